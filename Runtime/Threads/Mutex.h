@@ -1,0 +1,34 @@
+#pragma once
+
+#include <pthread.h>
+
+// A recursive mutex.
+class Mutex
+{
+public:
+    Mutex();
+    ~Mutex();
+    Mutex(const Mutex&) = delete;
+    Mutex& operator=(const Mutex&) = delete;
+
+    void Lock();
+    void Unlock();
+    // True only when the lock was taken.
+    bool TryLock();
+    // True when a try-lock fails; a successful try-lock is undone at once.
+    bool IsLocked();
+
+    class AutoLock
+    {
+    public:
+        explicit AutoLock(Mutex& m) : m_Mutex(m) { m_Mutex.Lock(); }
+        ~AutoLock() { m_Mutex.Unlock(); }
+        AutoLock(const AutoLock&) = delete;
+        AutoLock& operator=(const AutoLock&) = delete;
+    private:
+        Mutex& m_Mutex;
+    };
+
+private:
+    pthread_mutex_t m_Mutex;
+};
