@@ -1,0 +1,57 @@
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+inline bool IsPowerOfTwoAlignment(size_t align)
+{
+    return align != 0 && (align & (align - 1)) == 0;
+}
+
+// align must be a power of two.
+inline uintptr_t AlignUp(uintptr_t value, size_t align)
+{
+    return (value + (align - 1)) & ~uintptr_t(align - 1);
+}
+
+// Base of every allocator: a name, an identifier and the usage statistics.
+class BaseAllocator
+{
+public:
+    explicit BaseAllocator(const char* name);
+    virtual ~BaseAllocator() {}
+
+    virtual void* Allocate(size_t size, size_t align) = 0;
+    virtual void* Reallocate(void* p, size_t size, size_t align) { return NULL; }
+    virtual void Deallocate(void* p) = 0;
+    virtual bool Contains(const void* p) = 0;
+    virtual bool CheckIntegrity() { return true; }
+    virtual size_t GetAllocatedMemorySize() const { return m_TotalRequestedBytes; }
+    virtual size_t GetAllocatorSizeTotalUsed() const { return m_TotalRequestedBytes + m_BookKeepingMemoryUsage; }
+    virtual size_t GetReservedSizeTotal() const { return m_TotalReservedMemory; }
+    virtual size_t GetPeakAllocatedMemorySize() const { return m_PeakRequestedBytes; }
+    virtual void GetFreeBucketStatistics(unsigned* counts, int n) {}
+    virtual void GetUsedBucketStatistics(unsigned* counts, int n) {}
+    virtual size_t GetPtrSize(const void* p) const { return 0; }
+    virtual void* GetAllocationHeader(const void* p) { return NULL; }
+    virtual bool IsThreadSafe() const { return true; }
+    virtual const char* GetName() const { return m_Name; }
+
+    unsigned GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }
+    size_t GetBookKeepingMemoryUsage() const { return m_BookKeepingMemoryUsage; }
+    size_t GetNumberOfAllocations() const { return m_NumAllocations; }
+
+protected:
+    void RegisterAllocationData(size_t requestedSize, size_t overhead);
+    void RegisterDeallocationData(size_t requestedSize, size_t overhead);
+    void AddBookKeeping(size_t bytes) { m_BookKeepingMemoryUsage += bytes; }
+    void RemoveBookKeeping(size_t bytes) { m_BookKeepingMemoryUsage -= bytes; }
+
+    const char* m_Name;
+    unsigned m_AllocatorIdentifier;
+    size_t m_TotalRequestedBytes;
+    size_t m_TotalReservedMemory;
+    size_t m_BookKeepingMemoryUsage;
+    size_t m_PeakRequestedBytes;
+    size_t m_NumAllocations;
+};

@@ -1,0 +1,53 @@
+#include "Runtime/Allocator/LowLevelAllocator.h"
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+void* LowLevelAllocator::Malloc(size_t size)
+{
+    if (size > SIZE_MAX - kPrefixSize)
+        return NULL;
+    char* block = static_cast<char*>(malloc(size + kPrefixSize));
+    if (block == NULL)
+        return NULL;
+    memcpy(block, &size, sizeof(size));
+    return block + kPrefixSize;
+}
+
+void* LowLevelAllocator::Realloc(void* p, size_t size)
+{
+    if (p == NULL)
+        return Malloc(size);
+    if (size > SIZE_MAX - kPrefixSize)
+        return NULL;
+    char* block = static_cast<char*>(realloc(static_cast<char*>(p) - kPrefixSize, size + kPrefixSize));
+    if (block == NULL)
+        return NULL;
+    memcpy(block, &size, sizeof(size));
+    return block + kPrefixSize;
+}
+
+void* LowLevelAllocator::Calloc(size_t count, size_t size)
+{
+    if (size != 0 && count > SIZE_MAX / size)
+        return NULL;
+    void* p = Malloc(count * size);
+    if (p != NULL)
+        memset(p, 0, count * size);
+    return p;
+}
+
+void LowLevelAllocator::Free(void* p)
+{
+    if (p == NULL)
+        return;
+    free(static_cast<char*>(p) - kPrefixSize);
+}
+
+size_t LowLevelAllocator::GetSize(const void* p)
+{
+    size_t size;
+    memcpy(&size, static_cast<const char*>(p) - kPrefixSize, sizeof(size));
+    return size;
+}

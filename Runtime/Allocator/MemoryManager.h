@@ -1,0 +1,51 @@
+#pragma once
+
+#include <stddef.h>
+#include <map>
+#include <string>
+
+#include "Runtime/Allocator/MemoryMacros.h"
+
+class BaseAllocator;
+class StackAllocator;
+template<class T> class TLSAllocator;
+
+// Maps every memory label to an allocator and owns the per-thread temporary stacks.
+class MemoryManager
+{
+public:
+    enum { kMaxAllocators = 16 };
+    enum { kMainThreadStackSize = 256 * 1024, kThreadStackSize = 128 * 1024 };
+
+    MemoryManager();
+
+    void* Allocate(size_t size, size_t align, MemLabelId label, int options, const char* file, int line);
+    void* Reallocate(void* p, size_t size, size_t align, MemLabelId label, int options, const char* file, int line);
+    void Deallocate(void* p, MemLabelId label);
+
+    BaseAllocator* GetAllocator(MemLabelId label);
+    BaseAllocator* GetAllocatorContainingPointer(const void* p);
+    int GetAllocatorCount() const { return m_NumAllocators; }
+    BaseAllocator* GetAllocatorAtIndex(int index) const;
+
+    // Gives the calling thread its temporary stack (the main thread 256 KiB, engine threads 128 KiB).
+    void ThreadInitialize(size_t stackSize);
+    void ThreadCleanup();
+    void FrameMaintenance() {}
+
+    // Appends the allocator statistics; the bucket table follows the allocator serving the label.
+    void GetMemoryOverview(std::string& text, MemLabelId label);
+
+private:
+    void OutOfMemoryError(size_t size, size_t align, MemLabelId label, const char* file, int line);
+    template<class String> void AppendMemoryOverview(String& text, MemLabelId label);
+
+    TLSAllocator<StackAllocator>* m_FrameTempAllocator;
+    BaseAllocator* m_Allocators[kMaxAllocators];
+    int m_NumAllocators;
+    BaseAllocator* m_AllocatorMap[kMemLabelCount];
+    std::map<MemLabelId, BaseAllocator*> m_CustomAllocators;
+};
+
+// The manager, built in a static area on first use.
+MemoryManager& GetMemoryManager();

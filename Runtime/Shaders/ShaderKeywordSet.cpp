@@ -1,0 +1,3 @@
+#include "Runtime/Shaders/ShaderKeywordSet.h"
+
+ShaderKeywordSet g_ShaderKeywords;

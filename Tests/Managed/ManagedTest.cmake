@@ -1,0 +1,49 @@
+# Managed test assemblies, run by VornaTestRunner.exe on the system mono.
+find_program(MONO_PROGRAM mono)
+
+function(vorna_managed_test_dir out)
+  set(${out} ${CMAKE_BINARY_DIR}/Tests/Managed PARENT_SCOPE)
+endfunction()
+
+# vorna_managed_test_exe(Name SOURCES ... [REFS path.dll ...] [DEPENDS target ...])
+# A console program Tests/Managed/Name.exe for the tests; its target is Name_exe.
+function(vorna_managed_test_exe name)
+  cmake_parse_arguments(A "" "" "SOURCES;REFS;DEPENDS" ${ARGN})
+  vorna_managed_test_dir(_dir)
+  set(_exe ${_dir}/${name}.exe)
+  set(_srcs)
+  foreach(_s IN LISTS A_SOURCES)
+    get_filename_component(_abs ${_s} ABSOLUTE)
+    list(APPEND _srcs ${_abs})
+  endforeach()
+  set(_refs)
+  foreach(_r IN LISTS A_REFS)
+    list(APPEND _refs -r:${_r})
+  endforeach()
+  add_custom_command(OUTPUT ${_exe}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
+    COMMAND ${MCS_PROGRAM} -nologo -target:exe -debug -optimize+ -out:${_exe} ${_refs} ${_srcs}
+    DEPENDS ${_srcs} ${A_REFS} ${A_DEPENDS}
+    COMMENT "C# ${name}.exe"
+    VERBATIM)
+  add_custom_target(${name}_exe ALL DEPENDS ${_exe})
+endfunction()
+
+# vorna_managed_test(Name SOURCES ... [REFS assembly ...] [SYSREFS System.Numerics ...])
+# Compiles Tests/Managed/Name.dll against VornaTest.dll and registers the CTest test Name.
+function(vorna_managed_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;REFS;SYSREFS" ${ARGN})
+  if(NOT MONO_PROGRAM)
+    message(FATAL_ERROR "mono not found: run scripts/install-deps")
+  endif()
+  vorna_managed_test_dir(_dir)
+  vorna_assembly(${name} SOURCES ${A_SOURCES} REFS ${A_REFS} SYSREFS ${A_SYSREFS}
+                 OUTPUT_DIR ${_dir} FLAGS -r:${_dir}/VornaTest.dll)
+  add_dependencies(${name}_dll VornaTest_dll VornaTestRunner_exe)
+  add_test(NAME ${name}
+           COMMAND ${MONO_PROGRAM} --debug ${_dir}/VornaTestRunner.exe -L ${VORNA_MANAGED_DIR} ${_dir}/${name}.dll
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # Every BigInt carries 4 KiB; a larger nursery than the default 4 MiB halves the collection work.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "MONO_GC_PARAMS=nursery-size=16m;VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,11 @@
+using System;
+
+namespace VornaTest
+{
+    public class AssertionException : Exception
+    {
+        public AssertionException(string message) : base(message)
+        {
+        }
+    }
+}
