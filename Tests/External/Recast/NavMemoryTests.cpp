@@ -1,0 +1,82 @@
+#include "External/Recast/NavMemory.h"
+#include "External/Recast/NavMeshQuery.h"
+#include "External/Recast/TiledNavMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+int s_Allocs = 0;
+int s_Frees = 0;
+
+void* CountingAlloc(size_t size)
+{
+    s_Allocs++;
+    return std::malloc(size);
+}
+
+void CountingFree(void* ptr)
+{
+    s_Frees++;
+    std::free(ptr);
+}
+
+void* FailingAlloc(size_t)
+{
+    return nullptr;
+}
+
+struct HookGuard
+{
+    ~HookGuard() { NavSetAllocHooks(nullptr, nullptr); }
+};
+
+TEST(NavMemory, EveryObjectGoesThroughTheHooks)
+{
+    HookGuard guard;
+    s_Allocs = s_Frees = 0;
+    NavSetAllocHooks(CountingAlloc, CountingFree);
+
+    TiledNavMesh* mesh = CreateTiledNavMesh();
+    ASSERT_NE(nullptr, mesh);
+    NavMeshParams params = {};
+    params.tileWidth = params.tileHeight = 1;
+    params.maxTiles = 4;
+    params.maxPolys = 16;
+    ASSERT_FALSE(NavStatusFailed(mesh->Init(params, 4)));
+    NavMeshQuery* query = CreateNavMeshQuery();
+    ASSERT_NE(nullptr, query);
+    ASSERT_FALSE(NavStatusFailed(query->Init(mesh, 32)));
+    DestroyNavMeshQuery(query);
+    DestroyTiledNavMesh(mesh);
+
+    EXPECT_GT(s_Allocs, 0);
+    EXPECT_EQ(s_Allocs, s_Frees);
+
+    NavFree(nullptr);
+    EXPECT_EQ(s_Allocs, s_Frees);
+}
+
+TEST(NavMemory, FailedAllocationsAreReported)
+{
+    HookGuard guard;
+    NavSetAllocHooks(FailingAlloc, nullptr);
+    EXPECT_EQ(nullptr, CreateTiledNavMesh());
+    NavSetAllocHooks(nullptr, nullptr);
+
+    TiledNavMesh* mesh = CreateTiledNavMesh();
+    NavMeshQuery* query = CreateNavMeshQuery();
+    NavSetAllocHooks(FailingAlloc, nullptr);
+    NavMeshParams params = {};
+    params.tileWidth = params.tileHeight = 1;
+    params.maxTiles = 4;
+    params.maxPolys = 16;
+    EXPECT_EQ(kNavFailure | kNavOutOfMemory, mesh->Init(params, 4));
+    EXPECT_EQ(kNavFailure | kNavOutOfMemory, query->Init(mesh, 32));
+    NavSetAllocHooks(nullptr, nullptr);
+    DestroyNavMeshQuery(query);
+    DestroyTiledNavMesh(mesh);
+}
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "External/Recast/NavMeshTypes.h"
+#include "External/Recast/QueryFilter.h"
+
+#include <utility>
+#include <vector>
+
+class TiledNavMesh;
+
+// Writes tile blobs and tile sets for tests: a tile is a grid of square polygons.
+struct TestOffMeshLink
+{
+    float start[3];
+    float end[3];
+    float radius = 0.5f;
+    bool bidirectional = true;
+    unsigned char side = 0xff;
+    unsigned int flags = 1;
+    unsigned char area = 0;
+    bool activated = true;
+};
+
+struct TestTileDesc
+{
+    int x = 0;
+    int y = 0;
+    int layer = 0;
+    int cellsX = 2;
+    int cellsZ = 2;
+    float height = 0;
+    // Cells are numbered k * cellsX + i (i along x, k along z); empty vectors mean defaults.
+    std::vector<bool> holes;
+    std::vector<unsigned char> areas;
+    std::vector<unsigned int> flags;
+    // Bit d: border edges facing direction d (0, 2, 4, 6) are portals.
+    unsigned int portalDirs = 0x55;
+    bool bvTree = true;
+    // A second detail surface one unit above the polygons.
+    bool raisedDetail = false;
+    unsigned int tileFlags = 0;
+    int linkCapacity = -1;
+    std::vector<TestOffMeshLink> offMesh;
+};
+
+std::vector<unsigned char> BuildTestTile(const NavMeshParams& params, const TestTileDesc& desc);
+
+// Index of a cell's polygon in its tile, -1 for a hole.
+int TestCellPoly(const TestTileDesc& desc, int i, int k);
+// Index of off-mesh link n's polygon in its tile.
+int TestOffMeshPoly(const TestTileDesc& desc, int n);
+
+// Reference of tile slot index with the given salt, as a mesh initialised with params encodes it.
+PolyRef TestTileRef(const NavMeshParams& params, unsigned int salt, unsigned int tileIndex);
+
+typedef std::vector<std::pair<PolyRef, std::vector<unsigned char>>> TestTileEntries;
+std::vector<unsigned char> BuildTestTileSet(const NavMeshParams& params, const TestTileEntries& entries);
+
+// Copies the blob into a mesh-owned allocation and adds it; the copy is freed when refused.
+NavStatus AddTestTile(TiledNavMesh* mesh, const std::vector<unsigned char>& blob, PolyRef wanted = 0,
+                      PolyRef* result = nullptr);
+
+NavMeshParams TestParams(float tileSize = 4.0f, int maxTiles = 64, int maxPolys = 256);
+
+// Reference of a cell's polygon in a mesh that holds the tile.
+PolyRef TestCellRef(const TiledNavMesh* mesh, const TestTileDesc& desc, int i, int k);
+PolyRef TestOffMeshRef(const TiledNavMesh* mesh, const TestTileDesc& desc, int n);
+
+struct NavMeshLink;
+struct NavMeshTile;
+
+// A mesh initialised with params that owns the tiles added to it.
+struct TestMesh
+{
+    explicit TestMesh(const NavMeshParams& params = TestParams(), int tileCapacity = 16);
+    ~TestMesh();
+    TestMesh(const TestMesh&) = delete;
+    TestMesh& operator=(const TestMesh&) = delete;
+
+    NavStatus Add(const TestTileDesc& desc, PolyRef* result = nullptr);
+    PolyRef Cell(const TestTileDesc& desc, int i, int k) const { return TestCellRef(mesh, desc, i, k); }
+
+    NavMeshParams params;
+    TiledNavMesh* mesh;
+    NavStatus initStatus;
+};
+
+// The links of a polygon in chain order.
+std::vector<NavMeshLink> TestPolyLinks(const TiledNavMesh* mesh, PolyRef ref);
+
+class NavMeshQuery;
+
+// A query over a TestMesh; the query is destroyed with the fixture.
+struct TestQuery
+{
+    TestQuery(const TestMesh& mesh, int maxNodes = 2048);
+    ~TestQuery();
+    TestQuery(const TestQuery&) = delete;
+    TestQuery& operator=(const TestQuery&) = delete;
+
+    // Complete search; the path is left in path.
+    NavStatus FindPath(PolyRef startRef, PolyRef endRef, const float* startPos, const float* endPos,
+                       const QueryFilter& filter, int maxPath = 64);
+
+    NavMeshQuery* query;
+    NavStatus initStatus;
+    std::vector<PolyRef> path;
+};
+
+// Runs every query between random points over a mesh that may hold damaged data; none may crash or hang.
+// Returns how many point pairs both found a polygon.
+int TestExerciseQueries(const TiledNavMesh* mesh, unsigned int seed);
