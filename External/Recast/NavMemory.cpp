@@ -1,17 +1,18 @@
 #include "External/Recast/NavMemory.h"
 
-#include <cstdlib>
+#include "Runtime/Allocator/MemoryMacros.h"
 
 namespace
 {
+// The navigation core's blocks are labelled like every other engine allocation.
 void* DefaultNavAlloc(size_t size)
 {
-    return std::malloc(size);
+    return MallocWithLabel(size, 4, kMemNavigation, 0, __FILE__, 61);
 }
 
 void DefaultNavFree(void* ptr)
 {
-    std::free(ptr);
+    FreeWithLabel(ptr, kMemNavigation);
 }
 
 NavAllocFunc s_NavAlloc = DefaultNavAlloc;

@@ -23,7 +23,7 @@ namespace
 // Unprivileged programs may only use the "user." namespace of extended attributes.
 const char kNoBackupAttribute[] = "user.com.apple.MobileBackup";
 
-std::mutex gMutex;
+std::mutex gDeviceInfoMutex;
 DeviceSettings gSettings;
 bool gSettingsResolved = false;
 int gGeneration = -1;
@@ -96,7 +96,7 @@ void ResolveSettingsLocked()
 
 DeviceSettings Settings()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     ResolveSettingsLocked();
     return gSettings;
 }
@@ -202,7 +202,7 @@ DeviceSettings GetDeviceSettings()
 void SetDeviceSettings(const DeviceSettings& settings)
 {
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
         gSettings = settings;
         gSettingsResolved = false;
     }
@@ -211,7 +211,7 @@ void SetDeviceSettings(const DeviceSettings& settings)
 
 void ResetDeviceInfoCaches()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     gGeneration = -1;
     gLanguage = -1;
     gMemorySize = 0;
@@ -220,7 +220,7 @@ void ResetDeviceInfoCaches()
 
 int GetDeviceGeneration()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     if (gGeneration < 0)
     {
         ResolveSettingsLocked();
@@ -241,13 +241,13 @@ float GetDeviceDPI()
 int GetSystemLanguage()
 {
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
         if (gLanguage >= 0)
             return gLanguage;
     }
     std::vector<std::string> languages = UserDefaults::Standard().StringArrayForKey("AppleLanguages");
     int result = languages.empty() ? 40 : LanguageFromCode(languages[0]);
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     gLanguage = result;
     return gLanguage;
 }
@@ -285,7 +285,7 @@ std::string GetProcessorType()
 
 int GetSystemMemorySize()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     if (gMemorySize == 0)
     {
         long pages = sysconf(_SC_PHYS_PAGES);
@@ -300,14 +300,14 @@ std::string GetDeviceUniqueIdentifier()
 {
     std::string name;
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
         if (!gUniqueIdentifier.empty())
             return gUniqueIdentifier;
         ResolveSettingsLocked();
         name = gSettings.networkInterface;
     }
     std::string identifier = IdentifierFromInterface(name);
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     gUniqueIdentifier = identifier;
     return identifier;
 }
@@ -331,13 +331,13 @@ int GetInternetReachability()
 
 void SetScreenCanDarken(bool canDarken)
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     gScreenCanDarken = canDarken;
 }
 
 bool GetScreenCanDarken()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     return gScreenCanDarken;
 }
 
@@ -398,12 +398,12 @@ int ResetNoBackupAttribute(const char* path)
 
 std::string GetSystemCopyBuffer()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     return gCopyBuffer;
 }
 
 void SetSystemCopyBuffer(const std::string& text)
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
     gCopyBuffer = text;
 }

@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace
 {
-std::mutex gMutex;
+std::mutex gOpenURLMutex;
 std::string gOpener;
 std::vector<std::string> gOpened;
 
@@ -55,7 +55,7 @@ void OpenURL(const std::string& url)
 {
     std::string opener;
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gOpenURLMutex);
         gOpened.push_back(url);
         opener = gOpener;
     }
@@ -72,24 +72,24 @@ void OpenURL(const std::string& url)
 
 void SetURLOpener(const std::string& program)
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gOpenURLMutex);
     gOpener = program;
 }
 
 std::string GetURLOpener()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gOpenURLMutex);
     return gOpener;
 }
 
 std::vector<std::string> GetOpenedURLs()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gOpenURLMutex);
     return gOpened;
 }
 
 void ClearOpenedURLs()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gOpenURLMutex);
     gOpened.clear();
 }

@@ -1,6 +1,8 @@
 #include "External/Recast/NavMemory.h"
 #include "External/Recast/NavMeshQuery.h"
 #include "External/Recast/TiledNavMesh.h"
+#include "Runtime/Allocator/BaseAllocator.h"
+#include "Runtime/Allocator/MemoryManager.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +81,20 @@ TEST(NavMemory, FailedAllocationsAreReported)
     DestroyNavMeshQuery(query);
     DestroyTiledNavMesh(mesh);
 }
+}
+
+TEST(NavMemory, DefaultHooksUseTheNavigationLabel)
+{
+    HookGuard guard;
+    NavSetAllocHooks(nullptr, nullptr);
+    BaseAllocator* alloc = GetMemoryManager().GetAllocator(kMemNavigation);
+    ASSERT_NE(nullptr, alloc);
+    size_t before = alloc->GetAllocatedMemorySize();
+    void* p = NavAlloc(100);
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(p) % 4);
+    EXPECT_TRUE(alloc->Contains(p));
+    EXPECT_EQ(before + 100, alloc->GetAllocatedMemorySize());
+    NavFree(p);
+    EXPECT_EQ(before, alloc->GetAllocatedMemorySize());
 }
