@@ -8,7 +8,7 @@
 typedef void* (*NavAllocFunc)(size_t size);
 typedef void (*NavFreeFunc)(void* ptr);
 
-// Installs new hooks; a null argument restores that hook's default (malloc / free).
+// Installs new hooks; a null argument restores that hook's default (the engine's allocator, navigation label).
 void NavSetAllocHooks(NavAllocFunc allocFunc, NavFreeFunc freeFunc);
 
 void* NavAlloc(size_t size);
@@ -30,4 +30,11 @@ void NavDelete(T* object)
         return;
     object->~T();
     NavFree(object);
+}
+
+// Raw storage for count records, constructors not run; null when out of memory.
+template<class T>
+T* NavAllocArray(int count)
+{
+    return static_cast<T*>(NavAlloc(sizeof(T) * size_t(count)));
 }

@@ -20,7 +20,6 @@ const int kCrowdQueryMaxNodes = 512;
 const int kCorridorMaxPath = 256;
 const int kMaxObstacleCircles = 8;
 const int kMaxObstacleSegments = 8;
-const int kMaxMoveVisited = 16;
 const int kMaxNeighbourIds = 64;
 const int kCollisionIterations = 4;
 const float kTopologyOptimizationTime = 0.5f;
@@ -116,11 +115,6 @@ void AddNeighbour(CrowdAgent& ag, int idx, float dist, int maxNeis)
     }
 }
 
-template<class T>
-T* AllocArray(int count)
-{
-    return static_cast<T*>(NavAlloc(sizeof(T) * size_t(count)));
-}
 }
 
 CrowdManager* CreateCrowdManager()
@@ -211,7 +205,7 @@ bool CrowdManager::Init(int maxAgents, float maxAgentRadius, TiledNavMesh* nav, 
 
     if (ok)
     {
-        m_PathResult = AllocArray<PolyRef>(kCrowdMaxPathResult);
+        m_PathResult = NavAllocArray<PolyRef>(kCrowdMaxPathResult);
         ok = m_PathResult && m_PathQueue.Init(kPathQueueMaxPath, kPathQueueMaxNodes, nav);
     }
     if (ok)
@@ -236,11 +230,11 @@ bool CrowdManager::Grow(int maxAgents)
     if (maxAgents <= m_MaxAgents)
         return false;
 
-    CrowdAgent* agents = AllocArray<CrowdAgent>(maxAgents);
-    CrowdMoveRequest* requests = AllocArray<CrowdMoveRequest>(maxAgents);
-    QueryFilter* filters = AllocArray<QueryFilter>(maxAgents);
-    OffMeshLinkTraversal* traversals = AllocArray<OffMeshLinkTraversal>(maxAgents);
-    CrowdAgent** activeAgents = AllocArray<CrowdAgent*>(maxAgents);
+    CrowdAgent* agents = NavAllocArray<CrowdAgent>(maxAgents);
+    CrowdMoveRequest* requests = NavAllocArray<CrowdMoveRequest>(maxAgents);
+    QueryFilter* filters = NavAllocArray<QueryFilter>(maxAgents);
+    OffMeshLinkTraversal* traversals = NavAllocArray<OffMeshLinkTraversal>(maxAgents);
+    CrowdAgent** activeAgents = NavAllocArray<CrowdAgent*>(maxAgents);
     ProximityGrid* grid = NavNew<ProximityGrid>();
     // The grid keeps 4 cells per agent slot and ids of 16 bits.
     const bool sizeOk = maxAgents <= 0xffff / 4;
@@ -641,12 +635,12 @@ void CrowdManager::UpdateMoveRequests()
             {
                 // The search is still to come or under way: the follow path tracks the moved target.
                 float result[3];
-                PolyRef visited[kMaxMoveVisited];
+                PolyRef visited[kCrowdMaxMoveVisited];
                 int nvisited = 0;
                 if (req.ntemp > 0 &&
                     NavStatusSucceed(m_NavQuery->MoveAlongSurface(req.temp[req.ntemp - 1], req.pos, req.apos,
                                                                   filter, result, visited, &nvisited,
-                                                                  kMaxMoveVisited)))
+                                                                  kCrowdMaxMoveVisited)))
                 {
                     req.ntemp = MergeCorridorEndMoved(req.temp, req.ntemp, kCrowdMaxTempPath, visited, nvisited);
                     navVcopy(req.pos, result);

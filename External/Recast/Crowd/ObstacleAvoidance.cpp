@@ -73,11 +73,6 @@ void NormalizeArray(float* arr, int n)
         arr[i] = (arr[i] - minPen) * s;
 }
 
-template<class T>
-T* AllocArray(int count)
-{
-    return static_cast<T*>(NavAlloc(sizeof(T) * size_t(count)));
-}
 }
 
 void ResetObstacleAvoidanceParams(ObstacleAvoidanceParams& params)
@@ -130,13 +125,13 @@ bool ObstacleAvoidanceDebugData::Init(int maxSamples)
     Release();
     if (maxSamples <= 0)
         return false;
-    m_Vel = AllocArray<float>(maxSamples * 3);
-    m_SSize = AllocArray<float>(maxSamples);
-    m_Pen = AllocArray<float>(maxSamples);
-    m_VPen = AllocArray<float>(maxSamples);
-    m_VCPen = AllocArray<float>(maxSamples);
-    m_SPen = AllocArray<float>(maxSamples);
-    m_TPen = AllocArray<float>(maxSamples);
+    m_Vel = NavAllocArray<float>(maxSamples * 3);
+    m_SSize = NavAllocArray<float>(maxSamples);
+    m_Pen = NavAllocArray<float>(maxSamples);
+    m_VPen = NavAllocArray<float>(maxSamples);
+    m_VCPen = NavAllocArray<float>(maxSamples);
+    m_SPen = NavAllocArray<float>(maxSamples);
+    m_TPen = NavAllocArray<float>(maxSamples);
     if (!m_Vel || !m_SSize || !m_Pen || !m_VPen || !m_VCPen || !m_SPen || !m_TPen)
     {
         Release();
@@ -206,8 +201,8 @@ bool ObstacleAvoidanceQuery::Init(int maxCircles, int maxSegments)
     Release();
     if (maxCircles < 0 || maxSegments < 0)
         return false;
-    m_Circles = AllocArray<ObstacleCircle>(navMax(maxCircles, 1));
-    m_Segments = AllocArray<ObstacleSegment>(navMax(maxSegments, 1));
+    m_Circles = NavAllocArray<ObstacleCircle>(navMax(maxCircles, 1));
+    m_Segments = NavAllocArray<ObstacleSegment>(navMax(maxSegments, 1));
     if (!m_Circles || !m_Segments)
     {
         Release();

@@ -9,7 +9,6 @@
 
 namespace
 {
-const int kMaxMoveVisited = 16;
 const int kMaxRaycastVisited = 32;
 const int kTopologySearchIterations = 8;
 const int kMaxTopologyResult = 8;
@@ -295,10 +294,10 @@ void PathCorridor::MovePosition(const float* npos, NavMeshQuery* navQuery, const
         return;
 
     float result[3];
-    PolyRef visited[kMaxMoveVisited];
+    PolyRef visited[kCrowdMaxMoveVisited];
     int nvisited = 0;
     const NavStatus status =
-        navQuery->MoveAlongSurface(m_Path[0], m_Pos, npos, filter, result, visited, &nvisited, kMaxMoveVisited);
+        navQuery->MoveAlongSurface(m_Path[0], m_Pos, npos, filter, result, visited, &nvisited, kCrowdMaxMoveVisited);
     if (!NavStatusSucceed(status))
         return;
     m_NPath = MergeCorridorStartMoved(m_Path, m_NPath, m_MaxPath, visited, nvisited);
@@ -317,10 +316,10 @@ void PathCorridor::MoveTargetPosition(const float* npos, NavMeshQuery* navQuery,
         return;
 
     float result[3];
-    PolyRef visited[kMaxMoveVisited];
+    PolyRef visited[kCrowdMaxMoveVisited];
     int nvisited = 0;
     const NavStatus status = navQuery->MoveAlongSurface(m_Path[m_NPath - 1], m_Target, npos, filter, result, visited,
-                                                        &nvisited, kMaxMoveVisited);
+                                                        &nvisited, kCrowdMaxMoveVisited);
     if (!NavStatusSucceed(status))
         return;
     m_NPath = MergeCorridorEndMoved(m_Path, m_NPath, m_MaxPath, visited, nvisited);

@@ -2,6 +2,9 @@
 
 #include "External/Recast/NavMeshTypes.h"
 
+// Polygons a single move along the surface may visit.
+const int kCrowdMaxMoveVisited = 16;
+
 class TiledNavMesh;
 class NavMeshQuery;
 class QueryFilter;
