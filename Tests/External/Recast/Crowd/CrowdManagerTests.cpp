@@ -122,10 +122,6 @@ struct CrowdFixture
     bool ok;
 };
 
-std::vector<PolyRef> PathOf(const PathCorridor& corridor)
-{
-    return std::vector<PolyRef>(corridor.GetPath(), corridor.GetPath() + corridor.GetPathCount());
-}
 
 class RecordingContext : public dtContext
 {

@@ -70,3 +70,8 @@ TestAllocFailure::~TestAllocFailure()
 {
     NavSetAllocHooks(nullptr, nullptr);
 }
+
+std::vector<PolyRef> PathOf(const PathCorridor& corridor)
+{
+    return std::vector<PolyRef>(corridor.GetPath(), corridor.GetPath() + corridor.GetPathCount());
+}

@@ -3,7 +3,12 @@
 #include "External/Recast/Crowd/CrowdManager.h"
 #include "Tests/External/Recast/NavMeshTestBuilder.h"
 
+#include <vector>
+
 class NavMeshQuery;
+
+// The corridor's polygons, in order.
+std::vector<PolyRef> PathOf(const PathCorridor& corridor);
 
 // Centre of a cell of a test tile, at the tile's height.
 void TestCellCenter(const NavMeshParams& params, const TestTileDesc& desc, int i, int k, float* out);

@@ -12,10 +12,6 @@
 
 namespace
 {
-std::vector<PolyRef> PathOf(const PathCorridor& corridor)
-{
-    return std::vector<PolyRef>(corridor.GetPath(), corridor.GetPath() + corridor.GetPathCount());
-}
 
 // A row of square cells along x, one unit each.
 TestTileDesc Strip(int cells)
