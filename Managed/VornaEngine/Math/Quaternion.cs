@@ -1,0 +1,373 @@
+using System;
+using System.Runtime.CompilerServices;
+
+namespace VornaEngine
+{
+    public struct Quaternion
+    {
+        public float x;
+        public float y;
+        public float z;
+        public float w;
+
+        public Quaternion(float x, float y, float z, float w)
+        {
+            this.x = x;
+            this.y = y;
+            this.z = z;
+            this.w = w;
+        }
+
+        public float this[int index]
+        {
+            get
+            {
+                switch (index)
+                {
+                    case 0:
+                        return x;
+                    case 1:
+                        return y;
+                    case 2:
+                        return z;
+                    case 3:
+                        return w;
+                    default:
+                        throw new IndexOutOfRangeException("Invalid Quaternion index!");
+                }
+            }
+            set
+            {
+                switch (index)
+                {
+                    case 0:
+                        x = value;
+                        break;
+                    case 1:
+                        y = value;
+                        break;
+                    case 2:
+                        z = value;
+                        break;
+                    case 3:
+                        w = value;
+                        break;
+                    default:
+                        throw new IndexOutOfRangeException("Invalid Quaternion index!");
+                }
+            }
+        }
+
+        public void Set(float x, float y, float z, float w)
+        {
+            this.x = x;
+            this.y = y;
+            this.z = z;
+            this.w = w;
+        }
+
+        public static Quaternion identity
+        {
+            get { return new Quaternion(0f, 0f, 0f, 1f); }
+        }
+
+        public static float Dot(Quaternion a, Quaternion b)
+        {
+            return (float)((double)a.x * b.x + (double)a.y * b.y + (double)a.z * b.z + (double)a.w * b.w);
+        }
+
+        public static Quaternion operator *(Quaternion lhs, Quaternion rhs)
+        {
+            return new Quaternion(
+                (float)((double)lhs.w * rhs.x + (double)lhs.x * rhs.w + (double)lhs.y * rhs.z - (double)lhs.z * rhs.y),
+                (float)((double)lhs.w * rhs.y + (double)lhs.y * rhs.w + (double)lhs.z * rhs.x - (double)lhs.x * rhs.z),
+                (float)((double)lhs.w * rhs.z + (double)lhs.z * rhs.w + (double)lhs.x * rhs.y - (double)lhs.y * rhs.x),
+                (float)((double)lhs.w * rhs.w - (double)lhs.x * rhs.x - (double)lhs.y * rhs.y - (double)lhs.z * rhs.z));
+        }
+
+        // Does not normalise the rotation: a non-unit quaternion scales and skews the point.
+        public static Vector3 operator *(Quaternion rotation, Vector3 point)
+        {
+            float x2 = rotation.x * 2f;
+            float y2 = rotation.y * 2f;
+            float z2 = rotation.z * 2f;
+            float xx = rotation.x * x2;
+            float yy = rotation.y * y2;
+            float zz = rotation.z * z2;
+            float xy = rotation.x * y2;
+            float xz = rotation.x * z2;
+            float yz = rotation.y * z2;
+            float wx = rotation.w * x2;
+            float wy = rotation.w * y2;
+            float wz = rotation.w * z2;
+            return new Vector3(
+                (float)((1.0 - ((double)yy + zz)) * point.x + ((double)xy - wz) * point.y + ((double)xz + wy) * point.z),
+                (float)(((double)xy + wz) * point.x + (1.0 - ((double)xx + zz)) * point.y + ((double)yz - wx) * point.z),
+                (float)(((double)xz - wy) * point.x + ((double)yz + wx) * point.y + (1.0 - ((double)xx + yy)) * point.z));
+        }
+
+        public static float Angle(Quaternion a, Quaternion b)
+        {
+            return (float)((double)Mathf.Acos(Mathf.Min(Mathf.Abs(Dot(a, b)), 1f)) * 2.0 * 57.29578f);
+        }
+
+        public static bool operator ==(Quaternion lhs, Quaternion rhs)
+        {
+            return Dot(lhs, rhs) > 0.999999f;
+        }
+
+        public static bool operator !=(Quaternion lhs, Quaternion rhs)
+        {
+            return Dot(lhs, rhs) <= 0.999999f;
+        }
+
+        public static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta)
+        {
+            float angle = Angle(from, to);
+            float t = Mathf.Min(1f, maxDegreesDelta / angle);
+            return UnclampedSlerp(from, to, t);
+        }
+
+        public Vector3 eulerAngles
+        {
+            get { return Internal_ToEulerRad(this) * 57.29578f; }
+            set { this = Internal_FromEulerRad(value * 0.0174532924f); }
+        }
+
+        public static Quaternion Euler(float x, float y, float z)
+        {
+            return Internal_FromEulerRad(new Vector3(x, y, z) * 0.0174532924f);
+        }
+
+        public static Quaternion Euler(Vector3 euler)
+        {
+            return Internal_FromEulerRad(euler * 0.0174532924f);
+        }
+
+        public void GetAngleAxis(out float angle, out Vector3 axis)
+        {
+            Internal_ToAxisAngleRad(this, out axis, out angle);
+            angle = angle * 57.29578f;
+        }
+
+        public static Quaternion AngleAxis(float angle, Vector3 axis)
+        {
+            Quaternion result;
+            INTERNAL_CALL_AngleAxis(angle, ref axis, out result);
+            return result;
+        }
+
+        public static Quaternion AxisAngle(Vector3 axis, float angle)
+        {
+            Quaternion result;
+            INTERNAL_CALL_AxisAngle(ref axis, angle, out result);
+            return result;
+        }
+
+        public static Quaternion FromToRotation(Vector3 from, Vector3 to)
+        {
+            Quaternion result;
+            INTERNAL_CALL_FromToRotation(ref from, ref to, out result);
+            return result;
+        }
+
+        public static Quaternion LookRotation(Vector3 forward, Vector3 upwards)
+        {
+            Quaternion result;
+            INTERNAL_CALL_LookRotation(ref forward, ref upwards, out result);
+            return result;
+        }
+
+        public static Quaternion LookRotation(Vector3 forward)
+        {
+            Vector3 upwards = Vector3.up;
+            Quaternion result;
+            INTERNAL_CALL_LookRotation(ref forward, ref upwards, out result);
+            return result;
+        }
+
+        public static Quaternion Slerp(Quaternion a, Quaternion b, float t)
+        {
+            Quaternion result;
+            INTERNAL_CALL_Slerp(ref a, ref b, t, out result);
+            return result;
+        }
+
+        public static Quaternion Lerp(Quaternion a, Quaternion b, float t)
+        {
+            Quaternion result;
+            INTERNAL_CALL_Lerp(ref a, ref b, t, out result);
+            return result;
+        }
+
+        public static Quaternion UnclampedSlerp(Quaternion a, Quaternion b, float t)
+        {
+            Quaternion result;
+            INTERNAL_CALL_UnclampedSlerp(ref a, ref b, t, out result);
+            return result;
+        }
+
+        public static Quaternion Inverse(Quaternion rotation)
+        {
+            Quaternion result;
+            INTERNAL_CALL_Inverse(ref rotation, out result);
+            return result;
+        }
+
+        static Quaternion Internal_FromEulerRad(Vector3 euler)
+        {
+            Quaternion result;
+            INTERNAL_CALL_Internal_FromEulerRad(ref euler, out result);
+            return result;
+        }
+
+        static Vector3 Internal_ToEulerRad(Quaternion rotation)
+        {
+            Vector3 result;
+            INTERNAL_CALL_Internal_ToEulerRad(ref rotation, out result);
+            return result;
+        }
+
+        static void Internal_ToAxisAngleRad(Quaternion q, out Vector3 axis, out float angle)
+        {
+            INTERNAL_CALL_Internal_ToAxisAngleRad(ref q, out axis, out angle);
+        }
+
+        public void SetFromToRotation(Vector3 fromDirection, Vector3 toDirection)
+        {
+            this = FromToRotation(fromDirection, toDirection);
+        }
+
+        public void SetLookRotation(Vector3 view, Vector3 up)
+        {
+            this = LookRotation(view, up);
+        }
+
+        public void SetLookRotation(Vector3 view)
+        {
+            SetLookRotation(view, Vector3.up);
+        }
+
+        public void SetAxisAngle(Vector3 axis, float angle)
+        {
+            this = AxisAngle(axis, angle);
+        }
+
+        public static Quaternion FromEulerRad(float x, float y, float z)
+        {
+            return Internal_FromEulerRad(new Vector3(x, y, z));
+        }
+
+        public static Quaternion EulerRad(float x, float y, float z)
+        {
+            return Internal_FromEulerRad(new Vector3(x, y, z));
+        }
+
+        public static Quaternion FromEulerRad(Vector3 euler)
+        {
+            return Internal_FromEulerRad(euler);
+        }
+
+        public static Quaternion EulerRad(Vector3 euler)
+        {
+            return Internal_FromEulerRad(euler);
+        }
+
+        public void SetFromEulerRad(float x, float y, float z)
+        {
+            this = Internal_FromEulerRad(new Vector3(x, y, z));
+        }
+
+        public void SetFromEulerRad(Vector3 euler)
+        {
+            this = Internal_FromEulerRad(euler);
+        }
+
+        public void SetEulerRad(float x, float y, float z)
+        {
+            SetFromEulerRad(new Vector3(x, y, z));
+        }
+
+        public void SetEulerRad(Vector3 euler)
+        {
+            this = FromEulerRad(euler);
+        }
+
+        public Vector3 ToEulerRad()
+        {
+            return Internal_ToEulerRad(this);
+        }
+
+        public Vector3 GetEulerRad()
+        {
+            return Internal_ToEulerRad(this);
+        }
+
+        public static Vector3 ToEulerRad(Quaternion rotation)
+        {
+            return Internal_ToEulerRad(rotation);
+        }
+
+        public void ToAxisAngleRad(out Vector3 axis, out float angle)
+        {
+            Internal_ToAxisAngleRad(this, out axis, out angle);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_AngleAxis(float angle, ref Vector3 axis, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_AxisAngle(ref Vector3 axis, float angle, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_FromToRotation(ref Vector3 from, ref Vector3 to, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_LookRotation(ref Vector3 forward, ref Vector3 upwards, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_Slerp(ref Quaternion a, ref Quaternion b, float t, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_Lerp(ref Quaternion a, ref Quaternion b, float t, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_UnclampedSlerp(ref Quaternion a, ref Quaternion b, float t, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_Inverse(ref Quaternion rotation, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_Internal_FromEulerRad(ref Vector3 euler, out Quaternion value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_Internal_ToEulerRad(ref Quaternion rotation, out Vector3 value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void INTERNAL_CALL_Internal_ToAxisAngleRad(ref Quaternion q, out Vector3 axis, out float angle);
+
+        public override int GetHashCode()
+        {
+            return BitConverter.SingleToInt32Bits(x) ^ (BitConverter.SingleToInt32Bits(y) << 2) ^
+                   (BitConverter.SingleToInt32Bits(z) >> 2) ^ (BitConverter.SingleToInt32Bits(w) >> 1);
+        }
+
+        public override bool Equals(object other)
+        {
+            if (!(other is Quaternion))
+                return false;
+            Quaternion q = (Quaternion)other;
+            return x.Equals(q.x) && y.Equals(q.y) && z.Equals(q.z) && w.Equals(q.w);
+        }
+
+        public override string ToString()
+        {
+            return String.Format("({0:F1}, {1:F1}, {2:F1}, {3:F1})", new object[] { x, y, z, w });
+        }
+
+        public string ToString(string format)
+        {
+            return String.Format("({0}, {1}, {2}, {3})", new object[] { x.ToString(format), y.ToString(format), z.ToString(format), w.ToString(format) });
+        }
+    }
+}
