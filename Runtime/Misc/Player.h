@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdint.h>
+
+// Per-frame timing of the loop's steps, in ticks of the monotonic tick counter; each field sums
+// every occurrence of its step in the frame.
+struct FrameStats
+{
+    uint64_t fixedBehaviourTime;
+    uint64_t physicsTime;
+    uint64_t behaviourTime;
+    uint64_t delayedCallTime;
+    uint64_t skinningTime;
+    uint64_t animationTime;
+    uint64_t renderTime;
+    int32_t fixedStepCount;
+};
+
+// Runs exactly one frame of the game; always true. Main thread only; a nested call logs an error
+// and does nothing.
+bool PlayerLoop();
+// Presents the frame rendered by the previous loop, resets the device's draw statistics and clears
+// the frame statistics.
+void PlayerPresentPendingFrame();
+// Renders the cameras and the GUI outside the normal order; presents only when asked to.
+void PlayerRenderExtraFrame(bool present);
+// Tells the screen manager whether the input manager's mouse position lies inside the screen.
+void UpdateMouseInsideScreen();
+// The delayed-call pass of the end of the frame.
+void RunEndOfFrameCalls();
+FrameStats* GetFrameStats();
+// True during the loop's update part and its end-of-frame housekeeping, false while it renders
+// and between frames.
+bool OutsideDrawingFrame();
+// Back to the state before the first frame (for a player started again in the same process).
+void ResetPlayerLoopState();

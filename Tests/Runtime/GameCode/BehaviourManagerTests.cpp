@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "Tests/Runtime/GameCode/FrameTestSupport.h"
+
+namespace
+{
+class BehaviourManagerTest : public GameObjectTest
+{
+protected:
+    RecordingBehaviour* Add(const std::string& label, int key = -1, int managers = RecordingBehaviour::kJoinUpdate)
+    {
+        return AddRecordingBehaviour(m_GameObject, label, managers, key);
+    }
+    std::vector<std::string> Pass(BaseBehaviourManager& manager)
+    {
+        EventLog().clear();
+        manager.Update();
+        return EventLog();
+    }
+};
+
+typedef std::vector<std::string> Events;
+} // namespace
+
+TEST_F(BehaviourManagerTest, KeysRunLowestFirstAndAdditionOrderWithinAKey)
+{
+    Add("script0", 0);
+    Add("late10", 10);
+    Add("engineA", -1);
+    Add("scriptNeg", -5);
+    Add("engineB", -1);
+    m_GameObject->Activate();
+    EXPECT_EQ(Pass(GetBehaviourManager()),
+              (Events{ "scriptNeg.Update", "engineA.Update", "engineB.Update", "script0.Update", "late10.Update" }));
+}
+
+TEST_F(BehaviourManagerTest, EachPassCallsItsOwnOperation)
+{
+    Add("all", -1, RecordingBehaviour::kJoinUpdate | RecordingBehaviour::kJoinFixedUpdate | RecordingBehaviour::kJoinLateUpdate |
+                       RecordingBehaviour::kJoinSecondUpdate);
+    m_GameObject->Activate();
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "all.Update" }));
+    EXPECT_EQ(Pass(GetFixedBehaviourManager()), (Events{ "all.FixedUpdate" }));
+    EXPECT_EQ(Pass(GetLateBehaviourManager()), (Events{ "all.LateUpdate" }));
+    EXPECT_EQ(Pass(GetUpdateManager()), (Events{ "all.Update" }));
+}
+
+TEST_F(BehaviourManagerTest, BehaviourDisablingItselfIsNotCalledAgainInThatPass)
+{
+    RecordingBehaviour* a = Add("a");
+    RecordingBehaviour* b = Add("b");
+    Add("c");
+    m_GameObject->Activate();
+    int calls = 0;
+    b->onUpdate = [&](RecordingBehaviour& self) {
+        calls++;
+        self.SetEnabled(false);
+        // Removed at once: re-enabling puts it on the pending list, not back into this pass.
+        self.SetEnabled(true);
+        self.SetEnabled(false);
+    };
+    a->onUpdate = nullptr;
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "b.Update", "c.Update" }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(b->IsAddedToManager());
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "c.Update" }));
+}
+
+TEST_F(BehaviourManagerTest, ReenabledInThePassRunsFromTheNextPassAtTheEnd)
+{
+    Add("a");
+    RecordingBehaviour* b = Add("b");
+    Add("c");
+    m_GameObject->Activate();
+    b->onUpdate = [](RecordingBehaviour& self) {
+        self.SetEnabled(false);
+        self.SetEnabled(true);
+        self.onUpdate = nullptr;
+    };
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "b.Update", "c.Update" }));
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "c.Update", "b.Update" }));
+}
+
+TEST_F(BehaviourManagerTest, RemovalOfALaterBehaviourSkipsItAndKeepsTheRest)
+{
+    RecordingBehaviour* a = Add("a");
+    RecordingBehaviour* b = Add("b");
+    Add("c", 3);
+    a->onUpdate = [b](RecordingBehaviour&) { b->SetEnabled(false); };
+    m_GameObject->Activate();
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "c.Update" }));
+}
+
+TEST_F(BehaviourManagerTest, DestroyingALaterBehaviourDuringThePassIsSafe)
+{
+    RecordingBehaviour* a = Add("a");
+    RecordingBehaviour* b = Add("b");
+    Add("c");
+    m_GameObject->Activate();
+    a->onUpdate = [this, b](RecordingBehaviour& self) {
+        m_GameObject->RemoveComponentAtIndex(m_GameObject->GetComponentIndex(b));
+        DestroySingleObject(b);
+        self.onUpdate = nullptr;
+    };
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "c.Update" }));
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "c.Update" }));
+}
+
+TEST_F(BehaviourManagerTest, AdditionsDuringAPassWaitForTheNextPass)
+{
+    RecordingBehaviour* a = Add("a", 5);
+    RecordingBehaviour* early = Add("early", -100);
+    RecordingBehaviour* later = Add("later", 50);
+    early->SetEnabled(false);
+    later->SetEnabled(false);
+    m_GameObject->Activate();
+    a->onUpdate = [early, later](RecordingBehaviour& self) {
+        early->SetEnabled(true);
+        later->SetEnabled(true);
+        self.onUpdate = nullptr;
+    };
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update" }));
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "early.Update", "a.Update", "later.Update" }));
+}
+
+TEST_F(BehaviourManagerTest, AKeyFirstUsedDuringAPassRunsFromTheNextPass)
+{
+    RecordingBehaviour* a = Add("a", 0);
+    RecordingBehaviour* fresh = Add("fresh", 77);
+    fresh->SetEnabled(false);
+    m_GameObject->Activate();
+    a->onUpdate = [fresh](RecordingBehaviour& self) {
+        fresh->SetEnabled(true);
+        self.onUpdate = nullptr;
+    };
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update" }));
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "fresh.Update" }));
+}
+
+TEST_F(BehaviourManagerTest, EnabledDuringTheFirstFixedStepRunsInTheSecond)
+{
+    RecordingBehaviour* a = Add("a", -1, RecordingBehaviour::kJoinFixedUpdate);
+    RecordingBehaviour* b = Add("b", -1, RecordingBehaviour::kJoinFixedUpdate);
+    b->SetEnabled(false);
+    m_GameObject->Activate();
+    a->onFixedUpdate = [b](RecordingBehaviour& self) {
+        b->SetEnabled(true);
+        self.onFixedUpdate = nullptr;
+    };
+    EXPECT_EQ(Pass(GetFixedBehaviourManager()), (Events{ "a.FixedUpdate" }));
+    EXPECT_EQ(Pass(GetFixedBehaviourManager()), (Events{ "a.FixedUpdate", "b.FixedUpdate" }));
+}
+
+TEST_F(BehaviourManagerTest, DestroyedManagerLeavesItsNodesUnlinked)
+{
+    RecordingBehaviour* a = Add("a");
+    m_GameObject->Activate();
+    BehaviourManager* manager = new BehaviourManager();
+    BehaviourListNode node(a);
+    manager->AddBehaviour(node, 4);
+    EXPECT_TRUE(node.is_attached());
+    delete manager;
+    EXPECT_FALSE(node.is_attached());
+}
