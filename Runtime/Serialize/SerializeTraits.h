@@ -56,7 +56,12 @@ struct SerializeTraitsForBasicType
 // SInt32 and UInt32 are the same C++ types as int and unsigned int here, so these carry the
 // names "int" and "unsigned int"; fields whose type tree says "SInt32" or "UInt32" are
 // transferred with TransferWithTypeString.
-DEFINE_BASIC_SERIALIZE_TYPE(bool, "bool")
+template<> struct SerializeTraits<bool> : SerializeTraitsForBasicType<bool>
+{
+    static const char* GetTypeString(const void*) { return "bool"; }
+    // Read one by one so that every stored byte is turned into a valid bool.
+    static constexpr bool AllowTransferOptimization() { return false; }
+};
 DEFINE_BASIC_SERIALIZE_TYPE(char, "char")
 DEFINE_BASIC_SERIALIZE_TYPE(SInt8, "SInt8")
 DEFINE_BASIC_SERIALIZE_TYPE(UInt8, "UInt8")

@@ -38,6 +38,8 @@ public:
     }
 
     template<class T> void TransferBasicData(T& data) { m_Cache.Read(data); }
+    // Any byte but 0 reads as true: a bool must never hold another bit pattern.
+    void TransferBasicData(bool& data) { UInt8 b = 0; m_Cache.Read(b); data = b != 0; }
 
     // A reference: SInt32 "m_FileID" then SInt32 "m_PathID".
     void TransferPPtr(SInt32& instanceID);

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -278,3 +279,19 @@ TEST_F(StreamReadFixture, FuzzedBytesNeverCrashTheReader)
     }
 }
 } // namespace
+
+TEST_F(StreamReadFixture, StoredBoolBytesBecomeValidBools)
+{
+    for (int stored : {0, 1, 2, 0x80, 0xFF})
+    {
+        bool value = stored == 0;
+        ReadField(value, Bytes({stored}));
+        UInt8 raw;
+        memcpy(&raw, &value, 1);
+        EXPECT_EQ(stored != 0 ? 1 : 0, raw) << "stored byte " << stored;
+    }
+
+    std::vector<bool> flags;
+    ReadField(flags, Bytes({3, 0, 0, 0, 0, 7, 1}));
+    EXPECT_EQ(std::vector<bool>({false, true, true}), flags);
+}
