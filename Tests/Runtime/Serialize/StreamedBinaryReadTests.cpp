@@ -291,7 +291,8 @@ TEST_F(StreamReadFixture, StoredBoolBytesBecomeValidBools)
         EXPECT_EQ(stored != 0 ? 1 : 0, raw) << "stored byte " << stored;
     }
 
-    std::vector<bool> flags;
+    dynamic_array<bool> flags(kMemSerialization);
     ReadField(flags, Bytes({3, 0, 0, 0, 0, 7, 1}));
-    EXPECT_EQ(std::vector<bool>({false, true, true}), flags);
+    ASSERT_EQ(3u, flags.size());
+    EXPECT_EQ(std::vector<int>({0, 1, 1}), std::vector<int>({(int)flags[0], (int)flags[1], (int)flags[2]}));
 }
