@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Platform/UIKit/UIDevice.h"
+
+class UIApplication;
+class UIWindow;
+
+enum UIApplicationState
+{
+    UIApplicationStateActive = 0,
+    UIApplicationStateInactive = 1,
+    UIApplicationStateBackground = 2,
+};
+
+// The life-cycle callbacks, each on the main thread from the main run loop.
+class UIApplicationDelegate
+{
+public:
+    virtual ~UIApplicationDelegate() = default;
+    virtual bool applicationDidFinishLaunchingWithOptions(UIApplication& application) { return true; }
+    virtual void applicationDidBecomeActive(UIApplication& application) {}
+    virtual void applicationWillResignActive(UIApplication& application) {}
+    virtual void applicationDidEnterBackground(UIApplication& application) {}
+    virtual void applicationWillEnterForeground(UIApplication& application) {}
+    // After it returns the process ends (see SetApplicationTerminateHandler).
+    virtual void applicationWillTerminate(UIApplication& application) {}
+    virtual void applicationDidReceiveMemoryWarning(UIApplication& application) {}
+    // application:supportedInterfaceOrientationsForWindow: -- an orientation mask, by default all.
+    virtual unsigned applicationSupportedInterfaceOrientationsForWindow(UIApplication& application, UIWindow* window)
+    {
+        return UIInterfaceOrientationMaskAll;
+    }
+};
+
+class UIApplication
+{
+public:
+    static UIApplication& sharedApplication();
+    UIApplication(const UIApplication&) = delete;
+    UIApplication& operator=(const UIApplication&) = delete;
+
+    // Null before UIApplicationMain.
+    UIApplicationDelegate* delegate() const { return m_Delegate; }
+    UIApplicationState applicationState() const { return m_State; }
+    // The window that last became key and still exists.
+    UIWindow* keyWindow() const { return m_KeyWindow; }
+    // At launch the info dictionary's "UIInterfaceOrientation" (portrait without one); values
+    // outside 1-4 are ignored.
+    UIInterfaceOrientation statusBarOrientation() const { return m_StatusBarOrientation; }
+    void setStatusBarOrientation(UIInterfaceOrientation orientation);
+    bool isIdleTimerDisabled() const { return m_IdleTimerDisabled; }
+    void setIdleTimerDisabled(bool disabled) { m_IdleTimerDisabled = disabled; }
+
+private:
+    friend class UIApplicationInternal;
+    UIApplication();
+    UIApplicationDelegate* m_Delegate = nullptr;
+    UIApplicationState m_State = UIApplicationStateInactive;
+    UIWindow* m_KeyWindow = nullptr;
+    UIInterfaceOrientation m_StatusBarOrientation = UIInterfaceOrientationPortrait;
+    bool m_IdleTimerDisabled = false;
+};
+
+// Launches the application: applicationDidFinishLaunchingWithOptions, then from the main run
+// loop applicationDidBecomeActive, and runs the main run loop. It ends through the terminate
+// handler; it returns 0 only when the run loop is stopped.
+int UIApplicationMain(int argc, char* argv[], UIApplicationDelegate& delegate);

@@ -1,0 +1,38 @@
+#pragma once
+
+// Shared by the UIKit and EAGL stand-ins, not by their callers.
+
+#include "Platform/UIKit/CoreGraphics.h"
+#include "Platform/UIKit/UIDevice.h"
+#include "Platform/UIKit/UIKitTestControl.h"
+
+#include <vector>
+
+class UIApplicationDelegate;
+class UIWindow;
+
+enum class ApplicationEvent
+{
+    kResignActive,
+    kBecomeActive,
+    kEnterBackground,
+    kMemoryWarning,
+    kTerminate,
+};
+
+class UIApplicationInternal
+{
+public:
+    static void Deliver(ApplicationEvent event);
+    static void Launch(UIApplicationDelegate& delegate);
+    static void SetKeyWindow(UIWindow* window);
+    static void ForgetWindow(UIWindow* window);
+    static void Reset();
+};
+
+// Delivers at once, on the main thread.
+void DeliverTouchEvent(const std::vector<InjectedTouch>& touches, double timestamp);
+void ResetTouches();
+
+// 1 identity, 2 a half turn, 3 a quarter turn by +pi/2, 4 by -pi/2.
+CGAffineTransform InterfaceOrientationTransform(UIInterfaceOrientation orientation);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/UIKit/CoreGraphics.h"
+#include "Platform/UIKit/UIDevice.h"
+#include "Platform/UIKit/UITouch.h"
+
+#include <functional>
+#include <vector>
+
+// The test-control side of UIKit: what a person, the device and the OS would do. Each Post call
+// may come from any thread; it is delivered from the main run loop as one handled source.
+
+// One finger's change; the finger is any number that names it while it is down.
+struct InjectedTouch
+{
+    long long finger;
+    UITouchPhase phase;
+    // In the key window's coordinates (points).
+    CGPoint location;
+    // Taken when the finger begins.
+    int tapCount = 1;
+};
+
+// One touch event. Began goes to the view under the point in the key window (a view without
+// multiple touch takes only its first finger); a finger's other phases follow it. A finger
+// changes at most once per event: a second change of it in the same event, changes of fingers
+// that are not down and a begin of one that is are dropped. timestamp < 0: the run loop's clock
+// at delivery.
+void PostTouchEvent(const std::vector<InjectedTouch>& touches, double timestamp = -1);
+
+// An interruption: applicationWillResignActive when active.
+void PostApplicationResignActive();
+// applicationWillEnterForeground when in the background, then applicationDidBecomeActive.
+void PostApplicationBecomeActive();
+// Resigns active first when active, then applicationDidEnterBackground.
+void PostApplicationEnterBackground();
+void PostApplicationMemoryWarning();
+// applicationWillTerminate, then the terminate handler.
+void PostApplicationTerminate();
+// UIDevice::setPhysicalOrientation from the run loop.
+void PostDeviceOrientation(UIDeviceOrientation orientation);
+
+// What ends the process after applicationWillTerminate; by default exit(0). A test's handler
+// usually stops the main run loop so that UIApplicationMain returns.
+void SetApplicationTerminateHandler(std::function<void()> handler);
+
+// Back to a fresh process: settings, run loop, notification observers, device, accelerometer,
+// application state and touches. Windows and views that still exist are left alone.
+void ResetUIKitForTests();

@@ -1,0 +1,57 @@
+#include "Platform/UIKit/NSNotificationCenter.h"
+#include "Platform/UIKit/UIDevice.h"
+#include "Platform/UIKit/UIKitTestControl.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(UIDeviceTests, OrientationIsKnownOnlyWhileNotificationsAreGenerated)
+{
+    ResetUIKitForTests();
+    UIDevice& device = UIDevice::currentDevice();
+    int notifications = 0;
+    NSNotificationCenter::defaultCenter().addObserverForName(UIDeviceOrientationDidChangeNotification,
+                                                             [&](const NSNotification& n) {
+                                                                 EXPECT_EQ(&device, n.object);
+                                                                 ++notifications;
+                                                             });
+    EXPECT_EQ(UIDeviceOrientationUnknown, device.orientation());
+    device.setPhysicalOrientation(UIDeviceOrientationLandscapeLeft);
+    EXPECT_EQ(0, notifications);
+    device.beginGeneratingDeviceOrientationNotifications();
+    device.beginGeneratingDeviceOrientationNotifications();
+    EXPECT_EQ(UIDeviceOrientationLandscapeLeft, device.orientation());
+    device.setPhysicalOrientation(UIDeviceOrientationFaceDown);
+    device.setPhysicalOrientation(UIDeviceOrientationFaceDown);
+    device.setPhysicalOrientation(UIDeviceOrientation(9));
+    EXPECT_EQ(1, notifications);
+    device.endGeneratingDeviceOrientationNotifications();
+    EXPECT_TRUE(device.isGeneratingDeviceOrientationNotifications());
+    device.endGeneratingDeviceOrientationNotifications();
+    device.endGeneratingDeviceOrientationNotifications();
+    EXPECT_FALSE(device.isGeneratingDeviceOrientationNotifications());
+    EXPECT_EQ(UIDeviceOrientationUnknown, device.orientation());
+    EXPECT_EQ("6.0", device.systemVersion());
+    EXPECT_EQ(UIUserInterfaceIdiomPhone, device.userInterfaceIdiom());
+    ResetUIKitForTests();
+}
+
+TEST(UIDeviceTests, NumericComparisonOfVersions)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        NSComparisonResult result;
+    };
+    const Case cases[] = {
+        {"6.0", "3.0", NSOrderedDescending}, {"3.1", "3.1", NSOrderedSame},     {"3.0", "3.1", NSOrderedAscending},
+        {"10.0", "9.3", NSOrderedDescending}, {"4.3.3", "5.0", NSOrderedAscending}, {"5.0.1", "5.0", NSOrderedDescending},
+        {"6", "6.0", NSOrderedAscending},     {"", "1", NSOrderedAscending},      {"007", "7", NSOrderedSame},
+        {"6.1b", "6.1a", NSOrderedDescending},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.result, NSStringCompareNumeric(c.a, c.b)) << c.a << " vs " << c.b;
+}
+}
