@@ -1,4 +1,5 @@
-# Managed test assemblies, run by VornaTestRunner.exe on the system mono.
+# Managed test assemblies, run by VornaTestRunner.exe inside the engine's script runtime
+# (VornaManagedTestHost). The system mono stays for tests that start programs of their own.
 find_program(MONO_PROGRAM mono)
 
 function(vorna_managed_test_dir out)
@@ -39,9 +40,9 @@ function(vorna_managed_test name)
   vorna_managed_test_dir(_dir)
   vorna_assembly(${name} SOURCES ${A_SOURCES} REFS ${A_REFS} SYSREFS ${A_SYSREFS}
                  OUTPUT_DIR ${_dir} FLAGS -r:${_dir}/VornaTest.dll)
-  add_dependencies(${name}_dll VornaTest_dll VornaTestRunner_exe)
+  add_dependencies(${name}_dll VornaTest_dll VornaTestRunner_exe VornaManagedTestHost)
   add_test(NAME ${name}
-           COMMAND ${MONO_PROGRAM} --debug ${_dir}/VornaTestRunner.exe -L ${VORNA_MANAGED_DIR} ${_dir}/${name}.dll
+           COMMAND VornaManagedTestHost ${VORNA_MANAGED_DIR} ${_dir}/VornaTestRunner.exe -L ${VORNA_MANAGED_DIR} ${_dir}/${name}.dll
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   # Every BigInt carries 4 KiB; a larger nursery than the default 4 MiB halves the collection work.
   set_tests_properties(${name} PROPERTIES TIMEOUT 600

@@ -1,0 +1,14 @@
+namespace VornaEngine
+{
+    public sealed class BitStream
+    {
+    }
+
+    public struct NetworkPlayer
+    {
+    }
+
+    public struct NetworkMessageInfo
+    {
+    }
+}

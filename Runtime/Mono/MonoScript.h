@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Runtime/Mono/MonoTypes.h"
+#include "Runtime/Scripting/TextAsset.h"
+
+// What a script's class is.
+enum MonoScriptType
+{
+    kScriptTypeNotInitialized = -1,
+    kScriptTypeMonoBehaviourDerived = 0,
+    kScriptTypeScriptableObjectDerived = 1,
+    kScriptTypeNothingDerived = 2,
+    kScriptTypeClassNotFound = 4,
+    kScriptTypeClassIsAbstract = 5,
+};
+
+// The script asset of one managed class (class ID 115): finds the class, decides its kind and
+// caches the methods the engine calls on it.
+class MonoScript : public TextAsset
+{
+    REGISTER_DERIVED_CLASS(MonoScript, TextAsset, 115)
+    DECLARE_OBJECT_SERIALIZE(MonoScript)
+
+public:
+    typedef std::map<std::string, MonoMethod*> MethodMap;
+
+    // Entries of the method cache before the engine's messages (message n is at kMessageMethods + n).
+    enum MethodIndex
+    {
+        kUpdate = 0,
+        kLateUpdate = 1,
+        kFixedUpdate = 2,
+        kAwake = 3,
+        kStart = 4,
+        kMain = 5,
+        kOnRenderObject = 6,
+        kOnEnable = 7,
+        kOnDisable = 8,
+        kOnDisableInternal = 9,
+        kStartAsCoroutine = 10,
+        kMainAsCoroutine = 11,
+        kOnRenderImage = 12,
+        kOnDrawGizmos = 13,
+        kOnGUI = 14,
+        kOnValidate = 15,
+        kOnSerializeNetworkView = 16,
+        kOnNetworkInstantiate = 17,
+        kOnDestroy = 18,
+        kOnAudioFilterRead = 19,
+        kMessageMethods = 20,
+    };
+
+    MonoScript(MemLabelId label, ObjectCreationMode mode);
+    ~MonoScript() override;
+
+    void AwakeAfterLoad(int awakeMode) override;
+    void ThreadAwake() override;
+    bool IsGarbageCollectionLeaf() const override { return true; }
+    const std::string& GetDeclaredName() override { return m_ClassName; }
+
+    // Finds the class in the loaded assemblies and initialises from it.
+    void Rebuild();
+    // Decides the kind and builds the caches; false when the class is not a script class.
+    bool Init(MonoClass* klass);
+
+    MonoClass* GetClass() const { return m_ScriptClass; }
+    int GetScriptType() const { return m_ScriptType; }
+    // Null where the script has no usable method for the entry.
+    MonoMethod* GetMethod(int index) const { return index >= 0 && index < (int)m_MethodCache.size() ? m_MethodCache[index] : NULL; }
+    MonoMethod* const* GetMethodCache() const { return m_MethodCache.empty() ? NULL : m_MethodCache.data(); }
+    int GetMethodCacheSize() const { return (int)m_MethodCache.size(); }
+    // The instance method of that name in the class or its bases below MonoBehaviour.
+    MonoMethod* FindMethod(const char* name) const;
+    const MethodMap& GetMethodMap() const { return m_Methods; }
+
+    const std::string& GetScriptClassName() const { return m_ClassName; }
+    const std::string& GetNameSpace() const { return m_Namespace; }
+    const std::string& GetAssemblyName() const { return m_AssemblyName; }
+    void SetScriptClassName(const std::string& name) { m_ClassName = name; }
+    void SetNameSpace(const std::string& nameSpace) { m_Namespace = nameSpace; }
+    void SetAssemblyName(const std::string& name) { m_AssemblyName = name; }
+    SInt32 GetExecutionOrder() const { return m_ExecutionOrder; }
+    void SetExecutionOrder(SInt32 order) { m_ExecutionOrder = order; }
+    UInt32 GetPropertiesHash() const { return m_PropertiesHash; }
+    bool IsEditorScript() const { return m_IsEditorScript; }
+
+private:
+    void ClearCaches();
+    void BuildMethodMap(MonoClass* klass);
+    void BuildMethodCache();
+    MonoMethod* CheckFixedMethod(int index, MonoMethod* method);
+    MonoMethod* CheckMessageMethod(const char* name, const char* scriptParamName, int parameter, int options, MonoMethod* method);
+    void LogScriptError(const std::string& message);
+
+    SInt32 m_ExecutionOrder;
+    UInt32 m_PropertiesHash;
+    MonoClass* m_ScriptClass;
+    std::vector<MonoMethod*> m_MethodCache;
+    MethodMap m_Methods;
+    std::string m_ClassName;
+    std::string m_Namespace;
+    std::string m_AssemblyName;
+    int m_ScriptType;
+    bool m_IsEditorScript;
+};
+
+int RegisterClass_MonoScript();
+
+// Called with the name of every method that carries the RPC attribute; installed by networking.
+typedef void (*RPCRegistrationHook)(const char* methodName);
+void SetRPCRegistrationHook(RPCRegistrationHook hook);
+
+// Called when a script is destroyed, before its caches go: the script behaviours that use it
+// drop their queued delayed calls and their instances.
+typedef void (*ReleaseScriptBehavioursHook)(MonoScript& script);
+void SetReleaseScriptBehavioursHook(ReleaseScriptBehavioursHook hook);
+
+// A script made at run time for a managed class that has none, entered in the project's scripts.
+MonoScript* CreateMonoScriptFromClass(MonoClass* klass);
+// The first live script of the project's scripts (in instance-ID order) that matches; dead
+// entries met on the way are dropped.
+MonoScript* FindMonoScriptForClass(MonoClass* klass);
+MonoScript* FindMonoScriptByName(const char* className);
+MonoScript* FindMonoScriptByIdentity(const char* className, const char* nameSpace, const char* assemblyName);
+
+// The first instance method of exactly that name in the class, else in its bases, nearest first.
+MonoMethod* FindInstanceMethod(MonoClass* klass, const char* name);
+// The same, taking only a method without parameters.
+MonoMethod* FindParameterlessInstanceMethod(MonoClass* klass, const char* name);
+// The same for a name that ends with the text (compiled names may carry an interface prefix).
+MonoMethod* FindInstanceMethodEndingWith(MonoClass* klass, const char* nameEnd);
