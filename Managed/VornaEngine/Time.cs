@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The engine's frame time, declared here for the damping overloads until the tests build against VornaEngine.dll.
+    // The engine's frame clock.
     public sealed class Time
     {
         public static extern float deltaTime
