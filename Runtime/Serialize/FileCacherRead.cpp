@@ -1,0 +1,106 @@
+#include "Runtime/Serialize/FileCacherRead.h"
+
+#include <string.h>
+
+#include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
+
+FileCacherRead::FileCacherRead(const std::string& path, size_t cacheBlockSize, size_t maxCachedBlocks)
+    : m_CacheBlockSize(cacheBlockSize > 0 ? cacheBlockSize : 1), m_MaxCachedBlocks(maxCachedBlocks), m_FileSize(0),
+      m_UseCounter(0), m_Path(PathToAbsolutePath(path))
+{
+    if (m_File.Open(m_Path, kReadPermission, kSilentReturnOnOpenFail))
+    {
+        int64_t length = ::GetFileLength(m_Path);
+        m_FileSize = length > 0 ? (size_t)length : 0;
+    }
+    else
+        ErrorString(Format("Could not open file %s for read", m_Path.c_str()));
+}
+
+FileCacherRead::~FileCacherRead()
+{
+    for (CacheBlocks::iterator i = m_CachedBlocks.begin(); i != m_CachedBlocks.end(); ++i)
+        VORNA_FREE(kMemFile, i->second.data);
+    m_CachedBlocks.clear();
+    m_File.Close();
+}
+
+size_t FileCacherRead::BlockBytes(size_t block) const
+{
+    UInt64 start = (UInt64)block * m_CacheBlockSize;
+    if (start >= m_FileSize)
+        return 0;
+    UInt64 left = m_FileSize - start;
+    return left < m_CacheBlockSize ? (size_t)left : m_CacheBlockSize;
+}
+
+void FileCacherRead::ReadIntoBuffer(UInt8* data, size_t position, size_t size)
+{
+    size_t read = m_File.IsOpen() ? m_File.Read((int64_t)position, data, size) : 0;
+    // A file that shrank since it was opened leaves zeros, never stale memory.
+    if (read < size)
+        memset(data + read, 0, size - read);
+}
+
+void FileCacherRead::EvictOne()
+{
+    CacheBlocks::iterator oldest = m_CachedBlocks.end();
+    for (CacheBlocks::iterator i = m_CachedBlocks.begin(); i != m_CachedBlocks.end(); ++i)
+    {
+        if (i->second.lockCount == 0 && (oldest == m_CachedBlocks.end() || i->second.lastUsed < oldest->second.lastUsed))
+            oldest = i;
+    }
+    if (oldest == m_CachedBlocks.end())
+        return;
+    VORNA_FREE(kMemFile, oldest->second.data);
+    m_CachedBlocks.erase(oldest);
+}
+
+void FileCacherRead::LockCacheBlock(size_t block, UInt8** begin, UInt8** end)
+{
+    CacheBlocks::iterator found = m_CachedBlocks.find(block);
+    if (found == m_CachedBlocks.end())
+    {
+        if (m_CachedBlocks.size() >= m_MaxCachedBlocks)
+            EvictOne();
+        CacheBlock entry;
+        entry.data = static_cast<UInt8*>(VORNA_MALLOC_ALIGNED(kMemFile, m_CacheBlockSize, 16));
+        entry.block = block;
+        entry.lockCount = 0;
+        entry.lastUsed = 0;
+        if (entry.data == NULL)
+        {
+            *begin = *end = NULL;
+            return;
+        }
+        size_t bytes = BlockBytes(block);
+        if (bytes > 0)
+            ReadIntoBuffer(entry.data, block * m_CacheBlockSize, bytes);
+        found = m_CachedBlocks.insert(std::make_pair(block, entry)).first;
+    }
+    CacheBlock& cached = found->second;
+    cached.lastUsed = ++m_UseCounter;
+    cached.lockCount++;
+    *begin = cached.data;
+    *end = cached.data + BlockBytes(block);
+}
+
+void FileCacherRead::UnlockCacheBlock(size_t block)
+{
+    CacheBlocks::iterator found = m_CachedBlocks.find(block);
+    if (found == m_CachedBlocks.end() || found->second.lockCount <= 0)
+        return;
+    found->second.lockCount--;
+    if (found->second.lockCount == 0 && m_CachedBlocks.size() > m_MaxCachedBlocks)
+        EvictOne();
+}
+
+void FileCacherRead::DirectRead(void* data, size_t position, size_t size)
+{
+    if ((UInt64)position > m_FileSize || m_FileSize - (UInt64)position < size)
+        ErrorString("m_FileSize - position < size");
+    ReadIntoBuffer(static_cast<UInt8*>(data), position, size);
+}

@@ -1,0 +1,85 @@
+#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
+
+#include <algorithm>
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/PPtr.h"
+
+namespace
+{
+enum
+{
+    kGameObjectClassID = 1,
+    kComponentClassID = 2,
+    kRigidbodyClassID = 54,
+    kMonoBehaviourClassID = 114,
+    kTerrainDataClassID = 156,
+};
+
+const int kAwakeOrder[LoadedObjectAwakeQueue::kGroupCount] = { 0, 4, 1, 2, 3 };
+} // namespace
+
+LoadedObjectAwakeQueue::LoadedObjectAwakeQueue()
+{
+    for (int i = 0; i < kGroupCount; i++)
+        m_Groups[i].set_memory_label(kMemSerialization);
+}
+
+int LoadedObjectAwakeQueue::GroupOfClass(int classID)
+{
+    if (classID == kMonoBehaviourClassID)
+        return 3;
+    if (classID == kTerrainDataClassID)
+        return 2;
+    if (classID == kRigidbodyClassID)
+        return 4;
+    if (classID == kGameObjectClassID || Object::IsDerivedFromClassID(classID, kComponentClassID))
+        return 1;
+    return 0;
+}
+
+void LoadedObjectAwakeQueue::Reserve(size_t count)
+{
+    for (int i = 0; i < kGroupCount; i++)
+        m_Groups[i].reserve(count);
+}
+
+void LoadedObjectAwakeQueue::Add(Object& object)
+{
+    Item item;
+    item.instanceID = object.GetInstanceID();
+    item.classID = object.GetClassID();
+    m_Groups[GroupOfClass(item.classID)].push_back(item);
+}
+
+void LoadedObjectAwakeQueue::Awake(int awakeMode, bool sorted)
+{
+    // Counts are taken before anything is awakened; an awake that adds items does not see them.
+    size_t counts[kGroupCount];
+    for (int i = 0; i < kGroupCount; i++)
+        counts[i] = m_Groups[i].size();
+    for (int order = 0; order < kGroupCount; order++)
+    {
+        dynamic_array<Item>& group = m_Groups[kAwakeOrder[order]];
+        size_t count = counts[kAwakeOrder[order]];
+        if (sorted)
+            std::sort(group.begin(), group.begin() + count,
+                      [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; });
+        for (size_t i = 0; i < count; i++)
+        {
+            Object* object = PPtr<Object>(group[i].instanceID).Resolve();
+            if (object != NULL)
+                object->AwakeAfterLoad(awakeMode);
+        }
+    }
+}
+
+void LoadedObjectAwakeQueue::AwakeInOrder(int awakeMode)
+{
+    Awake(awakeMode, true);
+}
+
+void LoadedObjectAwakeQueue::AwakeInInsertionOrder(int awakeMode)
+{
+    Awake(awakeMode, false);
+}

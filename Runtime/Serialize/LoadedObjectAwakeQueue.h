@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stddef.h>
+
+#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/dynamic_array.h"
+
+class Object;
+
+// Objects that arrive together, awakened only once all of them exist: assets first, then
+// rigid bodies, game objects and components, terrain data, and script behaviours last.
+class LoadedObjectAwakeQueue
+{
+public:
+    struct Item
+    {
+        SInt32 instanceID;
+        SInt32 classID;
+    };
+    enum { kGroupCount = 5 };
+
+    LoadedObjectAwakeQueue();
+
+    void Reserve(size_t count);
+    void Add(Object& object);
+    // Each group sorted by instance ID just before it is awakened.
+    void AwakeInOrder(int awakeMode);
+    void AwakeInInsertionOrder(int awakeMode);
+
+    const dynamic_array<Item>& GetGroup(int group) const { return m_Groups[group]; }
+    static int GroupOfClass(int classID);
+
+private:
+    void Awake(int awakeMode, bool sorted);
+
+    dynamic_array<Item> m_Groups[kGroupCount];
+};

@@ -1,0 +1,878 @@
+#include "Runtime/Serialize/PersistentManager.h"
+
+#include <algorithm>
+#include <limits.h>
+#include <stdlib.h>
+
+#include "Platform/System/SystemTime.h"
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
+#include "Runtime/Serialize/PersistentManagerHooks.h"
+#include "Runtime/Serialize/Remapper.h"
+#include "Runtime/Serialize/ResourceImage.h"
+#include "Runtime/Serialize/SerializedFile.h"
+#include "Runtime/Serialize/SerializedNames.h"
+#include "Runtime/Threads/Thread.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
+
+namespace
+{
+PersistentManager* s_PersistentManager = NULL;
+
+const char* const kBuiltinResourcesPath = "library/vorna default resources";
+const char* const kResourceImageSuffixes[kResourceImageGroupCount] = { "resG", "res", "resS" };
+const int kIntegrationEntryBlockSize = 64;
+const int kIntegrationBubbleSize = 0x4000;
+
+Object* HookLoadObjectOnDemand(int instanceID)
+{
+    return s_PersistentManager ? s_PersistentManager->LoadObjectOnDemand(instanceID) : NULL;
+}
+
+bool HookCanLoadObject(int instanceID)
+{
+    return s_PersistentManager && s_PersistentManager->CanLoadObject(instanceID);
+}
+
+Object* HookReadObjectOnLoadingThread(int instanceID)
+{
+    return s_PersistentManager ? s_PersistentManager->ReadObjectOnLoadingThread(instanceID) : NULL;
+}
+
+void HookDropPersistence(int instanceID, int mode)
+{
+    if (s_PersistentManager)
+        s_PersistentManager->DropPersistence(instanceID, mode);
+}
+
+int HookFileRefToInstanceID(int fileID, int pathID)
+{
+    return s_PersistentManager ? s_PersistentManager->FileRefToInstanceID(fileID, pathID) : 0;
+}
+
+void HookInstanceIDToFileRef(int instanceID, int& fileID, int& pathID)
+{
+    fileID = pathID = 0;
+    if (s_PersistentManager)
+        s_PersistentManager->InstanceIDToFileRef(instanceID, fileID, pathID);
+}
+
+const PersistentManagerHooks kPersistentManagerHooks = {
+    HookLoadObjectOnDemand,  HookCanLoadObject,       HookReadObjectOnLoadingThread,
+    HookDropPersistence,     HookFileRefToInstanceID, HookInstanceIDToFileRef,
+};
+
+bool AliasLess(const std::pair<std::string, std::string>& alias, const std::string& path)
+{
+    return StrICmp(alias.first, path) < 0;
+}
+
+// The canonical form of an existing path (links and ".." resolved), or empty.
+std::string CanonicalPath(const std::string& path)
+{
+    if (path.empty())
+        return std::string();
+    char* resolved = realpath(PathToAbsolutePath(path).c_str(), NULL);
+    if (resolved == NULL)
+        return std::string();
+    std::string canonical(resolved);
+    free(resolved);
+    return canonical;
+}
+
+bool IsInsideFolder(const std::string& canonicalPath, const std::string& folder)
+{
+    std::string canonicalFolder = CanonicalPath(folder);
+    if (canonicalFolder.empty())
+        return false;
+    if (canonicalFolder == "/")
+        return true;
+    return canonicalPath.size() > canonicalFolder.size() && canonicalPath.compare(0, canonicalFolder.size(), canonicalFolder) == 0 &&
+           canonicalPath[canonicalFolder.size()] == '/';
+}
+} // namespace
+
+void LoadProgress::Advance(float n)
+{
+    done = std::min(done + n, total);
+    if (progress != NULL)
+        *progress = total == 0 ? 1.0f : done * scale / total;
+}
+
+PersistentManager& GetPersistentManager()
+{
+    return *s_PersistentManager;
+}
+
+PersistentManager::PersistentManager(int cachedBlockCount)
+    : m_Remapper(NULL), m_CachedBlockCount(cachedBlockCount), m_AllowIntegration(false),
+      m_IntegrationPool(false, "Remapper pool", kIntegrationEntryBlockSize, kIntegrationBubbleSize, kMemSerialization),
+      m_IntegrationQueue(MemoryPoolAllocator<IntegrationEntry>(m_IntegrationPool, kMemSerialization))
+{
+    m_Remapper = VORNA_NEW(Remapper, kMemSerialization)();
+    RegisterTypeNameConversions();
+    s_PersistentManager = this;
+    SetPersistentManagerHooks(&kPersistentManagerHooks);
+}
+
+PersistentManager::~PersistentManager()
+{
+    {
+        Mutex::AutoLock lock(m_Mutex);
+        for (size_t i = 0; i < m_Streams.size(); i++)
+        {
+            VORNA_DELETE(m_Streams[i].stream, kMemSerialization);
+            m_Streams[i].stream = NULL;
+        }
+        VORNA_DELETE(m_Remapper, kMemSerialization);
+        m_Remapper = NULL;
+        if (s_PersistentManager == this)
+        {
+            s_PersistentManager = NULL;
+            SetPersistentManagerHooks(NULL);
+        }
+    }
+    // Objects read on the loading thread but never integrated are reachable from nowhere else.
+    for (IntegrationQueue::iterator i = m_IntegrationQueue.begin(); i != m_IntegrationQueue.end(); ++i)
+        DeleteObjectLocked(i->object);
+    m_IntegrationQueue.clear();
+}
+
+void PersistentManager::GrowFileTables()
+{
+    StreamRecord record = { NULL, 0, false, false };
+    m_Streams.push_back(record);
+    m_GlobalToLocalNameID.push_back(FileIndexMap());
+    m_LocalToGlobalNameID.push_back(FileIndexMap());
+}
+
+int PersistentManager::InsertPathName(const std::string& path, bool create)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    return InsertPathNameInternal(path, create);
+}
+
+ExternalFileRef PersistentManager::GetSerializedFileRecord(int fileIndex)
+{
+    ExternalFileRef record;
+    record.pathName = PathIDToPathNameInternal(fileIndex);
+    return record;
+}
+
+void PersistentManager::SetPathAlias(const std::string& path, const std::string& replacement)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    std::vector<std::pair<std::string, std::string> >::iterator found =
+        std::lower_bound(m_PathAliases.begin(), m_PathAliases.end(), path, AliasLess);
+    bool exists = found != m_PathAliases.end() && StrICmp(found->first, path) == 0;
+    if (replacement.empty())
+    {
+        if (exists)
+            m_PathAliases.erase(found);
+        return;
+    }
+    if (!exists)
+        m_PathAliases.insert(found, std::make_pair(path, replacement));
+}
+
+std::string PersistentManager::ResolvePath(const std::string& path)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    std::vector<std::pair<std::string, std::string> >::const_iterator found =
+        std::lower_bound(m_PathAliases.begin(), m_PathAliases.end(), path, AliasLess);
+    if (found != m_PathAliases.end() && StrICmp(found->first, path) == 0)
+        return found->second;
+    return PathToAbsolutePath(path);
+}
+
+void PersistentManager::ReserveLowInstanceIDs()
+{
+    Mutex::AutoLock lock(m_Mutex);
+    m_Remapper->ReserveLowInstanceIDs(10000);
+    Object::ReserveLowInstanceIDs();
+}
+
+SInt32 PersistentManager::ActiveFileIndex() const
+{
+    return m_ActiveNameSpace.empty() ? -1 : m_ActiveNameSpace.back();
+}
+
+bool PersistentManager::IsAllowedForConfinedRecord(const std::string& resolvedPath)
+{
+    std::string canonical = CanonicalPath(resolvedPath);
+    if (canonical.empty())
+        return false;
+    return IsInsideFolder(canonical, GetDataFolder()) || IsInsideFolder(canonical, GetTemporaryCacheFolder());
+}
+
+SerializedFile* PersistentManager::LoadFileWithResourceImages(int fileIndex)
+{
+    if (fileIndex < 0 || (size_t)fileIndex >= m_Streams.size())
+        return NULL;
+    if (m_Streams[fileIndex].stream != NULL)
+        return m_Streams[fileIndex].stream;
+
+    std::string path = PathIDToPathNameInternal(fileIndex);
+    if (path.empty())
+        return NULL;
+    std::string resolved = ResolvePath(path);
+    if (!IsFileCreated(resolved))
+        return NULL;
+    const bool confined = m_Streams[fileIndex].confined;
+    if (confined && !IsAllowedForConfinedRecord(resolved))
+    {
+        ErrorString("The file '" + path + "' referenced by downloaded data is outside the player's data and cache folders and is not opened.");
+        return NULL;
+    }
+
+    UInt32 options = StrICmp(path, kBuiltinResourcesPath) == 0 ? SerializedFile::kBuiltinResourcesOption : 0;
+    ResourceImage* images[kResourceImageGroupCount] = { NULL, NULL, NULL };
+    for (int i = 0; i < kResourceImageGroupCount; i++)
+    {
+        std::string imagePath = resolved + "." + kResourceImageSuffixes[i];
+        if (!IsFileCreated(imagePath) || (confined && !IsAllowedForConfinedRecord(imagePath)))
+            continue;
+        images[i] = VORNA_NEW(ResourceImage, kMemResource)(imagePath, i == kResourceImageGroupStreamed);
+    }
+
+    SerializedFile* file = VORNA_NEW(SerializedFile, kMemSerialization)();
+    m_Streams[fileIndex].stream = file;
+    if (!file->OpenFile(resolved, images, kSerializedFileCacheBlockSize, m_CachedBlockCount, options, 0))
+    {
+        VORNA_DELETE(file, kMemSerialization);
+        m_Streams[fileIndex].stream = NULL;
+        return NULL;
+    }
+    RegisterFileExternals(fileIndex);
+    return file;
+}
+
+void PersistentManager::RegisterFileExternals(int fileIndex)
+{
+    SerializedFile* file = m_Streams[fileIndex].stream;
+    m_Streams[fileIndex].highestPathID = std::max(m_Streams[fileIndex].highestPathID, file->LastPathID());
+    const bool confine = m_Streams[fileIndex].downloaded || m_Streams[fileIndex].confined;
+    for (size_t i = 0; i < file->GetExternalCount(); i++)
+    {
+        size_t knownFiles = m_Streams.size();
+        int global = InsertPathNameInternal(file->ExternalAt(i).pathName, true);
+        if (global < 0)
+            continue;
+        // Only a file first named here is confined: paths the player itself uses stay its own.
+        if (confine && (size_t)global >= knownFiles)
+            m_Streams[global].confined = true;
+        m_GlobalToLocalNameID[fileIndex][global] = (SInt32)(i + 1);
+        m_LocalToGlobalNameID[fileIndex][(SInt32)(i + 1)] = global;
+    }
+    m_GlobalToLocalNameID[fileIndex][fileIndex] = 0;
+    m_LocalToGlobalNameID[fileIndex][0] = fileIndex;
+}
+
+void PersistentManager::DestroyStream(int fileIndex)
+{
+    VORNA_DELETE(m_Streams[fileIndex].stream, kMemSerialization);
+    m_Streams[fileIndex].stream = NULL;
+    m_GlobalToLocalNameID[fileIndex].clear();
+    m_LocalToGlobalNameID[fileIndex].clear();
+}
+
+bool PersistentManager::OpenStreamRecord(int fileIndex, const std::string& path, UInt32 options, size_t baseOffset)
+{
+    SerializedFile* file = VORNA_NEW(SerializedFile, kMemSerialization)();
+    if (!file->OpenFile(path, NULL, kSerializedFileCacheBlockSize, m_CachedBlockCount, options, baseOffset))
+    {
+        VORNA_DELETE(file, kMemSerialization);
+        return false;
+    }
+    file->SetIsStream(true);
+    m_Streams[fileIndex].stream = file;
+    return true;
+}
+
+bool PersistentManager::LoadStream(const std::string& name, const std::string& path)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int index = InsertPathNameInternal(name, true);
+    if (m_Streams[index].stream != NULL)
+        ErrorString("Tryng to load a stream which is already loaded.");
+    if (!IsFileCreated(path))
+        return false;
+    DestroyStream(index);
+    if (!OpenStreamRecord(index, path, SerializedFile::kSerializedFileOption, 0))
+        return false;
+    RegisterFileExternals(index);
+    Mutex::AutoLock streamsLock(m_LoadedStreamsMutex);
+    m_LoadedStreams.insert(name);
+    return true;
+}
+
+bool PersistentManager::LoadStreamAtOffset(const std::string& name, const std::string& path, UInt32 options, size_t baseOffset)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int index = InsertPathNameInternal(name, true);
+    if (m_Streams[index].stream != NULL || !IsFileCreated(path))
+        return false;
+    DestroyStream(index);
+    if (!OpenStreamRecord(index, path, options, baseOffset))
+        return false;
+    m_Streams[index].downloaded = true;
+    RegisterFileExternals(index);
+    Mutex::AutoLock streamsLock(m_LoadedStreamsMutex);
+    m_LoadedStreams.insert(name);
+    return true;
+}
+
+bool PersistentManager::LoadStreamFromMemory(const std::string& name, UInt8** blocks, size_t baseOffset, size_t totalLength)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int index = InsertPathNameInternal(name, true);
+    DestroyStream(index);
+    const bool builtin = StrICmp(name, kBuiltinResourcesPath) == 0;
+    UInt32 options = SerializedFile::kSerializedFileOption | (builtin ? (UInt32)SerializedFile::kBuiltinResourcesOption : 0u);
+    SerializedFile* file = VORNA_NEW(SerializedFile, kMemSerialization)();
+    if (!file->OpenMemoryBlocks(ResolvePath(name), blocks, totalLength, baseOffset, options))
+    {
+        VORNA_DELETE(file, kMemSerialization);
+        return false;
+    }
+    m_Streams[index].stream = file;
+    m_Streams[index].downloaded = !builtin;
+    RegisterFileExternals(index);
+    Mutex::AutoLock streamsLock(m_LoadedStreamsMutex);
+    m_LoadedStreams.insert(name);
+    return true;
+}
+
+bool PersistentManager::IsStreamLoaded(const std::string& name)
+{
+    Mutex::AutoLock lock(m_LoadedStreamsMutex);
+    return m_LoadedStreams.count(name) != 0;
+}
+
+bool PersistentManager::IsFileOpen(const std::string& path)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int index = InsertPathNameInternal(path, false);
+    return index >= 0 && m_Streams[index].stream != NULL;
+}
+
+void PersistentManager::CloseStream(const std::string& path)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int index = InsertPathNameInternal(path, false);
+    if (index >= 0)
+        DestroyStream(index);
+    Mutex::AutoLock streamsLock(m_LoadedStreamsMutex);
+    m_LoadedStreams.erase(path);
+}
+
+void PersistentManager::UnloadUnneededFiles()
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int unloaded = 0;
+    int loaded = 0;
+    for (size_t i = 0; i < m_Streams.size(); i++)
+    {
+        SerializedFile* file = m_Streams[i].stream;
+        if (file == NULL)
+            continue;
+        if (file->IsStream() || file->IsMemorySource())
+        {
+            loaded++;
+            continue;
+        }
+        DestroyStream((int)i);
+        unloaded++;
+    }
+    ConsolePrintf("Unloading %d Unused Serialized files (Serialized files now loaded: %d / Dirty serialized files: %d)\n",
+                  unloaded, loaded, 0);
+}
+
+SerializedFile* PersistentManager::FileOfPath(const std::string& path)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    return LoadFileWithResourceImages(InsertPathNameInternal(path, true));
+}
+
+SerializedFile* PersistentManager::FileOfIndex(int fileIndex)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    if (fileIndex == -1)
+        return NULL;
+    return LoadFileWithResourceImages(fileIndex);
+}
+
+SInt32 PersistentManager::FileRefToInstanceID(SInt32 fileID, SInt32 pathID)
+{
+    if (pathID == 0)
+        return 0;
+    Mutex::AutoLock lock(m_Mutex);
+    int active = ActiveFileIndex();
+    if (active < 0)
+        return 0;
+    SInt32 fileIndex = active;
+    if (fileID != 0)
+    {
+        const FileIndexMap& localToGlobal = m_LocalToGlobalNameID[active];
+        FileIndexMap::const_iterator found = localToGlobal.find(fileID);
+        if (found == localToGlobal.end())
+            return 0;
+        fileIndex = found->second;
+    }
+    return m_Remapper->GetOrAssignInstanceID(fileIndex, pathID);
+}
+
+void PersistentManager::InstanceIDToFileRef(SInt32 instanceID, SInt32& fileID, SInt32& pathID)
+{
+    fileID = 0;
+    pathID = 0;
+    if (instanceID == 0)
+        return;
+    Mutex::AutoLock lock(m_Mutex);
+    FileObjectID location;
+    if (!m_Remapper->FindFileObject(instanceID, location))
+        return;
+    int active = ActiveFileIndex();
+    if (active < 0)
+        return;
+    FileIndexMap& globalToLocal = m_GlobalToLocalNameID[active];
+    FileIndexMap::const_iterator found = globalToLocal.find(location.serializedFileIndex);
+    if (found != globalToLocal.end())
+    {
+        fileID = found->second;
+        pathID = location.pathID;
+        return;
+    }
+    SerializedFile* file = m_Streams[active].stream;
+    if (file == NULL)
+        return;
+    file->AppendExternal(GetSerializedFileRecord(location.serializedFileIndex));
+    SInt32 number = (SInt32)file->GetExternalCount();
+    globalToLocal[location.serializedFileIndex] = number;
+    m_LocalToGlobalNameID[active][number] = location.serializedFileIndex;
+    fileID = number;
+    pathID = location.pathID;
+}
+
+SInt32 PersistentManager::InstanceIDForPathAndPathID(const std::string& path, SInt32 pathID)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    return m_Remapper->GetOrAssignInstanceID(InsertPathNameInternal(path, true), pathID);
+}
+
+std::string PersistentManager::PathNameOfInstanceID(SInt32 instanceID)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    FileObjectID location;
+    if (!m_Remapper->FindFileObject(instanceID, location))
+        return std::string();
+    return PathIDToPathNameInternal(location.serializedFileIndex);
+}
+
+int PersistentManager::ClassIDForPathAndPathID(const std::string& path, SInt32 pathID)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    SerializedFile* file = FileOfPath(path);
+    if (file == NULL || !file->IsObjectAvailable(pathID))
+        return -1;
+    return file->ClassIDOfObject(pathID);
+}
+
+bool PersistentManager::CanLoadObject(SInt32 instanceID)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    {
+        Mutex::AutoLock integration(m_IntegrationMutex);
+        if (IsQueued(instanceID) || m_OnDemandThreadLoadedObjects.count(instanceID) != 0)
+            return true;
+    }
+    FileObjectID location;
+    SerializedFile* file = FileOfInstanceID(instanceID, location);
+    if (file == NULL || !file->IsObjectAvailable(location.pathID))
+        return false;
+    Object::RTTI* rtti = Object::ClassIDToRTTI(file->ClassIDOfObject(location.pathID));
+    return rtti != NULL && rtti->factory != NULL && !rtti->isAbstract;
+}
+
+void PersistentManager::CollectLiveInstanceIDsOfFile(const std::string& path, std::set<SInt32>& instanceIDs)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int index = InsertPathNameInternal(path, false);
+    if (index < 0)
+        return;
+    std::vector<SInt32> ids;
+    m_Remapper->GetInstanceIDsOfFile(index, ids);
+    for (size_t i = 0; i < ids.size(); i++)
+    {
+        if (Object::InstanceIDToObjectLocked(ids[i]) != NULL)
+            instanceIDs.insert(ids[i]);
+    }
+}
+
+void PersistentManager::ForgetInstanceIDsOfFile(const std::string& path)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int index = InsertPathNameInternal(path, false);
+    if (index >= 0)
+        m_Remapper->RemoveFile(index);
+}
+
+SerializedFile* PersistentManager::FileOfInstanceID(SInt32 instanceID, FileObjectID& location)
+{
+    if (!m_Remapper->FindFileObject(instanceID, location))
+        return NULL;
+    return FileOfIndex(location.serializedFileIndex);
+}
+
+void PersistentManager::MarkDestroyedInFile(SInt32 instanceID)
+{
+    FileObjectID location;
+    SerializedFile* file = FileOfInstanceID(instanceID, location);
+    if (file != NULL)
+        file->MarkObjectDestroyed(location.pathID);
+}
+
+void PersistentManager::DropPersistence(SInt32 instanceID, int mode)
+{
+    Object* object = InstanceIDToObject(instanceID);
+    if (object != NULL && !object->IsPersistent())
+        return;
+    Mutex::AutoLock lock(m_Mutex);
+    if (mode == 1 || mode == 2)
+        MarkDestroyedInFile(instanceID);
+    m_Remapper->Remove(instanceID);
+    if (object != NULL)
+        object->SetIsPersistent(false);
+}
+
+Object* PersistentManager::LoadObjectOnDemand(SInt32 instanceID)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    m_IntegrationMutex.Lock();
+    IntegrationQueue::iterator queued = FindQueued(instanceID);
+    if (queued != m_IntegrationQueue.end())
+    {
+        Object* integrated = IntegrateEntryAndUnlock(queued);
+        if (integrated != NULL)
+            return integrated;
+    }
+    else
+        m_IntegrationMutex.Unlock();
+
+    FileObjectID location;
+    SerializedFile* file = FileOfInstanceID(instanceID, location);
+    if (file == NULL)
+        return NULL;
+
+    Object* object = NULL;
+    m_ActiveNameSpace.push_back(location.serializedFileIndex);
+    file->ReadObject(location.pathID, instanceID, CreateAndRegister, true, &object);
+    m_ActiveNameSpace.pop_back();
+    if (object != NULL)
+        object->AwakeAfterLoad(kDidLoadFromDisk);
+    return object;
+}
+
+bool PersistentManager::ReloadFromDisk(Object* object)
+{
+    if (object == NULL)
+        return false;
+    Mutex::AutoLock lock(m_Mutex);
+    SInt32 instanceID = object->GetInstanceID();
+    FileObjectID location;
+    if (!m_Remapper->FindFileObject(instanceID, location))
+    {
+        ErrorString("Trying to reload asset from disk that is not stored on disk");
+        return false;
+    }
+    SerializedFile* file = FileOfIndex(location.serializedFileIndex);
+    if (file == NULL)
+    {
+        ErrorString("Trying to reload asset but can't find object on disk");
+        return false;
+    }
+    m_ActiveNameSpace.push_back(location.serializedFileIndex);
+    file->ReadObject(location.pathID, instanceID, CreateAndRegister, true, &object);
+    m_ActiveNameSpace.pop_back();
+    object->AwakeAfterLoad(kDidLoadFromDisk);
+    return true;
+}
+
+PersistentManager::IntegrationQueue::iterator PersistentManager::FindQueued(SInt32 instanceID)
+{
+    for (IntegrationQueue::iterator i = m_IntegrationQueue.begin(); i != m_IntegrationQueue.end(); ++i)
+    {
+        if (i->instanceID == instanceID)
+            return i;
+    }
+    return m_IntegrationQueue.end();
+}
+
+bool PersistentManager::IsQueued(SInt32 instanceID)
+{
+    return FindQueued(instanceID) != m_IntegrationQueue.end();
+}
+
+Object* PersistentManager::ReadOnLoadingThread(int fileIndex, SerializedFile& file, SInt32 pathID, SInt32 instanceID, bool persistent)
+{
+    m_ActiveNameSpace.push_back(fileIndex);
+    IntegrationQueue::iterator entry;
+    {
+        Mutex::AutoLock integration(m_IntegrationMutex);
+        IntegrationEntry newEntry = { instanceID, NULL, false };
+        entry = m_IntegrationQueue.insert(m_IntegrationQueue.end(), newEntry);
+    }
+    // The entry's object is set as soon as it exists, so a reference back to it during the read
+    // finds it in the queue. The main thread reads it only once the entry is finished.
+    file.ReadObject(pathID, instanceID, CreateWithoutRegistering, persistent, &entry->object);
+    m_ActiveNameSpace.pop_back();
+    Object* object = entry->object;
+    FinishLoadingThreadRead(*entry);
+    return object;
+}
+
+void PersistentManager::FinishLoadingThreadRead(IntegrationEntry& entry)
+{
+    if (entry.object != NULL)
+        entry.object->ThreadAwake();
+    Mutex::AutoLock integration(m_IntegrationMutex);
+    entry.readFinished = true;
+}
+
+void PersistentManager::DropAlreadyPresentIDs(SInt32* instanceIDs, size_t count)
+{
+    {
+        Mutex::AutoLock integration(m_IntegrationMutex);
+        for (size_t i = 0; i < count; i++)
+        {
+            if (instanceIDs[i] != 0 && IsQueued(instanceIDs[i]))
+                instanceIDs[i] = 0;
+        }
+    }
+    LockInstanceIDMap();
+    ClearLoadedInstanceIDs(instanceIDs, (int)count);
+    UnlockInstanceIDMap();
+}
+
+Object* PersistentManager::ReadObjectOnLoadingThread(SInt32 instanceID)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    {
+        Mutex::AutoLock integration(m_IntegrationMutex);
+        IntegrationQueue::iterator queued = FindQueued(instanceID);
+        if (queued != m_IntegrationQueue.end())
+            return queued->object;
+    }
+    FileObjectID location;
+    SerializedFile* file = FileOfInstanceID(instanceID, location);
+    if (file == NULL)
+        return NULL;
+    {
+        Mutex::AutoLock integration(m_IntegrationMutex);
+        m_OnDemandThreadLoadedObjects.insert(instanceID);
+    }
+    bool persistent = !m_Remapper->IsInReservedRange(instanceID);
+    return ReadOnLoadingThread(location.serializedFileIndex, *file, location.pathID, instanceID, persistent);
+}
+
+void PersistentManager::LoadObjectsOnLoadingThread(const SInt32* instanceIDs, int count, LoadProgress* progress)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    std::vector<SInt32> ids(instanceIDs, instanceIDs + std::max(count, 0));
+    if (!ids.empty())
+        DropAlreadyPresentIDs(&ids[0], ids.size());
+    for (size_t i = 0; i < ids.size(); i++)
+    {
+        SInt32 id = ids[i];
+        FileObjectID location;
+        SerializedFile* file = NeedsLoadingThreadRead(id) ? FileOfInstanceID(id, location) : NULL;
+        if (file != NULL)
+            ReadOnLoadingThread(location.serializedFileIndex, *file, location.pathID, id, true);
+        if (progress != NULL)
+            progress->Advance(1);
+    }
+    ForgetOnDemandReads();
+}
+
+bool PersistentManager::NeedsLoadingThreadRead(SInt32 instanceID)
+{
+    if (instanceID == 0)
+        return false;
+    Mutex::AutoLock integration(m_IntegrationMutex);
+    return m_OnDemandThreadLoadedObjects.count(instanceID) == 0;
+}
+
+void PersistentManager::ForgetOnDemandReads()
+{
+    Mutex::AutoLock integration(m_IntegrationMutex);
+    m_OnDemandThreadLoadedObjects.clear();
+}
+
+int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, const SInt32* pathIDs, std::vector<SInt32>& instanceIDs,
+                                                    int count, bool wholeScene, LoadProgress* progress)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int fileIndex = InsertPathNameInternal(path, true);
+    SerializedFile* file = LoadFileWithResourceImages(fileIndex);
+    if (file == NULL)
+        return 1;
+
+    std::vector<SInt32> ids;
+    if (count == -1)
+    {
+        file->CollectLoadablePathIDs(ids);
+        if (progress != NULL)
+            progress->total += (float)ids.size();
+    }
+    else if (pathIDs != NULL && count > 0)
+        ids.assign(pathIDs, pathIDs + count);
+
+    instanceIDs.assign(ids.size(), 0);
+    if (wholeScene)
+    {
+        SInt32 largest = 0;
+        SInt32 smallest = 0;
+        for (size_t j = 0; j < ids.size(); j++)
+        {
+            largest = std::max(largest, ids[j]);
+            smallest = std::min(smallest, ids[j]);
+        }
+        SInt32 first = 0;
+        // Negative path IDs would take instance IDs below the range, and a range past the largest
+        // ID would wrap into run-time IDs: both collide with other objects.
+        if (smallest < 0 || !m_Remapper->ReserveRange(fileIndex, largest, first))
+        {
+            ErrorString(Format("The file '%s' can not be loaded as a scene: its path IDs (%d to %d) do not fit in the instance IDs that are left.",
+                               path.c_str(), (int)smallest, (int)largest));
+            return 1;
+        }
+        for (size_t j = 0; j < ids.size(); j++)
+            instanceIDs[j] = first + 2 * ids[j];
+    }
+    else
+    {
+        for (size_t j = 0; j < ids.size(); j++)
+            instanceIDs[j] = m_Remapper->GetOrAssignInstanceID(fileIndex, ids[j]);
+        if (!instanceIDs.empty())
+            DropAlreadyPresentIDs(&instanceIDs[0], instanceIDs.size());
+    }
+
+    m_ActiveNameSpace.push_back(fileIndex);
+    for (size_t j = 0; j < ids.size(); j++)
+    {
+        SInt32 id = instanceIDs[j];
+        if (NeedsLoadingThreadRead(id))
+            ReadOnLoadingThread(fileIndex, *file, ids[j], id, !wholeScene);
+        if (progress != NULL)
+            progress->Advance(1);
+    }
+    m_ActiveNameSpace.pop_back();
+
+    ForgetOnDemandReads();
+    if (wholeScene)
+        m_Remapper->ClearReservedRange();
+    return 0;
+}
+
+void PersistentManager::AllowIntegrationUntilDrained()
+{
+    m_AllowIntegration = true;
+    while (HasQueuedObjects())
+        Thread::Sleep(0.1);
+    m_AllowIntegration = false;
+}
+
+bool PersistentManager::HasQueuedObjects()
+{
+    Mutex::AutoLock integration(m_IntegrationMutex);
+    return !m_IntegrationQueue.empty();
+}
+
+Object* PersistentManager::IntegrateEntryAndUnlock(IntegrationQueue::iterator entry)
+{
+    if (!entry->readFinished)
+    {
+        m_IntegrationMutex.Unlock();
+        ErrorString("Internal thread activation error. Activating object that has not been fully thread loaded.");
+        return NULL;
+    }
+    Object* object = entry->object;
+    m_IntegrationQueue.erase(entry);
+    if (object == NULL)
+    {
+        m_IntegrationMutex.Unlock();
+        return NULL;
+    }
+    Object::RegisterInstanceID(object);
+    m_IntegrationMutex.Unlock();
+    object->AwakeAfterLoad(kDidLoadFromDisk | kDidLoadThreaded);
+    return object;
+}
+
+Object* PersistentManager::IntegrateQueuedObject(SInt32 instanceID)
+{
+    m_IntegrationMutex.Lock();
+    IntegrationQueue::iterator entry = FindQueued(instanceID);
+    if (entry == m_IntegrationQueue.end())
+    {
+        m_IntegrationMutex.Unlock();
+        return NULL;
+    }
+    return IntegrateEntryAndUnlock(entry);
+}
+
+void PersistentManager::IntegrateQueuedObjects(double timeLimit)
+{
+    if (!m_AllowIntegration || !m_IntegrationMutex.TryLock())
+        return;
+    double start = GetTimeSinceStartup();
+    bool locked = true;
+    while (!m_IntegrationQueue.empty())
+    {
+        IntegrationQueue::iterator front = m_IntegrationQueue.begin();
+        if (!front->readFinished)
+        {
+            ErrorString("Stalling Integration because ThreadAwake for object is not completed");
+            break;
+        }
+        IntegrateEntryAndUnlock(front);
+        locked = false;
+        if (!m_AllowIntegration || GetTimeSinceStartup() - start > timeLimit || !m_IntegrationMutex.TryLock())
+            break;
+        locked = true;
+    }
+    if (locked)
+        m_IntegrationMutex.Unlock();
+}
+
+void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
+{
+    m_IntegrationMutex.Lock();
+    LockInstanceIDMap();
+    queue.Reserve(m_IntegrationQueue.size());
+    while (!m_IntegrationQueue.empty())
+    {
+        Object* object = m_IntegrationQueue.front().object;
+        m_IntegrationQueue.pop_front();
+        if (object == NULL)
+            continue;
+        Object::RegisterInstanceIDNoLock(object);
+        queue.Add(*object);
+    }
+    UnlockInstanceIDMap();
+}
+
+void PersistentManager::AwakeTakenObjects(LoadedObjectAwakeQueue& queue)
+{
+    queue.AwakeInOrder(kDidLoadFromDisk | kDidLoadThreaded);
+    m_IntegrationMutex.Unlock();
+}
+
+void PersistentManager::IntegrateAllQueuedObjects()
+{
+    LoadedObjectAwakeQueue queue;
+    TakeQueuedObjects(queue);
+    AwakeTakenObjects(queue);
+}

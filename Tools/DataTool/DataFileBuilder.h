@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Tools/DataTool/TypeTreeJson.h"
+
+// Builds a version-9 serialized file from JSON descriptions:
+//   {"externals": [path, ...],
+//    "objects": [{"class": name, "name": text, "path": path ID, "fields": {field: value, ...}}, ...]}
+// "externals", "name", "path" and "fields" may be left out; objects without a path ID take the
+// free ones from 1 up, in order. Errors are thrown as DataToolError.
+class DataFileBuilder
+{
+public:
+    // Adds the externals and objects of one description; sourceName is used in messages.
+    void AddSource(const Json& source, const std::string& sourceName);
+    // Creates every object through its class factory, fills it from its fields by walking its type
+    // tree, and gives the file with each object as its class writes it.
+    std::vector<UInt8> Build();
+
+private:
+    struct PendingObject
+    {
+        std::string name;
+        std::string className;
+        SInt32 pathID;
+        Json fields;
+        std::string where;
+    };
+
+    std::vector<PendingObject> m_Objects;
+    std::vector<std::string> m_Externals;
+};
