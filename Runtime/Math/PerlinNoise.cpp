@@ -30,7 +30,7 @@ inline float Fade(float t)
     return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
 }
 
-inline float Lerp(float t, float a, float b)
+inline float FadeLerp(float t, float a, float b)
 {
     return a + t * (b - a);
 }
@@ -73,8 +73,8 @@ float ImprovedNoise(float x, float y)
     const int BA = Perm(B);
     const int BB = Perm(B + 1);
 
-    return Lerp(v, Lerp(u, Grad(Perm(AA), x, y), Grad(Perm(BA), x - 1.0f, y)),
-                Lerp(u, Grad(Perm(AB), x, y - 1.0f), Grad(Perm(BB), x - 1.0f, y - 1.0f)));
+    return FadeLerp(v, FadeLerp(u, Grad(Perm(AA), x, y), Grad(Perm(BA), x - 1.0f, y)),
+                FadeLerp(u, Grad(Perm(AB), x, y - 1.0f), Grad(Perm(BB), x - 1.0f, y - 1.0f)));
 }
 
 float PerlinNoiseNormalized(float x, float y)

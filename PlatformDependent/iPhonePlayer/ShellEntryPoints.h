@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+class UITouch;
+class UIEvent;
+
+// The engine entries the application shell calls. Those that reach into the engine proper are a
+// table the engine fills at start-up; a null member does nothing (queries answer the default
+// noted with them). The rest are plain functions over the screen manager and the shell's state.
+struct PlayerEntryPoints
+{
+    // Starts the script runtime and the engine; exits the process with status 1 on failure.
+    void (*playerInitApplication)(const char* bundlePath);
+    void (*playerStartFirstLevel)();
+    // One engine frame; on the player's quit request cleans up and exits with status 0.
+    void (*playerLoopStep)();
+    void (*playerProcessInput)();
+    void (*playerSetPaused)(bool paused);
+    void (*playerShutdown)();
+    void (*gfxFinishRendering)();
+
+    // The fallback before the engine is ready, else the quality level's samples (0 to 4).
+    int (*getDesiredMSAASamples)(int fallback);
+    // Player settings; defaults 0, -1, true, true, 0.
+    int (*getAccelerometerFrequency)();
+    int (*getActivityIndicatorStyle)();
+    bool (*usesOSAutorotation)();
+    bool (*uses32BitDisplayBuffer)();
+    int (*getTargetResolution)();
+
+    // Touch phases of the GL view: the touch set and the event.
+    void (*touchesBegan)(const std::vector<UITouch*>& touches, UIEvent* event);
+    void (*touchesMoved)(const std::vector<UITouch*>& touches, UIEvent* event);
+    void (*touchesEnded)(const std::vector<UITouch*>& touches, UIEvent* event);
+    void (*touchesCancelled)(const std::vector<UITouch*>& touches, UIEvent* event);
+    void (*queueAcceleration)(float x, float y, float z, double timestamp);
+
+    // The on-screen keyboard: created once frames start; its views hidden while the view turns.
+    void (*createKeyboardDelegate)();
+    void (*setKeyboardViewsHidden)(bool hidden);
+
+    bool (*isScreenshotPending)();
+    void (*capturePendingScreenshot)();
+};
+
+PlayerEntryPoints& GetPlayerEntryPoints();
+// Every member back to null.
+void ResetPlayerEntryPoints();
+
+void PlayerInitApplication(const char* bundlePath);
+void PlayerStartFirstLevel();
+void PlayerLoopStep();
+void PlayerProcessInput();
+void PlayerSetPaused(bool paused);
+void PlayerShutdown();
+void GfxFinishRendering();
+int GetDesiredMSAASamples(int fallback);
+int GetAccelerometerFrequency();
+int GetActivityIndicatorStyle();
+bool UsesOSAutorotation();
+bool Uses32BitDisplayBuffer();
+int GetTargetResolution();
+bool IsScreenshotPending();
+void CapturePendingScreenshot();
+
+// The screen manager's requested orientation (0 without a screen manager).
+int GetRequestedOrientation();
+void SetScreenOrientation(int orientation);
+bool IsOrientationAllowed(int maskBit);
+// UIKit interface orientation to the engine's: 2, 3 and 4 unchanged, anything else 1; the
+// optional mask bit is that of the result.
+int ConvertInterfaceOrientation(int interfaceOrientation, int* maskBit = nullptr);
+bool IsGLESAPISupported(int api);
+void SetScreenScale(float scale);
+float GetScreenScale();
+
+// The screen surface, as the graphics devices see it: the framebuffer that receives screen
+// rendering, the present, and the multisample resolve before a render-texture switch. The shell
+// registers the surface's functions; without them nothing is presented or resolved.
+extern unsigned ScreenFramebufferName;
+struct ScreenSurfaceHooks
+{
+    void (*presentMainSurface)();
+    bool (*needsMSAAResolve)(unsigned targetFramebuffer);
+    bool (*resolveMSAAForRenderTarget)(unsigned targetFramebuffer, unsigned colorTexture, unsigned colorRenderbuffer,
+                                       unsigned depthTexture, unsigned depthRenderbuffer);
+};
+ScreenSurfaceHooks& GetScreenSurfaceHooks();
+void PresentToScreen();
+bool NeedsMSAAResolve(unsigned targetFramebuffer);
+bool ResolveMSAAForRenderTarget(unsigned targetFramebuffer, unsigned colorTexture, unsigned colorRenderbuffer,
+                                unsigned depthTexture, unsigned depthRenderbuffer);

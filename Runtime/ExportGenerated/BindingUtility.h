@@ -1,0 +1,108 @@
+#pragma once
+
+#include <stddef.h>
+#include <type_traits>
+#include <vector>
+
+#include <mono/utils/mono-publib.h>
+
+#include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Utilities/dynamic_array.h"
+
+// What every native implementation of an internal call shares. A raiser sets the managed
+// exception pending and returns; the binding then returns at once (any result is ignored), so its
+// destructors run and the runtime throws when control is back in managed code.
+
+// Booleans: any non-zero argument is true; results are exactly 0 or 1.
+inline bool ScriptingBoolToBool(MonoBoolean value) { return value != 0; }
+inline MonoBoolean BoolToScriptingBool(bool value) { return value ? 1 : 0; }
+
+// System.NullReferenceException with an empty message: a null wrapper, a destroyed object and an
+// object of another class look the same to scripts.
+inline void RaiseNullExceptionObject(MonoObject* wrapper) { RaiseNullException(wrapper); }
+// An exception class of the runtime's core library by namespace and name.
+template<class... Arguments>
+inline void RaiseManagedException(const char* nameSpace, const char* name, const char* format, Arguments... arguments)
+{
+    RaiseMonoException(nameSpace, name, format, arguments...);
+}
+template<class... Arguments>
+inline void RaiseSystemException(const char* name, const char* format, Arguments... arguments)
+{
+    RaiseMonoException("System", name, format, arguments...);
+}
+
+// The engine object of class T behind the wrapper; null (with the exception pending) when the
+// wrapper is null, its object destroyed or of another class.
+template<class T>
+inline T* ScriptingWrapperToObjectOrRaise(MonoObject* wrapper)
+{
+    T* object = ScriptingWrapperToObject<T>(wrapper);
+    if (object == NULL)
+        RaiseNullExceptionObject(wrapper);
+    return object;
+}
+
+// Wrappers of engine values that are not objects (WWW, AsyncOperation, ...): their first field
+// holds the native pointer, null after disposal.
+void* GetValueWrapperPointer(MonoObject* wrapper);
+void SetValueWrapperPointer(MonoObject* wrapper, void* pointer);
+// The pointer; null (with System.NullReferenceException pending) for a null wrapper or pointer.
+void* ScriptingWrapperToNativePtr(MonoObject* wrapper);
+
+// The element storage of a managed array for reading in place; null for a null array or one
+// whose elements are not sizeof(T) bytes.
+void* GetScriptingArrayElements(MonoArray* array, size_t elementSize);
+template<class T>
+inline T* GetScriptingArrayStart(MonoArray* array)
+{
+    return static_cast<T*>(GetScriptingArrayElements(array, sizeof(T)));
+}
+
+// A new array of a value type without managed references, filled by one byte copy of count
+// elements; a null data pointer gives an empty array. Null (logged) when the class's elements
+// are not elementSize bytes.
+MonoArray* CreateScriptingValueArray(const void* data, size_t count, size_t elementSize, MonoClass* elementClass);
+template<class T>
+inline MonoArray* CreateScriptingValueArray(const T* data, size_t count, MonoClass* elementClass)
+{
+    static_assert(std::is_trivially_copyable<T>::value, "value arrays are copied as bytes");
+    return CreateScriptingValueArray(static_cast<const void*>(data), count, sizeof(T), elementClass);
+}
+
+// A new array of the objects' wrappers, in order; an object without a wrapper class gives null
+// at its place. Null (logged) without an element class.
+MonoArray* CreateScriptingObjectArray(Object* const* objects, size_t count, MonoClass* elementClass);
+template<class T>
+inline MonoArray* CreateScriptingObjectArray(const std::vector<T*>& objects, MonoClass* elementClass)
+{
+    static_assert(std::is_base_of<Object, T>::value, "wrappers are made of engine objects");
+    std::vector<Object*> base(objects.begin(), objects.end());
+    return CreateScriptingObjectArray(base.data(), base.size(), elementClass);
+}
+inline MonoArray* CreateScriptingObjectArray(const std::vector<Object*>& objects, MonoClass* elementClass)
+{
+    return CreateScriptingObjectArray(objects.data(), objects.size(), elementClass);
+}
+inline MonoArray* CreateScriptingObjectArray(const dynamic_array<Object*>& objects, MonoClass* elementClass)
+{
+    return CreateScriptingObjectArray(objects.data(), objects.size(), elementClass);
+}
+
+// The engine object a managed constructor makes for its new, still empty wrapper: allocated under
+// the object label with the binding's file and line, given a new instance ID, reset, bound to
+// the wrapper and awoken as made from code. Null when the wrapper is null (NullReferenceException
+// pending) or the object cannot be made or bound (logged).
+Object* FinishObjectForWrapper(Object* object, MonoObject* wrapper);
+template<class T>
+inline T* CreateObjectForWrapper(MonoObject* wrapper, const char* file, int line)
+{
+    if (wrapper == NULL)
+    {
+        RaiseNullExceptionObject(wrapper);
+        return NULL;
+    }
+    T* object = new (kMemBaseObject, file, line) T(kMemBaseObject, CreateAndRegister);
+    return static_cast<T*>(FinishObjectForWrapper(object, wrapper));
+}

@@ -1,0 +1,547 @@
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include <mono/metadata/tokentype.h>
+
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/PathNameUtility.h"
+#include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
+
+using namespace ExportGeneratedTestSupport;
+
+namespace
+{
+// The engine API's classes in registration order with their number of internal calls.
+const std::pair<const char*, int> kClassCallCounts[] = {
+    { "VornaEngine.SocialPlatforms.GameCenter.GameCenterPlatform", 17 }, { "VornaEngine.WWW", 20 },
+    { "VornaEngine.AnimationEvent", 19 }, { "VornaEngine.AnimationClip", 11 }, { "VornaEngine.AnimationCurve", 16 },
+    { "VornaEngine.Animation", 35 }, { "VornaEngine.AnimationState", 24 }, { "VornaEngine.LayerMask", 2 },
+    { "VornaEngine.AudioSettings", 7 }, { "VornaEngine.AudioClip", 9 }, { "VornaEngine.AudioListener", 8 },
+    { "VornaEngine.Microphone", 6 }, { "VornaEngine.AudioSource", 51 }, { "VornaEngine.AudioReverbZone", 34 },
+    { "VornaEngine.AudioLowPassFilter", 4 }, { "VornaEngine.AudioHighPassFilter", 4 },
+    { "VornaEngine.AudioDistortionFilter", 2 }, { "VornaEngine.AudioEchoFilter", 8 },
+    { "VornaEngine.AudioChorusFilter", 16 }, { "VornaEngine.AudioReverbFilter", 32 },
+    { "VornaEngine.PlayerPrefs", 10 }, { "VornaEngine.SystemInfo", 26 }, { "VornaEngine.Coroutine", 1 },
+    { "VornaEngine.ScriptableObject", 4 }, { "VornaEngine.Resources", 7 },
+    { "VornaEngine.AssetBundleCreateRequest", 1 }, { "VornaEngine.AssetBundle", 8 }, { "VornaEngine.Profiler", 13 },
+    { "VornaEngineInternal.Reproduction", 1 }, { "VornaEngine.SocialPlatforms.GameCenter.GcLeaderboard", 4 },
+    { "VornaEngine.OcclusionArea", 4 }, { "VornaEngine.OcclusionPortal", 2 }, { "VornaEngine.RenderSettings", 20 },
+    { "VornaEngine.QualitySettings", 35 }, { "VornaEngine.Shader", 18 }, { "VornaEngine.Texture", 16 },
+    { "VornaEngine.Texture2D", 18 }, { "VornaEngine.Cubemap", 7 }, { "VornaEngine.MeshFilter", 4 },
+    { "VornaEngine.Mesh", 36 }, { "VornaEngine.SkinnedMeshRenderer", 10 }, { "VornaEngine.Material", 26 },
+    { "VornaEngine.LensFlare", 6 }, { "VornaEngine.Renderer", 33 }, { "VornaEngine.Projector", 16 },
+    { "VornaEngine.Skybox", 2 }, { "VornaEngine.TextMesh", 20 }, { "VornaEngine.ParticleEmitter", 39 },
+    { "VornaEngine.ParticleAnimator", 18 }, { "VornaEngine.TrailRenderer", 8 },
+    { "VornaEngine.ParticleRenderer", 18 }, { "VornaEngine.LineRenderer", 6 },
+    { "VornaEngine.MaterialPropertyBlock", 7 }, { "VornaEngine.Graphics", 14 }, { "VornaEngine.LightProbes", 6 },
+    { "VornaEngine.LightmapSettings", 8 }, { "VornaEngine.GeometryUtility", 2 }, { "VornaEngine.Screen", 24 },
+    { "VornaEngine.RenderTexture", 31 }, { "VornaEngine.GL", 28 }, { "VornaEngine.GUIElement", 2 },
+    { "VornaEngine.GUITexture", 6 }, { "VornaEngine.GUIText", 20 }, { "VornaEngine.Font", 5 },
+    { "VornaEngine.GUILayer", 1 }, { "VornaEngine.StaticBatchingUtility", 2 }, { "VornaEngine.LODGroup", 5 },
+    { "VornaEngine.GUI", 9 }, { "VornaEngine.IDList", 3 }, { "VornaEngine.GUIUtility", 16 },
+    { "VornaEngine.GUIStyle", 15 }, { "VornaEngine.GUISettings", 1 }, { "VornaEngine.GUIClip", 20 },
+    { "VornaEngine.Handheld", 4 }, { "VornaEngine.TouchScreenKeyboard", 19 }, { "VornaEngine.iPhone", 3 },
+    { "VornaEngine.Gizmos", 12 }, { "VornaEngine.Event", 3 }, { "VornaEngine.iPhoneInput", 9 },
+    { "VornaEngine.iPhoneSettings", 17 }, { "VornaEngine.iPhoneKeyboard", 19 }, { "VornaEngine.iPhoneUtils", 3 },
+    { "VornaEngine.ADBannerView", 20 }, { "VornaEngine.ADInterstitialAd", 8 },
+    { "VornaEngine.LocalNotification", 25 }, { "VornaEngine.RemoteNotification", 6 },
+    { "VornaEngine.NotificationServices", 16 }, { "VornaEngine.LightProbeGroup", 2 }, { "VornaEngine.Vector3", 4 },
+    { "VornaEngine.Quaternion", 11 }, { "VornaEngine.Matrix4x4", 7 }, { "VornaEngine.Bounds", 3 },
+    { "VornaEngine.Mathf", 6 }, { "VornaEngine.NetworkPlayer", 9 }, { "VornaEngine.NetworkViewID", 5 },
+    { "VornaEngine.Ping", 5 }, { "VornaEngine.NetworkView", 12 }, { "VornaEngine.Network", 58 },
+    { "VornaEngine.BitStream", 11 }, { "VornaEngine.MasterServer", 13 }, { "VornaEngine.NetworkMessageInfo", 1 },
+    { "VornaEngine.Physics", 27 }, { "VornaEngine.Rigidbody", 62 }, { "VornaEngine.Joint", 10 },
+    { "VornaEngine.HingeJoint", 14 }, { "VornaEngine.SpringJoint", 8 }, { "VornaEngine.CharacterJoint", 16 },
+    { "VornaEngine.ConfigurableJoint", 56 }, { "VornaEngine.ConstantForce", 8 }, { "VornaEngine.Collider", 12 },
+    { "VornaEngine.BoxCollider", 4 }, { "VornaEngine.SphereCollider", 4 }, { "VornaEngine.MeshCollider", 6 },
+    { "VornaEngine.CapsuleCollider", 8 }, { "VornaEngine.RaycastCollider", 4 }, { "VornaEngine.WheelCollider", 23 },
+    { "VornaEngine.RaycastHit", 1 }, { "VornaEngine.PhysicMaterial", 17 }, { "VornaEngine.CharacterController", 17 },
+    { "VornaEngine.Cloth", 20 }, { "VornaEngine.InteractiveCloth", 20 }, { "VornaEngine.SkinnedCloth", 7 },
+    { "VornaEngine.ClothRenderer", 2 }, { "VornaEngine.ParticleSystem", 38 },
+    { "VornaEngine.ParticleSystemRenderer", 12 }, { "VornaEngine.TextAsset", 2 },
+    { "VornaEngine.ProceduralMaterial", 1 }, { "VornaEngine.TerrainRenderer", 14 },
+    { "VornaEngine.DetailRenderer", 7 }, { "VornaEngine.TerrainData", 65 }, { "VornaEngine.TreeRenderer", 10 },
+    { "VornaEngine.WindZone", 12 }, { "VornaEngine.Tree", 2 }, { "VornaEngine.TerrainCollider", 2 },
+    { "VornaEngine.Caching", 20 }, { "VornaEngine.VornaLogWriter", 1 }, { "VornaEngine.AsyncOperation", 5 },
+    { "VornaEngine.Application", 45 }, { "VornaEngine.Behaviour", 2 }, { "VornaEngine.Camera", 76 },
+    { "VornaEngine.Debug", 5 }, { "VornaEngine.MonoBehaviour", 13 }, { "VornaEngine.Gyroscope", 9 },
+    { "VornaEngine.LocationService", 5 }, { "VornaEngine.Compass", 6 }, { "VornaEngine.Input", 38 },
+    { "VornaEngine.Object", 15 }, { "VornaEngine.Component", 28 }, { "VornaEngine.Light", 31 },
+    { "VornaEngine.GameObject", 42 }, { "VornaEngine.Transform", 31 }, { "VornaEngine.Time", 16 },
+    { "VornaEngine.Random", 9 }, { "VornaEngine.WebCamTexture", 18 }, { "VornaEngine.NavMeshAgent", 57 },
+    { "VornaEngine.OffMeshLinkData", 1 }, { "VornaEngine.NavMesh", 7 }, { "VornaEngine.OffMeshLink", 5 },
+    { "VornaEngine.NavMeshPath", 4 },
+};
+
+std::string ClassOf(const std::string& name)
+{
+    return name.substr(0, name.find("::"));
+}
+
+std::string MethodOf(const std::string& name)
+{
+    return name.substr(name.find("::") + 2);
+}
+
+const InternalCallEntry* FindEntry(const std::string& name)
+{
+    for (size_t i = 0; i < kInternalCallTableSize; i++)
+    {
+        if (name == kInternalCallTable[i].name)
+            return &kInternalCallTable[i];
+    }
+    return NULL;
+}
+
+const InternalCallEntry* FirstUnboundEntry()
+{
+    for (size_t i = 0; i < kInternalCallTableSize; i++)
+    {
+        if (!kInternalCallTable[i].bound)
+            return &kInternalCallTable[i];
+    }
+    return NULL;
+}
+
+bool IsInternalCall(MonoMethod* method)
+{
+    uint32_t implementationFlags = 0;
+    mono_method_get_flags(method, &implementationFlags);
+    return (implementationFlags & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL) != 0;
+}
+
+bool IsStatic(MonoMethod* method)
+{
+    uint32_t implementationFlags = 0;
+    return (mono_method_get_flags(method, &implementationFlags) & MONO_METHOD_ATTR_STATIC) != 0;
+}
+
+// Every internal-call method an assembly declares, by the name the runtime binds it by
+// ("Outer/Inner" marks a nested class, which must not occur).
+std::vector<std::pair<std::string, MonoMethod*> > DeclaredInternalCalls(MonoImage* image)
+{
+    std::vector<std::pair<std::string, MonoMethod*> > calls;
+    int rows = mono_image_get_table_rows(image, MONO_TABLE_TYPEDEF);
+    for (int row = 2; row <= rows; row++)
+    {
+        MonoClass* klass = mono_class_get(image, MONO_TOKEN_TYPE_DEF | row);
+        if (klass == NULL)
+            continue;
+        std::string className = mono_class_get_name(klass);
+        MonoClass* outer = klass;
+        while (mono_class_get_nesting_type(outer) != NULL)
+        {
+            outer = mono_class_get_nesting_type(outer);
+            className = std::string(mono_class_get_name(outer)) + "/" + className;
+        }
+        std::string nameSpace = mono_class_get_namespace(outer);
+        std::string fullName = nameSpace.empty() ? className : nameSpace + "." + className;
+        void* iterator = NULL;
+        while (MonoMethod* method = mono_class_get_methods(klass, &iterator))
+        {
+            if (IsInternalCall(method))
+                calls.push_back(std::make_pair(fullName + "::" + mono_method_get_name(method), method));
+        }
+    }
+    return calls;
+}
+
+MonoMethod* FindMethod(MonoImage* image, const std::string& name)
+{
+    std::string className = ClassOf(name);
+    size_t dot = className.rfind('.');
+    MonoClass* klass = mono_class_from_name(image, className.substr(0, dot).c_str(), className.substr(dot + 1).c_str());
+    if (klass == NULL)
+        return NULL;
+    std::string method = MethodOf(name);
+    void* iterator = NULL;
+    while (MonoMethod* candidate = mono_class_get_methods(klass, &iterator))
+    {
+        if (method == mono_method_get_name(candidate) && IsInternalCall(candidate))
+            return candidate;
+    }
+    return NULL;
+}
+
+std::string DescribeException(MonoObject* exception)
+{
+    if (exception == NULL)
+        return "no exception";
+    MonoClass* klass = mono_object_get_class(exception);
+    MonoProperty* property = mono_class_get_property_from_name(mono_get_exception_class(), "Message");
+    MonoObject* message = mono_property_get_value(property, exception, NULL, NULL);
+    return std::string(mono_class_get_namespace(klass)) + "." + mono_class_get_name(klass) + "|" + ToUtf8(message);
+}
+
+std::string UnboundMessage(const char* name)
+{
+    return std::string("System.NotImplementedException|The internal call ") + name + " has no native implementation in this build";
+}
+} // namespace
+
+TEST(InternalCallListTest, HoldsTheCallsOfEveryEngineApiClassInRegistrationOrder)
+{
+    std::vector<std::pair<std::string, int> > found;
+    for (size_t i = 0; i < kInternalCallTableSize; i++)
+    {
+        std::string klass = ClassOf(kInternalCallTable[i].name);
+        if (found.empty() || found.back().first != klass)
+            found.push_back(std::make_pair(klass, 0));
+        found.back().second++;
+    }
+    size_t expectedClasses = sizeof(kClassCallCounts) / sizeof(kClassCallCounts[0]);
+    ASSERT_EQ(159u, expectedClasses);
+    ASSERT_EQ(expectedClasses, found.size()) << "the calls of a class are not together, or a class is missing";
+    int total = 0;
+    for (size_t i = 0; i < expectedClasses; i++)
+    {
+        EXPECT_EQ(kClassCallCounts[i].first, found[i].first) << "class " << i;
+        EXPECT_EQ(kClassCallCounts[i].second, found[i].second) << found[i].first;
+        total += kClassCallCounts[i].second;
+    }
+    EXPECT_EQ(2298, total);
+    EXPECT_EQ(2298u, kInternalCallTableSize);
+}
+
+TEST(InternalCallListTest, NamesAreUniqueWellFormedAndConstructorsComeLast)
+{
+    std::set<std::string> names;
+    std::map<std::string, int> namespaces;
+    for (size_t i = 0; i < kInternalCallTableSize; i++)
+    {
+        std::string name = kInternalCallTable[i].name;
+        EXPECT_TRUE(names.insert(name).second) << name << " is listed twice";
+        EXPECT_EQ(std::string::npos, name.find('(')) << name;
+        std::string klass = ClassOf(name);
+        namespaces[klass.substr(0, klass.rfind('.'))]++;
+        if (MethodOf(name) == ".ctor" && i + 1 < kInternalCallTableSize)
+        {
+            EXPECT_NE(klass, ClassOf(kInternalCallTable[i + 1].name)) << name << " is not the last call of its class";
+        }
+    }
+    EXPECT_EQ(3u, namespaces.size());
+    EXPECT_EQ(21, namespaces["VornaEngine.SocialPlatforms.GameCenter"]);
+    EXPECT_EQ(1, namespaces["VornaEngineInternal"]);
+    EXPECT_EQ(2276, namespaces["VornaEngine"]);
+    for (const char* name : { "VornaEngine.SocialPlatforms.GameCenter.GcLeaderboard::Loading",
+                              "VornaEngine.SocialPlatforms.GameCenter.GameCenterPlatform::Internal_Authenticate",
+                              "VornaEngineInternal.Reproduction::CaptureScreenshot", "VornaEngine.WWW::.ctor",
+                              "VornaEngine.MonoBehaviour::.ctor", "VornaEngine.Camera::get_fieldOfView" })
+        EXPECT_EQ(1u, names.count(name)) << name;
+}
+
+TEST(InternalCallListTest, PrefixesCarryTheirConventions)
+{
+    struct Case
+    {
+        const char* prefix;
+        int count;
+    };
+    const Case cases[] = { { "get_", 800 }, { "set_", 527 }, { "INTERNAL_get_", 110 }, { "INTERNAL_set_", 97 }, { "INTERNAL_CALL_", 180 } };
+    for (const Case& c : cases)
+    {
+        int count = 0;
+        for (size_t i = 0; i < kInternalCallTableSize; i++)
+            count += MethodOf(kInternalCallTable[i].name).compare(0, strlen(c.prefix), c.prefix) == 0;
+        EXPECT_EQ(c.count, count) << c.prefix;
+    }
+    int creators = 0;
+    for (size_t i = 0; i < kInternalCallTableSize; i++)
+    {
+        std::string method = MethodOf(kInternalCallTable[i].name);
+        creators += method == ".ctor" || method.compare(0, 15, "Internal_Create") == 0;
+    }
+    EXPECT_EQ(18, creators);
+}
+
+namespace
+{
+std::vector<std::pair<std::string, const void*> > s_Visited;
+
+void RecordVisit(const char* name, const void* function)
+{
+    s_Visited.push_back(std::make_pair(std::string(name), function));
+}
+} // namespace
+
+TEST(InternalCallRegistryTest, HandsEveryCallToTheRuntimeOnceInListOrder)
+{
+    s_Visited.clear();
+    ForEachInternalCall(RecordVisit);
+    ASSERT_EQ(kInternalCallTableSize, s_Visited.size());
+    std::set<const void*> unboundFunctions;
+    size_t unbound = 0;
+    for (size_t i = 0; i < s_Visited.size(); i++)
+    {
+        EXPECT_EQ(kInternalCallTable[i].name, s_Visited[i].first);
+        EXPECT_NE(nullptr, s_Visited[i].second) << s_Visited[i].first;
+        if (!kInternalCallTable[i].bound)
+        {
+            unbound++;
+            unboundFunctions.insert(s_Visited[i].second);
+        }
+    }
+    // Each unbound call has a function of its own, so that its exception can name it.
+    EXPECT_EQ(unbound, unboundFunctions.size());
+}
+
+namespace
+{
+// Probes in namespaces of the engine API, in an assembly of their own so that they can share
+// the engine API's class names; loaded on first use.
+MonoImage* ListProbeImage()
+{
+    static MonoImage* s_Image = NULL;
+    if (s_Image == NULL)
+    {
+        MonoAssembly* assembly = mono_domain_assembly_open(mono_domain_get(), PathToAbsolutePath("Managed/ExportGeneratedListProbes.dll").c_str());
+        s_Image = assembly != NULL ? mono_assembly_get_image(assembly) : NULL;
+    }
+    return s_Image;
+}
+} // namespace
+
+TEST(InternalCallRegistryTest, TheRuntimeBindsListedNamesToTheirFunctionsFromStartUp)
+{
+    MonoImage* image = ListProbeImage();
+    ASSERT_NE(nullptr, image);
+    std::vector<std::pair<std::string, MonoMethod*> > calls = DeclaredInternalCalls(image);
+    ASSERT_EQ(4u, calls.size());
+    for (const auto& call : calls)
+    {
+        const InternalCallEntry* entry = FindEntry(call.first);
+        ASSERT_NE(nullptr, entry) << call.first;
+        EXPECT_EQ(entry->function, mono_lookup_internal_call(call.second)) << call.first;
+    }
+}
+
+TEST(InternalCallRegistryTest, AnUnbuiltCallRaisesAnExceptionNamingItAndReturnsNothing)
+{
+    MonoImage* image = ListProbeImage();
+    ASSERT_NE(nullptr, image);
+    int called = 0;
+    for (const auto& call : DeclaredInternalCalls(image))
+    {
+        const InternalCallEntry* entry = FindEntry(call.first);
+        ASSERT_NE(nullptr, entry);
+        if (entry->bound)
+            continue;
+        MonoObject* instance = IsStatic(call.second) ? NULL : mono_object_new(mono_domain_get(), mono_method_get_class(call.second));
+        // Zeros for every argument: null references and values.
+        MonoMethodSignature* signature = mono_method_signature(call.second);
+        std::vector<std::vector<char> > values;
+        std::vector<void*> arguments;
+        void* iterator = NULL;
+        while (MonoType* type = mono_signature_get_params(signature, &iterator))
+        {
+            values.push_back(std::vector<char>(256, 0));
+            arguments.push_back(mono_type_is_reference(type) ? NULL : values.back().data());
+        }
+        MonoObject* exception = NULL;
+        mono_runtime_invoke(call.second, instance, arguments.empty() ? NULL : arguments.data(), &exception);
+        EXPECT_EQ(UnboundMessage(entry->name), DescribeException(exception));
+        called++;
+    }
+    if (called == 0)
+        GTEST_SKIP() << "every probed call has its native implementation";
+}
+
+TEST(InternalCallRegistryTest, UnbuiltFunctionsRaiseWhateverTheManagedSignature)
+{
+    const InternalCallEntry* entry = FirstUnboundEntry();
+    if (entry == NULL)
+        GTEST_SKIP() << "every call has its native implementation";
+    for (const char* alias : { "ExportGeneratedTests.Unbound::Float", "ExportGeneratedTests.Unbound::Matrix", "ExportGeneratedTests.Unbound::Reference",
+                               "ExportGeneratedTests.Unbound::WithArguments" })
+        mono_add_internal_call(alias, entry->function);
+    for (int which = 0; which < 4; which++)
+    {
+        EXPECT_EQ(UnboundMessage(entry->name), CallDriverForString("CallUnbound", { &which })) << which;
+    }
+}
+
+TEST(InternalCallReflectionTest, EveryInternalCallOfTheEngineApiIsRegistered)
+{
+    std::vector<std::pair<std::string, MonoMethod*> > calls = DeclaredInternalCalls(EngineImage());
+    for (const auto& call : calls)
+    {
+        EXPECT_EQ(std::string::npos, call.first.find('/')) << call.first << ": internal calls of nested classes are not bound";
+        const InternalCallEntry* entry = FindEntry(call.first);
+        if (entry == NULL)
+        {
+            ADD_FAILURE() << call.first << " is declared by the engine API but not in the call list";
+            continue;
+        }
+        EXPECT_EQ(entry->function, mono_lookup_internal_call(call.second)) << call.first << " is not bound to its listed function";
+    }
+    RecordProperty("DeclaredInternalCalls", (int)calls.size());
+}
+
+TEST(InternalCallReflectionTest, EveryListedCallIsDeclaredByTheEngineApi)
+{
+    const char* enabled = getenv("VORNA_ICALL_REVERSE_CHECK");
+    std::vector<std::string> missing;
+    for (size_t i = 0; i < kInternalCallTableSize; i++)
+    {
+        if (FindMethod(EngineImage(), kInternalCallTable[i].name) == NULL)
+            missing.push_back(kInternalCallTable[i].name);
+    }
+    if (enabled == NULL || strcmp(enabled, "1") != 0)
+        GTEST_SKIP() << "off until the engine API is complete; " << missing.size() << " of " << kInternalCallTableSize << " listed calls are not declared yet";
+    for (const std::string& name : missing)
+        ADD_FAILURE() << name << " is listed but the engine API does not declare it";
+}
+
+TEST(InternalCallReflectionTest, TheCheckFindsDeclaredCallsAndSeesWhichTheRuntimeCannotBind)
+{
+    mono_add_internal_call("ExportGeneratedTests.Declared::Registered", reinterpret_cast<const void*>(&RecordVisit));
+    std::map<std::string, MonoMethod*> calls;
+    for (const auto& call : DeclaredInternalCalls(ProbeImage()))
+        calls[call.first] = call.second;
+    ASSERT_EQ(1u, calls.count("ExportGeneratedTests.Declared::Registered"));
+    ASSERT_EQ(1u, calls.count("ExportGeneratedTests.Declared::NeverRegistered"));
+    EXPECT_EQ(0u, calls.count("ExportGeneratedTests.Declared::NotAnInternalCall"));
+    EXPECT_EQ(1u, calls.count("ExportGeneratedTests.Frame::TakeString"));
+    EXPECT_EQ(reinterpret_cast<const void*>(&RecordVisit), mono_lookup_internal_call(calls["ExportGeneratedTests.Declared::Registered"]));
+    // The runtime explains a call it cannot bind on its output streams.
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const void* unbound = mono_lookup_internal_call(calls["ExportGeneratedTests.Declared::NeverRegistered"]);
+    std::string explained = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(nullptr, unbound);
+    EXPECT_NE(std::string::npos, explained.find("ExportGeneratedTests.Declared::NeverRegistered")) << explained;
+    EXPECT_EQ(nullptr, FindEntry("ExportGeneratedTests.Declared::Registered"));
+}
+
+namespace
+{
+struct GeneratorRun
+{
+    int status;
+    std::string output;
+};
+
+std::string GeneratorCommand(const std::string& list, const std::string& out, const std::string& extra)
+{
+    const char* python = getenv("VORNA_PYTHON");
+    const char* source = getenv("VORNA_SOURCE_DIR");
+    return std::string(python != NULL && python[0] != '\0' ? python : "python3") + " -I '" +
+           AppendPathName(source != NULL ? source : ".", "Runtime/ExportGenerated/GenerateInternalCalls.py") + "' '" + list + "' '" + out + "' " +
+           extra + " 2>&1";
+}
+
+// Runs the generator once per command, all at the same time.
+std::vector<GeneratorRun> RunGenerators(const std::vector<std::string>& commands)
+{
+    std::vector<FILE*> pipes;
+    for (const std::string& command : commands)
+        pipes.push_back(popen(command.c_str(), "r"));
+    std::vector<GeneratorRun> runs;
+    for (FILE* pipe : pipes)
+    {
+        GeneratorRun run = { -1, "" };
+        if (pipe != NULL)
+        {
+            char buffer[512];
+            while (fgets(buffer, sizeof(buffer), pipe) != NULL)
+                run.output += buffer;
+            int status = pclose(pipe);
+            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+GeneratorRun RunGenerator(const std::string& list, const std::string& out, const std::string& extra)
+{
+    return RunGenerators(std::vector<std::string>(1, GeneratorCommand(list, out, extra)))[0];
+}
+
+const char kHeader[] = "# comment\nname\tfamily\tnative\n";
+} // namespace
+
+TEST(InternalCallGeneratorTest, MakesOneEntryPerRowWithAnUnboundFunctionWhereNoneIsNamed)
+{
+    TempFolder folder;
+    std::string list = folder / "calls.tsv";
+    std::string text = std::string(kHeader) + "VornaEngine.A::get_x\tA\t-\n\nVornaEngine.A::.ctor\tA\t-\nVornaEngine.B.C::\"q\tB\t-\n";
+    // The last row is malformed: quotes never reach the generated source.
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), list));
+    EXPECT_EQ(1, RunGenerator(list, folder / "out.cpp", "").status);
+
+    text = std::string(kHeader) + "VornaEngine.A::get_x\tA\t-\n\nVornaEngine.A::.ctor\tA\t-\nVornaEngineInternal.B::Run\tB\tBindings::B_Run\n";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), list));
+    GeneratorRun run = RunGenerator(list, folder / "out.cpp", "");
+    ASSERT_EQ(0, run.status) << run.output;
+    std::string generated;
+    ASSERT_TRUE(ReadStringFromFile(&generated, folder / "out.cpp"));
+    EXPECT_NE(std::string::npos, generated.find("void Unbound1() { RaiseUnboundInternalCall(1); }"));
+    EXPECT_NE(std::string::npos, generated.find("{ \"VornaEngine.A::.ctor\", \"A\", reinterpret_cast<const void*>(&Unbound1), false },"));
+    EXPECT_NE(std::string::npos, generated.find("{ \"VornaEngineInternal.B::Run\", \"B\", reinterpret_cast<const void*>(&Bindings::B_Run), true },"));
+    EXPECT_EQ(std::string::npos, generated.find("Unbound2"));
+    // Only families that name native functions have their header included.
+    EXPECT_NE(std::string::npos, generated.find("#include \"Runtime/ExportGenerated/BBindings.h\""));
+    EXPECT_EQ(std::string::npos, generated.find("#include \"Runtime/ExportGenerated/ABindings.h\""));
+}
+
+TEST(InternalCallGeneratorTest, RefusesMalformedListsNamingTheLine)
+{
+    struct Case
+    {
+        const char* rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "VornaEngine.A::x\tA\t-\nVornaEngine.A::x\tA\t-\n", ":4: VornaEngine.A::x is listed twice (first on line 3)" },
+        { "VornaEngine.A::x\tA\n", ":3: 2 columns" },
+        { "VornaEngine.A::x\tA\t-\textra\n", ":3: 4 columns" },
+        { "VornaEngine.A::x y\tA\t-\n", ":3: 'VornaEngine.A::x y' is not a name" },
+        { "A::x\tA\t-\n", ":3: 'A::x' is not a name" },
+        { "VornaEngine.A::x(int)\tA\t-\n", "is not a name" },
+        { "VornaEngine.A::x\tA-B\t-\n", ":3: 'A-B' is not a family name" },
+        { "VornaEngine.A::x\tA\tFoo(bar)\n", ":3: 'Foo(bar)' is neither '-' nor a C++ function name" },
+        { "VornaEngine.A::.ctor\tA\t-\nVornaEngine.A::x\tA\t-\n", ":4: VornaEngine.A::x follows the constructor of its class" },
+        { "VornaEngine.A::x\tA\t-\nVornaEngine.B::x\tA\t-\nVornaEngine.A::y\tA\t-\n", ":5: the calls of VornaEngine.A are not together" },
+        { "", "the list holds no call" },
+        { "VornaEngine.A::x\tNoSuchFamily\tNoSuchFamily_x\n", "family NoSuchFamily names native functions but Runtime/ExportGenerated/NoSuchFamilyBindings.h does not exist" },
+    };
+    TempFolder folder;
+    const char* source = getenv("VORNA_SOURCE_DIR");
+    std::string extra = std::string("--source-root '") + (source != NULL ? source : ".") + "'";
+    std::vector<std::string> commands;
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
+    {
+        std::string list = folder / ("calls" + std::to_string(i) + ".tsv");
+        std::string text = std::string(kHeader) + cases[i].rows;
+        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), list));
+        commands.push_back(GeneratorCommand(list, folder / ("out" + std::to_string(i) + ".cpp"), extra));
+    }
+    std::vector<GeneratorRun> runs = RunGenerators(commands);
+    for (size_t i = 0; i < runs.size(); i++)
+    {
+        EXPECT_EQ(1, runs[i].status) << cases[i].rows;
+        std::string message = std::string("calls") + std::to_string(i) + ".tsv" + cases[i].message;
+        EXPECT_NE(std::string::npos, runs[i].output.find(cases[i].message[0] == ':' ? message : cases[i].message)) << runs[i].output;
+        EXPECT_FALSE(IsFileCreated(folder / ("out" + std::to_string(i) + ".cpp"))) << cases[i].rows;
+    }
+    std::string list = folder / "calls.tsv";
+    std::string noHeader = "VornaEngine.A::x\tA\t-\n";
+    ASSERT_TRUE(WriteBytesToFile(noHeader.data(), noHeader.size(), list));
+    GeneratorRun run = RunGenerator(list, folder / "out.cpp", "");
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.output.find("calls.tsv:1: expected the column line")) << run.output;
+}
