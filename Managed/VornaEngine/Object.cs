@@ -17,7 +17,7 @@ namespace VornaEngine
     {
     }
 
-    public class MonoBehaviour : Behaviour
+    public partial class MonoBehaviour : Behaviour
     {
     }
 
@@ -25,7 +25,7 @@ namespace VornaEngine
     {
     }
 
-    public class ScriptableObject : Object
+    public partial class ScriptableObject : Object
     {
     }
 }

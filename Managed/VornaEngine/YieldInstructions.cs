@@ -21,7 +21,7 @@ namespace VornaEngine
     }
 
     // The handle of a started coroutine; the engine sets the pointer when it hands one out.
-    public sealed class Coroutine
+    public sealed partial class Coroutine
     {
         private IntPtr m_Ptr;
     }
