@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<std::string> searchPaths(1, argv[1]);
+    InstallInternalCallRegistration();
     if (!InitializeScriptRuntime(searchPaths, argv[1]))
     {
         printf("   mono intialization failed\n");
