@@ -1,5 +1,8 @@
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 
+#include "Runtime/ExportGenerated/MathBindings.h"
+#include "Runtime/Mono/MonoManager.h"
+
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 
@@ -24,6 +27,7 @@ void RegisterAllInternalCalls()
 void InstallInternalCallRegistration()
 {
     SetRegisterAllInternalCallsFunction(RegisterAllInternalCalls);
+    SetEngineAssemblyLoadedCallback(CheckMathTypeLayouts);
 }
 
 void ForEachInternalCall(void (*visit)(const char* name, const void* function))

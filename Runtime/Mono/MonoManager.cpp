@@ -45,6 +45,13 @@ void FindClassInAssembly(void* assembly, void* userData)
 }
 } // namespace
 
+static EngineAssemblyLoadedCallback s_EngineAssemblyLoaded = NULL;
+
+void SetEngineAssemblyLoadedCallback(EngineAssemblyLoadedCallback callback)
+{
+    s_EngineAssemblyLoaded = callback;
+}
+
 void SetMonoManagerHooks(const MonoManagerHooks& hooks)
 {
     s_Hooks = hooks;
@@ -151,6 +158,8 @@ int MonoManager::ReloadAssembly(const AssemblyMask& mask)
 
     RebuildClassIDToScriptingClass();
     SetupStackTraceProjectFolder();
+    if (s_EngineAssemblyLoaded != NULL)
+        s_EngineAssemblyLoaded(m_ScriptImages[kEngineAssembly]);
 
     if (Object::FindAllDerivedObjects(114, NULL, false) != 0)
         ErrorString("Object::FindAllDerivedObjects (ClassID(MonoBehaviour), NULL) != 0");

@@ -18,6 +18,11 @@ struct MonoManagerHooks
 };
 void SetMonoManagerHooks(const MonoManagerHooks& hooks);
 
+// Called each time the engine assembly has been loaded, before any script runs (the bindings
+// check their value-type layouts against it); false from it is logged by the callee.
+typedef bool (*EngineAssemblyLoadedCallback)(MonoImage* engineImage);
+void SetEngineAssemblyLoadedCallback(EngineAssemblyLoadedCallback callback);
+
 // The script manager of the player (class ID 116): loads the script assemblies named by
 // m_AssemblyNames from "Managed" and keeps the common table.
 class MonoManager : public ScriptingManager

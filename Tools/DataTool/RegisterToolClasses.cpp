@@ -6,6 +6,9 @@
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Misc/BuildSettings.h"
+#include "Runtime/Misc/ProjectSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
 
 void RegisterToolClasses()
 {
@@ -18,4 +21,7 @@ void RegisterToolClasses()
     RegisterClass_Component();
     RegisterClass_Transform();
     RegisterClass_TagManager();
+    RegisterClass_PlayerSettings();
+    RegisterClass_BuildSettings();
+    RegisterClass_QualitySettings();
 }
