@@ -103,7 +103,7 @@ bool File::Write(int64_t position, const void* data, size_t size)
     }
     if (!SeekTo(position))
         return false;
-    if (fwrite(data, 1, size, m_File) == size)
+    if (size == 0 || fwrite(data, 1, size, m_File) == size)
     {
         m_Position += (int64_t)size;
         return true;
@@ -120,7 +120,7 @@ bool File::Write(const void* data, size_t size)
         ErrorString("Writing failed because the file was not opened");
         return false;
     }
-    if (fwrite(data, 1, size, m_File) == size)
+    if (size == 0 || fwrite(data, 1, size, m_File) == size)
     {
         if (m_Position >= 0)
             m_Position += (int64_t)size;

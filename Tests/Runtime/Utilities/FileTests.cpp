@@ -232,6 +232,8 @@ TEST_F(FileTests, WholeFileFunctions)
 
     ASSERT_TRUE(WriteBytesToFile("", 0, path));
     EXPECT_EQ(0, GetFileLength(path));
+    ASSERT_TRUE(WriteBytesToFile(nullptr, 0, path));
+    EXPECT_EQ(0, GetFileLength(path));
     EXPECT_TRUE(ReadStringFromFile(&text, path));
     EXPECT_EQ("", text);
 }
