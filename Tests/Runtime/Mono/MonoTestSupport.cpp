@@ -1,4 +1,5 @@
 #include "Tests/Runtime/Mono/MonoTestSupport.h"
+#include "Tests/Runtime/Utilities/TestFolders.h"
 
 #include <fstream>
 #include <limits.h>
@@ -43,43 +44,8 @@ std::string s_SearchPath;
 TempFolder* s_DataFolder = NULL;
 MonoManager* s_Manager = NULL;
 
-std::string BuildFolder()
-{
-    const char* fromEnvironment = getenv("VORNA_BUILD_DIR");
-    if (fromEnvironment != NULL && fromEnvironment[0] != '\0')
-        return fromEnvironment;
-    // The test binaries sit three folders below the build folder.
-    char exe[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-    std::string path(exe, length > 0 ? (size_t)length : 0);
-    for (int i = 0; i < 4; i++)
-        path = DeleteLastPathNameComponent(path);
-    return path;
-}
 
-std::string SourceFolder()
-{
-    const char* fromEnvironment = getenv("VORNA_SOURCE_DIR");
-    if (fromEnvironment != NULL && fromEnvironment[0] != '\0')
-        return fromEnvironment;
-    // Run by hand: the build folder's cache names the checkout.
-    std::ifstream cache(AppendPathName(BuildFolder(), "CMakeCache.txt").c_str());
-    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-    std::string line;
-    while (std::getline(cache, line))
-    {
-        if (line.compare(0, key.size(), key) == 0)
-            return line.substr(key.size());
-    }
-    return "";
-}
 
-void CopyFile(const std::string& from, const std::string& to)
-{
-    std::string data;
-    ASSERT_TRUE(ReadStringFromFile(&data, from)) << from;
-    ASSERT_TRUE(WriteBytesToFile(data.data(), data.size(), to)) << to;
-}
 
 void RegisterScriptingClasses()
 {
@@ -101,7 +67,7 @@ public:
         ASSERT_STREQ("OnApplicationPause", kApplicationPause.messageName);
         Vorna::GameObject::InitializeMessageIdentifiers();
 
-        std::string build = BuildFolder();
+        std::string build = TestBuildFolder();
         s_SearchPath = AppendPathName(build, "Data/Managed");
         {
             StdoutCapture capture;
@@ -115,9 +81,9 @@ public:
         ASSERT_TRUE(CreateDirectory(managed));
         std::string scripts = AppendPathName(build, "Tests/Runtime/Mono/Managed");
         for (const char* name : { "VornaEngine.dll", "VornaEngine.dll.mdb" })
-            CopyFile(AppendPathName(s_SearchPath, name), AppendPathName(managed, name));
+            CopyTestFile(AppendPathName(s_SearchPath, name), AppendPathName(managed, name));
         for (const char* name : { "MonoTestScripts.dll", "MonoTestScripts.dll.mdb" })
-            CopyFile(AppendPathName(scripts, name), AppendPathName(managed, name));
+            CopyTestFile(AppendPathName(scripts, name), AppendPathName(managed, name));
         const char garbage[] = "MZ this is not an assembly at all";
         ASSERT_TRUE(WriteBytesToFile(garbage, sizeof(garbage), AppendPathName(managed, "Corrupt.dll")));
         ASSERT_TRUE(CreateDirectory(AppendPathName(managed, "Unreadable.dll")));
@@ -164,7 +130,7 @@ const std::string& DataFolder()
 
 std::string ScriptSourcePath(const char* fileName)
 {
-    return AppendPathName(SourceFolder(), std::string("Tests/Runtime/Mono/Scripts/") + fileName);
+    return AppendPathName(TestSourceFolder(), std::string("Tests/Runtime/Mono/Scripts/") + fileName);
 }
 
 int LineOf(const std::string& path, const char* marker)

@@ -1,4 +1,5 @@
 #include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
+#include "Tests/Runtime/Utilities/TestFolders.h"
 
 #include <fstream>
 #include <limits.h>
@@ -36,26 +37,7 @@ TempFolder* s_DataFolder = NULL;
 MonoManager* s_Manager = NULL;
 std::map<std::string, SInt32> s_Scripts;
 
-std::string BuildFolder()
-{
-    const char* fromEnvironment = getenv("VORNA_BUILD_DIR");
-    if (fromEnvironment != NULL && fromEnvironment[0] != '\0')
-        return fromEnvironment;
-    // The test binary sits three folders below the build folder.
-    char exe[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-    std::string path(exe, length > 0 ? (size_t)length : 0);
-    for (int i = 0; i < 4; i++)
-        path = DeleteLastPathNameComponent(path);
-    return path;
-}
 
-void CopyFile(const std::string& from, const std::string& to)
-{
-    std::string data;
-    ASSERT_TRUE(ReadStringFromFile(&data, from)) << from;
-    ASSERT_TRUE(WriteBytesToFile(data.data(), data.size(), to)) << to;
-}
 
 void RegisterBehaviourClasses()
 {
@@ -145,7 +127,7 @@ public:
     {
         InitializeGameObjectTestEngine(&RegisterBehaviourClasses);
 
-        std::string build = BuildFolder();
+        std::string build = TestBuildFolder();
         std::string searchPath = AppendPathName(build, "Data/Managed");
         ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, searchPath), searchPath));
         RegisterMonoBehaviourInternalCalls();
@@ -156,9 +138,9 @@ public:
         ASSERT_TRUE(CreateDirectory(managed));
         std::string scripts = AppendPathName(build, "Tests/Runtime/MonoBehaviour/Managed");
         for (const char* name : { "VornaEngine.dll", "VornaEngine.dll.mdb" })
-            CopyFile(AppendPathName(searchPath, name), AppendPathName(managed, name));
+            CopyTestFile(AppendPathName(searchPath, name), AppendPathName(managed, name));
         for (const char* name : { "BehaviourTestScripts.dll", "BehaviourTestScripts.dll.mdb" })
-            CopyFile(AppendPathName(scripts, name), AppendPathName(managed, name));
+            CopyTestFile(AppendPathName(scripts, name), AppendPathName(managed, name));
         SetCurrentDirectory(s_DataFolder->Path());
 
         s_Manager = static_cast<MonoManager*>(Object::CreateObjectByClassID(116, 0, kMemBaseObject, CreateAndRegister));
