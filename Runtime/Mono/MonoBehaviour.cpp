@@ -13,6 +13,7 @@
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoScriptFields.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Serialize/SerializedNames.h"
@@ -284,6 +285,10 @@ void MonoBehaviour::Transfer(TransferFunction& transfer)
         m_Script = before;
         SetScript(read);
     }
+    MonoObject* instance = GetInstance();
+    MonoManager* manager = GetMonoManagerPtr();
+    if (instance != NULL && m_ScriptClass != NULL && manager != NULL)
+        TransferScriptInstance(transfer, instance, m_ScriptClass, manager->GetCommonClasses());
 }
 
 IMPLEMENT_OBJECT_SERIALIZE(MonoBehaviour)

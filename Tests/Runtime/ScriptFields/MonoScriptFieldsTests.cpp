@@ -1,0 +1,526 @@
+#include <limits.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/MonoScriptFields.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/PathNameUtility.h"
+#include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
+
+namespace
+{
+typedef std::vector<UInt8> Bytes;
+
+std::vector<std::string> s_Logged;
+
+void CaptureLog(const std::string& message, std::string&, std::string&, int, std::string&, int&, int, int)
+{
+    s_Logged.push_back(message);
+}
+
+// The field scripts join the manager's assemblies (copied next to the others and reloaded), so
+// their serializable classes are admitted like those of a game's scripts.
+MonoImage* FieldScriptsImage()
+{
+    static MonoImage* s_Image = NULL;
+    if (s_Image == NULL)
+    {
+        char exe[PATH_MAX];
+        ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+        std::string folder = DeleteLastPathNameComponent(std::string(exe, length > 0 ? (size_t)length : 0));
+        std::string data;
+        EXPECT_TRUE(ReadStringFromFile(&data, AppendPathName(folder, "Managed/ScriptFieldTestScripts.dll")));
+        EXPECT_TRUE(WriteBytesToFile(data.data(), data.size(), "Managed/ScriptFieldTestScripts.dll"));
+        MonoManager& manager = GetMonoManager();
+        std::vector<std::string> names = manager.GetAssemblyNames();
+        names.push_back("ScriptFieldTestScripts.dll");
+        manager.SetAssemblyNames(names);
+        EXPECT_EQ(MonoManager::kEverythingLoaded, manager.ReloadAssembly(manager.GetAvailableAssemblyMask()));
+        s_Image = manager.GetImage((int)names.size() - 1);
+        EXPECT_NE(nullptr, s_Image);
+    }
+    return s_Image;
+}
+
+MonoClass* FieldClass(const char* name)
+{
+    MonoClass* klass = mono_class_from_name(FieldScriptsImage(), "FieldScripts", name);
+    EXPECT_NE(nullptr, klass) << name;
+    return klass;
+}
+
+MonoObject* NewConstructed(const char* name)
+{
+    MonoObject* object = mono_object_new(mono_domain_get(), FieldClass(name));
+    RunDefaultConstructorLogged(object);
+    return object;
+}
+
+// A plain object of the class: field initializers not run, every field zero.
+MonoObject* NewBlank(const char* name)
+{
+    return mono_object_new(mono_domain_get(), FieldClass(name));
+}
+
+const CommonScriptingClasses& Common()
+{
+    return GetMonoManager().GetCommonClasses();
+}
+
+Bytes Write(MonoObject* object)
+{
+    dynamic_array<UInt8> data;
+    MemoryCacheWriter memory(data);
+    StreamWriteTransfer transfer;
+    transfer.GetCachedWriter().BeginWriting(memory);
+    TransferScriptInstance(transfer, object, mono_object_get_class(object), Common());
+    EXPECT_TRUE(transfer.GetCachedWriter().CompleteWriting());
+    return Bytes(data.begin(), data.end());
+}
+
+// The number of bytes consumed.
+size_t Read(MonoObject* object, const Bytes& bytes)
+{
+    dynamic_array<UInt8> data;
+    for (UInt8 b : bytes)
+        data.push_back(b);
+    MemoryCacheReader memory(data);
+    StreamReadTransfer transfer;
+    transfer.GetCachedReader().BeginReading(memory, 0, data.size());
+    TransferScriptInstance(transfer, object, mono_object_get_class(object), Common());
+    return transfer.GetCachedReader().EndReading();
+}
+
+void BuildTree(MonoObject* object, TypeTree& tree)
+{
+    TypeTreeTransfer transfer(tree, 0, NULL, 0);
+    transfer.BeginTransfer("Base", "MonoBehaviour", NULL, 0);
+    TransferScriptInstance(transfer, object, mono_object_get_class(object), Common());
+    transfer.EndTransfer();
+}
+
+std::vector<std::string> ChildNames(const TypeTree& tree)
+{
+    const TypeTree& root = tree.m_Children.empty() ? tree : tree.m_Children.front();
+    const TypeTree& base = root.m_Name == "Base" ? root : tree;
+    std::vector<std::string> names;
+    for (const TypeTree& child : base)
+        names.push_back(child.m_Name);
+    return names;
+}
+
+template<class T>
+T FieldOf(MonoObject* object, const char* name)
+{
+    MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(object), name);
+    EXPECT_NE(nullptr, field) << name;
+    T value = T();
+    if (field != NULL)
+        mono_field_get_value(object, field, &value);
+    return value;
+}
+
+const TypeTree& BaseNode(const TypeTree& tree)
+{
+    return tree.m_Children.empty() || tree.m_Name == "Base" ? tree : tree.m_Children.front();
+}
+
+void Invoke(MonoObject* object, const char* method)
+{
+    MonoMethod* m = mono_class_get_method_from_name(mono_object_get_class(object), method, 0);
+    ASSERT_NE(nullptr, m) << method;
+    mono_runtime_invoke(m, object, NULL, NULL);
+}
+
+Bytes Ints(std::initializer_list<SInt32> values)
+{
+    Bytes bytes;
+    for (SInt32 v : values)
+        for (int i = 0; i < 4; i++)
+            bytes.push_back((UInt8)((UInt32)v >> (8 * i)));
+    return bytes;
+}
+
+MonoArray* ArrayOf(MonoObject* object, const char* name)
+{
+    return FieldOf<MonoArray*>(object, name);
+}
+
+// A behaviour on the game object whose script is the field-script class.
+MonoBehaviour* AddFieldBehaviour(Vorna::GameObject* gameObject, const char* className)
+{
+    FieldScriptsImage();
+    MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(115, 0, kMemBaseObject, CreateAndRegister));
+    script->SetName(className);
+    script->SetScriptClassName(className);
+    script->SetNameSpace("FieldScripts");
+    script->SetAssemblyName("ScriptFieldTestScripts.dll");
+    script->AwakeAfterLoad(kDidLoadFromDisk);
+    GetMonoManager().GetScripts().insert(PPtr<MonoScript>(script));
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    behaviour->SetScript(PPtr<MonoScript>(script));
+    gameObject->AddComponentInternal(behaviour);
+    return behaviour;
+}
+
+// Records every reference with its flags and maps the "from" object to the "to" object.
+struct SwapFunctor : GenerateIDFunctor
+{
+    SInt32 from = 0;
+    SInt32 to = 0;
+    std::vector<std::pair<SInt32, TransferMetaFlags> > seen;
+    SInt32 GenerateInstanceID(SInt32 instanceID, TransferMetaFlags metaFlags) override
+    {
+        seen.push_back(std::make_pair(instanceID, metaFlags));
+        return instanceID == from ? to : instanceID;
+    }
+};
+
+void Remap(MonoObject* object, SwapFunctor& functor, bool writeBack)
+{
+    PPtrRemapTransfer transfer(0, writeBack);
+    transfer.SetGenerateIDFunctor(&functor);
+    TransferScriptInstance(transfer, object, mono_object_get_class(object), Common());
+}
+
+void SetField(MonoObject* object, const char* name, void* value)
+{
+    mono_field_set_value(object, mono_class_get_field_from_name(mono_object_get_class(object), name), value);
+}
+
+class ScriptFieldsTest : public BehaviourTestBase
+{
+protected:
+    void SetUp() override
+    {
+        BehaviourTestBase::SetUp();
+        s_Logged.clear();
+        SetLogMessageHook(&CaptureLog);
+    }
+    void TearDown() override
+    {
+        SetLogMessageHook(NULL);
+        BehaviourTestBase::TearDown();
+    }
+};
+
+TEST_F(ScriptFieldsTest, StreamFormsOfSingleFields)
+{
+    struct Case { const char* script; Bytes bytes; };
+    const Case cases[] = {
+        { "BoolThenInt", { 1, 0, 0, 0, 4, 3, 2, 1 } },
+        { "OnlyDouble", { 0, 0, 0, 0, 0, 0, 0xF8, 0x3F } },
+        { "OnlyColor32", { 1, 2, 3, 4 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.bytes, Write(NewConstructed(c.script))) << c.script;
+}
+
+TEST_F(ScriptFieldsTest, UnsupportedFieldsTakeNoBytesAndEnumsOnInt16AreReported)
+{
+    struct Case { const char* script; const char* message; };
+    const Case cases[] = {
+        { "ShortEnumField", "Unsupported enum type: small" },
+        { "Unsupported", "Unsupported enum type: smalls" },
+    };
+    for (const Case& c : cases)
+    {
+        s_Logged.clear();
+        MonoObject* object = NewConstructed(c.script);
+        EXPECT_TRUE(Write(object).empty()) << c.script;
+        ASSERT_EQ(1u, s_Logged.size()) << c.script;
+        EXPECT_EQ(c.message, s_Logged[0]);
+        TypeTree tree;
+        BuildTree(object, tree);
+        EXPECT_TRUE(ChildNames(tree).empty()) << c.script;
+    }
+}
+
+TEST_F(ScriptFieldsTest, OnlyPublicAndMarkedFieldsCount)
+{
+    MonoObject* object = NewConstructed("Selection");
+    EXPECT_EQ((Bytes { 1, 0, 0, 0, 2, 0, 0, 0 }), Write(object));
+    TypeTree tree;
+    BuildTree(object, tree);
+    EXPECT_EQ((std::vector<std::string> { "visible", "marked" }), ChildNames(tree));
+}
+
+TEST_F(ScriptFieldsTest, BaseFieldsComeFirstAndPrivateNeedsTheAttributePerClass)
+{
+    MonoObject* object = NewConstructed("PrivateDerived");
+    EXPECT_EQ((Bytes { 21, 0, 0, 0, 23, 0, 0, 0 }), Write(object));
+}
+
+TEST_F(ScriptFieldsTest, TypeTreeNodesOfFields)
+{
+    MonoObject* object = NewConstructed("Everything");
+    TypeTree tree;
+    BuildTree(object, tree);
+    const TypeTree& base = tree.m_Children.empty() || tree.m_Name == "Base" ? tree : tree.m_Children.front();
+    struct Case { const char* field; const char* type; UInt32 flags; };
+    const Case cases[] = {
+        { "flag", "UInt8", 0x900 }, { "small", "UInt8", 0x900 }, { "number", "int", 0x800 },
+        { "single", "float", 0x800 }, { "wide", "double", 0x800 }, { "text", "string", 0x800 },
+        { "v3", "Vector3f", 0x800 }, { "rect", "Rectf", 0x800 }, { "matrix", "Matrix4x4f", 0x800 },
+        { "bounds", "AABB", 0x800 }, { "color32", "ColorRGBA", 0x800 }, { "mask", "BitField", 0x800 },
+        { "byteEnum", "UInt8", 0x800 }, { "intEnum", "int", 0x800 },
+    };
+    for (const Case& c : cases)
+    {
+        const TypeTree* node = base.FindDescendant(c.field);
+        ASSERT_NE(nullptr, node) << c.field;
+        EXPECT_EQ(c.type, node->m_Type) << c.field;
+        EXPECT_EQ(c.flags, node->m_MetaFlag & 0xFFF) << c.field;
+    }
+    EXPECT_EQ(8, base.FindDescendant("wide")->m_ByteSize);
+    EXPECT_NE(0u, base.FindDescendant("flag")->m_MetaFlag & kAlignBytesFlag);
+}
+
+TEST_F(ScriptFieldsTest, ReferenceFieldsArePPtrsOfTheManagedClass)
+{
+    MonoObject* object = NewConstructed("WithReference");
+    EXPECT_EQ(Bytes(16, 0), Write(object));
+    TypeTree tree;
+    BuildTree(object, tree);
+    const TypeTree& base = tree.m_Children.empty() || tree.m_Name == "Base" ? tree : tree.m_Children.front();
+    const TypeTree* view = base.FindDescendant("view");
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ("PPtr<$Camera>", view->m_Type);
+    ASSERT_EQ(2u, view->GetChildCount());
+    EXPECT_EQ("m_FileID", view->m_Children.front().m_Name);
+    EXPECT_EQ("m_PathID", view->m_Children.back().m_Name);
+}
+
+TEST_F(ScriptFieldsTest, WriteReadWriteGivesIdenticalBytes)
+{
+    MonoObject* source = NewConstructed("Everything");
+    Bytes first = Write(source);
+    MonoObject* fresh = NewBlank("Everything");
+    EXPECT_EQ(first.size(), Read(fresh, first));
+    EXPECT_EQ(first, Write(fresh));
+    EXPECT_EQ(-5, FieldOf<int>(fresh, "number"));
+    EXPECT_EQ(-7.125, FieldOf<double>(fresh, "wide"));
+    MonoString* text = FieldOf<MonoString*>(fresh, "text");
+    EXPECT_EQ("hello", ScriptingStringToStdString(text));
+    EXPECT_EQ(300, FieldOf<int>(fresh, "intEnum"));
+    EXPECT_TRUE(s_Logged.empty());
+}
+
+TEST_F(ScriptFieldsTest, TruncatedOrRandomStreamsDoNotCrash)
+{
+    for (const char* script : { "Everything", "AllArrays", "References" })
+    {
+        Bytes valid = Write(NewConstructed(script));
+        unsigned seed = 12345;
+        for (int round = 0; round < 200; round++)
+        {
+            Bytes bytes = valid;
+            seed = seed * 1103515245u + 12345u;
+            bytes.resize((seed >> 8) % (valid.size() + 1));
+            for (size_t i = 0; i < bytes.size(); i++)
+            {
+                seed = seed * 1103515245u + 12345u;
+                if ((seed >> 16) % 8 == 0)
+                    bytes[i] = (UInt8)(seed >> 24);
+            }
+            MonoObject* object = NewBlank(script);
+            EXPECT_LE(Read(object, bytes), bytes.size());
+            Write(object);
+        }
+    }
+}
+
+TEST_F(ScriptFieldsTest, NestedClassIsFilledWrittenAndNeverNestsItself)
+{
+    MonoObject* object = NewConstructed("WithNested");
+    EXPECT_EQ((Bytes { 31, 0, 0, 0, 2, 0, 0, 0, 'i', 'n', 0, 0, 32, 0, 0, 0 }), Write(object));
+    EXPECT_NE(nullptr, FieldOf<MonoObject*>(object, "inner"));
+    TypeTree tree;
+    BuildTree(object, tree);
+    const TypeTree* inner = BaseNode(tree).FindDescendant("inner");
+    ASSERT_NE(nullptr, inner);
+    EXPECT_EQ("Inner", inner->m_Type);
+    EXPECT_EQ(0x800u, inner->m_MetaFlag & 0xFFF);
+    EXPECT_EQ(nullptr, BaseNode(tree).FindDescendant("inner.self"));
+    EXPECT_NE(nullptr, BaseNode(tree).FindDescendant("inner.label"));
+}
+
+TEST_F(ScriptFieldsTest, NestingStopsAtTheEighthLevel)
+{
+    // Levels 1 to 7 give level and tail; level 8 stops at its nested field, before its tail.
+    EXPECT_EQ(15u * 4u, Write(NewConstructed("DeepChain")).size());
+}
+
+TEST_F(ScriptFieldsTest, ArrayAndListStreamForms)
+{
+    EXPECT_EQ((Bytes { 3, 0, 0, 0, 1, 0, 1, 0 }), Write(NewConstructed("BoolArray")));
+
+    MonoObject* nullArray = NewConstructed("NullIntArray");
+    EXPECT_EQ(Ints({ 0 }), Write(nullArray));
+    MonoObject* fresh = NewBlank("NullIntArray");
+    Read(fresh, Ints({ 0 }));
+    ASSERT_NE(nullptr, ArrayOf(fresh, "numbers"));
+    EXPECT_EQ(0u, mono_array_length(ArrayOf(fresh, "numbers")));
+
+    MonoObject* list = NewConstructed("IntList");
+    Invoke(list, "Fill");
+    Bytes bytes = Write(list);
+    EXPECT_EQ(Ints({ 3, 5, 6, 7, 0 }), bytes);
+    EXPECT_NE(nullptr, FieldOf<MonoObject*>(list, "missing"));
+    MonoObject* readList = NewBlank("IntList");
+    EXPECT_EQ(bytes.size(), Read(readList, bytes));
+    MonoObject* items = FieldOf<MonoObject*>(readList, "items");
+    ASSERT_NE(nullptr, items);
+    EXPECT_EQ(3u, mono_array_length(ArrayOf(items, "_items")));
+    EXPECT_EQ(3, FieldOf<int>(items, "_size"));
+}
+
+TEST_F(ScriptFieldsTest, ArrayTypeTreeNodes)
+{
+    TypeTree tree;
+    BuildTree(NewConstructed("AllArrays"), tree);
+    const TypeTree& base = BaseNode(tree);
+    struct Case { const char* path; const char* type; };
+    const Case cases[] = {
+        { "ints", "vector" }, { "ints.Array.data", "int" }, { "bools.Array.data", "UInt8" },
+        { "texts.Array.data", "string" }, { "colors32.Array.data", "ColorRGBA" },
+        { "cameras.Array.data", "PPtr<$Camera>" }, { "inners", "Inner" }, { "inners.Array.data", "Generic Mono" },
+        { "inners.Array.data.label", "string" }, { "innerList.Array.data", "Generic Mono" }, { "names.Array.data", "string" },
+    };
+    for (const Case& c : cases)
+    {
+        const TypeTree* node = base.FindDescendant(c.path);
+        ASSERT_NE(nullptr, node) << c.path;
+        EXPECT_EQ(c.type, node->m_Type) << c.path;
+    }
+    EXPECT_EQ(0x900u, base.FindDescendant("bools")->m_MetaFlag & 0xFFF);
+    EXPECT_EQ(0x800u, base.FindDescendant("ints")->m_MetaFlag & 0xFFF);
+}
+
+TEST_F(ScriptFieldsTest, ArraysWriteReadWriteGivesIdenticalBytes)
+{
+    MonoObject* source = NewConstructed("AllArrays");
+    Bytes first = Write(source);
+    EXPECT_NE(nullptr, mono_array_get(ArrayOf(source, "inners"), MonoObject*, 0));
+    MonoObject* fresh = NewBlank("AllArrays");
+    EXPECT_EQ(first.size(), Read(fresh, first));
+    EXPECT_EQ(first, Write(fresh));
+    EXPECT_EQ(99, FieldOf<int>(fresh, "last"));
+    EXPECT_TRUE(s_Logged.empty());
+}
+
+TEST_F(ScriptFieldsTest, ClassArrayOfTheSameLengthKeepsItsElements)
+{
+    MonoObject* object = NewConstructed("AllArrays");
+    Bytes bytes = Write(object);
+    MonoObject* element = mono_array_get(ArrayOf(object, "inners"), MonoObject*, 1);
+    Read(object, bytes);
+    EXPECT_EQ(element, mono_array_get(ArrayOf(object, "inners"), MonoObject*, 1));
+}
+
+TEST_F(ScriptFieldsTest, DamagedCountsReadAsEmptyArrays)
+{
+    const SInt32 counts[] = { -1, INT_MIN, INT_MAX, 1000 };
+    for (SInt32 count : counts)
+    {
+        const char* fields[] = { "numbers", "cameras", "inners", "texts" };
+        for (int damaged = 0; damaged < 4; damaged++)
+        {
+            std::vector<SInt32> values(4, 0);
+            values[damaged] = count;
+            Bytes bytes = Ints({ values[0], values[1], values[2], values[3] });
+            MonoObject* object = NewBlank("CountedArrays");
+            Read(object, bytes);
+            MonoArray* array = ArrayOf(object, fields[damaged]);
+            EXPECT_TRUE(array == NULL || mono_array_length(array) == 0) << fields[damaged] << " " << count;
+        }
+    }
+}
+
+TEST_F(ScriptFieldsTest, ReferenceOfAnotherClassIsStoredAsNull)
+{
+    Vorna::GameObject* go = NewActive("referenced");
+    MonoObject* wrapper = ObjectToScriptingObject(go);
+    ASSERT_NE(nullptr, wrapper);
+    SInt32 id = go->GetInstanceID();
+    MonoObject* object = NewBlank("WithReference");
+    Read(object, Ints({ id, 0, id, 0 }));
+    EXPECT_EQ(nullptr, FieldOf<MonoObject*>(object, "view"));
+    EXPECT_EQ(wrapper, FieldOf<MonoObject*>(object, "target"));
+    EXPECT_EQ(Ints({ 0, 0, id, 0 }), Write(object));
+}
+
+TEST_F(ScriptFieldsTest, BehaviourCarriesItsScriptFieldsAfterItsOwn)
+{
+    Vorna::GameObject* go = NewActive("holder");
+    MonoBehaviour* source = AddFieldBehaviour(go, "AllArrays");
+    ASSERT_NE(nullptr, source->GetInstance());
+    dynamic_array<UInt8> first;
+    SerializeObjectToBytes(*source, first);
+
+    MonoBehaviour* target = AddFieldBehaviour(NewActive("copy"), "AllArrays");
+    DeserializeObjectFromBytes(*target, first);
+    dynamic_array<UInt8> second;
+    SerializeObjectToBytes(*target, second);
+    EXPECT_TRUE(first.size() == second.size() && std::equal(first.begin(), first.end(), second.begin()));
+    EXPECT_EQ(99, FieldOf<int>(target->GetInstance(), "last"));
+
+    TypeTree tree;
+    BuildTypeTree(*source, tree);
+    const TypeTree& base = BaseNode(tree);
+    EXPECT_NE(nullptr, base.FindDescendant("m_Script"));
+    EXPECT_NE(nullptr, base.FindDescendant("ints"));
+    EXPECT_NE(nullptr, base.FindDescendant("last"));
+}
+
+TEST_F(ScriptFieldsTest, RemapVisitsAndReplacesEveryReference)
+{
+    MonoObject* first = ObjectToScriptingObject(NewActive("first"));
+    MonoObject* second = ObjectToScriptingObject(NewActive("second"));
+    MonoObject* object = NewConstructed("References");
+    SetField(object, "single", first);
+    MonoArray* many = mono_array_new(mono_domain_get(), mono_object_get_class(first), 2);
+    mono_array_setref(many, 0, first);
+    SetField(object, "many", many);
+    MonoClass* holderClass = FieldClass("Holder");
+    MonoArray* holders = mono_array_new(mono_domain_get(), holderClass, 1);
+    MonoObject* holder = NewConstructed("Holder");
+    SetField(holder, "inside", first);
+    mono_array_setref(holders, 0, holder);
+    SetField(object, "holders", holders);
+
+    SwapFunctor functor;
+    functor.from = GetScriptingWrapperInstanceID(first);
+    functor.to = GetScriptingWrapperInstanceID(second);
+    Remap(object, functor, false);
+    ASSERT_EQ(4u, functor.seen.size());
+    for (const auto& entry : functor.seen)
+        EXPECT_NE(0, entry.second & 0x800);
+    EXPECT_EQ(first, FieldOf<MonoObject*>(object, "single"));
+
+    Remap(object, functor, true);
+    EXPECT_EQ(second, FieldOf<MonoObject*>(object, "single"));
+    EXPECT_EQ(second, mono_array_get(ArrayOf(object, "many"), MonoObject*, 0));
+    EXPECT_EQ(nullptr, mono_array_get(ArrayOf(object, "many"), MonoObject*, 1));
+    EXPECT_EQ(second, FieldOf<MonoObject*>(holder, "inside"));
+    EXPECT_NE(nullptr, FieldOf<MonoObject*>(object, "listed"));
+}
+} // namespace
