@@ -117,6 +117,8 @@ public:
 
     // Activation.
     bool IsActive() const { return m_IsActive; }
+    // The flag only: no activation, no list changes (a fresh copy before it is awake).
+    void SetActiveFlagInternal(bool active) { m_IsActive = active; }
     void Activate();
     void Deactivate(int operation = kNormalDeactivate);
     void SetActiveRecursively(bool state);

@@ -142,6 +142,17 @@ void SetGameObjectUtilityScriptHooks(const GameObjectUtilityScriptHooks& hooks)
     s_ScriptHooks = hooks;
 }
 
+Object* GetBehaviourScript(Component* behaviour)
+{
+    return behaviour != nullptr && s_ScriptHooks.getScript ? s_ScriptHooks.getScript(behaviour) : nullptr;
+}
+
+void SetBehaviourScript(Component* behaviour, Object* script)
+{
+    if (behaviour != nullptr && script != nullptr && s_ScriptHooks.setScript)
+        s_ScriptHooks.setScript(behaviour, script);
+}
+
 bool IsComponentOfScriptingClass(Component* component, MonoClass* klass)
 {
     if (component == nullptr || klass == nullptr)

@@ -55,6 +55,10 @@ struct GameObjectUtilityScriptHooks
 };
 void SetGameObjectUtilityScriptHooks(const GameObjectUtilityScriptHooks& hooks);
 
+// A script behaviour's script, through the script layer's hooks (null without them).
+Object* GetBehaviourScript(Vorna::Component* behaviour);
+void SetBehaviourScript(Vorna::Component* behaviour, Object* script);
+
 Vorna::Component* AddComponent(Vorna::GameObject& gameObject, int classID, Object* script = nullptr, std::string* error = nullptr);
 Vorna::Component* AddComponentByName(Vorna::GameObject& gameObject, const char* name, std::string* error = nullptr);
 // names ends with a null entry.

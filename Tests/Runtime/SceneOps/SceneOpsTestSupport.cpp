@@ -2,6 +2,7 @@
 
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 IMPLEMENT_CLASS(Renderer)
 IMPLEMENT_CLASS(MeshRenderer)
@@ -25,6 +26,16 @@ IMPLEMENT_CLASS(CapsuleCollider)
 IMPLEMENT_CLASS(MeshCollider)
 IMPLEMENT_CLASS(MonoBehaviour)
 IMPLEMENT_CLASS(DestroyProbe)
+IMPLEMENT_CLASS(ReferenceHolder)
+
+template<class TransferFunction>
+void ReferenceHolder::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.Transfer(target, "target");
+    transfer.Transfer(number, "number");
+}
+IMPLEMENT_OBJECT_SERIALIZE(ReferenceHolder)
 
 std::vector<SInt32> DestroyProbe::watched;
 std::vector<DestroyProbe::Event> DestroyProbe::events;
@@ -70,6 +81,7 @@ void RegisterSkeletons()
     RegisterClass_MeshCollider();
     RegisterClass_MonoBehaviour();
     RegisterClass_DestroyProbe();
+    RegisterClass_ReferenceHolder();
     RegisterClass_TimeManager();
     RegisterClass_DelayedCallManager();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 
@@ -66,6 +67,19 @@ public:
         bool allAlive;
     };
     static std::vector<Event> events;
+};
+
+// Holds one reference and one number: what copying must remap or keep.
+class ReferenceHolder : public Vorna::Component
+{
+    REGISTER_DERIVED_CLASS(ReferenceHolder, Vorna::Component, 231)
+    DECLARE_OBJECT_SERIALIZE(ReferenceHolder)
+public:
+    ReferenceHolder(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
+    void AwakeAfterLoad(int awakeMode) override { lastAwakeMode = awakeMode; }
+    PPtr<Object> target;
+    SInt32 number = 0;
+    int lastAwakeMode = -1;
 };
 
 void InitializeSceneOpsTestEngine();
