@@ -5,19 +5,6 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace
-{
-std::string Expected(const char* xdgVariable, const char* homeFallback)
-{
-    const char* xdg = getenv(xdgVariable);
-    if (xdg != nullptr && xdg[0] == '/')
-        return std::string(xdg) + "/vorna";
-    const char* home = getenv("HOME");
-    if (home != nullptr && home[0] == '/')
-        return std::string(home) + homeFallback + "/vorna";
-    return std::string();
-}
-} // namespace
 
 TEST(SystemFoldersTests, DefaultsAndSettings)
 {
@@ -26,8 +13,14 @@ TEST(SystemFoldersTests, DefaultsAndSettings)
     ASSERT_GT(length, 0);
     std::string exe(executable, (size_t)length);
     EXPECT_EQ(exe.substr(0, exe.rfind('/')), GetBundlePath());
-    EXPECT_EQ(Expected("XDG_CACHE_HOME", "/.cache"), GetCachesFolder());
-    EXPECT_EQ(Expected("XDG_DATA_HOME", "/.local/share"), GetDocumentsFolder());
+
+    // The defaults are read once, on first use: an absolute XDG folder wins, a relative one is
+    // ignored in favour of HOME.
+    setenv("XDG_CACHE_HOME", "/xdg/cache", 1);
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    setenv("HOME", "/home/tester", 1);
+    EXPECT_EQ("/xdg/cache/vorna", GetCachesFolder());
+    EXPECT_EQ("/home/tester/.local/share/vorna", GetDocumentsFolder());
 
     SetBundlePath("/bundle");
     SetCachesFolder("/caches");
