@@ -51,7 +51,7 @@ TEST_F(BuildSettingsFixture, TypeTreeListsTheFieldsInSerializedOrder)
 
 TEST_F(BuildSettingsFixture, BytesRoundTripAndFollowTheFieldOrder)
 {
-    m_Settings->levels = { "A/b.unity" };
+    m_Settings->levels = { "A/b.scene" };
     BuildSettings::ClassHashes hashes = { { 47, 0xDEADBEEFu }, { 1, 7u } };
     m_Settings->SetClassHashes(hashes);
     dynamic_array<UInt8> bytes = WriteObject(*m_Settings);
@@ -81,7 +81,7 @@ TEST_F(BuildSettingsFixture, NoLevelsStillGiveLevelZeroInMainData)
 
 TEST_F(BuildSettingsFixture, LevelFilesAreMainDataThenNumberedFromZero)
 {
-    Load({ "Assets/Start.unity", "Assets/Menu.unity", "Assets/Battle.unity" });
+    Load({ "Assets/Start.scene", "Assets/Menu.scene", "Assets/Battle.scene" });
     EXPECT_EQ(3, m_Settings->GetLevelCount());
     EXPECT_EQ("mainData", m_Settings->GetLevelPathName(0));
     EXPECT_EQ("level0", m_Settings->GetLevelPathName(1));
@@ -95,7 +95,7 @@ TEST_F(BuildSettingsFixture, LevelFilesAreMainDataThenNumberedFromZero)
 
 TEST_F(BuildSettingsFixture, SceneNamesDropDirectoryAndExtension)
 {
-    Load({ "Assets/Scenes/Main.unity", "Assets/my.folder/Level", "Plain", "dir/two.dots.unity", "Assets/Main.unity" });
+    Load({ "Assets/Scenes/Main.scene", "Assets/my.folder/Level", "Plain", "dir/two.dots.scene", "Assets/Main.scene" });
     struct Case
     {
         int index;
@@ -108,7 +108,7 @@ TEST_F(BuildSettingsFixture, SceneNamesDropDirectoryAndExtension)
     EXPECT_EQ(0, m_Settings->GetLevelIndex("MAIN"));
     EXPECT_EQ(1, m_Settings->GetLevelIndex("level"));
     EXPECT_EQ(3, m_Settings->GetLevelIndex("TWO.DOTS"));
-    EXPECT_EQ(-1, m_Settings->GetLevelIndex("Main.unity"));
+    EXPECT_EQ(-1, m_Settings->GetLevelIndex("Main.scene"));
     EXPECT_EQ(-1, m_Settings->GetLevelIndex("Scenes/Main"));
     EXPECT_EQ(-1, m_Settings->GetLevelIndex(""));
 }
@@ -148,7 +148,7 @@ TEST_F(BuildSettingsFixture, ClassHashesAreFoundByBinarySearchAfterReadingUnsort
 
 TEST_F(BuildSettingsFixture, MutatedBytesNeverCrashTheReader)
 {
-    m_Settings->levels = { "Assets/A.unity", "B" };
+    m_Settings->levels = { "Assets/A.scene", "B" };
     m_Settings->SetClassHashes({ { 1, 2u }, { 3, 4u } });
     const dynamic_array<UInt8> original = WriteObject(*m_Settings);
     ForEachMutation(original, 7, 300, [](const dynamic_array<UInt8>& bytes) {

@@ -697,7 +697,7 @@ TEST_F(PersistentManagerTests, FilesThePlayerNamedFirstStayItsOwn)
     bundle.objects = { TestAssetObject(1, Asset("ref", 1, 1, 7)) };
     bundle.externals = { ExternalTo(outside) };
     std::vector<UInt8> bytes = WriteSerializedFile(bundle);
-    std::string bundlePath = DataPath("bundle.unity3d");
+    std::string bundlePath = DataPath("bundle.assets");
     ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), bundlePath));
     ASSERT_TRUE(Manager().LoadStreamAtOffset("CAB-disk", bundlePath, SerializedFile::kSerializedFileOption, 0));
     SerializedTestAsset* reference = Resolve(Manager().InstanceIDForPathAndPathID("CAB-disk", 1));
