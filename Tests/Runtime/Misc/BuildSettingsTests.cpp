@@ -56,7 +56,7 @@ TEST_F(BuildSettingsFixture, BytesRoundTripAndFollowTheFieldOrder)
     m_Settings->SetClassHashes(hashes);
     dynamic_array<UInt8> bytes = WriteObject(*m_Settings);
     std::vector<int> expected = {
-        1, 0, 0, 0, 9, 0, 0, 0, 'A', '/', 'b', '.', 'u', 'n', 'i', 't', 'y', 0, 0, 0, // levels
+        1, 0, 0, 0, 9, 0, 0, 0, 'A', '/', 'b', '.', 's', 'c', 'e', 'n', 'e', 0, 0, 0, // levels
         1, 1, 0, 0,                                                                   // two bools, align
         5, 0, 0, 0, '1', '.', '6', '.', '0', 0, 0, 0,                                 // m_Version
         2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 47, 0, 0, 0, 0xEF, 0xBE, 0xAD, 0xDE,      // sorted hashes
