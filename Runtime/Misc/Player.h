@@ -34,3 +34,29 @@ FrameStats* GetFrameStats();
 bool OutsideDrawingFrame();
 // Back to the state before the first frame (for a player started again in the same process).
 void ResetPlayerLoopState();
+
+#include <string>
+
+class Object;
+
+// Start-up, level state, pause and quit. The shell calls, in order: the script runtime start,
+// PlayerInitEngineNoGraphics, the graphics device creation, PlayerInitEngineGraphics and
+// LoadFirstLevel; then one PlayerLoop per frame, SetPlayerPause on losing and regaining the
+// foreground and PlayerCleanup at quit. Main thread only.
+bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder);
+bool PlayerInitEngineGraphics();
+void LoadFirstLevel();
+bool GetLevelPaths(const std::string& levelName, int levelIndex, std::string& levelPath,
+                   std::string& sharedAssetsPath, int& loadedIndex);
+bool CanStreamedLevelBeLoadedByName(const std::string& levelName);
+void PostLevelLoad(int levelIndex);
+void DontDestroyOnLoad(Object* object);
+void DontDestroyOnLoadIfPlaying(Object* object);
+// 0 running, 1 paused without notification, 2 paused with notification (also while quitting).
+void SetPlayerPause(int state);
+int GetPlayerPause();
+bool NotifyPlayerQuit(bool force);
+bool PlayerCleanup(bool cleanupEverything, bool force);
+void PlayerSleepBriefly();
+float SmoothStep(float from, float to, float t);
+int GetLoadedLevelIndex();
