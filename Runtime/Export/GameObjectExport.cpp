@@ -1,0 +1,67 @@
+#include "Runtime/Export/GameObjectExport.h"
+
+#include <string>
+
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+const int kScriptBehaviourClassID = 114;
+const char* const kGameObjectExportSource = "Runtime/Export/GameObjectExport";
+
+MonoObject* WrapperOrLogged(Vorna::Component* component, const std::string& error, Vorna::GameObject& gameObject, int line)
+{
+    if (component != nullptr)
+        return ObjectToScriptingObject(component);
+    LogMessageString(error, 0, kGameObjectExportSource, line, kLog, gameObject.GetInstanceID());
+    return nullptr;
+}
+} // namespace
+
+Vorna::GameObject* CreateGameObjectFromScript(MonoString* name)
+{
+    const std::string text = name != nullptr ? ScriptingStringToStdString(name) : std::string("New Game Object");
+    const char* const components[] = { "Transform", nullptr };
+    return CreateGameObject(text.c_str(), components);
+}
+
+MonoObject* AddComponentFromScriptType(Vorna::GameObject& gameObject, MonoReflectionType* type)
+{
+    MonoClass* klass = ScriptingClassFromSystemType(type);
+    if (klass == nullptr)
+        return nullptr;
+
+    std::string error;
+    Vorna::Component* component = nullptr;
+    if (IsEngineApiClass(klass))
+    {
+        component = AddComponent(gameObject, Object::StringToClassID(mono_class_get_name(klass)), nullptr, &error);
+    }
+    else
+    {
+        MonoScript* script = FindMonoScriptForClass(klass);
+        if (script == nullptr)
+            script = CreateMonoScriptFromClass(klass);
+        if (script != nullptr)
+            component = AddComponent(gameObject, kScriptBehaviourClassID, script, &error);
+    }
+    return WrapperOrLogged(component, error, gameObject, __LINE__);
+}
+
+MonoObject* AddComponentFromScriptName(Vorna::GameObject& gameObject, MonoString* className)
+{
+    std::string error;
+    const std::string name = ScriptingStringToStdString(className);
+    return WrapperOrLogged(AddComponentByName(gameObject, name.c_str(), &error), error, gameObject, __LINE__);
+}
+
+void RegisterAllInternalCallsFromExport()
+{
+    RegisterAllInternalCalls();
+}
