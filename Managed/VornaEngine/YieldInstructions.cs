@@ -27,7 +27,7 @@ namespace VornaEngine
     }
 
     // The first field is the engine's operation, set when the engine creates the wrapper.
-    public class AsyncOperation
+    public partial class AsyncOperation
     {
         private IntPtr m_Ptr;
     }

@@ -1,42 +1,58 @@
 #include "Runtime/Misc/AsyncOperation.h"
 
+#include "Runtime/BaseClasses/BaseObject.h"
+
+AsyncOperation::AsyncOperation()
+    : m_ReferenceCount(1), m_CoroutineCallback(nullptr), m_CoroutineCleanup(nullptr), m_CoroutineUserData(nullptr), m_CoroutineBehaviour(0)
+{
+}
+
 AsyncOperation::~AsyncOperation() = default;
 
-void AsyncOperation::SetCoroutineCallback(DelayedCall* callback, Object* owner, void* userData, CleanupUserData* cleanup)
+int AsyncOperation::GetReferenceCount()
 {
-    m_CoroutineCallback = callback;
-    m_CoroutineOwner = owner;
+    Mutex::AutoLock lock(m_Mutex);
+    return m_ReferenceCount;
+}
+
+void AsyncOperation::SetCoroutineCallback(DelayedCall* resume, Object* behaviour, void* userData, CleanupUserData* cleanup)
+{
+    if (resume == nullptr)
+    {
+        behaviour = nullptr;
+        userData = nullptr;
+        cleanup = nullptr;
+    }
+    m_CoroutineCallback = resume;
+    m_CoroutineBehaviour = behaviour != nullptr ? behaviour->GetInstanceID() : 0;
     m_CoroutineUserData = userData;
     m_CoroutineCleanup = cleanup;
 }
 
 void AsyncOperation::InvokeCoroutine()
 {
-    DelayedCall* callback = m_CoroutineCallback;
-    if (callback == nullptr)
+    DelayedCall* resume = m_CoroutineCallback;
+    if (resume == nullptr)
         return;
-    Object* owner = m_CoroutineOwner;
+    SInt32 behaviourID = m_CoroutineBehaviour;
     void* userData = m_CoroutineUserData;
     CleanupUserData* cleanup = m_CoroutineCleanup;
     SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
-    callback(owner, userData);
+    // A continuation without a behaviour has nothing that could have gone.
+    Object* behaviour = behaviourID != 0 ? InstanceIDToObject(behaviourID) : nullptr;
+    if (behaviourID == 0 || behaviour != nullptr)
+        resume(behaviour, userData);
     if (cleanup != nullptr)
         cleanup(userData);
 }
 
-void AsyncOperation::Retain()
+void AsyncOperation::CleanupCoroutine()
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_ReferenceCount++;
-}
-
-void AsyncOperation::Release()
-{
-    bool last;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        last = --m_ReferenceCount == 0;
-    }
-    if (last)
-        delete this;
+    if (m_CoroutineCallback == nullptr)
+        return;
+    void* userData = m_CoroutineUserData;
+    CleanupUserData* cleanup = m_CoroutineCleanup;
+    SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
+    if (cleanup != nullptr)
+        cleanup(userData);
 }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <mutex>
+#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Threads/Mutex.h"
 
 class Object;
 typedef void DelayedCall(Object* object, void* userData);
 typedef void CleanupUserData(void* userData);
 
-// An asynchronous operation scripts can wait on; reference counted, a new one holds one reference.
+// An asynchronous operation scripts poll and yield on; reference counted, a new one holds one
+// reference. Retain and Release may be called on any thread.
 class AsyncOperation
 {
 public:
-    AsyncOperation() = default;
+    AsyncOperation();
     AsyncOperation(const AsyncOperation&) = delete;
     AsyncOperation& operator=(const AsyncOperation&) = delete;
     virtual ~AsyncOperation();
@@ -19,20 +21,44 @@ public:
     virtual int GetPriority() { return 0; }
     virtual void SetPriority(int) {}
 
-    // All null clears the callback.
-    void SetCoroutineCallback(DelayedCall* callback, Object* owner, void* userData, CleanupUserData* cleanup);
+    // The continuation of the one coroutine that waits; the behaviour is kept as its instance ID
+    // (0 for none). A null resume function clears it.
+    void SetCoroutineCallback(DelayedCall* resume, Object* behaviour, void* userData, CleanupUserData* cleanup);
     bool HasCoroutineCallback() const { return m_CoroutineCallback != nullptr; }
-    // Runs the completion callback at most once, then its clean-up.
+    // Resumes the waiting coroutine unless its behaviour was destroyed since, then always runs the
+    // cleanup; the continuation is cleared first, so it runs at most once.
     void InvokeCoroutine();
-    void Retain();
-    void Release();
-    int GetReferenceCount() const { return m_ReferenceCount; }
+    // The cleanup only, for an operation that will never finish.
+    void CleanupCoroutine();
+
+    // Inline so that code holding operations (the script bindings) needs only the mutex.
+    void Retain()
+    {
+        Mutex::AutoLock lock(m_Mutex);
+        m_ReferenceCount++;
+    }
+    // The last release deletes the operation.
+    void Release()
+    {
+        bool last;
+        {
+            Mutex::AutoLock lock(m_Mutex);
+            last = --m_ReferenceCount == 0;
+        }
+        if (last)
+            delete this;
+    }
+    int GetReferenceCount();
 
 private:
-    std::mutex m_Mutex;
-    int m_ReferenceCount = 1;
-    DelayedCall* m_CoroutineCallback = nullptr;
-    Object* m_CoroutineOwner = nullptr;
-    void* m_CoroutineUserData = nullptr;
-    CleanupUserData* m_CoroutineCleanup = nullptr;
+    Mutex m_Mutex;
+    SInt32 m_ReferenceCount;
+    DelayedCall* m_CoroutineCallback;
+    CleanupUserData* m_CoroutineCleanup;
+    void* m_CoroutineUserData;
+    SInt32 m_CoroutineBehaviour;
 };
+
+// Lets coroutines that yield an AsyncOperation wait for it through SetCoroutineCallback; keeps
+// the other coroutine hooks as they are. Defined with the preload manager, which installs it.
+void InstallAsyncOperationCoroutineHooks();

@@ -110,6 +110,19 @@ void ReleaseOnMainThread(Coroutine* coroutine)
     DeleteCoroutine(coroutine);
 }
 
+// Clears the continuation the coroutine left on the operation it waited for and drops its reference.
+void LetGoOfAsyncOperation(Coroutine* coroutine)
+{
+    AsyncOperation* operation = coroutine->asyncOperation;
+    if (operation == NULL)
+        return;
+    coroutine->asyncOperation = NULL;
+    if (s_CoroutineHooks.asyncOperationSetCoroutineCallback != NULL)
+        s_CoroutineHooks.asyncOperationSetCoroutineCallback(operation, NULL, NULL, NULL, NULL);
+    if (s_CoroutineHooks.asyncOperationRelease != NULL)
+        s_CoroutineHooks.asyncOperationRelease(operation);
+}
+
 bool MatchesCoroutineName(void* callUserData, void* name)
 {
     Coroutine* coroutine = static_cast<Coroutine*>(callUserData);
@@ -140,6 +153,8 @@ int GetLiveCoroutineCount()
 
 void ProcessCoroutine(Coroutine* coroutine)
 {
+    // Running again, it no longer waits for an operation it yielded before.
+    LetGoOfAsyncOperation(coroutine);
     coroutine->refCount++;
     bool failed = false;
     MonoObject* moved = InvokeEnumeratorMethod(coroutine, coroutine->moveNext, failed);
@@ -285,14 +300,7 @@ void ReleaseCoroutineReference(void* userData)
         coroutine->waitingFor = NULL;
     }
     coroutine->node.remove_from_list();
-    if (AsyncOperation* operation = coroutine->asyncOperation)
-    {
-        coroutine->asyncOperation = NULL;
-        if (s_CoroutineHooks.asyncOperationSetCoroutineCallback != NULL)
-            s_CoroutineHooks.asyncOperationSetCoroutineCallback(operation, NULL, NULL, NULL, NULL);
-        if (s_CoroutineHooks.asyncOperationRelease != NULL)
-            s_CoroutineHooks.asyncOperationRelease(operation);
-    }
+    LetGoOfAsyncOperation(coroutine);
     if (coroutine->enumeratorHandle != 0)
     {
         if (IsScriptRuntimeRunning())

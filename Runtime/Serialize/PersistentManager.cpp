@@ -98,7 +98,10 @@ void LoadProgress::Advance(float n)
 {
     done = std::min(done + n, total);
     if (progress != NULL)
-        *progress = total == 0 ? 1.0f : done * scale / total;
+    {
+        float value = total == 0 ? 1.0f : done * scale / total;
+        __atomic_store(progress, &value, __ATOMIC_RELAXED);
+    }
 }
 
 PersistentManager& GetPersistentManager()
@@ -478,6 +481,21 @@ int PersistentManager::ClassIDForPathAndPathID(const std::string& path, SInt32 p
     if (file == NULL || !file->IsObjectAvailable(pathID))
         return -1;
     return file->ClassIDOfObject(pathID);
+}
+
+bool PersistentManager::ListLoadableObjects(const std::string& path, std::vector<std::pair<SInt32, int> >& objects)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    objects.clear();
+    SerializedFile* file = FileOfPath(path);
+    if (file == NULL)
+        return false;
+    std::vector<SInt32> pathIDs;
+    file->CollectLoadablePathIDs(pathIDs);
+    objects.reserve(pathIDs.size());
+    for (size_t i = 0; i < pathIDs.size(); i++)
+        objects.push_back(std::make_pair(pathIDs[i], file->ClassIDOfObject(pathIDs[i])));
+    return true;
 }
 
 bool PersistentManager::CanLoadObject(SInt32 instanceID)

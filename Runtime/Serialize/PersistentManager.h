@@ -28,6 +28,7 @@ struct LoadProgress
     LoadProgress(float* output, float outputScale, float totalSteps) : progress(output), scale(outputScale), total(totalSteps), done(0) {}
 
     // done = min(done + n, total); the output becomes done x scale / total (1 when total is 0).
+    // The output is stored atomically: another thread may read it with __atomic_load.
     void Advance(float n);
 
     float* progress;
@@ -79,6 +80,9 @@ public:
     SInt32 InstanceIDForPathAndPathID(const std::string& path, SInt32 pathID);
     std::string PathNameOfInstanceID(SInt32 instanceID);
     int ClassIDForPathAndPathID(const std::string& path, SInt32 pathID);
+    // The loadable objects of the file in file order as (path ID, class ID), the file opened on
+    // demand; false when it cannot be opened.
+    bool ListLoadableObjects(const std::string& path, std::vector<std::pair<SInt32, int> >& objects);
     bool CanLoadObject(SInt32 instanceID);
     void CollectLiveInstanceIDsOfFile(const std::string& path, std::set<SInt32>& instanceIDs);
     void ForgetInstanceIDsOfFile(const std::string& path);

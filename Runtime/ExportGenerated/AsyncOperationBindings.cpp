@@ -1,0 +1,57 @@
+#include "Runtime/ExportGenerated/AsyncOperationBindings.h"
+
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Misc/AsyncOperation.h"
+#include "Runtime/Mono/MonoIncludes.h"
+
+namespace
+{
+AsyncOperation* OperationOrRaise(MonoObject* self)
+{
+    return static_cast<AsyncOperation*>(ScriptingWrapperToNativePtr(self));
+}
+} // namespace
+
+MonoBoolean AsyncOperation_get_isDone(MonoObject* self)
+{
+    AsyncOperation* operation = OperationOrRaise(self);
+    return operation != NULL ? BoolToScriptingBool(operation->IsDone()) : 0;
+}
+
+float AsyncOperation_get_progress(MonoObject* self)
+{
+    AsyncOperation* operation = OperationOrRaise(self);
+    return operation != NULL ? operation->GetProgress() : 0.0f;
+}
+
+int AsyncOperation_get_priority(MonoObject* self)
+{
+    AsyncOperation* operation = OperationOrRaise(self);
+    return operation != NULL ? operation->GetPriority() : 0;
+}
+
+void AsyncOperation_set_priority(MonoObject* self, int value)
+{
+    if (AsyncOperation* operation = OperationOrRaise(self))
+        operation->SetPriority(value);
+}
+
+void AsyncOperation_CUSTOM_InternalDestroy(MonoObject* self)
+{
+    AsyncOperation* operation = static_cast<AsyncOperation*>(GetValueWrapperPointer(self));
+    if (operation == NULL)
+        return;
+    SetValueWrapperPointer(self, NULL);
+    operation->Release();
+}
+
+MonoObject* CreateScriptingAsyncOperation(AsyncOperation* operation, MonoClass* klass)
+{
+    if (operation == NULL || klass == NULL)
+        return NULL;
+    MonoObject* wrapper = mono_object_new(mono_domain_get(), klass);
+    if (wrapper == NULL)
+        return NULL;
+    SetValueWrapperPointer(wrapper, operation);
+    return wrapper;
+}
