@@ -1,14 +1,20 @@
 #include "Tools/DataTool/DataFileBuilder.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
+#include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Tools/DataTool/DataToolScripts.h"
 #include "Tools/DataTool/SerializedFileWriter.h"
 
 namespace
@@ -41,10 +47,50 @@ public:
         return true;
     }
 
+
+    // Script instances hold objects, not references: an object of another file that a script
+    // field refers to is made empty, of the class its file gives. Null when the file or the
+    // object is not there, for behaviours, whose managed side is their script instance, and for
+    // scripts, which the build reads itself.
+    Object* LoadStandIn(SInt32 instanceID)
+    {
+        SInt32 fileID, pathID;
+        if (m_Externals == NULL || !FileRefFor(instanceID, fileID, pathID) || fileID <= 0 || (size_t)fileID > m_Externals->size())
+            return NULL;
+        std::string path = DataToolScripts::ExternalFilePath((*m_Externals)[fileID - 1]);
+        std::unique_ptr<SerializedFile>& file = m_Files[path];
+        if (file == NULL)
+        {
+            file.reset(new SerializedFile());
+            if (!IsFileCreated(path) || !file->OpenFile(path, NULL, kSerializedFileCacheBlockSize, kSerializedFileCachedBlocks, 0, 0))
+                file.reset(new SerializedFile());
+        }
+        const ObjectTableEntry* record = file->FindObject(pathID);
+        if (record == NULL || Object::IsDerivedFromClassID(record->classID, MonoBehaviour::GetClassIDStatic()) ||
+            Object::IsDerivedFromClassID(record->classID, MonoScript::GetClassIDStatic()))
+            return NULL;
+        Object::RTTI* rtti = Object::ClassIDToRTTI(record->classID);
+        if (rtti == NULL || rtti->factory == NULL || rtti->isAbstract)
+            return NULL;
+        Object* object = Object::CreateObjectByClassID(record->classID, instanceID, kMemBaseObject, CreateAndRegister);
+        if (object != NULL)
+            m_StandIns.push_back(object);
+        return object;
+    }
+    void SetExternals(const std::vector<std::string>* externals) { m_Externals = externals; }
+    ~ReferenceTable()
+    {
+        for (Object* object : m_StandIns)
+            DeleteObjectLocked(object);
+    }
+
 private:
     std::map<std::pair<SInt32, SInt32>, SInt32> m_IDs;
     std::map<SInt32, std::pair<SInt32, SInt32> > m_Refs;
     SInt32 m_Highest = 0;
+    const std::vector<std::string>* m_Externals = NULL;
+    std::map<std::string, std::unique_ptr<SerializedFile> > m_Files;
+    std::vector<Object*> m_StandIns;
 };
 
 ReferenceTable* s_ActiveTable = NULL;
@@ -52,6 +98,11 @@ ReferenceTable* s_ActiveTable = NULL;
 int ToolFileRefToInstanceID(int fileID, int pathID)
 {
     return pathID == 0 || s_ActiveTable == NULL ? 0 : s_ActiveTable->InstanceIDFor(fileID, pathID);
+}
+
+Object* ToolLoadObjectOnDemand(int instanceID)
+{
+    return s_ActiveTable != NULL ? s_ActiveTable->LoadStandIn(instanceID) : NULL;
 }
 
 void ToolInstanceIDToFileRef(int instanceID, int& fileID, int& pathID)
@@ -68,6 +119,7 @@ public:
     {
         s_ActiveTable = &table;
         PersistentManagerHooks hooks = {};
+        hooks.LoadObjectOnDemand = &ToolLoadObjectOnDemand;
         hooks.FileRefToInstanceID = &ToolFileRefToInstanceID;
         hooks.InstanceIDToFileRef = &ToolInstanceIDToFileRef;
         SetPersistentManagerHooks(&hooks);
@@ -166,6 +218,7 @@ public:
     {
         for (Object* object : m_Objects)
             DeleteObjectLocked(object);
+        DataToolScripts::RestoreToolState();
     }
     void Add(Object* object) { m_Objects.push_back(object); }
     Object* operator[](size_t i) const { return m_Objects[i]; }
@@ -173,6 +226,97 @@ public:
 private:
     std::vector<Object*> m_Objects;
 };
+
+// The first place where the two values differ; false when they are equal.
+bool FirstDifference(const Json& a, const Json& b, const std::string& where, std::string& place, Json& was, Json& is)
+{
+    if (a == b)
+        return false;
+    if (a.is_object() && b.is_object())
+    {
+        for (Json::const_iterator i = a.begin(); i != a.end(); ++i)
+        {
+            Json::const_iterator other = b.find(i.key());
+            if (other != b.end() && FirstDifference(*i, *other, where.empty() ? i.key() : where + "." + i.key(), place, was, is))
+                return true;
+        }
+    }
+    else if (a.is_array() && b.is_array() && a.size() == b.size() && !(a.size() == 2 && a[0].is_number_integer()))
+    {
+        for (size_t i = 0; i < a.size(); i++)
+        {
+            if (FirstDifference(a[i], b[i], where + "[" + std::to_string(i) + "]", place, was, is))
+                return true;
+        }
+    }
+    place = where;
+    was = a;
+    is = b;
+    return true;
+}
+
+// A script instance holds only what its fields can: a reference to an object the tool does not
+// have, or of another class than the field's, is dropped by the managed read.
+void CheckScriptFieldsKept(const TypeTree& tree, const std::vector<UInt8>& given, const std::vector<UInt8>& kept, const std::string& where)
+{
+    // References as pairs, so that a reference the instance dropped shows.
+    PairReferenceCodec references;
+    size_t consumed = 0;
+    Json before = TypeTreeJson::Read(tree, given.data(), given.size(), consumed, references);
+    Json after = TypeTreeJson::Read(tree, kept.data(), kept.size(), consumed, references);
+    std::string place;
+    Json was, is;
+    if (!FirstDifference(before, after, "", place, was, is))
+        return;
+    if (was.is_array() && was.size() == 2 && is.is_null())
+        throw DataToolError(where + ": " + place + ": the script field cannot hold the reference (a script field refers only to an object of its "
+                            "field's class, of this file or of a file of the Data folder)");
+    throw DataToolError(where + ": " + place + ": the script field cannot hold " + was.dump() + " (it reads back as " + is.dump() + ")");
+}
+
+// Reads the object from the bytes its fields give, as a file read would, and lets its class write them.
+SerializedFileObject FillObject(const std::string& where, const Json& fields, SInt32 pathID, Object& object, ReferenceCodec& references)
+{
+    TypeTree tree;
+    BuildTypeTree(object, tree);
+    dynamic_array<UInt8> defaults(kMemSerialization);
+    SerializeObjectToBytes(object, defaults, 0);
+    std::vector<UInt8> filled;
+    try
+    {
+        filled = TypeTreeJson::Write(tree, fields, defaults.data(), defaults.size(), references);
+    }
+    catch (const DataToolError& error)
+    {
+        throw DataToolError(where + ": " + error.what());
+    }
+
+    dynamic_array<UInt8> stream(kMemSerialization);
+    stream.assign(filled.data(), filled.data() + filled.size());
+    MemoryCacheReader cache(stream);
+    StreamReadTransfer read;
+    read.SetFlags(kReadWriteFromSerializedFile | kSerializedFileOptions);
+    read.GetCachedReader().BeginReading(cache, 0, stream.size());
+    object.TransferStreamRead(read);
+    size_t position = read.GetCachedReader().EndReading();
+    if (read.GetCachedReader().IsOutOfBounds())
+        throw DataToolError(where + ": the class reads more than the " + std::to_string(stream.size()) + " bytes its type tree describes");
+    if (position != stream.size())
+        throw DataToolError(where + ": the class read " + std::to_string(position) + " of the " + std::to_string(stream.size()) +
+                            " bytes its type tree describes");
+
+    dynamic_array<UInt8> written(kMemSerialization);
+    SerializeObjectToBytes(object, written, kReadWriteFromSerializedFile | kSerializedFileOptions);
+    SerializedFileObject record;
+    record.pathID = pathID;
+    record.classID = object.GetClassID();
+    record.typeID = record.classID;
+    record.data = ToVector(written);
+    MonoBehaviour* behaviour = object.DerivesFromClassID(MonoBehaviour::GetClassIDStatic()) ? static_cast<MonoBehaviour*>(&object) : NULL;
+    if (behaviour != NULL && behaviour->GetInstance() != NULL)
+        CheckScriptFieldsKept(tree, filled, record.data, where);
+    return record;
+}
 } // namespace
 
 void DataFileBuilder::AddSource(const Json& source, const std::string& sourceName)
@@ -277,6 +421,20 @@ std::vector<UInt8> DataFileBuilder::Build()
     ScopedReferenceHooks hooks(table);
     std::vector<std::string> externals = m_Externals;
     BuildReferences references(names, externals);
+    table.SetExternals(&externals);
+
+    // The runtime loads its assemblies before any script or behaviour exists.
+    for (const PendingObject& pending : objects)
+    {
+        int classID = Object::StringToClassID(pending.className);
+        Json::const_iterator script = pending.fields.find("m_Script");
+        if (classID >= 0 && Object::IsDerivedFromClassID(classID, MonoBehaviour::GetClassIDStatic()) && script != pending.fields.end() &&
+            !script->is_null())
+        {
+            DataToolScripts::StartScriptRuntime(pending.where + ": m_Script");
+            break;
+        }
+    }
 
     // Every object exists before any is filled, so references between them resolve.
     ObjectSet created;
@@ -292,52 +450,65 @@ std::vector<UInt8> DataFileBuilder::Build()
         created.Add(object);
         object->Reset();
     }
+    DataToolScripts::RestoreToolState();
 
-    SerializedFileContents contents;
+    // Scripts are filled before the behaviours that use them, and every behaviour has its script
+    // instance before any is filled, so script fields can refer to behaviours.
+    std::vector<size_t> behaviours;
+    std::vector<SerializedFileObject> records(objects.size());
     for (size_t i = 0; i < objects.size(); i++)
     {
+        if (created[i]->DerivesFromClassID(MonoBehaviour::GetClassIDStatic()))
+            behaviours.push_back(i);
+        else
+            records[i] = FillObject(objects[i].where, objects[i].fields, objects[i].pathID, *created[i], references);
+    }
+    std::map<SInt32, MonoScript*> externalScripts;
+    for (size_t i : behaviours)
+    {
         const PendingObject& pending = objects[i];
-        Object& object = *created[i];
-
-        TypeTree tree;
-        BuildObjectTypeTree(object, tree);
-        dynamic_array<UInt8> defaults(kMemSerialization);
-        SerializeObjectToBytes(object, defaults, 0);
-        std::vector<UInt8> filled;
+        Json::const_iterator value = pending.fields.find("m_Script");
+        if (value == pending.fields.end() || value->is_null())
+            continue;
+        std::string where = pending.where + ": m_Script";
+        SInt32 fileID, pathID;
         try
         {
-            filled = TypeTreeJson::Write(tree, pending.fields, defaults.data(), defaults.size(), references);
+            references.FromJson(*value, fileID, pathID);
         }
         catch (const DataToolError& error)
         {
-            throw DataToolError(pending.where + ": " + error.what());
+            throw DataToolError(where + ": " + error.what());
         }
-
-        // Read the object from the bytes as a file read would, then let its class write them.
-        dynamic_array<UInt8> stream(kMemSerialization);
-        stream.assign(filled.data(), filled.data() + filled.size());
-        MemoryCacheReader cache(stream);
-        StreamReadTransfer read;
-        read.SetFlags(kReadWriteFromSerializedFile | kSerializedFileOptions);
-        read.GetCachedReader().BeginReading(cache, 0, stream.size());
-        object.TransferStreamRead(read);
-        size_t position = read.GetCachedReader().EndReading();
-        if (read.GetCachedReader().IsOutOfBounds())
-            throw DataToolError(pending.where + ": the class reads more than the " + std::to_string(stream.size()) +
-                                " bytes its type tree describes");
-        if (position != stream.size())
-            throw DataToolError(pending.where + ": the class read " + std::to_string(position) + " of the " +
-                                std::to_string(stream.size()) + " bytes its type tree describes");
-
-        dynamic_array<UInt8> written(kMemSerialization);
-        SerializeObjectToBytes(object, written, kReadWriteFromSerializedFile | kSerializedFileOptions);
-        SerializedFileObject record;
-        record.pathID = pending.pathID;
-        record.classID = object.GetClassID();
-        record.typeID = record.classID;
-        record.data = ToVector(written);
-        contents.objects.push_back(record);
+        MonoScript* script = NULL;
+        SInt32 instanceID = table.InstanceIDFor(fileID, pathID);
+        if (fileID == 0)
+        {
+            std::vector<PendingObject>::const_iterator found = std::find_if(
+                objects.begin(), objects.end(), [pathID](const PendingObject& object) { return object.pathID == pathID; });
+            if (found == objects.end())
+                throw DataToolError(where + ": no object has path ID " + std::to_string(pathID));
+            Object* object = created[found - objects.begin()];
+            if (!object->DerivesFromClassID(MonoScript::GetClassIDStatic()))
+                throw DataToolError(where + ": \"" + found->className + "\" is not a MonoScript");
+            script = static_cast<MonoScript*>(object);
+        }
+        else if (externalScripts.count(instanceID) != 0)
+            script = externalScripts[instanceID];
+        else
+        {
+            std::string path = DataToolScripts::ExternalFilePath(externals[fileID - 1]);
+            script = DataToolScripts::CreateScript(DataToolScripts::ReadScriptIdentity(path, pathID, where), instanceID);
+            created.Add(script);
+            externalScripts[instanceID] = script;
+        }
+        DataToolScripts::AttachScript(*static_cast<MonoBehaviour*>(created[i]), *script, where);
     }
+    for (size_t i : behaviours)
+        records[i] = FillObject(objects[i].where, objects[i].fields, objects[i].pathID, *created[i], references);
+
+    SerializedFileContents contents;
+    contents.objects = records;
     for (const std::string& path : externals)
     {
         ExternalFileRef external;

@@ -10,7 +10,10 @@
 //   {"externals": [path, ...],
 //    "objects": [{"class": name, "name": text, "path": path ID, "fields": {field: value, ...}}, ...]}
 // "externals", "name", "path" and "fields" may be left out; objects without a path ID take the
-// free ones from 1 up, in order. Errors are thrown as DataToolError.
+// free ones from 1 up, in order. A MonoBehaviour whose "m_Script" names a MonoScript (of this
+// description, or {"file", "path"} of a file under the Data folder) has its script's fields by
+// their field names too; it needs the script runtime (DataToolScripts). Errors are thrown as
+// DataToolError.
 class DataFileBuilder
 {
 public:

@@ -4,9 +4,13 @@
 #include <map>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/CachedReader.h"
 #include "Runtime/Serialize/SerializedFile.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
+#include "Tools/DataTool/DataToolScripts.h"
 
 namespace
 {
@@ -52,7 +56,8 @@ struct DumpedObject
     std::string name;
 };
 
-Json ReadFields(const DumpedObject& object, ReferenceCodec& references, const std::string& where)
+// whole: the tree must describe all of the object's bytes.
+Json ReadFields(const DumpedObject& object, ReferenceCodec& references, const std::string& where, bool whole = true)
 {
     size_t consumed = 0;
     Json fields;
@@ -64,10 +69,50 @@ Json ReadFields(const DumpedObject& object, ReferenceCodec& references, const st
     {
         throw DataToolError(where + ": " + error.what());
     }
-    if (consumed != object.bytes.size())
+    if (whole && consumed != object.bytes.size())
         throw DataToolError(where + ": the type tree of " + object.className + " describes " + std::to_string(consumed) +
                             " of the object's " + std::to_string(object.bytes.size()) + " bytes");
     return fields;
+}
+
+// A behaviour's script fields follow its own ones: its type tree is the one of a behaviour with
+// an instance of the script that its m_Script names.
+void AddScriptFields(int classID, SerializedFile& file, DumpedObject& dumped, const std::string& where)
+{
+    PairReferenceCodec pairs;
+    Json own = ReadFields(dumped, pairs, where, false);
+    Json::const_iterator reference = own.find("m_Script");
+    if (reference == own.end() || !reference->is_array())
+        return;
+    SInt32 fileID = (*reference)[0].get<SInt32>();
+    SInt32 pathID = (*reference)[1].get<SInt32>();
+    std::string scriptWhere = where + ": m_Script";
+    DataToolScripts::ScriptIdentity identity;
+    if (fileID == 0)
+        identity = DataToolScripts::ReadScriptIdentity(file, pathID, scriptWhere);
+    else if (fileID > 0 && (size_t)fileID <= file.GetExternalCount())
+        identity = DataToolScripts::ReadScriptIdentity(DataToolScripts::ExternalFilePath(file.ExternalAt(fileID - 1).pathName), pathID, scriptWhere);
+    else
+        throw DataToolError(scriptWhere + ": the reference names file " + std::to_string(fileID) + ", which the external table does not hold");
+
+    // The runtime loads its assemblies before any script or behaviour exists.
+    DataToolScripts::StartScriptRuntime(scriptWhere);
+    MonoScript* script = DataToolScripts::CreateScript(identity, 0);
+    Object* behaviour = Object::CreateObjectByClassID(classID, 0, kMemBaseObject, CreateAndRegister);
+    try
+    {
+        DataToolScripts::AttachScript(*static_cast<MonoBehaviour*>(behaviour), *script, scriptWhere);
+        dumped.tree = TypeTree();
+        BuildTypeTree(*behaviour, dumped.tree);
+    }
+    catch (...)
+    {
+        DeleteObjectLocked(behaviour);
+        DeleteObjectLocked(script);
+        throw;
+    }
+    DeleteObjectLocked(behaviour);
+    DeleteObjectLocked(script);
 }
 
 std::string Where(const std::string& path, SInt32 pathID)
@@ -103,11 +148,14 @@ Json DataFileDumper::Dump(const std::string& path)
         DumpedObject& dumped = objects.back();
         dumped.pathID = entry.first;
         dumped.className = object->GetClassName();
-        BuildObjectTypeTree(*object, dumped.tree);
-        DeleteObjectLocked(object);
         dumped.bytes.resize((size_t)record.byteSize);
         if (!dumped.bytes.empty())
             ReadThroughCache(*file.GetReader(), dumped.bytes.data(), (size_t)record.byteStart, dumped.bytes.size());
+        BuildTypeTree(*object, dumped.tree);
+        DeleteObjectLocked(object);
+        DataToolScripts::RestoreToolState();
+        if (Object::IsDerivedFromClassID(record.classID, MonoBehaviour::GetClassIDStatic()))
+            AddScriptFields(record.classID, file, dumped, where);
         dumped.name = NameField(ReadFields(dumped, pathReferences, where));
         nameCounts[dumped.name]++;
     }

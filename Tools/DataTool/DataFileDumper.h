@@ -7,7 +7,8 @@
 
 // Prints a serialized file as the JSON description DataFileBuilder reads: every object with its
 // class, path ID and fields, references to objects of the file by name (an object's unique
-// "m_Name") or "#<path ID>". Building the description again gives the same bytes.
+// "m_Name") or "#<path ID>", script behaviours with their script's fields (through the script
+// runtime, see DataToolScripts). Building the description again gives the same bytes.
 class DataFileDumper
 {
 public:

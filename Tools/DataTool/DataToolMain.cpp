@@ -1,4 +1,4 @@
-// vorna-data build SRC.json... -o FILE | vorna-data dump FILE
+// vorna-data build SRC.json... -o FILE [--data DIR] | vorna-data dump FILE [--data DIR]
 
 #include <atomic>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tools/DataTool/DataFileBuilder.h"
 #include "Tools/DataTool/DataFileDumper.h"
+#include "Tools/DataTool/DataToolScripts.h"
 #include "Tools/DataTool/RegisterToolClasses.h"
 
 namespace
@@ -27,8 +28,11 @@ void CountEngineErrors(const std::string&, const std::string&, LogType type)
 
 int Usage()
 {
-    std::cerr << "usage: vorna-data build SRC.json... -o FILE\n"
-                 "       vorna-data dump FILE\n";
+    std::cerr << "usage: vorna-data build SRC.json... -o FILE [--data DIR]\n"
+                 "       vorna-data dump FILE [--data DIR]\n"
+                 "DIR is the Data folder (default: the folder of FILE). Script behaviours need the script\n"
+                 "assemblies in DIR/Managed (VornaEngine.dll and every other .dll there); the files that\n"
+                 "\"externals\" name are read under DIR for the scripts and objects that scripts refer to.\n";
     return 2;
 }
 
@@ -92,41 +96,50 @@ int main(int argc, char** argv)
 
     RegisterToolClasses();
     Object::InitializeAllClasses();
-    SetScriptLogCallback(&CountEngineErrors, true);
+    DataToolScripts::SetToolLogCallback(&CountEngineErrors);
 
+    std::string command = arguments[0];
+    std::vector<std::string> operands;
+    std::string target;
+    std::string dataFolder;
+    for (size_t i = 1; i < arguments.size(); i++)
+    {
+        std::string* option = arguments[i] == "-o" && command == "build" ? &target : arguments[i] == "--data" ? &dataFolder : NULL;
+        if (option == NULL)
+        {
+            operands.push_back(arguments[i]);
+            continue;
+        }
+        if (i + 1 >= arguments.size() || !option->empty() || arguments[i + 1].empty())
+            return Usage();
+        *option = arguments[++i];
+    }
+    int status;
     try
     {
-        if (arguments[0] == "build")
+        if (command == "build" && !operands.empty() && !target.empty())
         {
-            std::vector<std::string> sources;
-            std::string target;
-            for (size_t i = 1; i < arguments.size(); i++)
-            {
-                if (arguments[i] == "-o")
-                {
-                    if (i + 1 >= arguments.size() || !target.empty())
-                        return Usage();
-                    target = arguments[++i];
-                }
-                else
-                    sources.push_back(arguments[i]);
-            }
-            if (sources.empty() || target.empty())
-                return Usage();
-            return Build(sources, target);
+            DataToolScripts::SetDataFolder(dataFolder.empty() ? DeleteLastPathNameComponent(target) : dataFolder);
+            status = Build(operands, target);
         }
-        if (arguments[0] == "dump" && arguments.size() == 2)
-            return Dump(arguments[1], output);
-        return Usage();
+        else if (command == "dump" && operands.size() == 1)
+        {
+            DataToolScripts::SetDataFolder(dataFolder.empty() ? DeleteLastPathNameComponent(operands[0]) : dataFolder);
+            status = Dump(operands[0], output);
+        }
+        else
+            return Usage();
     }
     catch (const DataToolError& error)
     {
         std::cerr << "vorna-data: " << error.what() << "\n";
-        return 1;
+        status = 1;
     }
     catch (const std::exception& error)
     {
         std::cerr << "vorna-data: " << error.what() << "\n";
-        return 1;
+        status = 1;
     }
+    DataToolScripts::StopScriptRuntime();
+    return status;
 }

@@ -7,13 +7,10 @@
 #include <string.h>
 
 #include "Runtime/Serialize/TransferFunctions/TransferBase.h"
-#include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 
 namespace
 {
-ScriptFieldTypeTreeHook s_ScriptFieldTypeTreeHook = NULL;
-
 class ByteReader
 {
 public:
@@ -511,14 +508,12 @@ std::vector<UInt8> TypeTreeJson::Write(const TypeTree& root, const Json& fields,
     return out.Bytes();
 }
 
-void SetScriptFieldTypeTreeHook(ScriptFieldTypeTreeHook hook)
+Json PairReferenceCodec::ToJson(SInt32 fileID, SInt32 pathID)
 {
-    s_ScriptFieldTypeTreeHook = hook;
+    return pathID == 0 ? Json() : Json::array({ fileID, pathID });
 }
 
-void BuildObjectTypeTree(Object& object, TypeTree& tree)
+void PairReferenceCodec::FromJson(const Json&, SInt32& fileID, SInt32& pathID)
 {
-    BuildTypeTree(object, tree);
-    if (s_ScriptFieldTypeTreeHook != NULL)
-        s_ScriptFieldTypeTreeHook(object, tree);
+    fileID = pathID = 0;
 }

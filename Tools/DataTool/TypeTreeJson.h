@@ -8,7 +8,6 @@
 
 #include "Runtime/BaseClasses/BaseTypes.h"
 
-class Object;
 class TypeTree;
 
 typedef nlohmann::ordered_json Json;
@@ -44,8 +43,10 @@ public:
                                     ReferenceCodec& references);
 };
 
-// Behaviours add their script fields to their tree through this hook (it needs the script
-// assemblies); without it an object's tree is its class's own.
-typedef void (*ScriptFieldTypeTreeHook)(Object& object, TypeTree& tree);
-void SetScriptFieldTypeTreeHook(ScriptFieldTypeTreeHook hook);
-void BuildObjectTypeTree(Object& object, TypeTree& tree);
+// References as [file ID, path ID] (null for none); reading back gives null.
+class PairReferenceCodec : public ReferenceCodec
+{
+public:
+    Json ToJson(SInt32 fileID, SInt32 pathID) override;
+    void FromJson(const Json& value, SInt32& fileID, SInt32& pathID) override;
+};

@@ -74,27 +74,6 @@ Json Scene()
         ]})");
 }
 
-std::vector<UInt8> Build(const std::vector<Json>& sources)
-{
-    DataFileBuilder builder;
-    for (size_t i = 0; i < sources.size(); i++)
-        builder.AddSource(sources[i], "source" + std::to_string(i));
-    return builder.Build();
-}
-
-std::string BuildError(const Json& source)
-{
-    try
-    {
-        Build({ source });
-    }
-    catch (const DataToolError& error)
-    {
-        return error.what();
-    }
-    return "no error";
-}
-
 class DataFileBuilderTests : public ::testing::Test
 {
 protected:
@@ -124,7 +103,7 @@ protected:
 
 TEST_F(DataFileBuilderTests, ObjectsLoadWithIDsInRequestOrderAndEqualTheSource)
 {
-    std::string path = WriteFile("level0", Build({ ThreeObjects() }));
+    std::string path = WriteFile("level0", BuildSources({ ThreeObjects() }));
     PathNamePersistentManager manager;
     EXPECT_EQ(2, manager.InstanceIDForPathAndPathID(path, 1));
     EXPECT_EQ(4, manager.InstanceIDForPathAndPathID(path, 2));
@@ -150,7 +129,7 @@ TEST_F(DataFileBuilderTests, ObjectsLoadWithIDsInRequestOrderAndEqualTheSource)
 
 TEST_F(DataFileBuilderTests, TheFileIsVersion9WithAlignedAscendingObjects)
 {
-    std::vector<UInt8> bytes = Build({ Scene(), ThreeObjects() });
+    std::vector<UInt8> bytes = BuildSources({ Scene(), ThreeObjects() });
     const UInt8 header[12] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9 };
     EXPECT_EQ(0, memcmp(header + 8, &bytes[8], 4));
     UInt32 fileSize = ((UInt32)bytes[4] << 24) | ((UInt32)bytes[5] << 16) | ((UInt32)bytes[6] << 8) | bytes[7];
@@ -195,10 +174,10 @@ TEST_F(DataFileBuilderTests, TheFileIsVersion9WithAlignedAscendingObjects)
 
 TEST_F(DataFileBuilderTests, BuildDumpBuildGivesTheSameBytes)
 {
-    std::vector<UInt8> first = Build({ Scene(), ThreeObjects() });
+    std::vector<UInt8> first = BuildSources({ Scene(), ThreeObjects() });
     std::string path = WriteFile("level0", first);
     Json dumped = DataFileDumper::Dump(path);
-    std::vector<UInt8> second = Build({ Json::parse(dumped.dump()) });
+    std::vector<UInt8> second = BuildSources({ Json::parse(dumped.dump()) });
     EXPECT_EQ(first, second);
 }
 
@@ -209,7 +188,7 @@ TEST_F(DataFileBuilderTests, PathIDsAreGivenOrTakeTheNextFreeOne)
         {"class": "Everything", "path": 1, "fields": {"m_Int": 7}},
         {"class": "Everything", "fields": {"m_Int": 8}},
         {"class": "Everything", "path": 7, "fields": {"m_Int": 9}}]})");
-    std::string path = WriteFile("level0", Build({ source }));
+    std::string path = WriteFile("level0", BuildSources({ source }));
     SerializedFile file;
     ASSERT_TRUE(file.OpenFile(path, nullptr, 7168, 2, 0, 0));
     std::vector<SInt32> order;
@@ -252,7 +231,7 @@ TEST_F(DataFileBuilderTests, DescriptionsThatDoNotFitAreRefused)
           "source0: object 0: the class reads more than the 4 bytes its type tree describes" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c[1], BuildError(Json::parse(c[0]))) << c[0];
+        EXPECT_EQ(c[1], BuildSourcesError(Json::parse(c[0]))) << c[0];
 }
 
 TEST_F(DataFileBuilderTests, ExternalsKeepTheirOrderAndReferencesAddTheRest)
@@ -260,7 +239,7 @@ TEST_F(DataFileBuilderTests, ExternalsKeepTheirOrderAndReferencesAddTheRest)
     Json first = Json::parse(R"({"externals": ["b.assets", "a.assets"], "objects": [
         {"class": "Everything", "fields": {"m_Ref": {"file": "c.assets", "path": 1}, "m_WeakRef": {"file": "a.assets", "path": 2}}}]})");
     Json second = Json::parse(R"({"externals": ["a.assets", "d.assets"]})");
-    std::string path = WriteFile("level0", Build({ first, second }));
+    std::string path = WriteFile("level0", BuildSources({ first, second }));
     SerializedFile file;
     ASSERT_TRUE(file.OpenFile(path, nullptr, 7168, 2, 0, 0));
     std::vector<std::string> externals;
@@ -281,20 +260,7 @@ TEST_F(DataFileBuilderTests, DamagedDescriptionsGiveErrorsOnly)
     for (int iteration = 0; iteration < 400; iteration++)
     {
         Json sources = good;
-        // Walk down to a random value and replace it.
-        Json* value = &sources[random() % 2];
-        for (int depth = 0; depth < 6 && (value->is_object() || value->is_array()) && !value->empty(); depth++)
-        {
-            size_t index = random() % value->size();
-            if (value->is_array())
-                value = &(*value)[index];
-            else
-            {
-                Json::iterator i = value->begin();
-                std::advance(i, index);
-                value = &i.value();
-            }
-        }
+        Json* value = RandomValueIn(sources[random() % 2], random, 6);
         *value = replacements[random() % (sizeof(replacements) / sizeof(replacements[0]))];
         DataFileBuilder builder;
         try

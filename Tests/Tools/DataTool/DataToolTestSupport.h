@@ -1,13 +1,21 @@
 #pragma once
 
+#include <iterator>
+#include <random>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Serialize/TestSerializableObjects.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 #include "Tools/DataTool/RegisterToolClasses.h"
+#include "Tools/DataTool/DataFileBuilder.h"
 #include "Tools/DataTool/TypeTreeJson.h"
 
 // The tool's classes and the serialization test class with a field of every form.
@@ -51,8 +59,80 @@ inline Json FilledEverythingFields()
     dynamic_array<UInt8> bytes(kMemSerialization);
     SerializeObjectToBytes(*object, bytes);
     TypeTree tree;
-    BuildObjectTypeTree(*object, tree);
+    BuildTypeTree(*object, tree);
     DestroySingleObject(object);
     size_t consumed = 0;
     return TypeTreeJson::Read(tree, bytes.data(), bytes.size(), consumed, references);
+}
+
+struct ToolResult
+{
+    int status;
+    std::string output;
+};
+
+// Runs vorna-data with the arguments (already quoted); standard error goes to error.txt.
+inline ToolResult RunTool(const TempFolder& folder, const std::string& arguments)
+{
+    const char* tool = getenv("VORNA_DATA_TOOL");
+    std::string command = std::string(tool ? tool : "vorna-data") + " " + arguments + " 2>" + folder / "error.txt";
+    ToolResult result = { -1, std::string() };
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    char buffer[4096];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+        result.output.append(buffer, count);
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+inline std::string ToolErrorText(const TempFolder& folder)
+{
+    std::string text;
+    ReadStringFromFile(&text, folder / "error.txt");
+    return text;
+}
+
+// The file of the descriptions, named "source0", "source1", ... in messages.
+inline std::vector<UInt8> BuildSources(const std::vector<Json>& sources)
+{
+    DataFileBuilder builder;
+    for (size_t i = 0; i < sources.size(); i++)
+        builder.AddSource(sources[i], "source" + std::to_string(i));
+    return builder.Build();
+}
+
+inline std::string BuildSourcesError(const Json& source)
+{
+    try
+    {
+        BuildSources({ source });
+    }
+    catch (const DataToolError& error)
+    {
+        return error.what();
+    }
+    return "no error";
+}
+
+// A value in the tree, reached by walking down at most depth steps at random (for replacing it).
+inline Json* RandomValueIn(Json& root, std::mt19937& random, int depth)
+{
+    Json* value = &root;
+    for (int step = 0; step < depth && (value->is_object() || value->is_array()) && !value->empty(); step++)
+    {
+        size_t index = random() % value->size();
+        if (value->is_array())
+            value = &(*value)[index];
+        else
+        {
+            Json::iterator i = value->begin();
+            std::advance(i, index);
+            value = &i.value();
+        }
+    }
+    return value;
 }

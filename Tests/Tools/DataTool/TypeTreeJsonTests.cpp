@@ -16,7 +16,7 @@ protected:
     {
         InitializeDataToolTestClasses();
         m_Object = static_cast<Everything*>(Object::CreateObjectByClassID(202, 0, kMemBaseObject, CreateAndRegister));
-        BuildObjectTypeTree(*m_Object, m_Tree);
+        BuildTypeTree(*m_Object, m_Tree);
     }
     void TearDown() override { DestroySingleObject(m_Object); }
 

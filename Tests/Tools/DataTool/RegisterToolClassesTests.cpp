@@ -1,0 +1,43 @@
+#include "Tools/DataTool/RegisterToolClasses.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Tests/Tools/DataTool/DataToolTestSupport.h"
+#include "Tools/DataTool/DataFileBuilder.h"
+
+namespace
+{
+std::string BuildOneObjectError(const std::string& className)
+{
+    DataFileBuilder builder;
+    builder.AddSource(Json{ { "objects", Json::array({ Json{ { "class", className } } }) } }, "scene");
+    try
+    {
+        builder.Build();
+    }
+    catch (const DataToolError& error)
+    {
+        return error.what();
+    }
+    return "no error";
+}
+} // namespace
+
+TEST(RegisterToolClasses, ToolKnowsThePlayerClassList)
+{
+    InitializeDataToolTestClasses();
+    EXPECT_EQ(20, Object::StringToClassID("Camera"));
+    EXPECT_EQ(220, Object::StringToClassID("LightProbeGroup"));
+    EXPECT_EQ(114, Object::StringToClassID("MonoBehaviour"));
+}
+
+TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
+{
+    InitializeDataToolTestClasses();
+    for (const char* name : { "Camera", "Renderer", "MeshRenderer", "Texture2D", "Material", "LightProbeGroup" })
+        EXPECT_EQ(std::string("scene: object 0: \"") + name + "\" is not a class the tool can create", BuildOneObjectError(name));
+    EXPECT_EQ("no error", BuildOneObjectError("TextAsset"));
+}

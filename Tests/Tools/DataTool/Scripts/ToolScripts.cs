@@ -1,0 +1,53 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+
+namespace ToolScripts
+{
+    public enum Mood { Calm, Angry = 5 }
+
+    [Serializable]
+    public class Stats
+    {
+        public int level = 1;
+        public string title = "novice";
+    }
+
+    public class Hero : MonoBehaviour
+    {
+        public int count = 3;
+        public float speed = 1.5f;
+        public string label = "start";
+        public bool brave = true;
+        public Mood mood = Mood.Calm;
+        public Vector3 offset = new Vector3(1, 2, 3);
+        public int[] numbers = { 1, 2 };
+        public List<string> tags = new List<string>();
+        public Transform target;
+        public Stats stats = new Stats();
+    }
+
+    public class Follower : MonoBehaviour
+    {
+        public Hero leader;
+    }
+
+    public abstract class Shapeless : MonoBehaviour
+    {
+        public int sides;
+    }
+
+    public class Helper
+    {
+        public int value;
+    }
+}
+
+namespace VornaEngine
+{
+    // The engine API has no managed Transform; engine classes are found by namespace and name in
+    // every loaded assembly, so this one gives the transform references of the scripts a class.
+    public class Transform : Component
+    {
+    }
+}
