@@ -6,6 +6,7 @@
 #include "Runtime/BaseClasses/ComponentRequirement.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Graphics/Transform.h"
@@ -557,7 +558,6 @@ namespace
 {
 const int kBehaviourClassID = 8;
 const int kCameraClassID = 20;
-const UInt16 kMainCameraTag = 5;
 } // namespace
 
 namespace

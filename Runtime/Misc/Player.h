@@ -36,6 +36,9 @@ bool OutsideDrawingFrame();
 void ResetPlayerLoopState();
 
 #include <string>
+#include <vector>
+
+#include "Runtime/BaseClasses/BaseTypes.h"
 
 class Object;
 
@@ -49,6 +52,10 @@ void LoadFirstLevel();
 bool GetLevelPaths(const std::string& levelName, int levelIndex, std::string& levelPath,
                    std::string& sharedAssetsPath, int& loadedIndex);
 bool CanStreamedLevelBeLoadedByName(const std::string& levelName);
+// The level switch of a replacing load: the kept objects survive (marked DontSave meanwhile), the
+// old scene goes, the loaded level is integrated and told "OnLevelWasLoaded".
+void LoadLevelIntegration(int levelIndex, const std::string& levelPath, const std::vector<SInt32>& levelManagers);
+// The level switch for objects already queued by the loading thread.
 void PostLevelLoad(int levelIndex);
 void DontDestroyOnLoad(Object* object);
 void DontDestroyOnLoadIfPlaying(Object* object);

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <stdarg.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "Runtime/BaseClasses/BaseObject.h"
@@ -176,6 +177,9 @@ bool InitializeScriptRuntime(const std::vector<std::string>& searchPaths, const 
     for (size_t i = 0; i < searchPaths.size(); i++)
         ConsolePrintf("Mono path[%d] = '%s'\n", (int)i, searchPaths[i].c_str());
 
+    // Engine threads block in native waits while attached (the loading thread waits for its
+    // main-thread step); a collection must be able to stop them there without their help.
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
     // The class library and the runtime configuration are the system's own.
     mono_set_dirs(VORNA_MONO_ASSEMBLY_DIR, VORNA_MONO_CONFIG_DIR);
     mono_config_parse(NULL);

@@ -14,13 +14,13 @@ Semaphore::Semaphore()
     : m_Created(sem_init(&m_Semaphore, 0, 0) == 0)
 {
     if (!m_Created)
-        ReportSemaphoreFailure("create");
+        ReportSemaphoreFailure("open");
 }
 
 Semaphore::~Semaphore()
 {
     if (m_Created && sem_destroy(&m_Semaphore) != 0)
-        ReportSemaphoreFailure("destroy");
+        ReportSemaphoreFailure("close");
 }
 
 void Semaphore::Signal()
@@ -28,7 +28,7 @@ void Semaphore::Signal()
     if (!m_Created)
         errno = EINVAL;
     if (!m_Created || sem_post(&m_Semaphore) != 0)
-        ReportSemaphoreFailure("signal");
+        ReportSemaphoreFailure("post to");
 }
 
 void Semaphore::WaitForSignal()
@@ -36,7 +36,7 @@ void Semaphore::WaitForSignal()
     if (!m_Created)
     {
         errno = EINVAL;
-        ReportSemaphoreFailure("wait");
+        ReportSemaphoreFailure("wait on");
         return;
     }
     int result;
@@ -44,5 +44,5 @@ void Semaphore::WaitForSignal()
     {
     }
     if (result != 0)
-        ReportSemaphoreFailure("wait");
+        ReportSemaphoreFailure("wait on");
 }

@@ -1,0 +1,278 @@
+#include "Classes/EngineEntries.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Classes/EAGLSurface.h"
+#include "Classes/ScreenCapture.h"
+#include "Classes/ShellState.h"
+#include "Classes/ShellWindow.h"
+#include "Platform/EAGL/EAGLContext.h"
+#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/Export/EngineServiceHooks.h"
+#include "Runtime/GfxDevice/NullGfxDevice.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Math/ColorSpace.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Misc/Player.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/ProjectSettings.h"
+#include "Runtime/Misc/QualitySettings.h"
+#include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/PathNameUtility.h"
+
+namespace
+{
+PlayerStartupSettings s_Settings;
+bool s_EngineReady = false;
+int s_FrameCount = 0;
+
+// Stands in for the GL ES device of the context's API: keeps the state it is given, draws
+// nothing, and shows the screen surface at each present.
+class ScreenNullGfxDevice : public NullGfxDevice
+{
+public:
+    explicit ScreenNullGfxDevice(GfxDeviceRenderer renderer) : NullGfxDevice(renderer) {}
+    void PresentFrame() override
+    {
+        NullGfxDevice::PresentFrame();
+        PresentToScreen();
+    }
+    void FinishRendering() override
+    {
+        if (gGL.glFinish)
+            gGL.glFinish();
+    }
+};
+
+[[noreturn]] void FailStartup(const char* message)
+{
+    ConsolePrintf("%s", message);
+    fflush(stdout);
+    std::exit(1);
+}
+
+void InitApplication(const char* bundlePath)
+{
+    const std::string bundle = bundlePath ? bundlePath : "";
+    const std::string dataPath = AppendPathName(bundle, "Data");
+    const std::string managedPath = AppendPathName(dataPath, "Managed");
+
+    // A bundle without its managed folder has no engine API to run scripts with.
+    if (!IsDirectoryCreated(managedPath) ||
+        !InitializeScriptRuntime(std::vector<std::string>(1, managedPath), managedPath))
+        FailStartup("   mono intialization failed\n");
+
+    if (!PlayerInitEngineNoGraphics(dataPath, bundle))
+        FailStartup("   engine intialization failed\n");
+    if (!GetScreenManagerPtr())
+        CreateScreenManager();
+
+    ScreenManager& screen = GetScreenManager();
+    if (const PlayerSettings* settings = GetPlayerSettingsPtr())
+    {
+        static const int kMaskBits[] = {1, 2, 8, 4};
+        for (int i = 0; i < 4; ++i)
+            screen.SetAllowedOrientation(kMaskBits[i], settings->GetAutoRotationAllowed(i));
+        screen.SetRequestedOrientation(RequestedOrientationForDefault(settings->defaultScreenOrientation));
+    }
+
+    if (!InitializeGfxDevice())
+        FailStartup("   gfx device intialization failed\n");
+    if (!PlayerInitEngineGraphics())
+        FailStartup("   gfx intialization failed\n");
+}
+
+void StartFirstLevel()
+{
+    LoadFirstLevel();
+    if (IsGfxDevice())
+        GetGfxDevice().BeginFrameStats();
+    s_EngineReady = true;
+}
+
+void QuitPlayer()
+{
+    bool captured = true;
+    if (!s_Settings.capturePath.empty())
+        captured = CaptureScreenToPNG(s_Settings.capturePath);
+    PlayerShutdown();
+    fflush(stdout);
+    fflush(stderr);
+    // A capture that was asked for and not written is a failed run.
+    std::exit(captured ? 0 : 1);
+}
+
+void LoopStep()
+{
+    if (GetPlayerPause() != 0)
+        return;
+    PlayerLoop();
+    ++s_FrameCount;
+    InputManager* input = GetInputManagerPtr();
+    if (!input)
+        return;
+    if (s_Settings.quitAfterFrames > 0 && s_FrameCount >= s_Settings.quitAfterFrames)
+        input->SetQuitRequested(true);
+    if (input->GetQuitRequested())
+        QuitPlayer();
+}
+
+void SetPaused(bool paused)
+{
+    SetPlayerPause(paused ? 2 : 0);
+    SyncPlayerPrefs();
+}
+
+// Both ends of the process come through here: the quit request and the application's terminate.
+void Shutdown()
+{
+    PlayerCleanup(true, true);
+    // The surface and the context go before the process's static objects do.
+    if (GetShellState().context)
+        DestroySurface(&GetMainSurface());
+    ResetShellState();
+}
+
+int DesiredMSAASamples(int fallback)
+{
+    const QualitySettings* quality = GetQualitySettingsPtr();
+    if (!s_EngineReady || !quality)
+        return fallback;
+    return ClampMSAASamples(quality->GetCurrent().antiAliasing);
+}
+
+// A player setting, or the shell's default while there are no player settings.
+template<typename T, T PlayerSettings::*Field, int Default>
+T PlayerSetting()
+{
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings ? settings->*Field : T(Default);
+}
+
+int DesiredColorSpace()
+{
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings ? settings->GetDesiredColorSpace() : int(kGammaColorSpace);
+}
+
+bool RendersInLinearSpace()
+{
+    return GetActiveColorSpace() == kLinearColorSpace;
+}
+
+// A call on the global device, when there is one.
+template<typename Result, Result (GfxDevice::*Call)()>
+void OnDevice()
+{
+    if (IsGfxDevice())
+        (GetGfxDevice().*Call)();
+}
+
+bool IsDeviceValid()
+{
+    return !IsGfxDevice() || GetGfxDevice().IsValidState();
+}
+
+// A quality change of anti-aliasing or vertical sync: the same resolution again, rebuilding the
+// display surface at the end of the frame.
+void RequestCurrentResolutionAgain()
+{
+    ScreenManager* screen = GetScreenManagerPtr();
+    if (screen)
+        screen->RequestResolution(screen->GetWidth(), screen->GetHeight(), screen->IsFullscreen(),
+                                  screen->GetCurrentResolution().refreshRate);
+}
+
+void FillGfxDeviceLoopHooks(PlayerLoopHooks& hooks)
+{
+    hooks.presentFrame = OnDevice<void, &GfxDevice::PresentFrame>;
+    hooks.resetDeviceFrameStats = OnDevice<void, &GfxDevice::ResetFrameStats>;
+    hooks.beginFrame = OnDevice<void, &GfxDevice::BeginFrame>;
+    hooks.endFrame = OnDevice<void, &GfxDevice::EndFrame>;
+    hooks.isDeviceValid = IsDeviceValid;
+    hooks.handleInvalidState = OnDevice<bool, &GfxDevice::HandleInvalidState>;
+}
+}
+
+int RequestedOrientationForDefault(int defaultScreenOrientation)
+{
+    static const int kRequested[] = {1, 2, 4, 3, kAutoRotation};
+    return defaultScreenOrientation >= 0 && defaultScreenOrientation <= 4 ? kRequested[defaultScreenOrientation] : 0;
+}
+
+int ClampMSAASamples(int antiAliasing)
+{
+    return std::min(std::max(antiAliasing, 0), 4);
+}
+
+int GetPlayerFrameCount()
+{
+    return s_FrameCount;
+}
+
+GfxDevice* CreatePlatformGfxDevice()
+{
+    ShellState& shell = GetShellState();
+    // The window's context creation takes a context that is already there.
+    if (s_Settings.glesAPI != 0 && !shell.context)
+    {
+        shell.context = EAGLContext::initWithAPI(EAGLRenderingAPI(s_Settings.glesAPI));
+        if (!shell.context)
+            return nullptr;
+    }
+    UIWindow* window = nullptr;
+    int width = 0, height = 0, api = 0;
+    if (!CreateWindowAndContext(&window, &width, &height, &api))
+        return nullptr;
+    GetScreenManager().SetScreenSizeDirect(width, height);
+    if (ScreenManagerHooks& hooks = GetScreenManagerHooks(); hooks.setWindowRect)
+        hooks.setWindowRect(0.0f, 0.0f, float(width), float(height));
+    if (api == 1)
+        return new ScreenNullGfxDevice(kGfxRendererOpenGLES);
+    if (api == 2)
+        return new ScreenNullGfxDevice(kGfxRendererOpenGLES20);
+    return nullptr;
+}
+
+void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
+{
+    s_Settings = settings;
+    s_EngineReady = false;
+    s_FrameCount = 0;
+
+    ResetPlayerEntryPoints();
+    PlayerEntryPoints& entries = GetPlayerEntryPoints();
+    entries.playerInitApplication = InitApplication;
+    entries.playerStartFirstLevel = StartFirstLevel;
+    entries.playerLoopStep = LoopStep;
+    entries.playerSetPaused = SetPaused;
+    entries.playerShutdown = Shutdown;
+    entries.gfxFinishRendering = OnDevice<void, &GfxDevice::FinishRendering>;
+    entries.getDesiredMSAASamples = DesiredMSAASamples;
+    entries.getAccelerometerFrequency = PlayerSetting<int, &PlayerSettings::accelerometerFrequency, 0>;
+    entries.getActivityIndicatorStyle = PlayerSetting<int, &PlayerSettings::iosShowActivityIndicatorOnLoading, -1>;
+    entries.usesOSAutorotation = PlayerSetting<bool, &PlayerSettings::useOSAutorotation, true>;
+    entries.uses32BitDisplayBuffer = PlayerSetting<bool, &PlayerSettings::use32BitDisplayBuffer, true>;
+    entries.getTargetResolution = PlayerSetting<int, &PlayerSettings::targetResolution, 0>;
+
+    InstallEngineServiceHooks();
+    FillScreenManagerLoopHooks(GetPlayerLoopHooks());
+    FillGfxDeviceLoopHooks(GetPlayerLoopHooks());
+    GfxDeviceSetupHooks gfxHooks = {};
+    gfxHooks.createPlatformGfxDevice = CreatePlatformGfxDevice;
+    gfxHooks.getDesiredColorSpace = DesiredColorSpace;
+    SetGfxDeviceSetupHooks(gfxHooks);
+    SetLinearColorSpaceSupportQuery(RendersInLinearSpace);
+    GetQualitySettingsHooks().resetScreenResolution = RequestCurrentResolutionAgain;
+    EngineSetupHooks& setup = GetEngineSetupHooks();
+    setup.finishRendering = OnDevice<void, &GfxDevice::FinishRendering>;
+    setup.invalidateDeviceState = OnDevice<void, &GfxDevice::InvalidateState>;
+}

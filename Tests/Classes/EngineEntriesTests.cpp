@@ -1,0 +1,216 @@
+#include "Classes/EngineEntries.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+#include "Classes/AppController.h"
+#include "Classes/EAGLSurface.h"
+#include "Classes/EAGLView.h"
+#include "Classes/ShellState.h"
+#include "Classes/ShellWindow.h"
+#include "Platform/EAGL/CAEAGLLayer.h"
+#include "Platform/EAGL/EAGLTestControl.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UIKit/NSRunLoop.h"
+#include "Platform/UIKit/UIKitSettings.h"
+#include "Platform/UIKit/UIKitTestControl.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Misc/Player.h"
+#include "Tests/Classes/PlayerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(EngineEntries, DefaultScreenOrientationGivesTheRequestedOne)
+{
+    const int expected[][2] = {{0, 1}, {1, 2}, {2, 4}, {3, 3}, {4, 5}, {5, 0}, {7, 0}, {-1, 0}};
+    for (const auto& c : expected)
+        EXPECT_EQ(c[1], RequestedOrientationForDefault(c[0])) << c[0];
+}
+
+TEST(EngineEntries, AntiAliasingGivesAtMostFourSamples)
+{
+    const int expected[][2] = {{8, 4}, {4, 4}, {2, 2}, {0, 0}, {-1, 0}};
+    for (const auto& c : expected)
+        EXPECT_EQ(c[1], ClampMSAASamples(c[0])) << c[0];
+}
+
+namespace
+{
+const char* const kScenarioFolder = "VORNA_PLAYER_SCENARIO_FOLDER";
+
+void (*s_EngineLoopStep)() = nullptr;
+std::function<void(int)> s_AfterFrame;
+bool s_QuitBeforeNextFrame = false;
+
+[[noreturn]] void FailScenario(const std::string& why)
+{
+    fprintf(stderr, "scenario failed: %s\n", why.c_str());
+    fflush(stderr);
+    _exit(3);
+}
+
+void ScriptedLoopStep()
+{
+    if (s_QuitBeforeNextFrame)
+        GetInputManager().SetQuitRequested(true);
+    const int before = GetPlayerFrameCount();
+    s_EngineLoopStep();
+    if (GetPlayerFrameCount() != before && s_AfterFrame)
+        s_AfterFrame(GetPlayerFrameCount());
+}
+
+int PresentedFrames()
+{
+    EAGLView* view = GetShellGLView();
+    return view ? EAGLPresentedFrameCount(*static_cast<CAEAGLLayer*>(view->layer())) : -1;
+}
+
+// The whole player in this process on the sample data with a manual clock; s_AfterFrame
+// scripts it. The process ends through the player's quit or the application's terminate.
+[[noreturn]] void RunPlayerScenario()
+{
+    AppController controller;
+    char name[] = "vorna-player";
+    char* argv[] = {name, nullptr};
+    UIApplicationMain(1, argv, controller);
+    FailScenario("the run loop ended without the quit path");
+}
+
+void StartScenario(const std::string& folder)
+{
+    const int out = open((folder + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || dup2(out, STDOUT_FILENO) < 0)
+        FailScenario("no output file");
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    UIKitSettings& ui = GetUIKitSettings();
+    ui.bundlePath = TestBuildFolder();
+    ui.showWindow = false;
+    UserDefaults::SetStandardPath(folder + "/UserDefaults");
+    NSRunLoop::mainRunLoop().useManualClock(0);
+
+    InstallPlayerEntryPoints(PlayerStartupSettings());
+    s_EngineLoopStep = GetPlayerEntryPoints().playerLoopStep;
+    GetPlayerEntryPoints().playerLoopStep = ScriptedLoopStep;
+}
+
+// Pause and resume, then a requested landscape orientation, then the quit request.
+void RunPauseAndTurnScenario(const std::string& folder)
+{
+    StartScenario(folder);
+    static int presentsAtPause = -1;
+    s_AfterFrame = [](int frame) {
+        if (frame == 5)
+        {
+            presentsAtPause = PresentedFrames();
+            PostApplicationResignActive();
+            NSRunLoop::mainRunLoop().performSelectorAfterDelay(
+                [] {
+                    if (GetPlayerFrameCount() != 5)
+                        FailScenario("frames ran while paused: " + std::to_string(GetPlayerFrameCount()));
+                    if (PresentedFrames() != presentsAtPause)
+                        FailScenario("the surface was presented while paused");
+                    if (GetPlayerPause() != 2)
+                        FailScenario("pause state " + std::to_string(GetPlayerPause()));
+                    PostApplicationMemoryWarning();
+                    PostApplicationBecomeActive();
+                },
+                0.5);
+        }
+        else if (frame == 6)
+        {
+            if (GetPlayerPause() != 0)
+                FailScenario("not resumed");
+            if (GetScreenManager().GetWidth() != 320 || GetScreenManager().GetHeight() != 480)
+                FailScenario("the portrait screen is not 320x480");
+            GetScreenManager().SetRequestedOrientation(3);
+        }
+        else if (frame >= 7 && GetShellState().presentSuppressed == false && !s_QuitBeforeNextFrame)
+        {
+            if (GetScreenManager().GetWidth() != 480 || GetScreenManager().GetHeight() != 320)
+                FailScenario("after the turn the screen is " + std::to_string(GetScreenManager().GetWidth()) + "x" +
+                             std::to_string(GetScreenManager().GetHeight()));
+            if (GetMainSurface().width != 480 || GetMainSurface().height != 320)
+                FailScenario("the surface did not turn");
+            s_QuitBeforeNextFrame = true;
+        }
+    };
+    RunPlayerScenario();
+}
+
+void RunTerminateScenario(const std::string& folder)
+{
+    StartScenario(folder);
+    s_AfterFrame = [](int frame) {
+        if (frame == 3)
+            PostApplicationTerminate();
+        if (frame > 3)
+            FailScenario("a frame ran after the terminate");
+    };
+    RunPlayerScenario();
+}
+
+// The death test's child runs the test body again: it takes the parent's folder.
+class ScenarioFolder
+{
+public:
+    ScenarioFolder()
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        if (const char* given = getenv(kScenarioFolder))
+            m_Path = given;
+        else
+        {
+            m_Temp.reset(new TempFolder());
+            m_Path = m_Temp->Path();
+            setenv(kScenarioFolder, m_Path.c_str(), 1);
+        }
+    }
+    ~ScenarioFolder()
+    {
+        if (m_Temp)
+            unsetenv(kScenarioFolder);
+    }
+    const std::string& Path() const { return m_Path; }
+    std::string Output() const
+    {
+        std::string out;
+        ReadStringFromFile(&out, m_Path + "/out.txt");
+        return out;
+    }
+
+private:
+    std::unique_ptr<TempFolder> m_Temp;
+    std::string m_Path;
+};
+}
+
+TEST(EngineEntries, PauseResumeAndTurnWithTheSampleData)
+{
+    ScenarioFolder folder;
+    EXPECT_EXIT(RunPauseAndTurnScenario(folder.Path()), testing::ExitedWithCode(0), "");
+    const std::string out = folder.Output();
+    EXPECT_TRUE(playertest::HasLinesInOrder(out, {"-> applicationDidFinishLaunching()", "SampleLogger: Start",
+                                                  "-> applicationWillResignActive()",
+                                                  "SampleLogger: OnApplicationPause(true)",
+                                                  "WARNING -> applicationDidReceiveMemoryWarning()",
+                                                  "-> applicationDidBecomeActive()",
+                                                  "SampleLogger: OnApplicationPause(false)",
+                                                  "SampleLogger: OnApplicationQuit"}));
+    const size_t firstPause = out.find("SampleLogger: OnApplicationPause(true)");
+    EXPECT_EQ(std::string::npos, out.find("SampleLogger: OnApplicationPause(true)", firstPause + 1));
+}
+
+TEST(EngineEntries, TerminateCleansUpAndEndsTheProcess)
+{
+    ScenarioFolder folder;
+    EXPECT_EXIT(RunTerminateScenario(folder.Path()), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(playertest::HasLinesInOrder(folder.Output(), {"SampleLogger: Start", "-> applicationWillTerminate()",
+                                                              "SampleLogger: OnApplicationQuit after 3 updates"}));
+}

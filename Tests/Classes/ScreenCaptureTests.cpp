@@ -1,0 +1,102 @@
+#include "Tests/Classes/ShellTestSupport.h"
+
+#include "Classes/ScreenCapture.h"
+#include "Runtime/Utilities/FileUtilities.h"
+
+#include <png.h>
+#include <random>
+
+using shelltest::ShellTest;
+
+namespace
+{
+bool ReadPNG(const std::string& path, std::vector<unsigned char>* rgba, int* width, int* height)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return false;
+    image.format = PNG_FORMAT_RGBA;
+    rgba->resize(PNG_IMAGE_SIZE(image));
+    const bool read = png_image_finish_read(&image, nullptr, rgba->data(), 0, nullptr) != 0;
+    *width = int(image.width);
+    *height = int(image.height);
+    png_image_free(&image);
+    return read;
+}
+}
+
+TEST(ScreenCapture, PNGFilesReadBackAsWritten)
+{
+    TempFolder folder;
+    std::mt19937 random(7);
+    for (const auto& size : {std::pair<int, int>{1, 1}, {3, 5}, {64, 17}})
+    {
+        std::vector<unsigned char> pixels(size_t(size.first) * size_t(size.second) * 4);
+        for (unsigned char& value : pixels)
+            value = static_cast<unsigned char>(random());
+        const std::string path = folder / "image.png";
+        ASSERT_TRUE(WritePNGFile(path, pixels.data(), size.first, size.second));
+        std::vector<unsigned char> back;
+        int width = 0, height = 0;
+        ASSERT_TRUE(ReadPNG(path, &back, &width, &height));
+        EXPECT_EQ(size.first, width);
+        EXPECT_EQ(size.second, height);
+        EXPECT_EQ(pixels, back);
+        EXPECT_FALSE(IsFileCreated(path + ".part"));
+    }
+}
+
+TEST(ScreenCapture, FailuresLeaveNoFileBehind)
+{
+    TempFolder folder;
+    const unsigned char pixel[4] = {1, 2, 3, 4};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WritePNGFile(folder / "missing/image.png", pixel, 1, 1));
+    EXPECT_FALSE(WritePNGFile(folder / "empty.png", pixel, 0, 1));
+    EXPECT_FALSE(WritePNGFile("", pixel, 1, 1));
+    // A folder in the way of the final name.
+    ASSERT_TRUE(CreateDirectory(folder / "taken.png"));
+    ASSERT_TRUE(CreateDirectory(folder / "taken.png/inside"));
+    EXPECT_FALSE(WritePNGFile(folder / "taken.png", pixel, 1, 1));
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(IsFileCreated(folder / "taken.png.part"));
+    EXPECT_FALSE(IsFileCreated(folder / "empty.png"));
+
+    std::vector<unsigned char> rgba;
+    int width = 0, height = 0;
+    EXPECT_FALSE(ReadScreenSurfacePixels(&rgba, &width, &height));
+}
+
+TEST_F(ShellTest, TheCaptureIsTheScreenSurfaceTopRowFirst)
+{
+    StopAfterFrame(3);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, RunApplication());
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(engine.windowCreated);
+
+    // The frames cleared the screen green; now the upper half (GL's higher rows) turns red.
+    shelltest::BindScreenFramebuffer();
+    gGL.glEnable(GL_SCISSOR_TEST);
+    gGL.glScissor(0, 240, 320, 240);
+    gGL.glClearColor(1, 0, 0, 1);
+    gGL.glClear(GL_COLOR_BUFFER_BIT);
+    gGL.glDisable(GL_SCISSOR_TEST);
+
+    TempFolder folder;
+    ASSERT_TRUE(CaptureScreenToPNG(folder / "frame.png"));
+    std::vector<unsigned char> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(ReadPNG(folder / "frame.png", &rgba, &width, &height));
+    ASSERT_EQ(320, width);
+    ASSERT_EQ(480, height);
+    const std::vector<unsigned char> red = {255, 0, 0, 255}, green = {0, 255, 0, 255};
+    for (int y : {0, 239, 240, 479})
+        for (int x : {0, 319})
+        {
+            const size_t at = (size_t(y) * 320 + size_t(x)) * 4;
+            EXPECT_EQ(y < 240 ? red : green, std::vector<unsigned char>(rgba.begin() + long(at), rgba.begin() + long(at) + 4))
+                << x << "," << y;
+        }
+}

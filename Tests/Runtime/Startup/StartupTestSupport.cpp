@@ -1,0 +1,393 @@
+#include "Tests/Runtime/Startup/StartupTestSupport.h"
+
+#include <stdlib.h>
+
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Export/ApplicationBindings.h"
+#include "Runtime/Export/EngineServiceHooks.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Input/TimeManager.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/Player.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/PathNameUtility.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
+#include "Tests/Runtime/Utilities/TestFolders.h"
+#include "Tools/DataTool/DataFileBuilder.h"
+
+template<class TransferFunction>
+void RenderManager::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+}
+
+template<class TransferFunction>
+void RenderSettings::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.Transfer(m_FogDensity, "m_FogDensity");
+}
+
+template<class TransferFunction>
+void LightmapSettings::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.Transfer(m_Lightmaps, "m_Lightmaps");
+}
+
+template<class TransferFunction>
+void Renderer::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.Transfer(m_LightmapIndex, "m_LightmapIndex");
+    transfer.Align();
+}
+
+template<class TransferFunction>
+void MeshRenderer::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+}
+
+template<class TransferFunction>
+void StartupProbe::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+}
+
+IMPLEMENT_CLASS(RenderManager)
+IMPLEMENT_OBJECT_SERIALIZE(RenderManager)
+IMPLEMENT_CLASS(RenderSettings)
+IMPLEMENT_OBJECT_SERIALIZE(RenderSettings)
+IMPLEMENT_CLASS(LightmapSettings)
+IMPLEMENT_OBJECT_SERIALIZE(LightmapSettings)
+IMPLEMENT_CLASS(Renderer)
+IMPLEMENT_OBJECT_SERIALIZE(Renderer)
+IMPLEMENT_CLASS(MeshRenderer)
+IMPLEMENT_OBJECT_SERIALIZE(MeshRenderer)
+IMPLEMENT_CLASS_HAS_POSTINIT(StartupProbe)
+IMPLEMENT_OBJECT_SERIALIZE(StartupProbe)
+
+namespace
+{
+std::vector<StartupTest::Event> s_Events;
+bool s_CancelQuits = false;
+double s_Clock = 0.0;
+TempFolder* s_Folders = NULL;
+std::vector<std::string> s_ScriptLog;
+int s_Reseeds = 0;
+
+void ProbeLog(MonoString* text)
+{
+    s_ScriptLog.push_back(ScriptingStringToStdString(text));
+}
+
+MonoBoolean ProbeCancelsQuit()
+{
+    return s_CancelQuits ? 1 : 0;
+}
+
+void Record(Object* receiver, const char* message, int value)
+{
+    s_Events.push_back(StartupTest::Event{ receiver->GetInstanceID(), message, value });
+}
+
+void OnPause(Object* receiver, int, MessageData& data)
+{
+    Record(receiver, "OnApplicationPause", data.GetBool() ? 1 : 0);
+}
+
+void OnQuit(Object* receiver, int, MessageData&)
+{
+    Record(receiver, "OnApplicationQuit", 0);
+    if (s_CancelQuits)
+        Application_CUSTOM_CancelQuit();
+}
+
+void OnLevelWasLoaded(Object* receiver, int, MessageData& data)
+{
+    Record(receiver, "OnLevelWasLoaded", data.GetInt());
+}
+
+Json SourceObject(const char* className, int path, Json fields = Json::object(), const char* name = NULL)
+{
+    Json object = { { "class", className }, { "path", path }, { "fields", fields } };
+    if (name != NULL)
+        object["name"] = name;
+    return object;
+}
+
+// A game object and its transform at path and path + 1; with a lightmap index, a mesh renderer at
+// path + 2.
+void AddSceneObject(Json& objects, const char* name, int path, int lightmapIndex = -1)
+{
+    Json components = Json::array({ Json{ { "first", 4 }, { "second", "#" + std::to_string(path + 1) } } });
+    if (lightmapIndex >= 0)
+        components.push_back(Json{ { "first", 23 }, { "second", "#" + std::to_string(path + 2) } });
+    objects.push_back(SourceObject("GameObject", path, Json{ { "m_Component", components }, { "m_Name", name }, { "m_IsActive", 1 } }));
+    objects.push_back(SourceObject("Transform", path + 1, Json{ { "m_GameObject", "#" + std::to_string(path) } }));
+    if (lightmapIndex >= 0)
+        objects.push_back(SourceObject("MeshRenderer", path + 2, Json{ { "m_GameObject", "#" + std::to_string(path) }, { "m_LightmapIndex", lightmapIndex } }));
+}
+
+int LightmapCount(Object* settings)
+{
+    return (int)static_cast<LightmapSettings*>(settings)->m_Lightmaps.size();
+}
+
+void AppendLightmaps(Object* current, Object* loaded)
+{
+    std::vector<SInt32>& to = static_cast<LightmapSettings*>(current)->m_Lightmaps;
+    const std::vector<SInt32>& from = static_cast<LightmapSettings*>(loaded)->m_Lightmaps;
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+int RendererLightmapIndex(Object* renderer)
+{
+    return static_cast<Renderer*>(renderer)->m_LightmapIndex;
+}
+
+void SetRendererLightmapIndex(Object* renderer, int index)
+{
+    static_cast<Renderer*>(renderer)->m_LightmapIndex = (UInt8)index;
+}
+
+Json GlobalManagers()
+{
+    Json objects = Json::array();
+    objects.push_back(SourceObject("PlayerSettings", 1, Json{ { "companyName", "Startup Tests" }, { "productName", "Startup" } }));
+    objects.push_back(SourceObject("InputManager", 2));
+    objects.push_back(SourceObject("MonoManager", 6,
+                                   Json{ { "m_AssemblyNames", Json::array({ "VornaEngine.dll", "VornaEditor.dll", "StartupTestScripts.dll" }) } }));
+    objects.push_back(SourceObject("RenderManager", 7));
+    // Not a manager, at the time manager's file ID.
+    objects.push_back(SourceObject("GameObject", 8, Json{ { "m_Name", "StrayObject" } }));
+    objects.push_back(SourceObject("BuildSettings", 12,
+                             Json{ { "levels", Json::array({ "Assets/Scenes/First.scene", "Assets/Scenes/Second.scene", "Assets/Scenes/Third.scene" }) },
+                                   { "m_Version", "3.5.7f6" } }));
+    objects.push_back(SourceObject("QualitySettings", 14));
+    return objects;
+}
+
+void WriteDataFile(const std::string& path, const Json& objects)
+{
+    DataFileBuilder builder;
+    builder.AddSource(Json{ { "objects", objects } }, path);
+    std::vector<UInt8> bytes = builder.Build();
+    ASSERT_TRUE(CreateDirectoryRecursive(DeleteLastPathNameComponent(path)));
+    ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path)) << path;
+}
+
+void WriteDataFolders()
+{
+    Json good = GlobalManagers();
+    AddSceneObject(good, "FirstLevelObject", 100);
+    good.push_back(SourceObject("RenderSettings", 120, Json{ { "m_FogDensity", 0.5 } }));
+    good.push_back(SourceObject("LightmapSettings", 121, Json{ { "m_Lightmaps", Json::array({ 10, 11 }) } }));
+    WriteDataFile(StartupTest::DataFolder("Good") + "/mainData", good);
+    Json second = Json::array();
+    AddSceneObject(second, "SecondLevelObject", 1);
+    WriteDataFile(StartupTest::DataFolder("Good") + "/level0", second);
+    Json third = Json::array();
+    third.push_back(SourceObject("LightmapSettings", 1, Json{ { "m_Lightmaps", Json::array({ 30, 31, 32 }) } }));
+    third.push_back(SourceObject("RenderSettings", 2, Json{ { "m_FogDensity", 0.75 } }));
+    const char* const names[] = { "Lit0", "Lit1", "Lit2", "Unlit254", "Unlit255" };
+    const int indices[] = { 0, 1, 2, 254, 255 };
+    for (int i = 0; i < 5; i++)
+        AddSceneObject(third, names[i], 10 + 10 * i, indices[i]);
+    WriteDataFile(StartupTest::DataFolder("Good") + "/level1", third);
+    std::string managed = AppendPathName(TestBuildFolder(), "Data/Managed");
+    std::string scripts = AppendPathName(TestBuildFolder(), "Tests/Runtime/Startup/Managed");
+    std::string target = StartupTest::DataFolder("Good") + "/Managed";
+    ASSERT_TRUE(CreateDirectoryRecursive(target));
+    CopyTestFile(AppendPathName(managed, "VornaEngine.dll"), AppendPathName(target, "VornaEngine.dll"));
+    CopyTestFile(AppendPathName(scripts, "StartupTestScripts.dll"), AppendPathName(target, "StartupTestScripts.dll"));
+
+    Json wrongClass = GlobalManagers();
+    wrongClass[0] = SourceObject("GameObject", 1, Json{ { "m_Name", "NotASettingsManager" } });
+    WriteDataFile(StartupTest::DataFolder("WrongClass") + "/mainData", wrongClass);
+
+    Json twoPlayerSettings = GlobalManagers();
+    twoPlayerSettings.push_back(SourceObject("PlayerSettings", 30));
+    WriteDataFile(StartupTest::DataFolder("TwoPlayerSettings") + "/mainData", twoPlayerSettings);
+
+    ASSERT_TRUE(CreateDirectoryRecursive(StartupTest::DataFolder("NoMainData")));
+}
+
+class StartupEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        // The loading thread is attached to the runtime and blocks in native waits while the main
+        // thread collects during a level switch; cooperative suspension would wait for it forever.
+        setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
+        std::string managed = AppendPathName(TestBuildFolder(), "Data/Managed");
+        InstallEngineServiceHooks();
+        ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, managed), managed));
+        mono_add_internal_call("StartupScripts.Probe::Log", (const void*)&ProbeLog);
+        mono_add_internal_call("StartupScripts.Probe::CancelsQuit", (const void*)&ProbeCancelsQuit);
+        GetTimeManagerHooks().realClock = [] { return s_Clock; };
+        GetTimeManagerHooks().sleep = [](double seconds) { s_Clock += seconds; };
+        ResetPlayerLoopHooks();
+
+        ASSERT_TRUE(SetClassRegistrationFunction(30, &RegisterClass_RenderManager, &RenderManager::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(104, &RegisterClass_RenderSettings, &RenderSettings::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(157, &RegisterClass_LightmapSettings, &LightmapSettings::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(25, &RegisterClass_Renderer, &Renderer::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(23, &RegisterClass_MeshRenderer, &MeshRenderer::RegisterClassRecord));
+        EngineSetupHooks& hooks = GetEngineSetupHooks();
+        hooks.getLightmapCount = &LightmapCount;
+        hooks.appendLightmaps = &AppendLightmaps;
+        hooks.getRendererLightmapIndex = &RendererLightmapIndex;
+        hooks.setRendererLightmapIndex = &SetRendererLightmapIndex;
+        hooks.reseedRandomGenerators = [] { s_Reseeds++; };
+
+        // The data tool's builder needs the classes of a started engine.
+        s_Folders = new TempFolder();
+        StartupTest::RegisterStartupTestClasses();
+        InitializeEngine();
+        WriteDataFolders();
+        CleanupEngine();
+    }
+};
+
+::testing::Environment* const s_Environment = ::testing::AddGlobalTestEnvironment(new StartupEnvironment);
+} // namespace
+
+void StartupProbe::PostInitializeClass()
+{
+    RegisterMessageCallback(GetClassIDStatic(), kApplicationPause, OnPause, kMessageParameterBool);
+    RegisterMessageCallback(GetClassIDStatic(), kApplicationQuit, OnQuit, 0);
+    RegisterMessageCallback(GetClassIDStatic(), kLevelWasLoaded, OnLevelWasLoaded, kMessageParameterInt);
+}
+
+namespace StartupTest
+{
+std::vector<Event>& Events()
+{
+    return s_Events;
+}
+
+std::vector<Event> EventsNamed(const std::string& message)
+{
+    std::vector<Event> named;
+    for (const Event& event : s_Events)
+    {
+        if (event.message == message)
+            named.push_back(event);
+    }
+    return named;
+}
+
+std::vector<std::string>& ScriptLog()
+{
+    return s_ScriptLog;
+}
+
+Vorna::GameObject* NewListenerObject(const char* name)
+{
+    const char* const components[] = { "Transform", NULL };
+    Vorna::GameObject* gameObject = CreateGameObjectWithHideFlags(name, true, 0, components);
+    MonoManager* manager = GetMonoManagerPtr();
+    MonoClass* klass = manager != NULL ? mono_class_from_name(manager->GetImage(MonoManager::kScriptAssemblies), "StartupScripts", "Listener") : NULL;
+    MonoScript* script = klass != NULL ? CreateMonoScriptFromClass(klass) : NULL;
+    std::string error;
+    if (script == NULL || AddComponent(*gameObject, MonoBehaviour::GetClassIDStatic(), script, &error) == NULL)
+        ADD_FAILURE() << "no script listener: " << error;
+    return gameObject;
+}
+
+int& Reseeds()
+{
+    return s_Reseeds;
+}
+
+bool& CancelQuits()
+{
+    return s_CancelQuits;
+}
+
+std::string DataFolder(const std::string& name)
+{
+    return *s_Folders / name;
+}
+
+Vorna::GameObject* NewProbeObject(const char* name, bool active)
+{
+    const char* const components[] = { "Transform", "StartupProbe", NULL };
+    Vorna::GameObject* gameObject = CreateGameObjectWithHideFlags(name, active, 0, components);
+    return gameObject;
+}
+
+Vorna::GameObject* FindGameObject(const std::string& name)
+{
+    std::vector<Object*> gameObjects;
+    Object::FindObjectsOfType(Vorna::GameObject::GetClassIDStatic(), &gameObjects, true);
+    for (Object* object : gameObjects)
+    {
+        if (name == object->GetName())
+            return static_cast<Vorna::GameObject*>(object);
+    }
+    return NULL;
+}
+
+void RunFrame()
+{
+    s_Clock += 0.1;
+    PlayerLoop();
+}
+
+void RegisterStartupTestClasses()
+{
+    RegisterClass_StartupProbe();
+}
+} // namespace StartupTest
+
+void StartupTestBase::SetUp()
+{
+    StartupTest::Events().clear();
+    StartupTest::ScriptLog().clear();
+    StartupTest::Reseeds() = 0;
+    StartupTest::CancelQuits() = false;
+    ResetPlayerLoopState();
+}
+
+void StartupTestBase::TearDown()
+{
+    StopEngine();
+}
+
+bool StartupTestBase::StartEngine(const std::string& folder)
+{
+    m_Started = true;
+    StartupTest::RegisterStartupTestClasses();
+    return PlayerInitEngineNoGraphics(folder, folder) && PlayerInitEngineGraphics();
+}
+
+void StartupTestBase::StartWithFirstLevel(const std::string& folder)
+{
+    ASSERT_TRUE(StartEngine(folder));
+    LoadFirstLevel();
+}
+
+void StartupTestBase::StopEngine()
+{
+    if (!m_Started)
+        return;
+    m_Started = false;
+    StartupTest::CancelQuits() = false;
+    PlayerCleanup(false, true);
+    CleanupEngine();
+}

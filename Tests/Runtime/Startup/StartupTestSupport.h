@@ -1,0 +1,130 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Misc/QualitySettings.h"
+
+// Stands in for the render manager until it is built: no fields, like the real one in this player.
+class RenderManager : public GlobalGameManager
+{
+    REGISTER_DERIVED_CLASS(RenderManager, GlobalGameManager, 30)
+    DECLARE_OBJECT_SERIALIZE(RenderManager)
+
+public:
+    RenderManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
+};
+
+// Stands in for the level's render settings: one field tells a loaded one from a default one.
+class RenderSettings : public LevelGameManager
+{
+    REGISTER_DERIVED_CLASS(RenderSettings, LevelGameManager, 104)
+    DECLARE_OBJECT_SERIALIZE(RenderSettings)
+
+public:
+    RenderSettings(MemLabelId label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
+    void Reset() override { m_FogDensity = 0.0f; }
+
+    float m_FogDensity = 0.0f;
+};
+
+// Stand-ins for the lightmap settings and the renderers: a lightmap is just a number here.
+class LightmapSettings : public LevelGameManager
+{
+    REGISTER_DERIVED_CLASS(LightmapSettings, LevelGameManager, 157)
+    DECLARE_OBJECT_SERIALIZE(LightmapSettings)
+
+public:
+    LightmapSettings(MemLabelId label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
+
+    std::vector<SInt32> m_Lightmaps;
+};
+
+class Renderer : public Vorna::Component
+{
+    REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, Vorna::Component, 25)
+    DECLARE_OBJECT_SERIALIZE(Renderer)
+
+public:
+    Renderer(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
+
+    UInt8 m_LightmapIndex = 255;
+};
+
+class MeshRenderer : public Renderer
+{
+    REGISTER_DERIVED_CLASS(MeshRenderer, Renderer, 23)
+    DECLARE_OBJECT_SERIALIZE(MeshRenderer)
+
+public:
+    MeshRenderer(MemLabelId label, ObjectCreationMode mode) : Renderer(label, mode) {}
+};
+
+// Records the player's messages it receives: "OnApplicationPause", "OnApplicationQuit" and
+// "OnLevelWasLoaded"; cancels the quit while CancelQuits() is set.
+class StartupProbe : public Vorna::Component
+{
+    REGISTER_DERIVED_CLASS(StartupProbe, Vorna::Component, 210)
+    DECLARE_OBJECT_SERIALIZE(StartupProbe)
+
+public:
+    StartupProbe(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
+    static void PostInitializeClass();
+    static void InitializeClass() {}
+    static void CleanupClass() {}
+};
+
+namespace StartupTest
+{
+struct Event
+{
+    SInt32 receiver;
+    std::string message;
+    int value;
+};
+std::vector<Event>& Events();
+std::vector<Event> EventsNamed(const std::string& message);
+bool& CancelQuits();
+// How often the level switch re-seeded the random generators.
+int& Reseeds();
+// What the script listeners logged, in order.
+std::vector<std::string>& ScriptLog();
+// A game object made at run time with a transform and the script listener of the test assembly.
+Vorna::GameObject* NewListenerObject(const char* name);
+
+// Data folders written once per binary (all with the levels "First", "Second" and "Third"): "Good" (the five preloaded managers at their file IDs, the
+// script manager with the test assembly, a game object at the time manager's file ID, a
+// level-0 scene with render settings, and a second level without), "WrongClass" (a game object
+// at file ID 1), "TwoPlayerSettings" (a second one at file ID 30) and "NoMainData" (empty). In
+// "Good" the first level has lightmap settings with lightmaps 10 and 11; the third one (level1) has
+// 30, 31 and 32 and renderers "Lit0" to "Lit2" on lightmaps 0 to 2 and "Unlit254", "Unlit255".
+std::string DataFolder(const std::string& name);
+
+// A game object made at run time with a transform and a probe.
+Vorna::GameObject* NewProbeObject(const char* name, bool active = true);
+Vorna::GameObject* FindGameObject(const std::string& name);
+// One frame of the player loop, a tenth of a second of the test clock later.
+void RunFrame();
+// The engine classes of the next start (the probe's callbacks are gone after a clean-up).
+void RegisterStartupTestClasses();
+}
+
+// Each test starts from a stopped engine and leaves it stopped: whatever it started is cleaned up
+// (player clean-up without the script runtime, then the engine clean-up).
+class StartupTestBase : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Script runtime start is done once per binary; this runs both start-up stages.
+    bool StartEngine(const std::string& folder);
+    // Both stages and the first level; asserts on failure.
+    void StartWithFirstLevel(const std::string& folder);
+    void StopEngine();
+
+    bool m_Started = false;
+};
