@@ -12,6 +12,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -218,6 +219,8 @@ bool PlayerLoop()
     Step(s_Hooks.navMeshUpdate);
     BehaviourPass(&GetBehaviourManager, &s_FrameStats.behaviourTime);
     DelayedCallPass(DelayedCallAfterUpdate);
+    // Coroutines the managed finalizer thread let go of are freed here, once a frame.
+    ProcessPendingCoroutineReleases();
 
     AnimationUpdate();
     if (GameManager* physics = PhysicsManager())
