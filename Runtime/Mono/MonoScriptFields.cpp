@@ -35,6 +35,7 @@ enum ScriptKind
     kKindValueType = 17,
     kKindClass = 18,
     kKindGenericInstance = 21,
+    kKindNativeInt = 24,
     kKindSingleArray = 29,
 };
 
@@ -158,6 +159,73 @@ void TransferScriptObjectReference(MonoObject* instance, MonoClassField* field, 
         bool loadingThread = (transfer.GetFlags() & kThreadedSerialization) != 0;
         mono_field_set_value(instance, field, ReferenceForField(reference.GetInstanceID(), klass, loadingThread));
     }
+}
+
+AnimationCurveFieldHooks s_CurveFieldHooks;
+bool s_CurveFieldHooksInstalled = false;
+
+// The managed curve's first instance field holds the native curve's address.
+void* NativeCurveOfManagedCurve(MonoObject* curve)
+{
+    void* iterator = NULL;
+    while (MonoClassField* field = mono_class_get_fields(mono_object_get_class(curve), &iterator))
+    {
+        if ((mono_field_get_flags(field) & MONO_FIELD_ATTR_STATIC) != 0)
+            continue;
+        if (mono_type_get_type(mono_field_get_type(field)) != kKindNativeInt)
+            return NULL;
+        void* native = NULL;
+        mono_field_get_value(curve, field, &native);
+        return native;
+    }
+    return NULL;
+}
+
+void* GetAnimationCurveOfField(MonoClassField* field, MonoObject* instance, MonoClass* curveClass)
+{
+    if (instance == NULL)
+        return NULL;
+    MonoObject* curve = GetReferenceField(instance, field);
+    if (curve == NULL)
+    {
+        curve = mono_object_new(mono_domain_get(), curveClass);
+        if (curve == NULL)
+            return NULL;
+        RunDefaultConstructorLogged(curve);
+        mono_field_set_value(instance, field, curve);
+    }
+    return NativeCurveOfManagedCurve(curve);
+}
+
+void TransferNativeCurve(void* curve, const char* name, StreamWriteTransfer& transfer, TransferMetaFlags metaFlags)
+{
+    s_CurveFieldHooks.TransferWrite(curve, transfer, name, metaFlags);
+}
+
+void TransferNativeCurve(void* curve, const char* name, StreamReadTransfer& transfer, TransferMetaFlags metaFlags)
+{
+    s_CurveFieldHooks.TransferRead(curve, transfer, name, metaFlags);
+}
+
+void TransferNativeCurve(void* curve, const char* name, TypeTreeTransfer& transfer, TransferMetaFlags metaFlags)
+{
+    s_CurveFieldHooks.TransferTypeTree(curve, transfer, name, metaFlags);
+}
+
+void TransferNativeCurve(void*, const char*, PPtrRemapTransfer&, TransferMetaFlags)
+{
+}
+
+// A managed curve without a native one is left out, so a stream and its type tree stay alike.
+template<class TransferFunction>
+void TransferScriptAnimationCurveField(MonoObject* instance, MonoClassField* field, const char* name, MonoClass* curveClass, TransferFunction& transfer)
+{
+    if (!s_CurveFieldHooksInstalled)
+        return;
+    void* curve = GetAnimationCurveOfField(field, instance, curveClass);
+    if (curve == NULL && instance != NULL)
+        return;
+    TransferNativeCurve(curve, name, transfer, kScriptFieldFlags);
 }
 
 void LogUnsupportedEnum(const char* name, const char* file, int line)
@@ -652,6 +720,11 @@ bool TransferScriptField(const ScriptTransferState& state, MonoClassField* field
             TransferScriptObjectReference(instance, field, name, klass, transfer, kScriptFieldFlags);
             return true;
         }
+        if (klass == common.GetClass(CommonScriptingClasses::kAnimationCurve))
+        {
+            TransferScriptAnimationCurveField(instance, field, name, klass, transfer);
+            return true;
+        }
         if (klass == state.klass)
             return true;
         if (state.depth > 7)
@@ -670,6 +743,17 @@ bool TransferScriptField(const ScriptTransferState& state, MonoClassField* field
     }
 }
 } // namespace
+
+void SetAnimationCurveFieldHooks(const AnimationCurveFieldHooks* hooks)
+{
+    s_CurveFieldHooks = hooks != NULL ? *hooks : AnimationCurveFieldHooks();
+    s_CurveFieldHooksInstalled = hooks != NULL && hooks->TransferWrite != NULL && hooks->TransferRead != NULL && hooks->TransferTypeTree != NULL;
+}
+
+const AnimationCurveFieldHooks* GetAnimationCurveFieldHooks()
+{
+    return s_CurveFieldHooksInstalled ? &s_CurveFieldHooks : NULL;
+}
 
 bool HasSerializePrivateVariables(MonoClass* klass, const CommonScriptingClasses& common)
 {

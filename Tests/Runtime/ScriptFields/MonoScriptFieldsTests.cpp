@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -522,5 +523,301 @@ TEST_F(ScriptFieldsTest, RemapVisitsAndReplacesEveryReference)
     EXPECT_EQ(nullptr, mono_array_get(ArrayOf(object, "many"), MonoObject*, 1));
     EXPECT_EQ(second, FieldOf<MonoObject*>(holder, "inside"));
     EXPECT_NE(nullptr, FieldOf<MonoObject*>(object, "listed"));
+}
+
+// Stands for the animation layer's curve: a key count, a level and a tag byte.
+struct FakeCurve
+{
+    SInt32 keys = 0;
+    float level = 0;
+    UInt8 tag = 0;
+    bool cacheValid = true;
+};
+
+struct CurveHookCall
+{
+    char kind;
+    void* curve;
+    std::string name;
+    TransferMetaFlags flags;
+};
+
+std::vector<CurveHookCall> s_CurveCalls;
+
+FakeCurve& CurveOrDefault(void* curve, FakeCurve& placeholder)
+{
+    return curve != NULL ? *static_cast<FakeCurve*>(curve) : placeholder;
+}
+
+template<class TransferFunction>
+void TransferFakeCurveMembers(FakeCurve& curve, TransferFunction& transfer)
+{
+    transfer.Transfer(curve.keys, "m_Curve", 1);
+    transfer.Transfer(curve.level, "m_PreInfinity", 1);
+    transfer.Transfer(curve.tag, "m_PostInfinity", 1);
+}
+
+void WriteFakeCurve(void* curve, StreamWriteTransfer& transfer, const char* name, TransferMetaFlags flags)
+{
+    s_CurveCalls.push_back({ 'w', curve, name, flags });
+    FakeCurve placeholder;
+    TransferFakeCurveMembers(CurveOrDefault(curve, placeholder), transfer);
+}
+
+void ReadFakeCurve(void* curve, StreamReadTransfer& transfer, const char* name, TransferMetaFlags flags)
+{
+    s_CurveCalls.push_back({ 'r', curve, name, flags });
+    FakeCurve placeholder;
+    FakeCurve& target = CurveOrDefault(curve, placeholder);
+    TransferFakeCurveMembers(target, transfer);
+    target.cacheValid = false;
+}
+
+void FakeCurveTypeTree(void* curve, TypeTreeTransfer& transfer, const char* name, TransferMetaFlags flags)
+{
+    s_CurveCalls.push_back({ 't', curve, name, flags });
+    FakeCurve placeholder;
+    transfer.BeginTransfer(name, "AnimationCurve", NULL, flags);
+    transfer.SetVersion(2);
+    TransferFakeCurveMembers(CurveOrDefault(curve, placeholder), transfer);
+    transfer.EndTransfer();
+}
+
+const AnimationCurveFieldHooks kFakeCurveHooks = { WriteFakeCurve, ReadFakeCurve, FakeCurveTypeTree };
+
+MonoClass* EngineCurveClass()
+{
+    MonoClass* klass = Common().GetClass(CommonScriptingClasses::kAnimationCurve);
+    EXPECT_NE(nullptr, klass);
+    return klass;
+}
+
+MonoClassField* CurvePointerField()
+{
+    MonoClassField* field = mono_class_get_field_from_name(EngineCurveClass(), "m_Ptr");
+    EXPECT_NE(nullptr, field);
+    return field;
+}
+
+void* NativeOf(MonoObject* managedCurve)
+{
+    void* native = NULL;
+    mono_field_get_value(managedCurve, CurvePointerField(), &native);
+    return native;
+}
+
+// The engine's managed curve pointing at a curve the test owns.
+MonoObject* ManagedCurveOf(FakeCurve* curve)
+{
+    MonoObject* managed = mono_object_new(mono_domain_get(), EngineCurveClass());
+    RunDefaultConstructorLogged(managed);
+    mono_field_set_value(managed, CurvePointerField(), &curve);
+    return managed;
+}
+
+class ScriptCurveFieldsTest : public ScriptFieldsTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptFieldsTest::SetUp();
+        s_CurveCalls.clear();
+        SetAnimationCurveFieldHooks(&kFakeCurveHooks);
+    }
+    void TearDown() override
+    {
+        SetAnimationCurveFieldHooks(NULL);
+        // No managed curve may keep pointing at the test's memory once the test has ended.
+        for (UInt32 handle : m_Curves)
+        {
+            void* none = NULL;
+            mono_field_set_value(mono_gchandle_get_target(handle), CurvePointerField(), &none);
+            mono_gchandle_free(handle);
+        }
+        m_Curves.clear();
+        ScriptFieldsTest::TearDown();
+    }
+    MonoObject* WithCurve(FakeCurve* curve, bool constructed = true)
+    {
+        MonoObject* object = constructed ? NewConstructed("WithCurve") : NewBlank("WithCurve");
+        MonoObject* managed = ManagedCurveOf(curve);
+        m_Curves.push_back(mono_gchandle_new(managed, true));
+        SetField(object, "curve", managed);
+        return object;
+    }
+
+    // Pinned handles of the managed curves made by WithCurve.
+    std::vector<UInt32> m_Curves;
+};
+
+const Bytes kBefore = { 1, 0, 0, 0 };
+const Bytes kCurveBytes = { 3, 0, 0, 0, 0, 0, 0xC0, 0x3F, 9 };
+const Bytes kAfter = { 0x0D, 0x0C, 0x0B, 0x0A };
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST_F(ScriptCurveFieldsTest, CurveBytesSitBetweenTheNeighbouringFields)
+{
+    FakeCurve curve;
+    curve.keys = 3;
+    curve.level = 1.5f;
+    curve.tag = 9;
+    MonoObject* object = WithCurve(&curve);
+    EXPECT_EQ(Concat({ kBefore, kCurveBytes, kAfter }), Write(object));
+    ASSERT_EQ(1u, s_CurveCalls.size());
+    EXPECT_EQ('w', s_CurveCalls[0].kind);
+    EXPECT_EQ(&curve, s_CurveCalls[0].curve);
+    EXPECT_EQ("curve", s_CurveCalls[0].name);
+    EXPECT_EQ(0x800, s_CurveCalls[0].flags);
+}
+
+TEST_F(ScriptCurveFieldsTest, ReadFillsTheNativeCurveAndWritesBackTheSameBytes)
+{
+    FakeCurve source;
+    source.keys = 3;
+    source.level = 1.5f;
+    source.tag = 9;
+    Bytes first = Write(WithCurve(&source));
+
+    FakeCurve target;
+    MonoObject* fresh = WithCurve(&target, false);
+    MonoObject* managed = FieldOf<MonoObject*>(fresh, "curve");
+    EXPECT_EQ(first.size(), Read(fresh, first));
+    EXPECT_EQ(3, target.keys);
+    EXPECT_EQ(1.5f, target.level);
+    EXPECT_EQ(9, target.tag);
+    EXPECT_FALSE(target.cacheValid);
+    EXPECT_EQ(0x0A0B0C0D, FieldOf<int>(fresh, "after"));
+    EXPECT_EQ(managed, FieldOf<MonoObject*>(fresh, "curve"));
+    EXPECT_EQ(first, Write(fresh));
+    EXPECT_TRUE(s_Logged.empty());
+}
+
+TEST_F(ScriptCurveFieldsTest, TypeTreeHasTheCurveNodeInFieldOrder)
+{
+    FakeCurve curve;
+    TypeTree tree;
+    BuildTree(WithCurve(&curve), tree);
+    EXPECT_EQ((std::vector<std::string> { "before", "curve", "after" }), ChildNames(tree));
+    const TypeTree* node = BaseNode(tree).FindDescendant("curve");
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ("AnimationCurve", node->m_Type);
+    EXPECT_EQ(2, node->m_Version);
+    EXPECT_EQ(0x800u, node->m_MetaFlag & 0xFFF);
+    EXPECT_NE(nullptr, BaseNode(tree).FindDescendant("curve.m_Curve"));
+    ASSERT_EQ(1u, s_CurveCalls.size());
+    EXPECT_EQ(&curve, s_CurveCalls[0].curve);
+}
+
+TEST_F(ScriptCurveFieldsTest, NullFieldGetsANewManagedCurveAndWithoutANativeOneIsLeftOut)
+{
+    MonoObject* object = NewConstructed("WithCurve");
+    EXPECT_EQ(nullptr, FieldOf<MonoObject*>(object, "curve"));
+    EXPECT_EQ(Concat({ kBefore, kAfter }), Write(object));
+    MonoObject* managed = FieldOf<MonoObject*>(object, "curve");
+    ASSERT_NE(nullptr, managed);
+    EXPECT_EQ(EngineCurveClass(), mono_object_get_class(managed));
+    EXPECT_EQ(nullptr, NativeOf(managed));
+
+    TypeTree tree;
+    BuildTree(object, tree);
+    EXPECT_EQ((std::vector<std::string> { "before", "after" }), ChildNames(tree));
+    EXPECT_EQ(8u, Read(NewBlank("WithCurve"), Concat({ kBefore, kAfter })));
+    EXPECT_TRUE(s_CurveCalls.empty());
+    EXPECT_TRUE(s_Logged.empty());
+}
+
+TEST_F(ScriptCurveFieldsTest, WithoutACompleteHookTableCurvesTakeNoPartAnywhere)
+{
+    const AnimationCurveFieldHooks partial = { WriteFakeCurve, NULL, FakeCurveTypeTree };
+    const AnimationCurveFieldHooks* tables[] = { NULL, &partial };
+    for (const AnimationCurveFieldHooks* table : tables)
+    {
+        SetAnimationCurveFieldHooks(table);
+        EXPECT_EQ(nullptr, GetAnimationCurveFieldHooks());
+        FakeCurve curve;
+        curve.keys = 3;
+        EXPECT_EQ(Concat({ kBefore, kAfter }), Write(WithCurve(&curve)));
+        MonoObject* reader = WithCurve(&curve, false);
+        EXPECT_EQ(8u, Read(reader, Concat({ kBefore, kAfter })));
+        EXPECT_EQ(0x0A0B0C0D, FieldOf<int>(reader, "after"));
+        EXPECT_EQ(3, curve.keys);
+        TypeTree tree;
+        BuildTree(reader, tree);
+        EXPECT_EQ((std::vector<std::string> { "before", "after" }), ChildNames(tree));
+
+        MonoObject* empty = NewConstructed("WithCurve");
+        Write(empty);
+        EXPECT_EQ(nullptr, FieldOf<MonoObject*>(empty, "curve"));
+        EXPECT_TRUE(s_CurveCalls.empty());
+    }
+}
+
+TEST_F(ScriptCurveFieldsTest, RemapVisitsNothingInACurve)
+{
+    FakeCurve curve;
+    SwapFunctor functor;
+    Remap(WithCurve(&curve), functor, true);
+    MonoObject* empty = NewConstructed("WithCurve");
+    Remap(empty, functor, true);
+    EXPECT_NE(nullptr, FieldOf<MonoObject*>(empty, "curve"));
+    EXPECT_TRUE(functor.seen.empty());
+    EXPECT_TRUE(s_CurveCalls.empty());
+}
+
+TEST_F(ScriptCurveFieldsTest, TypeTreeWithoutAnInstanceDescribesADefaultCurve)
+{
+    ScriptTransferState state = { NULL, FieldClass("WithCurve"), false, &Common(), 0 };
+    TypeTree tree;
+    TypeTreeTransfer transfer(tree, 0, NULL, 0);
+    transfer.BeginTransfer("Base", "MonoBehaviour", NULL, 0);
+    TransferScriptFields(state, transfer);
+    transfer.EndTransfer();
+    EXPECT_EQ((std::vector<std::string> { "before", "curve", "after" }), ChildNames(tree));
+    ASSERT_EQ(1u, s_CurveCalls.size());
+    EXPECT_EQ(nullptr, s_CurveCalls[0].curve);
+}
+
+TEST_F(ScriptCurveFieldsTest, CurveAtTheEighthLevelIsStillTransferred)
+{
+    // Each of the eight levels gives its tail; the eighth stops at its nested class.
+    MonoObject* object = NewConstructed("DeepCurves");
+    EXPECT_EQ(8u * 4u, Write(object).size());
+    MonoObject* link = FieldOf<MonoObject*>(object, "root");
+    for (int level = 1; level < 8 && link != NULL; level++)
+        link = FieldOf<MonoObject*>(link, "next");
+    ASSERT_NE(nullptr, link);
+    EXPECT_NE(nullptr, FieldOf<MonoObject*>(link, "curve"));
+    EXPECT_EQ(nullptr, FieldOf<MonoObject*>(link, "next"));
+}
+
+TEST_F(ScriptCurveFieldsTest, TruncatedOrDamagedCurveStreamsDoNotCrash)
+{
+    FakeCurve source;
+    source.keys = 3;
+    Bytes valid = Write(WithCurve(&source));
+    unsigned seed = 777;
+    for (int round = 0; round < 200; round++)
+    {
+        Bytes bytes = valid;
+        seed = seed * 1103515245u + 12345u;
+        bytes.resize((seed >> 8) % (valid.size() + 1));
+        for (UInt8& b : bytes)
+        {
+            seed = seed * 1103515245u + 12345u;
+            if ((seed >> 16) % 4 == 0)
+                b = (UInt8)(seed >> 24);
+        }
+        FakeCurve target;
+        MonoObject* object = WithCurve(&target, false);
+        EXPECT_LE(Read(object, bytes), bytes.size());
+        Write(object);
+    }
 }
 } // namespace

@@ -210,4 +210,33 @@ namespace FieldScripts
         public Holder[] holders;
         public System.Collections.Generic.List<GameObject> listed;
     }
+
+    public class WithCurve : MonoBehaviour
+    {
+        public bool before = true;
+        public AnimationCurve curve;
+        public int after = 0x0A0B0C0D;
+    }
+
+    // A curve field is transferred at any depth; only a nested class stops the eighth level.
+    [Serializable]
+    public class CurveLink
+    {
+        public AnimationCurve curve;
+        public int tail = 50;
+        public CurveLink2 next;
+    }
+
+    [Serializable]
+    public class CurveLink2
+    {
+        public AnimationCurve curve;
+        public int tail = 51;
+        public CurveLink next;
+    }
+
+    public class DeepCurves : MonoBehaviour
+    {
+        public CurveLink root;
+    }
 }
