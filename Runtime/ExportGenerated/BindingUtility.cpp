@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -11,21 +12,8 @@ namespace
 // Offset of the first instance field the class chain declares, base classes first; -1 for none.
 int FirstInstanceFieldOffset(MonoClass* klass)
 {
-    const int kMaximumDepth = 64;
-    MonoClass* chain[kMaximumDepth];
-    int depth = 0;
-    for (; klass != NULL && depth < kMaximumDepth; klass = mono_class_get_parent(klass))
-        chain[depth++] = klass;
-    while (depth > 0)
-    {
-        void* iterator = NULL;
-        while (MonoClassField* field = mono_class_get_fields(chain[--depth], &iterator))
-        {
-            if ((mono_field_get_flags(field) & MONO_FIELD_ATTR_STATIC) == 0)
-                return (int)mono_field_get_offset(field);
-        }
-    }
-    return -1;
+    MonoClassField* field = GetFirstInstanceField(klass);
+    return field != NULL ? (int)mono_field_get_offset(field) : -1;
 }
 
 void** ValueWrapperPointerField(MonoObject* wrapper)

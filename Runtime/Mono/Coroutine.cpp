@@ -35,21 +35,10 @@ std::vector<Coroutine*>& PendingReleases()
     return s_Pending;
 }
 
-MonoClassField* FirstInstanceField(MonoClass* klass)
-{
-    void* iterator = NULL;
-    while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
-    {
-        if ((mono_field_get_flags(field) & MONO_FIELD_ATTR_STATIC) == 0)
-            return field;
-    }
-    return NULL;
-}
-
 // The first instance field of the object's class, read as a pointer (a native record).
 void* FirstFieldPointer(MonoObject* object, MonoClass* klass)
 {
-    MonoClassField* field = FirstInstanceField(klass);
+    MonoClassField* field = GetFirstInstanceField(klass);
     void* pointer = NULL;
     if (field != NULL)
         mono_field_get_value(object, field, &pointer);
@@ -192,7 +181,7 @@ void ProcessCoroutine(Coroutine* coroutine)
     if (IsInstanceOf(yieldedClass, CommonScriptingClasses::kWaitForSeconds))
     {
         float seconds = 0.0f;
-        if (MonoClassField* field = FirstInstanceField(GetCommonClass(CommonScriptingClasses::kWaitForSeconds)))
+        if (MonoClassField* field = GetFirstInstanceField(GetCommonClass(CommonScriptingClasses::kWaitForSeconds)))
             mono_field_get_value(yielded, field, &seconds);
         QueueContinuation(coroutine, seconds, kNextFrameMode);
         return;
@@ -317,7 +306,7 @@ MonoObject* CreateManagedCoroutine(Coroutine* coroutine)
     if (coroutine == NULL)
         return NULL;
     MonoClass* klass = GetCommonClass(CommonScriptingClasses::kCoroutine);
-    MonoClassField* field = klass != NULL ? FirstInstanceField(klass) : NULL;
+    MonoClassField* field = klass != NULL ? GetFirstInstanceField(klass) : NULL;
     MonoObject* managed = field != NULL ? mono_object_new(mono_domain_get(), klass) : NULL;
     if (managed == NULL)
         return NULL;

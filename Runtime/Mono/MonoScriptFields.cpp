@@ -167,18 +167,12 @@ bool s_CurveFieldHooksInstalled = false;
 // The managed curve's first instance field holds the native curve's address.
 void* NativeCurveOfManagedCurve(MonoObject* curve)
 {
-    void* iterator = NULL;
-    while (MonoClassField* field = mono_class_get_fields(mono_object_get_class(curve), &iterator))
-    {
-        if ((mono_field_get_flags(field) & MONO_FIELD_ATTR_STATIC) != 0)
-            continue;
-        if (mono_type_get_type(mono_field_get_type(field)) != kKindNativeInt)
-            return NULL;
-        void* native = NULL;
-        mono_field_get_value(curve, field, &native);
-        return native;
-    }
-    return NULL;
+    MonoClassField* field = GetFirstInstanceField(mono_object_get_class(curve));
+    if (field == NULL || mono_type_get_type(mono_field_get_type(field)) != kKindNativeInt)
+        return NULL;
+    void* native = NULL;
+    mono_field_get_value(curve, field, &native);
+    return native;
 }
 
 void* GetAnimationCurveOfField(MonoClassField* field, MonoObject* instance, MonoClass* curveClass)

@@ -445,3 +445,30 @@ bool DetachCurrentThreadFromMono()
     }
     return false;
 }
+
+std::vector<MonoClassField*> GetFirstInstanceFields(MonoClass* klass, size_t count)
+{
+    std::vector<MonoClass*> chain;
+    for (; klass != NULL; klass = mono_class_get_parent(klass))
+        chain.push_back(klass);
+    std::vector<MonoClassField*> fields;
+    for (std::vector<MonoClass*>::reverse_iterator c = chain.rbegin(); c != chain.rend() && fields.size() < count; ++c)
+    {
+        void* iterator = NULL;
+        while (MonoClassField* field = mono_class_get_fields(*c, &iterator))
+        {
+            if ((mono_field_get_flags(field) & MONO_FIELD_ATTR_STATIC) != 0)
+                continue;
+            fields.push_back(field);
+            if (fields.size() == count)
+                break;
+        }
+    }
+    return fields;
+}
+
+MonoClassField* GetFirstInstanceField(MonoClass* klass)
+{
+    std::vector<MonoClassField*> fields = GetFirstInstanceFields(klass, 1);
+    return fields.empty() ? NULL : fields[0];
+}

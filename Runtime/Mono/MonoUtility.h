@@ -55,3 +55,8 @@ void RaiseVornaException(const char* format, ...) __attribute__((format(printf, 
 // threads at a time (null when all slots are taken). Attaching nests; the last detach detaches.
 MonoThread* AttachCurrentThreadToMono(MonoDomain* domain);
 bool DetachCurrentThreadFromMono();
+
+// The first instance fields of the class (at most count), its bases' fields first.
+std::vector<MonoClassField*> GetFirstInstanceFields(MonoClass* klass, size_t count);
+// The first instance field of the class or its bases; null for none.
+MonoClassField* GetFirstInstanceField(MonoClass* klass);

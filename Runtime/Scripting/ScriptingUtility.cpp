@@ -48,22 +48,9 @@ bool IsEngineWrapper(MonoObject* object)
 // Offsets of the first instance fields of the class, its bases' fields first.
 std::vector<int> GetFirstInstanceFieldOffsets(MonoClass* klass, size_t count)
 {
-    std::vector<MonoClass*> chain;
-    for (; klass != NULL; klass = mono_class_get_parent(klass))
-        chain.push_back(klass);
     std::vector<int> offsets;
-    for (std::vector<MonoClass*>::reverse_iterator c = chain.rbegin(); c != chain.rend() && offsets.size() < count; ++c)
-    {
-        void* iterator = NULL;
-        while (MonoClassField* field = mono_class_get_fields(*c, &iterator))
-        {
-            if ((mono_field_get_flags(field) & MONO_FIELD_ATTR_STATIC) != 0)
-                continue;
-            offsets.push_back((int)mono_field_get_offset(field));
-            if (offsets.size() == count)
-                break;
-        }
-    }
+    for (MonoClassField* field : GetFirstInstanceFields(klass, count))
+        offsets.push_back((int)mono_field_get_offset(field));
     return offsets;
 }
 
