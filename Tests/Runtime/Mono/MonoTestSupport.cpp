@@ -11,10 +11,8 @@
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/TextAsset.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -38,14 +36,13 @@ IMPLEMENT_CLASS(MonoBehaviour)
 
 namespace
 {
+const ScriptTest::TestScripts kMonoTestScripts = { "MonoTestScripts.dll", "Tests/Runtime/Mono/Managed", "TestScripts" };
+
 std::string s_InitializeOutput;
 bool s_InitializeResult = false;
 std::string s_SearchPath;
 TempFolder* s_DataFolder = NULL;
 MonoManager* s_Manager = NULL;
-
-
-
 
 void RegisterScriptingClasses()
 {
@@ -67,29 +64,22 @@ public:
         ASSERT_STREQ("OnApplicationPause", kApplicationPause.messageName);
         Vorna::GameObject::InitializeMessageIdentifiers();
 
-        std::string build = TestBuildFolder();
-        s_SearchPath = AppendPathName(build, "Data/Managed");
+        s_SearchPath = ScriptTest::EngineManagedFolder();
         {
             StdoutCapture capture;
-            s_InitializeResult = InitializeScriptRuntime(std::vector<std::string>(1, s_SearchPath), s_SearchPath);
+            s_InitializeResult = ScriptTest::StartScriptRuntime();
             s_InitializeOutput = capture.Text();
         }
         ASSERT_TRUE(s_InitializeResult);
 
-        s_DataFolder = new TempFolder();
+        ScriptTest::UseTestScripts(kMonoTestScripts);
+        s_DataFolder = ScriptTest::NewDataFolder(kMonoTestScripts);
         std::string managed = *s_DataFolder / "Managed";
-        ASSERT_TRUE(CreateDirectory(managed));
-        std::string scripts = AppendPathName(build, "Tests/Runtime/Mono/Managed");
-        for (const char* name : { "VornaEngine.dll", "VornaEngine.dll.mdb" })
-            CopyTestFile(AppendPathName(s_SearchPath, name), AppendPathName(managed, name));
-        for (const char* name : { "MonoTestScripts.dll", "MonoTestScripts.dll.mdb" })
-            CopyTestFile(AppendPathName(scripts, name), AppendPathName(managed, name));
         const char garbage[] = "MZ this is not an assembly at all";
         ASSERT_TRUE(WriteBytesToFile(garbage, sizeof(garbage), AppendPathName(managed, "Corrupt.dll")));
         ASSERT_TRUE(CreateDirectory(AppendPathName(managed, "Unreadable.dll")));
-        SetCurrentDirectory(s_DataFolder->Path());
 
-        s_Manager = static_cast<MonoManager*>(Object::CreateObjectByClassID(116, 0, kMemBaseObject, CreateAndRegister));
+        s_Manager = ScriptTest::NewScriptManager();
         ASSERT_NE(nullptr, s_Manager);
         MonoTestSupport::ReloadStandardAssemblies();
     }
@@ -147,11 +137,7 @@ int LineOf(const std::string& path, const char* marker)
 
 std::vector<std::string> StandardAssemblyNames()
 {
-    std::vector<std::string> names;
-    names.push_back("VornaEngine.dll");
-    names.push_back("VornaEditor.dll");
-    names.push_back("MonoTestScripts.dll");
-    return names;
+    return ScriptTest::AssemblyNames(kMonoTestScripts);
 }
 
 MonoManager& Manager()
@@ -161,24 +147,13 @@ MonoManager& Manager()
 
 void ReloadStandardAssemblies()
 {
-    s_Manager->SetAssemblyNames(StandardAssemblyNames());
     StdoutCapture quiet;
-    ASSERT_EQ(MonoManager::kEverythingLoaded, s_Manager->ReloadAssembly(s_Manager->GetAvailableAssemblyMask()));
-}
-
-MonoClass* ScriptClass(const char* name, const char* nameSpace)
-{
-    return mono_class_from_name(s_Manager->GetImage(2), nameSpace, name);
+    ScriptTest::LoadTestScripts();
 }
 
 Object* NewScriptBehaviourStandIn()
 {
     return Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister);
-}
-
-MonoClass* EngineClass(const char* name)
-{
-    return mono_class_from_name(s_Manager->GetImage(0), "VornaEngine", name);
 }
 } // namespace MonoTestSupport
 

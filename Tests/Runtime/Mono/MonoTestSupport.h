@@ -8,6 +8,7 @@
 #include "Runtime/Utilities/dynamic_array.h"
 
 #include "Runtime/Mono/MonoTypes.h"
+#include "Tests/Runtime/Mono/ScriptTestSupport.h"
 
 class MonoManager;
 class Object;
@@ -37,8 +38,9 @@ void ReloadStandardAssemblies();
 // An object of class ID 114 "MonoBehaviour" without a script instance.
 Object* NewScriptBehaviourStandIn();
 
-MonoClass* ScriptClass(const char* name, const char* nameSpace = "TestScripts");
-MonoClass* EngineClass(const char* name);
+// Classes of the test scripts ("TestScripts" unless another namespace is named) and the engine API.
+using ScriptTest::ScriptClass;
+using ScriptTest::EngineClass;
 }
 
 // The bytes with one to four bytes changed at random and then cut to a random length.

@@ -1,62 +1,15 @@
 #include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
-#include "Tests/Runtime/Utilities/TestFolders.h"
 
-#include <fstream>
-#include <limits.h>
-#include <map>
-#include <stdlib.h>
-#include <unistd.h>
-
-#include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/GameCode/Behaviour.h"
-#include "Runtime/GameCode/CallDelayed.h"
-#include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
-#include "Runtime/Misc/Player.h"
-#include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoBehaviourBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptObjectServices.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
-#include "Runtime/Scripting/TextAsset.h"
-#include "Runtime/Utilities/FileUtilities.h"
-#include "Runtime/Utilities/PathNameUtility.h"
-#include "Tests/Runtime/Utilities/TempFolder.h"
 
 namespace
 {
-const char* const kScriptAssembly = "BehaviourTestScripts.dll";
-
-std::vector<std::string> s_Events;
-double s_Clock = 0.0;
-TempFolder* s_DataFolder = NULL;
-MonoManager* s_Manager = NULL;
-std::map<std::string, SInt32> s_Scripts;
-
-
-
-void RegisterBehaviourClasses()
-{
-    RegisterClass_Behaviour();
-    RegisterClass_MonoBehaviour();
-    RegisterClass_TextAsset();
-    RegisterClass_MonoScript();
-    RegisterClass_MonoManager();
-    RegisterClass_TimeManager();
-    RegisterClass_InputManager();
-    RegisterClass_DelayedCallManager();
-}
-
-// The scripts' recording and control calls.
-void EngineLog(MonoString* text)
-{
-    s_Events.push_back(ScriptingStringToStdString(text));
-}
-
 float EngineTime()
 {
     return (float)GetTimeManager().GetCurTime();
@@ -82,138 +35,52 @@ void EngineSetEnabled(MonoObject* self, MonoBoolean enabled)
         behaviour->SetEnabled(enabled != 0);
 }
 
-void RegisterTestCalls()
+void RegisterBehaviourTestCalls()
 {
-    struct Entry
-    {
-        const char* name;
-        const void* function;
-    };
-    const Entry calls[] = {
-        { "BehaviourScripts.Engine::Log", (const void*)&EngineLog },
-        { "BehaviourScripts.Engine::Time", (const void*)&EngineTime },
-        { "BehaviourScripts.Engine::DestroyGameObject", (const void*)&EngineDestroyGameObject },
-        { "BehaviourScripts.Engine::SetEnabled", (const void*)&EngineSetEnabled },
+    RegisterMonoBehaviourInternalCalls();
+    ScriptTest::RegisterInternalCalls("BehaviourScripts.Engine", {
+        { "Log", (const void*)&ScriptTest::LogEvent },
+        { "Time", (const void*)&EngineTime },
+        { "DestroyGameObject", (const void*)&EngineDestroyGameObject },
+        { "SetEnabled", (const void*)&EngineSetEnabled },
         // The engine's own calls under the test scripts' names.
-        { "BehaviourScripts.Engine::StartCoroutine", (const void*)&MonoBehaviour_CUSTOM_StartCoroutine_Auto },
-        { "BehaviourScripts.Engine::StartCoroutineByName", (const void*)&MonoBehaviour_CUSTOM_StartCoroutine },
-        { "BehaviourScripts.Engine::StopCoroutine", (const void*)&MonoBehaviour_CUSTOM_StopCoroutine },
-        { "BehaviourScripts.Engine::StopAllCoroutines", (const void*)&MonoBehaviour_CUSTOM_StopAllCoroutines },
-        { "BehaviourScripts.Engine::Invoke", (const void*)&MonoBehaviour_CUSTOM_Invoke },
-        { "BehaviourScripts.Engine::InvokeRepeating", (const void*)&MonoBehaviour_CUSTOM_InvokeRepeating },
-        { "BehaviourScripts.Engine::CancelInvoke", (const void*)&MonoBehaviour_CUSTOM_CancelInvoke },
-        { "BehaviourScripts.Engine::CancelInvokeAll", (const void*)&MonoBehaviour_CUSTOM_Internal_CancelInvokeAll },
-        { "BehaviourScripts.Engine::IsInvoking", (const void*)&MonoBehaviour_CUSTOM_IsInvoking },
-        { "BehaviourScripts.Engine::IsInvokingAll", (const void*)&MonoBehaviour_CUSTOM_Internal_IsInvokingAll },
-        { "BehaviourScripts.Engine::InitializeScriptableObject", (const void*)&ScriptableObject_CUSTOM_ctor },
-        { "BehaviourScripts.Engine::TagToNumber", (const void*)&TagStringToTag },
-    };
-    for (const Entry& entry : calls)
-        mono_add_internal_call(entry.name, entry.function);
+        { "StartCoroutine", (const void*)&MonoBehaviour_CUSTOM_StartCoroutine_Auto },
+        { "StartCoroutineByName", (const void*)&MonoBehaviour_CUSTOM_StartCoroutine },
+        { "StopCoroutine", (const void*)&MonoBehaviour_CUSTOM_StopCoroutine },
+        { "StopAllCoroutines", (const void*)&MonoBehaviour_CUSTOM_StopAllCoroutines },
+        { "Invoke", (const void*)&MonoBehaviour_CUSTOM_Invoke },
+        { "InvokeRepeating", (const void*)&MonoBehaviour_CUSTOM_InvokeRepeating },
+        { "CancelInvoke", (const void*)&MonoBehaviour_CUSTOM_CancelInvoke },
+        { "CancelInvokeAll", (const void*)&MonoBehaviour_CUSTOM_Internal_CancelInvokeAll },
+        { "IsInvoking", (const void*)&MonoBehaviour_CUSTOM_IsInvoking },
+        { "IsInvokingAll", (const void*)&MonoBehaviour_CUSTOM_Internal_IsInvokingAll },
+        { "InitializeScriptableObject", (const void*)&ScriptableObject_CUSTOM_ctor },
+        { "TagToNumber", (const void*)&TagStringToTag },
+    });
 }
 
-template<class T>
-T* CreateManager(int slot)
+::testing::Environment* const s_BehaviourEnvironment = ScriptTest::AddScriptFrameEnvironment(
+    { { "BehaviourTestScripts.dll", "Tests/Runtime/MonoBehaviour/Managed", "BehaviourScripts" }, nullptr, nullptr, &RegisterBehaviourTestCalls });
+
+MonoBehaviour* NewBehaviour(const char* className)
 {
-    T* manager = static_cast<T*>(Object::CreateObjectByClassID(T::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
-    SetManager(slot, manager);
-    return manager;
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    behaviour->SetScript(PPtr<MonoScript>(BehaviourTest::Script(className)));
+    return behaviour;
 }
-
-class BehaviourEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        InitializeGameObjectTestEngine(&RegisterBehaviourClasses);
-
-        std::string build = TestBuildFolder();
-        std::string searchPath = AppendPathName(build, "Data/Managed");
-        ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, searchPath), searchPath));
-        RegisterMonoBehaviourInternalCalls();
-        RegisterTestCalls();
-
-        s_DataFolder = new TempFolder();
-        std::string managed = *s_DataFolder / "Managed";
-        ASSERT_TRUE(CreateDirectory(managed));
-        std::string scripts = AppendPathName(build, "Tests/Runtime/MonoBehaviour/Managed");
-        for (const char* name : { "VornaEngine.dll", "VornaEngine.dll.mdb" })
-            CopyTestFile(AppendPathName(searchPath, name), AppendPathName(managed, name));
-        for (const char* name : { "BehaviourTestScripts.dll", "BehaviourTestScripts.dll.mdb" })
-            CopyTestFile(AppendPathName(scripts, name), AppendPathName(managed, name));
-        SetCurrentDirectory(s_DataFolder->Path());
-
-        s_Manager = static_cast<MonoManager*>(Object::CreateObjectByClassID(116, 0, kMemBaseObject, CreateAndRegister));
-        ASSERT_NE(nullptr, s_Manager);
-        std::vector<std::string> names = { "VornaEngine.dll", "VornaEditor.dll", kScriptAssembly };
-        s_Manager->SetAssemblyNames(names);
-        ASSERT_EQ(MonoManager::kEverythingLoaded, s_Manager->ReloadAssembly(s_Manager->GetAvailableAssemblyMask()));
-
-        GetTimeManagerHooks().realClock = [] { return s_Clock; };
-        GetTimeManagerHooks().sleep = [](double seconds) { s_Clock += seconds; };
-        CreateManager<TimeManager>(ManagerTable::kTimeManager);
-        CreateManager<InputManager>(ManagerTable::kInputManager);
-        CreateManager<DelayedCallManager>(ManagerTable::kDelayedCallManager);
-        ResetPlayerLoopHooks();
-    }
-};
-
-::testing::Environment* const s_Environment = ::testing::AddGlobalTestEnvironment(new BehaviourEnvironment);
 } // namespace
 
 namespace BehaviourTest
 {
-std::vector<std::string>& Events()
-{
-    return s_Events;
-}
-
 std::vector<std::string> EventsFrom(const std::string& text)
 {
-    for (size_t i = 0; i < s_Events.size(); i++)
+    const std::vector<std::string>& events = Events();
+    for (size_t i = 0; i < events.size(); i++)
     {
-        if (s_Events[i] == text)
-            return std::vector<std::string>(s_Events.begin() + i, s_Events.end());
+        if (events[i] == text)
+            return std::vector<std::string>(events.begin() + i, events.end());
     }
-    return s_Events;
-}
-
-MonoScript* Script(const char* className)
-{
-    std::map<std::string, SInt32>::iterator known = s_Scripts.find(className);
-    if (known != s_Scripts.end())
-        return static_cast<MonoScript*>(InstanceIDToObject(known->second));
-    MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(115, 0, kMemBaseObject, CreateAndRegister));
-    script->SetName(className);
-    script->SetScriptClassName(className);
-    script->SetNameSpace("BehaviourScripts");
-    script->SetAssemblyName(kScriptAssembly);
-    script->AwakeAfterLoad(kDidLoadFromDisk);
-    s_Manager->GetScripts().insert(PPtr<MonoScript>(script));
-    s_Scripts[className] = script->GetInstanceID();
-    return script;
-}
-
-MonoClass* ScriptClass(const char* className)
-{
-    return mono_class_from_name(s_Manager->GetImage(MonoManager::kScriptAssemblies), "BehaviourScripts", className);
-}
-
-MonoClass* EngineClass(const char* className)
-{
-    return mono_class_from_name(s_Manager->GetImage(MonoManager::kEngineAssembly), "VornaEngine", className);
-}
-
-MonoReflectionType* TypeObject(MonoClass* klass)
-{
-    return mono_type_get_object(mono_domain_get(), mono_class_get_type(klass));
-}
-
-static MonoBehaviour* NewBehaviour(const char* className)
-{
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
-    behaviour->SetScript(PPtr<MonoScript>(Script(className)));
-    return behaviour;
+    return events;
 }
 
 MonoBehaviour* AddScript(Vorna::GameObject* gameObject, const char* className)
@@ -248,47 +115,4 @@ MonoObject* BoxFloat(float value)
 {
     return mono_value_box(mono_domain_get(), mono_get_single_class(), &value);
 }
-
-int GetIntField(MonoObject* object, const char* field)
-{
-    MonoClassField* info = mono_class_get_field_from_name(mono_object_get_class(object), field);
-    int value = 0;
-    if (info != NULL)
-        mono_field_get_value(object, info, &value);
-    return value;
-}
-
-void RunFrame(double dt)
-{
-    s_Clock += dt;
-    PlayerLoop();
-}
-
-double Now()
-{
-    return GetTimeManager().GetCurTime();
-}
 } // namespace BehaviourTest
-
-void BehaviourTestBase::SetUp()
-{
-    GetDelayedCallManager().ClearAll();
-    ResetPlayerLoopState();
-    GetTimeManager().ResetTime();
-    BehaviourTest::Events().clear();
-}
-
-void BehaviourTestBase::TearDown()
-{
-    GetDelayedCallManager().ClearAll();
-}
-
-Vorna::GameObject* BehaviourTestBase::NewActive(const char* name)
-{
-    return m_Created.Add(NewGameObject(name, { 4 }, true));
-}
-
-Vorna::GameObject* BehaviourTestBase::NewInactive(const char* name)
-{
-    return m_Created.Add(NewGameObject(name, { 4 }, false));
-}

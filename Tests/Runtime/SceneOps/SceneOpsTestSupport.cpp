@@ -2,6 +2,7 @@
 
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 IMPLEMENT_CLASS(Renderer)
@@ -19,12 +20,10 @@ IMPLEMENT_CLASS(Skybox)
 IMPLEMENT_CLASS(Cloth)
 IMPLEMENT_CLASS(SkinnedCloth)
 IMPLEMENT_CLASS(ClothRenderer)
-IMPLEMENT_CLASS(Camera)
 IMPLEMENT_CLASS(MeshFilter)
 IMPLEMENT_CLASS(SphereCollider)
 IMPLEMENT_CLASS(CapsuleCollider)
 IMPLEMENT_CLASS(MeshCollider)
-IMPLEMENT_CLASS(MonoBehaviour)
 IMPLEMENT_CLASS(DestroyProbe)
 IMPLEMENT_CLASS(ReferenceHolder)
 

@@ -3,8 +3,10 @@
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
+#include "Tests/Runtime/Camera/CameraStandIn.h"
 
-// Skeletons of component classes of later subsystems, under their real class IDs and names.
+// Skeletons of component classes of later subsystems, under their real class IDs and names; the
+// camera is the shared stand-in and the script behaviour the real one, without scripts here.
 #define SCENEOPS_SKELETON(CLASS, BASE, ID) \
     class CLASS : public BASE \
     { \
@@ -35,20 +37,10 @@ SCENEOPS_SKELETON(Skybox, Vorna::Component, 45)
 SCENEOPS_ABSTRACT_SKELETON(Cloth, Vorna::Component, 183)
 SCENEOPS_SKELETON(SkinnedCloth, Cloth, 163)
 SCENEOPS_SKELETON(ClothRenderer, Renderer, 161)
-// Stands in for the script behaviour class.
-class Camera : public Behaviour
-{
-    REGISTER_DERIVED_CLASS(Camera, Behaviour, 20)
-public:
-    Camera(MemLabelId label, ObjectCreationMode mode) : Behaviour(label, mode) {}
-    void AddToManager() override {}
-    void RemoveFromManager() override {}
-};
 SCENEOPS_SKELETON(MeshFilter, Vorna::Component, 33)
 SCENEOPS_SKELETON(SphereCollider, Collider, 135)
 SCENEOPS_SKELETON(CapsuleCollider, Collider, 136)
 SCENEOPS_SKELETON(MeshCollider, Collider, 64)
-SCENEOPS_SKELETON(MonoBehaviour, Vorna::Component, 114)
 
 // Checks, when told it will be destroyed, that every object of watched still exists.
 class DestroyProbe : public Vorna::Component

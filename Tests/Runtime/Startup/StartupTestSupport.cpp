@@ -15,15 +15,12 @@
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
+#include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
-#include "Tests/Runtime/Utilities/TestFolders.h"
 #include "Tools/DataTool/DataFileBuilder.h"
 
 template<class TransferFunction>
@@ -81,17 +78,13 @@ IMPLEMENT_OBJECT_SERIALIZE(StartupProbe)
 
 namespace
 {
+const ScriptTest::TestScripts kStartupScripts = { "StartupTestScripts.dll", "Tests/Runtime/Startup/Managed", "StartupScripts" };
+
 std::vector<StartupTest::Event> s_Events;
 bool s_CancelQuits = false;
 double s_Clock = 0.0;
 TempFolder* s_Folders = NULL;
-std::vector<std::string> s_ScriptLog;
 int s_Reseeds = 0;
-
-void ProbeLog(MonoString* text)
-{
-    s_ScriptLog.push_back(ScriptingStringToStdString(text));
-}
 
 MonoBoolean ProbeCancelsQuit()
 {
@@ -207,12 +200,7 @@ void WriteDataFolders()
     for (int i = 0; i < 5; i++)
         AddSceneObject(third, names[i], 10 + 10 * i, indices[i]);
     WriteDataFile(StartupTest::DataFolder("Good") + "/level1", third);
-    std::string managed = AppendPathName(TestBuildFolder(), "Data/Managed");
-    std::string scripts = AppendPathName(TestBuildFolder(), "Tests/Runtime/Startup/Managed");
-    std::string target = StartupTest::DataFolder("Good") + "/Managed";
-    ASSERT_TRUE(CreateDirectoryRecursive(target));
-    CopyTestFile(AppendPathName(managed, "VornaEngine.dll"), AppendPathName(target, "VornaEngine.dll"));
-    CopyTestFile(AppendPathName(scripts, "StartupTestScripts.dll"), AppendPathName(target, "StartupTestScripts.dll"));
+    ScriptTest::CopyAssemblies(kStartupScripts, StartupTest::DataFolder("Good") + "/Managed", false);
 
     Json wrongClass = GlobalManagers();
     wrongClass[0] = SourceObject("GameObject", 1, Json{ { "m_Name", "NotASettingsManager" } });
@@ -233,11 +221,13 @@ public:
         // The loading thread is attached to the runtime and blocks in native waits while the main
         // thread collects during a level switch; cooperative suspension would wait for it forever.
         setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
-        std::string managed = AppendPathName(TestBuildFolder(), "Data/Managed");
         InstallEngineServiceHooks();
-        ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, managed), managed));
-        mono_add_internal_call("StartupScripts.Probe::Log", (const void*)&ProbeLog);
-        mono_add_internal_call("StartupScripts.Probe::CancelsQuit", (const void*)&ProbeCancelsQuit);
+        ASSERT_TRUE(ScriptTest::StartScriptRuntime());
+        ScriptTest::RegisterInternalCalls("StartupScripts.Probe", {
+            { "Log", (const void*)&ScriptTest::LogEvent },
+            { "CancelsQuit", (const void*)&ProbeCancelsQuit },
+        });
+        ScriptTest::UseTestScripts(kStartupScripts);
         GetTimeManagerHooks().realClock = [] { return s_Clock; };
         GetTimeManagerHooks().sleep = [](double seconds) { s_Clock += seconds; };
         ResetPlayerLoopHooks();
@@ -293,15 +283,14 @@ std::vector<Event> EventsNamed(const std::string& message)
 
 std::vector<std::string>& ScriptLog()
 {
-    return s_ScriptLog;
+    return ScriptTest::Events();
 }
 
 Vorna::GameObject* NewListenerObject(const char* name)
 {
     const char* const components[] = { "Transform", NULL };
     Vorna::GameObject* gameObject = CreateGameObjectWithHideFlags(name, true, 0, components);
-    MonoManager* manager = GetMonoManagerPtr();
-    MonoClass* klass = manager != NULL ? mono_class_from_name(manager->GetImage(MonoManager::kScriptAssemblies), "StartupScripts", "Listener") : NULL;
+    MonoClass* klass = ScriptTest::ScriptClass("Listener");
     MonoScript* script = klass != NULL ? CreateMonoScriptFromClass(klass) : NULL;
     std::string error;
     if (script == NULL || AddComponent(*gameObject, MonoBehaviour::GetClassIDStatic(), script, &error) == NULL)

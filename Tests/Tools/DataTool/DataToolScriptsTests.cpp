@@ -13,9 +13,8 @@
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
-#include "Runtime/Utilities/PathNameUtility.h"
+#include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
-#include "Tests/Runtime/Utilities/TestFolders.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 #include "Tools/DataTool/DataFileBuilder.h"
 #include "Tools/DataTool/DataFileDumper.h"
@@ -23,6 +22,11 @@
 
 namespace
 {
+using ScriptTest::FieldValue;
+using ScriptTest::GetStringField;
+
+const ScriptTest::TestScripts kToolScripts = { "ToolScripts.dll", "Tests/Tools/DataTool/Managed", "ToolScripts" };
+
 // A Data folder whose Managed holds the engine API and the test scripts; the script runtime of
 // this binary loads them once.
 const TempFolder& ScriptDataFolder()
@@ -31,11 +35,7 @@ const TempFolder& ScriptDataFolder()
     if (s_Folder == NULL)
     {
         s_Folder = new TempFolder();
-        std::string managed = *s_Folder / "Managed";
-        EXPECT_TRUE(CreateDirectory(managed));
-        std::string build = TestBuildFolder();
-        CopyTestFile(AppendPathName(build, "Data/Managed/VornaEngine.dll"), AppendPathName(managed, "VornaEngine.dll"));
-        CopyTestFile(AppendPathName(build, "Tests/Tools/DataTool/Managed/ToolScripts.dll"), AppendPathName(managed, "ToolScripts.dll"));
+        ScriptTest::CopyAssemblies(kToolScripts, *s_Folder / "Managed", false);
     }
     return *s_Folder;
 }
@@ -63,32 +63,6 @@ Json HeroScene()
     scene["objects"].insert(scene["objects"].begin(), ScriptObject("Follower", "Follower"));
     scene["objects"].insert(scene["objects"].begin(), ScriptObject("Hero", "Hero"));
     return scene;
-}
-
-MonoObject* ObjectField(MonoObject* object, const char* name)
-{
-    MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(object), name);
-    EXPECT_NE(nullptr, field) << name;
-    MonoObject* value = nullptr;
-    if (field != nullptr)
-        mono_field_get_value(object, field, &value);
-    return value;
-}
-
-template<class T>
-T ValueField(MonoObject* object, const char* name)
-{
-    MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(object), name);
-    EXPECT_NE(nullptr, field) << name;
-    T value = T();
-    if (field != nullptr)
-        mono_field_get_value(object, field, &value);
-    return value;
-}
-
-std::string StringField(MonoObject* object, const char* name)
-{
-    return ScriptingStringToStdString(reinterpret_cast<MonoString*>(ObjectField(object, name)));
 }
 
 // Path 1 a script, 3 a transform, 7 a game object, 8 a script behaviour.
@@ -134,29 +108,29 @@ TEST_F(DataToolScriptsTests, ScriptFieldsLoadIntoTheScriptInstance)
     ASSERT_NE(nullptr, instance);
     EXPECT_STREQ("Hero", mono_class_get_name(mono_object_get_class(instance)));
 
-    EXPECT_EQ(7, ValueField<int32_t>(instance, "count"));
-    EXPECT_EQ(2.25f, ValueField<float>(instance, "speed"));
-    EXPECT_EQ("hello", StringField(instance, "label"));
-    EXPECT_EQ(0, ValueField<UInt8>(instance, "brave"));
-    EXPECT_EQ(5, ValueField<int32_t>(instance, "mood"));
-    Vector3f offset = ValueField<Vector3f>(instance, "offset");
+    EXPECT_EQ(7, FieldValue<int32_t>(instance, "count"));
+    EXPECT_EQ(2.25f, FieldValue<float>(instance, "speed"));
+    EXPECT_EQ("hello", GetStringField(instance, "label"));
+    EXPECT_EQ(0, FieldValue<UInt8>(instance, "brave"));
+    EXPECT_EQ(5, FieldValue<int32_t>(instance, "mood"));
+    Vector3f offset = FieldValue<Vector3f>(instance, "offset");
     EXPECT_EQ(Vector3f(4, 5, 6), offset);
-    MonoArray* numbers = reinterpret_cast<MonoArray*>(ObjectField(instance, "numbers"));
+    MonoArray* numbers = reinterpret_cast<MonoArray*>(FieldValue<MonoObject*>(instance, "numbers"));
     ASSERT_NE(nullptr, numbers);
     ASSERT_EQ(3u, mono_array_length(numbers));
     EXPECT_EQ(30, mono_array_get(numbers, int32_t, 2));
-    MonoObject* tags = ObjectField(instance, "tags");
+    MonoObject* tags = FieldValue<MonoObject*>(instance, "tags");
     ASSERT_NE(nullptr, tags);
-    ASSERT_EQ(2, ValueField<int32_t>(tags, "_size"));
-    MonoArray* items = reinterpret_cast<MonoArray*>(ObjectField(tags, "_items"));
+    ASSERT_EQ(2, FieldValue<int32_t>(tags, "_size"));
+    MonoArray* items = reinterpret_cast<MonoArray*>(FieldValue<MonoObject*>(tags, "_items"));
     EXPECT_EQ("bc", ScriptingStringToStdString(mono_array_get(items, MonoString*, 1)));
-    MonoObject* target = ObjectField(instance, "target");
+    MonoObject* target = FieldValue<MonoObject*>(instance, "target");
     EXPECT_EQ(transformID, GetScriptingWrapperInstanceID(target));
-    MonoObject* stats = ObjectField(instance, "stats");
+    MonoObject* stats = FieldValue<MonoObject*>(instance, "stats");
     ASSERT_NE(nullptr, stats);
-    EXPECT_EQ(9, ValueField<int32_t>(stats, "level"));
-    EXPECT_EQ("master", StringField(stats, "title"));
-    EXPECT_EQ(instance, ObjectField(sidekick->GetInstance(), "leader"));
+    EXPECT_EQ(9, FieldValue<int32_t>(stats, "level"));
+    EXPECT_EQ("master", GetStringField(stats, "title"));
+    EXPECT_EQ(instance, FieldValue<MonoObject*>(sidekick->GetInstance(), "leader"));
 
     // The scene goes, so later builds find their instance IDs free.
     Vorna::GameObject* player = PPtr<Vorna::GameObject>(manager.InstanceIDForPathAndPathID(path, 3)).Resolve();
@@ -306,10 +280,7 @@ protected:
     {
         if (getenv("VORNA_DATA_TOOL") == nullptr)
             GTEST_SKIP() << "VORNA_DATA_TOOL is not set";
-        std::string managed = m_Folder / "Data/Managed";
-        ASSERT_TRUE(CreateDirectoryRecursive(managed));
-        for (const char* name : { "VornaEngine.dll", "ToolScripts.dll" })
-            CopyTestFile(AppendPathName(ScriptDataFolder() / "Managed", name), AppendPathName(managed, name));
+        ScriptTest::CopyAssemblies(kToolScripts, m_Folder / "Data/Managed", false);
     }
 
     std::string Source(const std::string& name, const Json& description)

@@ -1,0 +1,3 @@
+#include "Tests/Runtime/Camera/CameraStandIn.h"
+
+IMPLEMENT_CLASS(Camera)
