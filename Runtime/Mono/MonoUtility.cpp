@@ -472,3 +472,12 @@ MonoClassField* GetFirstInstanceField(MonoClass* klass)
     std::vector<MonoClassField*> fields = GetFirstInstanceFields(klass, 1);
     return fields.empty() ? NULL : fields[0];
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The runtime cannot be shut down and started again, so its own tables live until the process
+// ends; the leak checker of sanitizer builds is not to report them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libmonosgen-2.0.so\n";
+}
+#endif

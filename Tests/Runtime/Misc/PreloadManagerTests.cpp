@@ -600,10 +600,12 @@ TEST_F(PreloadManagerTest, PrioritySetsTheIntegrationBudget)
         EXPECT_DOUBLE_EQ(budget.second, manager.GetIntegrationTimeLimit());
     }
     // Starting the thread sets the priority to 1.
-    manager.Enqueue(new RecordingOperation("any"));
+    RecordingOperation* operation = new RecordingOperation("any");
+    manager.Enqueue(operation);
     manager.Step();
     EXPECT_EQ(1, manager.GetLoadingPriority());
     manager.Stop();
+    operation->Release();
 }
 
 TEST_F(PreloadManagerTest, ThePlayerLoopStepUpdatesTheManagerOnlyWhileItExists)
