@@ -218,9 +218,6 @@ class StartupEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        // The loading thread is attached to the runtime and blocks in native waits while the main
-        // thread collects during a level switch; cooperative suspension would wait for it forever.
-        setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
         InstallEngineServiceHooks();
         ASSERT_TRUE(ScriptTest::StartScriptRuntime());
         ScriptTest::RegisterInternalCalls("StartupScripts.Probe", {
@@ -250,6 +247,12 @@ public:
         InitializeEngine();
         WriteDataFolders();
         CleanupEngine();
+    }
+
+    void TearDown() override
+    {
+        delete s_Folders;
+        s_Folders = NULL;
     }
 };
 

@@ -29,9 +29,21 @@ const ScriptTest::TestScripts kToolScripts = { "ToolScripts.dll", "Tests/Tools/D
 
 // A Data folder whose Managed holds the engine API and the test scripts; the script runtime of
 // this binary loads them once.
+TempFolder* s_Folder = NULL;
+
+class ScriptDataFolderEnvironment : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        delete s_Folder;
+        s_Folder = NULL;
+    }
+};
+::testing::Environment* const s_FolderEnvironment = ::testing::AddGlobalTestEnvironment(new ScriptDataFolderEnvironment);
+
 const TempFolder& ScriptDataFolder()
 {
-    static TempFolder* s_Folder = NULL;
     if (s_Folder == NULL)
     {
         s_Folder = new TempFolder();
