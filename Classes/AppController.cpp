@@ -88,9 +88,7 @@ AppController::~AppController()
         GetTimeManagerHooks().targetFrameRateChanged = nullptr;
     if (GetScreenManagerHooks().requestRotationCheck == RequestRotationCheck)
         GetScreenManagerHooks().requestRotationCheck = nullptr;
-    if (GetShellState().context)
-        DestroySurface(&GetMainSurface());
-    ResetShellState();
+    DestroyShell();
     if (gAppController == this)
         gAppController = nullptr;
 }
@@ -208,10 +206,7 @@ void AppController::Repaint()
     if (shell.surfaceCreated && surface.colorRenderbuffer == 0 && shell.glView)
     {
         CreateSurface(shell.glView.get(), &surface);
-        shell.presentSuppressed = true;
-        PlayerLoopStep();
-        GfxFinishRendering();
-        shell.presentSuppressed = false;
+        RunSuppressedFrames(1);
     }
     PlayerProcessInput();
     PlayerLoopStep();

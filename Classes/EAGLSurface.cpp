@@ -143,27 +143,6 @@ void AfterPresentSurface(EAGLSurface* surface, const FramebufferGL& gl)
     }
 }
 
-// Makes the shell's context current for a scope and puts the previous one back.
-class ShellContextScope
-{
-public:
-    ShellContextScope() : m_Previous(EAGLContext::currentContext())
-    {
-        EAGLContext* shell = GetShellState().context.get();
-        m_Ok = shell != nullptr && (m_Previous == shell || EAGLContext::setCurrentContext(shell));
-    }
-    ~ShellContextScope()
-    {
-        if (m_Previous != GetShellState().context.get())
-            EAGLContext::setCurrentContext(m_Previous);
-    }
-    bool ok() const { return m_Ok; }
-
-private:
-    EAGLContext* m_Previous;
-    bool m_Ok = false;
-};
-
 }
 
 EAGLSurface& GetMainSurface()
@@ -339,8 +318,11 @@ void DestroyExtraBuffers(EAGLSurface* surface)
 
 void DestroySurface(EAGLSurface* surface)
 {
-    ShellContextScope scope;
-    if (!scope.ok())
+    EAGLContext* context = GetShellState().context.get();
+    if (!context)
+        return;
+    EAGLContextScope scope(context);
+    if (!scope.Ok())
         return;
     GfxFinishRendering();
     DestroySurfaceGLES(surface);
@@ -349,10 +331,10 @@ void DestroySurface(EAGLSurface* surface)
 void PresentSurface(EAGLSurface* surface)
 {
     const ShellState& shell = GetShellState();
-    if (shell.presentSuppressed || shell.paused)
+    if (shell.presentSuppressed || shell.paused || !shell.context)
         return;
-    ShellContextScope scope;
-    if (!scope.ok())
+    EAGLContextScope scope(shell.context.get());
+    if (!scope.Ok())
         return;
     const FramebufferGL gl = CurrentFramebufferGL();
     PreparePresentSurface(surface, gl);

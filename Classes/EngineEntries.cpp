@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Classes/EAGLSurface.h"
 #include "Classes/ScreenCapture.h"
 #include "Classes/ShellState.h"
 #include "Classes/ShellWindow.h"
@@ -72,9 +71,8 @@ void InitApplication(const char* bundlePath)
 
     if (!PlayerInitEngineNoGraphics(dataPath, bundle))
         FailStartup("   engine intialization failed\n");
-    if (!GetScreenManagerPtr())
-        CreateScreenManager();
 
+    // The engine's start-up has made the screen manager.
     ScreenManager& screen = GetScreenManager();
     if (const PlayerSettings* settings = GetPlayerSettingsPtr())
     {
@@ -136,9 +134,7 @@ void Shutdown()
 {
     PlayerCleanup(true, true);
     // The surface and the context go before the process's static objects do.
-    if (GetShellState().context)
-        DestroySurface(&GetMainSurface());
-    ResetShellState();
+    DestroyShell();
 }
 
 int DesiredMSAASamples(int fallback)

@@ -1,5 +1,6 @@
 #include "Classes/ShellState.h"
 
+#include "Classes/EAGLSurface.h"
 #include "Classes/EAGLView.h"
 #include "Platform/EAGL/EAGLContext.h"
 #include "Platform/UIKit/UIDevice.h"
@@ -35,4 +36,11 @@ void ResetShellState()
     if (gShellState.context && EAGLContext::currentContext() == gShellState.context.get())
         EAGLContext::setCurrentContext(nullptr);
     gShellState = ShellState();
+}
+
+void DestroyShell()
+{
+    if (gShellState.context)
+        DestroySurface(&GetMainSurface());
+    ResetShellState();
 }

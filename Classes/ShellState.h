@@ -42,3 +42,5 @@ ShellState& GetShellState();
 void SetOSVersionFlags();
 // Drops the window, views and context and clears every flag (a fresh process, for tests).
 void ResetShellState();
+// The end of the shell: the screen surface while its context lives, then ResetShellState.
+void DestroyShell();

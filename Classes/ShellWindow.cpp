@@ -45,6 +45,7 @@ int StartingOrientation(UIViewController* controller)
         return 3;
     return controller ? ConvertInterfaceOrientation(controller->interfaceOrientation()) : 1;
 }
+}
 
 void CentreActivityIndicator(const CGRect& bounds)
 {
@@ -54,7 +55,6 @@ void CentreActivityIndicator(const CGRect& bounds)
             CGPointMake(bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2));
 }
 
-// Two engine frames into the new surface, unpresented, then the surface shows.
 void RunSuppressedFrames(int count)
 {
     ShellState& shell = GetShellState();
@@ -63,7 +63,6 @@ void RunSuppressedFrames(int count)
         PlayerLoopStep();
     GfxFinishRendering();
     shell.presentSuppressed = false;
-}
 }
 
 bool IsPadDevice()

@@ -32,6 +32,10 @@ bool IsLandscapeOrientation(int orientation);
 bool IsPadDevice();
 // Puts the splash view upright for the orientation.
 void PlaceSplashView(int orientation);
+// Puts the activity indicator, if any, in the middle of the bounds.
+void CentreActivityIndicator(const CGRect& bounds);
+// Engine frames into a new surface without presenting them, then finishes rendering.
+void RunSuppressedFrames(int count);
 // After the view turned between portrait and landscape: a new surface of the new size and, when
 // frames run, two unpresented engine frames into it before it is presented.
 void RecreateSurfaceAfterTurn(bool runFrames);

@@ -65,12 +65,8 @@ void VornaViewController::didRotateFromInterfaceOrientation(UIInterfaceOrientati
     ShellState& shell = GetShellState();
     if (!IsPadDevice() && shell.splashView)
         PlaceSplashView(shell.currentOrientation);
-    if (shell.activityIndicator && view())
-    {
-        const CGRect b = view()->bounds();
-        shell.activityIndicator->setCenter(
-            CGPointMake(b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2));
-    }
+    if (view())
+        CentreActivityIndicator(view()->bounds());
     SetScreenOrientation(shell.currentOrientation);
     if (shell.surfaceCreated && IsLandscapeOrientation(from) != IsLandscapeOrientation(shell.currentOrientation))
         RecreateSurfaceAfterTurn(shell.runLoopPrepared);

@@ -59,27 +59,6 @@ const GLCalls& GL()
     return calls;
 }
 
-// Makes a context current for the length of a call and puts the previous one back.
-class ScopedCurrent
-{
-public:
-    explicit ScopedCurrent(EAGLContext* context) : m_Previous(tCurrent), m_Switched(context != tCurrent)
-    {
-        m_Ok = !m_Switched || EAGLContext::setCurrentContext(context);
-    }
-    ~ScopedCurrent()
-    {
-        if (m_Switched && m_Ok)
-            EAGLContext::setCurrentContext(m_Previous);
-    }
-    bool Ok() const { return m_Ok; }
-
-private:
-    EAGLContext* m_Previous;
-    bool m_Switched;
-    bool m_Ok;
-};
-
 // After the presenter has been current, EGL's current context is the EAGL one again.
 void RestoreEGLCurrent(EGLDisplay display)
 {
@@ -239,7 +218,7 @@ bool EAGLContext::renderbufferStorage(unsigned target, CAEAGLLayer* drawable)
 {
     if (target != GL_RENDERBUFFER)
         return false;
-    ScopedCurrent current(this);
+    EAGLContextScope current(this);
     if (!current.Ok())
         return false;
     const GLuint renderbuffer = BoundRenderbuffer();
@@ -293,7 +272,7 @@ bool EAGLContext::presentRenderbuffer(unsigned target)
 {
     if (target != GL_RENDERBUFFER)
         return false;
-    ScopedCurrent current(this);
+    EAGLContextScope current(this);
     if (!current.Ok())
         return false;
     CAEAGLLayer* layer = LayerWithStorage(this, BoundRenderbuffer());

@@ -53,5 +53,30 @@ private:
     std::unique_ptr<Impl> m_Impl;
 };
 
+// Makes a context current for a scope and puts the previous one back; Ok() is false when it could
+// not be made current.
+class EAGLContextScope
+{
+public:
+    explicit EAGLContextScope(EAGLContext* context)
+        : m_Previous(EAGLContext::currentContext()), m_Switched(context != m_Previous)
+    {
+        m_Ok = !m_Switched || EAGLContext::setCurrentContext(context);
+    }
+    ~EAGLContextScope()
+    {
+        if (m_Switched && m_Ok)
+            EAGLContext::setCurrentContext(m_Previous);
+    }
+    EAGLContextScope(const EAGLContextScope&) = delete;
+    EAGLContextScope& operator=(const EAGLContextScope&) = delete;
+    bool Ok() const { return m_Ok; }
+
+private:
+    EAGLContext* m_Previous;
+    bool m_Switched;
+    bool m_Ok;
+};
+
 // The GL ES function of that name for the current context (eglGetProcAddress), or null.
 void* EAGLGetProcAddress(const char* name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/UIKitSettings.h"
 
 #include <string>
@@ -38,16 +39,6 @@ enum UIInterfaceOrientationMask
 
 // "UIDeviceOrientationDidChangeNotification"
 extern const char* const UIDeviceOrientationDidChangeNotification;
-
-enum NSComparisonResult
-{
-    NSOrderedAscending = -1,
-    NSOrderedSame = 0,
-    NSOrderedDescending = 1,
-};
-
-// compare:options: with NSNumericSearch: runs of digits compare by value ("10.0" after "9.1").
-NSComparisonResult NSStringCompareNumeric(const std::string& a, const std::string& b);
 
 class UIDevice
 {

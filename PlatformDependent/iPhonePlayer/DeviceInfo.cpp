@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/System/MD5.h"
 #include "Runtime/Utilities/Word.h"
@@ -187,11 +188,6 @@ std::string IdentifierFromInterface(const std::string& name)
     freeifaddrs(list);
     return MD5HexString(text, std::strlen(text));
 }
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 }
 
 DeviceSettings GetDeviceSettings()
@@ -343,39 +339,7 @@ bool GetScreenCanDarken()
 
 int CompareVersionNumeric(const char* a, const char* b)
 {
-    a = a ? a : "";
-    b = b ? b : "";
-    while (*a && *b)
-    {
-        if (IsDigit(*a) && IsDigit(*b))
-        {
-            while (*a == '0')
-                ++a;
-            while (*b == '0')
-                ++b;
-            const char* aEnd = a;
-            const char* bEnd = b;
-            while (IsDigit(*aEnd))
-                ++aEnd;
-            while (IsDigit(*bEnd))
-                ++bEnd;
-            if (aEnd - a != bEnd - b)
-                return aEnd - a < bEnd - b ? -1 : 1;
-            int c = std::strncmp(a, b, size_t(aEnd - a));
-            if (c != 0)
-                return c < 0 ? -1 : 1;
-            a = aEnd;
-            b = bEnd;
-            continue;
-        }
-        if (*a != *b)
-            return (unsigned char)*a < (unsigned char)*b ? -1 : 1;
-        ++a;
-        ++b;
-    }
-    if (*a == *b)
-        return 0;
-    return *a ? 1 : -1;
+    return NSStringCompareNumeric(a ? a : "", b ? b : "");
 }
 
 bool IsOSVersionInRange(const char* minimum, const char* maximum)

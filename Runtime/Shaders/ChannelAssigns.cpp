@@ -3,6 +3,8 @@
 #include <string.h>
 #include <algorithm>
 
+#include "Runtime/Utilities/Word.h"
+
 namespace
 {
 const char* const kShaderChannelNames[kShaderChannelCount] = {
@@ -27,8 +29,7 @@ bool IsNaturalPair(int source, int target)
 int GetShaderChannelFromName(const std::string& name)
 {
     std::string upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c; });
+    std::transform(upper.begin(), upper.end(), upper.begin(), ToUpper);
     for (int i = 0; i < kShaderChannelCount; ++i)
     {
         if (upper == kShaderChannelNames[i])

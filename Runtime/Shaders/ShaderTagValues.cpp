@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <algorithm>
 
+#include "Runtime/Utilities/Word.h"
+
 const char* const kLightModeNames[kLightModeCount] = {
     "ALWAYS", "VERTEX", "VERTEXLM", "VERTEXLMRGBM", "FORWARDBASE",
     "FORWARDADD", "PREPASSBASE", "PREPASSFINAL", "SHADOWCASTER", "SHADOWCOLLECTOR",
@@ -29,8 +31,7 @@ const QueueName kQueueNames[] = {
 bool GetRenderQueueFromString(const std::string& value, int& queue)
 {
     std::string upper(value);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c; });
+    std::transform(upper.begin(), upper.end(), upper.begin(), ToUpper);
     for (size_t i = 0; i < sizeof(kQueueNames) / sizeof(kQueueNames[0]); ++i)
     {
         const std::string name(kQueueNames[i].name);
