@@ -1,6 +1,31 @@
 #include "Runtime/Misc/AsyncOperation.h"
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Mono/Coroutine.h"
+
+namespace
+{
+bool AsyncOperationHookIsDone(AsyncOperation* operation)
+{
+    return operation->IsDone();
+}
+bool AsyncOperationHookHasCallback(AsyncOperation* operation)
+{
+    return operation->HasCoroutineCallback();
+}
+void AsyncOperationHookSetCallback(AsyncOperation* operation, DelayedCall* resume, Object* behaviour, void* userData, CleanupUserData* cleanup)
+{
+    operation->SetCoroutineCallback(resume, behaviour, userData, cleanup);
+}
+void AsyncOperationHookRetain(AsyncOperation* operation)
+{
+    operation->Retain();
+}
+void AsyncOperationHookRelease(AsyncOperation* operation)
+{
+    operation->Release();
+}
+} // namespace
 
 AsyncOperation::AsyncOperation()
     : m_ReferenceCount(1), m_CoroutineCallback(nullptr), m_CoroutineCleanup(nullptr), m_CoroutineUserData(nullptr), m_CoroutineBehaviour(0)
@@ -55,4 +80,15 @@ void AsyncOperation::CleanupCoroutine()
     SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
     if (cleanup != nullptr)
         cleanup(userData);
+}
+
+void InstallAsyncOperationCoroutineHooks()
+{
+    CoroutineHooks hooks = GetCoroutineHooks();
+    hooks.asyncOperationIsDone = &AsyncOperationHookIsDone;
+    hooks.asyncOperationHasCoroutineCallback = &AsyncOperationHookHasCallback;
+    hooks.asyncOperationSetCoroutineCallback = &AsyncOperationHookSetCallback;
+    hooks.asyncOperationRetain = &AsyncOperationHookRetain;
+    hooks.asyncOperationRelease = &AsyncOperationHookRelease;
+    SetCoroutineHooks(hooks);
 }

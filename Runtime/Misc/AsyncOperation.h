@@ -60,5 +60,5 @@ private:
 };
 
 // Lets coroutines that yield an AsyncOperation wait for it through SetCoroutineCallback; keeps
-// the other coroutine hooks as they are. Defined with the preload manager, which installs it.
+// the other coroutine hooks as they are. The preload manager installs it.
 void InstallAsyncOperationCoroutineHooks();

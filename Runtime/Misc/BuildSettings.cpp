@@ -4,6 +4,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/Version.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -16,11 +17,7 @@ bool ClassHashLess(const BuildSettings::ClassHash& a, const BuildSettings::Class
 
 std::string SceneNameOfPath(const std::string& path)
 {
-    size_t slash = path.rfind('/');
-    size_t start = slash == std::string::npos ? 0 : slash + 1;
-    size_t dot = path.rfind('.');
-    size_t end = (dot == std::string::npos || dot < start) ? path.size() : dot;
-    return path.substr(start, end - start);
+    return DeletePathNameExtension(GetLastPathNameComponent(path));
 }
 } // namespace
 

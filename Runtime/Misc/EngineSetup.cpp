@@ -16,6 +16,7 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
@@ -30,12 +31,9 @@ namespace
 {
 const char* const kEngineVersion = "3.5.7f6";
 const char* const kMainDataName = "mainData";
-const int kMaximumClassID = 221;
 const int kDontSaveFlag = 4;
 const int kLightmapSettingsClassID = 157;
 const int kLightmappedRendererClassID = 25;
-const int kTerrainBehaviourClassID = 114;
-const int kMonoScriptClassID = 115;
 const int kPreloadedSlots[] = { ManagerTable::kPlayerSettings, ManagerTable::kInputManager, ManagerTable::kBuildSettings,
                                 ManagerTable::kRenderManager, ManagerTable::kQualitySettings };
 
@@ -140,7 +138,6 @@ bool InitializeEngine()
     {
         GetMemoryManager().ThreadInitialize(MemoryManager::kMainThreadStackSize);
         Thread::mainThreadId = Thread::GetCurrentThreadID();
-        RegisterMaximumClassID(kMaximumClassID);
         RegisterAllClasses();
         Object::InitializeAllClasses();
         Vorna::GameObject::InitializeMessageIdentifiers();
@@ -393,7 +390,7 @@ void ShiftLightmapIndices(const std::vector<SInt32>& loadedObjects)
     int shift = current != NULL && s_EngineSetupHooks.getLightmapCount != NULL ? s_EngineSetupHooks.getLightmapCount(current) : 0;
     if (shift == 0)
         return;
-    Object* terrainScript = s_EngineSetupHooks.getBuiltinResource != NULL ? s_EngineSetupHooks.getBuiltinResource(kMonoScriptClassID, "Terrain") : NULL;
+    Object* terrainScript = s_EngineSetupHooks.getBuiltinResource != NULL ? s_EngineSetupHooks.getBuiltinResource(MonoScript::GetClassIDStatic(), "Terrain") : NULL;
     for (SInt32 instanceID : loadedObjects)
     {
         Object* object = InstanceIDToObject(instanceID);
@@ -407,7 +404,7 @@ void ShiftLightmapIndices(const std::vector<SInt32>& loadedObjects)
             if (index != 254 && index != 255)
                 s_EngineSetupHooks.setRendererLightmapIndex(object, index + shift);
         }
-        else if (object->DerivesFromClassID(kTerrainBehaviourClassID) && terrainScript != NULL &&
+        else if (object->DerivesFromClassID(MonoBehaviour::GetClassIDStatic()) && terrainScript != NULL &&
                  GetBehaviourScript(static_cast<Vorna::Component*>(object)) == terrainScript)
         {
             MessageData data = MessageData::FromInt(shift);

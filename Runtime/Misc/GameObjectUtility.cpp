@@ -10,6 +10,7 @@
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -18,9 +19,7 @@ using Vorna::GameObject;
 
 namespace
 {
-const int kComponentClassID = 2;
-const int kTransformClassID = 4;
-const int kMonoBehaviourClassID = 114;
+const int kMonoBehaviourClassID = MonoBehaviour::GetClassIDStatic();
 const char* const kGameObjectUtilitySource = "Runtime/Misc/GameObjectUtility";
 
 GameObjectUtilityScriptHooks s_ScriptHooks = {};
@@ -49,7 +48,7 @@ bool IsAbstractClass(int classID)
 
 bool IsComponentClass(int classID)
 {
-    return Object::ClassIDToRTTI(classID) != nullptr && Object::IsDerivedFromClassID(classID, kComponentClassID);
+    return Object::ClassIDToRTTI(classID) != nullptr && Object::IsDerivedFromClassID(classID, Component::GetClassIDStatic());
 }
 
 MonoClass* ScriptingClassOf(Component* component)
@@ -192,8 +191,8 @@ Component* ProduceAndAddComponent(GameObject& gameObject, int classID, Object* s
     }
     component->Reset();
     gameObject.AddComponentInternal(component);
-    if (classID == kMonoBehaviourClassID && script != nullptr && s_ScriptHooks.setScript)
-        s_ScriptHooks.setScript(component, script);
+    if (classID == kMonoBehaviourClassID)
+        SetBehaviourScript(component, script);
     component->Reset();
     component->ContextualReset();
     component->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
@@ -284,9 +283,9 @@ std::string GetComponentOrScriptName(Object* object)
 {
     if (object == nullptr)
         return std::string();
-    if (object->GetClassID() == kMonoBehaviourClassID && s_ScriptHooks.getScript)
+    if (object->GetClassID() == kMonoBehaviourClassID)
     {
-        if (Object* script = s_ScriptHooks.getScript(static_cast<Component*>(object)))
+        if (Object* script = GetBehaviourScript(static_cast<Component*>(object)))
             return std::string(script->GetName()) + " (Script)";
     }
     return object->GetClassName();
@@ -298,7 +297,7 @@ bool CanRemoveComponent(Component& component, std::string* error)
     if (gameObject == nullptr || gameObject->GetComponentIndex(&component) < 0)
         return false;
     const int classID = component.GetClassID();
-    if (classID == kTransformClassID)
+    if (classID == Transform::GetClassIDStatic())
     {
         SetError(error, "Can't destroy Transform component. If you want to destroy the game object please call 'Destroy' on the game object instead. Destroying the transform component is not allowed.");
         return false;
@@ -354,7 +353,6 @@ bool CanRemoveComponent(Component& component, std::string* error)
 
 namespace
 {
-const int kGameObjectClassID = 1;
 const int kAssetBundleClassID = 142;
 const char* const kMultipleDestroyText = "Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy.";
 
@@ -363,15 +361,10 @@ void LogUtilityErrorObject(const std::string& text, int line, Object* context)
     LogMessageString(text, 0, kGameObjectUtilitySource, line, kError, context ? context->GetInstanceID() : 0);
 }
 
-Transform* TransformOfGameObject(GameObject& gameObject)
-{
-    return static_cast<Transform*>(gameObject.QueryComponentExactType(kTransformClassID));
-}
-
 void CollectHierarchyParentsFirst(GameObject& gameObject, std::vector<SInt32>& out)
 {
     out.push_back(gameObject.GetInstanceID());
-    if (Transform* transform = TransformOfGameObject(gameObject))
+    if (Transform* transform = gameObject.QueryComponentExactType<Transform>())
     {
         for (int i = 0; i < transform->GetChildrenCount(); i++)
         {
@@ -383,7 +376,7 @@ void CollectHierarchyParentsFirst(GameObject& gameObject, std::vector<SInt32>& o
 
 void FreeHierarchyChildrenFirst(GameObject& gameObject)
 {
-    if (Transform* transform = TransformOfGameObject(gameObject))
+    if (Transform* transform = gameObject.QueryComponentExactType<Transform>())
     {
         // The children list goes with the transform: take the children first.
         std::vector<GameObject*> children;
@@ -413,7 +406,7 @@ void DestroyDelayedCallback(Object* object, void*)
 
 GameObject* NewGameObjectWithFlags(const char* name, bool activate, bool setHideFlags, int hideFlags, const char* const* names)
 {
-    GameObject* gameObject = static_cast<GameObject*>(Object::CreateObjectByClassID(kGameObjectClassID, 0, kMemBaseObject, CreateAndRegister));
+    GameObject* gameObject = static_cast<GameObject*>(Object::CreateObjectByClassID(GameObject::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     if (gameObject == nullptr)
         return nullptr;
     if (setHideFlags)
@@ -438,7 +431,7 @@ void DestroyGameObjectHierarchy(GameObject& gameObject)
     }
     if (CastByClassID<GameObject>(InstanceIDToObject(subtree[0])) == nullptr)
         return;
-    if (Transform* transform = TransformOfGameObject(gameObject))
+    if (Transform* transform = gameObject.QueryComponentExactType<Transform>())
         transform->RemoveFromParentChildren();
     FreeHierarchyChildrenFirst(gameObject);
 }
@@ -454,7 +447,7 @@ void DestroyObjectImmediate(Object* object, bool force)
         return;
 
     const int classID = object->GetClassID();
-    if (Object::IsDerivedFromClassID(classID, kComponentClassID))
+    if (Object::IsDerivedFromClassID(classID, Component::GetClassIDStatic()))
     {
         Component* component = static_cast<Component*>(object);
         if (classID == kMonoBehaviourClassID && s_ScriptHooks.isBehaviourBeingDestroyed && s_ScriptHooks.isBehaviourBeingDestroyed(component))
@@ -500,7 +493,7 @@ void DestroyObjectImmediate(Object* object, bool force)
         DestroySingleObject(component);
         return;
     }
-    if (classID == kGameObjectClassID)
+    if (classID == GameObject::GetClassIDStatic())
     {
         GameObject* gameObject = static_cast<GameObject*>(object);
         if (gameObject->IsDestroying())
@@ -556,12 +549,8 @@ GameObject* CreateGameObjectWithHideFlags(const char* name, bool activate, int h
 
 namespace
 {
-const int kBehaviourClassID = 8;
 const int kCameraClassID = 20;
-} // namespace
 
-namespace
-{
 // The active game objects with the tag, in list order: all into out, or only the first without out.
 GameObject* WalkTaggedGameObjects(UInt16 tag, std::vector<GameObject*>* out)
 {
@@ -598,7 +587,7 @@ Component* FindMainCamera()
     for (GameObject* gameObject : found)
     {
         Component* camera = gameObject->QueryComponent(kCameraClassID);
-        if (camera != nullptr && camera->DerivesFromClassID(kBehaviourClassID) && static_cast<Behaviour*>(camera)->GetEnabled())
+        if (camera != nullptr && camera->DerivesFromClassID(Behaviour::GetClassIDStatic()) && static_cast<Behaviour*>(camera)->GetEnabled())
             return camera;
     }
     return nullptr;
@@ -607,7 +596,7 @@ Component* FindMainCamera()
 void SendMessageToAllActiveGameObjects(const MessageIdentifier& message, MessageData& data)
 {
     std::vector<Object*> all;
-    Object::FindObjectsOfType(kGameObjectClassID, &all, false);
+    Object::FindObjectsOfType(GameObject::GetClassIDStatic(), &all, false);
     std::set<SInt32> active;
     for (Object* object : all)
     {

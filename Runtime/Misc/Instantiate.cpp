@@ -7,6 +7,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Serialize/TransferFunctions/RemapPPtrTransfer.h"
 #include "Runtime/Serialize/TransferFunctions/TransferBase.h"
@@ -18,10 +19,6 @@ using Vorna::GameObject;
 
 namespace
 {
-const int kGameObjectCloneClassID = 1;
-const int kScriptBehaviourCloneClassID = 114;
-const int kTransformCloneClassID = 4;
-
 TempRemapTable::iterator FindRemapEntry(TempRemapTable& remap, SInt32 source)
 {
     return std::lower_bound(remap.begin(), remap.end(), std::make_pair(source, (SInt32)0),
@@ -48,14 +45,14 @@ Object* ProduceClone(Object& source)
 {
     Object* clone = Object::CreateObjectByClassID(source.GetClassID(), 0, kMemBaseObject, CreateAndRegister);
     // A script behaviour needs its script before its script fields can be read into it.
-    if (clone != nullptr && source.GetClassID() == kScriptBehaviourCloneClassID)
+    if (clone != nullptr && source.GetClassID() == MonoBehaviour::GetClassIDStatic())
         SetBehaviourScript(static_cast<Component*>(clone), GetBehaviourScript(static_cast<Component*>(&source)));
     return clone;
 }
 
 GameObject* GetGameObjectOfObject(Object& object)
 {
-    if (object.GetClassID() == kGameObjectCloneClassID)
+    if (object.GetClassID() == GameObject::GetClassIDStatic())
         return static_cast<GameObject*>(&object);
     Component* component = dynamic_cast<Component*>(&object);
     return component ? component->GetGameObject() : nullptr;
@@ -63,7 +60,7 @@ GameObject* GetGameObjectOfObject(Object& object)
 
 GameObject* ProduceGameObjectHierarchy(GameObject& source, Transform* sourceTransform, TempRemapTable& remap)
 {
-    GameObject* copy = static_cast<GameObject*>(Object::CreateObjectByClassID(kGameObjectCloneClassID, 0, kMemBaseObject, CreateAndRegister));
+    GameObject* copy = static_cast<GameObject*>(Object::CreateObjectByClassID(GameObject::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     if (copy == nullptr)
         return nullptr;
     remap.push_back(std::make_pair(source.GetInstanceID(), copy->GetInstanceID()));
@@ -83,7 +80,7 @@ GameObject* ProduceGameObjectHierarchy(GameObject& source, Transform* sourceTran
         remap.push_back(std::make_pair(sourceComponent->GetInstanceID(), clone->GetInstanceID()));
     }
 
-    Transform* copyTransform = static_cast<Transform*>(copy->QueryComponentExactType(kTransformCloneClassID));
+    Transform* copyTransform = copy->QueryComponentExactType<Transform>();
     if (sourceTransform != nullptr && copyTransform != nullptr)
     {
         Transform::TransformComList& children = copyTransform->GetChildrenInternal();
@@ -94,7 +91,7 @@ GameObject* ProduceGameObjectHierarchy(GameObject& source, Transform* sourceTran
             if (childGameObject == nullptr)
                 continue;
             GameObject* childCopy = ProduceGameObjectHierarchy(*childGameObject, child, remap);
-            Transform* childCopyTransform = childCopy ? static_cast<Transform*>(childCopy->QueryComponentExactType(kTransformCloneClassID)) : nullptr;
+            Transform* childCopyTransform = childCopy ? childCopy->QueryComponentExactType<Transform>() : nullptr;
             if (childCopyTransform == nullptr)
                 continue;
             childCopyTransform->SetParentInternal(copyTransform);
@@ -110,7 +107,7 @@ void CollectAndProduceClonedObjects(Object& source, TempRemapTable& remap)
     GameObject* gameObject = GetGameObjectOfObject(source);
     if (gameObject != nullptr)
     {
-        ProduceGameObjectHierarchy(*gameObject, static_cast<Transform*>(gameObject->QueryComponentExactType(kTransformCloneClassID)), remap);
+        ProduceGameObjectHierarchy(*gameObject, gameObject->QueryComponentExactType<Transform>(), remap);
     }
     else if (Object* clone = ProduceClone(source))
     {
@@ -149,7 +146,7 @@ Object* CloneObjectImpl(Object& source, TempRemapTable& remap)
             continue;
         SerializeObjectToBytes(*original, bytes, kIsCloningObject);
         DeserializeObjectFromBytes(*clone, bytes, kIsCloningObject);
-        if (clone->GetClassID() == kGameObjectCloneClassID)
+        if (clone->GetClassID() == GameObject::GetClassIDStatic())
             static_cast<GameObject*>(clone)->SetActiveFlagInternal(true);
         clone->TransferPPtrRemap(remapTransfer);
     }
@@ -166,7 +163,7 @@ Object* InstantiateObject(Object& source, const Vector3f& position, const Quater
     if (clone == nullptr)
         return nullptr;
     GameObject* gameObject = NameClone(*clone);
-    Transform* transform = gameObject ? static_cast<Transform*>(gameObject->QueryComponentExactType(kTransformCloneClassID)) : nullptr;
+    Transform* transform = gameObject ? gameObject->QueryComponentExactType<Transform>() : nullptr;
     if (transform != nullptr)
     {
         transform->SetPosition(position);

@@ -59,18 +59,16 @@ void DelayedCallPass(int mode)
         manager->Update(mode);
 }
 
-void BehaviourPass(BaseBehaviourManager& (*manager)(), uint64_t* timeField)
+void BehaviourPass(BaseBehaviourManager& (*manager)())
 {
-    if (timeField != NULL)
-    {
-        ScopedFrameTimer timer(*timeField);
-        if (AreBehaviourManagersCreated())
-            manager().Update();
-    }
-    else if (AreBehaviourManagersCreated())
-    {
+    if (AreBehaviourManagersCreated())
         manager().Update();
-    }
+}
+
+void TimedBehaviourPass(BaseBehaviourManager& (*manager)(), uint64_t& timeField)
+{
+    ScopedFrameTimer timer(timeField);
+    BehaviourPass(manager);
 }
 
 void AnimationUpdate()
@@ -198,7 +196,7 @@ bool PlayerLoop()
                 physics->OnBeforeFixedSteps();
         }
         Step(s_Hooks.audioFixedUpdate);
-        BehaviourPass(&GetFixedBehaviourManager, &s_FrameStats.fixedBehaviourTime);
+        TimedBehaviourPass(&GetFixedBehaviourManager, s_FrameStats.fixedBehaviourTime);
         AnimationUpdate();
         {
             ScopedFrameTimer timer(s_FrameStats.physicsTime);
@@ -217,7 +215,7 @@ bool PlayerLoop()
 
     Step(s_Hooks.processQueuedGUIEvents);
     Step(s_Hooks.navMeshUpdate);
-    BehaviourPass(&GetBehaviourManager, &s_FrameStats.behaviourTime);
+    TimedBehaviourPass(&GetBehaviourManager, s_FrameStats.behaviourTime);
     DelayedCallPass(DelayedCallAfterUpdate);
     // Coroutines the managed finalizer thread let go of are freed here, once a frame.
     ProcessPendingCoroutineReleases();
@@ -231,7 +229,7 @@ bool PlayerLoop()
         masterServer->NetworkUpdate();
 
     Step(s_Hooks.updateParticleSystems);
-    BehaviourPass(&GetLateBehaviourManager, &s_FrameStats.behaviourTime);
+    TimedBehaviourPass(&GetLateBehaviourManager, s_FrameStats.behaviourTime);
     DelayedCallPass(DelayedCallAfterUpdate);
     Step(s_Hooks.audioUpdate);
     Step(s_Hooks.updateParticleEmitters);
@@ -248,7 +246,7 @@ bool PlayerLoop()
             s_Hooks.updateSkinnedMeshes(true);
     }
     Step(s_Hooks.dispatchPluginMessages);
-    BehaviourPass(&GetUpdateManager, NULL);
+    BehaviourPass(&GetUpdateManager);
     if (IsDeviceValid())
         Step(s_Hooks.updateVideoTextures);
 

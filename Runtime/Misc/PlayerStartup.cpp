@@ -12,6 +12,7 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -133,19 +134,16 @@ bool GetLevelPaths(const std::string& levelName, int levelIndex, std::string& le
     sharedAssetsPath.clear();
     loadedIndex = -1;
 
-    if (levelIndex == -1)
+    if (levelIndex == -1 && CanStreamedLevelBeLoadedByName(levelName))
     {
-        if (CanStreamedLevelBeLoadedByName(levelName))
-        {
-            levelPath = kStreamedLevelPrefix + levelName;
-            sharedAssetsPath = levelPath + ".sharedAssets";
-            return true;
-        }
-        BuildSettings* settings = GetBuildSettingsPtr();
-        levelIndex = settings != NULL ? settings->GetLevelIndex(levelName) : -1;
+        levelPath = kStreamedLevelPrefix + levelName;
+        sharedAssetsPath = levelPath + ".sharedAssets";
+        return true;
     }
 
     BuildSettings* settings = GetBuildSettingsPtr();
+    if (levelIndex == -1)
+        levelIndex = settings != NULL ? settings->GetLevelIndex(levelName) : -1;
     std::string path = settings != NULL ? settings->GetLevelPathName(levelIndex) : std::string();
     if (!path.empty() && IsFileCreated(path))
     {
@@ -336,7 +334,7 @@ void PlayerSleepBriefly()
 
 float SmoothStep(float from, float to, float t)
 {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    t = clamp(t, 0.0f, 1.0f);
     float d = 3.0f * t * t - 2.0f * t * t * t;
     return from * (1.0f - d) + to * d;
 }

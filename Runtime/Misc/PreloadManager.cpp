@@ -2,18 +2,15 @@
 
 #include <utility>
 
-#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/PreloadData.h"
-#include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Serialize/PersistentManager.h"
 
 namespace
 {
-const int kPreloadGlobalManagerClassID = 6;
-const int kPreloadLevelManagerClassID = 3;
 const int kPreloadLightmapSettingsClassID = 157;
 const unsigned kPreloadThreadStackSize = 524288;
 
@@ -24,39 +21,7 @@ bool SkipsLevelManagers(int loadingMode)
 {
     return loadingMode == PreloadLevelOperation::kLoadLevelAdditive || loadingMode == PreloadLevelOperation::kLoadLevelAdditiveWithoutCreator;
 }
-
-bool AsyncOperationHookIsDone(AsyncOperation* operation)
-{
-    return operation->IsDone();
-}
-bool AsyncOperationHookHasCallback(AsyncOperation* operation)
-{
-    return operation->HasCoroutineCallback();
-}
-void AsyncOperationHookSetCallback(AsyncOperation* operation, DelayedCall* resume, Object* behaviour, void* userData, CleanupUserData* cleanup)
-{
-    operation->SetCoroutineCallback(resume, behaviour, userData, cleanup);
-}
-void AsyncOperationHookRetain(AsyncOperation* operation)
-{
-    operation->Retain();
-}
-void AsyncOperationHookRelease(AsyncOperation* operation)
-{
-    operation->Release();
-}
 } // namespace
-
-void InstallAsyncOperationCoroutineHooks()
-{
-    CoroutineHooks hooks = GetCoroutineHooks();
-    hooks.asyncOperationIsDone = &AsyncOperationHookIsDone;
-    hooks.asyncOperationHasCoroutineCallback = &AsyncOperationHookHasCallback;
-    hooks.asyncOperationSetCoroutineCallback = &AsyncOperationHookSetCallback;
-    hooks.asyncOperationRetain = &AsyncOperationHookRetain;
-    hooks.asyncOperationRelease = &AsyncOperationHookRelease;
-    SetCoroutineHooks(hooks);
-}
 
 void SetLevelIntegrationHooks(const LevelIntegrationHooks& hooks)
 {
@@ -125,9 +90,9 @@ void PreloadLevelOperation::Perform()
         for (size_t i = 0; i < objects.size(); i++)
         {
             int classID = objects[i].second;
-            if (Object::IsDerivedFromClassID(classID, kPreloadGlobalManagerClassID))
+            if (Object::IsDerivedFromClassID(classID, GlobalGameManager::GetClassIDStatic()))
                 continue;
-            if (Object::IsDerivedFromClassID(classID, kPreloadLevelManagerClassID))
+            if (Object::IsDerivedFromClassID(classID, LevelGameManager::GetClassIDStatic()))
             {
                 if (SkipsLevelManagers(m_LoadingMode) && classID != kPreloadLightmapSettingsClassID)
                     continue;
@@ -226,11 +191,7 @@ void PreloadManager::Run()
 
     while (!m_Quit.load())
     {
-        PreloadManagerOperation* operation;
-        {
-            Mutex::AutoLock lock(m_QueueMutex);
-            operation = SelectNextOperation();
-        }
+        PreloadManagerOperation* operation = SelectNextOperation();
         if (operation == nullptr)
         {
             Thread::Sleep(0.1);

@@ -275,54 +275,45 @@ void QualitySettings::SetShadowDistance(float distance)
     Current().shadowDistance = std::max(distance, 0.0f);
 }
 
+template<class T>
+bool QualitySettings::ChangeCurrent(T QualitySetting::*field, T value)
+{
+    if (m_QualitySettings.empty() || Current().*field == value)
+        return false;
+    Current().*field = value;
+    return true;
+}
+
 void QualitySettings::SetBlendWeights(int weights)
 {
-    if (m_QualitySettings.empty())
-        return;
-    if (Current().blendWeights == weights)
-        return;
-    Current().blendWeights = weights;
-    ApplyCheapChange();
+    if (ChangeCurrent(&QualitySetting::blendWeights, weights))
+        ApplyCheapChange();
 }
 
 void QualitySettings::SetMaximumLODLevel(int level)
 {
-    if (m_QualitySettings.empty())
-        return;
-    if (Current().maximumLODLevel == level)
-        return;
-    Current().maximumLODLevel = level;
-    ApplyCheapChange();
+    if (ChangeCurrent(&QualitySetting::maximumLODLevel, level))
+        ApplyCheapChange();
 }
 
 void QualitySettings::SetLODBias(float bias)
 {
-    if (m_QualitySettings.empty())
-        return;
-    if (Current().lodBias == bias)
-        return;
-    Current().lodBias = bias;
-    ApplyCheapChange();
+    if (ChangeCurrent(&QualitySetting::lodBias, bias))
+        ApplyCheapChange();
 }
 
 void QualitySettings::SetAntiAliasing(int samples)
 {
-    if (m_QualitySettings.empty())
+    if (!ChangeCurrent(&QualitySetting::antiAliasing, samples))
         return;
-    if (Current().antiAliasing == samples)
-        return;
-    Current().antiAliasing = samples;
     CheckConsistency();
     ApplyDisplayChange();
 }
 
 void QualitySettings::SetVSyncCount(int count)
 {
-    if (m_QualitySettings.empty())
+    if (!ChangeCurrent(&QualitySetting::vSyncCount, count))
         return;
-    if (Current().vSyncCount == count)
-        return;
-    Current().vSyncCount = count;
     CheckConsistency();
     ApplyDisplayChange();
 }

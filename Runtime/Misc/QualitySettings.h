@@ -101,6 +101,8 @@ public:
 
 private:
     QualitySetting& Current() { return m_QualitySettings[m_CurrentQuality]; }
+    // Stores the value in the current level; false when there is no level or the value is the same.
+    template<class T> bool ChangeCurrent(T QualitySetting::*field, T value);
     void ClampCurrentIndex();
     void ApplyCheapChange();
     void ApplyDisplayChange();

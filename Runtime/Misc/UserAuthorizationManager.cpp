@@ -3,6 +3,7 @@
 #include "Platform/AVFoundation/AVCaptureDevice.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 bool UserAuthorizationManager::UserAuthorizationManagerOperation::IsDone()
@@ -74,7 +75,7 @@ Vorna::Component* UserAuthorizationManager::GetDialogBehaviour()
         m_AuthorizationDialog = dialog;
         dialog->SetHideFlags(1);
     }
-    return dialog->QueryComponent(114);
+    return dialog->QueryComponent(MonoBehaviour::GetClassIDStatic());
 }
 
 void UserAuthorizationManager::Reset()

@@ -9,6 +9,7 @@
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 
@@ -28,12 +29,7 @@ inline void InitializeSettingsTestEngine()
 inline dynamic_array<UInt8> WriteObject(Object& object)
 {
     dynamic_array<UInt8> bytes(kMemSerialization);
-    MemoryCacheWriter cache(bytes);
-    StreamWriteTransfer transfer;
-    transfer.SetFlags(kReadWriteFromSerializedFile);
-    transfer.GetCachedWriter().BeginWriting(cache);
-    object.TransferStreamWrite(transfer);
-    transfer.GetCachedWriter().CompleteWriting();
+    SerializeObjectToBytes(object, bytes, kReadWriteFromSerializedFile);
     return bytes;
 }
 
