@@ -322,30 +322,27 @@ int FindDerived(int classID, Output* out, Append append)
         GetInstanceIDLock().Lock();
     bool staged = !mainThread && s_StagedChanges != NULL && !s_StagedChanges->empty();
     int count = 0;
+    auto visit = [&](Object* object) {
+        if (!object->DerivesFromClassID(classID))
+            return;
+        count++;
+        if (out != NULL)
+            append(*out, object);
+    };
     if (s_InstanceIDMap != NULL)
     {
         for (InstanceIDToObjectMap::const_iterator i = s_InstanceIDMap->begin(); i != s_InstanceIDMap->end(); ++i)
         {
-            if (staged && s_StagedChanges->count(i->first) != 0)
-                continue;
-            if (i->second->DerivesFromClassID(classID))
-            {
-                count++;
-                if (out != NULL)
-                    append(*out, i->second);
-            }
+            if (!staged || s_StagedChanges->count(i->first) == 0)
+                visit(i->second);
         }
     }
     if (staged)
     {
         for (StagedChanges::const_iterator i = s_StagedChanges->begin(); i != s_StagedChanges->end(); ++i)
         {
-            if (i->second != NULL && i->second->DerivesFromClassID(classID))
-            {
-                count++;
-                if (out != NULL)
-                    append(*out, i->second);
-            }
+            if (i->second != NULL)
+                visit(i->second);
         }
     }
     if (!mainThread)

@@ -142,6 +142,8 @@ public:
     static void CallPostInitializeClasses();
     static void CleanupAllClasses();
     static RTTI* ClassIDToRTTI(int classID);
+    // Registered with a factory and not abstract: an object of the class can be made.
+    static bool IsCreatableClass(int classID);
     static const std::string& ClassIDToString(int classID);
     static int StringToClassID(const char* name);
     static int StringToClassID(const std::string& name) { return StringToClassID(name.c_str()); }

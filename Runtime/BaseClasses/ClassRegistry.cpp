@@ -45,6 +45,18 @@ DynamicBitSet* s_IsDerivedFrom = NULL;
 DynamicBitSet* s_RegisteredClasses = NULL;
 UInt32 s_NoDerivationBits = 0;
 
+// In class ID order.
+void CallClassCallbacks(ClassCallback* ClassCallbacks::*which)
+{
+    if (s_ClassCallbacks == NULL)
+        return;
+    for (size_t i = 0; i < s_ClassCallbacks->size(); i++)
+    {
+        if ((*s_ClassCallbacks)[i].*which != NULL)
+            ((*s_ClassCallbacks)[i].*which)();
+    }
+}
+
 const std::string& EmptyClassName()
 {
     static const std::string* s_Empty = new std::string;
@@ -106,15 +118,7 @@ void Object::RegisterClassRecord()
 void Object::InitializeAllClasses()
 {
     CreateInstanceIDMapIfNeeded();
-
-    if (s_ClassCallbacks != NULL)
-    {
-        for (size_t i = 0; i < s_ClassCallbacks->size(); i++)
-        {
-            if ((*s_ClassCallbacks)[i].initialize != NULL)
-                (*s_ClassCallbacks)[i].initialize();
-        }
-    }
+    CallClassCallbacks(&ClassCallbacks::initialize);
 
     RTTIMap& records = GetRTTIMap();
     int highest = records.empty() ? -1 : records.rbegin()->first;
@@ -155,25 +159,12 @@ void Object::InitializeAllClasses()
 
 void Object::CallPostInitializeClasses()
 {
-    if (s_ClassCallbacks == NULL)
-        return;
-    for (size_t i = 0; i < s_ClassCallbacks->size(); i++)
-    {
-        if ((*s_ClassCallbacks)[i].postInitialize != NULL)
-            (*s_ClassCallbacks)[i].postInitialize();
-    }
+    CallClassCallbacks(&ClassCallbacks::postInitialize);
 }
 
 void Object::CleanupAllClasses()
 {
-    if (s_ClassCallbacks != NULL)
-    {
-        for (size_t i = 0; i < s_ClassCallbacks->size(); i++)
-        {
-            if ((*s_ClassCallbacks)[i].cleanup != NULL)
-                (*s_ClassCallbacks)[i].cleanup();
-        }
-    }
+    CallClassCallbacks(&ClassCallbacks::cleanup);
     delete s_ClassCallbacks;
     s_ClassCallbacks = NULL;
     DestroyInstanceIDMap();
@@ -184,6 +175,12 @@ Object::RTTI* Object::ClassIDToRTTI(int classID)
     RTTIMap& records = GetRTTIMap();
     RTTIMap::iterator i = records.find(classID);
     return i != records.end() ? &i->second : NULL;
+}
+
+bool Object::IsCreatableClass(int classID)
+{
+    RTTI* rtti = ClassIDToRTTI(classID);
+    return rtti != NULL && rtti->factory != NULL && !rtti->isAbstract;
 }
 
 const std::string& Object::ClassIDToString(int classID)

@@ -290,6 +290,11 @@ void GameObject::Activate()
         return;
     }
     m_IsActive = true;
+    ActivateComponents();
+}
+
+void GameObject::ActivateComponents()
+{
     // Awake may add components: the list is read afresh at every step.
     for (size_t i = 0; i < m_Component.size(); i++)
     {
@@ -307,6 +312,11 @@ void GameObject::Deactivate(int operation)
     if (!m_IsActive)
         return;
     m_IsActive = false;
+    DeactivateComponents(operation);
+}
+
+void GameObject::DeactivateComponents(int operation)
+{
     for (size_t i = 0; i < m_Component.size(); i++)
     {
         Component* component = m_Component[i].component.Resolve();
@@ -334,23 +344,10 @@ void GameObject::SetActiveRecursively(bool state)
         GameObject* gameObject = CastByClassID<GameObject>(InstanceIDToObject(subtree[i]));
         if (gameObject == NULL)
             continue;
-        for (size_t c = 0; c < gameObject->m_Component.size(); c++)
-        {
-            Component* component = gameObject->m_Component[c].component.Resolve();
-            if (component == NULL)
-                continue;
-            if (state)
-            {
-                component->SetGameObjectInternal(gameObject);
-                component->AwakeAfterLoad(kActivateAwakeFromLoad);
-            }
-            else
-                component->Deactivate(kNormalDeactivate);
-        }
         if (state)
-            gameObject->RelinkActiveNode();
+            gameObject->ActivateComponents();
         else
-            gameObject->m_ActiveGONode.remove_from_list();
+            gameObject->DeactivateComponents(kNormalDeactivate);
     }
 }
 

@@ -156,6 +156,9 @@ public:
 
 private:
     void RelinkActiveNode();
+    // The component and active-list half of Activate and Deactivate; m_IsActive is already set.
+    void ActivateComponents();
+    void DeactivateComponents(int operation);
 
     Container m_Component;
     UInt32 m_Layer;

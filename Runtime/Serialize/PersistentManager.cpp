@@ -167,8 +167,7 @@ ExternalFileRef PersistentManager::GetSerializedFileRecord(int fileIndex)
 void PersistentManager::SetPathAlias(const std::string& path, const std::string& replacement)
 {
     Mutex::AutoLock lock(m_Mutex);
-    std::vector<std::pair<std::string, std::string> >::iterator found =
-        std::lower_bound(m_PathAliases.begin(), m_PathAliases.end(), path, AliasLess);
+    PathAliases::iterator found = std::lower_bound(m_PathAliases.begin(), m_PathAliases.end(), path, AliasLess);
     bool exists = found != m_PathAliases.end() && StrICmp(found->first, path) == 0;
     if (replacement.empty())
     {
@@ -183,8 +182,7 @@ void PersistentManager::SetPathAlias(const std::string& path, const std::string&
 std::string PersistentManager::ResolvePath(const std::string& path)
 {
     Mutex::AutoLock lock(m_Mutex);
-    std::vector<std::pair<std::string, std::string> >::const_iterator found =
-        std::lower_bound(m_PathAliases.begin(), m_PathAliases.end(), path, AliasLess);
+    PathAliases::const_iterator found = std::lower_bound(m_PathAliases.begin(), m_PathAliases.end(), path, AliasLess);
     if (found != m_PathAliases.end() && StrICmp(found->first, path) == 0)
         return found->second;
     return PathToAbsolutePath(path);
@@ -294,6 +292,13 @@ bool PersistentManager::OpenStreamRecord(int fileIndex, const std::string& path,
     return true;
 }
 
+void PersistentManager::RecordLoadedStream(int fileIndex, const std::string& name)
+{
+    RegisterFileExternals(fileIndex);
+    Mutex::AutoLock streamsLock(m_LoadedStreamsMutex);
+    m_LoadedStreams.insert(name);
+}
+
 bool PersistentManager::LoadStream(const std::string& name, const std::string& path)
 {
     Mutex::AutoLock lock(m_Mutex);
@@ -305,9 +310,7 @@ bool PersistentManager::LoadStream(const std::string& name, const std::string& p
     DestroyStream(index);
     if (!OpenStreamRecord(index, path, SerializedFile::kSerializedFileOption, 0))
         return false;
-    RegisterFileExternals(index);
-    Mutex::AutoLock streamsLock(m_LoadedStreamsMutex);
-    m_LoadedStreams.insert(name);
+    RecordLoadedStream(index, name);
     return true;
 }
 
@@ -321,9 +324,7 @@ bool PersistentManager::LoadStreamAtOffset(const std::string& name, const std::s
     if (!OpenStreamRecord(index, path, options, baseOffset))
         return false;
     m_Streams[index].downloaded = true;
-    RegisterFileExternals(index);
-    Mutex::AutoLock streamsLock(m_LoadedStreamsMutex);
-    m_LoadedStreams.insert(name);
+    RecordLoadedStream(index, name);
     return true;
 }
 
@@ -342,9 +343,7 @@ bool PersistentManager::LoadStreamFromMemory(const std::string& name, UInt8** bl
     }
     m_Streams[index].stream = file;
     m_Streams[index].downloaded = !builtin;
-    RegisterFileExternals(index);
-    Mutex::AutoLock streamsLock(m_LoadedStreamsMutex);
-    m_LoadedStreams.insert(name);
+    RecordLoadedStream(index, name);
     return true;
 }
 
@@ -510,8 +509,7 @@ bool PersistentManager::CanLoadObject(SInt32 instanceID)
     SerializedFile* file = FileOfInstanceID(instanceID, location);
     if (file == NULL || !file->IsObjectAvailable(location.pathID))
         return false;
-    Object::RTTI* rtti = Object::ClassIDToRTTI(file->ClassIDOfObject(location.pathID));
-    return rtti != NULL && rtti->factory != NULL && !rtti->isAbstract;
+    return Object::IsCreatableClass(file->ClassIDOfObject(location.pathID));
 }
 
 void PersistentManager::CollectLiveInstanceIDsOfFile(const std::string& path, std::set<SInt32>& instanceIDs)
@@ -583,10 +581,13 @@ Object* PersistentManager::LoadObjectOnDemand(SInt32 instanceID)
     SerializedFile* file = FileOfInstanceID(instanceID, location);
     if (file == NULL)
         return NULL;
+    return ReadAndAwake(*file, location, instanceID, NULL);
+}
 
-    Object* object = NULL;
+Object* PersistentManager::ReadAndAwake(SerializedFile& file, const FileObjectID& location, SInt32 instanceID, Object* object)
+{
     m_ActiveNameSpace.push_back(location.serializedFileIndex);
-    file->ReadObject(location.pathID, instanceID, CreateAndRegister, true, &object);
+    file.ReadObject(location.pathID, instanceID, CreateAndRegister, true, &object);
     m_ActiveNameSpace.pop_back();
     if (object != NULL)
         object->AwakeAfterLoad(kDidLoadFromDisk);
@@ -611,10 +612,7 @@ bool PersistentManager::ReloadFromDisk(Object* object)
         ErrorString("Trying to reload asset but can't find object on disk");
         return false;
     }
-    m_ActiveNameSpace.push_back(location.serializedFileIndex);
-    file->ReadObject(location.pathID, instanceID, CreateAndRegister, true, &object);
-    m_ActiveNameSpace.pop_back();
-    object->AwakeAfterLoad(kDidLoadFromDisk);
+    ReadAndAwake(*file, location, instanceID, object);
     return true;
 }
 

@@ -139,6 +139,8 @@ private:
         bool readFinished;
     };
     typedef std::map<SInt32, SInt32> FileIndexMap;
+    // Sorted by path, ignoring case.
+    typedef std::vector<std::pair<std::string, std::string> > PathAliases;
     typedef std::list<IntegrationEntry, MemoryPoolAllocator<IntegrationEntry> > IntegrationQueue;
 
     SerializedFile* LoadFileWithResourceImages(int fileIndex);
@@ -146,6 +148,8 @@ private:
     void DestroyStream(int fileIndex);
     // Opens a file as the named stream's record; false leaves the record empty.
     bool OpenStreamRecord(int fileIndex, const std::string& path, UInt32 options, size_t baseOffset);
+    // Registers the opened stream's externals and its name as loaded.
+    void RecordLoadedStream(int fileIndex, const std::string& name);
     bool IsAllowedForConfinedRecord(const std::string& resolvedPath);
     SInt32 ActiveFileIndex() const;
 
@@ -162,6 +166,9 @@ private:
     void DropAlreadyPresentIDs(SInt32* instanceIDs, size_t count);
     // Removes the entry, registers its object and releases the integration mutex before the awake.
     Object* IntegrateEntryAndUnlock(IntegrationQueue::iterator entry);
+    // Main thread: reads the object (a new registered one when null) with its file as the active
+    // one and awakes it.
+    Object* ReadAndAwake(SerializedFile& file, const FileObjectID& location, SInt32 instanceID, Object* object);
     void MarkDestroyedInFile(SInt32 instanceID);
     // The file that holds the instance ID, opened on demand; null when there is none.
     SerializedFile* FileOfInstanceID(SInt32 instanceID, FileObjectID& location);
@@ -170,7 +177,7 @@ private:
     std::vector<FileIndexMap> m_GlobalToLocalNameID;
     std::vector<FileIndexMap> m_LocalToGlobalNameID;
     Remapper* m_Remapper;
-    std::vector<std::pair<std::string, std::string> > m_PathAliases;
+    PathAliases m_PathAliases;
     std::deque<int> m_ActiveNameSpace;
     int m_CachedBlockCount;
     std::set<std::string> m_LoadedStreams;

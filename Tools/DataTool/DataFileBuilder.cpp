@@ -47,7 +47,6 @@ public:
         return true;
     }
 
-
     // Script instances hold objects, not references: an object of another file that a script
     // field refers to is made empty, of the class its file gives. Null when the file or the
     // object is not there, for behaviours, whose managed side is their script instance, and for
@@ -67,10 +66,7 @@ public:
         }
         const ObjectTableEntry* record = file->FindObject(pathID);
         if (record == NULL || Object::IsDerivedFromClassID(record->classID, MonoBehaviour::GetClassIDStatic()) ||
-            Object::IsDerivedFromClassID(record->classID, MonoScript::GetClassIDStatic()))
-            return NULL;
-        Object::RTTI* rtti = Object::ClassIDToRTTI(record->classID);
-        if (rtti == NULL || rtti->factory == NULL || rtti->isAbstract)
+            Object::IsDerivedFromClassID(record->classID, MonoScript::GetClassIDStatic()) || !Object::IsCreatableClass(record->classID))
             return NULL;
         Object* object = Object::CreateObjectByClassID(record->classID, instanceID, kMemBaseObject, CreateAndRegister);
         if (object != NULL)
@@ -441,8 +437,7 @@ std::vector<UInt8> DataFileBuilder::Build()
     for (const PendingObject& pending : objects)
     {
         int classID = Object::StringToClassID(pending.className);
-        Object::RTTI* rtti = classID >= 0 ? Object::ClassIDToRTTI(classID) : NULL;
-        if (rtti == NULL || rtti->factory == NULL || rtti->isAbstract)
+        if (!Object::IsCreatableClass(classID))
             throw DataToolError(pending.where + ": \"" + pending.className + "\" is not a class the tool can create");
         Object* object = Object::CreateObjectByClassID(classID, table.InstanceIDFor(0, pending.pathID), kMemBaseObject, CreateAndRegister);
         if (object == NULL)

@@ -130,11 +130,6 @@ int main(int argc, char** argv)
         else
             return Usage();
     }
-    catch (const DataToolError& error)
-    {
-        std::cerr << "vorna-data: " << error.what() << "\n";
-        status = 1;
-    }
     catch (const std::exception& error)
     {
         std::cerr << "vorna-data: " << error.what() << "\n";

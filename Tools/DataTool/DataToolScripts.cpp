@@ -21,7 +21,6 @@ namespace
 {
 const char* const kEngineAssembly = "VornaEngine.dll";
 const char* const kEditorAssembly = "VornaEditor.dll";
-const int kMonoScriptClassID = 115;
 
 std::string s_DataFolder = ".";
 bool s_Started = false;
@@ -88,10 +87,10 @@ ScriptIdentity ReadScriptIdentity(SerializedFile& file, SInt32 pathID, const std
     const ObjectTableEntry* record = file.FindObject(pathID);
     if (record == NULL)
         throw DataToolError(where + ": the file holds no object with path ID " + std::to_string(pathID));
-    if (record->classID != kMonoScriptClassID)
+    if (record->classID != MonoScript::GetClassIDStatic())
         throw DataToolError(where + ": path ID " + std::to_string(pathID) + " is an object of class ID " + std::to_string(record->classID) +
                             ", not a MonoScript");
-    Object* prototype = Object::CreateObjectByClassID(kMonoScriptClassID, 0, kMemBaseObject, CreateAndRegister);
+    Object* prototype = Object::CreateObjectByClassID(MonoScript::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister);
     if (prototype == NULL)
         throw DataToolError(where + ": MonoScript is not a class the tool knows");
     TypeTree tree;
@@ -207,7 +206,7 @@ void AttachScript(MonoBehaviour& behaviour, MonoScript& script, const std::strin
 
 MonoScript* CreateScript(const ScriptIdentity& identity, SInt32 instanceID)
 {
-    MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(kMonoScriptClassID, instanceID, kMemBaseObject, CreateAndRegister));
+    MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(MonoScript::GetClassIDStatic(), instanceID, kMemBaseObject, CreateAndRegister));
     if (script == NULL)
         throw DataToolError("MonoScript is not a class the tool knows");
     script->SetName(identity.className.c_str());
