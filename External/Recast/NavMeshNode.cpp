@@ -24,9 +24,9 @@ NodePool::NodePool(int maxNodes, int hashSize)
     , m_HashSize(hashSize)
     , m_NodeCount(0)
 {
-    m_Nodes = static_cast<NavNode*>(NavAlloc(sizeof(NavNode) * size_t(m_MaxNodes)));
-    m_Next = static_cast<NavNodeIndex*>(NavAlloc(sizeof(NavNodeIndex) * size_t(m_MaxNodes)));
-    m_First = static_cast<NavNodeIndex*>(NavAlloc(sizeof(NavNodeIndex) * size_t(m_HashSize)));
+    m_Nodes = NavAllocArray<NavNode>(m_MaxNodes);
+    m_Next = NavAllocArray<NavNodeIndex>(m_MaxNodes);
+    m_First = NavAllocArray<NavNodeIndex>(m_HashSize);
     if (!IsValid())
         return;
     std::memset(m_Nodes, 0, sizeof(NavNode) * size_t(m_MaxNodes));
@@ -60,15 +60,12 @@ NavNode* NodePool::FindNode(PolyRef ref)
 
 NavNode* NodePool::GetNode(PolyRef ref)
 {
-    const unsigned int bucket = NavHashRef(ref) & static_cast<unsigned int>(m_HashSize - 1);
-    for (NavNodeIndex i = m_First[bucket]; i != kNavNullIdx; i = m_Next[i])
-    {
-        if (m_Nodes[i].id == ref)
-            return &m_Nodes[i];
-    }
+    if (NavNode* found = FindNode(ref))
+        return found;
     if (m_NodeCount >= m_MaxNodes)
         return nullptr;
 
+    const unsigned int bucket = NavHashRef(ref) & static_cast<unsigned int>(m_HashSize - 1);
     const NavNodeIndex i = static_cast<NavNodeIndex>(m_NodeCount++);
     NavNode* node = &m_Nodes[i];
     node->pidx = 0;
@@ -86,7 +83,7 @@ NodeQueue::NodeQueue(int capacity)
     , m_Capacity(capacity)
     , m_Size(0)
 {
-    m_Heap = static_cast<NavNode**>(NavAlloc(sizeof(NavNode*) * size_t(m_Capacity + 1)));
+    m_Heap = NavAllocArray<NavNode*>(m_Capacity + 1);
 }
 
 NodeQueue::~NodeQueue()

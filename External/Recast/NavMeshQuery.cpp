@@ -5,7 +5,6 @@
 #include "External/Recast/NavMeshNode.h"
 #include "External/Recast/TiledNavMesh.h"
 
-#include <cfloat>
 #include <cstring>
 
 namespace
@@ -14,6 +13,19 @@ const float kHeuristicScale = 0.999f;
 const int kTinyPoolNodes = 64;
 const int kTinyPoolBuckets = 32;
 const int kMaxPoolNodes = 65535;
+
+// Replaces object by a new one; false, and object null, when that cannot be made.
+template<class T, class... Args>
+bool Remake(T*& object, Args... args)
+{
+    NavDelete(object);
+    object = NavNew<T>(args...);
+    if (object && object->IsValid())
+        return true;
+    NavDelete(object);
+    object = nullptr;
+    return false;
+}
 }
 
 NavMeshQuery::NavMeshQuery()
@@ -51,63 +63,29 @@ NavStatus NavMeshQuery::Init(const TiledNavMesh* mesh, int maxNodes)
     m_NavMesh = mesh;
     ClearSlicedQuery();
 
+    const int buckets = navMax(1, static_cast<int>(nextPow2(static_cast<unsigned int>(maxNodes / 4))));
     if (m_NodePool && m_NodePool->GetMaxNodes() >= maxNodes)
-    {
         m_NodePool->Clear();
-    }
-    else
-    {
-        NavDelete(m_NodePool);
-        int buckets = static_cast<int>(nextPow2(static_cast<unsigned int>(maxNodes / 4)));
-        if (buckets < 1)
-            buckets = 1;
-        m_NodePool = NavNew<NodePool>(maxNodes, buckets);
-        if (!m_NodePool || !m_NodePool->IsValid())
-        {
-            NavDelete(m_NodePool);
-            m_NodePool = nullptr;
-            return kNavFailure | kNavOutOfMemory;
-        }
-    }
+    else if (!Remake(m_NodePool, maxNodes, buckets))
+        return kNavFailure | kNavOutOfMemory;
 
     if (m_TinyNodePool)
-    {
         m_TinyNodePool->Clear();
-    }
-    else
-    {
-        m_TinyNodePool = NavNew<NodePool>(kTinyPoolNodes, kTinyPoolBuckets);
-        if (!m_TinyNodePool || !m_TinyNodePool->IsValid())
-        {
-            NavDelete(m_TinyNodePool);
-            m_TinyNodePool = nullptr;
-            return kNavFailure | kNavOutOfMemory;
-        }
-    }
+    else if (!Remake(m_TinyNodePool, kTinyPoolNodes, kTinyPoolBuckets))
+        return kNavFailure | kNavOutOfMemory;
 
     if (m_OpenList && m_OpenList->GetCapacity() >= maxNodes)
-    {
         m_OpenList->Clear();
-    }
-    else
-    {
-        NavDelete(m_OpenList);
-        m_OpenList = NavNew<NodeQueue>(maxNodes);
-        if (!m_OpenList || !m_OpenList->IsValid())
-        {
-            NavDelete(m_OpenList);
-            m_OpenList = nullptr;
-            return kNavFailure | kNavOutOfMemory;
-        }
-    }
+    else if (!Remake(m_OpenList, maxNodes))
+        return kNavFailure | kNavOutOfMemory;
     return kNavSuccess;
 }
 
-float NavMeshQuery::HeuristicTo(PolyRef ref, const float* endPos) const
+float NavMeshQuery::HeuristicTo(PolyRef ref, const NavMeshTile* tile, const NavMeshPoly* poly,
+                                const float* endPos) const
 {
     float closest[3];
-    if (NavStatusFailed(ClosestPointOnPoly(ref, endPos, closest)))
-        return FLT_MAX;
+    ClosestPointOnPolyInTile(ref, tile, poly, endPos, closest);
     return navVdist(endPos, closest) * kHeuristicScale;
 }
 
@@ -135,11 +113,14 @@ NavStatus NavMeshQuery::InitSlicedFindPath(PolyRef startRef, PolyRef endRef, con
     m_NodePool->Clear();
     m_OpenList->Clear();
 
+    const NavMeshTile* startTile;
+    const NavMeshPoly* startPoly;
+    m_NavMesh->GetTileAndPolyByRefUnsafe(startRef, &startTile, &startPoly);
     NavNode* startNode = m_NodePool->GetNode(startRef);
     navVcopy(startNode->pos, startPos);
     startNode->pidx = 0;
     startNode->cost = 0;
-    startNode->total = HeuristicTo(startRef, endPos);
+    startNode->total = HeuristicTo(startRef, startTile, startPoly, endPos);
     startNode->id = startRef;
     startNode->flags = kNavNodeOpen;
     m_OpenList->Push(startNode);
@@ -252,7 +233,7 @@ NavStatus NavMeshQuery::UpdateSlicedFindPath(int maxIter, int* doneIters)
             }
             else
             {
-                heuristic = HeuristicTo(neighbourRef, m_Query.endPos);
+                heuristic = HeuristicTo(neighbourRef, neighbourTile, neighbourPoly, m_Query.endPos);
             }
             const float total = cost + heuristic;
 

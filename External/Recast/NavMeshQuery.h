@@ -112,7 +112,8 @@ private:
 
     void ClearSlicedQuery();
     bool SearchStarted() const;
-    float HeuristicTo(PolyRef ref, const float* endPos) const;
+    // For a valid reference and its tile and polygon.
+    float HeuristicTo(PolyRef ref, const NavMeshTile* tile, const NavMeshPoly* poly, const float* endPos) const;
     NavStatus ClosestPointOnPolyInTile(PolyRef ref, const NavMeshTile* tile, const NavMeshPoly* poly,
                                        const float* pos, float* closest) const;
     NavStatus GetPolyHeightInTile(PolyRef ref, const NavMeshTile* tile, const NavMeshPoly* poly,

@@ -50,15 +50,21 @@ const float* PolyVert(const NavMeshTile* tile, const NavMeshPoly* poly, int i)
     return &tile->verts[poly->verts[i] * 3];
 }
 
-// First link of poly on the given edge, or null.
-const NavMeshLink* LinkOnEdge(const NavMeshTile* tile, const NavMeshPoly* poly, int edge)
+// False without a mesh or for an invalid reference.
+bool LookUpPoly(const TiledNavMesh* mesh, PolyRef ref, const NavMeshTile** tile, const NavMeshPoly** poly)
+{
+    return mesh && !NavStatusFailed(mesh->GetTileAndPolyByRef(ref, tile, poly));
+}
+
+// Target of poly's first link on the given edge, or 0.
+PolyRef RefOnEdge(const NavMeshTile* tile, const NavMeshPoly* poly, int edge)
 {
     for (unsigned int i = poly->firstLink; i != kNavNullLink; i = tile->links[i].next)
     {
         if (tile->links[i].edge == edge)
-            return &tile->links[i];
+            return tile->links[i].ref;
     }
-    return nullptr;
+    return 0;
 }
 
 const NavMeshLink* LinkTo(const NavMeshTile* tile, const NavMeshPoly* poly, PolyRef target)
@@ -69,6 +75,21 @@ const NavMeshLink* LinkTo(const NavMeshTile* tile, const NavMeshPoly* poly, Poly
             return &tile->links[i];
     }
     return nullptr;
+}
+
+// Internal links and links whose portal spans the whole edge.
+bool CoversWholeEdge(const NavMeshLink* link)
+{
+    return link->side == 0xff || (link->bmin == 0 && link->bmax == 255);
+}
+
+// Distance from pos to its nearest point on the edge va-vb (in 2D), which nearest receives.
+float NearestOnEdge(const float* pos, const float* va, const float* vb, float* nearest)
+{
+    float s;
+    navDistancePtSegSqr2D(pos, va, vb, s);
+    navVlerp(nearest, va, vb, s);
+    return navVdist(pos, nearest);
 }
 
 // Edge normal (dz, 0, -dx) of the edge from va to vb, normalised.
@@ -208,7 +229,7 @@ NavStatus NavMeshQuery::ClosestPointOnPoly(PolyRef ref, const float* pos, float*
 {
     const NavMeshTile* tile;
     const NavMeshPoly* poly;
-    if (!m_NavMesh || NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(ref, &tile, &poly)))
+    if (!LookUpPoly(m_NavMesh, ref, &tile, &poly))
         return kNavFailure | kNavInvalidParam;
     return ClosestPointOnPolyInTile(ref, tile, poly, pos, closest);
 }
@@ -251,7 +272,7 @@ NavStatus NavMeshQuery::ClosestPointOnPolyBoundary(PolyRef ref, const float* pos
 {
     const NavMeshTile* tile;
     const NavMeshPoly* poly;
-    if (!m_NavMesh || NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(ref, &tile, &poly)))
+    if (!LookUpPoly(m_NavMesh, ref, &tile, &poly))
         return kNavFailure | kNavInvalidParam;
 
     float verts[kNavMeshVertsPerPoly * 3];
@@ -263,7 +284,7 @@ NavStatus NavMeshQuery::GetPolyHeight(PolyRef ref, const float* pos, float* heig
 {
     const NavMeshTile* tile;
     const NavMeshPoly* poly;
-    if (!m_NavMesh || NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(ref, &tile, &poly)))
+    if (!LookUpPoly(m_NavMesh, ref, &tile, &poly))
         return kNavFailure | kNavInvalidParam;
     return GetPolyHeightInTile(ref, tile, poly, pos, height);
 }
@@ -327,8 +348,7 @@ NavStatus NavMeshQuery::GetPortalPoints(PolyRef from, PolyRef to, float* left, f
     const NavMeshPoly* fromPoly;
     const NavMeshTile* toTile;
     const NavMeshPoly* toPoly;
-    if (!m_NavMesh || NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(from, &fromTile, &fromPoly)) ||
-        NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(to, &toTile, &toPoly)))
+    if (!LookUpPoly(m_NavMesh, from, &fromTile, &fromPoly) || !LookUpPoly(m_NavMesh, to, &toTile, &toPoly))
         return kNavFailure | kNavInvalidParam;
     if (fromType)
         *fromType = fromPoly->GetType();
@@ -370,7 +390,7 @@ NavStatus NavMeshQuery::GetPortalPointsInTiles(PolyRef from, const NavMeshPoly* 
     const float* v1 = PolyVert(fromTile, fromPoly, (link->edge + 1) % nv);
     navVcopy(left, v0);
     navVcopy(right, v1);
-    if (link->side != 0xff && (link->bmin != 0 || link->bmax != 255))
+    if (!CoversWholeEdge(link))
     {
         const float s = 1.0f / 255.0f;
         navVlerp(left, v0, v1, navMax(0.0f, link->bmin * s));
@@ -383,7 +403,7 @@ bool NavMeshQuery::GetPolyEdge(PolyRef ref, int edge, float* start, float* end) 
 {
     const NavMeshTile* tile;
     const NavMeshPoly* poly;
-    if (!m_NavMesh || NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(ref, &tile, &poly)))
+    if (!LookUpPoly(m_NavMesh, ref, &tile, &poly))
         return false;
     if (edge < 0 || edge >= poly->vertCount)
         return false;
@@ -454,14 +474,14 @@ NavStatus NavMeshQuery::Raycast(PolyRef startRef, const float* startPos, const f
                 continue;
             if (!filter->PassFilter(link->ref, nextTile, nextPoly))
                 continue;
-            if (link->side == 0xff || (link->bmin == 0 && link->bmax == 255))
+            if (CoversWholeEdge(link))
             {
                 nextRef = link->ref;
                 break;
             }
 
             // A partial portal: the crossing must lie inside the link's range.
-            const int axis = (link->side == 0 || link->side == 4) ? 2 : ((link->side == 2 || link->side == 6) ? 0 : -1);
+            const int axis = NavPortalAxis(link->side);
             if (axis < 0)
                 continue;
             const float* left = &verts[link->edge * 3];
@@ -557,8 +577,7 @@ NavStatus NavMeshQuery::SurfaceCast(PolyRef startRef, const float* startPos, con
             if (param < bestT || (param == bestT && !nextRef))
             {
                 bestT = param;
-                const NavMeshLink* link = LinkOnEdge(tile, poly, h);
-                nextRef = link ? link->ref : 0;
+                nextRef = RefOnEdge(tile, poly, h);
                 navVset(normal, rel[j * 3 + 2] - rel[h * 3 + 2], 0, -(rel[j * 3 + 0] - rel[h * 3 + 0]));
             }
         }
@@ -622,19 +641,15 @@ NavStatus NavMeshQuery::FindClosestEdge(PolyRef startRef, const float* centerPos
 
         for (int j = 0; j < poly->vertCount; ++j)
         {
-            const NavMeshLink* link = LinkOnEdge(tile, poly, j);
-            const PolyRef neighbourRef = link ? link->ref : 0;
+            const PolyRef neighbourRef = RefOnEdge(tile, poly, j);
             NavNode* neighbourNode = m_NodePool->GetNode(neighbourRef);
             if (!neighbourNode || (neighbourNode->flags & kNavNodeClosed))
                 continue;
 
             const float* va = PolyVert(tile, poly, j);
             const float* vb = PolyVert(tile, poly, (j + 1) % poly->vertCount);
-            float s, nearest[3];
-            navDistancePtSegSqr2D(centerPos, va, vb, s);
-            navVlerp(nearest, va, vb, s);
-            const float cost = navVdist(centerPos, nearest);
-
+            float nearest[3];
+            const float cost = NearestOnEdge(centerPos, va, vb, nearest);
             if (neighbourNode->flags & kNavNodeOpen)
             {
                 if (cost < neighbourNode->cost)
@@ -668,15 +683,12 @@ NavStatus NavMeshQuery::FindClosestEdge(PolyRef startRef, const float* centerPos
     float bestCost = FLT_MAX;
     for (int j = 0; j < poly->vertCount; ++j)
     {
-        const NavMeshLink* link = LinkOnEdge(tile, poly, j);
-        if ((link ? link->ref : 0) != found->id)
+        if (RefOnEdge(tile, poly, j) != found->id)
             continue;
         const float* va = PolyVert(tile, poly, j);
         const float* vb = PolyVert(tile, poly, (j + 1) % poly->vertCount);
-        float s, nearest[3];
-        navDistancePtSegSqr2D(centerPos, va, vb, s);
-        navVlerp(nearest, va, vb, s);
-        const float cost = navVdist(centerPos, nearest);
+        float nearest[3];
+        const float cost = NearestOnEdge(centerPos, va, vb, nearest);
         if (cost < bestCost)
         {
             bestCost = cost;
@@ -928,7 +940,7 @@ NavStatus NavMeshQuery::GetPolyWallSegments(PolyRef ref, const QueryFilter* filt
     *segmentCount = 0;
     const NavMeshTile* tile;
     const NavMeshPoly* poly;
-    if (!m_NavMesh || !filter || NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(ref, &tile, &poly)))
+    if (!filter || !LookUpPoly(m_NavMesh, ref, &tile, &poly))
         return kNavFailure | kNavInvalidParam;
 
     SegmentWriter out = { segmentVerts, segmentRefs, 0, maxSegments, kNavSuccess };
@@ -992,7 +1004,7 @@ unsigned int NavMeshQuery::GetPolyFlags(PolyRef ref) const
 {
     const NavMeshTile* tile;
     const NavMeshPoly* poly;
-    if (!m_NavMesh || NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(ref, &tile, &poly)))
+    if (!LookUpPoly(m_NavMesh, ref, &tile, &poly))
         return 0xffff;
     return poly->flags;
 }
@@ -1001,7 +1013,7 @@ bool NavMeshQuery::PassesFilter(PolyRef ref, const QueryFilter* filter) const
 {
     const NavMeshTile* tile;
     const NavMeshPoly* poly;
-    if (!m_NavMesh || !filter || NavStatusFailed(m_NavMesh->GetTileAndPolyByRef(ref, &tile, &poly)))
+    if (!filter || !LookUpPoly(m_NavMesh, ref, &tile, &poly))
         return false;
     return filter->PassFilter(ref, tile, poly);
 }

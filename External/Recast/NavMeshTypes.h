@@ -45,6 +45,12 @@ enum : unsigned short
     kNavExtLink = 0x8000,
 };
 
+// The axis a portal on tile side 0..7 runs along: z (2) for sides 0 and 4, x (0) for 2 and 6, -1 otherwise.
+inline int NavPortalAxis(int side)
+{
+    return (side == 0 || side == 4) ? 2 : ((side == 2 || side == 6) ? 0 : -1);
+}
+
 enum : unsigned int
 {
     kNavNullLink = 0xffffffffu,

@@ -75,47 +75,26 @@ bool IsFinite(float f)
     return f == f && f <= FLT_MAX && f >= -FLT_MAX;
 }
 
+// End points of the edge as (position along the portal axis, height), lower position first.
 void CalcSlabEndPoints(const float* va, const float* vb, float* bmin, float* bmax, int side)
 {
-    if (side == 0 || side == 4)
-    {
-        if (va[2] < vb[2])
-        {
-            bmin[0] = va[2]; bmin[1] = va[1];
-            bmax[0] = vb[2]; bmax[1] = vb[1];
-        }
-        else
-        {
-            bmin[0] = vb[2]; bmin[1] = vb[1];
-            bmax[0] = va[2]; bmax[1] = va[1];
-        }
-    }
-    else if (side == 2 || side == 6)
-    {
-        if (va[0] < vb[0])
-        {
-            bmin[0] = va[0]; bmin[1] = va[1];
-            bmax[0] = vb[0]; bmax[1] = vb[1];
-        }
-        else
-        {
-            bmin[0] = vb[0]; bmin[1] = vb[1];
-            bmax[0] = va[0]; bmax[1] = va[1];
-        }
-    }
-    else
+    const int axis = NavPortalAxis(side);
+    if (axis < 0)
     {
         bmin[0] = bmin[1] = bmax[0] = bmax[1] = 0;
+        return;
     }
+    const float* lo = va[axis] < vb[axis] ? va : vb;
+    const float* hi = va[axis] < vb[axis] ? vb : va;
+    bmin[0] = lo[axis]; bmin[1] = lo[1];
+    bmax[0] = hi[axis]; bmax[1] = hi[1];
 }
 
+// Position of the point across the portal axis, where the tile side lies.
 float GetSlabCoord(const float* va, int side)
 {
-    if (side == 0 || side == 4)
-        return va[0];
-    if (side == 2 || side == 6)
-        return va[2];
-    return 0;
+    const int axis = NavPortalAxis(side);
+    return axis < 0 ? 0 : va[2 - axis];
 }
 
 bool OverlapSlabs(const float* amin, const float* amax, const float* bmin, const float* bmax, float px, float py)
@@ -366,7 +345,7 @@ NavStatus TiledNavMesh::Init(const NavMeshParams& params, int tileCapacity)
     m_Tiles = static_cast<NavMeshTile*>(NavAlloc(tileBytes));
     if (!m_Tiles)
         return kNavFailure | kNavOutOfMemory;
-    m_PosLookup = static_cast<NavMeshTile**>(NavAlloc(sizeof(NavMeshTile*) * size_t(m_TileLutSize)));
+    m_PosLookup = NavAllocArray<NavMeshTile*>(m_TileLutSize);
     if (!m_PosLookup)
         return kNavFailure | kNavOutOfMemory;
     std::memset(m_Tiles, 0, tileBytes);
@@ -677,6 +656,21 @@ void PushLink(NavMeshTile* tile, NavMeshPoly* poly, unsigned int index, PolyRef 
     link->next = poly->firstLink;
     poly->firstLink = index;
 }
+
+// The polygon of tile that one end (0 start, 1 end) of a connection of conTile lands on within the
+// connection's radius; the connection polygon's vertex of that end moves there. 0 when there is none.
+PolyRef LandOffMeshEnd(const TiledNavMesh& mesh, const NavMeshTile* tile, NavMeshTile* conTile,
+                       const OffMeshConnection* con, int end)
+{
+    const float extents[3] = { con->rad, conTile->header->walkableClimb, con->rad };
+    const float* p = &con->pos[end * 3];
+    float nearestPt[3];
+    const PolyRef ref = mesh.FindNearestPolyInTile(tile, p, extents, nearestPt);
+    if (!ref || navSqr(nearestPt[0] - p[0]) + navSqr(nearestPt[2] - p[2]) > navSqr(con->rad))
+        return 0;
+    navVcopy(&conTile->verts[conTile->polys[con->poly].verts[end] * 3], nearestPt);
+    return ref;
+}
 }
 
 void TiledNavMesh::ConnectIntLinks(NavMeshTile* tile)
@@ -709,18 +703,12 @@ void TiledNavMesh::BaseOffMeshLinks(NavMeshTile* tile)
     {
         const OffMeshConnection* con = &tile->offMeshCons[i];
         NavMeshPoly* poly = &tile->polys[con->poly];
-        const float extents[3] = { con->rad, tile->header->walkableClimb, con->rad };
         const int ends = con->side == 0xff ? 2 : 1;
         for (int end = 0; end < ends; ++end)
         {
-            const float* p = &con->pos[end * 3];
-            float nearestPt[3];
-            const PolyRef ref = FindNearestPolyInTile(tile, p, extents, nearestPt);
+            const PolyRef ref = LandOffMeshEnd(*this, tile, tile, con, end);
             if (!ref)
                 continue;
-            if (navSqr(nearestPt[0] - p[0]) + navSqr(nearestPt[2] - p[2]) > navSqr(con->rad))
-                continue;
-            navVcopy(&tile->verts[poly->verts[end] * 3], nearestPt);
 
             const unsigned int index = AllocLink(tile);
             if (index != kNavNullLink)
@@ -803,7 +791,7 @@ void TiledNavMesh::ConnectExtLinks(NavMeshTile* tile, NavMeshTile* target, int s
                 if (index == kNavNullLink)
                     break;
                 unsigned char bmin = 0, bmax = 0;
-                const int axis = (dir == 0 || dir == 4) ? 2 : ((dir == 2 || dir == 6) ? 0 : -1);
+                const int axis = NavPortalAxis(dir);
                 if (axis >= 0)
                 {
                     float tmin = (neia[k * 2 + 0] - va[axis]) / (vb[axis] - va[axis]);
@@ -823,7 +811,7 @@ void TiledNavMesh::ConnectExtLinks(NavMeshTile* tile, NavMeshTile* target, int s
 void TiledNavMesh::ConnectExtOffMeshLinks(NavMeshTile* tile, NavMeshTile* target, int side)
 {
     // Computed on the signed side: the same-cell pass (-1) compares with 3.
-    const unsigned char oppositeSide = static_cast<unsigned char>((side + 4) & 0x7);
+    const unsigned char oppositeSide = static_cast<unsigned char>(OppositeSide(side));
     const PolyRef targetBase = GetPolyRefBase(target);
     for (int i = 0; i < target->header->offMeshConCount; ++i)
     {
@@ -831,15 +819,9 @@ void TiledNavMesh::ConnectExtOffMeshLinks(NavMeshTile* tile, NavMeshTile* target
         if (con->side != oppositeSide)
             continue;
         NavMeshPoly* targetPoly = &target->polys[con->poly];
-        const float extents[3] = { con->rad, target->header->walkableClimb, con->rad };
-        const float* p = &con->pos[3];
-        float nearestPt[3];
-        const PolyRef ref = FindNearestPolyInTile(tile, p, extents, nearestPt);
+        const PolyRef ref = LandOffMeshEnd(*this, tile, target, con, 1);
         if (!ref)
             continue;
-        if (navSqr(nearestPt[0] - p[0]) + navSqr(nearestPt[2] - p[2]) > navSqr(con->rad))
-            continue;
-        navVcopy(&target->verts[targetPoly->verts[1] * 3], nearestPt);
 
         const unsigned int index = AllocLink(target);
         if (index != kNavNullLink)
@@ -1013,26 +995,17 @@ NavStatus TiledNavMesh::GetOffMeshConnectionEndPoints(PolyRef prevRef, PolyRef p
     return kNavSuccess;
 }
 
-const OffMeshConnection* TiledNavMesh::GetOffMeshConnectionByRef(PolyRef ref) const
+namespace
 {
-    NavMeshTile* tile;
-    NavMeshPoly* poly;
-    if (NavStatusFailed(GetOffMeshPoly(ref, &tile, &poly)))
-        return nullptr;
+// The record of an off-mesh connection polygon; null outside the tile's connection range.
+OffMeshConnection* ConnectionOf(const NavMeshTile* tile, const NavMeshPoly* poly)
+{
     const int index = static_cast<int>(poly - tile->polys) - tile->header->offMeshBase;
     if (index < 0 || index >= tile->header->offMeshConCount)
         return nullptr;
     return &tile->offMeshCons[index];
 }
 
-void TiledNavMesh::AdvanceChangeCounter()
-{
-    if (++m_ChangeCounter == 0)
-        m_ChangeCounter = 1;
-}
-
-namespace
-{
 void SetStateBit(NavMeshPoly* poly, unsigned short bit, bool on)
 {
     if (on)
@@ -1040,6 +1013,21 @@ void SetStateBit(NavMeshPoly* poly, unsigned short bit, bool on)
     else
         poly->OffMeshStateFlags() &= static_cast<unsigned short>(~bit);
 }
+}
+
+const OffMeshConnection* TiledNavMesh::GetOffMeshConnectionByRef(PolyRef ref) const
+{
+    NavMeshTile* tile;
+    NavMeshPoly* poly;
+    if (NavStatusFailed(GetOffMeshPoly(ref, &tile, &poly)))
+        return nullptr;
+    return ConnectionOf(tile, poly);
+}
+
+void TiledNavMesh::AdvanceChangeCounter()
+{
+    if (++m_ChangeCounter == 0)
+        m_ChangeCounter = 1;
 }
 
 NavStatus TiledNavMesh::SetOffMeshConnectionOccupied(PolyRef ref, bool occupied)
@@ -1091,7 +1079,7 @@ NavStatus TiledNavMesh::SetOffMeshConnectionOwnerId(PolyRef ref, unsigned int ow
     NavMeshPoly* poly;
     if (NavStatusFailed(GetOffMeshPoly(ref, &tile, &poly)))
         return kNavFailure;
-    OffMeshConnection* con = const_cast<OffMeshConnection*>(GetOffMeshConnectionByRef(ref));
+    OffMeshConnection* con = ConnectionOf(tile, poly);
     if (!con)
         return kNavFailure;
     poly->OffMeshStateFlags() |= kOffMeshOwnerIdSet;
@@ -1107,7 +1095,7 @@ NavStatus TiledNavMesh::GetOffMeshConnectionOwnerId(PolyRef ref, unsigned int* o
         return kNavFailure;
     if (!(poly->OffMeshStateFlags() & kOffMeshOwnerIdSet))
         return kNavFailure | kNavValueNotSet;
-    const OffMeshConnection* con = GetOffMeshConnectionByRef(ref);
+    const OffMeshConnection* con = ConnectionOf(tile, poly);
     if (!con)
         return kNavFailure;
     *ownerId = con->userId;
@@ -1120,7 +1108,7 @@ NavStatus TiledNavMesh::SetOffMeshConnectionCostOverride(PolyRef ref, float cost
     NavMeshPoly* poly;
     if (NavStatusFailed(GetOffMeshPoly(ref, &tile, &poly)))
         return kNavFailure;
-    OffMeshConnection* con = const_cast<OffMeshConnection*>(GetOffMeshConnectionByRef(ref));
+    OffMeshConnection* con = ConnectionOf(tile, poly);
     if (!con || costOverride == con->costModifier)
         return kNavFailure;
     SetStateBit(poly, kOffMeshCostOverride, costOverride >= 0);

@@ -46,15 +46,21 @@ void StopTimer(dtContext* ctx, int label)
         ctx->StopTimer(label);
 }
 
-// Horizontal unit vector from a to b; zero when the two points coincide.
-void HorizontalDirection(float* dir, const float* a, const float* b)
+// Scales dir to unit length; zero when it is too short to point anywhere.
+void NormalizeOrZero(float* dir)
 {
-    navVset(dir, b[0] - a[0], 0, b[2] - a[2]);
     const float len = navVlen(dir);
     if (len > 1e-6f)
         navVscale(dir, dir, 1.0f / len);
     else
         navVset(dir, 0, 0, 0);
+}
+
+// Horizontal unit vector from a to b; zero when the two points coincide.
+void HorizontalDirection(float* dir, const float* a, const float* b)
+{
+    navVset(dir, b[0] - a[0], 0, b[2] - a[2]);
+    NormalizeOrZero(dir);
 }
 
 void SmoothSteerDirection(const CrowdAgent& ag, float* dir)
@@ -70,11 +76,7 @@ void SmoothSteerDirection(const CrowdAgent& ag, float* dir)
         navVscale(dir1, dir1, 1.0f / len1);
 
     navVset(dir, dir0[0] - dir1[0] * len0 * 0.5f, 0, dir0[2] - dir1[2] * len0 * 0.5f);
-    const float len = navVlen(dir);
-    if (len > 1e-6f)
-        navVscale(dir, dir, 1.0f / len);
-    else
-        navVset(dir, 0, 0, 0);
+    NormalizeOrZero(dir);
 }
 
 // Horizontal distance to the end of the path, at most range; range when the end is not in sight.
@@ -445,44 +447,38 @@ void CrowdManager::SetCorridorPath(int idx, const float* target, const PolyRef* 
     ag.ncorners = 0;
 
     const PolyRef former = corridor.GetFirstPoly();
-    if (npath <= 0 || !path)
+    if (npath > 0 && path)
     {
-        corridor.Reset(former, ag.pos);
-        corridor.SetValid(false);
-        ag.state = kCrowdAgentStateIdle;
-        return;
-    }
-    if (corridor.GetPathCount() == 0)
-    {
-        corridor.SetCorridor(target, path, npath, partial);
-        ag.state = kCrowdAgentStateWalking;
-        return;
-    }
-    for (int k = 0; k < npath; ++k)
-    {
-        if (path[k] == former)
+        if (corridor.GetPathCount() == 0)
         {
-            corridor.SetCorridor(target, path + k, npath - k, partial);
+            corridor.SetCorridor(target, path, npath, partial);
+            ag.state = kCrowdAgentStateWalking;
+            return;
+        }
+        for (int k = 0; k < npath; ++k)
+        {
+            if (path[k] == former)
+            {
+                corridor.SetCorridor(target, path + k, npath - k, partial);
+                ag.state = kCrowdAgentStateWalking;
+                return;
+            }
+        }
+
+        // The path starts elsewhere: walk from its start to the agent and keep it only when that arrives.
+        const float farAway[3] = { FLT_MAX, FLT_MAX, FLT_MAX };
+        corridor.Reset(path[0], farAway);
+        corridor.SetCorridor(target, path, npath, partial);
+        corridor.MovePosition(ag.pos, m_NavQuery, GetAgentFilter(idx));
+        if (corridor.GetFirstPoly() == former)
+        {
             ag.state = kCrowdAgentStateWalking;
             return;
         }
     }
-
-    // The path starts elsewhere: walk from its start to the agent and keep it only when that arrives.
-    const float farAway[3] = { FLT_MAX, FLT_MAX, FLT_MAX };
-    corridor.Reset(path[0], farAway);
-    corridor.SetCorridor(target, path, npath, partial);
-    corridor.MovePosition(ag.pos, m_NavQuery, GetAgentFilter(idx));
-    if (corridor.GetFirstPoly() != former)
-    {
-        corridor.Reset(former, ag.pos);
-        corridor.SetValid(false);
-        ag.state = kCrowdAgentStateIdle;
-    }
-    else
-    {
-        ag.state = kCrowdAgentStateWalking;
-    }
+    corridor.Reset(former, ag.pos);
+    corridor.SetValid(false);
+    ag.state = kCrowdAgentStateIdle;
 }
 
 void CrowdManager::ResetPath(int idx)

@@ -138,7 +138,7 @@ bool PathCorridor::Init(const TiledNavMesh* mesh, int maxPath)
     Release();
     if (maxPath <= 0)
         return false;
-    m_Path = static_cast<PolyRef*>(NavAlloc(sizeof(PolyRef) * size_t(maxPath)));
+    m_Path = NavAllocArray<PolyRef>(maxPath);
     if (!m_Path)
         return false;
     m_NavMesh = mesh;

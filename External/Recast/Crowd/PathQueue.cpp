@@ -55,7 +55,7 @@ bool PathQueue::Init(int maxPathSize, int maxSearchNodeCount, const TiledNavMesh
         q.ref = 0;
         if (ok)
         {
-            q.path = static_cast<PolyRef*>(NavAlloc(sizeof(PolyRef) * size_t(maxPathSize)));
+            q.path = NavAllocArray<PolyRef>(maxPathSize);
             ok = q.path != nullptr;
         }
     }

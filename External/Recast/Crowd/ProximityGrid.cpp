@@ -77,8 +77,8 @@ bool ProximityGrid::Init(int poolSize, float cellSize)
     m_CellSize = cellSize;
     m_InvCellSize = 1.0f / cellSize;
     m_BucketsSize = int(nextPow2((unsigned int)poolSize));
-    m_Buckets = static_cast<unsigned short*>(NavAlloc(sizeof(unsigned short) * size_t(m_BucketsSize)));
-    m_Pool = static_cast<Item*>(NavAlloc(sizeof(Item) * size_t(poolSize)));
+    m_Buckets = NavAllocArray<unsigned short>(m_BucketsSize);
+    m_Pool = NavAllocArray<Item>(poolSize);
     if (!m_Buckets || !m_Pool)
     {
         Release();
@@ -154,13 +154,14 @@ int ProximityGrid::QueryItems(float x, float z, float range, unsigned short* ids
     if (!m_Pool || maxIds <= 0)
         return 0;
 
-    int n = CollectCell(CellCoord(x * m_InvCellSize), CellCoord(z * m_InvCellSize), ids, maxIds);
+    // The cell as AddItem computes it.
+    const int cx = CellCoord(x * m_InvCellSize);
+    const int cz = CellCoord(z * m_InvCellSize);
+    int n = CollectCell(cx, cz, ids, maxIds);
     if (n >= maxIds)
         return n;
 
     const float size = m_CellSize;
-    const int cx = CellCoord(x / size);
-    const int cz = CellCoord(z / size);
     const float fx = x - size * float(cx);
     const float fz = z - size * float(cz);
     const float half = size * 0.5f;
@@ -195,7 +196,7 @@ int ProximityGrid::QueryItems(float x, float z, float range, unsigned short* ids
     unsigned short* scratch = stackScratch;
     if (2 * maxIds + 15 > kMaxStackScratchBytes)
     {
-        scratch = static_cast<unsigned short*>(NavAlloc(sizeof(unsigned short) * size_t(maxIds)));
+        scratch = NavAllocArray<unsigned short>(maxIds);
         if (!scratch)
             return n;
     }

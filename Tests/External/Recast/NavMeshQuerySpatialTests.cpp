@@ -13,13 +13,6 @@
 
 namespace
 {
-void ExpectPoint(const float* expected, const float* actual)
-{
-    EXPECT_NEAR(expected[0], actual[0], 1e-4f);
-    EXPECT_NEAR(expected[1], actual[1], 1e-4f);
-    EXPECT_NEAR(expected[2], actual[2], 1e-4f);
-}
-
 // One 6 x 6 tile of 3 x 3 cells of size 2.
 struct GridFixture
 {

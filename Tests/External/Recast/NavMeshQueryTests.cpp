@@ -30,13 +30,6 @@ StraightPath Straighten(const NavMeshQuery* q, const float* a, const float* b, c
     return s;
 }
 
-void ExpectPoint(const float* expected, const float* actual)
-{
-    EXPECT_NEAR(expected[0], actual[0], 1e-4f);
-    EXPECT_NEAR(expected[1], actual[1], 1e-4f);
-    EXPECT_NEAR(expected[2], actual[2], 1e-4f);
-}
-
 // Three 4 x 4 tiles in a row, one polygon each.
 struct StripFixture
 {

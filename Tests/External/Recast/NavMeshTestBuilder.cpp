@@ -5,6 +5,8 @@
 #include "External/Recast/NavMeshQuery.h"
 #include "External/Recast/TiledNavMesh.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -311,6 +313,13 @@ NavStatus AddTestTile(TiledNavMesh* mesh, const std::vector<unsigned char>& blob
     if (NavStatusFailed(status))
         NavFree(data);
     return status;
+}
+
+void ExpectPoint(const float* expected, const float* actual)
+{
+    EXPECT_NEAR(expected[0], actual[0], 1e-4f);
+    EXPECT_NEAR(expected[1], actual[1], 1e-4f);
+    EXPECT_NEAR(expected[2], actual[2], 1e-4f);
 }
 
 NavMeshParams TestParams(float tileSize, int maxTiles, int maxPolys)

@@ -60,6 +60,9 @@ std::vector<unsigned char> BuildTestTileSet(const NavMeshParams& params, const T
 NavStatus AddTestTile(TiledNavMesh* mesh, const std::vector<unsigned char>& blob, PolyRef wanted = 0,
                       PolyRef* result = nullptr);
 
+// Expects every coordinate of actual within 1e-4 of expected.
+void ExpectPoint(const float* expected, const float* actual);
+
 NavMeshParams TestParams(float tileSize = 4.0f, int maxTiles = 64, int maxPolys = 256);
 
 // Reference of a cell's polygon in a mesh that holds the tile.
