@@ -44,8 +44,6 @@ public:
 protected:
     void RegisterAllocationData(size_t requestedSize, size_t overhead);
     void RegisterDeallocationData(size_t requestedSize, size_t overhead);
-    void AddBookKeeping(size_t bytes) { m_BookKeepingMemoryUsage += bytes; }
-    void RemoveBookKeeping(size_t bytes) { m_BookKeepingMemoryUsage -= bytes; }
 
     const char* m_Name;
     unsigned m_AllocatorIdentifier;

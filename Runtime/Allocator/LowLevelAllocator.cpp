@@ -44,10 +44,3 @@ void LowLevelAllocator::Free(void* p)
         return;
     free(static_cast<char*>(p) - kPrefixSize);
 }
-
-size_t LowLevelAllocator::GetSize(const void* p)
-{
-    size_t size;
-    memcpy(&size, static_cast<const char*>(p) - kPrefixSize, sizeof(size));
-    return size;
-}

@@ -10,5 +10,4 @@ struct LowLevelAllocator
     static void* Realloc(void* p, size_t size);
     static void* Calloc(size_t count, size_t size);
     static void Free(void* p);
-    static size_t GetSize(const void* p);
 };

@@ -3,7 +3,6 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include "Runtime/Allocator/IphoneNewLabelAllocator.h"
 #include "Runtime/Allocator/LowLevelAllocator.h"
@@ -15,16 +14,16 @@
 
 typedef VornaDefaultAllocator<LowLevelAllocator> DefaultAllocator;
 
-static size_t RoundUp16(size_t size)
+static constexpr size_t RoundUp16(size_t size)
 {
     return (size + 15) & ~size_t(15);
 }
 
 // The manager and its six allocators live here; nothing placed in it is ever freed.
-static const size_t kStaticAreaSize = (sizeof(MemoryManager) + 15) / 16 * 16
-    + (sizeof(TLSAllocator<StackAllocator>) + 15) / 16 * 16
-    + 4 * ((sizeof(DefaultAllocator) + 15) / 16 * 16)
-    + (sizeof(IphoneNewLabelAllocator) + 15) / 16 * 16;
+static const size_t kStaticAreaSize = RoundUp16(sizeof(MemoryManager))
+    + RoundUp16(sizeof(TLSAllocator<StackAllocator>))
+    + 4 * RoundUp16(sizeof(DefaultAllocator))
+    + RoundUp16(sizeof(IphoneNewLabelAllocator));
 alignas(16) static char s_StaticArea[kStaticAreaSize];
 static size_t s_StaticAreaUsed = 0;
 
@@ -302,7 +301,7 @@ void FreeWithLabel(void* p, MemLabelId label)
 
 void FreeWithLabel(void* p, MemLabelId label, const char* file, int line)
 {
-    GetMemoryManager().Deallocate(p, label);
+    FreeWithLabel(p, label);
 }
 
 void* operator new(size_t size, MemLabelId label, const char* file, int line) noexcept

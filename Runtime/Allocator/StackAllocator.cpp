@@ -11,10 +11,9 @@ static const size_t kMaxStackAllocationSize = ~size_t(0) >> 2;
 StackAllocator::StackAllocator(size_t blockSize, const char* name)
     : BaseAllocator(name)
     , m_Block(static_cast<char*>(LowLevelAllocator::Malloc(blockSize)))
-    , m_BlockSize(m_Block != NULL ? blockSize : 0)
     , m_LastAlloc(NULL)
 {
-    m_TotalReservedMemory = m_BlockSize;
+    m_TotalReservedMemory = m_Block != NULL ? blockSize : 0;
 }
 
 StackAllocator::~StackAllocator()
@@ -45,7 +44,7 @@ void StackAllocator::WriteHeader(void* p, const Header& header)
 bool StackAllocator::InBlock(const void* p) const
 {
     const char* c = static_cast<const char*>(p);
-    return m_Block != NULL && c >= m_Block && c < m_Block + m_BlockSize;
+    return m_Block != NULL && c >= m_Block && c < BlockEnd();
 }
 
 char* StackAllocator::Top() const
@@ -62,7 +61,7 @@ void* StackAllocator::Allocate(size_t size, size_t align)
     size_t headerSize = AlignUp(kHeaderSize, align);
     size_t total = AlignUp(size + headerSize, align);
     char* start = reinterpret_cast<char*>(AlignUp(reinterpret_cast<uintptr_t>(Top()), align));
-    if (!(InBlock(start) && total < size_t(m_Block + m_BlockSize - start)))
+    if (!(InBlock(start) && total < size_t(BlockEnd() - start)))
     {
         // The caller's MallocWithLabel reports a failure, so this one stays quiet.
         start = static_cast<char*>(MallocWithLabel(total, align, kMemTempOverflow,
@@ -128,7 +127,7 @@ void* StackAllocator::Reallocate(void* p, size_t size, size_t align)
     if (c == m_LastAlloc && InBlock(c) && (reinterpret_cast<uintptr_t>(c) & (align - 1)) == 0)
     {
         char* alignedTop = reinterpret_cast<char*>(AlignUp(reinterpret_cast<uintptr_t>(c + oldSize), align));
-        char* blockEnd = m_Block + m_BlockSize;
+        char* blockEnd = BlockEnd();
         size_t left = alignedTop < blockEnd ? size_t(blockEnd - alignedTop) : 0;
         if (oldSize + left > size)
         {

@@ -33,11 +33,12 @@ private:
     static bool IsReleased(const Header& header) { return (header.sizeAndReleased & 1) != 0; }
 
     bool InBlock(const void* p) const;
+    // The reserved bytes are the block's size.
+    char* BlockEnd() const { return m_Block + m_TotalReservedMemory; }
     char* Top() const;
     void PopLast();
     void* MoveAllocation(void* p, size_t oldSize, size_t size, size_t align);
 
     char* m_Block;
-    size_t m_BlockSize;
     char* m_LastAlloc;
 };

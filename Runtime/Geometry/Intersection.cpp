@@ -21,7 +21,7 @@ static inline bool IsAABBBehindPlane(const AABB& box, const Plane& plane)
 {
     const Vector3f& n = plane.normal;
     const Vector3f& e = box.m_Extent;
-    const float distance = Dot(n, box.m_Center) + plane.d;
+    const float distance = plane.GetDistanceToPoint(box.m_Center);
     const float radius = Abs(n.x) * e.x + Abs(n.y) * e.y + Abs(n.z) * e.z;
     return distance + radius < 0.0f;
 }
@@ -58,7 +58,7 @@ bool IntersectAABBPlaneBoundsMasked(const AABB& box, const Plane* planes, int pl
 bool IntersectSpherePlaneBounds(const Vector3f& center, float radius, const Plane* planes, int planeCount)
 {
     for (int i = 0; i < planeCount; ++i)
-        if (Dot(planes[i].normal, center) + planes[i].d + radius < 0.0f)
+        if (planes[i].GetDistanceToPoint(center) + radius < 0.0f)
             return false;
     return true;
 }

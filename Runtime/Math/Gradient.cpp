@@ -22,39 +22,30 @@ static float KeyWeight(float t, std::uint16_t timeJ, std::uint16_t timeI)
     return clamp01(t - tj) / FloatMax(ti - tj, 0.0001f);
 }
 
+// The keys' colour at q (t quantised), interpolated between the two keys around it.
+static ColorRGBAf EvaluateKeys(const ColorRGBA32* keys, const std::uint16_t* times, int count, std::uint16_t q, float t)
+{
+    ColorRGBAf value(1.0f, 1.0f, 1.0f, 1.0f);
+    for (int i = 0; i < count; ++i)
+    {
+        if (q >= times[i])
+        {
+            value = ColorRGBAf(keys[i]);
+            continue;
+        }
+        const int j = i > 0 ? i - 1 : 0;
+        return Lerp(ColorRGBAf(keys[j]), ColorRGBAf(keys[i]), KeyWeight(t, times[j], times[i]));
+    }
+    return value;
+}
+
 ColorRGBA32 Gradient::Evaluate(float t) const
 {
     const std::uint16_t q = TimeToUInt16(t);
     const int colorKeys = m_NumColorKeys < kMaxKeys ? m_NumColorKeys : kMaxKeys;
     const int alphaKeys = m_NumAlphaKeys < kMaxKeys ? m_NumAlphaKeys : kMaxKeys;
 
-    ColorRGBAf color(1.0f, 1.0f, 1.0f, 1.0f);
-    for (int i = 0; i < colorKeys; ++i)
-    {
-        if (q >= m_ColorTimes[i])
-        {
-            color = ColorRGBAf(m_Keys[i]);
-            continue;
-        }
-        const int j = i > 0 ? i - 1 : 0;
-        color = Lerp(ColorRGBAf(m_Keys[j]), ColorRGBAf(m_Keys[i]), KeyWeight(t, m_ColorTimes[j], m_ColorTimes[i]));
-        break;
-    }
-
-    float alpha = 1.0f;
-    for (int i = 0; i < alphaKeys; ++i)
-    {
-        if (q >= m_AlphaTimes[i])
-        {
-            alpha = m_Keys[i].a / 255.0f;
-            continue;
-        }
-        const int j = i > 0 ? i - 1 : 0;
-        const float w = KeyWeight(t, m_AlphaTimes[j], m_AlphaTimes[i]);
-        alpha = (m_Keys[j].a / 255.0f) * (1.0f - w) + (m_Keys[i].a / 255.0f) * w;
-        break;
-    }
-    color.a = alpha;
-
+    ColorRGBAf color = EvaluateKeys(m_Keys, m_ColorTimes, colorKeys, q, t);
+    color.a = EvaluateKeys(m_Keys, m_AlphaTimes, alphaKeys, q, t).a;
     return ColorRGBA32(color);
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Runtime/Math/FloatMath.h"
+
 namespace
 {
 
@@ -28,11 +30,6 @@ inline int Perm(int i)
 inline float Fade(float t)
 {
     return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
-}
-
-inline float FadeLerp(float t, float a, float b)
-{
-    return a + t * (b - a);
 }
 
 // Floats from 2^31 up are multiples of 256, so their cell is 0; NaN and infinity also give 0 here
@@ -73,8 +70,8 @@ float ImprovedNoise(float x, float y)
     const int BA = Perm(B);
     const int BB = Perm(B + 1);
 
-    return FadeLerp(v, FadeLerp(u, Grad(Perm(AA), x, y), Grad(Perm(BA), x - 1.0f, y)),
-                FadeLerp(u, Grad(Perm(AB), x, y - 1.0f), Grad(Perm(BB), x - 1.0f, y - 1.0f)));
+    return Lerp(Lerp(Grad(Perm(AA), x, y), Grad(Perm(BA), x - 1.0f, y), u),
+                Lerp(Grad(Perm(AB), x, y - 1.0f), Grad(Perm(BB), x - 1.0f, y - 1.0f), u), v);
 }
 
 float PerlinNoiseNormalized(float x, float y)

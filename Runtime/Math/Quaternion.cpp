@@ -57,27 +57,6 @@ Vector3f QuaternionToEuler(const Quaternionf& q)
     return v;
 }
 
-template <class Matrix>
-static void QuaternionToRotationElements(const Quaternionf& q, Matrix& m)
-{
-    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-
-    m.Get(0, 0) = 1.0f - (yy + zz);
-    m.Get(1, 0) = xy + wz;
-    m.Get(2, 0) = xz - wy;
-
-    m.Get(0, 1) = xy - wz;
-    m.Get(1, 1) = 1.0f - (zz + xx);
-    m.Get(2, 1) = yz + wx;
-
-    m.Get(0, 2) = xz + wy;
-    m.Get(1, 2) = yz - wx;
-    m.Get(2, 2) = 1.0f - (yy + xx);
-}
-
 void QuaternionToMatrix(const Quaternionf& q, Matrix3x3f& m)
 {
     QuaternionToRotationElements(q, m);

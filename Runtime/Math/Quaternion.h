@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Runtime/Math/Matrix3x3.h"
 #include "Runtime/Math/Vector3.h"
 
-class Matrix3x3f;
 class Matrix4x4f;
 
 struct Quaternionf
@@ -88,16 +88,34 @@ inline bool CompareApproximately(const Quaternionf& a, const Quaternionf& b, flo
            CompareApproximately(a.z, b.z, epsilon) && CompareApproximately(a.w, b.w, epsilon);
 }
 
-// Rotation of v by the unit quaternion q, through the elements of its rotation matrix.
+// Writes the rotation of the unit quaternion q into the upper-left 3x3 of m.
+template <class Matrix>
+inline void QuaternionToRotationElements(const Quaternionf& q, Matrix& m)
+{
+    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+
+    m.Get(0, 0) = 1.0f - (yy + zz);
+    m.Get(1, 0) = xy + wz;
+    m.Get(2, 0) = xz - wy;
+
+    m.Get(0, 1) = xy - wz;
+    m.Get(1, 1) = 1.0f - (zz + xx);
+    m.Get(2, 1) = yz + wx;
+
+    m.Get(0, 2) = xz + wy;
+    m.Get(1, 2) = yz - wx;
+    m.Get(2, 2) = 1.0f - (yy + xx);
+}
+
+// Rotation of v by the unit quaternion q, through its rotation matrix.
 inline Vector3f RotateVectorByQuat(const Quaternionf& q, const Vector3f& v)
 {
-    float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-    float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    return Vector3f((1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-                    (xy + wz) * v.x + (1.0f - (zz + xx)) * v.y + (yz - wx) * v.z,
-                    (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (yy + xx)) * v.z);
+    Matrix3x3f m;
+    QuaternionToRotationElements(q, m);
+    return m.MultiplyVector3(v);
 }
 inline Vector3f operator*(const Quaternionf& q, const Vector3f& v) { return RotateVectorByQuat(q, v); }
 

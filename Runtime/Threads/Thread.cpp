@@ -38,7 +38,7 @@ Thread::~Thread()
 void* Thread::RunThreadWrapper(void* self)
 {
     Thread* thread = static_cast<Thread*>(self);
-    GetMemoryManager().ThreadInitialize(131072);
+    GetMemoryManager().ThreadInitialize(MemoryManager::kThreadStackSize);
     void* result = thread->m_EntryPoint(thread->m_UserData);
     thread->m_Running.store(false);
     GetMemoryManager().ThreadCleanup();

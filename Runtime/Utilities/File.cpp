@@ -61,7 +61,8 @@ bool File::Close()
 
 bool File::SeekTo(int64_t position)
 {
-    if (position == m_Position)
+    // After a failure the position is -1, which must not pass for the position asked for.
+    if (position >= 0 && position == m_Position)
         return true;
     if (position < 0 || fseeko(m_File, (off_t)position, SEEK_SET) != 0)
     {
@@ -96,21 +97,12 @@ size_t File::Read(int64_t position, void* buffer, size_t size)
 
 bool File::Write(int64_t position, const void* data, size_t size)
 {
-    if (m_File == nullptr)
-    {
-        ErrorString("Writing failed because the file was not opened");
+    if (m_File != nullptr && !SeekTo(position))
         return false;
-    }
-    if (!SeekTo(position))
-        return false;
-    if (size == 0 || fwrite(data, 1, size, m_File) == size)
-    {
-        m_Position += (int64_t)size;
-        return true;
-    }
-    m_Position = -1;
-    ErrorString("Writing to file " + m_Path);
-    return false;
+    bool written = Write(data, size);
+    if (!written && m_File != nullptr)
+        m_Position = -1;
+    return written;
 }
 
 bool File::Write(const void* data, size_t size)

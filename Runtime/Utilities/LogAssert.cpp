@@ -100,15 +100,14 @@ int LogMessage(const char* message, int errorNum, const char* file, int line, in
 {
     std::string stackTrace;
     std::string detail;
+    std::string fileCopy;
     LogMessageHook hook = s_LogMessageHook.load();
     if (hook != nullptr)
     {
         std::string messageCopy(message ? message : "");
-        std::string fileCopy(file ? file : "");
+        fileCopy = file ? file : "";
         hook(messageCopy, stackTrace, detail, errorNum, fileCopy, line, mode, contextInstanceID);
-        LogMessageCore(message, stackTrace.c_str(), detail.c_str(), errorNum, fileCopy.c_str(), line, mode,
-                       contextInstanceID, identifier);
-        return 0;
+        file = fileCopy.c_str();
     }
     LogMessageCore(message, stackTrace.c_str(), detail.c_str(), errorNum, file, line, mode, contextInstanceID,
                    identifier);

@@ -1,9 +1,9 @@
 #include "Runtime/Utilities/MemoryPool.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 // A free block holds the link to the next one in its first word.
 static void* NextFreeBlock(void* block)
@@ -24,7 +24,6 @@ MemoryPool::MemoryPool(bool threadCheck, const char* name, int blockSize, int bu
     , m_BlocksPerBubble(m_BubbleSize / m_BlockSize)
     , m_Bubbles(label)
     , m_HeadOfFreeList(NULL)
-    , m_AllocateMemoryAutomatically(true)
     , m_Label(label)
 {
 }
@@ -38,10 +37,8 @@ void* MemoryPool::Allocate(size_t size)
 {
     if (size > m_BlockSize)
     {
-        char message[160];
-        snprintf(message, sizeof(message), "requested larger amount than block size! requested: %d, blocksize: %d",
-                 int(size), int(m_BlockSize));
-        LogMessage(message, 0, __FILE__, __LINE__, kError);
+        ErrorString(Format("requested larger amount than block size! requested: %d, blocksize: %d", int(size),
+                           int(m_BlockSize)));
         return NULL;
     }
     if (m_HeadOfFreeList == NULL)
@@ -54,7 +51,7 @@ void* MemoryPool::Allocate(size_t size)
 
 void MemoryPool::AllocNewBubble()
 {
-    if (!m_AllocateMemoryAutomatically || m_BlocksPerBubble == 0)
+    if (m_BlocksPerBubble == 0)
         return;
     char* bubble = static_cast<char*>(MallocWithLabel(m_BubbleSize, kDefaultMemoryAlignment, m_Label,
                                                       kAllocateOptionNone, "Runtime/Utilities/MemoryPool", __LINE__));

@@ -34,6 +34,5 @@ private:
     size_t m_BlocksPerBubble;
     dynamic_array<void*> m_Bubbles;
     void* m_HeadOfFreeList;
-    bool m_AllocateMemoryAutomatically;
     MemLabelId m_Label;
 };

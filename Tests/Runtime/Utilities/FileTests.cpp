@@ -144,6 +144,11 @@ TEST_F(FileTests, FailedSeekSetsPositionToMinusOne)
     EXPECT_EQ(0u, file.Read(-5, buffer, 4));
     EXPECT_EQ(-1, file.GetPosition());
     EXPECT_EQ(1u, m_Log.Count("Seeking in file " + path));
+    // While the position is unknown, -1 is refused like any other negative position.
+    EXPECT_EQ(0u, file.Read(-1, buffer, 4));
+    EXPECT_FALSE(file.Write(-1, "x", 1));
+    EXPECT_EQ(-1, file.GetPosition());
+    EXPECT_EQ(3u, m_Log.Count("Seeking in file " + path));
     // The next positioned access seeks again.
     EXPECT_EQ(4u, file.Read(0, buffer, 4));
     EXPECT_EQ(4, file.GetPosition());
