@@ -90,6 +90,16 @@ endfunction()
 
 find_program(MCS_PROGRAM mcs)
 
+# vorna_absolute_paths(out_var path ...): the paths made absolute against the current source folder.
+function(vorna_absolute_paths out_var)
+  set(_paths)
+  foreach(_p IN LISTS ARGN)
+    get_filename_component(_abs ${_p} ABSOLUTE)
+    list(APPEND _paths ${_abs})
+  endforeach()
+  set(${out_var} ${_paths} PARENT_SCOPE)
+endfunction()
+
 # vorna_assembly(Name SOURCES ... [REFS other.dll ...] [SYSREFS System.Core ...] [OUTPUT_DIR dir])
 # Compiles C# sources with mcs into Data/Managed/Name.dll (or OUTPUT_DIR); target is Name_dll.
 function(vorna_assembly name)
@@ -102,11 +112,7 @@ function(vorna_assembly name)
     set(_out_dir ${A_OUTPUT_DIR})
   endif()
   set(_out ${_out_dir}/${name}.dll)
-  set(_srcs)
-  foreach(_s IN LISTS A_SOURCES)
-    get_filename_component(_abs ${_s} ABSOLUTE)
-    list(APPEND _srcs ${_abs})
-  endforeach()
+  vorna_absolute_paths(_srcs ${A_SOURCES})
   set(_refs)
   set(_deps)
   foreach(_r IN LISTS A_REFS)
@@ -131,4 +137,19 @@ function(vorna_assembly name)
     add_dependencies(${name}_dll ${_d})
   endforeach()
   set_property(TARGET ${name}_dll PROPERTY ASSEMBLY_PATH ${_out})
+endfunction()
+
+# vorna_test_scripts(Name [UNSAFE]): a test binary's script classes, Scripts/*.cs of the current
+# folder, compiled against the engine API into Managed/Name.dll of the current build folder.
+function(vorna_test_scripts name)
+  cmake_parse_arguments(A "UNSAFE" "" "" ${ARGN})
+  set(_unsafe)
+  if(A_UNSAFE)
+    set(_unsafe UNSAFE)
+  endif()
+  file(GLOB _scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/*.cs)
+  vorna_assembly(${name} ${_unsafe}
+    SOURCES ${_scripts}
+    REFS VornaEngine
+    OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/Managed)
 endfunction()

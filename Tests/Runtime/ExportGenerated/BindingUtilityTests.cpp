@@ -9,6 +9,7 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptBehaviourStandIn.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace ExportGeneratedTestSupport;
@@ -27,20 +28,6 @@ public:
 };
 
 IMPLEMENT_CLASS(ScriptCreatedProbe)
-
-namespace StandIns
-{
-// The script behaviour class as far as these tests need it: its ID, which has no wrapper class.
-class MonoBehaviour : public Vorna::Component
-{
-    REGISTER_DERIVED_CLASS(MonoBehaviour, Vorna::Component, 114)
-
-public:
-    MonoBehaviour(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
-};
-
-IMPLEMENT_CLASS(MonoBehaviour)
-} // namespace StandIns
 
 void RegisterExportGeneratedTestClasses()
 {

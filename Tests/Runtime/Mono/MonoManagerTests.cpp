@@ -260,15 +260,11 @@ TEST(MonoManager, InstantiateClassRunsNoConstructor)
 {
     MonoClass* counted = ScriptClass("Counted");
     MonoClass* counter = ScriptClass("ConstructorCounter");
-    MonoClassField* runs = mono_class_get_field_from_name(counter, "ownRuns");
-    int before = 0;
-    mono_field_static_get_value(mono_class_vtable(mono_domain_get(), counter), runs, &before);
+    int before = ScriptTest::StaticFieldValue<int>(counter, "ownRuns");
     MonoObject* object = Manager().InstantiateClass(counted);
     ASSERT_NE(nullptr, object);
     EXPECT_EQ(counted, mono_object_get_class(object));
-    int after = -1;
-    mono_field_static_get_value(mono_class_vtable(mono_domain_get(), counter), runs, &after);
-    EXPECT_EQ(before, after);
+    EXPECT_EQ(before, ScriptTest::StaticFieldValue<int>(counter, "ownRuns"));
     EXPECT_EQ(nullptr, Manager().InstantiateClass(nullptr));
 }
 

@@ -17,22 +17,8 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptBehaviourStandIn.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
-
-namespace StandIns
-{
-// The script behaviour class (ID 114) as far as these tests need it: a component class of that
-// name and ID.
-class MonoBehaviour : public Vorna::Component
-{
-    REGISTER_DERIVED_CLASS(MonoBehaviour, Vorna::Component, 114)
-
-public:
-    MonoBehaviour(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
-};
-
-IMPLEMENT_CLASS(MonoBehaviour)
-} // namespace StandIns
 
 namespace
 {

@@ -23,31 +23,10 @@ MonoObject* NewBehaviour(const char* className)
     return object;
 }
 
-template<class T>
-T FieldValue(MonoObject* object, const char* name)
-{
-    T value = T();
-    mono_field_get_value(object, mono_class_get_field_from_name(mono_object_get_class(object), name), &value);
-    return value;
-}
-
-template<class T>
-T StaticFieldValue(MonoClass* klass, const char* name)
-{
-    T value = T();
-    mono_field_static_get_value(mono_class_vtable(mono_domain_get(), klass), mono_class_get_field_from_name(klass, name), &value);
-    return value;
-}
-
-MonoObject* BoxFloat(float value)
-{
-    return mono_value_box(mono_domain_get(), mono_get_single_class(), &value);
-}
-
-MonoObject* BoxInt(int value)
-{
-    return mono_value_box(mono_domain_get(), mono_get_int32_class(), &value);
-}
+using ScriptTest::BoxFloat;
+using ScriptTest::BoxInt;
+using ScriptTest::FieldValue;
+using ScriptTest::StaticFieldValue;
 
 std::vector<std::string> ErrorsOf(LogRecorder& recorder)
 {

@@ -182,11 +182,30 @@ MonoString* String(const char* text)
     return MonoStringFromCString(text);
 }
 
+MonoObject* BoxInt(int value)
+{
+    return mono_value_box(mono_domain_get(), mono_get_int32_class(), &value);
+}
+
+MonoObject* BoxFloat(float value)
+{
+    return mono_value_box(mono_domain_get(), mono_get_single_class(), &value);
+}
+
 bool ReadField(MonoObject* object, const char* field, void* value)
 {
     MonoClassField* info = ExistingField(object, field);
     if (info != nullptr)
         mono_field_get_value(object, info, value);
+    return info != nullptr;
+}
+
+bool ReadStaticField(MonoClass* klass, const char* field, void* value)
+{
+    MonoClassField* info = klass != nullptr ? mono_class_get_field_from_name(klass, field) : nullptr;
+    EXPECT_NE(nullptr, info) << field;
+    if (info != nullptr)
+        mono_field_static_get_value(mono_class_vtable(mono_domain_get(), klass), info, value);
     return info != nullptr;
 }
 

@@ -68,6 +68,8 @@ MonoClass* ScriptClass(const char* className, const char* nameSpace = nullptr);
 MonoClass* EngineClass(const char* className);
 MonoReflectionType* TypeObject(MonoClass* klass);
 MonoString* String(const char* text);
+MonoObject* BoxInt(int value);
+MonoObject* BoxFloat(float value);
 
 // Fields of a managed object; a missing field or object fails the test.
 bool ReadField(MonoObject* object, const char* field, void* value);
@@ -76,6 +78,15 @@ T FieldValue(MonoObject* object, const char* field)
 {
     T value = T();
     ReadField(object, field, &value);
+    return value;
+}
+// A static field of a class; a missing field or class fails the test.
+bool ReadStaticField(MonoClass* klass, const char* field, void* value);
+template<class T>
+T StaticFieldValue(MonoClass* klass, const char* field)
+{
+    T value = T();
+    ReadStaticField(klass, field, &value);
     return value;
 }
 int GetIntField(MonoObject* object, const char* field);

@@ -105,14 +105,4 @@ MonoObject* NewScriptObject(const char* className)
     Script(className);
     return CreateScriptableObjectFromType(TypeObject(ScriptClass(className)));
 }
-
-MonoObject* BoxInt(int value)
-{
-    return mono_value_box(mono_domain_get(), mono_get_int32_class(), &value);
-}
-
-MonoObject* BoxFloat(float value)
-{
-    return mono_value_box(mono_domain_get(), mono_get_single_class(), &value);
-}
 } // namespace BehaviourTest

@@ -30,8 +30,8 @@ MonoBehaviour* AddScript(Vorna::GameObject* gameObject, const char* className);
 MonoObject* NewScriptObject(const char* className);
 // A behaviour of the class set up as the persistent manager leaves a loaded one.
 MonoBehaviour* AddLoadedScript(Vorna::GameObject* gameObject, const char* className);
-MonoObject* BoxInt(int value);
-MonoObject* BoxFloat(float value);
+using ScriptTest::BoxInt;
+using ScriptTest::BoxFloat;
 using ScriptTest::GetIntField;
 
 // Frames of 1/8 s: waits in seconds add up exactly.

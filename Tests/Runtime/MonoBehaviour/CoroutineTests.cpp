@@ -116,8 +116,7 @@ protected:
     // As the finalizer of the managed Coroutine in the script's field would.
     void FinalizeInner()
     {
-        MonoObject* inner = nullptr;
-        mono_field_get_value(m_Behaviour->GetInstance(), mono_class_get_field_from_name(ScriptClass("Waits"), "inner"), &inner);
+        MonoObject* inner = ScriptTest::FieldValue<MonoObject*>(m_Behaviour->GetInstance(), "inner");
         ASSERT_NE(nullptr, inner);
         Coroutine_CUSTOM_ReleaseCoroutine(inner);
     }
@@ -143,9 +142,7 @@ TEST_F(CoroutineTest, YieldingNullThreeTimesStepsOncePerFrameAfterUpdate)
 
     // Finished, the record lives on for its managed Coroutine until that one is finalized.
     EXPECT_EQ(m_LiveBefore + 1, GetLiveCoroutineCount());
-    MonoClassField* field = mono_class_get_field_from_name(ScriptClass("YieldsNullThreeTimes"), "started");
-    MonoObject* managed = nullptr;
-    mono_field_get_value(behaviour->GetInstance(), field, &managed);
+    MonoObject* managed = ScriptTest::FieldValue<MonoObject*>(behaviour->GetInstance(), "started");
     ASSERT_NE(nullptr, managed);
     UInt32 handle = mono_gchandle_new(managed, true);
 

@@ -1,6 +1,4 @@
 #include <limits.h>
-#include <string.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -25,6 +23,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
+#include "Tests/Runtime/Utilities/TestFolders.h"
 
 namespace
 {
@@ -37,6 +36,8 @@ void CaptureLog(const std::string& message, std::string&, std::string&, int, std
     s_Logged.push_back(message);
 }
 
+const ScriptTest::TestScripts kFieldScripts = { "ScriptFieldTestScripts.dll", "Tests/Runtime/ScriptFields/Managed", "FieldScripts" };
+
 // The field scripts join the manager's assemblies (copied next to the others and reloaded), so
 // their serializable classes are admitted like those of a game's scripts.
 MonoImage* FieldScriptsImage()
@@ -44,15 +45,11 @@ MonoImage* FieldScriptsImage()
     static MonoImage* s_Image = NULL;
     if (s_Image == NULL)
     {
-        char exe[PATH_MAX];
-        ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-        std::string folder = DeleteLastPathNameComponent(std::string(exe, length > 0 ? (size_t)length : 0));
-        std::string data;
-        EXPECT_TRUE(ReadStringFromFile(&data, AppendPathName(folder, "Managed/ScriptFieldTestScripts.dll")));
-        EXPECT_TRUE(WriteBytesToFile(data.data(), data.size(), "Managed/ScriptFieldTestScripts.dll"));
+        std::string built = AppendPathName(TestBuildFolder(), kFieldScripts.buildFolder);
+        CopyTestFile(AppendPathName(built, kFieldScripts.assembly), AppendPathName("Managed", kFieldScripts.assembly));
         MonoManager& manager = GetMonoManager();
         std::vector<std::string> names = manager.GetAssemblyNames();
-        names.push_back("ScriptFieldTestScripts.dll");
+        names.push_back(kFieldScripts.assembly);
         manager.SetAssemblyNames(names);
         EXPECT_EQ(MonoManager::kEverythingLoaded, manager.ReloadAssembly(manager.GetAvailableAssemblyMask()));
         s_Image = manager.GetImage((int)names.size() - 1);
@@ -63,7 +60,7 @@ MonoImage* FieldScriptsImage()
 
 MonoClass* FieldClass(const char* name)
 {
-    MonoClass* klass = mono_class_from_name(FieldScriptsImage(), "FieldScripts", name);
+    MonoClass* klass = mono_class_from_name(FieldScriptsImage(), kFieldScripts.nameSpace, name);
     EXPECT_NE(nullptr, klass) << name;
     return klass;
 }
@@ -128,17 +125,6 @@ std::vector<std::string> ChildNames(const TypeTree& tree)
     return names;
 }
 
-template<class T>
-T FieldOf(MonoObject* object, const char* name)
-{
-    MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(object), name);
-    EXPECT_NE(nullptr, field) << name;
-    T value = T();
-    if (field != NULL)
-        mono_field_get_value(object, field, &value);
-    return value;
-}
-
 const TypeTree& BaseNode(const TypeTree& tree)
 {
     return tree.m_Children.empty() || tree.m_Name == "Base" ? tree : tree.m_Children.front();
@@ -162,20 +148,14 @@ Bytes Ints(std::initializer_list<SInt32> values)
 
 MonoArray* ArrayOf(MonoObject* object, const char* name)
 {
-    return FieldOf<MonoArray*>(object, name);
+    return ScriptTest::FieldValue<MonoArray*>(object, name);
 }
 
 // A behaviour on the game object whose script is the field-script class.
 MonoBehaviour* AddFieldBehaviour(Vorna::GameObject* gameObject, const char* className)
 {
     FieldScriptsImage();
-    MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(115, 0, kMemBaseObject, CreateAndRegister));
-    script->SetName(className);
-    script->SetScriptClassName(className);
-    script->SetNameSpace("FieldScripts");
-    script->SetAssemblyName("ScriptFieldTestScripts.dll");
-    script->AwakeAfterLoad(kDidLoadFromDisk);
-    GetMonoManager().GetScripts().insert(PPtr<MonoScript>(script));
+    MonoScript* script = ScriptTest::NewScript(kFieldScripts, className);
     MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
     behaviour->SetScript(PPtr<MonoScript>(script));
     gameObject->AddComponentInternal(behaviour);
@@ -200,11 +180,6 @@ void Remap(MonoObject* object, SwapFunctor& functor, bool writeBack)
     PPtrRemapTransfer transfer(0, writeBack);
     transfer.SetGenerateIDFunctor(&functor);
     TransferScriptInstance(transfer, object, mono_object_get_class(object), Common());
-}
-
-void SetField(MonoObject* object, const char* name, void* value)
-{
-    mono_field_set_value(object, mono_class_get_field_from_name(mono_object_get_class(object), name), value);
 }
 
 class ScriptFieldsTest : public BehaviourTestBase
@@ -275,7 +250,7 @@ TEST_F(ScriptFieldsTest, TypeTreeNodesOfFields)
     MonoObject* object = NewConstructed("Everything");
     TypeTree tree;
     BuildTree(object, tree);
-    const TypeTree& base = tree.m_Children.empty() || tree.m_Name == "Base" ? tree : tree.m_Children.front();
+    const TypeTree& base = BaseNode(tree);
     struct Case { const char* field; const char* type; UInt32 flags; };
     const Case cases[] = {
         { "flag", "UInt8", 0x900 }, { "small", "UInt8", 0x900 }, { "number", "int", 0x800 },
@@ -301,7 +276,7 @@ TEST_F(ScriptFieldsTest, ReferenceFieldsArePPtrsOfTheManagedClass)
     EXPECT_EQ(Bytes(16, 0), Write(object));
     TypeTree tree;
     BuildTree(object, tree);
-    const TypeTree& base = tree.m_Children.empty() || tree.m_Name == "Base" ? tree : tree.m_Children.front();
+    const TypeTree& base = BaseNode(tree);
     const TypeTree* view = base.FindDescendant("view");
     ASSERT_NE(nullptr, view);
     EXPECT_EQ("PPtr<$Camera>", view->m_Type);
@@ -317,11 +292,11 @@ TEST_F(ScriptFieldsTest, WriteReadWriteGivesIdenticalBytes)
     MonoObject* fresh = NewBlank("Everything");
     EXPECT_EQ(first.size(), Read(fresh, first));
     EXPECT_EQ(first, Write(fresh));
-    EXPECT_EQ(-5, FieldOf<int>(fresh, "number"));
-    EXPECT_EQ(-7.125, FieldOf<double>(fresh, "wide"));
-    MonoString* text = FieldOf<MonoString*>(fresh, "text");
+    EXPECT_EQ(-5, ScriptTest::FieldValue<int>(fresh, "number"));
+    EXPECT_EQ(-7.125, ScriptTest::FieldValue<double>(fresh, "wide"));
+    MonoString* text = ScriptTest::FieldValue<MonoString*>(fresh, "text");
     EXPECT_EQ("hello", ScriptingStringToStdString(text));
-    EXPECT_EQ(300, FieldOf<int>(fresh, "intEnum"));
+    EXPECT_EQ(300, ScriptTest::FieldValue<int>(fresh, "intEnum"));
     EXPECT_TRUE(s_Logged.empty());
 }
 
@@ -353,7 +328,7 @@ TEST_F(ScriptFieldsTest, NestedClassIsFilledWrittenAndNeverNestsItself)
 {
     MonoObject* object = NewConstructed("WithNested");
     EXPECT_EQ((Bytes { 31, 0, 0, 0, 2, 0, 0, 0, 'i', 'n', 0, 0, 32, 0, 0, 0 }), Write(object));
-    EXPECT_NE(nullptr, FieldOf<MonoObject*>(object, "inner"));
+    EXPECT_NE(nullptr, ScriptTest::FieldValue<MonoObject*>(object, "inner"));
     TypeTree tree;
     BuildTree(object, tree);
     const TypeTree* inner = BaseNode(tree).FindDescendant("inner");
@@ -385,13 +360,13 @@ TEST_F(ScriptFieldsTest, ArrayAndListStreamForms)
     Invoke(list, "Fill");
     Bytes bytes = Write(list);
     EXPECT_EQ(Ints({ 3, 5, 6, 7, 0 }), bytes);
-    EXPECT_NE(nullptr, FieldOf<MonoObject*>(list, "missing"));
+    EXPECT_NE(nullptr, ScriptTest::FieldValue<MonoObject*>(list, "missing"));
     MonoObject* readList = NewBlank("IntList");
     EXPECT_EQ(bytes.size(), Read(readList, bytes));
-    MonoObject* items = FieldOf<MonoObject*>(readList, "items");
+    MonoObject* items = ScriptTest::FieldValue<MonoObject*>(readList, "items");
     ASSERT_NE(nullptr, items);
     EXPECT_EQ(3u, mono_array_length(ArrayOf(items, "_items")));
-    EXPECT_EQ(3, FieldOf<int>(items, "_size"));
+    EXPECT_EQ(3, ScriptTest::FieldValue<int>(items, "_size"));
 }
 
 TEST_F(ScriptFieldsTest, ArrayTypeTreeNodes)
@@ -424,7 +399,7 @@ TEST_F(ScriptFieldsTest, ArraysWriteReadWriteGivesIdenticalBytes)
     MonoObject* fresh = NewBlank("AllArrays");
     EXPECT_EQ(first.size(), Read(fresh, first));
     EXPECT_EQ(first, Write(fresh));
-    EXPECT_EQ(99, FieldOf<int>(fresh, "last"));
+    EXPECT_EQ(99, ScriptTest::FieldValue<int>(fresh, "last"));
     EXPECT_TRUE(s_Logged.empty());
 }
 
@@ -464,8 +439,8 @@ TEST_F(ScriptFieldsTest, ReferenceOfAnotherClassIsStoredAsNull)
     SInt32 id = go->GetInstanceID();
     MonoObject* object = NewBlank("WithReference");
     Read(object, Ints({ id, 0, id, 0 }));
-    EXPECT_EQ(nullptr, FieldOf<MonoObject*>(object, "view"));
-    EXPECT_EQ(wrapper, FieldOf<MonoObject*>(object, "target"));
+    EXPECT_EQ(nullptr, ScriptTest::FieldValue<MonoObject*>(object, "view"));
+    EXPECT_EQ(wrapper, ScriptTest::FieldValue<MonoObject*>(object, "target"));
     EXPECT_EQ(Ints({ 0, 0, id, 0 }), Write(object));
 }
 
@@ -482,7 +457,7 @@ TEST_F(ScriptFieldsTest, BehaviourCarriesItsScriptFieldsAfterItsOwn)
     dynamic_array<UInt8> second;
     SerializeObjectToBytes(*target, second);
     EXPECT_TRUE(first.size() == second.size() && std::equal(first.begin(), first.end(), second.begin()));
-    EXPECT_EQ(99, FieldOf<int>(target->GetInstance(), "last"));
+    EXPECT_EQ(99, ScriptTest::FieldValue<int>(target->GetInstance(), "last"));
 
     TypeTree tree;
     BuildTypeTree(*source, tree);
@@ -497,16 +472,16 @@ TEST_F(ScriptFieldsTest, RemapVisitsAndReplacesEveryReference)
     MonoObject* first = ObjectToScriptingObject(NewActive("first"));
     MonoObject* second = ObjectToScriptingObject(NewActive("second"));
     MonoObject* object = NewConstructed("References");
-    SetField(object, "single", first);
+    ScriptTest::SetObjectField(object, "single", first);
     MonoArray* many = mono_array_new(mono_domain_get(), mono_object_get_class(first), 2);
     mono_array_setref(many, 0, first);
-    SetField(object, "many", many);
+    ScriptTest::SetObjectField(object, "many", (MonoObject*)many);
     MonoClass* holderClass = FieldClass("Holder");
     MonoArray* holders = mono_array_new(mono_domain_get(), holderClass, 1);
     MonoObject* holder = NewConstructed("Holder");
-    SetField(holder, "inside", first);
+    ScriptTest::SetObjectField(holder, "inside", first);
     mono_array_setref(holders, 0, holder);
-    SetField(object, "holders", holders);
+    ScriptTest::SetObjectField(object, "holders", (MonoObject*)holders);
 
     SwapFunctor functor;
     functor.from = GetScriptingWrapperInstanceID(first);
@@ -515,14 +490,14 @@ TEST_F(ScriptFieldsTest, RemapVisitsAndReplacesEveryReference)
     ASSERT_EQ(4u, functor.seen.size());
     for (const auto& entry : functor.seen)
         EXPECT_NE(0, entry.second & 0x800);
-    EXPECT_EQ(first, FieldOf<MonoObject*>(object, "single"));
+    EXPECT_EQ(first, ScriptTest::FieldValue<MonoObject*>(object, "single"));
 
     Remap(object, functor, true);
-    EXPECT_EQ(second, FieldOf<MonoObject*>(object, "single"));
+    EXPECT_EQ(second, ScriptTest::FieldValue<MonoObject*>(object, "single"));
     EXPECT_EQ(second, mono_array_get(ArrayOf(object, "many"), MonoObject*, 0));
     EXPECT_EQ(nullptr, mono_array_get(ArrayOf(object, "many"), MonoObject*, 1));
-    EXPECT_EQ(second, FieldOf<MonoObject*>(holder, "inside"));
-    EXPECT_NE(nullptr, FieldOf<MonoObject*>(object, "listed"));
+    EXPECT_EQ(second, ScriptTest::FieldValue<MonoObject*>(holder, "inside"));
+    EXPECT_NE(nullptr, ScriptTest::FieldValue<MonoObject*>(object, "listed"));
 }
 
 // Stands for the animation layer's curve: a key count, a level and a tag byte.
@@ -642,7 +617,7 @@ protected:
         MonoObject* object = constructed ? NewConstructed("WithCurve") : NewBlank("WithCurve");
         MonoObject* managed = ManagedCurveOf(curve);
         m_Curves.push_back(mono_gchandle_new(managed, true));
-        SetField(object, "curve", managed);
+        ScriptTest::SetObjectField(object, "curve", managed);
         return object;
     }
 
@@ -687,14 +662,14 @@ TEST_F(ScriptCurveFieldsTest, ReadFillsTheNativeCurveAndWritesBackTheSameBytes)
 
     FakeCurve target;
     MonoObject* fresh = WithCurve(&target, false);
-    MonoObject* managed = FieldOf<MonoObject*>(fresh, "curve");
+    MonoObject* managed = ScriptTest::FieldValue<MonoObject*>(fresh, "curve");
     EXPECT_EQ(first.size(), Read(fresh, first));
     EXPECT_EQ(3, target.keys);
     EXPECT_EQ(1.5f, target.level);
     EXPECT_EQ(9, target.tag);
     EXPECT_FALSE(target.cacheValid);
-    EXPECT_EQ(0x0A0B0C0D, FieldOf<int>(fresh, "after"));
-    EXPECT_EQ(managed, FieldOf<MonoObject*>(fresh, "curve"));
+    EXPECT_EQ(0x0A0B0C0D, ScriptTest::FieldValue<int>(fresh, "after"));
+    EXPECT_EQ(managed, ScriptTest::FieldValue<MonoObject*>(fresh, "curve"));
     EXPECT_EQ(first, Write(fresh));
     EXPECT_TRUE(s_Logged.empty());
 }
@@ -718,9 +693,9 @@ TEST_F(ScriptCurveFieldsTest, TypeTreeHasTheCurveNodeInFieldOrder)
 TEST_F(ScriptCurveFieldsTest, NullFieldGetsANewManagedCurveAndWithoutANativeOneIsLeftOut)
 {
     MonoObject* object = NewConstructed("WithCurve");
-    EXPECT_EQ(nullptr, FieldOf<MonoObject*>(object, "curve"));
+    EXPECT_EQ(nullptr, ScriptTest::FieldValue<MonoObject*>(object, "curve"));
     EXPECT_EQ(Concat({ kBefore, kAfter }), Write(object));
-    MonoObject* managed = FieldOf<MonoObject*>(object, "curve");
+    MonoObject* managed = ScriptTest::FieldValue<MonoObject*>(object, "curve");
     ASSERT_NE(nullptr, managed);
     EXPECT_EQ(EngineCurveClass(), mono_object_get_class(managed));
     EXPECT_EQ(nullptr, NativeOf(managed));
@@ -746,7 +721,7 @@ TEST_F(ScriptCurveFieldsTest, WithoutACompleteHookTableCurvesTakeNoPartAnywhere)
         EXPECT_EQ(Concat({ kBefore, kAfter }), Write(WithCurve(&curve)));
         MonoObject* reader = WithCurve(&curve, false);
         EXPECT_EQ(8u, Read(reader, Concat({ kBefore, kAfter })));
-        EXPECT_EQ(0x0A0B0C0D, FieldOf<int>(reader, "after"));
+        EXPECT_EQ(0x0A0B0C0D, ScriptTest::FieldValue<int>(reader, "after"));
         EXPECT_EQ(3, curve.keys);
         TypeTree tree;
         BuildTree(reader, tree);
@@ -754,7 +729,7 @@ TEST_F(ScriptCurveFieldsTest, WithoutACompleteHookTableCurvesTakeNoPartAnywhere)
 
         MonoObject* empty = NewConstructed("WithCurve");
         Write(empty);
-        EXPECT_EQ(nullptr, FieldOf<MonoObject*>(empty, "curve"));
+        EXPECT_EQ(nullptr, ScriptTest::FieldValue<MonoObject*>(empty, "curve"));
         EXPECT_TRUE(s_CurveCalls.empty());
     }
 }
@@ -766,7 +741,7 @@ TEST_F(ScriptCurveFieldsTest, RemapVisitsNothingInACurve)
     Remap(WithCurve(&curve), functor, true);
     MonoObject* empty = NewConstructed("WithCurve");
     Remap(empty, functor, true);
-    EXPECT_NE(nullptr, FieldOf<MonoObject*>(empty, "curve"));
+    EXPECT_NE(nullptr, ScriptTest::FieldValue<MonoObject*>(empty, "curve"));
     EXPECT_TRUE(functor.seen.empty());
     EXPECT_TRUE(s_CurveCalls.empty());
 }
@@ -789,12 +764,12 @@ TEST_F(ScriptCurveFieldsTest, CurveAtTheEighthLevelIsStillTransferred)
     // Each of the eight levels gives its tail; the eighth stops at its nested class.
     MonoObject* object = NewConstructed("DeepCurves");
     EXPECT_EQ(8u * 4u, Write(object).size());
-    MonoObject* link = FieldOf<MonoObject*>(object, "root");
+    MonoObject* link = ScriptTest::FieldValue<MonoObject*>(object, "root");
     for (int level = 1; level < 8 && link != NULL; level++)
-        link = FieldOf<MonoObject*>(link, "next");
+        link = ScriptTest::FieldValue<MonoObject*>(link, "next");
     ASSERT_NE(nullptr, link);
-    EXPECT_NE(nullptr, FieldOf<MonoObject*>(link, "curve"));
-    EXPECT_EQ(nullptr, FieldOf<MonoObject*>(link, "next"));
+    EXPECT_NE(nullptr, ScriptTest::FieldValue<MonoObject*>(link, "curve"));
+    EXPECT_EQ(nullptr, ScriptTest::FieldValue<MonoObject*>(link, "next"));
 }
 
 TEST_F(ScriptCurveFieldsTest, TruncatedOrDamagedCurveStreamsDoNotCrash)

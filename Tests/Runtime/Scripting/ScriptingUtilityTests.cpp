@@ -320,20 +320,14 @@ TEST(ScriptingUtility, StackTraceFrameParsingSurvivesRandomInput)
 TEST(ScriptingUtility, DefaultConstructorsRunForTheObjectsOwnClass)
 {
     MonoClass* counter = ScriptClass("ConstructorCounter");
-    auto runs = [counter](const char* name) {
-        int value = 0;
-        mono_field_static_get_value(mono_class_vtable(mono_domain_get(), counter), mono_class_get_field_from_name(counter, name), &value);
-        return value;
-    };
+    auto runs = [counter](const char* name) { return ScriptTest::StaticFieldValue<int>(counter, name); };
     int ownBefore = runs("ownRuns");
     int baseBefore = runs("baseRuns");
     MonoObject* counted = Manager().InstantiateClass(ScriptClass("Counted"));
     EXPECT_EQ(nullptr, RunDefaultConstructor(counted));
     EXPECT_EQ(ownBefore + 1, runs("ownRuns"));
     EXPECT_EQ(baseBefore + 1, runs("baseRuns"));
-    int value = 0;
-    mono_field_get_value(counted, mono_class_get_field_from_name(ScriptClass("Counted"), "value"), &value);
-    EXPECT_EQ(7, value);
+    EXPECT_EQ(7, ScriptTest::FieldValue<int>(counted, "value"));
 
     MonoObject* throwing = Manager().InstantiateClass(ScriptClass("ThrowingConstructor"));
     MonoException* exception = RunDefaultConstructor(throwing);
