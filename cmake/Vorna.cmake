@@ -80,12 +80,13 @@ function(vorna_test name)
   endif()
 endfunction()
 
-# vorna_benchmark(name SOURCES ... [DEPS ...]) -- run by hand, never by CTest.
+# vorna_benchmark(bench_name SOURCES ... [DEPS ...]) -- run by hand through scripts/bench, never by CTest.
+# The program's main calls RunBenchmarksWithRatios (Benchmarks/Support/BenchmarkRatio.h).
 function(vorna_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} vorna_benchmark_support benchmark::benchmark Threads::Threads)
 endfunction()
 
 find_program(MCS_PROGRAM mcs)
