@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/Tags.h"
@@ -125,8 +126,15 @@ void Component::CheckConsistency()
         if (gameObject->GetComponentAtIndex(i) == this)
             return;
     }
-    LogMessageString(Format("CheckConsistency: GameObject does not reference component %s. Fixing.", GetClassName().c_str()),
-                     0, __FILE__, __LINE__, kError, gameObject->GetInstanceID());
+    // A game object has one Transform: a second one is dropped from it instead.
+    if (GetClassID() == kTransformClassID && gameObject->QueryComponentExactType(kTransformClassID) != NULL)
+    {
+        ReportInconsistency(*this, "CheckConsistency: GameObject already has a Transform. Removing the component from it.", __FILE__, __LINE__, gameObject->GetInstanceID());
+        SetGameObjectInternal(NULL);
+        return;
+    }
+    ReportInconsistency(*this, Format("CheckConsistency: GameObject does not reference component %s. Fixing.", GetClassName().c_str()),
+                        __FILE__, __LINE__, gameObject->GetInstanceID());
     gameObject->AddComponentInternal(this);
 }
 
@@ -427,8 +435,8 @@ void GameObject::CheckConsistency()
     {
         if (!IsObjectAvailable(m_Component[i].component.GetInstanceID()))
         {
-            LogMessageString(Format("Component %s could not be loaded when loading game object. Cleaning up!", Object::ClassIDToString(m_Component[i].classID).c_str()),
-                             0, __FILE__, __LINE__, kError, context);
+            ReportInconsistency(*this, Format("Component %s could not be loaded when loading game object. Cleaning up!", Object::ClassIDToString(m_Component[i].classID).c_str()),
+                                __FILE__, __LINE__, context);
             m_Component.erase(m_Component.begin() + i);
         }
         else
@@ -438,38 +446,62 @@ void GameObject::CheckConsistency()
     for (size_t i = 0; i < m_Component.size(); i++)
         m_Component[i].component.Resolve();
 
+    bool hasTransform = false;
     for (size_t i = 0; i < m_Component.size();)
     {
+        const SInt32 listedClassID = m_Component[i].classID;
         Component* component = m_Component[i].component.Resolve();
         if (component == NULL)
         {
-            LogMessageString("Failed to load component (" + Object::ClassIDToString(m_Component[i].classID) + ")! Removing it!", 0, __FILE__, __LINE__, kError, context);
+            ReportInconsistency(*this, "Failed to load component (" + Object::ClassIDToString(listedClassID) + ")! Removing it!", __FILE__, __LINE__, context);
             m_Component.erase(m_Component.begin() + i);
             continue;
         }
-        GameObject* owner = component->GetGameObject();
-        if (owner == this)
+        // The list's class IDs pick the casts of the component queries: an entry must match its object.
+        const char* dropReason = NULL;
+        if (component->GetClassID() != listedClassID)
+            dropReason = "is listed as a";
+        else if (listedClassID == kTransformClassID && hasTransform)
+            dropReason = "is a second";
+        else
         {
-            i++;
+            for (size_t j = 0; j < i && dropReason == NULL; j++)
+            {
+                if (m_Component[j].component.GetRawWord() == m_Component[i].component.GetRawWord())
+                    dropReason = "is listed twice as a";
+            }
+        }
+        if (dropReason != NULL)
+        {
+            ReportInconsistency(*this, Format("Component (%s) %s %s! Removing it!", component->GetClassName().c_str(), dropReason, Object::ClassIDToString(listedClassID).c_str()),
+                                __FILE__, __LINE__, context);
+            m_Component.erase(m_Component.begin() + i);
+            // Unless it is listed here again, it now belongs to no game object.
+            if (component->GetGameObject() == this && GetComponentIndex(component) < 0)
+                component->SetGameObjectInternal(NULL);
             continue;
         }
+        GameObject* owner = component->GetGameObject();
         if (owner == NULL)
         {
             component->SetGameObjectInternal(this);
-            LogMessageString("Component (" + component->GetClassName() + ") has a broken GameObject reference. Fixing!", 0, __FILE__, __LINE__, kError, context);
+            ReportInconsistency(*this, "Component (" + component->GetClassName() + ") has a broken GameObject reference. Fixing!", __FILE__, __LINE__, context);
             continue;
         }
-        LogMessageString("Failed to load component (" + component->GetClassName() + ")! Removing it!", 0, __FILE__, __LINE__, kError, context);
+        if (owner == this)
+        {
+            hasTransform |= listedClassID == kTransformClassID;
+            i++;
+            continue;
+        }
+        ReportInconsistency(*this, "Failed to load component (" + component->GetClassName() + ")! Removing it!", __FILE__, __LINE__, context);
         component->SetHideFlags(13);
         m_Component.erase(m_Component.begin() + i);
     }
 
-    bool hasTransform = false;
-    for (size_t i = 0; i < m_Component.size(); i++)
-        hasTransform |= m_Component[i].classID == kTransformClassID;
     if (!hasTransform)
     {
-        LogMessage("Transform component could not be found on game object. Adding one!", 0, __FILE__, __LINE__, kError, context);
+        ReportInconsistency(*this, "Transform component could not be found on game object. Adding one!", __FILE__, __LINE__, context);
         Component* transform = CastByClassID<Component>(Object::CreateObjectByClassID(kTransformClassID, 0, kMemBaseObject, CreateAndRegister));
         if (transform != NULL)
         {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string.h>
 
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Math/FloatMath.h"
@@ -875,6 +876,25 @@ void Transform::CheckConsistency()
     m_LocalRotation = NormalizeSafe(m_LocalRotation);
     RecalculateTransformType();
 
+    // The father links decide the hierarchy; they must form a tree below this transform's game object.
+    GameObject* gameObject = GetGameObject();
+    if (gameObject == NULL || gameObject->QueryComponentExactType(GetClassIDStatic()) != this)
+    {
+        if (GetParent() != NULL || !m_Children.empty())
+            ReportInconsistency(*this, "CheckConsistency: Transform is not the Transform of a game object. Taking it out of the hierarchy.", __FILE__, __LINE__, GetInstanceID());
+        RemoveFromParentChildren();
+        m_Father = NULL;
+        for (size_t i = 0; i < m_Children.size(); i++)
+        {
+            Transform* child = m_Children[i].Resolve();
+            if (child != NULL && child->GetParent() == this)
+                child->m_Father = NULL;
+        }
+        m_Children.clear();
+        return;
+    }
+    BreakFatherCycles();
+
     Transform* father = GetParent();
     if (father != NULL)
     {
@@ -890,18 +910,52 @@ void Transform::CheckConsistency()
         Transform* child = m_Children[i].Resolve();
         if (child == NULL)
         {
-            LogMessage("CheckConsistency: Transform child can't be loaded", 0, __FILE__, __LINE__, kError, GetInstanceID());
+            ReportInconsistency(*this, "CheckConsistency: Transform child can't be loaded", __FILE__, __LINE__, GetInstanceID());
             m_Children.erase(m_Children.begin() + i);
             continue;
         }
-        Transform* childFather = child->GetParent();
-        if (childFather != NULL && childFather != this)
+        if (child->GetParent() != this)
         {
-            LogMessage("CheckConsistency: Transform child has another parent", 0, __FILE__, __LINE__, kError, child->GetInstanceID());
+            ReportInconsistency(*child, "CheckConsistency: Transform child has another parent", __FILE__, __LINE__, child->GetInstanceID());
+            m_Children.erase(m_Children.begin() + i);
+            continue;
+        }
+        bool repeated = false;
+        for (size_t j = 0; j < i && !repeated; j++)
+            repeated = m_Children[j].GetRawWord() == m_Children[i].GetRawWord();
+        if (repeated)
+        {
+            ReportInconsistency(*child, "CheckConsistency: Transform child is listed twice", __FILE__, __LINE__, child->GetInstanceID());
             m_Children.erase(m_Children.begin() + i);
             continue;
         }
         i++;
+    }
+}
+
+void Transform::BreakFatherCycles()
+{
+    // Floyd's walk up the father links; a cycle is cut where the two walkers meet.
+    for (;;)
+    {
+        Transform* slow = this;
+        Transform* fast = this;
+        Transform* meeting = NULL;
+        while (fast != NULL && meeting == NULL)
+        {
+            fast = fast->GetParent();
+            if (fast == NULL)
+                break;
+            fast = fast->GetParent();
+            slow = slow->GetParent();
+            if (fast != NULL && fast == slow)
+                meeting = fast;
+        }
+        if (meeting == NULL)
+            return;
+        ReportInconsistency(*meeting, "CheckConsistency: Transform is its own ancestor. Making it a root.", __FILE__, __LINE__, meeting->GetInstanceID());
+        meeting->RemoveFromParentChildren();
+        meeting->m_Father = NULL;
     }
 }
 

@@ -133,6 +133,8 @@ public:
     static void CleanupClass();
 
 private:
+    // Makes a root of every transform found on a cycle of father links above this one.
+    void BreakFatherCycles();
     int UpdateLocalToWorldMatrixCacheRecursive();
     // The translation-rotation matrix of the world position and rotation, or its inverse.
     Matrix4x4f WorldTR(bool inverse) const;

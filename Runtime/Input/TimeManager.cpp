@@ -1,12 +1,15 @@
 #include "Runtime/Input/TimeManager.h"
 
+#include <cmath>
 #include <math.h>
 
 #include "Platform/System/SystemTime.h"
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 namespace
 {
@@ -15,6 +18,7 @@ const float kMinimumDeltaTime = 1e-5f;
 const float kMinimumFixedTimestep = 1e-4f;
 const float kMaximumFixedTimestep = 10.0f;
 const float kDefaultMaximumTimestep = 1.0f / 3.0f;
+const float kMaximumTimeScale = 100.0f;
 const int kSpinReadsPerCheck = 1000;
 
 int s_TargetFrameRate = -1;
@@ -91,9 +95,24 @@ void TimeManager::AwakeAfterLoad(int awakeMode)
 void TimeManager::CheckConsistency()
 {
     Super::CheckConsistency();
-    m_FixedTime.m_DeltaTime = ClampFixedTimestep(m_FixedTime.m_DeltaTime);
-    if (m_MaximumTimestep < m_FixedTime.m_DeltaTime)
+    const float fixedTimestep = m_FixedTime.m_DeltaTime;
+    m_FixedTime.m_DeltaTime = std::isnan(fixedTimestep) ? kDefaultStep : ClampFixedTimestep(fixedTimestep);
+    if (!(m_MaximumTimestep >= m_FixedTime.m_DeltaTime))
         m_MaximumTimestep = m_FixedTime.m_DeltaTime;
+    if (m_MaximumTimestep > kMaximumFixedTimestep)
+        m_MaximumTimestep = kMaximumFixedTimestep;
+    const float timeScale = m_TimeScale;
+    if (std::isnan(timeScale))
+        m_TimeScale = 1.0f;
+    else if (timeScale < 0.0f)
+        m_TimeScale = 0.0f;
+    else if (timeScale > kMaximumTimeScale)
+        m_TimeScale = kMaximumTimeScale;
+    // A value out of its range is clamped rather than refused; the clamp is reported once.
+    if (m_FixedTime.m_DeltaTime != fixedTimestep || m_TimeScale != timeScale)
+        ReportInconsistency(*this, Format("The fixed timestep (%g) or the time scale (%g) is out of range: using %g and %g.",
+                                          fixedTimestep, timeScale, m_FixedTime.m_DeltaTime, m_TimeScale),
+                            __FILE__, __LINE__, GetInstanceID());
 }
 
 void TimeManager::ResetTime()

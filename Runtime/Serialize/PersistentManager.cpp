@@ -6,6 +6,7 @@
 
 #include "Platform/System/SystemTime.h"
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
 #include "Runtime/Serialize/Remapper.h"
@@ -590,7 +591,10 @@ Object* PersistentManager::ReadAndAwake(SerializedFile& file, const FileObjectID
     file.ReadObject(location.pathID, instanceID, CreateAndRegister, true, &object);
     m_ActiveNameSpace.pop_back();
     if (object != NULL)
+    {
+        CheckConsistencyOfLoadedObjects(std::vector<Object*>(1, object), PathIDToPathNameInternal(location.serializedFileIndex));
         object->AwakeAfterLoad(kDidLoadFromDisk);
+    }
     return object;
 }
 
@@ -637,8 +641,10 @@ Object* PersistentManager::ReadOnLoadingThread(int fileIndex, SerializedFile& fi
     IntegrationQueue::iterator entry;
     {
         Mutex::AutoLock integration(m_IntegrationMutex);
-        IntegrationEntry newEntry = { instanceID, NULL, false };
+        IntegrationEntry newEntry = { instanceID, NULL, false, fileIndex };
         entry = m_IntegrationQueue.insert(m_IntegrationQueue.end(), newEntry);
+        if (m_QueuedFileNames.count(fileIndex) == 0)
+            m_QueuedFileNames[fileIndex] = PathIDToPathNameInternal(fileIndex);
     }
     // The entry's object is set as soon as it exists, so a reference back to it during the read
     // finds it in the queue. The main thread reads it only once the entry is finished.
@@ -815,6 +821,7 @@ Object* PersistentManager::IntegrateEntryAndUnlock(IntegrationQueue::iterator en
         return NULL;
     }
     Object* object = entry->object;
+    const SInt32 fileIndex = entry->fileIndex;
     m_IntegrationQueue.erase(entry);
     if (object == NULL)
     {
@@ -822,7 +829,9 @@ Object* PersistentManager::IntegrateEntryAndUnlock(IntegrationQueue::iterator en
         return NULL;
     }
     Object::RegisterInstanceID(object);
+    std::string fileName = QueuedFileName(fileIndex);
     m_IntegrationMutex.Unlock();
+    CheckConsistencyOfLoadedObjects(std::vector<Object*>(1, object), fileName);
     object->AwakeAfterLoad(kDidLoadFromDisk | kDidLoadThreaded);
     return object;
 }
@@ -868,16 +877,33 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
     m_IntegrationMutex.Lock();
     LockInstanceIDMap();
     queue.Reserve(m_IntegrationQueue.size());
+    // The objects of each file, files in the order they first appear.
+    std::vector<std::pair<SInt32, std::vector<Object*> > > byFile;
     while (!m_IntegrationQueue.empty())
     {
         Object* object = m_IntegrationQueue.front().object;
+        const SInt32 fileIndex = m_IntegrationQueue.front().fileIndex;
         m_IntegrationQueue.pop_front();
         if (object == NULL)
             continue;
         Object::RegisterInstanceIDNoLock(object);
         queue.Add(*object);
+        size_t group = 0;
+        while (group < byFile.size() && byFile[group].first != fileIndex)
+            group++;
+        if (group == byFile.size())
+            byFile.push_back(std::make_pair(fileIndex, std::vector<Object*>()));
+        byFile[group].second.push_back(object);
     }
     UnlockInstanceIDMap();
+    for (size_t i = 0; i < byFile.size(); i++)
+        CheckConsistencyOfLoadedObjects(byFile[i].second, QueuedFileName(byFile[i].first));
+}
+
+std::string PersistentManager::QueuedFileName(SInt32 fileIndex)
+{
+    std::map<SInt32, std::string>::const_iterator found = m_QueuedFileNames.find(fileIndex);
+    return found != m_QueuedFileNames.end() ? found->second : std::string();
 }
 
 void PersistentManager::AwakeTakenObjects(LoadedObjectAwakeQueue& queue)

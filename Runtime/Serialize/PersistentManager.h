@@ -137,6 +137,7 @@ private:
         SInt32 instanceID;
         Object* object;
         bool readFinished;
+        SInt32 fileIndex;
     };
     typedef std::map<SInt32, SInt32> FileIndexMap;
     // Sorted by path, ignoring case.
@@ -169,6 +170,8 @@ private:
     // Main thread: reads the object (a new registered one when null) with its file as the active
     // one and awakes it.
     Object* ReadAndAwake(SerializedFile& file, const FileObjectID& location, SInt32 instanceID, Object* object);
+    // Under the integration mutex: the name of a file objects were queued from.
+    std::string QueuedFileName(SInt32 fileIndex);
     void MarkDestroyedInFile(SInt32 instanceID);
     // The file that holds the instance ID, opened on demand; null when there is none.
     SerializedFile* FileOfInstanceID(SInt32 instanceID, FileObjectID& location);
@@ -188,6 +191,8 @@ private:
     MemoryPool m_IntegrationPool;
     IntegrationQueue m_IntegrationQueue;
     std::set<SInt32> m_OnDemandThreadLoadedObjects;
+    // Names of the files of queued objects, by file index, for the messages of the consistency checks.
+    std::map<SInt32, std::string> m_QueuedFileNames;
 };
 
 // The one manager (set by its constructor, cleared by its destructor).

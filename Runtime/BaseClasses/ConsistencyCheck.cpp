@@ -1,0 +1,57 @@
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
+
+#include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+enum { kGameObjectClassID = 1 };
+
+struct ConsistencyPass
+{
+    const std::string* fileName;
+    std::vector<ConsistencyFinding>* findings;
+};
+
+thread_local ConsistencyPass* t_Pass = NULL;
+
+void CheckEach(const std::vector<Object*>& objects, bool gameObjects)
+{
+    for (Object* object : objects)
+    {
+        if (object != NULL && (object->GetClassID() == kGameObjectClassID) == gameObjects)
+            object->CheckConsistency();
+    }
+}
+} // namespace
+
+std::vector<ConsistencyFinding> CheckConsistencyOfLoadedObjects(const std::vector<Object*>& objects, const std::string& fileName)
+{
+    std::vector<ConsistencyFinding> findings;
+    ConsistencyPass pass = { &fileName, &findings };
+    ConsistencyPass* outer = t_Pass;
+    t_Pass = &pass;
+    // A game object settles its component list before its components check their side of it.
+    CheckEach(objects, true);
+    CheckEach(objects, false);
+    t_Pass = outer;
+    return findings;
+}
+
+void ReportInconsistency(const Object& object, const std::string& problem, const char* file, int line, SInt32 contextInstanceID)
+{
+    if (t_Pass == NULL)
+    {
+        LogMessageString(problem, 0, file, line, kError, contextInstanceID);
+        return;
+    }
+    ConsistencyFinding finding;
+    finding.instanceID = object.GetInstanceID();
+    finding.className = object.GetClassName();
+    const char* name = object.GetName();
+    finding.objectName = name != NULL ? name : "";
+    finding.problem = problem;
+    std::string subject = finding.objectName.empty() ? finding.className : finding.className + " '" + finding.objectName + "'";
+    LogMessageString(problem + " (" + subject + " in '" + *t_Pass->fileName + "')", 0, file, line, kError, contextInstanceID);
+    t_Pass->findings->push_back(finding);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Runtime/BaseClasses/BaseTypes.h"
+
+class Object;
+
+// One repair or drop made by the consistency checks of a loaded object.
+struct ConsistencyFinding
+{
+    SInt32 instanceID;
+    std::string className;
+    // The object's name, else empty.
+    std::string objectName;
+    std::string problem;
+};
+
+// Runs the consistency checks of objects just read from one file, before any of them is awakened:
+// game objects (their component lists) first, then the others. What is inconsistent is dropped or
+// repaired, each time with one error naming the object and the file; the findings are returned.
+std::vector<ConsistencyFinding> CheckConsistencyOfLoadedObjects(const std::vector<Object*>& objects, const std::string& fileName);
+
+// For the checks: logs the problem as an error with the object as context; while a pass runs on
+// this thread the line also names the object and the file, and the finding is recorded.
+void ReportInconsistency(const Object& object, const std::string& problem, const char* file, int line, SInt32 contextInstanceID);
