@@ -5,6 +5,7 @@
 
 #include "Classes/EAGLSurface.h"
 #include "Classes/EAGLView.h"
+#include "Classes/QuitSignals.h"
 #include "Classes/ShellState.h"
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/CADisplayLink.h"
@@ -200,7 +201,8 @@ void AppController::stopPacingThread()
 void AppController::Repaint()
 {
     ShellState& shell = GetShellState();
-    if (shell.paused)
+    // A quit signal is acted on by the next frame step, paused or not.
+    if (shell.paused && QuitSignalReceived() == 0)
         return;
     EAGLSurface& surface = GetMainSurface();
     if (shell.surfaceCreated && surface.colorRenderbuffer == 0 && shell.glView)

@@ -1,10 +1,15 @@
 #include "Classes/EngineEntries.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
+#include "Classes/QuitSignals.h"
 #include "Classes/ScreenCapture.h"
 #include "Classes/ShellState.h"
 #include "Classes/ShellWindow.h"
@@ -51,11 +56,43 @@ public:
     }
 };
 
-[[noreturn]] void FailStartup(const char* message)
+// The reason line goes before the system's own message; the shell goes before the process's
+// static objects do.
+[[noreturn]] void FailStartup(const char* message, const std::string& reason = std::string())
 {
+    fflush(stdout);
+    if (!reason.empty())
+        fprintf(stderr, "vorna-player: cannot start: %s\n", reason.c_str());
     ConsolePrintf("%s", message);
     fflush(stdout);
+    DestroyShell();
     std::exit(1);
+}
+
+// What keeps a folder of the bundle from being used, or empty.
+std::string FolderProblem(const std::string& path, const std::string& what)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? what + " " + path + " does not exist"
+                               : what + " " + path + " cannot be reached (" + std::strerror(errno) + ")";
+    if (!S_ISDIR(info.st_mode))
+        return what + " " + path + " is not a folder";
+    if (access(path.c_str(), R_OK | X_OK) != 0)
+        return what + " " + path + " cannot be read (" + std::strerror(errno) + ")";
+    return std::string();
+}
+
+std::string BundleProblem(const std::string& bundle, const std::string& dataPath, const std::string& managedPath)
+{
+    if (bundle.empty())
+        return "no bundle folder (give one with --bundle)";
+    std::string problem = FolderProblem(bundle, "the bundle folder");
+    if (problem.empty())
+        problem = FolderProblem(dataPath, "the bundle's Data folder");
+    if (problem.empty())
+        problem = FolderProblem(managedPath, "the folder of the script assemblies");
+    return problem;
 }
 
 void InitApplication(const char* bundlePath)
@@ -65,9 +102,11 @@ void InitApplication(const char* bundlePath)
     const std::string managedPath = AppendPathName(dataPath, "Managed");
 
     // A bundle without its managed folder has no engine API to run scripts with.
-    if (!IsDirectoryCreated(managedPath) ||
-        !InitializeScriptRuntime(std::vector<std::string>(1, managedPath), managedPath))
-        FailStartup("   mono intialization failed\n");
+    const std::string problem = BundleProblem(bundle, dataPath, managedPath);
+    if (!problem.empty())
+        FailStartup("   mono intialization failed\n", problem);
+    if (!InitializeScriptRuntime(std::vector<std::string>(1, managedPath), managedPath))
+        FailStartup("   mono intialization failed\n", "the script runtime does not start with " + managedPath);
 
     if (!PlayerInitEngineNoGraphics(dataPath, bundle))
         FailStartup("   engine intialization failed\n");
@@ -110,6 +149,8 @@ void QuitPlayer()
 
 void LoopStep()
 {
+    if (QuitSignalReceived() != 0)
+        QuitPlayer();
     if (GetPlayerPause() != 0)
         return;
     PlayerLoop();

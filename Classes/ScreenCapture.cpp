@@ -3,11 +3,15 @@
 #include "Classes/ScreenCapture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <png.h>
+#include <unistd.h>
 
 #include "Classes/EAGLSurface.h"
+#include "Classes/OutputFile.h"
 #include "Classes/ShellState.h"
 #include "Platform/EAGL/EAGLContext.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
@@ -76,32 +80,50 @@ bool WritePNGFile(const std::string& path, const unsigned char* rgba, int width,
 {
     if (path.empty() || !rgba || width < 1 || height < 1)
         return false;
-    const std::string temporary = path + ".part";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::string temporary, reason;
+    const int fd = CreateTemporaryBeside(path, &temporary, &reason);
+    FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!file)
     {
-        std::fprintf(stderr, "cannot write %s\n", temporary.c_str());
+        if (fd >= 0)
+        {
+            reason = std::strerror(errno);
+            close(fd);
+            unlink(temporary.c_str());
+        }
+        std::fprintf(stderr, "vorna-player: cannot write %s: %s\n", path.c_str(), reason.c_str());
         return false;
     }
     const bool encoded = EncodePNG(file, rgba, width, height);
+    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const int error = errno;
     const bool closed = std::fclose(file) == 0;
-    if (!encoded || !closed || std::rename(temporary.c_str(), path.c_str()) != 0)
+    if (!encoded || !flushed || !closed)
     {
-        std::remove(temporary.c_str());
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        unlink(temporary.c_str());
+        std::fprintf(stderr, "vorna-player: cannot write %s: %s\n", path.c_str(),
+                     encoded ? std::strerror(error) : "the image could not be encoded");
+        return false;
+    }
+    if (!ReplaceWithTemporary(temporary, path, &reason))
+    {
+        std::fprintf(stderr, "vorna-player: cannot write %s: %s\n", path.c_str(), reason.c_str());
         return false;
     }
     return true;
 }
 
-bool CaptureScreenToPNG(const std::string& path)
+bool CaptureScreenToPNG(const std::string& path, bool keepAlpha)
 {
     std::vector<unsigned char> rgba;
     int width = 0, height = 0;
     if (!ReadScreenSurfacePixels(&rgba, &width, &height))
     {
-        std::fprintf(stderr, "cannot read the screen for %s\n", path.c_str());
+        std::fprintf(stderr, "vorna-player: cannot read the screen for %s\n", path.c_str());
         return false;
     }
+    if (!keepAlpha)
+        for (size_t i = 3; i < rgba.size(); i += 4)
+            rgba[i] = 255;
     return WritePNGFile(path, rgba.data(), width, height);
 }

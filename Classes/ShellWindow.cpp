@@ -3,6 +3,7 @@
 #include "Classes/ShellWindow.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "Classes/EAGLSurface.h"
 #include "Classes/EAGLView.h"
@@ -157,7 +158,7 @@ bool CreateWindowAndContext(UIWindow** window, int* width, int* height, int* api
     shell.rootViewController->setView(shell.glView);
     shell.glView->addSubview(shell.splashView);
     const int indicatorStyle = GetActivityIndicatorStyle();
-    if (indicatorStyle >= 0)
+    if (indicatorStyle >= UIActivityIndicatorViewStyleWhiteLarge && indicatorStyle <= UIActivityIndicatorViewStyleGray)
     {
         shell.activityIndicator =
             std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle(indicatorStyle));
@@ -206,6 +207,9 @@ bool CreateWindowAndContext(UIWindow** window, int* width, int* height, int* api
         return false;
     }
     ResetGLExtensionCache();
+    const GLubyte* renderer = gGL.glGetString(GL_RENDERER);
+    printf("GL ES %s, renderer %s\n", glApi == kGLApiES1 ? "1.1" : "2.0",
+           renderer ? reinterpret_cast<const char*>(renderer) : "unknown");
 
     EAGLSurface& surface = GetMainSurface();
     InitGLESSurface(shell.glView.get(), Uses32BitDisplayBuffer() ? kGLColorFormatRGBA8 : kGLColorFormatRGB565,

@@ -1,14 +1,16 @@
 // vorna-player: the application shell's process.
 
+#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+#include <strings.h>
 
 #include "Classes/AppController.h"
-#include "Classes/PlayerOptions.h"
 #include "Classes/EngineEntries.h"
+#include "Classes/OutputFile.h"
+#include "Classes/PlayerLog.h"
+#include "Classes/PlayerOptions.h"
+#include "Classes/QuitSignals.h"
 #include "Platform/UIKit/UIKitSettings.h"
-#include "Runtime/Utilities/FileUtilities.h"
 
 namespace
 {
@@ -17,17 +19,33 @@ namespace
 const char* const kScriptModules[] = {"GamePlugins", "Game",        "GameEffects", "Mono.Security", "P31RestKit",
                                       "System.Core", "System",      "VornaEngine", "mscorlib"};
 
-// Standard output and standard error, the script runtime's included, go to the file.
-bool RedirectOutput(const std::string& path)
+bool HasPNGExtension(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".png") == 0;
+}
+
+// Before any frame runs: both files can be written where asked.
+bool CheckOutputFiles(const PlayerOptions& options)
+{
+    std::string reason;
+    if (!options.capturePath.empty() && !CheckOutputFilePath(options.capturePath, &reason))
+    {
+        fprintf(stderr, "vorna-player: cannot write the capture %s: %s\n", options.capturePath.c_str(), reason.c_str());
         return false;
-    fflush(stdout);
-    fflush(stderr);
-    const bool redirected = dup2(fd, STDOUT_FILENO) >= 0 && dup2(fd, STDERR_FILENO) >= 0;
-    close(fd);
-    return redirected;
+    }
+    if (!options.logPath.empty() && !CheckOutputFilePath(options.logPath, &reason))
+    {
+        fprintf(stderr, "vorna-player: cannot write the log file %s: %s\n", options.logPath.c_str(), reason.c_str());
+        return false;
+    }
+    if (!options.capturePath.empty() && options.capturePath == options.logPath)
+    {
+        fprintf(stderr, "vorna-player: --capture and --log name the same file %s\n", options.logPath.c_str());
+        return false;
+    }
+    return true;
 }
 }
 
@@ -45,25 +63,40 @@ int main(int argc, char** argv)
         fputs(kPlayerUsage, stdout);
         return 0;
     }
-    if (!options.logPath.empty() && !RedirectOutput(options.logPath))
+    if (!options.capturePath.empty() && !HasPNGExtension(options.capturePath))
     {
-        fprintf(stderr, "vorna-player: cannot write the log file %s\n", options.logPath.c_str());
-        return 1;
+        fprintf(stderr, "vorna-player: --capture writes PNG files only: give a name ending in .png, not %s\n",
+                options.capturePath.c_str());
+        return 2;
+    }
+    // Paths are taken relative to the folder the player was started in, once: start-up later
+    // makes the data folder the current one.
+    options.bundlePath = AbsolutePathFromWorkingFolder(options.bundlePath.empty() ? GetExecutableFolder()
+                                                                                 : options.bundlePath);
+    options.capturePath = AbsolutePathFromWorkingFolder(options.capturePath);
+    options.logPath = AbsolutePathFromWorkingFolder(options.logPath);
+    if (!CheckOutputFiles(options))
+        return 2;
+    // A file size limit makes writes fail with an error the player reports instead of ending it.
+    signal(SIGXFSZ, SIG_IGN);
+    if (!options.logPath.empty() && !StartPlayerLog(options.logPath, &error))
+    {
+        fprintf(stderr, "vorna-player: cannot write the log file %s: %s\n", options.logPath.c_str(), error.c_str());
+        return 2;
     }
     // Lines from the engine, the shell and the scripts keep their order in a pipe or file.
     setvbuf(stdout, nullptr, _IOLBF, 0);
+    InstallQuitSignalHandlers();
 
-    // The engine makes the data folder the current directory: the bundle must not be relative.
-    const std::string bundle = PathToAbsolutePath(options.bundlePath.empty() ? GetExecutableFolder() : options.bundlePath);
     UIKitSettings& ui = GetUIKitSettings();
-    ui.bundlePath = bundle;
+    ui.bundlePath = options.bundlePath;
     ui.mainScreenBounds = CGRectMake(0, 0, options.width, options.height);
     ui.showWindow = !options.headless;
 
     PlayerStartupSettings startup;
     startup.glesAPI = options.glesAPI;
     startup.quitAfterFrames = options.frames;
-    startup.capturePath = options.capturePath.empty() ? std::string() : PathToAbsolutePath(options.capturePath);
+    startup.capturePath = options.capturePath;
     InstallPlayerEntryPoints(startup);
 
     printf("-> registered mono modules %p\n", static_cast<const void*>(kScriptModules));

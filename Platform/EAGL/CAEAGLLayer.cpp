@@ -9,8 +9,9 @@ const char* const kEAGLColorFormatRGB565 = "EAGLColorFormatRGB565";
 
 std::vector<CAEAGLLayer*>& AllEAGLLayers()
 {
-    static std::vector<CAEAGLLayer*> layers;
-    return layers;
+    // Never destroyed: contexts and layers held by static objects use it until the very end.
+    static std::vector<CAEAGLLayer*>* layers = new std::vector<CAEAGLLayer*>;
+    return *layers;
 }
 
 void CAEAGLLayer::Impl::DestroySurface()

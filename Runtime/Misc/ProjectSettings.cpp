@@ -134,6 +134,8 @@ void PlayerSettings::CheckConsistency()
     Super::CheckConsistency();
     m_RenderingPath = std::min(std::max(m_RenderingPath, 0), 2);
     m_ActiveColorSpace = std::min(std::max(m_ActiveColorSpace, 0), 1);
+    // Below 0 shows no indicator; the shell knows styles 0 to 2.
+    iosShowActivityIndicatorOnLoading = iosShowActivityIndicatorOnLoading < 0 ? -1 : std::min(iosShowActivityIndicatorOnLoading, 2);
 }
 
 bool PlayerSettings::GetAutoRotationAllowed(int orientation) const

@@ -1,5 +1,6 @@
 #include "Classes/EngineEntries.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include "Classes/AppController.h"
 #include "Classes/EAGLSurface.h"
 #include "Classes/EAGLView.h"
+#include "Classes/QuitSignals.h"
 #include "Classes/ShellState.h"
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/CAEAGLLayer.h"
@@ -18,6 +20,7 @@
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitSettings.h"
 #include "Platform/UIKit/UIKitTestControl.h"
+#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Input/InputManager.h"
@@ -156,6 +159,23 @@ void RunTerminateScenario(const std::string& folder)
     RunPlayerScenario();
 }
 
+// A quit signal after frame 3, with a preference set that only the quit path saves.
+void RunQuitSignalScenario(const std::string& folder)
+{
+    StartScenario(folder);
+    InstallQuitSignalHandlers();
+    s_AfterFrame = [](int frame) {
+        if (frame == 3)
+        {
+            PlayerPrefs::SetInt("quitBySignal", 7);
+            raise(SIGTERM);
+        }
+        if (frame > 3)
+            FailScenario("a frame ran after the quit signal");
+    };
+    RunPlayerScenario();
+}
+
 // The death test's child runs the test body again: it takes the parent's folder.
 class ScenarioFolder
 {
@@ -205,6 +225,18 @@ TEST(EngineEntries, PauseResumeAndTurnWithTheSampleData)
                                                   "SampleLogger: OnApplicationQuit"}));
     const size_t firstPause = out.find("SampleLogger: OnApplicationPause(true)");
     EXPECT_EQ(std::string::npos, out.find("SampleLogger: OnApplicationPause(true)", firstPause + 1));
+}
+
+TEST(EngineEntries, AQuitSignalQuitsThroughTheQuitPathBeforeTheNextFrame)
+{
+    ScenarioFolder folder;
+    EXPECT_EXIT(RunQuitSignalScenario(folder.Path()), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(playertest::HasLinesInOrder(folder.Output(), {"SampleLogger: Start",
+                                                              "SampleLogger: OnApplicationQuit after 3 updates"}));
+    UserDefaults saved(folder.Path() + "/UserDefaults");
+    UserDefaultsValue value;
+    ASSERT_TRUE(saved.ValueForKey("quitBySignal", &value));
+    EXPECT_EQ(7, value.IntValue());
 }
 
 TEST(EngineEntries, TerminateCleansUpAndEndsTheProcess)

@@ -1,6 +1,15 @@
 #include "Tests/Classes/PlayerTestSupport.h"
 
+#include <algorithm>
+#include <dirent.h>
+#include <vector>
+
+#include <chrono>
+#include <csignal>
 #include <png.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +29,93 @@ namespace
     if (int(image.width) != width || int(image.height) != height)
         return ::testing::AssertionFailure() << path << " is " << image.width << "x" << image.height;
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult IsOpaquePNG(const std::string& path)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return ::testing::AssertionFailure() << path << " is not a readable PNG";
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
+    const bool read = png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    if (!read)
+        return ::testing::AssertionFailure() << path << " does not decode";
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255)
+            return ::testing::AssertionFailure() << path << ": pixel " << i / 4 << " has alpha " << int(rgba[i]);
+    return ::testing::AssertionSuccess();
+}
+
+bool WriteText(const std::string& text, const std::string& path)
+{
+    return WriteBytesToFile(text.data(), text.size(), path);
+}
+
+// The names in a folder, "." and ".." left out.
+std::vector<std::string> FolderNames(const std::string& path)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(path.c_str()))
+    {
+        while (dirent* entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The player as its own process (the shell execs it), its output in the folder's files.
+pid_t StartPlayer(const TempFolder& folder, const std::string& arguments)
+{
+    const std::string command = "exec env " + playertest::PlayerCommand(folder, arguments) + " >" +
+                                Quoted(folder / "player-out.txt") + " 2>" + Quoted(folder / "player-err.txt") +
+                                " </dev/null";
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::string text;
+    ReadStringFromFile(&text, path);
+    return text;
+}
+
+bool WaitForText(const std::string& path, const std::string& text, double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (ReadText(path).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// The raw wait status; on time-out the process is killed and false is returned.
+bool WaitForExit(pid_t pid, double seconds, int* status)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (waitpid(pid, status, WNOHANG) == pid)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, status, 0);
+    return false;
 }
 }
 
@@ -74,7 +170,12 @@ TEST(PlayerProcess, TheSampleDataRunsItsFramesThenQuitsThroughTheQuitPath)
                                           "SampleLogger: OnApplicationQuit after 120 updates"}));
     EXPECT_EQ(std::string::npos, run.out.find("SampleLogger: Update 180"));
     EXPECT_EQ(std::string::npos, run.out.find("intialization failed"));
+    EXPECT_TRUE(HasLinesInOrder(run.out, {"-> applicationDidFinishLaunching()", "GL ES 2.0, renderer llvmpipe",
+                                          "SampleLogger: Start"}));
+    // Only the engine's own lines: Mesa's option comes from its configuration file, unannounced.
+    EXPECT_EQ("", run.err);
     EXPECT_TRUE(IsPNGOfSize(capture, 320, 480));
+    EXPECT_TRUE(IsOpaquePNG(capture));
 }
 
 TEST(PlayerProcess, SizeGLES1AndLogFileOptions)
@@ -88,18 +189,200 @@ TEST(PlayerProcess, SizeGLES1AndLogFileOptions)
     EXPECT_EQ("", run.out);
     std::string logged;
     ASSERT_TRUE(ReadStringFromFile(&logged, log));
-    EXPECT_TRUE(HasLinesInOrder(logged, {"-> applicationDidFinishLaunching()", "SampleLogger: Start",
-                                         "SampleLogger: OnApplicationQuit after 2 updates"}));
+    EXPECT_TRUE(HasLinesInOrder(logged, {"-> applicationDidFinishLaunching()", "GL ES 1.1, renderer llvmpipe",
+                                         "SampleLogger: Start", "SampleLogger: OnApplicationQuit after 2 updates"}));
     EXPECT_TRUE(IsPNGOfSize(capture, 64, 96));
+    EXPECT_TRUE(IsOpaquePNG(capture));
+    // No temporary file is left beside them.
+    EXPECT_EQ((std::vector<std::string>{"home", "player-err.txt", "player-out.txt", "player.log", "small.png"}),
+              FolderNames(folder.Path()));
 }
 
-TEST(PlayerProcess, ACaptureThatCannotBeWrittenFailsTheRun)
+TEST(PlayerProcess, OutputFilesThatCannotBeWrittenStopTheStartWith2)
 {
     TempFolder folder;
+    ASSERT_TRUE(CreateDirectory(folder / "taken.png"));
+    ASSERT_TRUE(WriteText("not a folder", folder / "file"));
+    ASSERT_EQ(0, mkfifo((folder / "fifo.png").c_str(), 0644));
+    struct Case
+    {
+        std::string option, path, message;
+    } cases[] = {
+        {"--capture", folder / "missing/folder/frame.png", "folder " + folder.Path() + "/missing/folder does not exist"},
+        {"--capture", folder / "file/frame.png", folder.Path() + "/file is not a folder"},
+        {"--capture", folder / "taken.png", "it is a folder"},
+        {"--capture", folder / "fifo.png", "is not a regular file"},
+        {"--capture", "/dev/full.png", "folder /dev cannot be written into"},
+        {"--capture", folder / "frame.jpg", "--capture writes PNG files only"},
+        {"--capture", folder / "frame", "--capture writes PNG files only"},
+        {"--log", "/dev/full", "is not a regular file"},
+        {"--log", folder / "missing/player.log", "does not exist"},
+        {"--log", folder / "taken.png", "it is a folder"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.option + " " + c.path);
+        // /dev is writable for the superuser.
+        if (c.path == "/dev/full.png" && access("/dev", W_OK) == 0)
+            continue;
+        const playertest::PlayerRun run = RunPlayer(
+            folder, "--headless --frames 1 --bundle " + Quoted(TestBuildFolder()) + " " + c.option + " " + Quoted(c.path));
+        EXPECT_EQ(2, run.status);
+        EXPECT_NE(std::string::npos, run.err.find("vorna-player: ")) << run.err;
+        EXPECT_NE(std::string::npos, run.err.find(c.message)) << run.err;
+        // Before any frame, before the engine even starts.
+        EXPECT_EQ("", run.out);
+    }
+    struct stat info;
+    ASSERT_EQ(0, stat("/dev/full", &info));
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ((std::vector<std::string>{"fifo.png", "file", "home", "player-err.txt", "player-out.txt", "taken.png"}),
+              FolderNames(folder.Path()));
+}
+
+TEST(PlayerProcess, ACaptureReplacesARegularFileAndNeverADevice)
+{
+    TempFolder folder;
+    ASSERT_TRUE(WriteText("old", folder / "frame.png"));
+    playertest::PlayerRun run = RunPlayer(folder, "--headless --frames 1 --bundle " + Quoted(TestBuildFolder()) +
+                                                      " --capture " + Quoted(folder / "frame.png"));
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_TRUE(IsPNGOfSize(folder / "frame.png", 320, 480));
+    // A link to a device is followed and refused.
+    ASSERT_EQ(0, symlink("/dev/full", (folder / "device.png").c_str()));
+    run = RunPlayer(folder, "--headless --frames 1 --bundle " + Quoted(TestBuildFolder()) + " --capture " +
+                                Quoted(folder / "device.png"));
+    EXPECT_EQ(2, run.status);
+    EXPECT_NE(std::string::npos, run.err.find("not a regular file")) << run.err;
+    struct stat info;
+    ASSERT_EQ(0, lstat((folder / "device.png").c_str(), &info));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+TEST(PlayerProcess, ALogWriteErrorIsReportedOnceAndFailsTheRun)
+{
+    TempFolder folder;
+    // A file size limit of a few hundred bytes; the player's writes then fail instead of ending it.
     const playertest::PlayerRun run =
-        RunPlayer(folder, "--headless --frames 1 --bundle " + Quoted(TestBuildFolder()) + " --capture " +
-                              Quoted(folder / "missing/folder/frame.png"));
-    EXPECT_EQ(1, run.status);
-    EXPECT_NE(std::string::npos, run.err.find("cannot write"));
-    EXPECT_FALSE(IsFileCreated(folder / "missing/folder/frame.png.part"));
+        RunPlayer(folder, "--headless --frames 3 --bundle " + Quoted(TestBuildFolder()) + " --log " +
+                              Quoted(folder / "player.log"),
+                  "ulimit -f 1 &&");
+    EXPECT_EQ(1, run.status) << run.err;
+    const std::string message = "vorna-player: cannot write the log file " + folder.Path() + "/player.log: ";
+    const size_t first = run.err.find(message);
+    EXPECT_NE(std::string::npos, first) << run.err;
+    EXPECT_EQ(std::string::npos, run.err.find(message, first + 1)) << run.err;
+    // What could be written is kept under the log's name.
+    std::string logged;
+    ASSERT_TRUE(ReadStringFromFile(&logged, folder / "player.log"));
+    EXPECT_NE(std::string::npos, logged.find("-> registered mono modules"));
+}
+
+TEST(PlayerProcess, PathsAreTakenFromTheWorkingFolderAsTyped)
+{
+    TempFolder folder;
+    ASSERT_EQ(0, symlink(TestBuildFolder().c_str(), (folder / "bundle").c_str()));
+    ASSERT_TRUE(CreateDirectory(folder / "work"));
+    ASSERT_TRUE(CreateDirectory(folder / "work/out"));
+    struct Case
+    {
+        std::string workingFolder, bundle, capture, log, capturedAt, loggedAt;
+    } cases[] = {
+        {folder.Path(), "bundle", "frame.png", "player.log", folder / "frame.png", folder / "player.log"},
+        {folder / "work", "../bundle", "./out/frame.png", "../work/out/player.log", folder / "work/out/frame.png",
+         folder / "work/out/player.log"},
+        {folder / "work/out", "./../../bundle/", "../frame.png", "./player.log", folder / "work/frame.png",
+         folder / "work/out/player.log"},
+        {folder / "work", folder / "bundle", folder / "work/../a.png", folder / "./b.log", folder / "a.png",
+         folder / "b.log"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.workingFolder + ": " + c.bundle + " " + c.capture + " " + c.log);
+        const playertest::PlayerRun run =
+            RunPlayer(folder, "--headless --frames 2 --bundle " + Quoted(c.bundle) + " --capture " + Quoted(c.capture) +
+                                  " --log " + Quoted(c.log),
+                      "cd " + Quoted(c.workingFolder) + " &&");
+        EXPECT_EQ(0, run.status) << run.err;
+        EXPECT_TRUE(IsPNGOfSize(c.capturedAt, 320, 480));
+        std::string logged;
+        EXPECT_TRUE(ReadStringFromFile(&logged, c.loggedAt));
+        EXPECT_TRUE(HasLinesInOrder(logged, {"Mono path[0] = '" + TestBuildFolder() + "/Data/Managed'",
+                                             "SampleLogger: OnApplicationQuit after 2 updates"}));
+        remove(c.capturedAt.c_str());
+        remove(c.loggedAt.c_str());
+    }
+}
+
+TEST(PlayerProcess, StartUpFailuresNameThePathAndTheReason)
+{
+    TempFolder folder;
+    ASSERT_TRUE(WriteText("x", folder / "file"));
+    ASSERT_TRUE(CreateDirectory(folder / "empty"));
+    ASSERT_TRUE(CreateDirectory(folder / "datafile"));
+    ASSERT_TRUE(WriteText("x", folder / "datafile/Data"));
+    ASSERT_TRUE(CreateDirectoryRecursive(folder / "nomanaged/Data"));
+    ASSERT_TRUE(CreateDirectoryRecursive(folder / "locked/Data/Managed"));
+    ASSERT_EQ(0, chmod((folder / "locked").c_str(), 0));
+    struct Case
+    {
+        std::string bundle, reason;
+    } cases[] = {
+        {"missing", "the bundle folder " + folder.Path() + "/missing does not exist"},
+        {"file", "the bundle folder " + folder.Path() + "/file is not a folder"},
+        {"empty", "the bundle's Data folder " + folder.Path() + "/empty/Data does not exist"},
+        {"datafile", "the bundle's Data folder " + folder.Path() + "/datafile/Data is not a folder"},
+        {"nomanaged", "the folder of the script assemblies " + folder.Path() + "/nomanaged/Data/Managed does not exist"},
+        {"locked", "the bundle folder " + folder.Path() + "/locked cannot be read (Permission denied)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.bundle);
+        // The superuser reads every folder.
+        if (c.bundle == "locked" && geteuid() == 0)
+            continue;
+        const playertest::PlayerRun run =
+            RunPlayer(folder, "--headless --frames 1 --bundle " + c.bundle, "cd " + Quoted(folder.Path()) + " &&");
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ("vorna-player: cannot start: " + c.reason + "\n", run.err);
+        EXPECT_TRUE(HasLinesInOrder(run.out, {"-> applicationDidFinishLaunching()", "   mono intialization failed\n"}));
+    }
+    chmod((folder / "locked").c_str(), 0755);
+}
+
+TEST(PlayerProcess, QuitSignalsEndTheRunThroughTheQuitPath)
+{
+    for (int signal : {SIGINT, SIGTERM})
+    {
+        SCOPED_TRACE(signal);
+        TempFolder folder;
+        const pid_t pid = StartPlayer(folder, "--headless --bundle " + Quoted(TestBuildFolder()) + " --capture " +
+                                                  Quoted(folder / "frame.png"));
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(WaitForText(folder / "player-out.txt", "SampleLogger: Start", 60));
+        kill(pid, signal);
+        int status = 0;
+        ASSERT_TRUE(WaitForExit(pid, 60, &status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ReadText(folder / "player-err.txt");
+        EXPECT_TRUE(HasLinesInOrder(ReadText(folder / "player-out.txt"),
+                                    {"SampleLogger: Start", "SampleLogger: OnApplicationQuit after "}));
+        EXPECT_TRUE(IsPNGOfSize(folder / "frame.png", 320, 480));
+    }
+}
+
+TEST(PlayerProcess, ASecondQuitSignalEndsTheProcessAtOnce)
+{
+    TempFolder folder;
+    const pid_t pid = StartPlayer(folder, "--headless --bundle " + Quoted(TestBuildFolder()));
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(WaitForText(folder / "player-out.txt", "SampleLogger: Start", 60));
+    // Both arrive before the player runs again, so the quit path never starts.
+    kill(pid, SIGSTOP);
+    kill(pid, SIGINT);
+    kill(pid, SIGTERM);
+    kill(pid, SIGCONT);
+    int status = 0;
+    ASSERT_TRUE(WaitForExit(pid, 60, &status));
+    EXPECT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(std::string::npos, ReadText(folder / "player-out.txt").find("OnApplicationQuit"));
 }

@@ -33,15 +33,22 @@ inline std::string Quoted(const std::string& text)
     return quoted + "'";
 }
 
-// arguments are given to the shell as they are (quote paths with Quoted).
-inline PlayerRun RunPlayer(const TempFolder& folder, const std::string& arguments)
+// The command line that runs the player with its preferences in the folder; arguments are
+// given to the shell as they are (quote paths with Quoted).
+inline std::string PlayerCommand(const TempFolder& folder, const std::string& arguments)
 {
-    const std::string out = folder / "player-out.txt", err = folder / "player-err.txt";
     const std::string home = folder / "home";
     CreateDirectory(home);
-    const std::string command = "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(home) + " XDG_CACHE_HOME=" +
-                                Quoted(home) + " allow_glsl_relaxed_es=true " + Quoted(PlayerExecutable()) + " " +
-                                arguments + " >" + Quoted(out) + " 2>" + Quoted(err) + " </dev/null";
+    return "HOME=" + Quoted(home) + " XDG_DATA_HOME=" + Quoted(home) + " XDG_CACHE_HOME=" + Quoted(home) + " " +
+           Quoted(PlayerExecutable()) + " " + arguments;
+}
+
+// shellPrefix runs first in the same shell (a cd, a ulimit).
+inline PlayerRun RunPlayer(const TempFolder& folder, const std::string& arguments, const std::string& shellPrefix = "")
+{
+    const std::string out = folder / "player-out.txt", err = folder / "player-err.txt";
+    const std::string command = shellPrefix + " " + PlayerCommand(folder, arguments) + " >" + Quoted(out) + " 2>" +
+                                Quoted(err) + " </dev/null";
     PlayerRun run;
     const int raw = std::system(command.c_str());
     run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

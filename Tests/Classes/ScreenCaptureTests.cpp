@@ -3,6 +3,8 @@
 #include "Classes/ScreenCapture.h"
 #include "Runtime/Utilities/FileUtilities.h"
 
+#include <algorithm>
+#include <dirent.h>
 #include <png.h>
 #include <random>
 
@@ -24,6 +26,20 @@ bool ReadPNG(const std::string& path, std::vector<unsigned char>* rgba, int* wid
     png_image_free(&image);
     return read;
 }
+
+std::vector<std::string> FolderNames(const std::string& path)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(path.c_str()))
+    {
+        while (dirent* entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 }
 
 TEST(ScreenCapture, PNGFilesReadBackAsWritten)
@@ -43,7 +59,7 @@ TEST(ScreenCapture, PNGFilesReadBackAsWritten)
         EXPECT_EQ(size.first, width);
         EXPECT_EQ(size.second, height);
         EXPECT_EQ(pixels, back);
-        EXPECT_FALSE(IsFileCreated(path + ".part"));
+        EXPECT_EQ(std::vector<std::string>{"image.png"}, FolderNames(folder.Path()));
     }
 }
 
@@ -60,8 +76,8 @@ TEST(ScreenCapture, FailuresLeaveNoFileBehind)
     ASSERT_TRUE(CreateDirectory(folder / "taken.png/inside"));
     EXPECT_FALSE(WritePNGFile(folder / "taken.png", pixel, 1, 1));
     testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(IsFileCreated(folder / "taken.png.part"));
-    EXPECT_FALSE(IsFileCreated(folder / "empty.png"));
+    EXPECT_EQ(std::vector<std::string>{"taken.png"}, FolderNames(folder.Path()));
+    EXPECT_EQ(std::vector<std::string>{"inside"}, FolderNames(folder / "taken.png"));
 
     std::vector<unsigned char> rgba;
     int width = 0, height = 0;
@@ -99,4 +115,31 @@ TEST_F(ShellTest, TheCaptureIsTheScreenSurfaceTopRowFirst)
             EXPECT_EQ(y < 240 ? red : green, std::vector<unsigned char>(rgba.begin() + long(at), rgba.begin() + long(at) + 4))
                 << x << "," << y;
         }
+}
+
+TEST_F(ShellTest, CapturesAreOpaqueUnlessTheirAlphaIsKept)
+{
+    StopAfterFrame(1);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, RunApplication());
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(engine.windowCreated);
+
+    shelltest::BindScreenFramebuffer();
+    gGL.glClearColor(0, 0, 0, 0);
+    gGL.glClear(GL_COLOR_BUFFER_BIT);
+    TempFolder folder;
+    for (bool keepAlpha : {false, true})
+    {
+        SCOPED_TRACE(keepAlpha);
+        ASSERT_TRUE(CaptureScreenToPNG(folder / "frame.png", keepAlpha));
+        std::vector<unsigned char> rgba;
+        int width = 0, height = 0;
+        ASSERT_TRUE(ReadPNG(folder / "frame.png", &rgba, &width, &height));
+        const std::vector<unsigned char> expected = {0, 0, 0, static_cast<unsigned char>(keepAlpha ? 0 : 255)};
+        size_t matching = 0;
+        for (size_t at = 0; at + 4 <= rgba.size(); at += 4)
+            matching += std::equal(expected.begin(), expected.end(), rgba.begin() + long(at)) ? 1 : 0;
+        EXPECT_EQ(size_t(width) * size_t(height), matching);
+    }
 }

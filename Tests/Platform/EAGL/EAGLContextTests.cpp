@@ -129,7 +129,8 @@ TEST(EAGLContextVersionTests, PrecisionMismatchedUniformsLink)
     std::unique_ptr<EAGLContext> context = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES2);
     ASSERT_TRUE(context);
     ASSERT_TRUE(EAGLContext::setCurrentContext(context.get()));
-    EXPECT_STREQ("true", std::getenv("allow_glsl_relaxed_es"));
+    // Set through Mesa's configuration file, not the environment (which prints a notice).
+    EXPECT_EQ(nullptr, std::getenv("allow_glsl_relaxed_es"));
     const char* vertex = "uniform highp vec4 tint; attribute vec4 p; void main() { gl_Position = p * tint; }";
     const char* fragment = "uniform mediump vec4 tint; void main() { gl_FragColor = tint; }";
     GLuint vs = glCreateShader(GL_VERTEX_SHADER), fs = glCreateShader(GL_FRAGMENT_SHADER);

@@ -123,6 +123,17 @@ TEST_F(PlayerSettingsFixture, ConsistencyClampsRenderingPathAndColorSpace)
     }
 }
 
+TEST_F(PlayerSettingsFixture, ConsistencyKeepsTheActivityIndicatorStyleToKnownStyles)
+{
+    const int cases[][2] = { { -1, -1 }, { -7, -1 }, { 0, 0 }, { 2, 2 }, { 3, 2 }, { 1000000, 2 } };
+    for (const auto& c : cases)
+    {
+        ScopedObject<PlayerSettings> target;
+        LoadFrom(*target, [&](PlayerSettings& source) { source.iosShowActivityIndicatorOnLoading = c[0]; });
+        EXPECT_EQ(c[1], target->iosShowActivityIndicatorOnLoading) << c[0];
+    }
+}
+
 TEST_F(PlayerSettingsFixture, ValidatedColorSpaceNeedsLinearSupport)
 {
     m_Settings->m_ActiveColorSpace = 1;
