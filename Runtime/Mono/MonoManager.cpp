@@ -1,7 +1,9 @@
 #include "Runtime/Mono/MonoManager.h"
 
 #include <string.h>
+#include <sys/stat.h>
 
+#include "Platform/System/FileKind.h"
 #include "Platform/System/SystemTime.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -95,7 +97,14 @@ MonoManager::AssemblyMask MonoManager::GetAvailableAssemblyMask() const
     if (!mask.empty())
         mask[kEngineAssembly] = true;
     for (size_t i = kScriptAssemblies; i < m_AssemblyNames.size(); i++)
-        mask[i] = IsFileCreated(PathToAbsolutePath(GetAssemblyPath((int)i)));
+    {
+        std::string path = PathToAbsolutePath(GetAssemblyPath((int)i));
+        mask[i] = IsFileCreated(path);
+        // A missing game assembly is no error; something else in its place is.
+        struct stat status;
+        if (!mask[i] && stat(path.c_str(), &status) == 0)
+            ErrorString(Format("Script assembly %s is %s, not a regular file; it is not loaded", path.c_str(), NonRegularFileKind(status.st_mode)));
+    }
     return mask;
 }
 
@@ -191,8 +200,12 @@ void MonoManager::LoadAssemblies(const AssemblyMask& mask)
         std::string relativePath = GetAssemblyPath((int)i);
         std::string absolutePath = PathToAbsolutePath(relativePath);
         std::string data;
-        if (!ReadStringFromFile(&data, absolutePath))
+        std::string error;
+        if (!ReadStringFromFile(&data, absolutePath, &error))
+        {
+            ConsolePrintf("Could not read assembly %s: %s\n", absolutePath.c_str(), error.c_str());
             continue;
+        }
 
         MonoImageOpenStatus status = MONO_IMAGE_OK;
         MonoImage* image = mono_image_open_from_data_with_name(&data[0], (uint32_t)data.size(), true, &status, false, absolutePath.c_str());

@@ -17,7 +17,7 @@ FileCacherRead::FileCacherRead(const std::string& path, size_t cacheBlockSize, s
         m_FileSize = length > 0 ? (size_t)length : 0;
     }
     else
-        ErrorString(Format("Could not open file %s for read", m_Path.c_str()));
+        ErrorString(Format("Could not open file %s for read: %s", m_Path.c_str(), m_File.GetOpenError().c_str()));
 }
 
 FileCacherRead::~FileCacherRead()

@@ -1,17 +1,65 @@
 #include "Runtime/Utilities/File.h"
 
+#include "Platform/System/FileKind.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-FILE* OpenFileWithMode(const std::string& path, int permission)
+static FILE* FailOpen(std::string* error, const std::string& reason)
+{
+    if (error != nullptr)
+        *error = reason;
+    return nullptr;
+}
+
+FILE* OpenFileWithMode(const std::string& path, int permission, std::string* error)
 {
     static const char* const kModes[] = {"rb", "wb", "r+b", "ab"};
+    static const int kFlags[] = {O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, O_RDWR, O_WRONLY | O_CREAT | O_APPEND};
     if (permission < kReadPermission || permission > kAppendPermission)
-        return nullptr;
-    return fopen(PathToAbsolutePath(path).c_str(), kModes[permission]);
+        return FailOpen(error, "unknown open mode " + std::to_string(permission));
+    std::string absolute = PathToAbsolutePath(path);
+    // Without O_NONBLOCK, opening a FIFO waits until something opens its other end.
+    int fd = open(absolute.c_str(), kFlags[permission] | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+    {
+        int saved = errno;
+        struct stat status;
+        if (saved == ENXIO && stat(absolute.c_str(), &status) == 0 && S_ISFIFO(status.st_mode))
+            return FailOpen(error, "a FIFO that nothing reads");
+        if (saved == EISDIR)
+            return FailOpen(error, "a folder, not a regular file");
+        return FailOpen(error, strerror(saved));
+    }
+    struct stat status;
+    if (fstat(fd, &status) != 0)
+    {
+        std::string reason = strerror(errno);
+        close(fd);
+        return FailOpen(error, reason);
+    }
+    // A device or FIFO read as a data file blocks or never ends; a folder reads as nothing.
+    if ((permission == kReadPermission || permission == kReadWritePermission) && !S_ISREG(status.st_mode))
+    {
+        close(fd);
+        return FailOpen(error, std::string(NonRegularFileKind(status.st_mode)) + ", not a regular file");
+    }
+    int flags = fcntl(fd, F_GETFL);
+    FILE* stream = flags != -1 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, kModes[permission]) : nullptr;
+    if (stream == nullptr)
+    {
+        std::string reason = strerror(errno);
+        close(fd);
+        return FailOpen(error, reason);
+    }
+    return stream;
 }
 
 File::File()
@@ -24,13 +72,15 @@ bool File::Open(const std::string& path, int permission, int options)
 {
     Close();
     m_Path = path;
+    m_OpenError.clear();
     const int attempts = (options & kRetryOnOpenFail) ? 5 : 1;
     for (int attempt = 1; attempt <= attempts; ++attempt)
     {
-        m_File = OpenFileWithMode(path, permission);
+        m_File = OpenFileWithMode(path, permission, &m_OpenError);
         m_Position = 0;
         if (m_File != nullptr)
         {
+            m_OpenError.clear();
             if (permission == kAppendPermission && fseeko(m_File, 0, SEEK_END) == 0)
                 m_Position = ftello(m_File);
             return true;
@@ -39,7 +89,7 @@ bool File::Open(const std::string& path, int permission, int options)
             Thread::Sleep(0.2);
     }
     if (!(options & kSilentReturnOnOpenFail))
-        ErrorString("Failed to open file at path: " + path);
+        ErrorString("Failed to open file at path: " + path + " (" + m_OpenError + ")");
     return false;
 }
 

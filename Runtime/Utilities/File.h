@@ -45,6 +45,8 @@ public:
     bool Write(const void* data, size_t size);
 
     bool IsOpen() const { return m_File != nullptr; }
+    // Why the last Open failed ("" after a successful one).
+    const std::string& GetOpenError() const { return m_OpenError; }
     // -1 after a failed seek, read or positioned write.
     int64_t GetPosition() const { return m_Position; }
     const std::string& GetPath() const { return m_Path; }
@@ -55,11 +57,14 @@ private:
 
     int64_t m_Position;
     std::string m_Path;
+    std::string m_OpenError;
     FILE* m_File;
 };
 
 // Opens the absolute form of the path in the C mode of the permission; null for an unknown permission.
-FILE* OpenFileWithMode(const std::string& path, int permission);
+// The modes that read take only regular files, and no open waits (for a FIFO's other end). On
+// failure *error, when given, says why.
+FILE* OpenFileWithMode(const std::string& path, int permission, std::string* error = nullptr);
 
 // An advisory lock on the open file; the operation is kLockShared, kLockExclusive or kUnlock.
 bool LockFile(File& file, int operation, bool blocking);

@@ -5,6 +5,7 @@
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/Word.h"
 
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -38,21 +39,16 @@ std::string PathToAbsolutePath(const std::string& path)
     return AppendPathName(CurrentDirectory(), path);
 }
 
-// Opens a file for reading whole and measures it; a folder is no file.
-static FILE* OpenForWholeRead(const std::string& path, int64_t* size)
+// Opens a regular file for reading whole and measures it.
+static FILE* OpenForWholeRead(const std::string& path, int64_t* size, std::string* error)
 {
-    FILE* stream = OpenFileWithMode(path, kReadPermission);
+    FILE* stream = OpenFileWithMode(path, kReadPermission, error);
     if (stream == nullptr)
         return nullptr;
-    struct stat status;
-    if (fstat(fileno(stream), &status) != 0 || S_ISDIR(status.st_mode) || fseeko(stream, 0, SEEK_END) != 0)
+    if (fseeko(stream, 0, SEEK_END) != 0 || (*size = (int64_t)ftello(stream)) < 0 || fseeko(stream, 0, SEEK_SET) != 0)
     {
-        fclose(stream);
-        return nullptr;
-    }
-    *size = (int64_t)ftello(stream);
-    if (fseeko(stream, 0, SEEK_SET) != 0)
-    {
+        if (error != nullptr)
+            *error = strerror(errno);
         fclose(stream);
         return nullptr;
     }
@@ -62,29 +58,27 @@ static FILE* OpenForWholeRead(const std::string& path, int64_t* size)
 int64_t GetFileLength(const std::string& path)
 {
     int64_t size = 0;
-    FILE* stream = OpenForWholeRead(path, &size);
+    FILE* stream = OpenForWholeRead(path, &size, nullptr);
     if (stream == nullptr)
         return 0;
     fclose(stream);
     return size;
 }
 
-bool ReadStringFromFile(std::string* data, const std::string& path)
+bool ReadStringFromFile(std::string* data, const std::string& path, std::string* error)
 {
     int64_t size = 0;
-    FILE* stream = OpenForWholeRead(path, &size);
+    FILE* stream = OpenForWholeRead(path, &size, error);
     if (stream == nullptr)
         return false;
-    if (size < 0)
-    {
-        fclose(stream);
-        return false;
-    }
     data->assign((size_t)size, '\0');
     size_t count = size > 0 ? fread(&(*data)[0], 1, (size_t)size, stream) : 0;
+    std::string reason = ferror(stream) != 0 ? strerror(errno) : "the file became shorter while it was read";
     fclose(stream);
     if (count < (size_t)size)
     {
+        if (error != nullptr)
+            *error = reason;
         data->clear();
         return false;
     }
@@ -94,7 +88,7 @@ bool ReadStringFromFile(std::string* data, const std::string& path)
 bool ReadFromFile(const std::string& path, void* buffer, int flag, size_t length)
 {
     int64_t size = 0;
-    FILE* stream = OpenForWholeRead(path, &size);
+    FILE* stream = OpenForWholeRead(path, &size, nullptr);
     if (stream == nullptr)
         return false;
     bool ok = size >= 0 && (uint64_t)size >= length && fread(buffer, 1, length, stream) == length;

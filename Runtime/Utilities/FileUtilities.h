@@ -12,9 +12,10 @@ std::string GetCurrentDirectory();
 void SetCurrentDirectory(const std::string& path);
 std::string PathToAbsolutePath(const std::string& path);
 
-// 0 when the file cannot be opened.
+// These read regular files only. 0 when the file cannot be opened.
 int64_t GetFileLength(const std::string& path);
-bool ReadStringFromFile(std::string* data, const std::string& path);
+// On failure *error, when given, says why.
+bool ReadStringFromFile(std::string* data, const std::string& path, std::string* error = nullptr);
 // The first length bytes of the file; false when it is shorter. The flag is not used.
 bool ReadFromFile(const std::string& path, void* buffer, int flag, size_t length);
 // Creates or truncates the file; false when it cannot be written or closed.

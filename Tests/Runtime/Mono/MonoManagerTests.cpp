@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -13,6 +15,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Mono/MonoTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
+#include "Tests/Runtime/Utilities/GuardedRun.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace MonoTestSupport;
@@ -121,6 +124,49 @@ TEST(MonoManager, ACorruptGameAssemblyIsReportedAndGivesOne)
     EXPECT_NE(nullptr, manager->GetImage(0));
     EXPECT_EQ(nullptr, manager->GetImage(2));
     EXPECT_NE(nullptr, manager->GetImage(3));
+}
+
+TEST(MonoManager, AnAssemblyThatIsNotARegularFileIsReportedWithoutBlocking)
+{
+    const std::string managed = DataFolder() + "/Managed/";
+    ASSERT_EQ(0, mkfifo((managed + "Fifo.dll").c_str(), 0600));
+    ASSERT_EQ(0, symlink("/dev/zero", (managed + "Zero.dll").c_str()));
+    struct Case
+    {
+        const char* name;
+        const char* kind;
+    };
+    const Case cases[] = { { "Fifo.dll", "a FIFO" }, { "Zero.dll", "a character device" } };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = managed + c.name;
+        {
+            FifoWatchdog watchdog(path, 20);
+            ScopedMonoManager manager({ c.name, "VornaEditor.dll", "MonoTestScripts.dll" });
+            ReloadResult reload = Reload(*manager);
+            EXPECT_FALSE(watchdog.Fired()) << "opening the engine assembly blocked";
+            EXPECT_EQ(MonoManager::kFailedLoadingEngineAssembly, reload.result);
+            EXPECT_TRUE(Contains(reload.printed, "Could not read assembly " + path + ": " + c.kind + ", not a regular file\n")) << reload.printed;
+            ASSERT_EQ(1u, reload.logged.size());
+            EXPECT_EQ(std::string("Loading script assembly \"Managed/") + c.name + "\" failed!", reload.logged[0].message);
+        }
+        {
+            // A game assembly of that kind is left out of the mask, with an error naming it.
+            FifoWatchdog watchdog(path, 20);
+            ScopedMonoManager manager({ "VornaEngine.dll", "VornaEditor.dll", c.name, "MonoTestScripts.dll" });
+            LogRecorder recorder;
+            EXPECT_EQ((MonoManager::AssemblyMask{ true, false, false, true }), manager->GetAvailableAssemblyMask());
+            ASSERT_EQ(1u, recorder.Size());
+            EXPECT_EQ("Script assembly " + path + " is " + c.kind + ", not a regular file; it is not loaded", recorder.Entries()[0].message);
+            ReloadResult reload = Reload(*manager);
+            EXPECT_FALSE(watchdog.Fired());
+            EXPECT_EQ(MonoManager::kEverythingLoaded, reload.result);
+            EXPECT_NE(nullptr, manager->GetImage(3));
+        }
+    }
+    unlink((managed + "Fifo.dll").c_str());
+    unlink((managed + "Zero.dll").c_str());
 }
 
 TEST(MonoManager, IndexOneIsNeverLoadedAndTheMaskFollowsTheFiles)

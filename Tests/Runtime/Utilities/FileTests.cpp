@@ -157,13 +157,14 @@ TEST_F(FileTests, FailedSeekSetsPositionToMinusOne)
 
 TEST_F(FileTests, ReadErrorIsReported)
 {
-    // A folder opens as a stream but cannot be read.
+    // A stream opened for writing only cannot be read.
+    std::string path = m_Folder / "write-only";
     File file;
-    ASSERT_TRUE(file.Open(m_Folder.Path(), kReadPermission));
+    ASSERT_TRUE(file.Open(path, kWritePermission));
     char buffer[4];
     EXPECT_EQ(0u, file.Read(0, buffer, 4));
     EXPECT_EQ(-1, file.GetPosition());
-    EXPECT_EQ(1u, m_Log.Count("Reading from file " + m_Folder.Path()));
+    EXPECT_EQ(1u, m_Log.Count("Reading from file " + path));
     file.Close();
 }
 

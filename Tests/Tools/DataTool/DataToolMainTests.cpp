@@ -1,9 +1,12 @@
 #include <stdlib.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Tests/Runtime/Utilities/GuardedRun.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 
@@ -77,3 +80,32 @@ TEST_F(DataToolMainTests, BadUseAndBadInputFailWithAMessage)
     EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("not a readable serialized file"));
 }
 } // namespace
+
+TEST_F(DataToolMainTests, DumpRefusesWhatIsNotARegularFileWithoutBlocking)
+{
+    struct Case
+    {
+        const char* name;
+        int (*make)(const char* path);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const char* p) { return mkfifo(p, 0600); }, "a FIFO, not a regular file"},
+        {"folder", [](const char* p) { return mkdir(p, 0700); }, "a folder, not a regular file"},
+        {"link to /dev/zero", [](const char* p) { return symlink("/dev/zero", p); }, "a character device, not a regular file"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_TRUE(CreateDirectory(folder / "Data"));
+        std::string level = folder / "Data/level0";
+        ASSERT_EQ(0, c.make(level.c_str()));
+        FifoWatchdog watchdog(level, 20);
+        ToolResult dump = RunTool(folder, "dump '" + level + "'");
+        EXPECT_FALSE(watchdog.Fired()) << "the dump blocked opening the file";
+        EXPECT_EQ(1, dump.status);
+        EXPECT_EQ("", dump.output);
+        EXPECT_NE(std::string::npos, ToolErrorText(folder).find(level + " for read: " + c.reason)) << ToolErrorText(folder);
+    }
+}
