@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <stdlib.h>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/EditorExtension.h"
+#include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
@@ -14,12 +17,98 @@
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/PathNameUtility.h"
 #include "Tools/DataTool/DataToolScripts.h"
 #include "Tools/DataTool/SerializedFileWriter.h"
 
 namespace
 {
 const char* const kObjectKeys[] = { "class", "name", "path", "fields" };
+
+std::string Quoted(const std::string& text)
+{
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool HoldsControlCharacter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; });
+}
+
+// The deepest nesting of arrays and objects in the value, measured without recursion.
+size_t NestingDepth(const Json& value)
+{
+    std::vector<std::pair<const Json*, size_t> > pending(1, std::make_pair(&value, (size_t)1));
+    size_t deepest = 0;
+    while (!pending.empty())
+    {
+        std::pair<const Json*, size_t> item = pending.back();
+        pending.pop_back();
+        if (!item.first->is_structured())
+            continue;
+        deepest = std::max(deepest, item.second);
+        if (deepest > DataFileBuilder::kMaxNesting)
+            break;
+        for (const Json& child : *item.first)
+            pending.push_back(std::make_pair(&child, item.second + 1));
+    }
+    return deepest;
+}
+
+// The engine creates these bases for its own use; data holds only the classes derived from them.
+bool IsAbstractInData(int classID)
+{
+    return classID == Vorna::Component::GetClassIDStatic() || classID == EditorExtension::GetClassIDStatic();
+}
+
+std::string CanonicalPath(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), NULL);
+    if (resolved == NULL)
+        return std::string();
+    std::string canonical(resolved);
+    free(resolved);
+    return canonical;
+}
+
+// The player opens the files that downloaded data names only inside its Data folder (and its
+// cache): a path that is absolute, climbs out with "..", or leads out through a link is refused.
+bool StaysInsideDataFolder(const std::string& path)
+{
+    if (IsAbsoluteFilePath(path))
+        return false;
+    int depth = 0;
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string component = path.substr(start, end - start);
+        if (component == "..")
+        {
+            if (--depth < 0)
+                return false;
+        }
+        else if (!component.empty() && component != ".")
+            depth++;
+        start = end + 1;
+    }
+    if (depth == 0)
+        return false;
+    std::string file = CanonicalPath(DataToolScripts::ExternalFilePath(path));
+    std::string folder = CanonicalPath(DataToolScripts::GetDataFolder());
+    if (file.empty() || folder.empty())
+        return true;
+    return folder == "/" || (file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0 && file[folder.size()] == '/');
+}
+
+void CheckExternal(const std::string& path, bool allowOutside)
+{
+    if (HoldsControlCharacter(path))
+        throw DataToolError("the file name " + Quoted(path) + " holds a control character");
+    if (!allowOutside && !StaysInsideDataFolder(path))
+        throw DataToolError("the file " + Quoted(path) + " is outside the Data folder, where the player does not open files that "
+                            "downloaded data names (--allow-outside-externals keeps it)");
+}
 
 // The file's references in both directions while its objects are filled and written: each
 // (file ID, path ID) stands for one instance ID of its own.
@@ -133,8 +222,8 @@ private:
 class BuildReferences : public ReferenceCodec
 {
 public:
-    BuildReferences(const std::map<std::string, SInt32>& names, std::vector<std::string>& externals)
-        : m_Names(names), m_Externals(externals)
+    BuildReferences(const std::map<std::string, SInt32>& names, std::vector<std::string>& externals, bool allowOutsideExternals)
+        : m_Names(names), m_Externals(externals), m_AllowOutsideExternals(allowOutsideExternals)
     {
     }
 
@@ -178,7 +267,10 @@ public:
                 throw DataToolError("bad reference " + value.dump());
             std::vector<std::string>::iterator known = std::find(m_Externals.begin(), m_Externals.end(), file);
             if (known == m_Externals.end())
+            {
+                CheckExternal(file, m_AllowOutsideExternals);
                 known = m_Externals.insert(m_Externals.end(), file);
+            }
             fileID = (SInt32)(known - m_Externals.begin()) + 1;
             pathID = (SInt32)path;
             return;
@@ -199,6 +291,7 @@ private:
 
     const std::map<std::string, SInt32>& m_Names;
     std::vector<std::string>& m_Externals;
+    bool m_AllowOutsideExternals;
 };
 
 std::vector<UInt8> ToVector(const dynamic_array<UInt8>& bytes)
@@ -315,10 +408,47 @@ SerializedFileObject FillObject(const std::string& where, const Json& fields, SI
 }
 } // namespace
 
+Json DataFileBuilder::ParseSource(const std::string& text, const std::string& sourceName)
+{
+    // The parse itself does not recurse, but every copy, comparison and print of its value does.
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); i++)
+    {
+        char c = text[i];
+        if (inString)
+        {
+            if (c == '\\')
+                i++;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > kMaxNesting)
+                throw DataToolError(sourceName + ": nested deeper than " + std::to_string(kMaxNesting) + " levels (at byte " + std::to_string(i) + ")");
+        }
+        else if ((c == ']' || c == '}') && depth > 0)
+            depth--;
+    }
+    try
+    {
+        return Json::parse(text);
+    }
+    catch (const Json::exception& error)
+    {
+        throw DataToolError(sourceName + ": " + error.what());
+    }
+}
+
 void DataFileBuilder::AddSource(const Json& source, const std::string& sourceName)
 {
     if (!source.is_object())
         throw DataToolError(sourceName + ": expected an object with \"objects\"");
+    if (NestingDepth(source) > kMaxNesting)
+        throw DataToolError(sourceName + ": nested deeper than " + std::to_string(kMaxNesting) + " levels");
     for (Json::const_iterator i = source.begin(); i != source.end(); ++i)
     {
         if (i.key() != "externals" && i.key() != "objects")
@@ -334,6 +464,14 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
             if (!external.is_string() || external.get_ref<const std::string&>().empty())
                 throw DataToolError(sourceName + ": \"externals\" is an array of paths");
             const std::string& path = external.get_ref<const std::string&>();
+            try
+            {
+                CheckExternal(path, m_AllowOutsideExternals);
+            }
+            catch (const DataToolError& error)
+            {
+                throw DataToolError(sourceName + ": \"externals\": " + error.what());
+            }
             if (std::find(m_Externals.begin(), m_Externals.end(), path) == m_Externals.end())
                 m_Externals.push_back(path);
         }
@@ -368,6 +506,8 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
                 throw DataToolError(where + ": names starting with '#' are path references");
             where += " \"" + pending.name + "\"";
         }
+        if (HoldsControlCharacter(pending.className))
+            throw DataToolError(where + ": the class name " + Quoted(pending.className) + " holds a control character");
         if (object.contains("path"))
         {
             const Json& path = object["path"];
@@ -416,7 +556,7 @@ std::vector<UInt8> DataFileBuilder::Build()
     ReferenceTable table;
     ScopedReferenceHooks hooks(table);
     std::vector<std::string> externals = m_Externals;
-    BuildReferences references(names, externals);
+    BuildReferences references(names, externals, m_AllowOutsideExternals);
     table.SetExternals(&externals);
 
     // The runtime loads its assemblies before any script or behaviour exists.
@@ -437,7 +577,7 @@ std::vector<UInt8> DataFileBuilder::Build()
     for (const PendingObject& pending : objects)
     {
         int classID = Object::StringToClassID(pending.className);
-        if (!Object::IsCreatableClass(classID))
+        if (!Object::IsCreatableClass(classID) || IsAbstractInData(classID))
             throw DataToolError(pending.where + ": \"" + pending.className + "\" is not a class the tool can create");
         Object* object = Object::CreateObjectByClassID(classID, table.InstanceIDFor(0, pending.pathID), kMemBaseObject, CreateAndRegister);
         if (object == NULL)

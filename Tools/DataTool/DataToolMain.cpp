@@ -1,10 +1,12 @@
-// vorna-data build SRC.json... -o FILE [--data DIR] | vorna-data dump FILE [--data DIR]
+// vorna-data build SRC.json... -o FILE [--data DIR] [--allow-outside-externals] | vorna-data dump FILE [--data DIR]
 
 #include <atomic>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <stdio.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "Runtime/BaseClasses/BaseObject.h"
@@ -28,32 +30,70 @@ void CountEngineErrors(const std::string&, const std::string&, LogType type)
 
 int Usage()
 {
-    std::cerr << "usage: vorna-data build SRC.json... -o FILE [--data DIR]\n"
+    std::cerr << "usage: vorna-data build SRC.json... -o FILE [--data DIR] [--allow-outside-externals]\n"
                  "       vorna-data dump FILE [--data DIR]\n"
                  "DIR is the Data folder (default: the folder of FILE). Script behaviours need the script\n"
                  "assemblies in DIR/Managed (VornaEngine.dll and every other .dll there); the files that\n"
-                 "\"externals\" name are read under DIR for the scripts and objects that scripts refer to.\n";
+                 "\"externals\" name are read under DIR for the scripts and objects that scripts refer to.\n"
+                 "Externals outside DIR (absolute, or climbing out with \"..\") are refused, as the player\n"
+                 "refuses them for downloaded data, unless --allow-outside-externals is given.\n"
+                 "Relative paths are taken from the working folder.\n";
     return 2;
+}
+
+// The process's working folder, or empty when it cannot be read (it was removed).
+std::string WorkingFolder()
+{
+    char* folder = getcwd(NULL, 0);
+    if (folder == NULL)
+        return std::string();
+    std::string result(folder);
+    free(folder);
+    return result;
+}
+
+// The path as the user typed it, from the working folder, without "." components.
+std::string FromWorkingFolder(const std::string& path, const std::string& workingFolder)
+{
+    if (!IsAbsoluteFilePath(path) && workingFolder.empty())
+        throw DataToolError(path + ": the working folder cannot be read, so relative paths cannot be used");
+    std::string absolute = IsAbsoluteFilePath(path) ? path : AppendPathName(workingFolder, path);
+    std::string cleaned;
+    size_t start = 1;
+    while (start <= absolute.size())
+    {
+        size_t end = absolute.find('/', start);
+        if (end == std::string::npos)
+            end = absolute.size();
+        std::string component = absolute.substr(start, end - start);
+        if (!component.empty() && component != ".")
+            cleaned += "/" + component;
+        start = end + 1;
+    }
+    return cleaned.empty() ? std::string("/") : cleaned;
+}
+
+std::string FolderOf(const std::string& absolutePath)
+{
+    std::string folder = DeleteLastPathNameComponent(absolutePath);
+    return folder.empty() ? std::string("/") : folder;
 }
 
 Json ReadJson(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in)
+    if (IsDirectoryCreated(path))
+        throw DataToolError(path + ": is a folder, not a description");
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
         throw DataToolError(path + ": cannot be read");
-    try
-    {
-        return Json::parse(in);
-    }
-    catch (const Json::exception& error)
-    {
-        throw DataToolError(path + ": " + error.what());
-    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return DataFileBuilder::ParseSource(text, path);
 }
 
-int Build(const std::vector<std::string>& sources, const std::string& output)
+int Build(const std::vector<std::string>& sources, const std::string& output, bool allowOutsideExternals)
 {
     DataFileBuilder builder;
+    builder.AllowOutsideExternals(allowOutsideExternals);
     for (const std::string& source : sources)
         builder.AddSource(ReadJson(source), source);
     std::vector<UInt8> bytes = builder.Build();
@@ -102,8 +142,14 @@ int main(int argc, char** argv)
     std::vector<std::string> operands;
     std::string target;
     std::string dataFolder;
+    bool allowOutsideExternals = false;
     for (size_t i = 1; i < arguments.size(); i++)
     {
+        if (arguments[i] == "--allow-outside-externals" && command == "build" && !allowOutsideExternals)
+        {
+            allowOutsideExternals = true;
+            continue;
+        }
         std::string* option = arguments[i] == "-o" && command == "build" ? &target : arguments[i] == "--data" ? &dataFolder : NULL;
         if (option == NULL)
         {
@@ -114,21 +160,21 @@ int main(int argc, char** argv)
             return Usage();
         *option = arguments[++i];
     }
+    if (!(command == "build" && !operands.empty() && !target.empty()) && !(command == "dump" && operands.size() == 1 && target.empty()))
+        return Usage();
     int status;
     try
     {
-        if (command == "build" && !operands.empty() && !target.empty())
-        {
-            DataToolScripts::SetDataFolder(dataFolder.empty() ? DeleteLastPathNameComponent(target) : dataFolder);
-            status = Build(operands, target);
-        }
-        else if (command == "dump" && operands.size() == 1)
-        {
-            DataToolScripts::SetDataFolder(dataFolder.empty() ? DeleteLastPathNameComponent(operands[0]) : dataFolder);
-            status = Dump(operands[0], output);
-        }
-        else
-            return Usage();
+        // Paths are made absolute once, before anything (the script runtime among others) moves
+        // the engine's current folder.
+        std::string workingFolder = WorkingFolder();
+        for (std::string& operand : operands)
+            operand = FromWorkingFolder(operand, workingFolder);
+        if (!target.empty())
+            target = FromWorkingFolder(target, workingFolder);
+        std::string file = command == "build" ? target : operands[0];
+        DataToolScripts::SetDataFolder(dataFolder.empty() ? FolderOf(file) : FromWorkingFolder(dataFolder, workingFolder));
+        status = command == "build" ? Build(operands, target, allowOutsideExternals) : Dump(operands[0], output);
     }
     catch (const std::exception& error)
     {

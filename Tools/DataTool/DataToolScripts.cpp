@@ -72,6 +72,11 @@ void SetDataFolder(const std::string& folder)
     s_DataFolder = folder.empty() ? std::string(".") : folder;
 }
 
+std::string GetDataFolder()
+{
+    return s_DataFolder;
+}
+
 std::string GetManagedFolder()
 {
     return AppendPathName(PathToAbsolutePath(s_DataFolder), "Managed");

@@ -18,6 +18,7 @@ namespace DataToolScripts
 {
 // The folder holding "Managed"; the paths of other files (externals) are relative to it too.
 void SetDataFolder(const std::string& folder);
+std::string GetDataFolder();
 std::string GetManagedFolder();
 std::string ExternalFilePath(const std::string& pathName);
 

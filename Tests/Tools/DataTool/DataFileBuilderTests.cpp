@@ -1,6 +1,7 @@
 #include <memory>
 #include <random>
 #include <string.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 #include "Tools/DataTool/DataFileBuilder.h"
 #include "Tools/DataTool/DataFileDumper.h"
+#include "Tools/DataTool/DataToolScripts.h"
 
 namespace
 {
@@ -232,6 +234,110 @@ TEST_F(DataFileBuilderTests, DescriptionsThatDoNotFitAreRefused)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c[1], BuildSourcesError(Json::parse(c[0]))) << c[0];
+}
+
+// Data the player would refuse, or could not survive, is not written.
+TEST_F(DataFileBuilderTests, DataThePlayerCannotTakeIsRefusedWithTheObjectsName)
+{
+    const std::string outside = "is outside the Data folder, where the player does not open files that downloaded data names "
+                                "(--allow-outside-externals keeps it)";
+    const std::pair<std::string, std::string> cases[] = {
+        { R"({"objects": [{"name": "Base", "class": "Component"}]})", "source0: object 0 \"Base\": \"Component\" is not a class the tool can create" },
+        { R"({"objects": [{"class": "EditorExtension"}]})", "source0: object 0: \"EditorExtension\" is not a class the tool can create" },
+        { R"({"objects": [{"name": "T", "class": "Transform\u0000junk"}]})",
+          "source0: object 0 \"T\": the class name \"Transform\\u0000junk\" holds a control character" },
+        { R"({"objects": [{"class": "Transform\n"}]})", "source0: object 0: the class name \"Transform\\n\" holds a control character" },
+        { R"({"objects": [{"class": "Trans\u007fform"}]})", "source0: object 0: the class name \"Trans\u007fform\" holds a control character" },
+        { R"({"externals": ["/etc/passwd"]})", "source0: \"externals\": the file \"/etc/passwd\" " + outside },
+        { R"({"externals": ["../../.."]})", "source0: \"externals\": the file \"../../..\" " + outside },
+        { R"({"externals": ["level/../../sharedassets0.assets"]})",
+          "source0: \"externals\": the file \"level/../../sharedassets0.assets\" " + outside },
+        { R"({"externals": ["./."]})", "source0: \"externals\": the file \"./.\" " + outside },
+        { R"({"externals": ["shared\u0000assets"]})", "source0: \"externals\": the file name \"shared\\u0000assets\" holds a control character" },
+        { R"({"objects": [{"name": "A", "class": "Everything", "fields": {"m_Ref": {"file": "/etc/passwd", "path": 1}}}]})",
+          "source0: object 0 \"A\": m_Ref: the file \"/etc/passwd\" " + outside },
+        { R"({"objects": [{"class": "Everything", "fields": {"m_Inners": [{"ref": {"file": "../x", "path": 1}}]}}]})",
+          "source0: object 0: m_Inners[0].ref: the file \"../x\" " + outside },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.second, BuildSourcesError(Json::parse(c.first))) << c.first;
+}
+
+TEST_F(DataFileBuilderTests, ExternalsOutsideTheDataFolderAreKeptOnlyWhenAllowed)
+{
+    // A link inside the Data folder that leads out of it counts as outside.
+    TempFolder elsewhere;
+    ASSERT_TRUE(WriteBytesToFile("x", 1, elsewhere / "secret.assets"));
+    ASSERT_EQ(0, symlink(elsewhere.Path().c_str(), (m_Folder / "link").c_str()));
+    std::string previousDataFolder = DataToolScripts::GetDataFolder();
+    DataToolScripts::SetDataFolder(m_Folder.Path());
+    Json outside = Json::parse(R"({"externals": ["/etc/passwd", "link/secret.assets"],
+        "objects": [{"class": "Everything", "fields": {"m_Ref": {"file": "../../..", "path": 1}}}]})");
+    Json inside = Json::parse(R"({"externals": ["library/vorna default resources", "level/../sharedassets0.assets", "./a.assets"]})");
+    EXPECT_NE(std::string::npos, BuildSourcesError(Json::parse(R"({"externals": ["link/secret.assets"]})")).find("is outside the Data folder"));
+    EXPECT_EQ("no error", BuildSourcesError(inside));
+
+    DataFileBuilder builder;
+    builder.AllowOutsideExternals(true);
+    builder.AddSource(outside, "outside");
+    std::string path = WriteFile("level0", builder.Build());
+    DataToolScripts::SetDataFolder(previousDataFolder);
+    SerializedFile file;
+    ASSERT_TRUE(file.OpenFile(path, nullptr, 7168, 2, 0, 0));
+    std::vector<std::string> externals;
+    for (size_t i = 0; i < file.GetExternalCount(); i++)
+        externals.push_back(file.ExternalAt(i).pathName);
+    EXPECT_EQ((std::vector<std::string>{ "/etc/passwd", "link/secret.assets", "../../.." }), externals);
+}
+
+// A description nested far deeper than any class's fields is refused without recursing into it.
+TEST_F(DataFileBuilderTests, DeepNestingIsRefusedBeforeItIsWalked)
+{
+    const size_t depth = 100000;
+    Json nested = Json::array();
+    for (size_t i = 1; i < depth; i++)
+    {
+        Json outer = Json::array();
+        outer.push_back(std::move(nested));
+        nested = std::move(outer);
+    }
+    Json object = Json{ { "name", "Deep" }, { "class", "Everything" } };
+    object["fields"] = Json::object();
+    object["fields"]["m_Strings"] = std::move(nested);
+    Json source = Json::object();
+    source["objects"] = Json::array();
+    source["objects"].push_back(std::move(object));
+    DataFileBuilder builder;
+    try
+    {
+        builder.AddSource(source, "deep");
+        ADD_FAILURE() << "the deep description was taken";
+    }
+    catch (const DataToolError& error)
+    {
+        EXPECT_EQ(std::string("deep: nested deeper than 512 levels"), error.what());
+    }
+
+    const std::string opening = "{\"objects\": [{\"class\": \"Everything\", \"fields\": {\"m_Strings\": ";
+    std::string text = opening + std::string(depth, '[') + std::string(depth, ']') + "}}]}";
+    try
+    {
+        DataFileBuilder::ParseSource(text, "deep.json");
+        ADD_FAILURE() << "the deep text was parsed";
+    }
+    catch (const DataToolError& error)
+    {
+        // Four levels open before the brackets.
+        EXPECT_EQ("deep.json: nested deeper than 512 levels (at byte " + std::to_string(opening.size() + 512 - 4) + ")", error.what());
+    }
+
+    // The limit itself is taken; brackets inside texts, escaped quotes among them, do not count.
+    const size_t limit = DataFileBuilder::kMaxNesting;
+    EXPECT_NO_THROW(DataFileBuilder::ParseSource(std::string(limit, '[') + std::string(limit, ']'), "a"));
+    EXPECT_THROW(DataFileBuilder::ParseSource(std::string(limit + 1, '[') + std::string(limit + 1, ']'), "b"), DataToolError);
+    Json texts = DataFileBuilder::ParseSource("[\"\\\"" + std::string(limit + 1, '[') + "\", []]", "c");
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ("\"" + std::string(limit + 1, '['), texts[0]);
 }
 
 TEST_F(DataFileBuilderTests, ExternalsKeepTheirOrderAndReferencesAddTheRest)

@@ -79,6 +79,34 @@ TEST_F(DataToolMainTests, BadUseAndBadInputFailWithAMessage)
     EXPECT_EQ("", dump.output);
     EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("not a readable serialized file"));
 }
+
+TEST_F(DataToolMainTests, ExternalsOutsideTheDataFolderNeedTheOption)
+{
+    std::string source = Source("outside.json", R"({"externals": ["../../etc/passwd"], "objects": [{"class": "TagManager"}]})");
+    std::string level = m_Folder / "Data/level0";
+    EXPECT_EQ(1, RunTool(m_Folder, "build '" + source + "' -o '" + level + "'").status);
+    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("vorna-data: " + source + ": \"externals\": the file \"../../etc/passwd\" is outside "
+                                                              "the Data folder"))
+        << ToolErrorText(m_Folder);
+    EXPECT_FALSE(IsFileCreated(level));
+
+    ASSERT_EQ(0, RunTool(m_Folder, "build '" + source + "' --allow-outside-externals -o '" + level + "'").status) << ToolErrorText(m_Folder);
+    ToolResult dump = RunTool(m_Folder, "dump '" + level + "'");
+    ASSERT_EQ(0, dump.status) << ToolErrorText(m_Folder);
+    EXPECT_EQ("../../etc/passwd", Json::parse(dump.output)["externals"][0]);
+    EXPECT_EQ(2, RunTool(m_Folder, "dump '" + level + "' --allow-outside-externals").status);
+}
+
+// Nesting that would overflow the stack of any recursive walk ends the tool with a message.
+TEST_F(DataToolMainTests, DeeplyNestedSourcesAreRefused)
+{
+    std::string source = Source("deep.json", "{\"objects\": [{\"class\": \"TagManager\", \"fields\": {\"tags\": " + std::string(100000, '[') +
+                                                 std::string(100000, ']') + "}}]}");
+    ToolResult build = RunTool(m_Folder, "build deep.json -o level0", m_Folder.Path());
+    EXPECT_EQ(1, build.status);
+    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("vorna-data: " + source + ": nested deeper than 512 levels")) << ToolErrorText(m_Folder);
+    EXPECT_FALSE(IsFileCreated(m_Folder / "level0"));
+}
 } // namespace
 
 TEST_F(DataToolMainTests, DumpRefusesWhatIsNotARegularFileWithoutBlocking)

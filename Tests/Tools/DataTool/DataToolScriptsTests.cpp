@@ -355,6 +355,47 @@ TEST_F(DataToolScriptsMainTests, ALevelUsesTheScriptsOfMainData)
     EXPECT_EQ(4, Json::parse(dump.output)["objects"][2]["fields"]["count"]);
 }
 
+// Paths as users type them are taken from the working folder, whatever the tool does later.
+TEST_F(DataToolScriptsMainTests, RelativeAbsoluteAndDottedPathsNameTheSameFiles)
+{
+    ASSERT_TRUE(CreateDirectoryRecursive(m_Folder / "sources/deeper"));
+    Source("sources/scene.json", HeroScene());
+    struct Case
+    {
+        std::string workingFolder;
+        std::string build;
+        std::string level;
+        std::string dump;
+    };
+    const Case cases[] = {
+        { m_Folder.Path(), "build sources/scene.json -o Data/level0", "Data/level0", "dump Data/level0" },
+        { m_Folder / "Data/Managed", "build ./../../sources/scene.json -o ../level1", "Data/level1", "dump ./../level1" },
+        { m_Folder / "sources/deeper", "build ../scene.json -o ../../other/level3 --data ../../Data", "other/level3",
+          "dump ../../other/level3 --data ./../../Data/" },
+        { "/", "build '" + m_Folder / "sources/scene.json" + "' -o '" + m_Folder / "Data/level5" + "'", "Data/level5",
+          "dump '" + m_Folder / "Data/./level5" + "'" },
+    };
+    std::string expected;
+    for (const Case& c : cases)
+    {
+        ToolResult build = RunTool(m_Folder, c.build, c.workingFolder);
+        ASSERT_EQ(0, build.status) << c.build << "\n" << ToolErrorText(m_Folder);
+        std::string bytes;
+        ASSERT_TRUE(ReadStringFromFile(&bytes, m_Folder / c.level)) << c.build;
+        if (expected.empty())
+            expected = bytes;
+        EXPECT_EQ(expected, bytes) << c.build;
+        ToolResult dump = RunTool(m_Folder, c.dump, c.workingFolder);
+        ASSERT_EQ(0, dump.status) << c.dump << "\n" << ToolErrorText(m_Folder);
+        EXPECT_EQ(7, Json::parse(dump.output)["objects"][4]["fields"]["count"]) << c.dump;
+    }
+
+    // A relative path is not looked up anywhere else.
+    ToolResult missing = RunTool(m_Folder, "dump level0", m_Folder / "sources");
+    EXPECT_EQ(1, missing.status);
+    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find(m_Folder / "sources/level0: not a readable serialized file")) << ToolErrorText(m_Folder);
+}
+
 TEST_F(DataToolScriptsMainTests, ScriptErrorsEndTheToolWithAMessage)
 {
     Json scene = HeroScene();

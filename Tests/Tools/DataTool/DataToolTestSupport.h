@@ -71,11 +71,14 @@ struct ToolResult
     std::string output;
 };
 
-// Runs vorna-data with the arguments (already quoted); standard error goes to error.txt.
-inline ToolResult RunTool(const TempFolder& folder, const std::string& arguments)
+// Runs vorna-data with the arguments (already quoted) in the working folder (the test's own when
+// empty); standard error goes to error.txt.
+inline ToolResult RunTool(const TempFolder& folder, const std::string& arguments, const std::string& workingFolder = std::string())
 {
     const char* tool = getenv("VORNA_DATA_TOOL");
-    std::string command = std::string(tool ? tool : "vorna-data") + " " + arguments + " 2>" + folder / "error.txt";
+    std::string command = std::string(tool ? tool : "vorna-data") + " " + arguments + " 2>'" + folder / "error.txt" + "'";
+    if (!workingFolder.empty())
+        command = "cd '" + workingFolder + "' && " + command;
     ToolResult result = { -1, std::string() };
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
