@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/EditorExtension.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -311,6 +312,10 @@ public:
     }
     void Add(Object* object) { m_Objects.push_back(object); }
     Object* operator[](size_t i) const { return m_Objects[i]; }
+    bool Contains(SInt32 instanceID) const
+    {
+        return std::any_of(m_Objects.begin(), m_Objects.end(), [instanceID](Object* object) { return object->GetInstanceID() == instanceID; });
+    }
 
 private:
     std::vector<Object*> m_Objects;
@@ -405,6 +410,46 @@ SerializedFileObject FillObject(const std::string& where, const Json& fields, SI
     if (behaviour != NULL && behaviour->GetInstance() != NULL)
         CheckScriptFieldsKept(tree, filled, record.data, where);
     return record;
+}
+// A game object without a Transform is given one by the player, which is its designed repair.
+const char* const kAddedTransform = "Transform component could not be found on game object. Adding one!";
+
+// The player runs these checks on a file's objects before their Awake: what they would drop or
+// rewire is refused here. Objects of other files are not made for them (stand-ins would be empty).
+void CheckConsistency(const std::vector<std::string>& wheres, ObjectSet& created, ReferenceTable& table)
+{
+    table.SetExternals(NULL);
+    std::vector<Object*> checked;
+    for (size_t i = 0; i < wheres.size(); i++)
+        checked.push_back(created[i]);
+    DataToolScripts::SetToolLogMuted(true);
+    std::vector<ConsistencyFinding> findings = CheckConsistencyOfLoadedObjects(checked, "the file being built");
+    DataToolScripts::SetToolLogMuted(false);
+    // The Transforms the checks added go with the other objects.
+    for (Object* object : checked)
+    {
+        Vorna::GameObject* gameObject =
+            object->DerivesFromClassID(Vorna::GameObject::GetClassIDStatic()) ? static_cast<Vorna::GameObject*>(object) : NULL;
+        for (int i = 0; gameObject != NULL && i < gameObject->GetComponentCount(); i++)
+        {
+            Object* component = gameObject->GetComponentAtIndex(i);
+            if (component != NULL && !created.Contains(component->GetInstanceID()))
+                created.Add(component);
+        }
+    }
+    findings.erase(std::remove_if(findings.begin(), findings.end(), [](const ConsistencyFinding& finding) { return finding.problem == kAddedTransform; }),
+                   findings.end());
+    if (findings.empty())
+        return;
+    const ConsistencyFinding& first = findings.front();
+    std::string where = first.objectName.empty() ? first.className : first.className + " \"" + first.objectName + "\"";
+    for (size_t i = 0; i < wheres.size(); i++)
+    {
+        if (checked[i]->GetInstanceID() == first.instanceID)
+            where = wheres[i];
+    }
+    std::string more = findings.size() > 1 ? " (and " + std::to_string(findings.size() - 1) + " more: see the errors above)" : std::string();
+    throw DataToolError(where + ": " + first.problem + more);
 }
 } // namespace
 
@@ -641,6 +686,10 @@ std::vector<UInt8> DataFileBuilder::Build()
     }
     for (size_t i : behaviours)
         records[i] = FillObject(objects[i].where, objects[i].fields, objects[i].pathID, *created[i], references);
+    std::vector<std::string> wheres;
+    for (const PendingObject& object : objects)
+        wheres.push_back(object.where);
+    CheckConsistency(wheres, created, table);
 
     SerializedFileContents contents;
     contents.objects = records;

@@ -27,6 +27,13 @@ bool s_Started = false;
 MonoManager* s_Manager = NULL;
 ScriptLogCallback s_LogCallback = NULL;
 bool s_KeepsLogCallback = false;
+bool s_LogMuted = false;
+
+void ForwardToolLog(const std::string& message, const std::string& stackTrace, LogType type)
+{
+    if (!s_LogMuted && s_LogCallback != NULL)
+        s_LogCallback(message, stackTrace, type);
+}
 
 class IgnoredReferences : public ReferenceCodec
 {
@@ -175,7 +182,7 @@ void SetToolLogCallback(ScriptLogCallback callback)
 {
     s_LogCallback = callback;
     s_KeepsLogCallback = true;
-    SetScriptLogCallback(callback, true);
+    SetScriptLogCallback(&ForwardToolLog, true);
 }
 
 void RestoreToolState()
@@ -183,7 +190,12 @@ void RestoreToolState()
     if (s_Manager != NULL)
         SetManager(ManagerTable::kMonoManager, s_Manager);
     if (s_KeepsLogCallback)
-        SetScriptLogCallback(s_LogCallback, true);
+        SetScriptLogCallback(&ForwardToolLog, true);
+}
+
+void SetToolLogMuted(bool muted)
+{
+    s_LogMuted = muted;
 }
 
 void AttachScript(MonoBehaviour& behaviour, MonoScript& script, const std::string& where)

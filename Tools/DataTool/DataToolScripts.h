@@ -43,6 +43,8 @@ void StopScriptRuntime();
 // was given).
 void SetToolLogCallback(ScriptLogCallback callback);
 void RestoreToolState();
+// While muted, that callback hears nothing (messages are still printed).
+void SetToolLogMuted(bool muted);
 
 // Finds the script's class and gives the behaviour an instance of it, so that the behaviour's
 // type tree and transfers include the script fields.

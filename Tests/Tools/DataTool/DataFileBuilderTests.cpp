@@ -258,9 +258,56 @@ TEST_F(DataFileBuilderTests, DataThePlayerCannotTakeIsRefusedWithTheObjectsName)
           "source0: object 0 \"A\": m_Ref: the file \"/etc/passwd\" " + outside },
         { R"({"objects": [{"class": "Everything", "fields": {"m_Inners": [{"ref": {"file": "../x", "path": 1}}]}}]})",
           "source0: object 0: m_Inners[0].ref: the file \"../x\" " + outside },
+        // What the player's consistency checks drop or rewire on load.
+        { R"({"objects": [{"name": "Player", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "Clock"}]}},
+                          {"name": "Clock", "class": "TimeManager"}]})",
+          "source0: object 0 \"Player\": Failed to load component (Transform)! Removing it!" },
+        { R"({"objects": [{"name": "Player", "class": "GameObject", "fields": {"m_Component": [{"first": 114, "second": "T"}]}},
+                          {"name": "T", "class": "Transform", "fields": {"m_GameObject": "Player"}}]})",
+          "source0: object 0 \"Player\": Component (Transform) is listed as a MonoBehaviour! Removing it!" },
+        { R"({"objects": [{"name": "Player", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T"}, {"first": 4, "second": "T"}]}},
+                          {"name": "T", "class": "Transform", "fields": {"m_GameObject": "Player"}}]})",
+          "source0: object 0 \"Player\": Component (Transform) is a second Transform! Removing it!" },
+        { R"({"objects": [{"name": "Player", "class": "GameObject",
+                           "fields": {"m_Component": [{"first": 4, "second": "T"}, {"first": 114, "second": "B"}, {"first": 114, "second": "B"}]}},
+                          {"name": "T", "class": "Transform", "fields": {"m_GameObject": "Player"}},
+                          {"name": "B", "class": "MonoBehaviour", "fields": {"m_GameObject": "Player"}}]})",
+          "source0: object 0 \"Player\": Component (MonoBehaviour) is listed twice as a MonoBehaviour! Removing it!" },
+        { R"({"objects": [{"name": "A", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T"}]}},
+                          {"name": "B", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T"}]}},
+                          {"name": "T", "class": "Transform", "fields": {"m_GameObject": "A"}}]})",
+          "source0: object 1 \"B\": Failed to load component (Transform)! Removing it!" },
+        { R"({"objects": [{"name": "P", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "#9"}]}}]})",
+          "source0: object 0 \"P\": Component Transform could not be loaded when loading game object. Cleaning up!" },
+        { R"({"objects": [{"name": "P", "class": "GameObject"}, {"name": "T", "class": "Transform", "fields": {"m_GameObject": "P"}}]})",
+          "source0: object 1 \"T\": CheckConsistency: GameObject already has a Transform. Removing the component from it." },
+        { R"({"objects": [{"name": "P", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T"}]}},
+                          {"name": "T", "class": "Transform", "fields": {"m_GameObject": "P", "m_Father": "T", "m_Children": ["T"]}}]})",
+          "source0: object 1 \"T\": CheckConsistency: Transform is its own ancestor. Making it a root." },
+        { R"({"objects": [{"name": "P1", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T1"}]}},
+                          {"name": "T1", "class": "Transform", "fields": {"m_GameObject": "P1", "m_Father": "T2", "m_Children": ["T2"]}},
+                          {"name": "P2", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T2"}]}},
+                          {"name": "T2", "class": "Transform", "fields": {"m_GameObject": "P2", "m_Father": "T1", "m_Children": ["T1"]}}]})",
+          "source0: object 1 \"T1\": CheckConsistency: Transform is its own ancestor. Making it a root." },
+        { R"({"objects": [{"name": "P1", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T1"}]}},
+                          {"name": "T1", "class": "Transform", "fields": {"m_GameObject": "P1", "m_Children": ["T2"]}},
+                          {"name": "P2", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T2"}]}},
+                          {"name": "T2", "class": "Transform", "fields": {"m_GameObject": "P2"}}]})",
+          "source0: object 3 \"T2\": CheckConsistency: Transform child has another parent" },
+        { R"({"objects": [{"name": "Time", "class": "TimeManager", "fields": {"Fixed Timestep": 0}}]})",
+          "source0: object 0 \"Time\": The fixed timestep (0) or the time scale (1) is out of range: using 0.0001 and 1." },
+        { R"({"objects": [{"name": "Time", "class": "TimeManager", "fields": {"Fixed Timestep": -1}}]})",
+          "source0: object 0 \"Time\": The fixed timestep (-1) or the time scale (1) is out of range: using 0.0001 and 1." },
+        { R"({"objects": [{"name": "Time", "class": "TimeManager", "fields": {"Fixed Timestep": 1e-30}}]})",
+          "source0: object 0 \"Time\": The fixed timestep (1e-30) or the time scale (1) is out of range: using 0.0001 and 1." },
+        { R"({"objects": [{"name": "Time", "class": "TimeManager", "fields": {"m_TimeScale": 1e30}}]})",
+          "source0: object 0 \"Time\": The fixed timestep (0.02) or the time scale (1e+30) is out of range: using 0.02 and 100." },
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.second, BuildSourcesError(Json::parse(c.first))) << c.first;
+
+    // The player gives a game object without a Transform one, so that alone is taken.
+    EXPECT_EQ("no error", BuildSourcesError(Json::parse(R"({"objects": [{"name": "Bare", "class": "GameObject"}]})")));
 }
 
 TEST_F(DataFileBuilderTests, ExternalsOutsideTheDataFolderAreKeptOnlyWhenAllowed)

@@ -45,21 +45,27 @@ TEST_F(DataFileDumperTests, ObjectsAreNamedByTheirUniqueNames)
         {"class": "GameObject", "path": 1, "fields": {"m_Name": "Twin"}},
         {"class": "GameObject", "path": 2, "fields": {"m_Name": "Twin"}},
         {"class": "GameObject", "path": 3, "fields": {"m_Name": "#3"}},
-        {"class": "GameObject", "path": 4, "fields": {"m_Name": "Solo"}},
-        {"class": "Transform", "path": 5, "fields": {"m_GameObject": "#4", "m_Father": "#5", "m_Children": ["#1", "#2", "#3"]}}]})");
+        {"class": "GameObject", "path": 4, "fields": {"m_Name": "Solo", "m_Component": [{"first": 4, "second": "#5"}]}},
+        {"class": "Transform", "path": 5, "fields": {"m_GameObject": "#4"}},
+        {"class": "Everything", "path": 6, "fields": {"m_Ref": "#5", "m_WeakRef": "#6",
+            "m_Inners": [{"ref": "#1"}, {"ref": "#2"}, {"ref": "#3"}]}}]})");
     DataFileBuilder builder;
     builder.AddSource(source, "source");
     Json dumped = DataFileDumper::Dump(Write(builder.Build()));
     const Json& objects = dumped["objects"];
-    ASSERT_EQ(5u, objects.size());
+    ASSERT_EQ(6u, objects.size());
     EXPECT_FALSE(objects[0].contains("name"));
     EXPECT_FALSE(objects[2].contains("name"));
     EXPECT_EQ("Solo", objects[3]["name"]);
     EXPECT_EQ("Transform", objects[4]["class"]);
     EXPECT_EQ(5, objects[4]["path"]);
     EXPECT_EQ("Solo", objects[4]["fields"]["m_GameObject"]);
-    EXPECT_EQ("#5", objects[4]["fields"]["m_Father"]);
-    EXPECT_EQ(Json::parse(R"(["#1", "#2", "#3"])"), objects[4]["fields"]["m_Children"]);
+    EXPECT_EQ("#5", objects[5]["fields"]["m_Ref"]);
+    EXPECT_EQ("#6", objects[5]["fields"]["m_WeakRef"]);
+    Json inners = Json::array();
+    for (const Json& inner : objects[5]["fields"]["m_Inners"])
+        inners.push_back(inner["ref"]);
+    EXPECT_EQ(Json::parse(R"(["#1", "#2", "#3"])"), inners);
     EXPECT_FALSE(dumped.contains("externals"));
 }
 
@@ -103,7 +109,7 @@ TEST_F(DataFileDumperTests, DamagedFilesNeverCrashTheDump)
     DataFileBuilder builder;
     builder.AddSource(Json::parse(R"({"objects": [
         {"class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "#2"}], "m_Name": "Player"}},
-        {"class": "Transform", "fields": {"m_GameObject": "#1", "m_Children": ["#1"]}},
+        {"class": "Transform", "fields": {"m_GameObject": "#1"}},
         {"class": "Everything", "fields": {"m_String": "text", "m_Strings": ["a", "b"], "m_Map": [{"first": 1, "second": "x"}]}}]})"),
                       "source");
     const std::vector<UInt8> good = builder.Build();
