@@ -1,13 +1,16 @@
 #include "Platform/Foundation/UserDefaults.h"
 
 #include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/System/FileKind.h"
 #include "Platform/System/SystemFolders.h"
 
 #include <cerrno>
+#include <climits>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <cstdlib>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,13 +177,33 @@ bool ParseRecord(const char* begin, const char* end, std::string* key, UserDefau
     return false;
 }
 
-bool ReadWholeFile(const std::string& path, std::string* contents, bool* missing)
+// Nothing a game stores comes near this; a larger file (or a device that reads without end) is
+// refused rather than read into memory.
+const off_t kMaxFileSize = off_t(16) << 20;
+const char kMaxFileSizeText[] = "16 MiB";
+
+// Opens without waiting (a FIFO's open blocks until a writer comes) and reads only a regular file.
+bool ReadWholeFile(const std::string& path, std::string* contents, bool* missing, std::string* error)
 {
     *missing = false;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
     {
         *missing = errno == ENOENT || errno == ENOTDIR;
+        *error = ErrnoText("Could not read", path);
+        return false;
+    }
+    struct stat st;
+    int flags = -1;
+    if (fstat(fd, &st) != 0 || (flags = fcntl(fd, F_GETFL)) == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        *error = ErrnoText("Could not read", path);
+    else if (!S_ISREG(st.st_mode))
+        *error = "Could not read " + path + ": " + NonRegularFileKind(st.st_mode) + ", not a regular file";
+    else if (st.st_size > kMaxFileSize)
+        *error = "Could not read " + path + ": larger than the " + kMaxFileSizeText + " a defaults file may have";
+    if (!error->empty())
+    {
+        close(fd);
         return false;
     }
     contents->clear();
@@ -192,14 +215,21 @@ bool ReadWholeFile(const std::string& path, std::string* contents, bool* missing
             continue;
         if (n < 0)
         {
-            int saved = errno;
+            *error = ErrnoText("Could not read", path);
             close(fd);
-            errno = saved;
             return false;
         }
         if (n == 0)
             break;
         contents->append(buffer, size_t(n));
+        // The file may grow while it is read.
+        if (off_t(contents->size()) > kMaxFileSize)
+        {
+            *error = "Could not read " + path + ": larger than the " + kMaxFileSizeText + " a defaults file may have";
+            close(fd);
+            contents->clear();
+            return false;
+        }
     }
     close(fd);
     return true;
@@ -249,6 +279,165 @@ void SyncDirectory(const std::string& directory)
         fsync(fd);
         close(fd);
     }
+}
+
+// The file a save replaces: the store itself, or the regular file its link leads to. Anything else
+// in the store's place is left alone.
+bool ResolveStoreFile(const std::string& path, std::string* file, std::string* error)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+    {
+        if (errno != ENOENT && errno != ENOTDIR)
+        {
+            *error = ErrnoText("Could not save", path);
+            return false;
+        }
+        *file = path;
+        return true;
+    }
+    if (S_ISREG(st.st_mode))
+    {
+        *file = path;
+        return true;
+    }
+    if (!S_ISLNK(st.st_mode))
+    {
+        *error = "Not saving over " + path + ": " + NonRegularFileKind(st.st_mode) + ", not a regular file";
+        return false;
+    }
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) == nullptr)
+    {
+        *error = ErrnoText("Not saving through the link", path);
+        return false;
+    }
+    if (stat(resolved, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        *error = "Not saving through the link " + path + ": it leads to " + resolved + ", which is not a regular file";
+        return false;
+    }
+    *file = resolved;
+    return true;
+}
+
+// A new temporary file beside the file, never reached through a link: "<file>.tmp" (a file or link
+// left there by a crash is removed), or a name of its own when something else holds that one.
+int CreateTemporary(const std::string& file, std::string* temporary, std::string* error)
+{
+    *temporary = file + ".tmp";
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        int fd = open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return fd;
+        struct stat st;
+        if (errno != EEXIST || lstat(temporary->c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            break;
+        unlink(temporary->c_str());
+    }
+    std::string unique = file + ".XXXXXX.tmp";
+    int fd = mkostemps(&unique[0], 4, O_CLOEXEC);
+    if (fd < 0)
+    {
+        *error = ErrnoText("Could not create", *temporary);
+        return -1;
+    }
+    *temporary = unique;
+    return fd;
+}
+
+// 1 when the file was copied to the new name, 0 when the name is taken, -1 on failure.
+int CopyToNewFile(const std::string& source, const std::string& destination, std::string* error)
+{
+    int in = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (in < 0)
+    {
+        *error = ErrnoText("Could not read", source);
+        return -1;
+    }
+    int out = open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0)
+    {
+        int result = errno == EEXIST ? 0 : -1;
+        if (result < 0)
+            *error = ErrnoText("Could not create", destination);
+        close(in);
+        return result;
+    }
+    bool ok = true;
+    char buffer[16384];
+    for (;;)
+    {
+        ssize_t n = read(in, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            *error = ErrnoText("Could not read", source);
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!WriteAll(out, buffer, size_t(n)))
+        {
+            *error = ErrnoText("Could not write", destination);
+            ok = false;
+            break;
+        }
+    }
+    if (ok && fsync(out) != 0)
+    {
+        *error = ErrnoText("Could not write", destination);
+        ok = false;
+    }
+    close(in);
+    if (close(out) != 0 && ok)
+    {
+        *error = ErrnoText("Could not write", destination);
+        ok = false;
+    }
+    if (!ok)
+        unlink(destination.c_str());
+    return ok ? 1 : -1;
+}
+
+const int kMaxKeptFiles = 100;
+
+// Keeps the file under the first free name of "<file>.damaged", "<file>.damaged.2", ...: as a hard
+// link, or as a copy where the file system refuses links. *kept stays empty when the file is gone.
+bool KeepAside(const std::string& file, std::string* kept, std::string* error)
+{
+    kept->clear();
+    bool links = true;
+    for (int number = 1; number <= kMaxKeptFiles; ++number)
+    {
+        std::string name = file + ".damaged" + (number == 1 ? std::string() : "." + std::to_string(number));
+        if (links)
+        {
+            if (link(file.c_str(), name.c_str()) == 0)
+            {
+                *kept = name;
+                return true;
+            }
+            if (errno == EEXIST)
+                continue;
+            if (errno == ENOENT)
+                return true;
+            links = false;
+        }
+        int copied = CopyToNewFile(file, name, error);
+        if (copied < 0)
+            return false;
+        if (copied > 0)
+        {
+            *kept = name;
+            return true;
+        }
+    }
+    *error = "every name up to " + file + ".damaged." + std::to_string(kMaxKeptFiles) + " is taken";
+    return false;
 }
 
 std::mutex& GlobalMutex()
@@ -387,12 +576,13 @@ void UserDefaults::Load()
     if (m_Path.empty())
         return;
     std::string contents;
+    std::string error;
     bool missing;
-    if (!ReadWholeFile(m_Path, &contents, &missing))
+    if (!ReadWholeFile(m_Path, &contents, &missing, &error))
     {
         if (!missing)
         {
-            m_LastError = ErrnoText("Could not read", m_Path);
+            m_LastError = error;
             m_LoadErrorPending = true;
             m_FileDamaged = true;
         }
@@ -571,21 +761,21 @@ bool UserDefaults::WriteFile(const std::string& contents)
         m_LastError = "No persistent-data folder to keep the defaults in";
         return false;
     }
-    std::string directory = ParentDirectory(m_Path);
+    std::string file;
+    if (!ResolveStoreFile(m_Path, &file, &m_LastError))
+        return false;
+    std::string directory = ParentDirectory(file);
     if (!MakeDirectories(directory))
     {
         m_LastError = ErrnoText("Could not create folder", directory);
         return false;
     }
 
-    std::string temporary = m_Path + ".tmp";
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    std::string temporary;
+    int fd = CreateTemporary(file, &temporary, &m_LastError);
     if (fd < 0)
-    {
-        m_LastError = ErrnoText("Could not create", temporary);
         return false;
-    }
-    // The temporary file may be left over from an earlier run with another mode.
+    // The mode asked for at creation may have been narrowed by the umask.
     bool ok = fchmod(fd, 0600) == 0 && WriteAll(fd, contents.data(), contents.size()) && fsync(fd) == 0;
     if (!ok)
         m_LastError = ErrnoText("Could not write", temporary);
@@ -600,29 +790,32 @@ bool UserDefaults::WriteFile(const std::string& contents)
         return false;
     }
 
-    // Records that could not be read are kept beside the new file rather than overwritten.
+    // Records that could not be read are kept beside the new file; when they cannot be, the
+    // damaged file is not replaced.
     if (m_FileDamaged)
     {
-        std::string aside = m_Path + ".damaged";
-        std::string link = aside + ".tmp";
-        unlink(link.c_str());
-        if (::link(m_Path.c_str(), link.c_str()) == 0)
+        std::string kept;
+        std::string error;
+        if (!KeepAside(file, &kept, &error))
         {
-            if (rename(link.c_str(), aside.c_str()) == 0)
-                m_FileDamaged = false;
-            else
-                unlink(link.c_str());
+            m_LastError = "Not saving over the damaged file " + file + ", which could not be kept aside: " + error;
+            unlink(temporary.c_str());
+            return false;
         }
-        else if (errno == ENOENT)
-            m_FileDamaged = false;
+        m_FileDamaged = false;
+        if (!kept.empty())
+        {
+            m_SaveNotice = "The damaged file " + file + " was kept as " + kept;
+            m_SaveNoticePending = true;
+        }
     }
 
     if (gBeforeReplaceHook)
         gBeforeReplaceHook(temporary.c_str());
 
-    if (rename(temporary.c_str(), m_Path.c_str()) != 0)
+    if (rename(temporary.c_str(), file.c_str()) != 0)
     {
-        m_LastError = ErrnoText("Could not replace", m_Path);
+        m_LastError = ErrnoText("Could not replace", file);
         unlink(temporary.c_str());
         return false;
     }
@@ -645,6 +838,17 @@ std::string UserDefaults::GetLastError() const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_LastError;
+}
+
+bool UserDefaults::TakeSaveNotice(std::string* message)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (!m_SaveNoticePending)
+        return false;
+    m_SaveNoticePending = false;
+    if (message)
+        *message = m_SaveNotice;
+    return true;
 }
 
 bool UserDefaults::TakeLoadError(std::string* message)

@@ -43,7 +43,9 @@ private:
 };
 
 // A flat, typed key-value store kept in one file. Changes stay in memory until Synchronize,
-// which replaces the file atomically (temporary file, fsync, rename) with mode 0600.
+// which replaces the file atomically (temporary file, fsync, rename) with mode 0600. A store that
+// is a link is written through to the regular file it leads to; only a regular file (at most
+// 16 MiB) is read, and nothing but a regular file or a link to one is replaced.
 class UserDefaults
 {
 public:
@@ -85,6 +87,8 @@ public:
     std::string GetLastError() const;
     // True once when the file read at construction was damaged or unreadable (message in *message).
     bool TakeLoadError(std::string* message);
+    // True once after a save kept the damaged file aside (where it went in *message).
+    bool TakeSaveNotice(std::string* message);
 
     // Called after the temporary file is complete and before it replaces the store's file.
     typedef void (*BeforeReplaceHook)(const char* temporaryPath);
@@ -101,5 +105,7 @@ private:
     bool m_Dirty = false;
     bool m_FileDamaged = false;
     bool m_LoadErrorPending = false;
+    bool m_SaveNoticePending = false;
     std::string m_LastError;
+    std::string m_SaveNotice;
 };

@@ -91,4 +91,7 @@ void SyncPlayerPrefs()
     UserDefaults& store = GetStore();
     if (!store.Synchronize())
         ErrorString("Player preferences could not be saved: " + store.GetLastError());
+    std::string notice;
+    if (store.TakeSaveNotice(&notice))
+        WarningString("Player preferences: " + notice);
 }

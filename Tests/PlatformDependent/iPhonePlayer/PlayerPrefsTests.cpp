@@ -134,4 +134,17 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsReportedOnce)
     EXPECT_NE(first, std::string::npos) << output;
     EXPECT_EQ(output.find("Player preferences: ", first + 1), std::string::npos) << output;
 }
+
+TEST_F(PlayerPrefsTest, SavingOverADamagedStoreSaysWhereItWasKept)
+{
+    const std::string path = m_Folder + "/damaged";
+    std::ofstream(path) << "garbage";
+    UserDefaults::SetStandardPath(path);
+    PlayerPrefs::SetInt("a", 1);
+    testing::internal::CaptureStdout();
+    SyncPlayerPrefs();
+    std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("Player preferences: The damaged file " + path + " was kept as " + path + ".damaged"), std::string::npos) << output;
+    EXPECT_EQ(output.find("could not be saved"), std::string::npos) << output;
+}
 }
