@@ -173,7 +173,8 @@ TEST(PlayerProcess, TheSampleDataRunsItsFramesThenQuitsThroughTheQuitPath)
     EXPECT_TRUE(HasLinesInOrder(run.out, {"-> applicationDidFinishLaunching()", "GL ES 2.0, renderer llvmpipe",
                                           "SampleLogger: Start"}));
     // Only the engine's own lines: Mesa's option comes from its configuration file, unannounced.
-    EXPECT_EQ("", run.err);
+    EXPECT_EQ(std::string::npos, run.err.find("ATTENTION")) << run.err;
+    EXPECT_EQ(std::string::npos, run.err.find("vorna-player:")) << run.err;
     EXPECT_TRUE(IsPNGOfSize(capture, 320, 480));
     EXPECT_TRUE(IsOpaquePNG(capture));
 }

@@ -97,6 +97,29 @@ protected:
     }
 };
 
+namespace
+{
+// Made before any layer exists, so destroyed after the process's later static objects.
+std::unique_ptr<EAGLContext> gContextUntilExit;
+std::shared_ptr<UIView> gViewUntilExit;
+
+[[noreturn]] void ExitWithAContextAndALayerAlive()
+{
+    gContextUntilExit = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES2);
+    if (!gContextUntilExit || !EAGLContext::setCurrentContext(gContextUntilExit.get()))
+        std::_Exit(3);
+    gViewUntilExit = MakeGLView(8, 8);
+    Surface surface(*gContextUntilExit, LayerOf(gViewUntilExit));
+    std::exit(surface.storage ? 0 : 4);
+}
+}
+
+TEST(EAGLContextExitTests, ContextsAndLayersInStaticObjectsCanOutliveTheOthers)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWithAContextAndALayerAlive(), testing::ExitedWithCode(0), "");
+}
+
 TEST(EAGLContextVersionTests, MesaAnswersEachAPIWithItsOwnVersion)
 {
     std::unique_ptr<EAGLContext> es2 = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES2);
