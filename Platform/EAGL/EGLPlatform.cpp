@@ -25,7 +25,8 @@ bool HasExtension(const char* list, const char* name)
 // Mesa reads its options when a display starts, from the environment (with a notice on standard
 // error) and from $HOME/.drirc. A uniform declared with different precisions in the two shader
 // stages links only with allow_glsl_relaxed_es, so for the display's start HOME names a folder
-// holding a configuration with that option. The previous HOME is put back at once.
+// holding a configuration with that option. The previous HOME is put back at once (setenv swaps
+// the entry in place, so other threads reading the environment meanwhile see one or the other).
 class RelaxedGLSLConfiguration
 {
 public:

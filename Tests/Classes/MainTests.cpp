@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <png.h>
 #include <sys/stat.h>
@@ -52,6 +53,13 @@ namespace
 bool WriteText(const std::string& text, const std::string& path)
 {
     return WriteBytesToFile(text.data(), text.size(), path);
+}
+
+// The build folder as the player names it: through the file system's own names.
+std::string CanonicalBuildFolder()
+{
+    char resolved[PATH_MAX];
+    return realpath(TestBuildFolder().c_str(), resolved) ? std::string(resolved) : TestBuildFolder();
 }
 
 // The names in a folder, "." and ".." left out.
@@ -164,7 +172,7 @@ TEST(PlayerProcess, TheSampleDataRunsItsFramesThenQuitsThroughTheQuitPath)
         RunPlayer(folder, "--headless --frames 120 --bundle " + Quoted(bundle) + " --capture " + Quoted(capture));
     EXPECT_EQ(0, run.status) << run.out << run.err;
     EXPECT_TRUE(HasLinesInOrder(run.out, {"-> registered mono modules 0x", "-> applicationDidFinishLaunching()",
-                                          "Mono path[0] = '" + bundle + "/Data/Managed'",
+                                          "Mono path[0] = '" + CanonicalBuildFolder() + "/Data/Managed'",
                                           "-> applicationDidBecomeActive()", "SampleLogger: Start",
                                           "SampleLogger: Update 60", "SampleLogger: Update 120",
                                           "SampleLogger: OnApplicationQuit after 120 updates"}));
@@ -308,7 +316,7 @@ TEST(PlayerProcess, PathsAreTakenFromTheWorkingFolderAsTyped)
         EXPECT_TRUE(IsPNGOfSize(c.capturedAt, 320, 480));
         std::string logged;
         EXPECT_TRUE(ReadStringFromFile(&logged, c.loggedAt));
-        EXPECT_TRUE(HasLinesInOrder(logged, {"Mono path[0] = '" + TestBuildFolder() + "/Data/Managed'",
+        EXPECT_TRUE(HasLinesInOrder(logged, {"Mono path[0] = '" + CanonicalBuildFolder() + "/Data/Managed'",
                                              "SampleLogger: OnApplicationQuit after 2 updates"}));
         remove(c.capturedAt.c_str());
         remove(c.loggedAt.c_str());

@@ -1,7 +1,14 @@
 #include "Classes/PlayerOptions.h"
 
+#include <climits>
+#include <cstdlib>
 #include <random>
+#include <unistd.h>
 #include <vector>
+
+#include "Classes/OutputFile.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -124,4 +131,33 @@ TEST(PlayerOptions, TheExecutableFolderHoldsThisTest)
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ('/', folder[0]);
     EXPECT_NE('/', folder.back());
+}
+
+TEST(PlayerOptions, TypedPathsAreTakenFromTheWorkingFolder)
+{
+    TempFolder folder;
+    char resolved[PATH_MAX];
+    ASSERT_NE(nullptr, realpath(folder.Path().c_str(), resolved));
+    const std::string root = resolved;
+    ASSERT_TRUE(CreateDirectoryRecursive(root + "/a/b"));
+    ASSERT_EQ(0, symlink((root + "/a").c_str(), (root + "/link").c_str()));
+    char previous[PATH_MAX];
+    ASSERT_NE(nullptr, getcwd(previous, sizeof(previous)));
+    ASSERT_EQ(0, chdir((root + "/a/b").c_str()));
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {".", root + "/a/b"},
+        {"./", root + "/a/b"},
+        {"frame.png", root + "/a/b/frame.png"},
+        {"./frame.png", root + "/a/b/frame.png"},
+        {"../frame.png", root + "/a/frame.png"},
+        {"../../link/b/", root + "/a/b"},
+        {"..//./b/new.log", root + "/a/b/new.log"},
+        {root + "/a/./b/../x.png", root + "/a/x.png"},
+        {"missing/deeper/x.png", root + "/a/b/missing/deeper/x.png"},
+        {"/", "/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.second, AbsolutePathFromWorkingFolder(c.first)) << c.first;
+    ASSERT_EQ(0, chdir(previous));
 }
