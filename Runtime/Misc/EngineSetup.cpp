@@ -423,6 +423,11 @@ void CleanupAllObjects()
     DestroyEach(LiveObjectsWhere(gameObjectClass, [](Object& object) { return !object.IsPersistent(); }));
     RunSetupHook(s_EngineSetupHooks.destroyDefaultTransform);
 
+    // Dropping the managers' persistence below takes the persistent manager's lock, which comes
+    // before the instance-ID lock.
+    PersistentManager* persistent = GetPersistentManagerPtr();
+    if (persistent != NULL)
+        persistent->Lock();
     LockInstanceIDMap();
     RunSetupHook(s_EngineSetupHooks.flushTextMeshes);
     RunSetupHook(s_EngineSetupHooks.releaseCachedRenderBuffers);
@@ -446,6 +451,8 @@ void CleanupAllObjects()
     SetManager(ManagerTable::kPlayerSettings, NULL);
     RunSetupHook(s_EngineSetupHooks.waitForScreenshotThread);
     UnlockInstanceIDMap();
+    if (persistent != NULL)
+        persistent->Unlock();
 
     GetMemoryManager().ThreadCleanup();
 }

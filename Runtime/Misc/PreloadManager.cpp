@@ -17,6 +17,13 @@ const unsigned kPreloadThreadStackSize = 524288;
 PreloadManager* s_PreloadManager = nullptr;
 LevelIntegrationHooks s_LevelIntegrationHooks = {};
 
+// Wakes the main thread when it waits in CompleteAll, LockLoading or Stop.
+void NotifyMainThread()
+{
+    if (PersistentManager* persistent = GetPersistentManagerPtr())
+        persistent->GetLoadingEvents().Notify();
+}
+
 bool SkipsLevelManagers(int loadingMode)
 {
     return loadingMode == PreloadLevelOperation::kLoadLevelAdditive || loadingMode == PreloadLevelOperation::kLoadLevelAdditiveWithoutCreator;
@@ -158,7 +165,7 @@ void PreloadLevelOperation::IntegrateMainThread()
 }
 
 PreloadManager::PreloadManager()
-    : m_Current(nullptr), m_WaitingForMainThread(nullptr), m_Domain(nullptr), m_Quit(false)
+    : m_ThreadActive(false), m_Current(nullptr), m_WaitingForMainThread(nullptr), m_Domain(nullptr), m_Quit(false)
 {
     m_Thread.SetName("VornaPreload");
 }
@@ -172,9 +179,12 @@ void PreloadManager::Enqueue(PreloadManagerOperation* operation)
 {
     if (operation == nullptr)
         return;
-    Mutex::AutoLock lock(m_QueueMutex);
-    operation->Retain();
-    m_Queue.push_back(operation);
+    {
+        Mutex::AutoLock lock(m_QueueMutex);
+        operation->Retain();
+        m_Queue.push_back(operation);
+    }
+    m_WorkEvents.Notify();
 }
 
 void* PreloadManager::ThreadMain(void* self)
@@ -191,10 +201,12 @@ void PreloadManager::Run()
 
     while (!m_Quit.load())
     {
+        uint64_t seen = m_WorkEvents.Current();
         PreloadManagerOperation* operation = SelectNextOperation();
         if (operation == nullptr)
         {
-            Thread::Sleep(0.1);
+            if (!m_Quit.load())
+                m_WorkEvents.Wait(seen);
             continue;
         }
 
@@ -203,6 +215,7 @@ void PreloadManager::Run()
         if (operation->HasIntegrateMainThread())
         {
             m_WaitingForMainThread.store(operation, std::memory_order_release);
+            NotifyMainThread();
             m_IntegrationSemaphore.WaitForSignal();
         }
         {
@@ -211,10 +224,13 @@ void PreloadManager::Run()
             m_Current = nullptr;
         }
         m_LoadingMutex.Unlock();
+        NotifyMainThread();
     }
 
     if (attached)
         DetachCurrentThreadFromMono();
+    m_ThreadActive.store(false);
+    NotifyMainThread();
 }
 
 PreloadManagerOperation* PreloadManager::SelectNextOperation()
@@ -269,7 +285,10 @@ void PreloadManager::Step()
         m_Thread.SetPriority(kBelowNormalPriority);
         // A thread that has ended on its own is joined before it is started again.
         m_Thread.WaitForExit(false);
+        m_ThreadActive.store(true);
         m_Thread.Run(&PreloadManager::ThreadMain, this, kPreloadThreadStackSize);
+        if (!m_Thread.IsRunning())
+            m_ThreadActive.store(false);
     }
 
     const LevelIntegrationHooks& hooks = GetLevelIntegrationHooks();
@@ -317,14 +336,25 @@ void PreloadManager::Update()
         Step();
 }
 
+template<class Done>
+void PreloadManager::StepUntil(Done done)
+{
+    for (;;)
+    {
+        // Taken before the test: whatever changes after it wakes the wait below.
+        EventCount& events = GetPersistentManager().GetLoadingEvents();
+        uint64_t seen = events.Current();
+        if (done())
+            return;
+        Step();
+        if (!GetPersistentManager().HasIntegrableObjects())
+            events.Wait(seen);
+    }
+}
+
 void PreloadManager::CompleteAll()
 {
-    while (HasPendingWork())
-    {
-        Step();
-        if (!GetPersistentManager().HasQueuedObjects())
-            Thread::Sleep(0.02);
-    }
+    StepUntil([this] { return !HasPendingWork(); });
 }
 
 bool PreloadManager::HasPendingWork()
@@ -343,11 +373,7 @@ bool PreloadManager::IsPerformingOperation()
 
 void PreloadManager::LockLoading()
 {
-    while (!m_LoadingMutex.TryLock())
-    {
-        Step();
-        Thread::Sleep(0.004);
-    }
+    StepUntil([this] { return m_LoadingMutex.TryLock(); });
 }
 
 void PreloadManager::UnlockLoading()
@@ -358,11 +384,9 @@ void PreloadManager::UnlockLoading()
 void PreloadManager::Stop()
 {
     m_Quit.store(true);
-    while (m_Thread.IsRunning())
-    {
-        Step();
-        Thread::Sleep(0.01);
-    }
+    m_WorkEvents.Notify();
+    if (m_ThreadActive.load())
+        StepUntil([this] { return !m_ThreadActive.load(); });
     m_Thread.WaitForExit(false);
     ProcessCompleted();
 

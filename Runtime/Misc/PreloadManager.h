@@ -7,6 +7,7 @@
 #include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Mono/MonoTypes.h"
+#include "Runtime/Threads/EventCount.h"
 #include "Runtime/Threads/Mutex.h"
 #include "Runtime/Threads/Semaphore.h"
 #include "Runtime/Threads/Thread.h"
@@ -147,8 +148,15 @@ public:
 private:
     static void* ThreadMain(void* self);
     void Run();
+    // Main thread: Step until done() answers true (asked once per round), sleeping between steps
+    // until the loading side reports something when there is nothing to integrate.
+    template<class Done> void StepUntil(Done done);
 
     Thread m_Thread;
+    // Notified when an operation is queued or the thread is asked to quit.
+    EventCount m_WorkEvents;
+    // From the start of Run to its end.
+    std::atomic<bool> m_ThreadActive;
     Semaphore m_IntegrationSemaphore;
     Mutex m_QueueMutex;
     Mutex m_LoadingMutex;

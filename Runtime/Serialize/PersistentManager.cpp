@@ -13,7 +13,6 @@
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Serialize/SerializedNames.h"
-#include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
@@ -108,6 +107,11 @@ void LoadProgress::Advance(float n)
 PersistentManager& GetPersistentManager()
 {
     return *s_PersistentManager;
+}
+
+PersistentManager* GetPersistentManagerPtr()
+{
+    return s_PersistentManager;
 }
 
 PersistentManager::PersistentManager(int cachedBlockCount)
@@ -659,8 +663,12 @@ void PersistentManager::FinishLoadingThreadRead(IntegrationEntry& entry)
 {
     if (entry.object != NULL)
         entry.object->ThreadAwake();
-    Mutex::AutoLock integration(m_IntegrationMutex);
-    entry.readFinished = true;
+    {
+        Mutex::AutoLock integration(m_IntegrationMutex);
+        entry.readFinished = true;
+    }
+    if (m_AllowIntegration)
+        m_LoadingEvents.Notify();
 }
 
 void PersistentManager::DropAlreadyPresentIDs(SInt32* instanceIDs, size_t count)
@@ -801,8 +809,14 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
 void PersistentManager::AllowIntegrationUntilDrained()
 {
     m_AllowIntegration = true;
-    while (HasQueuedObjects())
-        Thread::Sleep(0.1);
+    m_LoadingEvents.Notify();
+    for (;;)
+    {
+        uint64_t seen = m_DrainEvents.Current();
+        if (!HasQueuedObjects())
+            break;
+        m_DrainEvents.Wait(seen);
+    }
     m_AllowIntegration = false;
 }
 
@@ -810,6 +824,14 @@ bool PersistentManager::HasQueuedObjects()
 {
     Mutex::AutoLock integration(m_IntegrationMutex);
     return !m_IntegrationQueue.empty();
+}
+
+bool PersistentManager::HasIntegrableObjects()
+{
+    if (!m_AllowIntegration)
+        return false;
+    Mutex::AutoLock integration(m_IntegrationMutex);
+    return !m_IntegrationQueue.empty() && m_IntegrationQueue.front().readFinished;
 }
 
 Object* PersistentManager::IntegrateEntryAndUnlock(IntegrationQueue::iterator entry)
@@ -823,6 +845,8 @@ Object* PersistentManager::IntegrateEntryAndUnlock(IntegrationQueue::iterator en
     Object* object = entry->object;
     const SInt32 fileIndex = entry->fileIndex;
     m_IntegrationQueue.erase(entry);
+    if (m_IntegrationQueue.empty())
+        m_DrainEvents.Notify();
     if (object == NULL)
     {
         m_IntegrationMutex.Unlock();
@@ -874,6 +898,7 @@ void PersistentManager::IntegrateQueuedObjects(double timeLimit)
 
 void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
 {
+    m_Mutex.Lock();
     m_IntegrationMutex.Lock();
     LockInstanceIDMap();
     queue.Reserve(m_IntegrationQueue.size());
@@ -896,6 +921,7 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
         byFile[group].second.push_back(object);
     }
     UnlockInstanceIDMap();
+    m_DrainEvents.Notify();
     for (size_t i = 0; i < byFile.size(); i++)
         CheckConsistencyOfLoadedObjects(byFile[i].second, QueuedFileName(byFile[i].first));
 }
@@ -910,6 +936,7 @@ void PersistentManager::AwakeTakenObjects(LoadedObjectAwakeQueue& queue)
 {
     queue.AwakeInOrder(kDidLoadFromDisk | kDidLoadThreaded);
     m_IntegrationMutex.Unlock();
+    m_Mutex.Unlock();
 }
 
 void PersistentManager::IntegrateAllQueuedObjects()

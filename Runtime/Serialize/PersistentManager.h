@@ -11,6 +11,7 @@
 
 #include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Serialize/MemoryPoolAllocator.h"
+#include "Runtime/Threads/EventCount.h"
 #include "Runtime/Threads/Mutex.h"
 #include "Runtime/Utilities/MemoryPool.h"
 
@@ -104,12 +105,17 @@ public:
     // Loading thread: lets the main thread integrate until the queue is empty.
     void AllowIntegrationUntilDrained();
     bool HasQueuedObjects();
+    // Integration is allowed and the first queued object is fully read.
+    bool HasIntegrableObjects();
+    // Notified whenever the main thread may have loading work: objects it may integrate (told by
+    // this manager) or anything the loading thread hands over (told by the preload manager).
+    EventCount& GetLoadingEvents() { return m_LoadingEvents; }
     // Main thread, within a time budget in seconds; never waits for the loading thread.
     void IntegrateQueuedObjects(double timeLimit);
     Object* IntegrateQueuedObject(SInt32 instanceID);
     // Only while no loading-thread read is in progress.
     void IntegrateAllQueuedObjects();
-    // Keeps the integration mutex until AwakeTakenObjects.
+    // Keeps the manager's mutex and the integration mutex until AwakeTakenObjects.
     void TakeQueuedObjects(LoadedObjectAwakeQueue& queue);
     void AwakeTakenObjects(LoadedObjectAwakeQueue& queue);
 
@@ -184,10 +190,16 @@ private:
     std::deque<int> m_ActiveNameSpace;
     int m_CachedBlockCount;
     std::set<std::string> m_LoadedStreams;
+    // Lock order: m_Mutex, then m_IntegrationMutex, then the instance-ID lock (LockInstanceIDMap);
+    // m_LoadedStreamsMutex and the event counts are taken last and hold nothing else. A caller
+    // that holds the instance-ID lock takes the manager's Lock() before it.
     Mutex m_LoadedStreamsMutex;
     Mutex m_Mutex;
     Mutex m_IntegrationMutex;
     std::atomic<bool> m_AllowIntegration;
+    // Notified whenever the integration queue becomes empty.
+    EventCount m_DrainEvents;
+    EventCount m_LoadingEvents;
     MemoryPool m_IntegrationPool;
     IntegrationQueue m_IntegrationQueue;
     std::set<SInt32> m_OnDemandThreadLoadedObjects;
@@ -197,3 +209,4 @@ private:
 
 // The one manager (set by its constructor, cleared by its destructor).
 PersistentManager& GetPersistentManager();
+PersistentManager* GetPersistentManagerPtr();

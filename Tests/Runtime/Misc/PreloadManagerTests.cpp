@@ -589,6 +589,63 @@ TEST_F(PreloadManagerTest, LockLoadingHoldsBackOperationsUntilUnlocked)
     operation->Release();
 }
 
+TEST_F(PreloadManagerTest, StopWakesAnIdleLoadingThreadAndAWaitingLockLoading)
+{
+    PreloadManager& manager = GetPreloadManager();
+    RecordingOperation* first = new RecordingOperation("first");
+    manager.Enqueue(first);
+    manager.CompleteAll();
+    // The thread now waits for work; Stop must wake it rather than find it on its own.
+    manager.Stop();
+    EXPECT_FALSE(manager.HasPendingWork());
+    EXPECT_EQ((std::vector<std::string>{ "first" }), Events().Take());
+
+    // LockLoading waits for the operation in progress to end, stepping the manager meanwhile.
+    RecordingOperation* slow = new RecordingOperation("slow", false, 0.02);
+    manager.Enqueue(slow);
+    manager.Step();
+    while (!slow->started.load())
+        Thread::Sleep(0.001);
+    manager.LockLoading();
+    EXPECT_TRUE(slow->IsDone());
+    manager.UnlockLoading();
+    manager.Stop();
+    first->Release();
+    slow->Release();
+}
+
+TEST_F(PreloadManagerTest, CompleteAllFinishesWorkThatNeedsBothThreads)
+{
+    // A slow operation, a preload list that the main thread must integrate while the loading
+    // thread waits for the queue to drain, and a level whose last step is on the main thread.
+    WriteLevel();
+    std::string bundle = Write("bundle.assets", { Asset(1, "first"), Asset(2, "second") });
+    std::vector<SInt32> ids = { GetPersistentManager().InstanceIDForPathAndPathID(bundle, 1),
+                                GetPersistentManager().InstanceIDForPathAndPathID(bundle, 2) };
+    RecordingOperation* slow = new RecordingOperation("slow", false, 0.01);
+    PreloadLevelOperation* assets = new PreloadLevelOperation("", "", -1, PreloadLevelOperation::kLoadAssetBundleAssets, false);
+    assets->SetPreloadList(ids);
+    GetPreloadManager().Enqueue(slow);
+    GetPreloadManager().Enqueue(assets);
+    PreloadLevelOperation* level = QueueLevelLoad(m_LevelPath, m_SharedPath, 7, PreloadLevelOperation::kLoadLevelAdditive, false);
+    GetPreloadManager().CompleteAll();
+
+    EXPECT_FALSE(GetPreloadManager().HasPendingWork());
+    EXPECT_FALSE(GetPersistentManager().HasQueuedObjects());
+    EXPECT_TRUE(slow->IsDone());
+    EXPECT_TRUE(assets->IsDone());
+    EXPECT_TRUE(level->IsDone());
+    for (SInt32 id : ids)
+        EXPECT_NE(nullptr, InstanceIDToObject(id));
+    ASSERT_EQ(1u, s_LevelCalls.size());
+    EXPECT_EQ("integrateAdditiveLevel", s_LevelCalls[0].hook);
+    EXPECT_EQ(2u, level->GetLoadedObjects().size());
+    GetPreloadManager().Step();
+    slow->Release();
+    assets->Release();
+    level->Release();
+}
+
 TEST_F(PreloadManagerTest, PrioritySetsTheIntegrationBudget)
 {
     PreloadManager manager;

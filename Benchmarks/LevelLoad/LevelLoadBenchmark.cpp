@@ -1,0 +1,196 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <stdlib.h>
+#include <string>
+#include <vector>
+
+#include "Benchmarks/Support/BenchmarkRatio.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Tools/DataTool/DataFileBuilder.h"
+
+namespace
+{
+const int kObjectCount = 10000;
+const int kChainLength = 10;
+
+std::string s_Folder;
+std::string s_FlatLevel;
+std::string s_DeepLevel;
+
+std::string Ref(int path)
+{
+    return "#" + std::to_string(path);
+}
+
+// Game object i at path 2i + 1, its transform at 2i + 2; with chains, every run of chainLength
+// objects is one chain, each transform the child of the one before.
+Json LevelObjects(int chainLength)
+{
+    Json objects = Json::array();
+    for (int i = 0; i < kObjectCount; i++)
+    {
+        int gameObject = 2 * i + 1;
+        int transform = gameObject + 1;
+        int inChain = i % chainLength;
+        Json components = Json::array({ Json{ { "first", 4 }, { "second", Ref(transform) } } });
+        objects.push_back(Json{ { "class", "GameObject" }, { "path", gameObject },
+                                { "fields", Json{ { "m_Component", components }, { "m_Name", "Object" + std::to_string(i) }, { "m_IsActive", 1 } } } });
+        Json fields = Json{ { "m_GameObject", Ref(gameObject) }, { "m_LocalPosition", Json{ { "x", i }, { "y", 0 }, { "z", 0 } } } };
+        if (inChain > 0)
+            fields["m_Father"] = Ref(transform - 2);
+        if (inChain + 1 < chainLength)
+            fields["m_Children"] = Json::array({ Ref(transform + 2) });
+        objects.push_back(Json{ { "class", "Transform" }, { "path", transform }, { "fields", fields } });
+    }
+    return objects;
+}
+
+bool WriteLevel(const std::string& path, int chainLength)
+{
+    DataFileBuilder builder;
+    builder.AddSource(Json{ { "objects", LevelObjects(chainLength) } }, path);
+    std::vector<UInt8> bytes = builder.Build();
+    return WriteBytesToFile(bytes.data(), bytes.size(), path);
+}
+
+void DestroySceneGameObjects()
+{
+    std::vector<SInt32> ids;
+    CollectSceneGameObjects(ids);
+    for (SInt32 id : ids)
+    {
+        Object* object = InstanceIDToObject(id);
+        Vorna::GameObject* gameObject = CastByClassID<Vorna::GameObject>(object);
+        // Children go with their root.
+        Transform* transform = gameObject != NULL ? gameObject->QueryComponent<Transform>() : NULL;
+        if (transform != NULL && transform->GetParent() == NULL)
+            DestroyObjectImmediate(gameObject);
+    }
+}
+
+// Opening the file to the last Awake, as a script's additive level load that must finish at once.
+void LoadLevel(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state)
+    {
+        PreloadLevelOperation* operation = QueueLevelLoad(path, "", 1, PreloadLevelOperation::kLoadLevelAdditive, true);
+        GetPreloadManager().CompleteAll();
+        operation->Release();
+        state.PauseTiming();
+        std::vector<SInt32> ids;
+        CollectSceneGameObjects(ids);
+        if ((int)ids.size() != kObjectCount)
+            state.SkipWithError("the level did not load every object");
+        DestroySceneGameObjects();
+        state.ResumeTiming();
+    }
+}
+
+void BM_LevelLoadFlat(benchmark::State& state)
+{
+    LoadLevel(state, s_FlatLevel);
+}
+
+void BM_LevelLoadDeep(benchmark::State& state)
+{
+    LoadLevel(state, s_DeepLevel);
+}
+
+// The same objects made and linked in memory: allocation, registration and the fields, no file.
+void MakeInMemory(benchmark::State& state, int chainLength)
+{
+    std::vector<Vorna::GameObject*> made(kObjectCount);
+    for (auto _ : state)
+    {
+        Transform* previous = NULL;
+        for (int i = 0; i < kObjectCount; i++)
+        {
+            Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(
+                Object::CreateObjectByClassID(Vorna::GameObject::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+            Transform* transform = static_cast<Transform*>(
+                Object::CreateObjectByClassID(Transform::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+            gameObject->SetName(("Object" + std::to_string(i)).c_str());
+            gameObject->SetActiveFlagInternal(true);
+            transform->SetGameObjectInternal(gameObject);
+            gameObject->AddComponentInternal(transform);
+            transform->SetLocalPosition(Vector3f((float)i, 0, 0));
+            if (i % chainLength > 0)
+            {
+                transform->SetParentInternal(previous);
+                previous->GetChildrenInternal().push_back(transform);
+            }
+            previous = transform;
+            made[i] = gameObject;
+        }
+        state.PauseTiming();
+        for (Vorna::GameObject* gameObject : made)
+        {
+            Transform* transform = gameObject->QueryComponent<Transform>();
+            if (transform->GetParent() == NULL)
+                DestroyObjectImmediate(gameObject);
+        }
+        state.ResumeTiming();
+    }
+}
+
+void BM_InMemoryFlat(benchmark::State& state)
+{
+    MakeInMemory(state, 1);
+}
+
+void BM_InMemoryDeep(benchmark::State& state)
+{
+    MakeInMemory(state, kChainLength);
+}
+
+BENCHMARK(BM_LevelLoadFlat)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InMemoryFlat)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelLoadDeep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InMemoryDeep)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+int main(int argc, char** argv)
+{
+    char folderTemplate[] = "/tmp/vorna-level-load-XXXXXX";
+    if (mkdtemp(folderTemplate) == NULL)
+    {
+        std::perror("bench_level_load: no temporary folder");
+        return 1;
+    }
+    s_Folder = folderTemplate;
+    s_FlatLevel = s_Folder + "/flat";
+    s_DeepLevel = s_Folder + "/deep";
+
+    PersistentManager* persistent = new PathNamePersistentManager();
+    InitializeEngine();
+    InitializeEngineGraphics();
+    InstallPreloadManagerHooks();
+    LevelIntegrationHooks hooks = GetLevelIntegrationHooks();
+    hooks.integrateAdditiveLevel = &IntegrateAdditiveLevel;
+    SetLevelIntegrationHooks(hooks);
+
+    int status = 1;
+    if (!WriteLevel(s_FlatLevel, 1) || !WriteLevel(s_DeepLevel, kChainLength))
+        std::fprintf(stderr, "bench_level_load: cannot write the levels in %s\n", s_Folder.c_str());
+    else
+    {
+        // The flat level is aimed at 15 ms; the reference takes about 3 ms on the machine that set it.
+        status = RunBenchmarksWithRatios(argc, argv, {
+            { "level load flat / objects made in memory", "BM_LevelLoadFlat/real_time", "BM_InMemoryFlat/real_time", 5.0 },
+            { "level load deep / objects made in memory", "BM_LevelLoadDeep/real_time", "BM_InMemoryDeep/real_time", 5.0 },
+        });
+    }
+
+    DestroyPreloadManager();
+    CleanupEngine();
+    delete persistent;
+    DeleteFileOrDirectory(s_Folder);
+    return status;
+}

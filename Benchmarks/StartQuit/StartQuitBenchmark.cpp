@@ -1,0 +1,121 @@
+// Runs the built player headless on the sample data a few times, reading its output as it comes:
+// start to first frame is from the launch to the sample behaviour's Start line, quit is from its
+// OnApplicationQuit line to the process's exit. Prints the medians as figures.
+
+#include <algorithm>
+#include <cstdio>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+#include "Benchmarks/Support/BenchmarkRatio.h"
+
+extern char** environ;
+
+namespace
+{
+const int kRuns = 7;
+const char* const kFirstFrameLine = "SampleLogger: Start";
+const char* const kQuitLine = "SampleLogger: OnApplicationQuit";
+
+double Now()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+struct Run
+{
+    double firstFrame = -1;
+    double quit = -1;
+};
+
+bool RunPlayer(const std::string& player, const std::string& bundle, Run& run)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> args = { player, "--bundle", bundle, "--headless", "--frames", "5" };
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+
+    double start = Now();
+    pid_t pid;
+    int spawned = posix_spawn(&pid, player.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0)
+    {
+        close(out[0]);
+        return false;
+    }
+    std::string pending;
+    double quitSeen = -1;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+    {
+        double at = Now();
+        pending.append(buffer, (size_t)got);
+        size_t end;
+        while ((end = pending.find('\n')) != std::string::npos)
+        {
+            std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (run.firstFrame < 0 && line.compare(0, std::string(kFirstFrameLine).size(), kFirstFrameLine) == 0)
+                run.firstFrame = at - start;
+            if (quitSeen < 0 && line.compare(0, std::string(kQuitLine).size(), kQuitLine) == 0)
+                quitSeen = at;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (quitSeen >= 0)
+        run.quit = Now() - quitSeen;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.firstFrame >= 0 && run.quit >= 0;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Run from the build folder: the player and the sample Data folder are there.
+    char folder[4096];
+    if (getcwd(folder, sizeof folder) == nullptr)
+        return 1;
+    std::string bundle = argc > 1 ? argv[1] : folder;
+    std::string player = bundle + "/vorna-player";
+    std::vector<double> firstFrames, quits;
+    for (int i = 0; i < kRuns; i++)
+    {
+        Run run;
+        if (!RunPlayer(player, bundle, run))
+        {
+            std::fprintf(stderr, "bench_start_quit: %s --bundle %s did not start, show its first frame and quit\n", player.c_str(),
+                         bundle.c_str());
+            return 1;
+        }
+        firstFrames.push_back(run.firstFrame * 1000);
+        quits.push_back(run.quit * 1000);
+    }
+    PrintBenchmarkFigure("player start to first frame (sample data)", Median(firstFrames), "ms", 0);
+    PrintBenchmarkFigure("player quit (sample data)", Median(quits), "ms", 0);
+    return 0;
+}
