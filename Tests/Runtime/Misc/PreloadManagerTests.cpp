@@ -560,6 +560,10 @@ TEST_F(PreloadManagerTest, TheContinuationOfADestroyedBehaviourIsCleanedUpButNot
     DestroySingleObject(destroyed);
     GetPreloadManager().Enqueue(first);
     GetPreloadManager().Enqueue(second);
+    // Both are performed before the main thread resumes either.
+    GetPreloadManager().Step();
+    while (GetPreloadManager().HasPendingWork())
+        Thread::Sleep(0.001);
     GetPreloadManager().CompleteAll();
     GetPreloadManager().Step();
     EXPECT_EQ((std::vector<std::string>{ "first", "second", "resume first with behaviour", "cleanup first", "cleanup second" }), Events().Take());
