@@ -250,8 +250,10 @@ TEST(MonoManager, TheClassTableMapsEveryClassToItsNearestManagedClass)
     ASSERT_GT(manager.GetClassTableSize(), 116);
     EXPECT_EQ(EngineClass("GameObject"), manager.ClassIDToScriptingClass(1));
     EXPECT_EQ(EngineClass("Component"), manager.ClassIDToScriptingClass(2));
-    // No managed class of their own: the chain ends at Object.
-    EXPECT_EQ(EngineClass("Object"), manager.ClassIDToScriptingClass(49));
+    // A script (115) has no managed class of its own: it takes its text asset base's.
+    EXPECT_EQ(EngineClass("TextAsset"), manager.ClassIDToScriptingClass(49));
+    EXPECT_EQ(EngineClass("TextAsset"), manager.ClassIDToScriptingClass(115));
+    // No managed class on the chain but Object's.
     EXPECT_EQ(EngineClass("Object"), manager.ClassIDToScriptingClass(116));
     EXPECT_EQ(EngineClass("Object"), manager.ClassIDToScriptingClass(0));
     EXPECT_EQ(nullptr, manager.ClassIDToScriptingClass(3 + 100));

@@ -61,7 +61,7 @@ TEST(ScriptingUtility, AnEngineObjectHasOneWrapperUntilItIsDestroyed)
     MonoObject* wrapper = ObjectToScriptingObject(asset);
     ASSERT_NE(nullptr, wrapper);
     EXPECT_EQ(wrapper, ObjectToScriptingObject(asset));
-    EXPECT_EQ(EngineClass("Object"), mono_object_get_class(wrapper));
+    EXPECT_EQ(EngineClass("TextAsset"), mono_object_get_class(wrapper));
     EXPECT_EQ(asset->GetInstanceID(), GetScriptingWrapperInstanceID(wrapper));
     EXPECT_EQ(asset, GetScriptingWrapperNativePointer(wrapper));
     ASSERT_NE(0u, asset->GetGCHandle());

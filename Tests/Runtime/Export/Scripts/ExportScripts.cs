@@ -17,7 +17,8 @@ namespace ExportScripts
 
         public static GameObject Spawn(string name)
         {
-            GameObject gameObject = new GameObject();
+            // A wrapper the managed constructor has not bound yet.
+            GameObject gameObject = (GameObject)System.Runtime.Serialization.FormatterServices.GetUninitializedObject(typeof(GameObject));
             CreateGameObject(gameObject, name);
             return gameObject;
         }

@@ -42,12 +42,3 @@ namespace ToolScripts
         public int value;
     }
 }
-
-namespace VornaEngine
-{
-    // The engine API has no managed Transform; engine classes are found by namespace and name in
-    // every loaded assembly, so this one gives the transform references of the scripts a class.
-    public class Transform : Component
-    {
-    }
-}

@@ -1,0 +1,21 @@
+using System.Runtime.CompilerServices;
+
+namespace VornaEngine
+{
+    public partial class TextAsset : Object
+    {
+        public extern string text { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public extern byte[] bytes { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+    }
+
+    public partial class Material : Object
+    {
+    }
+
+    public partial class ProceduralMaterial : Material
+    {
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void StopRebuilds();
+    }
+}
