@@ -24,6 +24,8 @@
 namespace
 {
 MonoBehaviourHooks s_MonoBehaviourHooks = {};
+// Script instances let go so far: while it stays the same, no behaviour has lost its instance.
+UInt32 s_ReleasedInstances = 0;
 
 const int kCameraClassID = 20;
 // Delayed-call modes of the delayed Awake and Start: before the fixed steps, in them, after Update.
@@ -210,21 +212,23 @@ const MonoBehaviourHooks& GetMonoBehaviourHooks()
 
 MonoBehaviour::MonoBehaviour(MemLabelId label, ObjectCreationMode mode)
     : Behaviour(label, mode),
-      m_GUIState(NULL),
-      m_ScriptClass(NULL),
-      m_MethodCache(NULL),
-      m_MethodCacheSize(0),
-      m_Methods(NULL),
-      m_UpdateNode(this),
-      m_FixedUpdateNode(this),
-      m_LateUpdateNode(this),
-      m_GUINode(this),
-      m_RenderObjectNode(this),
-      m_ScriptType(kScriptTypeNotInitialized),
       m_DidAwake(false),
       m_DidStart(false),
       m_UseGUILayout(true),
       m_IsDestroying(false),
+      m_IsWrapperInstance(false),
+      m_MethodCache(NULL),
+      m_CachedScript(NULL),
+      m_MethodCacheSize(0),
+      m_ScriptType(kScriptTypeNotInitialized),
+      m_UpdateNode(this),
+      m_FixedUpdateNode(this),
+      m_LateUpdateNode(this),
+      m_GUIState(NULL),
+      m_ScriptClass(NULL),
+      m_Methods(NULL),
+      m_GUINode(this),
+      m_RenderObjectNode(this),
       m_AudioCustomFilter(NULL)
 {
 }
@@ -297,7 +301,7 @@ IMPLEMENT_CLASS_HAS_POSTINIT(MonoBehaviour)
 bool MonoBehaviour::IsInstanceValid() const
 {
     MonoObject* instance = GetInstance();
-    return instance != NULL && GetScriptingWrapperNativePointer(instance) != NULL;
+    return instance != NULL && m_IsWrapperInstance && GetWrapperNativePointerOfWrapperClass(instance) != NULL;
 }
 
 bool MonoBehaviour::IsStillAlive(SInt32 instanceID)
@@ -386,6 +390,9 @@ void MonoBehaviour::CreateScriptInstance(MonoObject* existingInstance)
     m_MethodCache = script->GetMethodCache();
     m_MethodCacheSize = script->GetMethodCacheSize();
     m_Methods = &script->GetMethodMap();
+    m_CachedScript = script;
+    MonoClass* instanceClass = GetInstance() != NULL ? mono_object_get_class(GetInstance()) : NULL;
+    m_IsWrapperInstance = instanceClass == m_ScriptClass ? script->IsWrapperClass() : IsScriptingWrapperClass(instanceClass);
 }
 
 void MonoBehaviour::ReleaseScriptInstance()
@@ -393,6 +400,7 @@ void MonoBehaviour::ReleaseScriptInstance()
     MonoObject* instance = GetInstance();
     if (instance != NULL)
     {
+        s_ReleasedInstances++;
         if (IsScriptRuntimeRunning())
             ClearWrapperInstanceID(instance);
         SetCachedScriptingObject(NULL);
@@ -416,7 +424,14 @@ void MonoBehaviour::ReleaseScriptInstance()
     m_MethodCache = NULL;
     m_MethodCacheSize = 0;
     m_Methods = NULL;
+    m_CachedScript = NULL;
+    m_IsWrapperInstance = false;
     m_ScriptType = kScriptTypeNotInitialized;
+}
+
+void NoteScriptInstancesReleased()
+{
+    s_ReleasedInstances++;
 }
 
 void ReleaseBehaviourScriptInstance(MonoBehaviour& behaviour)
@@ -446,12 +461,30 @@ void MonoBehaviour::CallMethod(MonoMethod* method)
     InvokeChecked(method, NULL);
 }
 
+void MonoBehaviour::InvokeThunk(MonoMethodThunk thunk)
+{
+    SInt32 instanceID = GetInstanceID();
+    MonoException* exception = NULL;
+    thunk(GetInstance(), &exception);
+    if (exception != NULL)
+        LogScriptException(exception, instanceID, "");
+}
+
+inline void MonoBehaviour::InvokeCachedMethod(int index, MonoMethod* method)
+{
+    MonoMethodThunk thunk = GetInstance() != NULL && m_CachedScript != NULL ? m_CachedScript->GetMethodThunk(index) : NULL;
+    if (thunk != NULL)
+        InvokeThunk(thunk);
+    else
+        InvokeChecked(method, NULL);
+}
+
 void MonoBehaviour::CallMethodByIndex(int index)
 {
     MonoMethod* method = GetMethod(index);
     if (method == NULL || !IsActive())
         return;
-    InvokeChecked(method, NULL);
+    InvokeCachedMethod(index, method);
 }
 
 bool MonoBehaviour::CallMethodByName(const char* name)
@@ -559,14 +592,29 @@ void MonoBehaviour::AwakeAfterLoad(int awakeMode)
     }
 }
 
-void MonoBehaviour::CallUpdatePass(int index)
+void MonoBehaviour::StartAndCallUpdatePass(int index)
+{
+    SInt32 instanceID = GetInstanceID();
+    UInt32 released = s_ReleasedInstances;
+    CallStart();
+    // Only a script that let an instance go can have destroyed or released this one.
+    if (released != s_ReleasedInstances && !IsStillAlive(instanceID))
+        return;
+    CallMethodByIndex(index);
+}
+
+inline void MonoBehaviour::CallUpdatePass(int index)
 {
     if (GetInstance() == NULL)
         return;
-    SInt32 instanceID = GetInstanceID();
-    CallStart();
-    if (IsStillAlive(instanceID))
-        CallMethodByIndex(index);
+    // Started and in the managers (so active): no script runs before the call, nothing to check.
+    if (m_DidStart && IsAddedToManager())
+    {
+        if (MonoMethod* method = GetMethod(index))
+            InvokeCachedMethod(index, method);
+        return;
+    }
+    StartAndCallUpdatePass(index);
 }
 
 void MonoBehaviour::Update()

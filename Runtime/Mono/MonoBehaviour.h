@@ -146,27 +146,36 @@ private:
     static bool IsStillAlive(SInt32 instanceID);
     // Start first, then the pass's fixed message.
     void CallUpdatePass(int index);
+    void StartAndCallUpdatePass(int index);
     MonoObject* InvokeChecked(MonoMethod* method, void** arguments);
+    // The method of the cache entry, through its compiled entry where it has one.
+    void InvokeCachedMethod(int index, MonoMethod* method);
+    void InvokeThunk(MonoMethodThunk thunk);
     bool HasStartOrMain() const { return GetMethod(MonoScript::kStartAsCoroutine) != NULL || GetMethod(MonoScript::kMainAsCoroutine) != NULL; }
 
-    GUIState* m_GUIState;
-    PPtr<MonoScript> m_Script;
-    std::string m_Name;
-    MonoClass* m_ScriptClass;
-    MonoMethod* const* m_MethodCache;
-    int m_MethodCacheSize;
-    const MonoScript::MethodMap* m_Methods;
-    CoroutineList m_ActiveCoroutines;
-    BehaviourListNode m_UpdateNode;
-    BehaviourListNode m_FixedUpdateNode;
-    BehaviourListNode m_LateUpdateNode;
-    MonoBehaviourListNode m_GUINode;
-    MonoBehaviourListNode m_RenderObjectNode;
-    int m_ScriptType;
+    // What the update passes read comes first, beside the base classes' fields, so that a
+    // started behaviour's call touches as few cache lines as possible.
     bool m_DidAwake;
     bool m_DidStart;
     bool m_UseGUILayout;
     bool m_IsDestroying;
+    bool m_IsWrapperInstance;
+    MonoMethod* const* m_MethodCache;
+    // The script whose caches m_MethodCache and m_Methods point into; null with them.
+    const MonoScript* m_CachedScript;
+    int m_MethodCacheSize;
+    int m_ScriptType;
+    BehaviourListNode m_UpdateNode;
+    BehaviourListNode m_FixedUpdateNode;
+    BehaviourListNode m_LateUpdateNode;
+    GUIState* m_GUIState;
+    PPtr<MonoScript> m_Script;
+    std::string m_Name;
+    MonoClass* m_ScriptClass;
+    const MonoScript::MethodMap* m_Methods;
+    CoroutineList m_ActiveCoroutines;
+    MonoBehaviourListNode m_GUINode;
+    MonoBehaviourListNode m_RenderObjectNode;
     void* m_AudioCustomFilter;
 };
 
@@ -174,6 +183,9 @@ int RegisterClass_MonoBehaviour();
 
 // The script's instance is released and its queued delayed calls dropped (script destruction).
 void ReleaseBehaviourScriptInstance(MonoBehaviour& behaviour);
+// To be called when instances are detached from their behaviours other than by the behaviours
+// themselves, so the update pass checks liveness again.
+void NoteScriptInstancesReleased();
 
 // The engine side of SendMessage, SendMessageUpwards and BroadcastMessage: true when any game
 // object had a receiver. The game object must be active.

@@ -23,4 +23,6 @@
 extern "C" {
 void mono_set_defaults(int verboseLevel, uint32_t optimizations);
 uint32_t mono_parse_default_optimizations(const char* options);
+// Non-null for a generic method definition.
+void* mono_method_get_generic_container(MonoMethod* method);
 }

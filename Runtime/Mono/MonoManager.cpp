@@ -6,6 +6,7 @@
 #include "Platform/System/FileKind.h"
 #include "Platform/System/SystemTime.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoUtility.h"
@@ -138,6 +139,7 @@ int MonoManager::ReloadAssembly(const AssemblyMask& mask)
         if (objects[i]->GetCachedScriptingObject() != NULL)
             objects[i]->SetCachedScriptingObject(NULL);
     }
+    NoteScriptInstancesReleased();
 
     m_CommonScriptingClasses.Clear();
 

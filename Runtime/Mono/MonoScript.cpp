@@ -102,7 +102,7 @@ void SetReleaseScriptBehavioursHook(ReleaseScriptBehavioursHook hook)
 
 MonoScript::MonoScript(MemLabelId label, ObjectCreationMode mode)
     : TextAsset(label, mode), m_ExecutionOrder(0), m_PropertiesHash(0), m_ScriptClass(NULL),
-      m_ScriptType(kScriptTypeNotInitialized), m_IsEditorScript(false)
+      m_ScriptType(kScriptTypeNotInitialized), m_IsEditorScript(false), m_IsWrapperClass(false)
 {
 }
 
@@ -149,7 +149,9 @@ void MonoScript::Rebuild()
 void MonoScript::ClearCaches()
 {
     m_MethodCache.clear();
+    m_Thunks.clear();
     m_Methods.clear();
+    m_IsWrapperClass = false;
 }
 
 bool MonoScript::Init(MonoClass* klass)
@@ -181,6 +183,7 @@ bool MonoScript::Init(MonoClass* klass)
         return false;
     }
 
+    m_IsWrapperClass = IsScriptingWrapperClass(klass);
     BuildMethodMap(klass);
 
     MonoClass* rpc = manager->GetCommonClasses().GetClass(CommonScriptingClasses::kRPC);
@@ -211,7 +214,8 @@ void MonoScript::BuildMethodMap(MonoClass* klass)
         void* iterator = NULL;
         while (MonoMethod* method = mono_class_get_methods(klass, &iterator))
         {
-            if (!IsStaticMonoMethod(method))
+            // A generic method definition cannot be called without type arguments (the runtime aborts).
+            if (!IsStaticMonoMethod(method) && mono_method_get_generic_container(method) == NULL)
                 m_Methods.insert(std::make_pair(std::string(mono_method_get_name(method)), method));
         }
     }
@@ -363,6 +367,7 @@ void MonoScript::BuildMethodCache()
     MessageHandler& messages = GetMessageHandler();
     int messageCount = NumberedMessageCount(messages);
     m_MethodCache.assign(kMessageMethods + messageCount, NULL);
+    m_Thunks.assign(m_MethodCache.size(), ThunkSlot{ NULL, false });
     for (int i = 0; i < kMessageMethods; i++)
     {
         MonoMethod* method = FindMethod(kFixedMethodNames[i]);
@@ -375,6 +380,22 @@ void MonoScript::BuildMethodCache()
         MonoMethod* method = FindMethod(message.messageName);
         m_MethodCache[kMessageMethods + n] = CheckMessageMethod(message.messageName, message.scriptParamName, message.parameterClassId, message.options, method);
     }
+}
+
+MonoMethodThunk MonoScript::MakeMethodThunk(int index) const
+{
+    ThunkSlot& slot = m_Thunks[index];
+    slot.made = true;
+    slot.thunk = NULL;
+    MonoMethod* method = m_MethodCache[index];
+    MonoMethodSignature* signature = method != NULL ? mono_method_signature(method) : NULL;
+    if (signature == NULL || !mono_signature_is_instance(signature) || mono_signature_get_param_count(signature) != 0)
+        return NULL;
+    MonoType* returned = mono_signature_get_return_type(signature);
+    if (returned == NULL || mono_type_get_type(returned) != MONO_TYPE_VOID)
+        return NULL;
+    slot.thunk = reinterpret_cast<MonoMethodThunk>(mono_method_get_unmanaged_thunk(method));
+    return slot.thunk;
 }
 
 IMPLEMENT_CLASS(MonoScript)

@@ -18,6 +18,10 @@ enum MonoScriptType
     kScriptTypeClassIsAbstract = 5,
 };
 
+// The compiled entry of a method that returns nothing and takes only the instance; an exception
+// the method throws comes back through the last argument instead of propagating.
+typedef void (*MonoMethodThunk)(MonoObject* instance, MonoException** exception);
+
 // The script asset of one managed class (class ID 115): finds the class, decides its kind and
 // caches the methods the engine calls on it.
 class MonoScript : public TextAsset
@@ -73,6 +77,17 @@ public:
     MonoMethod* GetMethod(int index) const { return index >= 0 && index < (int)m_MethodCache.size() ? m_MethodCache[index] : NULL; }
     MonoMethod* const* GetMethodCache() const { return m_MethodCache.empty() ? NULL : m_MethodCache.data(); }
     int GetMethodCacheSize() const { return (int)m_MethodCache.size(); }
+    // The compiled entry of a cache entry, made on first use; null where the method is missing,
+    // static, takes parameters or returns a value.
+    MonoMethodThunk GetMethodThunk(int index) const
+    {
+        if (index < 0 || index >= (int)m_Thunks.size())
+            return NULL;
+        ThunkSlot& slot = m_Thunks[index];
+        return slot.made ? slot.thunk : MakeMethodThunk(index);
+    }
+    // Whether the class's instances are engine wrappers (a VornaEngine.Object), decided once.
+    bool IsWrapperClass() const { return m_IsWrapperClass; }
     // The instance method of that name in the class or its bases below MonoBehaviour.
     MonoMethod* FindMethod(const char* name) const;
     const MethodMap& GetMethodMap() const { return m_Methods; }
@@ -89,7 +104,14 @@ public:
     bool IsEditorScript() const { return m_IsEditorScript; }
 
 private:
+    struct ThunkSlot
+    {
+        MonoMethodThunk thunk;
+        bool made;
+    };
+
     void ClearCaches();
+    MonoMethodThunk MakeMethodThunk(int index) const;
     void BuildMethodMap(MonoClass* klass);
     void BuildMethodCache();
     MonoMethod* CheckFixedMethod(int index, MonoMethod* method);
@@ -100,12 +122,14 @@ private:
     UInt32 m_PropertiesHash;
     MonoClass* m_ScriptClass;
     std::vector<MonoMethod*> m_MethodCache;
+    mutable std::vector<ThunkSlot> m_Thunks;
     MethodMap m_Methods;
     std::string m_ClassName;
     std::string m_Namespace;
     std::string m_AssemblyName;
     int m_ScriptType;
     bool m_IsEditorScript;
+    bool m_IsWrapperClass;
 };
 
 int RegisterClass_MonoScript();

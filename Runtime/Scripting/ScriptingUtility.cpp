@@ -186,6 +186,16 @@ void* GetScriptingWrapperNativePointer(MonoObject* object)
     return IsEngineWrapper(object) ? NativePointerField(object) : NULL;
 }
 
+bool IsScriptingWrapperClass(MonoClass* klass)
+{
+    return klass != NULL && s_WrapperClass != NULL && mono_class_is_subclass_of(klass, s_WrapperClass, false);
+}
+
+void* GetWrapperNativePointerOfWrapperClass(MonoObject* wrapper)
+{
+    return wrapper != NULL && s_WrapperClass != NULL ? NativePointerField(wrapper) : NULL;
+}
+
 TrackedReferenceBase::~TrackedReferenceBase()
 {
     if (m_MonoObjectHandle == 0 || !IsScriptRuntimeRunning())
@@ -401,6 +411,26 @@ void ExtractFileAndLineFromStackTrace(const std::string& trace, const std::strin
     }
 }
 
+namespace
+{
+// A script method called through its compiled entry is caught in a wrapper whose frame would end
+// the trace; that frame is the engine's call, not the script's, and is left out.
+std::string WithoutEntryWrapperFrames(const std::string& trace)
+{
+    std::string kept;
+    for (size_t start = 0; start < trace.size();)
+    {
+        size_t end = trace.find('\n', start);
+        size_t next = end == std::string::npos ? trace.size() : end + 1;
+        size_t wrapper = trace.find("(wrapper native-to-managed) ", start);
+        if (wrapper == std::string::npos || wrapper >= next)
+            kept.append(trace, start, next - start);
+        start = next;
+    }
+    return kept;
+}
+} // namespace
+
 void LogScriptException(MonoException* exception, int contextInstanceID, const char* prefix)
 {
     MonoManager* manager = GetMonoManagerPtr();
@@ -424,6 +454,12 @@ void LogScriptException(MonoException* exception, int contextInstanceID, const c
     if (prefix != NULL && prefix[0] != '\0')
         message = prefix + message;
     std::string trace = MonoStringToStdString(traceObject);
+    std::string stripped = WithoutEntryWrapperFrames(trace);
+    if (stripped.size() != trace.size())
+    {
+        trace = stripped;
+        traceObject = MonoStringFromCString(trace.c_str());
+    }
 
     std::string file;
     int line = -1;

@@ -30,6 +30,10 @@ bool CompareBaseObjects(MonoObject* a, MonoObject* b);
 SInt32 GetScriptingWrapperInstanceID(MonoObject* object);
 // The native-pointer field of an engine-object wrapper; null for anything else.
 void* GetScriptingWrapperNativePointer(MonoObject* object);
+// Whether objects of the class are engine-object wrappers: an answer that holds for every
+// instance, so callers that know the class can keep it and read the field directly.
+bool IsScriptingWrapperClass(MonoClass* klass);
+void* GetWrapperNativePointerOfWrapperClass(MonoObject* wrapper);
 
 // An engine record that is not an Object but has a wrapper (animation states and events): the
 // wrapper's first field points at the record. Destroying the record detaches the wrapper.
