@@ -1,5 +1,6 @@
 #include "Tests/Runtime/Export/ExportTestSupport.h"
 #include "Tests/Runtime/Export/LogCapture.h"
+#include "Tests/Runtime/Export/ObjectModelTestSupport.h"
 
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace
 void RegisterExportTestClasses()
 {
     RegisterClass_Camera();
+    RegisterObjectModelStandIns();
 }
 
 void EngineDestroy(MonoObject* target, float delay)
@@ -39,6 +41,7 @@ void RegisterExportTestCalls()
         { "AddComponentNamed", (const void*)&GameObject_CUSTOM_AddComponent },
         { "CreatePrimitive", (const void*)&GameObject_CUSTOM_CreatePrimitive },
     });
+    RegisterObjectModelTestCalls();
 }
 
 // As the player does it: the hooks first, then the runtime, which registers the calls.

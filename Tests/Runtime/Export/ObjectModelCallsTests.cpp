@@ -1,0 +1,34 @@
+#include <string>
+
+#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Tests/Runtime/Export/ObjectModelTestSupport.h"
+
+using namespace ExportTest;
+
+namespace
+{
+class ObjectModelCallsTest : public ObjectModelTest
+{
+};
+
+TEST_F(ObjectModelCallsTest, EveryObjectModelCallIsBuiltButSampleAnimation)
+{
+    const std::string families[] = { "ObjectComponent", "GameObject", "Transform", "Behaviour", "TextAsset" };
+    int calls = 0;
+    for (size_t i = 0; i < kInternalCallTableSize; i++)
+    {
+        const InternalCallEntry& entry = kInternalCallTable[i];
+        bool inFamilies = false;
+        for (const std::string& family : families)
+            inFamilies = inFamilies || family == entry.family;
+        if (!inFamilies)
+            continue;
+        calls++;
+        EXPECT_EQ(std::string(entry.name) != "VornaEngine.GameObject::SampleAnimation", entry.bound) << entry.name;
+    }
+    EXPECT_EQ(134, calls);
+    Vorna::GameObject* gameObject = NewActive("Sampler");
+    EXPECT_EQ("System.NotImplementedException|The internal call VornaEngine.GameObject::SampleAnimation has no native implementation in this build",
+              On("OnGameObject", Wrap(gameObject), "SampleAnimation"));
+}
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "Runtime/GameCode/Behaviour.h"
+#include "Runtime/Mono/MonoTypes.h"
+#include "Tests/Runtime/Export/ExportTestSupport.h"
+
+// Component classes of later subsystems under their real class IDs and names, as far as the
+// object model's searches need them, and a light class derived from Light.
+class Collider : public Vorna::Component
+{
+    REGISTER_DERIVED_ABSTRACT_CLASS(Collider, Vorna::Component, 56)
+public:
+    Collider(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
+};
+
+class BoxCollider : public Collider
+{
+    REGISTER_DERIVED_CLASS(BoxCollider, Collider, 65)
+public:
+    BoxCollider(MemLabelId label, ObjectCreationMode mode) : Collider(label, mode) {}
+};
+
+class Light : public Behaviour
+{
+    REGISTER_DERIVED_CLASS(Light, Behaviour, 108)
+public:
+    Light(MemLabelId label, ObjectCreationMode mode) : Behaviour(label, mode) {}
+    void AddToManager() override {}
+    void RemoveFromManager() override {}
+};
+
+class DerivedLight : public Light
+{
+    REGISTER_DERIVED_CLASS(DerivedLight, Light, 220)
+public:
+    DerivedLight(MemLabelId label, ObjectCreationMode mode) : Light(label, mode) {}
+};
+
+void RegisterObjectModelStandIns();
+// The byte-wide enabled calls and the equality call of the object model scripts.
+void RegisterObjectModelTestCalls();
+
+// Keeps a managed object alive and in place while a test holds it.
+class PinnedObject
+{
+public:
+    explicit PinnedObject(MonoObject* object);
+    ~PinnedObject();
+    PinnedObject(const PinnedObject&) = delete;
+    PinnedObject& operator=(const PinnedObject&) = delete;
+    MonoObject* Get() const;
+
+private:
+    unsigned m_Handle;
+};
+
+// The scripts' ObjectModel class (Scripts/ObjectModelScripts.cs).
+class ObjectModelTest : public ExportTestBase
+{
+protected:
+    static MonoObject* Call(const char* method, std::initializer_list<void*> arguments);
+    static std::string Text(MonoObject* text);
+    static std::string CallText(const char* method, std::initializer_list<void*> arguments) { return Text(Call(method, arguments)); }
+    // The named call on the wrapper (ObjectModel.OnComponent and friends).
+    static std::string On(const char* method, MonoObject* wrapper, const char* call);
+    static MonoObject* Wrap(Object* object);
+};
