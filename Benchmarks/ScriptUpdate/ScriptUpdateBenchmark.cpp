@@ -7,6 +7,7 @@
 #include "Benchmarks/Support/BenchmarkRatio.h"
 #include "Runtime/GameCode/BehaviourManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoBehaviourBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
@@ -41,7 +42,7 @@ int UpdateCount()
 
 bool BuildScene()
 {
-    s_Scene.frame = ScriptTest::AddScriptFrameEnvironment({ kScripts, nullptr, nullptr, nullptr });
+    s_Scene.frame = ScriptTest::AddScriptFrameEnvironment({ kScripts, nullptr, nullptr, &RegisterMonoBehaviourInternalCalls });
     s_Scene.frame->SetUp();
     MonoScript* script = ScriptTest::Script("Counted");
     if (::testing::Test::HasFailure() || script == nullptr || script->GetClass() == nullptr)
