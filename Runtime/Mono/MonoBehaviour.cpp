@@ -217,13 +217,13 @@ MonoBehaviour::MonoBehaviour(MemLabelId label, ObjectCreationMode mode)
       m_UseGUILayout(true),
       m_IsDestroying(false),
       m_IsWrapperInstance(false),
-      m_MethodCache(NULL),
       m_CachedScript(NULL),
-      m_MethodCacheSize(0),
-      m_ScriptType(kScriptTypeNotInitialized),
       m_UpdateNode(this),
       m_FixedUpdateNode(this),
       m_LateUpdateNode(this),
+      m_MethodCache(NULL),
+      m_MethodCacheSize(0),
+      m_ScriptType(kScriptTypeNotInitialized),
       m_GUIState(NULL),
       m_ScriptClass(NULL),
       m_Methods(NULL),
@@ -608,10 +608,13 @@ inline void MonoBehaviour::CallUpdatePass(int index)
     if (GetInstance() == NULL)
         return;
     // Started and in the managers (so active): no script runs before the call, nothing to check.
-    if (m_DidStart && IsAddedToManager())
+    const MonoScript* script = m_CachedScript;
+    if (script != NULL && m_DidStart && IsAddedToManager())
     {
-        if (MonoMethod* method = GetMethod(index))
-            InvokeCachedMethod(index, method);
+        if (MonoMethodThunk thunk = script->GetMethodThunk(index))
+            InvokeThunk(thunk);
+        else if (MonoMethod* method = script->GetMethod(index))
+            InvokeChecked(method, NULL);
         return;
     }
     StartAndCallUpdatePass(index);

@@ -160,14 +160,14 @@ private:
     bool m_UseGUILayout;
     bool m_IsDestroying;
     bool m_IsWrapperInstance;
-    MonoMethod* const* m_MethodCache;
     // The script whose caches m_MethodCache and m_Methods point into; null with them.
     const MonoScript* m_CachedScript;
-    int m_MethodCacheSize;
-    int m_ScriptType;
     BehaviourListNode m_UpdateNode;
     BehaviourListNode m_FixedUpdateNode;
     BehaviourListNode m_LateUpdateNode;
+    MonoMethod* const* m_MethodCache;
+    int m_MethodCacheSize;
+    int m_ScriptType;
     GUIState* m_GUIState;
     PPtr<MonoScript> m_Script;
     std::string m_Name;
