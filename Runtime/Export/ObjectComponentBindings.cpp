@@ -71,7 +71,8 @@ void Object_CUSTOM_DestroyObject(MonoObject* object, float delay)
 
 void Object_CUSTOM_DestroyImmediate(MonoObject* object, MonoBoolean)
 {
-    DestroyObjectFromScriptingImmediate(ScriptingWrapperToObject<Object>(object));
+    if (Object* target = ScriptingWrapperToObject<Object>(object))
+        DestroyObjectFromScriptingImmediate(target);
 }
 
 void Object_CUSTOM_DontDestroyOnLoad(MonoObject* target)

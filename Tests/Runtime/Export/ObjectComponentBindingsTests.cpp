@@ -133,6 +133,7 @@ TEST_F(ObjectComponentCallsTest, ComponentsReachTheirGameObjectAndSiblings)
     EXPECT_EQ("null", OnComponent(box, "get_light"));
     EXPECT_EQ("null", OnComponent(box, "get_camera"));
     EXPECT_EQ("[Owner (VornaEngine.DerivedLight)]", OnComponent(box, "GetComponents Behaviour"));
+    EXPECT_EQ("Light:[Owner (VornaEngine.DerivedLight)]", OnComponent(box, "GetComponentsWithCorrectReturnType Light"));
 
     EXPECT_EQ("true", OnComponent(box, "get_active"));
     EXPECT_EQ("done", OnComponent(box, "set_active false"));

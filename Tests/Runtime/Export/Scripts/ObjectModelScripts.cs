@@ -70,6 +70,7 @@ namespace ExportScripts
                 case "set_active false": return Do(() => component.active = false);
                 case "GetComponent Collider": return Outcome(() => component.GetComponent(typeof(Collider)));
                 case "GetComponents Behaviour": return Outcome(() => Describe(component.GetComponents(typeof(Behaviour))));
+                case "GetComponentsWithCorrectReturnType Light": return Outcome(() => TypedComponents(component, typeof(Light)));
                 case "SendMessage": return Do(() => component.SendMessage("Hear", "from component", 0));
                 case "SendMessageUpwards": return Do(() => component.SendMessageUpwards("Hear", "upwards", 0));
                 case "BroadcastMessage": return Do(() => component.BroadcastMessage("Hear", "broadcast", 0));
@@ -118,6 +119,13 @@ namespace ExportScripts
                 case "get_name": return Outcome(() => gameObject.name);
             }
             return "unknown call " + call;
+        }
+
+        static string TypedComponents(Component component, Type type)
+        {
+            Array found = (Array)typeof(Component).GetMethod("GetComponentsWithCorrectReturnType", System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Instance)
+                .Invoke(component, new object[] { type });
+            return found.GetType().GetElementType().Name + ":" + Describe(found);
         }
 
         static Component ByName(GameObject gameObject, string name)
