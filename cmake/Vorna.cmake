@@ -1,21 +1,28 @@
 # Build helpers shared by every folder.
 
-# Adds every folder below ROOT that holds a CMakeLists.txt, parents before children.
+# Adds every folder below ROOT that holds a CMakeLists.txt, parents before children; a folder
+# named Support comes before its siblings, since they link what it holds.
 function(vorna_add_tree root)
   if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${root})
     return()
   endif()
   file(GLOB_RECURSE _lists RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${root}/*CMakeLists.txt)
-  list(SORT _lists)
+  set(_keys)
   foreach(_l IN LISTS _lists)
     get_filename_component(_d ${_l} DIRECTORY)
+    string(REGEX REPLACE "(^|/)Support$" "\\1 Support" _key "${_d}")
+    list(APPEND _keys "${_key}|${_d}")
+  endforeach()
+  list(SORT _keys)
+  foreach(_k IN LISTS _keys)
+    string(REGEX REPLACE "^.*\\|" "" _d "${_k}")
     add_subdirectory(${CMAKE_SOURCE_DIR}/${_d} ${CMAKE_BINARY_DIR}/${_d})
   endforeach()
 endfunction()
 
-# With VORNA_MERGED_BUILD, the checked-in .cpp files of a target are compiled eight at a time
-# through generated files that include them; generated and other sources stay as they are.
+# With VORNA_MERGED_BUILD, the checked-in .cpp files of a target are compiled VORNA_MERGED_BATCH at
+# a time through generated files that include them; generated and other sources stay as they are.
 function(vorna_merge_sources name out_var)
   if(NOT VORNA_MERGED_BUILD)
     set(${out_var} ${ARGN} PARENT_SCOPE)
@@ -39,7 +46,7 @@ function(vorna_merge_sources name out_var)
   foreach(_rel IN LISTS _merged)
     string(APPEND _content "#include \"${_rel}\"\n")
     math(EXPR _count "${_count} + 1")
-    if(_count EQUAL 8)
+    if(_count EQUAL VORNA_MERGED_BATCH)
       file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Merged/${name}_${_batch}.cpp CONTENT "${_content}")
       list(APPEND _kept ${CMAKE_BINARY_DIR}/Merged/${name}_${_batch}.cpp)
       math(EXPR _batch "${_batch} + 1")
@@ -64,6 +71,29 @@ function(vorna_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} ${A_DEPS})
 endfunction()
 
+# Test code (binaries and their support libraries) at -O0 unless VORNA_OPTIMIZE_TESTS.
+function(vorna_test_compile_options name)
+  if(NOT VORNA_OPTIMIZE_TESTS)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
+endfunction()
+
+# vorna_test_library(name [WHOLE] SOURCES ... [DEPS ...])
+# Support code shared by several test binaries, compiled once; never merged, so that a binary
+# links only the files it uses. WHOLE links every file into each binary that lists the library
+# (for files that add a test environment from a static initializer).
+function(vorna_test_library name)
+  cmake_parse_arguments(A "WHOLE" "" "SOURCES;DEPS" ${ARGN})
+  if(A_WHOLE)
+    add_library(${name} OBJECT ${A_SOURCES})
+  else()
+    add_library(${name} STATIC ${A_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} GTest::gtest)
+  vorna_test_compile_options(${name})
+endfunction()
+
 # vorna_test(name SOURCES ... [DEPS ...] [ENV ...])
 # One GoogleTest binary, run by CTest as one test from the build folder.
 function(vorna_test name)
@@ -72,6 +102,7 @@ function(vorna_test name)
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  vorna_test_compile_options(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
                        ENVIRONMENT "VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
@@ -84,7 +115,6 @@ endfunction()
 # The program's main calls RunBenchmarksWithRatios (Benchmarks/Support/BenchmarkRatio.h).
 function(vorna_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  find_package(benchmark REQUIRED)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} vorna_benchmark_support benchmark::benchmark Threads::Threads)
 endfunction()

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdlib.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/EditorExtension.h"
@@ -452,6 +454,18 @@ void CheckConsistency(const std::vector<std::string>& wheres, ObjectSet& created
     throw DataToolError(where + ": " + first.problem + more);
 }
 } // namespace
+
+struct DataFileBuilder::PendingObject
+{
+    std::string name;
+    std::string className;
+    SInt32 pathID;
+    Json fields;
+    std::string where;
+};
+
+DataFileBuilder::DataFileBuilder() {}
+DataFileBuilder::~DataFileBuilder() {}
 
 Json DataFileBuilder::ParseSource(const std::string& text, const std::string& sourceName)
 {

@@ -17,6 +17,9 @@
 class DataFileBuilder
 {
 public:
+    DataFileBuilder();
+    ~DataFileBuilder();
+
     // Descriptions nest at most this deep (arrays and objects, the description itself included).
     static constexpr size_t kMaxNesting = 512;
     // The description of the text; sourceName is used in messages. Deeper nesting is refused
@@ -33,14 +36,7 @@ public:
     std::vector<UInt8> Build();
 
 private:
-    struct PendingObject
-    {
-        std::string name;
-        std::string className;
-        SInt32 pathID;
-        Json fields;
-        std::string where;
-    };
+    struct PendingObject;
 
     std::vector<PendingObject> m_Objects;
     std::vector<std::string> m_Externals;

@@ -3,6 +3,8 @@
 #include <list>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Utilities/GuardedRun.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"

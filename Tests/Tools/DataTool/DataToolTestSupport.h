@@ -34,36 +34,12 @@ inline void InitializeDataToolTestClasses()
 class PairReferences : public ReferenceCodec
 {
 public:
-    Json ToJson(SInt32 fileID, SInt32 pathID) override { return Json::array({ fileID, pathID }); }
-    void FromJson(const Json& value, SInt32& fileID, SInt32& pathID) override
-    {
-        fileID = pathID = 0;
-        if (value.is_array())
-        {
-            fileID = value[0].get<SInt32>();
-            pathID = value[1].get<SInt32>();
-        }
-    }
+    Json ToJson(SInt32 fileID, SInt32 pathID) override;
+    void FromJson(const Json& value, SInt32& fileID, SInt32& pathID) override;
 };
 
 // The fields of a filled test object as the tool reads them, references as nulls.
-inline Json FilledEverythingFields()
-{
-    class NullReferences : public PairReferences
-    {
-    public:
-        Json ToJson(SInt32, SInt32) override { return Json(); }
-    } references;
-    Everything* object = static_cast<Everything*>(Object::CreateObjectByClassID(202, 0, kMemBaseObject, CreateAndRegister));
-    object->Fill(0, 0);
-    dynamic_array<UInt8> bytes(kMemSerialization);
-    SerializeObjectToBytes(*object, bytes);
-    TypeTree tree;
-    BuildTypeTree(*object, tree);
-    DestroySingleObject(object);
-    size_t consumed = 0;
-    return TypeTreeJson::Read(tree, bytes.data(), bytes.size(), consumed, references);
-}
+Json FilledEverythingFields();
 
 struct ToolResult
 {
@@ -100,42 +76,8 @@ inline std::string ToolErrorText(const TempFolder& folder)
 }
 
 // The file of the descriptions, named "source0", "source1", ... in messages.
-inline std::vector<UInt8> BuildSources(const std::vector<Json>& sources)
-{
-    DataFileBuilder builder;
-    for (size_t i = 0; i < sources.size(); i++)
-        builder.AddSource(sources[i], "source" + std::to_string(i));
-    return builder.Build();
-}
-
-inline std::string BuildSourcesError(const Json& source)
-{
-    try
-    {
-        BuildSources({ source });
-    }
-    catch (const DataToolError& error)
-    {
-        return error.what();
-    }
-    return "no error";
-}
+std::vector<UInt8> BuildSources(const std::vector<Json>& sources);
+std::string BuildSourcesError(const Json& source);
 
 // A value in the tree, reached by walking down at most depth steps at random (for replacing it).
-inline Json* RandomValueIn(Json& root, std::mt19937& random, int depth)
-{
-    Json* value = &root;
-    for (int step = 0; step < depth && (value->is_object() || value->is_array()) && !value->empty(); step++)
-    {
-        size_t index = random() % value->size();
-        if (value->is_array())
-            value = &(*value)[index];
-        else
-        {
-            Json::iterator i = value->begin();
-            std::advance(i, index);
-            value = &i.value();
-        }
-    }
-    return value;
-}
+Json* RandomValueIn(Json& root, std::mt19937& random, int depth);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 #include "Tools/DataTool/DataFileBuilder.h"
