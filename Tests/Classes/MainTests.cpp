@@ -62,21 +62,6 @@ std::string CanonicalBuildFolder()
     return realpath(TestBuildFolder().c_str(), resolved) ? std::string(resolved) : TestBuildFolder();
 }
 
-// The names in a folder, "." and ".." left out.
-std::vector<std::string> FolderNames(const std::string& path)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(path.c_str()))
-    {
-        while (dirent* entry = readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.push_back(entry->d_name);
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The player as its own process (the shell execs it), its output in the folder's files.
 pid_t StartPlayer(const TempFolder& folder, const std::string& arguments)
 {

@@ -2,6 +2,7 @@
 
 #include "Classes/ScreenCapture.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -25,20 +26,6 @@ bool ReadPNG(const std::string& path, std::vector<unsigned char>* rgba, int* wid
     *height = int(image.height);
     png_image_free(&image);
     return read;
-}
-
-std::vector<std::string> FolderNames(const std::string& path)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(path.c_str()))
-    {
-        while (dirent* entry = readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.push_back(entry->d_name);
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 }
 
