@@ -22,6 +22,7 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
+#include "Runtime/Misc/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
@@ -299,6 +300,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     entries.usesOSAutorotation = PlayerSetting<bool, &PlayerSettings::useOSAutorotation, true>;
     entries.uses32BitDisplayBuffer = PlayerSetting<bool, &PlayerSettings::use32BitDisplayBuffer, true>;
     entries.getTargetResolution = PlayerSetting<int, &PlayerSettings::targetResolution, 0>;
+    entries.isScreenshotPending = IsScreenshotRequested;
 
     InstallEngineServiceHooks();
     FillScreenManagerLoopHooks(GetPlayerLoopHooks());

@@ -1,8 +1,25 @@
 #include "Runtime/Export/ApplicationBindings.h"
 
+#include <csignal>
+#include <cstdlib>
+
+#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "PlatformDependent/iPhonePlayer/OpenURL.h"
 #include "Runtime/ExportGenerated/AsyncOperationBindings.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/TimeManager.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Misc/CaptureScreenshot.h"
+#include "Runtime/Misc/UserAuthorizationManager.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Serialize/SerializedFile.h"
+#include "Runtime/Threads/Thread.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Version.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PreloadManager.h"
@@ -15,6 +32,39 @@ namespace
 {
 const int kLoadLevelMode = 0;
 const int kLoadLevelAdditiveMode = 1;
+const int kIPhonePlatform = 8;
+const char* const kDebugBindingsFile = "Runtime/ExportGenerated/iPhonePlayer-armv7/VornaEngineDebug";
+const int kDebugLogLine = 43;
+
+MonoObject* WrapOperation(AsyncOperation* operation)
+{
+    MonoObject* wrapper = CreateScriptingAsyncOperation(operation, GetCommonClass(CommonScriptingClasses::kAsyncOperation));
+    if (wrapper == NULL && operation != NULL)
+        operation->Release();
+    return wrapper;
+}
+
+// Logging may happen on any thread: one the runtime does not know is attached for the call.
+void CallScriptLogCallback(const std::string& message, const std::string& stackTrace, LogType type)
+{
+    if (GetMonoManagerPtr() == NULL || !IsScriptRuntimeRunning())
+        return;
+    MonoMethod* method = GetCommonMethod(CommonScriptingClasses::kCallLogCallback);
+    if (method == NULL)
+        return;
+    bool attached = false;
+    if (mono_domain_get() == NULL)
+    {
+        if (AttachCurrentThreadToMono(mono_get_root_domain()) == NULL)
+            return;
+        attached = true;
+    }
+    int logType = type;
+    void* arguments[] = { ScriptingStringFromStdString(message), ScriptingStringFromStdString(stackTrace), &logType };
+    CallStaticMonoMethod(method, arguments);
+    if (attached)
+        DetachCurrentThreadFromMono();
+}
 } // namespace
 
 int Application_get_loadedLevel()
@@ -80,13 +130,227 @@ MonoObject* Application_CUSTOM_LoadLevelAsync(MonoString* levelName, int index, 
         return NULL;
     int mode = ScriptingBoolToBool(additive) ? kLoadLevelAdditiveMode : kLoadLevelMode;
     PreloadLevelOperation* operation = QueueLevelLoad(levelPath, sharedAssetsPath, loadedIndex, mode, ScriptingBoolToBool(mustCompleteNextFrame));
-    MonoObject* wrapper = CreateScriptingAsyncOperation(operation, GetCommonClass(CommonScriptingClasses::kAsyncOperation));
-    if (wrapper == NULL && operation != NULL)
-        operation->Release();
-    return wrapper;
+    return WrapOperation(operation);
 }
 
 void Application_CUSTOM_DontDestroyOnLoad(MonoObject* target)
 {
     DontDestroyOnLoad(ScriptingWrapperToObjectOfClass(target, 0));
+}
+
+float Application_CUSTOM_GetStreamProgressForLevelByName(MonoString*)
+{
+    return 1.0f;
+}
+
+float Application_CUSTOM_GetStreamProgressForLevel(int levelIndex)
+{
+    return GetStreamProgressForLevel(levelIndex);
+}
+
+int Application_get_streamedBytes()
+{
+    return 0;
+}
+
+MonoBoolean Application_CUSTOM_CanStreamedLevelBeLoaded(int levelIndex)
+{
+    return BoolToScriptingBool(CanStreamedLevelBeLoaded(levelIndex));
+}
+
+MonoBoolean Application_get_isPlaying()
+{
+    return BoolToScriptingBool(IsGamePlaying());
+}
+
+MonoBoolean Application_get_isEditor()
+{
+    return 0;
+}
+
+MonoBoolean Application_get_isWebPlayer()
+{
+    return 0;
+}
+
+int Application_get_platform()
+{
+    return kIPhonePlatform;
+}
+
+void Application_CUSTOM_CaptureScreenshot(MonoString* filename, int superSize)
+{
+    QueueScreenshot(ScriptingStringToStdString(filename), superSize);
+}
+
+MonoString* Application_get_dataPath()
+{
+    return ScriptingStringFromStdString(GetDataFolder());
+}
+
+MonoString* Application_get_streamingAssetsPath()
+{
+    return ScriptingStringFromStdString(GetStreamingAssetsFolder());
+}
+
+MonoString* Application_get_persistentDataPath()
+{
+    return ScriptingStringFromStdString(GetPersistentDataFolder());
+}
+
+MonoString* Application_get_temporaryCachePath()
+{
+    return ScriptingStringFromStdString(GetTemporaryCacheFolder());
+}
+
+MonoString* Application_get_srcValue()
+{
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    return ScriptingStringFromStdString(settings != NULL ? settings->srcValue : std::string());
+}
+
+MonoString* Application_get_absoluteURL()
+{
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    return ScriptingStringFromStdString(settings != NULL ? settings->absoluteURL : std::string());
+}
+
+void Application_CUSTOM_Internal_ExternalCall(MonoString* script)
+{
+    LogMessageString("External Call: " + ScriptingStringToStdString(script), 0, __FILE__, __LINE__, kLog);
+}
+
+MonoString* Application_get_vornaVersion()
+{
+    return ScriptingStringFromCString(kSerializedFileEngineVersion);
+}
+
+int Application_CUSTOM_GetBuildVornaVersion()
+{
+    BuildSettings* settings = GetBuildSettingsPtr();
+    return settings != NULL ? settings->GetNumericVersion() : 0;
+}
+
+int Application_CUSTOM_GetNumericVornaVersion(MonoString* version)
+{
+    return (int)GetNumericVersion(ScriptingStringToStdString(version));
+}
+
+MonoBoolean Application_get_webSecurityEnabled()
+{
+    return 0;
+}
+
+MonoString* Application_get_webSecurityHostUrl()
+{
+    return ScriptingStringFromCString("");
+}
+
+void Application_CUSTOM_OpenURL(MonoString* url)
+{
+    OpenURL(ScriptingStringToStdString(url));
+}
+
+void Application_CUSTOM_CommitSuicide(int mode)
+{
+    if (mode == 0)
+    {
+        ConsolePrintf("Committing suicide -- Intentionally Dereferencing NULL pointer\n");
+        raise(SIGSEGV);
+    }
+    else if (mode == 1)
+        LogMessage("Intentionally caused fatal error", 0, __FILE__, __LINE__, kGraveError);
+    else if (mode == 2)
+        abort();
+}
+
+int Application_get_targetFrameRate()
+{
+    return GetTargetFrameRate();
+}
+
+void Application_set_targetFrameRate(int rate)
+{
+    SetTargetFrameRate(rate);
+}
+
+int Application_get_systemLanguage()
+{
+    return GetSystemLanguage();
+}
+
+void Application_CUSTOM_SetLogCallbackDefined(MonoBoolean defined, MonoBoolean threaded)
+{
+    SetScriptLogCallback(ScriptingBoolToBool(defined) ? &CallScriptLogCallback : NULL, ScriptingBoolToBool(threaded));
+}
+
+int Application_get_backgroundLoadingPriority()
+{
+    return GetPreloadManager().GetLoadingPriority();
+}
+
+void Application_set_backgroundLoadingPriority(int priority)
+{
+    GetPreloadManager().SetLoadingPriority(priority);
+}
+
+int Application_get_internetReachability()
+{
+    return GetInternetReachability();
+}
+
+MonoObject* Application_CUSTOM_RequestUserAuthorization(int mode)
+{
+    return WrapOperation(GetUserAuthorizationManager().RequestUserAuthorization(mode));
+}
+
+MonoBoolean Application_CUSTOM_HasUserAuthorization(int mode)
+{
+    return BoolToScriptingBool(GetUserAuthorizationManager().HasUserAuthorization(mode));
+}
+
+void Application_CUSTOM_ReplyToUserAuthorizationRequest(MonoBoolean reply, MonoBoolean)
+{
+    GetUserAuthorizationManager().ReplyToUserAuthorizationRequest(ScriptingBoolToBool(reply));
+}
+
+int Application_CUSTOM_GetUserAuthorizationRequestMode_Internal()
+{
+    return GetUserAuthorizationManager().GetRequestMode();
+}
+
+void Debug_CUSTOM_INTERNAL_CALL_DrawLine(void*, void*, void*, float, MonoBoolean)
+{
+}
+
+void Debug_CUSTOM_Break()
+{
+}
+
+void Debug_CUSTOM_DebugBreak()
+{
+}
+
+void Debug_CUSTOM_Internal_Log(int level, MonoString* message, MonoObject* context)
+{
+    int mode = level == 0 ? kScriptingLog : level == 1 ? kScriptingWarning : kScriptingError;
+    LogMessageString(ScriptingStringToStdString(message), 0, kDebugBindingsFile, kDebugLogLine, mode,
+                     context != NULL ? GetScriptingWrapperInstanceID(context) : 0);
+}
+
+MonoBoolean Debug_get_isDebugBuild()
+{
+    BuildSettings* settings = GetBuildSettingsPtr();
+    return BoolToScriptingBool(settings != NULL && settings->GetIsDebugBuild());
+}
+
+void VornaLogWriter_CUSTOM_WriteStringToVornaLog(MonoString* text)
+{
+    if (text == NULL)
+        return;
+    char* utf8 = mono_string_to_utf8(text);
+    if (utf8 == NULL)
+        return;
+    ConsolePrintf("%s", utf8);
+    mono_free(utf8);
 }

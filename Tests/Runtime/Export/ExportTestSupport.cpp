@@ -6,6 +6,7 @@
 
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Export/GameObjectBindings.h"
+#include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptObjectServices.h"
@@ -17,6 +18,7 @@ namespace
 void RegisterExportTestClasses()
 {
     RegisterClass_Camera();
+    RegisterClass_BuildSettings();
     RegisterObjectModelStandIns();
 }
 
