@@ -227,4 +227,91 @@ namespace VornaEngine
         {
         }
     }
+
+    [Serializable]
+    public class MissingComponentException : Exception
+    {
+        const int Result = unchecked((int)0x80004003);
+
+        public MissingComponentException()
+            : base("A Vorna Runtime error occurred!")
+        {
+            HResult = Result;
+        }
+
+        public MissingComponentException(string message)
+            : base(message)
+        {
+            HResult = Result;
+        }
+
+        public MissingComponentException(string message, Exception innerException)
+            : base(message, innerException)
+        {
+            HResult = Result;
+        }
+
+        protected MissingComponentException(SerializationInfo info, StreamingContext context)
+            : base(info, context)
+        {
+        }
+    }
+
+    [Serializable]
+    public class UnassignedReferenceException : Exception
+    {
+        const int Result = unchecked((int)0x80004003);
+
+        public UnassignedReferenceException()
+            : base("A Vorna Runtime error occurred!")
+        {
+            HResult = Result;
+        }
+
+        public UnassignedReferenceException(string message)
+            : base(message)
+        {
+            HResult = Result;
+        }
+
+        public UnassignedReferenceException(string message, Exception innerException)
+            : base(message, innerException)
+        {
+            HResult = Result;
+        }
+
+        protected UnassignedReferenceException(SerializationInfo info, StreamingContext context)
+            : base(info, context)
+        {
+        }
+    }
+
+    [Serializable]
+    public class MissingReferenceException : Exception
+    {
+        const int Result = unchecked((int)0x80004003);
+
+        public MissingReferenceException()
+            : base("A Vorna Runtime error occurred!")
+        {
+            HResult = Result;
+        }
+
+        public MissingReferenceException(string message)
+            : base(message)
+        {
+            HResult = Result;
+        }
+
+        public MissingReferenceException(string message, Exception innerException)
+            : base(message, innerException)
+        {
+            HResult = Result;
+        }
+
+        protected MissingReferenceException(SerializationInfo info, StreamingContext context)
+            : base(info, context)
+        {
+        }
+    }
 }

@@ -37,10 +37,19 @@ function(vorna_managed_test name)
   vorna_assembly(${name} SOURCES ${A_SOURCES} REFS ${A_REFS} SYSREFS ${A_SYSREFS}
                  OUTPUT_DIR ${_dir} FLAGS -r:${_dir}/VornaTest.dll)
   add_dependencies(${name}_dll VornaTest_dll VornaTestRunner_exe VornaManagedTestHost)
-  add_test(NAME ${name}
-           COMMAND VornaManagedTestHost ${VORNA_MANAGED_DIR} ${_dir}/VornaTestRunner.exe -L ${VORNA_MANAGED_DIR} ${_dir}/${name}.dll
+  vorna_managed_test_run(${name} ${name})
+endfunction()
+
+# vorna_managed_test_run(TestName Assembly [ENV VAR=value ...] [FILTERS Fixture.Test ...])
+# A further CTest test running (some of) an assembly's tests, e.g. under another environment.
+function(vorna_managed_test_run test assembly)
+  cmake_parse_arguments(A "" "" "ENV;FILTERS" ${ARGN})
+  vorna_managed_test_dir(_dir)
+  add_test(NAME ${test}
+           COMMAND VornaManagedTestHost ${VORNA_MANAGED_DIR} ${_dir}/VornaTestRunner.exe -L ${VORNA_MANAGED_DIR} ${_dir}/${assembly}.dll ${A_FILTERS}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   # Every BigInt carries 4 KiB; a larger nursery than the default 4 MiB halves the collection work.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "MONO_GC_PARAMS=nursery-size=16m;VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  # Later entries of ENV override the fixed locale and zone.
+  set_tests_properties(${test} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "LANG=C.UTF-8;TZ=UTC;MONO_GC_PARAMS=nursery-size=16m;VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
 endfunction()

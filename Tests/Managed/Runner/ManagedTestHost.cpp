@@ -2,12 +2,46 @@
 // Usage: VornaManagedTestHost MANAGED_DIR RUNNER.exe [runner arguments...]
 #include <stdio.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
+
+namespace
+{
+std::set<std::string> s_BoundNames;
+
+// Tests name internal calls whose recorders replace the engine's binding of the name.
+void RecordedCalls_Bind(MonoString* name, void* function)
+{
+    if (name == NULL || function == NULL)
+        return;
+    char* utf8 = mono_string_to_utf8(name);
+    const std::string& kept = *s_BoundNames.insert(utf8).first;
+    mono_free(utf8);
+    mono_add_internal_call(kept.c_str(), function);
+}
+
+MonoObject* RecordedCalls_ObjectAt(MonoObject* address)
+{
+    return address;
+}
+
+MonoObject* RecordedCalls_AddressOf(MonoObject* value)
+{
+    return value;
+}
+
+void RegisterRecordedCalls()
+{
+    mono_add_internal_call("VornaTest.RecordedCalls::Bind", reinterpret_cast<const void*>(&RecordedCalls_Bind));
+    mono_add_internal_call("VornaTest.RecordedCalls::ObjectAt", reinterpret_cast<const void*>(&RecordedCalls_ObjectAt));
+    mono_add_internal_call("VornaTest.RecordedCalls::AddressOf", reinterpret_cast<const void*>(&RecordedCalls_AddressOf));
+}
+}
 
 int main(int argc, char** argv)
 {
@@ -23,6 +57,7 @@ int main(int argc, char** argv)
         printf("   mono intialization failed\n");
         return 1;
     }
+    RegisterRecordedCalls();
     MonoDomain* domain = mono_get_root_domain();
     MonoAssembly* runner = mono_domain_assembly_open(domain, argv[2]);
     if (runner == NULL)

@@ -3,6 +3,7 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.IO;
 using System.Reflection;
+using System.Runtime.InteropServices;
 using VornaTest;
 
 // Runs every [Test] method of the [TestFixture] classes of one assembly.
@@ -69,6 +70,12 @@ public static class TestRunner
             return 2;
         }
         Array.Sort(types, (a, b) => string.CompareOrdinal(a.FullName, b.FullName));
+        string bindError = BindRecorders(types);
+        if (bindError != null)
+        {
+            Console.Error.WriteLine(bindError);
+            return 2;
+        }
 
         int passed = 0, failed = 0;
         foreach (Type type in types)
@@ -104,6 +111,40 @@ public static class TestRunner
             Console.WriteLine("no tests found in " + path);
         Console.WriteLine(passed + " passed, " + failed + " failed");
         return failed == 0 && passed > 0 ? 0 : 1;
+    }
+
+    static readonly List<Delegate> boundRecorders = new List<Delegate>();
+
+    // Binds every [RecordedCall] delegate before the first test can reach its internal call.
+    static string BindRecorders(Type[] types)
+    {
+        Dictionary<string, string> holders = new Dictionary<string, string>();
+        foreach (Type type in types)
+        {
+            foreach (FieldInfo field in type.GetFields(BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Static | BindingFlags.DeclaredOnly))
+            {
+                RecordedCallAttribute call = (RecordedCallAttribute)Attribute.GetCustomAttribute(field, typeof(RecordedCallAttribute));
+                if (call == null)
+                    continue;
+                Delegate recorder = field.GetValue(null) as Delegate;
+                if (recorder == null)
+                    return "recorded call " + call.Name + ": " + type.Name + "." + field.Name + " holds no delegate";
+                string holder = type.Name + "." + field.Name;
+                if (holders.ContainsKey(call.Name))
+                    return "recorded call " + call.Name + ": held by both " + holders[call.Name] + " and " + holder;
+                holders.Add(call.Name, holder);
+                boundRecorders.Add(recorder);
+                try
+                {
+                    RecordedCalls.Bind(call.Name, Marshal.GetFunctionPointerForDelegate(recorder));
+                }
+                catch (MissingMethodException)
+                {
+                    return "recorded call " + call.Name + ": the test host binds no recorders";
+                }
+            }
+        }
+        return null;
     }
 
     static Assembly FindInSearchFolders(object sender, ResolveEventArgs args)

@@ -147,4 +147,26 @@ namespace VornaEngineTests
             Assert.IsTrue(wrapped.InnerException is FormatException);
         }
     }
+
+    [TestFixture]
+    public class EngineExceptionFamilyTests
+    {
+        [Test]
+        public void TheSiblingsHaveTheEngineExceptionsForm()
+        {
+            Func<Exception>[] plain = {
+                () => new MissingComponentException(), () => new UnassignedReferenceException(),
+                () => new MissingReferenceException(), () => new VornaException() };
+            foreach (Func<Exception> make in plain)
+            {
+                Exception e = make();
+                Assert.AreEqual(new VornaException().Message, e.Message, e.GetType().Name);
+                Assert.AreEqual(unchecked((int)0x80004003), e.HResult, e.GetType().Name);
+            }
+            MissingReferenceException wrapped = new MissingReferenceException("gone", new FormatException());
+            Assert.AreEqual("gone", wrapped.Message);
+            Assert.IsTrue(wrapped.InnerException is FormatException);
+            Assert.AreEqual(unchecked((int)0x80004003), new UnassignedReferenceException("x").HResult);
+        }
+    }
 }
