@@ -639,17 +639,19 @@ bool PersistentManager::IsQueued(SInt32 instanceID)
     return FindQueued(instanceID) != m_IntegrationQueue.end();
 }
 
-Object* PersistentManager::ReadOnLoadingThread(int fileIndex, SerializedFile& file, SInt32 pathID, SInt32 instanceID, bool persistent)
+Object* PersistentManager::ReadOnLoadingThread(int fileIndex, SerializedFile& file, SInt32 pathID, SInt32 instanceID, bool persistent,
+                                              bool skipReadOnDemand)
 {
-    m_ActiveNameSpace.push_back(fileIndex);
     IntegrationQueue::iterator entry;
     {
         Mutex::AutoLock integration(m_IntegrationMutex);
-        IntegrationEntry newEntry = { instanceID, NULL, false, fileIndex };
-        entry = m_IntegrationQueue.insert(m_IntegrationQueue.end(), newEntry);
+        if (skipReadOnDemand && m_OnDemandThreadLoadedObjects.count(instanceID) != 0)
+            return NULL;
+        entry = m_IntegrationQueue.emplace(m_IntegrationQueue.end(), instanceID, fileIndex);
         if (m_QueuedFileNames.count(fileIndex) == 0)
             m_QueuedFileNames[fileIndex] = PathIDToPathNameInternal(fileIndex);
     }
+    m_ActiveNameSpace.push_back(fileIndex);
     // The entry's object is set as soon as it exists, so a reference back to it during the read
     // finds it in the queue. The main thread reads it only once the entry is finished.
     file.ReadObject(pathID, instanceID, CreateWithoutRegistering, persistent, &entry->object);
@@ -663,10 +665,7 @@ void PersistentManager::FinishLoadingThreadRead(IntegrationEntry& entry)
 {
     if (entry.object != NULL)
         entry.object->ThreadAwake();
-    {
-        Mutex::AutoLock integration(m_IntegrationMutex);
-        entry.readFinished = true;
-    }
+    entry.readFinished.store(true, std::memory_order_release);
     if (m_AllowIntegration)
         m_LoadingEvents.Notify();
 }
@@ -704,7 +703,7 @@ Object* PersistentManager::ReadObjectOnLoadingThread(SInt32 instanceID)
         m_OnDemandThreadLoadedObjects.insert(instanceID);
     }
     bool persistent = !m_Remapper->IsInReservedRange(instanceID);
-    return ReadOnLoadingThread(location.serializedFileIndex, *file, location.pathID, instanceID, persistent);
+    return ReadOnLoadingThread(location.serializedFileIndex, *file, location.pathID, instanceID, persistent, false);
 }
 
 void PersistentManager::LoadObjectsOnLoadingThread(const SInt32* instanceIDs, int count, LoadProgress* progress)
@@ -713,25 +712,21 @@ void PersistentManager::LoadObjectsOnLoadingThread(const SInt32* instanceIDs, in
     std::vector<SInt32> ids(instanceIDs, instanceIDs + std::max(count, 0));
     if (!ids.empty())
         DropAlreadyPresentIDs(&ids[0], ids.size());
+    // A list that names an object twice reads it once: a second copy under the same instance ID
+    // would never be registered, and so never freed.
+    std::set<SInt32> listed;
     for (size_t i = 0; i < ids.size(); i++)
     {
         SInt32 id = ids[i];
         FileObjectID location;
-        SerializedFile* file = NeedsLoadingThreadRead(id) ? FileOfInstanceID(id, location) : NULL;
+        bool first = id != 0 && listed.insert(id).second;
+        SerializedFile* file = first ? FileOfInstanceID(id, location) : NULL;
         if (file != NULL)
-            ReadOnLoadingThread(location.serializedFileIndex, *file, location.pathID, id, true);
+            ReadOnLoadingThread(location.serializedFileIndex, *file, location.pathID, id, true, true);
         if (progress != NULL)
             progress->Advance(1);
     }
     ForgetOnDemandReads();
-}
-
-bool PersistentManager::NeedsLoadingThreadRead(SInt32 instanceID)
-{
-    if (instanceID == 0)
-        return false;
-    Mutex::AutoLock integration(m_IntegrationMutex);
-    return m_OnDemandThreadLoadedObjects.count(instanceID) == 0;
 }
 
 void PersistentManager::ForgetOnDemandReads()
@@ -793,8 +788,8 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
     for (size_t j = 0; j < ids.size(); j++)
     {
         SInt32 id = instanceIDs[j];
-        if (NeedsLoadingThreadRead(id))
-            ReadOnLoadingThread(fileIndex, *file, ids[j], id, !wholeScene);
+        if (id != 0)
+            ReadOnLoadingThread(fileIndex, *file, ids[j], id, !wholeScene, true);
         if (progress != NULL)
             progress->Advance(1);
     }

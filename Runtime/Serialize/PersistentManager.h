@@ -140,9 +140,11 @@ private:
     };
     struct IntegrationEntry
     {
+        IntegrationEntry(SInt32 id, SInt32 file) : instanceID(id), object(NULL), readFinished(false), fileIndex(file) {}
         SInt32 instanceID;
         Object* object;
-        bool readFinished;
+        // Set by the loading thread without the integration mutex; read under it.
+        std::atomic<bool> readFinished;
         SInt32 fileIndex;
     };
     typedef std::map<SInt32, SInt32> FileIndexMap;
@@ -163,11 +165,11 @@ private:
     // Under the integration mutex.
     IntegrationQueue::iterator FindQueued(SInt32 instanceID);
     bool IsQueued(SInt32 instanceID);
-    // Reads one object with creation mode 1 into a new queue entry.
-    Object* ReadOnLoadingThread(int fileIndex, SerializedFile& file, SInt32 pathID, SInt32 instanceID, bool persistent);
+    // Reads one object with creation mode 1 into a new queue entry; with skipReadOnDemand, not an
+    // object already read on demand during the current load (null then).
+    Object* ReadOnLoadingThread(int fileIndex, SerializedFile& file, SInt32 pathID, SInt32 instanceID, bool persistent,
+                                bool skipReadOnDemand);
     void FinishLoadingThreadRead(IntegrationEntry& entry);
-    // False for 0 and for IDs already read on demand during the current load.
-    bool NeedsLoadingThreadRead(SInt32 instanceID);
     void ForgetOnDemandReads();
     // Zeroes the IDs that are queued or in the instance-ID map.
     void DropAlreadyPresentIDs(SInt32* instanceIDs, size_t count);

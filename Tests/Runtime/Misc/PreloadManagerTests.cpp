@@ -31,8 +31,13 @@ class PreloadTestAsset : public NamedObject
     REGISTER_DERIVED_CLASS(PreloadTestAsset, NamedObject, 211)
     DECLARE_OBJECT_SERIALIZE(PreloadTestAsset)
 public:
-    PreloadTestAsset(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
+    PreloadTestAsset(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) { s_Live++; }
+    ~PreloadTestAsset() override { s_Live--; }
+    // Objects of the class that exist, registered or not.
+    static std::atomic<int> s_Live;
 };
+
+std::atomic<int> PreloadTestAsset::s_Live(0);
 
 template<class TransferFunction>
 void PreloadTestAsset::Transfer(TransferFunction& transfer)
@@ -482,6 +487,23 @@ TEST_F(PreloadManagerTest, APreloadListWithoutLevelIsDoneOnTheLoadingThread)
     EXPECT_TRUE(s_LevelCalls.empty());
     for (SInt32 id : ids)
         EXPECT_NE(nullptr, InstanceIDToObject(id));
+    operation->Release();
+}
+
+TEST_F(PreloadManagerTest, APreloadListNamingAnAssetTwiceOrMoreAssetsThanTheFileHoldsReadsEachOnce)
+{
+    // The PreloadData names asset 2 twice and path IDs that are not in the file.
+    std::string shared = Write("sharedassets3.assets", { Preload(1, { 2, 3, 2, 7, 9, 3 }), Asset(2, "twice"), Asset(3, "also twice") });
+    int liveBefore = PreloadTestAsset::s_Live.load();
+    PreloadLevelOperation* operation = QueueLevelLoad(AppendPathName(GetDataFolder(), "no such level"), shared, 3, 0, true);
+    GetPreloadManager().CompleteAll();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(6u, operation->GetPreloadList().size());
+    Object* twice = InstanceIDToObject(GetPersistentManager().InstanceIDForPathAndPathID(shared, 2));
+    ASSERT_NE(nullptr, twice);
+    EXPECT_STREQ("twice", twice->GetName());
+    // One object per asset, each registered (an unregistered copy would never be freed).
+    EXPECT_EQ(liveBefore + 2, PreloadTestAsset::s_Live.load());
     operation->Release();
 }
 
