@@ -354,6 +354,12 @@ TEST_F(BindingUtilityTest, ValueWrappersGiveTheirPointerOrRaiseNullReference)
 
 TEST_F(BindingUtilityTest, ArraysSurviveCollectionsRunningOnAnotherThread)
 {
+#if defined(__SANITIZE_THREAD__)
+    // The collector stops the other threads with signals and waits on a semaphore for each to
+    // acknowledge; ThreadSanitizer holds the signal back while the main thread blocks inside the
+    // runtime, so the collection never finishes.
+    GTEST_SKIP() << "the script runtime's thread suspension for a collection hangs under ThreadSanitizer";
+#endif
     std::vector<Vorna::GameObject*> objects;
     MonoArray* instanceIDs = mono_array_new(mono_domain_get(), mono_get_int32_class(), 8);
     uint32_t pin = mono_gchandle_new(reinterpret_cast<MonoObject*>(instanceIDs), true);
