@@ -1,0 +1,11 @@
+# Plays the engine test bundle and checks the player's status and output.
+# -DPLAYER=vorna-player -DBUNDLE=dir -DSTATUS=expected exit status -DPATTERN=regular expression
+execute_process(COMMAND ${PLAYER} --headless --frames 600 --bundle ${BUNDLE}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT "${status}" STREQUAL "${STATUS}")
+  message(FATAL_ERROR "the player exited with ${status}, expected ${STATUS}")
+endif()
+if(NOT "${out}" MATCHES "${PATTERN}")
+  message(FATAL_ERROR "the output does not match: ${PATTERN}")
+endif()
