@@ -420,6 +420,22 @@ void SetGfxDeviceSetupHooks(const GfxDeviceSetupHooks& hooks)
     s_SetupHooks = hooks;
 }
 
+namespace
+{
+void (*s_SubProgramDeleter)(SubProgram*) = nullptr;
+}
+
+void SetSubProgramDeleter(void (*deleter)(SubProgram* subprogram))
+{
+    s_SubProgramDeleter = deleter;
+}
+
+void DeleteSubProgram(SubProgram* subprogram)
+{
+    if (subprogram != nullptr && s_SubProgramDeleter != nullptr)
+        s_SubProgramDeleter(subprogram);
+}
+
 void SetGfxPropertyResolvers(const GfxPropertyResolvers& resolvers)
 {
     s_Resolvers = resolvers;

@@ -312,6 +312,11 @@ void SetGfxPropertyResolvers(const GfxPropertyResolvers& resolvers);
 float ResolveFloatPropertyValue(const FloatPropertyValue& value, const Lumaform::PropertySheet* props);
 ColorRGBAf ResolveColorPropertyValue(const ColorPropertyValue& value, const Lumaform::PropertySheet* props);
 
+// Frees a sub-program record, the shader system's type, for devices that keep nothing of it;
+// registered by the shader system, nothing happens before.
+void SetSubProgramDeleter(void (*deleter)(SubProgram* subprogram));
+void DeleteSubProgram(SubProgram* subprogram);
+
 // What ReloadGraphicsResources asks of textures, shaders and render textures.
 struct GfxReloadHooks
 {

@@ -130,8 +130,8 @@ public:
 
     void SetShaders(SubProgram*, SubProgram*, const Lumaform::PropertySheet*) override {}
     bool IsShaderActive(ShaderProgramType) const override { return false; }
-    // The sub-program's own destruction is the shader system's; the null device makes none.
-    void DestroySubProgram(SubProgram*) override {}
+    // The null device keeps nothing of a sub-program: it is freed at once.
+    void DestroySubProgram(SubProgram* subprogram) override { DeleteSubProgram(subprogram); }
 
     void DisableLights(int) override {}
     void SetLight(int, const VertexLightDesc&) override {}
