@@ -9,16 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Runtime/Utilities/PathNameUtility.h"
+
 namespace
 {
-// Without trailing slashes (the root stays "/").
-std::string WithoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
 // Folder and last name of a path without trailing slashes; the folder of "name" is ".".
 void SplitPath(const std::string& path, std::string* folder, std::string* name)
 {
@@ -31,24 +25,6 @@ void SplitPath(const std::string& path, std::string* folder, std::string* name)
     }
     *folder = slash == 0 ? "/" : path.substr(0, slash);
     *name = path.substr(slash + 1);
-}
-
-// "." components and repeated slashes dropped; ".." kept for the file system to resolve.
-std::string LexicallyClean(const std::string& path)
-{
-    std::string clean;
-    size_t at = 0;
-    while (at <= path.size())
-    {
-        size_t end = path.find('/', at);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string part = path.substr(at, end - at);
-        if (!part.empty() && part != ".")
-            clean += (clean.empty() && path[0] != '/' ? "" : "/") + part;
-        at = end + 1;
-    }
-    return clean.empty() ? (path[0] == '/' ? "/" : ".") : clean;
 }
 
 std::string Resolved(const std::string& path)
@@ -83,9 +59,9 @@ std::string AbsolutePathFromWorkingFolder(const std::string& path)
     if (!resolved.empty())
         return resolved;
     std::string folder, name;
-    SplitPath(WithoutTrailingSlashes(LexicallyClean(joined)), &folder, &name);
+    SplitPath(RemoveDotPathNameComponents(joined), &folder, &name);
     const std::string resolvedFolder = name == ".." ? std::string() : Resolved(folder);
-    return resolvedFolder.empty() ? LexicallyClean(joined) : JoinPath(resolvedFolder, name);
+    return resolvedFolder.empty() ? RemoveDotPathNameComponents(joined) : JoinPath(resolvedFolder, name);
 }
 
 bool CheckOutputFilePath(const std::string& path, std::string* reason)

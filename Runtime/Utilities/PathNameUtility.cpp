@@ -109,3 +109,26 @@ bool StartsWithPath(const std::string& path, const std::string& folder)
     }
     return path.size() == folder.size() || folder.empty() || path[folder.size()] == '/';
 }
+
+std::string RemoveDotPathNameComponents(const std::string& path)
+{
+    const bool absolute = !path.empty() && path[0] == '/';
+    std::string clean;
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end > start && path.compare(start, end - start, ".") != 0)
+        {
+            if (absolute || !clean.empty())
+                clean += '/';
+            clean.append(path, start, end - start);
+        }
+        start = end + 1;
+    }
+    if (clean.empty())
+        return absolute ? "/" : ".";
+    return clean;
+}

@@ -21,5 +21,9 @@ std::string DeleteLastPathNameComponent(const std::string& path);
 
 void ConvertSeparatorsToUnix(std::string& path);
 
+// Without "." components and repeated or trailing slashes; ".." is kept for the file system
+// to resolve (through a link it is not the textual parent). "" and "." give ".".
+std::string RemoveDotPathNameComponents(const std::string& path);
+
 // Ignoring ASCII case: folder is path itself or one of its leading folders.
 bool StartsWithPath(const std::string& path, const std::string& folder);

@@ -13,6 +13,7 @@
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tools/DataTool/DataFileBuilder.h"
@@ -59,20 +60,7 @@ std::string FromWorkingFolder(const std::string& path, const std::string& workin
 {
     if (!IsAbsoluteFilePath(path) && workingFolder.empty())
         throw DataToolError(path + ": the working folder cannot be read, so relative paths cannot be used");
-    std::string absolute = IsAbsoluteFilePath(path) ? path : AppendPathName(workingFolder, path);
-    std::string cleaned;
-    size_t start = 1;
-    while (start <= absolute.size())
-    {
-        size_t end = absolute.find('/', start);
-        if (end == std::string::npos)
-            end = absolute.size();
-        std::string component = absolute.substr(start, end - start);
-        if (!component.empty() && component != ".")
-            cleaned += "/" + component;
-        start = end + 1;
-    }
-    return cleaned.empty() ? std::string("/") : cleaned;
+    return RemoveDotPathNameComponents(IsAbsoluteFilePath(path) ? path : AppendPathName(workingFolder, path));
 }
 
 std::string FolderOf(const std::string& absolutePath)

@@ -1,7 +1,6 @@
 #include "Tests/Runtime/Mono/MonoTestSupport.h"
 #include "Tests/Runtime/Utilities/TestFolders.h"
 
-#include <fstream>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -107,18 +106,6 @@ const std::string& DataFolder()
 std::string ScriptSourcePath(const char* fileName)
 {
     return AppendPathName(TestSourceFolder(), std::string("Tests/Runtime/Mono/Scripts/") + fileName);
-}
-
-int LineOf(const std::string& path, const char* marker)
-{
-    std::ifstream file(path.c_str());
-    std::string text;
-    for (int line = 1; std::getline(file, text); line++)
-    {
-        if (text.find(marker) != std::string::npos)
-            return line;
-    }
-    return -1;
 }
 
 std::vector<std::string> StandardAssemblyNames()

@@ -9,6 +9,7 @@
 
 #include "Runtime/Mono/MonoTypes.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
+#include "Tests/Runtime/Utilities/SourceLine.h"
 
 class MonoManager;
 class Object;
@@ -25,8 +26,7 @@ const std::string& ManagedSearchPath();
 const std::string& DataFolder();
 // The source file of the test scripts that throw, for file and line checks.
 std::string ScriptSourcePath(const char* fileName);
-// The 1-based line of the first line of the file containing the marker.
-int LineOf(const std::string& path, const char* marker);
+using ::LineOf;
 
 // Assembly names of the standard set: engine API, unused, test scripts.
 std::vector<std::string> StandardAssemblyNames();

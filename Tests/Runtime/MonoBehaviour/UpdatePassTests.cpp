@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "Runtime/GameCode/BehaviourManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -11,6 +10,7 @@
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
+#include "Tests/Runtime/Utilities/SourceLine.h"
 #include "Tests/Runtime/Utilities/TestFolders.h"
 
 using namespace BehaviourTest;
@@ -49,17 +49,6 @@ void RecordLogged(const std::string& message, const std::string& stackTrace, Log
     s_Logged.push_back({ message, stackTrace, type });
 }
 
-int LineOf(const std::string& path, const char* marker)
-{
-    std::ifstream file(path.c_str());
-    std::string text;
-    for (int line = 1; std::getline(file, text); line++)
-    {
-        if (text.find(marker) != std::string::npos)
-            return line;
-    }
-    return -1;
-}
 } // namespace
 
 class UpdatePassTest : public BehaviourTestBase

@@ -93,3 +93,19 @@ TEST(PathNameUtilityTests, StartsWithPath)
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, StartsWithPath(c.path, c.folder)) << c.path << " / " << c.folder;
 }
+
+TEST(PathNameUtilityTests, RemoveDotPathNameComponents)
+{
+    const struct
+    {
+        const char* path;
+        const char* clean;
+    } cases[] = {
+        {"", "."},          {".", "."},         {"./", "."},          {"/", "/"},
+        {"//", "/"},        {"/./", "/"},       {"a", "a"},           {"./a", "a"},
+        {"a/./b", "a/b"},   {"a//b/", "a/b"},   {"../a", "../a"},     {"a/../b", "a/../b"},
+        {"/x/./y/.", "/x/y"}, {"/..", "/.."},   {".hidden/.", ".hidden"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.clean, RemoveDotPathNameComponents(c.path)) << "path \"" << c.path << "\"";
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+// The 1-based number of the first line of the file holding marker, or -1.
+inline int LineOf(const std::string& path, const char* marker)
+{
+    std::ifstream file(path.c_str());
+    std::string text;
+    for (int line = 1; std::getline(file, text); line++)
+    {
+        if (text.find(marker) != std::string::npos)
+            return line;
+    }
+    return -1;
+}
