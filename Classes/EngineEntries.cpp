@@ -22,6 +22,7 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
+#include "Runtime/Math/Random.h"
 #include "Runtime/Misc/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/Player.h"
@@ -314,4 +315,5 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     EngineSetupHooks& setup = GetEngineSetupHooks();
     setup.finishRendering = OnDevice<void, &GfxDevice::FinishRendering>;
     setup.invalidateDeviceState = OnDevice<void, &GfxDevice::InvalidateState>;
+    setup.reseedRandomGenerators = ReseedRandomGenerators;
 }

@@ -1,0 +1,308 @@
+#include "Runtime/Export/TimeRandomInputBindings.h"
+
+#include <math.h>
+
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/TimeManager.h"
+#include "Runtime/Math/FloatMath.h"
+#include "Runtime/Math/Random.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+
+namespace
+{
+const int kKeyCount = 570;
+const float kMinFixedDeltaTime = 0.0001f;
+const float kMaxFixedDeltaTime = 10.0f;
+
+template<class T, T (TimeManager::*Getter)() const>
+T ReadTime()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    return time != NULL ? (time->*Getter)() : T();
+}
+
+enum KeyState
+{
+    kHeld,
+    kDown,
+    kUp,
+};
+
+bool ReadKey(int key, KeyState state)
+{
+    InputManager* input = GetInputManagerPtr();
+    if (input == NULL)
+        return false;
+    switch (state)
+    {
+        case kHeld: return input->GetKey(key);
+        case kDown: return input->GetKeyDown(key);
+        default: return input->GetKeyUp(key);
+    }
+}
+
+MonoBoolean KeyByCode(int key, KeyState state)
+{
+    if (key == 0)
+        return 0;
+    if (key < 0 || key >= kKeyCount)
+    {
+        RaiseVornaException("Invalid KeyCode enum.");
+        return 0;
+    }
+    return BoolToScriptingBool(ReadKey(key, state));
+}
+
+MonoBoolean KeyByName(MonoString* name, KeyState state)
+{
+    std::string text = ScriptingStringToStdString(name);
+    int key = StringToKey(text);
+    if (key == 0)
+    {
+        RaiseVornaException("Input Key named: %s is unknown", text.c_str());
+        return 0;
+    }
+    return KeyByCode(key, state);
+}
+
+MonoBoolean MouseButton(int button, KeyState state)
+{
+    long long key = (long long)kMouseButtonKeyBase + button;
+    if (key < 0 || key >= kKeyCount)
+        return 0;
+    return BoolToScriptingBool(ReadKey((int)key, state));
+}
+} // namespace
+
+float Time_get_time() { return (float)ReadTime<double, &TimeManager::GetCurTime>(); }
+float Time_get_timeSinceLevelLoad() { return (float)ReadTime<double, &TimeManager::GetTimeSinceLevelLoad>(); }
+float Time_get_deltaTime() { return ReadTime<float, &TimeManager::GetDeltaTime>(); }
+float Time_get_fixedTime() { return (float)ReadTime<double, &TimeManager::GetFixedTime>(); }
+float Time_get_fixedDeltaTime() { return ReadTime<float, &TimeManager::GetFixedDeltaTime>(); }
+float Time_get_maximumDeltaTime() { return ReadTime<float, &TimeManager::GetMaximumDeltaTime>(); }
+float Time_get_smoothDeltaTime() { return ReadTime<float, &TimeManager::GetSmoothDeltaTime>(); }
+float Time_get_timeScale() { return ReadTime<float, &TimeManager::GetTimeScale>(); }
+int Time_get_frameCount() { return ReadTime<int, &TimeManager::GetFrameCount>(); }
+int Time_get_renderedFrameCount() { return ReadTime<int, &TimeManager::GetRenderFrameCount>(); }
+float Time_get_realtimeSinceStartup() { return (float)ReadTime<double, &TimeManager::GetRealtime>(); }
+int Time_get_captureFramerate() { return ReadTime<int, &TimeManager::GetCaptureFramerate>(); }
+
+void Time_set_fixedDeltaTime(float value)
+{
+    if (TimeManager* time = GetTimeManagerPtr())
+        time->SetFixedDeltaTime(value < kMinFixedDeltaTime ? kMinFixedDeltaTime : value > kMaxFixedDeltaTime ? kMaxFixedDeltaTime : value);
+}
+
+void Time_set_maximumDeltaTime(float value)
+{
+    if (TimeManager* time = GetTimeManagerPtr())
+        time->SetMaximumDeltaTime(value);
+}
+
+void Time_set_timeScale(float value)
+{
+    if (TimeManager* time = GetTimeManagerPtr())
+        time->SetTimeScale(value);
+}
+
+void Time_set_captureFramerate(int value)
+{
+    if (TimeManager* time = GetTimeManagerPtr())
+        time->SetCaptureFramerate(value);
+}
+
+int Random_get_seed()
+{
+    return (int)GetScriptingRand().x;
+}
+
+void Random_set_seed(int seed)
+{
+    GetScriptingRand().SetSeed((uint32_t)seed);
+}
+
+float Random_CUSTOM_Range(float min, float max)
+{
+    return RangedRandom(GetScriptingRand(), min, max);
+}
+
+int Random_CUSTOM_RandomRangeInt(int min, int max)
+{
+    if (min < max)
+        return (int)((uint32_t)min + GetScriptingRand().Get() % ((uint32_t)max - (uint32_t)min));
+    if (max < min)
+        return (int)((uint32_t)min - GetScriptingRand().Get() % ((uint32_t)min - (uint32_t)max));
+    return min;
+}
+
+float Random_get_value()
+{
+    return GetScriptingRand().GetFloat();
+}
+
+Vector3f Random_get_onUnitSphere()
+{
+    Rand& r = GetScriptingRand();
+    uint32_t first = r.Get();
+    uint32_t second = r.Get();
+    float angle = (1.0f - Rand::GetFloatFromInt(second)) * 2.0f * kPI;
+    float z = 1.0f - 2.0f * Rand::GetFloatFromInt(first);
+    float radius = sqrtf(1.0f - z * z);
+    return Vector3f(radius * cosf(angle), radius * sinf(angle), z);
+}
+
+Vector3f Random_get_insideUnitSphere()
+{
+    Vector3f direction = Random_get_onUnitSphere();
+    float scale = powf(GetScriptingRand().GetFloat(), 1.0f / 3.0f);
+    return Vector3f(direction.x * scale, direction.y * scale, direction.z * scale);
+}
+
+Vector2f Random_CUSTOM_GetRandomUnitCircle()
+{
+    Rand& r = GetScriptingRand();
+    float angle = (1.0f - r.GetFloat()) * 2.0f * kPI;
+    float radius = sqrtf(1.0f - r.GetFloat());
+    return Vector2f(cosf(angle) * radius, sinf(angle) * radius);
+}
+
+Quaternionf Random_get_rotation()
+{
+    Rand& r = GetScriptingRand();
+    Quaternionf q;
+    q.x = RangedRandom(r, -1.0f, 1.0f);
+    q.y = RangedRandom(r, -1.0f, 1.0f);
+    q.z = RangedRandom(r, -1.0f, 1.0f);
+    q.w = RangedRandom(r, -1.0f, 1.0f);
+    q = NormalizeSafe(q);
+    if (q.w < 0.0f)
+        q = Quaternionf(-q.x, -q.y, -q.z, -q.w);
+    return q;
+}
+
+int Input_CUSTOM_mainGyroIndex_Internal() { return 0; }
+MonoBoolean Input_CUSTOM_GetKeyInt(int key) { return KeyByCode(key, kHeld); }
+MonoBoolean Input_CUSTOM_GetKeyString(MonoString* name) { return KeyByName(name, kHeld); }
+MonoBoolean Input_CUSTOM_GetKeyUpInt(int key) { return KeyByCode(key, kUp); }
+MonoBoolean Input_CUSTOM_GetKeyUpString(MonoString* name) { return KeyByName(name, kUp); }
+MonoBoolean Input_CUSTOM_GetKeyDownInt(int key) { return KeyByCode(key, kDown); }
+MonoBoolean Input_CUSTOM_GetKeyDownString(MonoString* name) { return KeyByName(name, kDown); }
+MonoBoolean Input_CUSTOM_GetMouseButton(int button) { return MouseButton(button, kHeld); }
+MonoBoolean Input_CUSTOM_GetMouseButtonDown(int button) { return MouseButton(button, kDown); }
+MonoBoolean Input_CUSTOM_GetMouseButtonUp(int button) { return MouseButton(button, kUp); }
+
+float Input_CUSTOM_GetAxis(MonoString* axisName)
+{
+    InputManager* input = GetInputManagerPtr();
+    return input != NULL ? input->GetAxis(ScriptingStringToStdString(axisName)) : 0.0f;
+}
+
+float Input_CUSTOM_GetAxisRaw(MonoString* axisName)
+{
+    InputManager* input = GetInputManagerPtr();
+    return input != NULL ? input->GetAxisRaw(ScriptingStringToStdString(axisName)) : 0.0f;
+}
+
+MonoBoolean Input_CUSTOM_GetButton(MonoString* buttonName)
+{
+    InputManager* input = GetInputManagerPtr();
+    return BoolToScriptingBool(input != NULL && input->GetButton(ScriptingStringToStdString(buttonName)));
+}
+
+MonoBoolean Input_CUSTOM_GetButtonDown(MonoString* buttonName)
+{
+    InputManager* input = GetInputManagerPtr();
+    return BoolToScriptingBool(input != NULL && input->GetButtonDown(ScriptingStringToStdString(buttonName)));
+}
+
+MonoBoolean Input_CUSTOM_GetButtonUp(MonoString* buttonName)
+{
+    InputManager* input = GetInputManagerPtr();
+    return BoolToScriptingBool(input != NULL && input->GetButtonUp(ScriptingStringToStdString(buttonName)));
+}
+
+MonoArray* Input_CUSTOM_GetJoystickNames()
+{
+    return mono_array_new(mono_domain_get(), mono_get_string_class(), 0);
+}
+
+void Input_CUSTOM_ResetInputAxes()
+{
+}
+
+Vector3f Input_get_mousePosition()
+{
+    InputManager* input = GetInputManagerPtr();
+    if (input == NULL)
+        return Vector3f();
+    return Vector3f(input->GetMousePosition().x, input->GetMousePosition().y, 0.0f);
+}
+
+MonoBoolean Input_get_anyKey()
+{
+    InputManager* input = GetInputManagerPtr();
+    return BoolToScriptingBool(input != NULL && input->GetAnyKey());
+}
+
+MonoBoolean Input_get_anyKeyDown()
+{
+    InputManager* input = GetInputManagerPtr();
+    return BoolToScriptingBool(input != NULL && input->GetAnyKeyDown());
+}
+
+MonoString* Input_get_inputString()
+{
+    InputManager* input = GetInputManagerPtr();
+    return ScriptingStringFromStdString(input != NULL ? input->GetInputString() : std::string());
+}
+
+MonoBoolean Input_get_eatKeyPressOnTextFieldFocus()
+{
+    InputManager* input = GetInputManagerPtr();
+    return BoolToScriptingBool(input != NULL && input->GetEatKeyPressOnTextFieldFocus());
+}
+
+void Input_set_eatKeyPressOnTextFieldFocus(MonoBoolean value)
+{
+    if (InputManager* input = GetInputManagerPtr())
+        input->SetEatKeyPressOnTextFieldFocus(ScriptingBoolToBool(value));
+}
+
+int Input_get_imeCompositionMode()
+{
+    InputManager* input = GetInputManagerPtr();
+    return input != NULL ? input->GetIMECompositionMode() : 0;
+}
+
+void Input_set_imeCompositionMode(int mode)
+{
+    if (InputManager* input = GetInputManagerPtr())
+        input->SetIMECompositionMode(mode);
+}
+
+MonoString* Input_get_compositionString()
+{
+    InputManager* input = GetInputManagerPtr();
+    return ScriptingStringFromStdString(input != NULL ? input->GetCompositionString() : std::string());
+}
+
+void Input_CUSTOM_INTERNAL_get_compositionCursorPos(Vector2f* value)
+{
+    InputManager* input = GetInputManagerPtr();
+    *value = input != NULL ? input->GetCompositionCursorPos() : Vector2f();
+}
+
+void Input_CUSTOM_INTERNAL_set_compositionCursorPos(const Vector2f* value)
+{
+    if (InputManager* input = GetInputManagerPtr())
+        input->SetCompositionCursorPos(*value);
+}
+
+MonoBoolean Input_get_imeIsSelected()
+{
+    InputManager* input = GetInputManagerPtr();
+    return BoolToScriptingBool(input != NULL && input->GetIMEIsSelected());
+}

@@ -1,0 +1,72 @@
+using System;
+using System.Reflection;
+using VornaEngine;
+
+namespace ExportScripts
+{
+    // Calls of the engine API's time, random and input classes, as scripts make them.
+    public static class TimeRandomInputCalls
+    {
+        const BindingFlags kPrivate = BindingFlags.Static | BindingFlags.NonPublic;
+
+        static string Outcome(Func<object> call)
+        {
+            try
+            {
+                object result = call();
+                if (result is float)
+                    return ((float)result).ToString("R");
+                return result == null ? "null" : result.ToString();
+            }
+            catch (Exception e)
+            {
+                if (e is TargetInvocationException && e.InnerException != null)
+                    e = e.InnerException;
+                return e.GetType().FullName + "|" + e.Message;
+            }
+        }
+
+        static object Private(Type type, string name, params object[] arguments)
+        {
+            return type.GetMethod(name, kPrivate).Invoke(null, arguments);
+        }
+
+        public static void Seed(int seed) { VornaEngine.Random.seed = seed; }
+        public static int GetSeed() { return VornaEngine.Random.seed; }
+        public static float Value() { return VornaEngine.Random.value; }
+        public static float Range(float min, float max) { return VornaEngine.Random.Range(min, max); }
+        public static int RangeInt(int min, int max) { return (int)Private(typeof(VornaEngine.Random), "RandomRangeInt", min, max); }
+        public static Vector3 OnSphere() { return VornaEngine.Random.onUnitSphere; }
+        public static Vector3 InSphere() { return VornaEngine.Random.insideUnitSphere; }
+        public static Vector2 Circle() { return (Vector2)Private(typeof(VornaEngine.Random), "GetRandomUnitCircle"); }
+        public static Quaternion Rotation() { return VornaEngine.Random.rotation; }
+
+        public static string Key(string form, int key) { return Outcome(() => Private(typeof(Input), form, key)); }
+        public static string KeyNamed(string form, string name) { return Outcome(() => Private(typeof(Input), form, name)); }
+        public static string Mouse(string form, int button)
+        {
+            return Outcome(() => form == "held" ? Input.GetMouseButton(button) : form == "down" ? Input.GetMouseButtonDown(button) : Input.GetMouseButtonUp(button));
+        }
+        public static float Axis(string name) { return Input.GetAxis(name); }
+        public static bool Button(string name) { return Input.GetButton(name); }
+        public static int JoystickCount() { return Input.GetJoystickNames().Length; }
+        public static Vector3 MousePosition() { return Input.mousePosition; }
+        public static Vector2 CursorRoundTrip(Vector2 value)
+        {
+            Private(typeof(Input), "INTERNAL_set_compositionCursorPos", value);
+            object[] arguments = { null };
+            Private(typeof(Input), "INTERNAL_get_compositionCursorPos", arguments);
+            return (Vector2)arguments[0];
+        }
+
+        public static void SetTimeScale(float value) { Time.timeScale = value; }
+        public static float TimeScale() { return Time.timeScale; }
+        public static void SetFixedDeltaTime(float value) { Time.fixedDeltaTime = value; }
+        public static float FixedDeltaTime() { return Time.fixedDeltaTime; }
+        public static void SetMaximumDeltaTime(float value) { Time.maximumDeltaTime = value; }
+        public static float MaximumDeltaTime() { return Time.maximumDeltaTime; }
+        public static int CaptureRoundTrip(int value) { Time.captureFramerate = value; return Time.captureFramerate; }
+        public static float TimeSinceLevelLoad() { return Time.timeSinceLevelLoad; }
+        public static int FrameCount() { return Time.frameCount; }
+    }
+}
