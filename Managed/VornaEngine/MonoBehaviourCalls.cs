@@ -60,6 +60,11 @@ namespace VornaEngine
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        public static void Print(object message)
+        {
+            Debug.Log(message);
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         extern void Internal_CancelInvokeAll();
 

@@ -1,4 +1,3 @@
-using System;
 using VornaEngine;
 
 // The sample level's script: shows that scripts start, update, pause and quit.
@@ -8,23 +7,23 @@ public class SampleLogger : MonoBehaviour
 
     void Start()
     {
-        Console.WriteLine("SampleLogger: Start");
+        Debug.Log("SampleLogger: Start");
     }
 
     void Update()
     {
         m_Updates++;
         if (m_Updates % 60 == 0)
-            Console.WriteLine("SampleLogger: Update " + m_Updates);
+            Debug.Log("SampleLogger: Update " + m_Updates);
     }
 
     void OnApplicationPause(bool paused)
     {
-        Console.WriteLine("SampleLogger: OnApplicationPause(" + (paused ? "true" : "false") + ")");
+        Debug.Log("SampleLogger: OnApplicationPause(" + (paused ? "true" : "false") + ")");
     }
 
     void OnApplicationQuit()
     {
-        Console.WriteLine("SampleLogger: OnApplicationQuit after " + m_Updates + " updates");
+        Debug.Log("SampleLogger: OnApplicationQuit after " + m_Updates + " updates");
     }
 }

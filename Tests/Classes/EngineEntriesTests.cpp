@@ -225,6 +225,8 @@ TEST(EngineEntries, PauseResumeAndTurnWithTheSampleData)
                                                   "SampleLogger: OnApplicationQuit"}));
     const size_t firstPause = out.find("SampleLogger: OnApplicationPause(true)");
     EXPECT_EQ(std::string::npos, out.find("SampleLogger: OnApplicationPause(true)", firstPause + 1));
+    // The sample logs through the engine's log, which names the call's place after each message.
+    EXPECT_NE(std::string::npos, out.find("SampleLogger: Start\n \n(Filename: "));
 }
 
 TEST(EngineEntries, AQuitSignalQuitsThroughTheQuitPathBeforeTheNextFrame)

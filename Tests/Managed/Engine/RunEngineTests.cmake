@@ -1,5 +1,6 @@
 # Plays the engine test bundle and checks the player's status and output.
 # -DPLAYER=vorna-player -DBUNDLE=dir -DSTATUS=expected exit status -DPATTERN=regular expression
+# -DABSENT=regular expression that no output may match
 execute_process(COMMAND ${PLAYER} --headless --frames 600 --bundle ${BUNDLE}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
@@ -8,4 +9,7 @@ if(NOT "${status}" STREQUAL "${STATUS}")
 endif()
 if(NOT "${out}" MATCHES "${PATTERN}")
   message(FATAL_ERROR "the output does not match: ${PATTERN}")
+endif()
+if("${out}${err}" MATCHES "${ABSENT}")
+  message(FATAL_ERROR "the output matches what it must not: ${ABSENT}")
 endif()
