@@ -14,9 +14,11 @@
 #include "Classes/ShellState.h"
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/EAGLContext.h"
+#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
@@ -127,6 +129,7 @@ void InitApplication(const char* bundlePath)
         FailStartup("   gfx device intialization failed\n");
     if (!PlayerInitEngineGraphics())
         FailStartup("   gfx intialization failed\n");
+    InitInput();
 }
 
 void StartFirstLevel()
@@ -164,6 +167,14 @@ void LoopStep()
         input->SetQuitRequested(true);
     if (input->GetQuitRequested())
         QuitPlayer();
+}
+
+void ProcessInput()
+{
+    if (GetPlayerPause() != 0)
+        return;
+    ReadMotion();
+    AdvanceTouchPhases();
 }
 
 void SetPaused(bool paused)
@@ -292,6 +303,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     entries.playerInitApplication = InitApplication;
     entries.playerStartFirstLevel = StartFirstLevel;
     entries.playerLoopStep = LoopStep;
+    entries.playerProcessInput = ProcessInput;
     entries.playerSetPaused = SetPaused;
     entries.playerShutdown = Shutdown;
     entries.gfxFinishRendering = OnDevice<void, &GfxDevice::FinishRendering>;
@@ -302,6 +314,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     entries.uses32BitDisplayBuffer = PlayerSetting<bool, &PlayerSettings::use32BitDisplayBuffer, true>;
     entries.getTargetResolution = PlayerSetting<int, &PlayerSettings::targetResolution, 0>;
     entries.isScreenshotPending = IsScreenshotRequested;
+    InstallInputEntryPoints(entries);
 
     InstallEngineServiceHooks();
     FillScreenManagerLoopHooks(GetPlayerLoopHooks());
@@ -316,4 +329,6 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     setup.finishRendering = OnDevice<void, &GfxDevice::FinishRendering>;
     setup.invalidateDeviceState = OnDevice<void, &GfxDevice::InvalidateState>;
     setup.reseedRandomGenerators = ReseedRandomGenerators;
+    setup.resetInput = CloseKeyboardIfOpen;
+    setup.cleanupPlatformInput = ShutdownInput;
 }

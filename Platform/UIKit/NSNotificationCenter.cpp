@@ -27,9 +27,9 @@ void NSNotificationCenter::removeObserver(int token)
                       m_Observers.end());
 }
 
-void NSNotificationCenter::postNotificationName(const std::string& name, const void* object)
+void NSNotificationCenter::postNotificationName(const std::string& name, const void* object, const void* userInfo)
 {
-    const NSNotification notification{name, object};
+    const NSNotification notification{name, object, userInfo};
     // Observers may add or remove observers while they run: each one is looked up afresh.
     std::vector<int> tokens;
     for (const Observer& o : m_Observers)

@@ -8,6 +8,8 @@ struct NSNotification
 {
     std::string name;
     const void* object;
+    // What the poster documents for the name; null for none.
+    const void* userInfo = nullptr;
 };
 
 // The default notification centre: observers by name, called synchronously by post in the order
@@ -20,7 +22,7 @@ public:
     // An empty name observes every notification. Returns a token for removeObserver.
     int addObserverForName(const std::string& name, std::function<void(const NSNotification&)> block);
     void removeObserver(int token);
-    void postNotificationName(const std::string& name, const void* object);
+    void postNotificationName(const std::string& name, const void* object, const void* userInfo = nullptr);
 
     // Test control: forgets every observer.
     void reset();

@@ -201,6 +201,7 @@ void ResetUIKitForTests()
     UIDevice::currentDevice().reset();
     UIAccelerometer::sharedAccelerometer().reset();
     UIApplicationInternal::Reset();
-    ResetTouches();
+    ResetTouchTracker();
+    ResetKeyboardForTests();
     UIView::setAnimationsEnabled(true);
 }

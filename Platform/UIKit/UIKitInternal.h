@@ -6,6 +6,7 @@
 #include "Platform/UIKit/UIDevice.h"
 #include "Platform/UIKit/UIKitTestControl.h"
 
+#include <string>
 #include <vector>
 
 class UIApplicationDelegate;
@@ -32,7 +33,11 @@ public:
 
 // Delivers at once, on the main thread.
 void DeliverTouchEvent(const std::vector<InjectedTouch>& touches, double timestamp);
-void ResetTouches();
+void ResetTouchTracker();
+// Typing into the first responder at once, on the main thread.
+void DeliverTypedText(const std::string& text);
+void DeliverReturnKey();
+void ResetKeyboardForTests();
 
 // 1 identity, 2 a half turn, 3 a quarter turn by +pi/2, 4 by -pi/2.
 CGAffineTransform InterfaceOrientationTransform(UIInterfaceOrientation orientation);

@@ -5,7 +5,10 @@
 #include "Platform/UIKit/UITouch.h"
 
 #include <functional>
+#include <string>
 #include <vector>
+
+class UIView;
 
 // The test-control side of UIKit: what a person, the device and the OS would do. Each Post call
 // may come from any thread; it is delivered from the main run loop as one handled source.
@@ -28,6 +31,18 @@ struct InjectedTouch
 // at delivery.
 void PostTouchEvent(const std::vector<InjectedTouch>& touches, double timestamp = -1);
 
+// The on-screen keyboard: text typed into the first responder, its return key, and the Done
+// button of the toolbar on screen (the first one that is shown and has one).
+void PostKeyboardText(const std::string& text);
+void PostKeyboardReturn();
+void PostToolbarDone();
+// What the keyboard's views were told, in order: "<kind>: become first responder", "<kind>:
+// resign first responder", "<kind>: added", "<kind>: removed", "<kind>: text \"...\"" (a secure
+// field's text is never written: "(secure)"), kinds "text field", "text view", "toolbar".
+std::vector<std::string> KeyboardRecord();
+void ClearKeyboardRecord();
+UIView* CurrentFirstResponder();
+
 // An interruption: applicationWillResignActive when active.
 void PostApplicationResignActive();
 // applicationWillEnterForeground when in the background, then applicationDidBecomeActive.
@@ -45,5 +60,5 @@ void PostDeviceOrientation(UIDeviceOrientation orientation);
 void SetApplicationTerminateHandler(std::function<void()> handler);
 
 // Back to a fresh process: settings, run loop, notification observers, device, accelerometer,
-// application state and touches. Windows and views that still exist are left alone.
+// application state, touches and the keyboard. Windows and views that still exist are left alone.
 void ResetUIKitForTests();

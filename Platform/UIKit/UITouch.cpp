@@ -91,6 +91,7 @@ private:
     std::vector<Active> m_Active;
     // Fingers whose touches went to no view; their later changes are dropped.
     std::set<long long> m_Ignored;
+    unsigned long long m_LastIdentity = 0;
 };
 
 void TouchTracker::Deliver(const std::vector<InjectedTouch>& changes, double timestamp)
@@ -112,6 +113,7 @@ void TouchTracker::Deliver(const std::vector<InjectedTouch>& changes, double tim
                 continue;
             }
             UITouch* touch = Acquire();
+            touch->m_Identity = ++m_LastIdentity;
             touch->m_View = owner;
             touch->m_Location = touch->m_PreviousLocation = change.location;
             touch->m_Phase = UITouchPhaseBegan;
@@ -205,7 +207,7 @@ void DeliverTouchEvent(const std::vector<InjectedTouch>& touches, double timesta
     TouchTracker::Get().Deliver(touches, timestamp < 0 ? NSRunLoop::mainRunLoop().now() : timestamp);
 }
 
-void ResetTouches()
+void ResetTouchTracker()
 {
     TouchTracker::Get().Reset();
 }

@@ -32,9 +32,12 @@ public:
     // In the view's coordinates; a null view means the window's.
     CGPoint locationInView(const UIView* view) const;
     CGPoint previousLocationInView(const UIView* view) const;
+    // Set when the finger begins, never given to another finger (the object itself may be).
+    unsigned long long identity() const { return m_Identity; }
 
 private:
     friend class TouchTracker;
+    unsigned long long m_Identity = 0;
     UITouchPhase m_Phase = UITouchPhaseCancelled;
     double m_Timestamp = 0;
     int m_TapCount = 0;

@@ -118,6 +118,7 @@ void UIView::addSubview(const std::shared_ptr<UIView>& view)
     view->removeFromSuperview();
     view->m_Superview = this;
     m_Subviews.push_back(keep);
+    view->didMoveToSuperview();
 }
 
 void UIView::removeFromSuperview()
@@ -132,6 +133,7 @@ void UIView::removeFromSuperview()
     siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
                                   [this](const std::shared_ptr<UIView>& v) { return v.get() == this; }),
                    siblings.end());
+    didMoveToSuperview();
 }
 
 void UIView::bringSubviewToFront(UIView* view)

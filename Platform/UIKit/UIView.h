@@ -66,6 +66,8 @@ public:
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return m_Subviews; }
     // Moves the view from its old superview, to the front.
     void addSubview(const std::shared_ptr<UIView>& view);
+    // After the view was added to or removed from a superview.
+    virtual void didMoveToSuperview() {}
     void removeFromSuperview();
     void bringSubviewToFront(UIView* view);
     // The window the view is in (itself when it is one), or null.

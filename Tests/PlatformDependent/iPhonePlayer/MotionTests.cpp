@@ -1,0 +1,186 @@
+#include "Tests/PlatformDependent/iPhonePlayer/InputTestSupport.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "Platform/CoreMotion/CMMotionManager.h"
+#include "Platform/CoreMotion/CoreMotionTestControl.h"
+
+using namespace inputtest;
+
+namespace
+{
+class AccelerationTest : public InputLayerTest
+{
+};
+
+TEST_F(AccelerationTest, SamplesOfOneFrameFormItsListAndTheFirstHasNoDeltaTime)
+{
+    PlayerEntryPoints& entries = GetPlayerEntryPoints();
+    entries.queueAcceleration(0.1f, 0.2f, 0.3f, 10.0);
+    entries.queueAcceleration(0.4f, 0.5f, 0.6f, 10.0 + 1.0 / 60);
+    AdvanceTouchPhases();
+    ASSERT_EQ(2u, GetAccelerationCount());
+    EXPECT_EQ(0, GetAccelerationEvent(0).deltaTime);
+    EXPECT_FLOAT_EQ(0.1f, GetAccelerationEvent(0).acc.x);
+    EXPECT_NEAR(1.0 / 60, GetAccelerationEvent(1).deltaTime, 1e-6);
+    EXPECT_FLOAT_EQ(0.6f, GetAcceleration().z);
+
+    // The next frame's first sample starts a new list; its delta time spans the gap.
+    entries.queueAcceleration(0.7f, 0.8f, 0.9f, 10.0 + 3.0 / 60);
+    ASSERT_EQ(1u, GetAccelerationCount());
+    EXPECT_NEAR(2.0 / 60, GetAccelerationEvent(0).deltaTime, 1e-6);
+    // A frame without samples keeps the last list.
+    AdvanceTouchPhases();
+    EXPECT_EQ(1u, GetAccelerationCount());
+    ShutdownInput();
+    EXPECT_EQ(0u, GetAccelerationCount());
+    EXPECT_EQ(0, GetAcceleration().x);
+}
+
+// Samples at 60 Hz on their own thread, frames at 30 Hz on this one; run under ThreadSanitizer.
+TEST_F(AccelerationTest, SamplesFromAnotherThreadGiveAboutTwoEventsAFrame)
+{
+    const int kFrames = 24;
+    std::atomic<bool> stop{false};
+    PlayerEntryPoints& entries = GetPlayerEntryPoints();
+    const auto start = std::chrono::steady_clock::now();
+    std::thread sensor([&] {
+        for (int i = 0; !stop; ++i)
+        {
+            entries.queueAcceleration(0, 0, -1, 100.0 + i / 60.0);
+            std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 1000000 / 60));
+        }
+    });
+    size_t total = 0;
+    size_t withEvents = 0;
+    bool first = true;
+    for (int frame = 1; frame <= kFrames; ++frame)
+    {
+        // Half a sample period off the sample times, so each frame's list is complete when read.
+        std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / 30 + 1000000 / 120));
+        AdvanceTouchPhases();
+        const size_t count = GetAccelerationCount();
+        EXPECT_LE(count, 5u);
+        total += count;
+        withEvents += count > 0;
+        for (size_t i = 0; i < count; ++i)
+        {
+            const Acceleration a = GetAccelerationEvent(i);
+            if (first)
+                EXPECT_EQ(0, a.deltaTime);
+            else
+                EXPECT_NEAR(1.0 / 60, a.deltaTime, 1e-4);
+            first = false;
+            EXPECT_EQ(-1, a.acc.z);
+        }
+    }
+    stop = true;
+    sensor.join();
+    const double mean = double(total) / kFrames;
+    EXPECT_GT(mean, 1.2);
+    EXPECT_LT(mean, 2.8);
+    EXPECT_GT(withEvents, size_t(kFrames / 2));
+}
+
+class GyroscopeTest : public InputLayerTest
+{
+protected:
+    void SetUp() override
+    {
+        InputLayerTest::SetUp();
+        ResetCoreMotionForTests();
+        ResetMotionForTests();
+    }
+    void TearDown() override
+    {
+        ResetMotionForTests();
+        ResetCoreMotionForTests();
+        InputLayerTest::TearDown();
+    }
+};
+
+struct IntervalCase
+{
+    float requested;
+    float expected;
+};
+
+class GyroscopeIntervalTest : public GyroscopeTest, public ::testing::WithParamInterface<IntervalCase>
+{
+};
+
+TEST_P(GyroscopeIntervalTest, IntervalIsClampedToASixtiethToOneSecond)
+{
+    SetGyroAvailable(true);
+    EnableGyroscope();
+    ASSERT_TRUE(IsGyroscopeEnabled());
+    SetGyroscopeUpdateInterval(GetParam().requested);
+    EXPECT_FLOAT_EQ(GetParam().expected, GetGyroscopeUpdateInterval());
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, GyroscopeIntervalTest,
+                         ::testing::Values(IntervalCase{0.001f, 1.0f / 60}, IntervalCase{5.0f, 1.0f},
+                                           IntervalCase{0.25f, 0.25f}));
+
+TEST_F(GyroscopeTest, ReadingsFollowTheSensorWhileUpdatesRun)
+{
+    SetGyroAvailable(true);
+    SetGyroscopeUpdateInterval(0.5f);
+    // Without a manager the request waits for the start.
+    EXPECT_EQ(0, GetGyroscopeUpdateInterval());
+    SetGyroscopeEnabled(true);
+    EXPECT_TRUE(IsGyroscopeEnabled());
+    EXPECT_TRUE(IsGyroscopeAvailable());
+    EXPECT_FLOAT_EQ(0.5f, GetGyroscopeUpdateInterval());
+    EXPECT_EQ(0, GetMainGyroscope());
+
+    std::thread sensor([] {
+        PostGyroData(CMGyroData{{1, 2, 3}, 5.0});
+        PostDeviceMotion(CMDeviceMotion{{0.5, 0.5, 0.5, 0.5}, {4, 5, 6}, {0, 0, -1}, {0.1, 0.2, 0.3}, 5.0});
+    });
+    sensor.join();
+    ReadMotion();
+    EXPECT_EQ(Vector3f(1, 2, 3), GetGyroRotationRate());
+    EXPECT_EQ(Vector3f(4, 5, 6), GetGyroRotationRateUnbiased());
+    EXPECT_EQ(Vector3f(0, 0, -1), GetGravity());
+    EXPECT_FLOAT_EQ(0.2f, GetUserAcceleration().y);
+    EXPECT_FLOAT_EQ(0.5f, GetAttitude().w);
+
+    // Turned off: the manager stays, the readings go back to rest.
+    SetGyroscopeEnabled(false);
+    EXPECT_TRUE(IsGyroscopeEnabled());
+    ReadMotion();
+    EXPECT_EQ(Vector3f(0, 0, 0), GetGyroRotationRate());
+    EXPECT_EQ(1.0f, GetAttitude().w);
+    EXPECT_EQ(0, GetAttitude().x);
+}
+
+TEST_F(GyroscopeTest, WithoutTheFrameworkNothingIsEnabled)
+{
+    SetCoreMotionPresent(false);
+    SetGyroAvailable(true);
+    EnableGyroscope();
+    EXPECT_FALSE(IsGyroscopeEnabled());
+    EXPECT_FALSE(IsGyroscopeAvailable());
+    EXPECT_EQ(0, GetGyroscopeUpdateInterval());
+}
+
+TEST_F(GyroscopeTest, WithoutAGyroscopeTheManagerIsDroppedAndNeverTriedAgain)
+{
+    const int before = CreatedMotionManagerCount();
+    const int live = LiveMotionManagerCount();
+    EnableGyroscope();
+    EXPECT_EQ(before + 1, CreatedMotionManagerCount());
+    EXPECT_EQ(live, LiveMotionManagerCount());
+    EXPECT_FALSE(IsGyroscopeEnabled());
+    EXPECT_FALSE(IsGyroscopeAvailable());
+    SetGyroAvailable(true);
+    EnableGyroscope();
+    EXPECT_EQ(before + 1, CreatedMotionManagerCount());
+    ReadMotion();
+    EXPECT_EQ(Vector3f(0, 0, 0), GetGravity());
+    EXPECT_EQ(1.0f, GetAttitude().w);
+}
+}
