@@ -1,5 +1,6 @@
 #include "Tests/PlatformDependent/iPhonePlayer/InputTestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -40,6 +41,7 @@ TEST_F(AccelerationTest, SamplesOfOneFrameFormItsListAndTheFirstHasNoDeltaTime)
 }
 
 // Samples at 60 Hz on their own thread, frames at 30 Hz on this one; run under ThreadSanitizer.
+// Each sample carries its number in x.
 TEST_F(AccelerationTest, SamplesFromAnotherThreadGiveAboutTwoEventsAFrame)
 {
     const int kFrames = 24;
@@ -49,39 +51,32 @@ TEST_F(AccelerationTest, SamplesFromAnotherThreadGiveAboutTwoEventsAFrame)
     std::thread sensor([&] {
         for (int i = 0; !stop; ++i)
         {
-            entries.queueAcceleration(0, 0, -1, 100.0 + i / 60.0);
+            entries.queueAcceleration(float(i), 0, -1, 100.0 + i / 60.0);
             std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 1000000 / 60));
         }
     });
-    size_t total = 0;
-    size_t withEvents = 0;
-    bool first = true;
+    std::vector<size_t> counts;
     for (int frame = 1; frame <= kFrames; ++frame)
     {
         // Half a sample period off the sample times, so each frame's list is complete when read.
         std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / 30 + 1000000 / 120));
         AdvanceTouchPhases();
         const size_t count = GetAccelerationCount();
-        EXPECT_LE(count, 5u);
-        total += count;
-        withEvents += count > 0;
+        counts.push_back(count);
         for (size_t i = 0; i < count; ++i)
         {
             const Acceleration a = GetAccelerationEvent(i);
-            if (first)
+            if (a.acc.x == 0)
                 EXPECT_EQ(0, a.deltaTime);
             else
-                EXPECT_NEAR(1.0 / 60, a.deltaTime, 1e-4);
-            first = false;
+                EXPECT_NEAR(1.0 / 60, a.deltaTime, 1e-4) << "sample " << a.acc.x;
             EXPECT_EQ(-1, a.acc.z);
         }
     }
     stop = true;
     sensor.join();
-    const double mean = double(total) / kFrames;
-    EXPECT_GT(mean, 1.2);
-    EXPECT_LT(mean, 2.8);
-    EXPECT_GT(withEvents, size_t(kFrames / 2));
+    std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(2u, counts[counts.size() / 2]);
 }
 
 class GyroscopeTest : public InputLayerTest
