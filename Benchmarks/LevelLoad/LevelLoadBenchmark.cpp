@@ -183,10 +183,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_level_load: cannot write the levels in %s\n", s_Folder.c_str());
     else
     {
-        // The flat level is aimed at 15 ms; the reference takes about 3 ms on the machine that set it.
+        // The flat level is aimed at 15 ms, and the reference took about 6 ms where the target was set.
         status = RunBenchmarksWithRatios(argc, argv, {
-            { "level load flat / objects made in memory", "BM_LevelLoadFlat/real_time", "BM_InMemoryFlat/real_time", 5.0 },
-            { "level load deep / objects made in memory", "BM_LevelLoadDeep/real_time", "BM_InMemoryDeep/real_time", 5.0 },
+            { "level load flat / objects made in memory", "BM_LevelLoadFlat/real_time", "BM_InMemoryFlat/real_time", 2.5 },
+            { "level load deep / objects made in memory", "BM_LevelLoadDeep/real_time", "BM_InMemoryDeep/real_time", 2.5 },
         });
     }
 
