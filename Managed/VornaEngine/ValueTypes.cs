@@ -8,7 +8,7 @@ namespace VornaEngine
     {
     }
 
-    public struct LayerMask
+    public partial struct LayerMask
     {
     }
 

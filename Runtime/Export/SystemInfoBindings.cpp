@@ -1,0 +1,98 @@
+#include "Runtime/Export/SystemInfoBindings.h"
+
+#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "Runtime/BaseClasses/Tags.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+void ReportNoProfiler()
+{
+    ErrorString("Profiler is not supported in this build");
+}
+} // namespace
+
+MonoBoolean PlayerPrefs_CUSTOM_TrySetInt(MonoString* key, int value)
+{
+    PlayerPrefs::SetInt(ScriptingStringToStdString(key), value);
+    return 1;
+}
+
+MonoBoolean PlayerPrefs_CUSTOM_TrySetFloat(MonoString* key, float value)
+{
+    PlayerPrefs::SetFloat(ScriptingStringToStdString(key), value);
+    return 1;
+}
+
+MonoBoolean PlayerPrefs_CUSTOM_TrySetSetString(MonoString* key, MonoString* value)
+{
+    PlayerPrefs::SetString(ScriptingStringToStdString(key), ScriptingStringToStdString(value));
+    return 1;
+}
+
+int PlayerPrefs_CUSTOM_GetInt(MonoString* key, int defaultValue)
+{
+    return PlayerPrefs::GetInt(ScriptingStringToStdString(key), defaultValue);
+}
+
+float PlayerPrefs_CUSTOM_GetFloat(MonoString* key, float defaultValue)
+{
+    return PlayerPrefs::GetFloat(ScriptingStringToStdString(key), defaultValue);
+}
+
+MonoString* PlayerPrefs_CUSTOM_GetString(MonoString* key, MonoString* defaultValue)
+{
+    return ScriptingStringFromStdString(PlayerPrefs::GetString(ScriptingStringToStdString(key), ScriptingStringToStdString(defaultValue)));
+}
+
+MonoBoolean PlayerPrefs_CUSTOM_HasKey(MonoString* key)
+{
+    return BoolToScriptingBool(PlayerPrefs::HasKey(ScriptingStringToStdString(key)));
+}
+
+void PlayerPrefs_CUSTOM_DeleteKey(MonoString* key)
+{
+    PlayerPrefs::DeleteKey(ScriptingStringToStdString(key));
+}
+
+void PlayerPrefs_CUSTOM_DeleteAll()
+{
+    PlayerPrefs::DeleteAll();
+}
+
+void PlayerPrefs_CUSTOM_Save()
+{
+    SyncPlayerPrefs();
+}
+
+MonoBoolean Profiler_get_supported() { return 0; }
+MonoBoolean Profiler_get_enabled() { return 0; }
+void Profiler_set_enabled(MonoBoolean) { ReportNoProfiler(); }
+MonoBoolean Profiler_get_enableBinaryLog() { return 0; }
+void Profiler_set_enableBinaryLog(MonoBoolean) { ReportNoProfiler(); }
+MonoString* Profiler_get_logFile() { return NULL; }
+void Profiler_set_logFile(MonoString*) { ReportNoProfiler(); }
+void Profiler_CUSTOM_AddFramesFromFile(MonoString*) {}
+void Profiler_CUSTOM_BeginSample(MonoString*) {}
+void Profiler_CUSTOM_BeginSampleOnly(MonoString*) {}
+void Profiler_CUSTOM_EndSample() {}
+unsigned Profiler_get_usedHeapSize() { return 0; }
+int Profiler_CUSTOM_GetRuntimeMemorySize(MonoObject*) { return 0; }
+
+MonoString* LayerMask_CUSTOM_LayerToName(int layer)
+{
+    return ScriptingStringFromStdString(LayerToName((UInt32)layer));
+}
+
+int LayerMask_CUSTOM_NameToLayer(MonoString* layerName)
+{
+    return NameToLayer(ScriptingStringToStdString(layerName));
+}
+
+void Reproduction_CUSTOM_CaptureScreenshot()
+{
+    RaiseVornaException("This method only works with internal development builds.");
+}
