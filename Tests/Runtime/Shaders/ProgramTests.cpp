@@ -15,7 +15,7 @@ namespace
 {
 using Lumaform::Program;
 
-ShaderKeywordSet Keywords(std::initializer_list<const char*> names)
+ShaderKeywordSet Keywords(const std::vector<const char*>& names)
 {
     ShaderKeywordSet set;
     for (const char* name : names)
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ProgramTest, VariantScores)
 {
-    struct Case { std::vector<std::initializer_list<const char*>> variants; std::initializer_list<const char*> enabled; int want; };
+    struct Case { std::vector<std::vector<const char*>> variants; std::vector<const char*> enabled; int want; };
     const Case cases[] = {
         {{{}, {"KW_A"}, {"KW_A", "KW_B"}}, {"KW_A"}, 1},
         {{{"KW_A"}, {}}, {}, 1},
