@@ -89,6 +89,13 @@ bool PollEvents()
                     if (impl->mouseDown)
                         SendTouch(impl, kMouseFinger, UITouchPhaseMoved, e.motion.x, e.motion.y, 1);
             break;
+        case SDL_TEXTINPUT:
+            DeliverTypedText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                DeliverReturnKey();
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

@@ -1,8 +1,9 @@
 #pragma once
 
 // A desktop window for a UIWindow: it shows what a GL layer presents and turns mouse and finger
-// events into touches and window events into life-cycle events. For the UIKit and EAGL
-// stand-ins only; SDL2 stays in the source.
+// events into touches, typed text and the return key into the first responder's keyboard input,
+// and window events into life-cycle events. For the UIKit and EAGL stand-ins only; SDL2 stays in
+// the source.
 
 #include "Platform/UIKit/CoreGraphics.h"
 

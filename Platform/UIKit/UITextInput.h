@@ -98,6 +98,8 @@ class UITextView : public UITextInputView
 {
 public:
     explicit UITextView(const CGRect& frame) : UITextInputView(frame, "text view") {}
+    // A new line.
+    void returnKeyPressed() override { insertText("\n"); }
 };
 
 // A bar item: the system Done button, or a custom view.

@@ -154,12 +154,16 @@ TEST_F(KeyboardTest, ReturnKeyCommitsAMultilineTextInItsView)
     EXPECT_TRUE(GetTouchScreenKeyboardDone(single));
     EXPECT_EQ("one two", GetTouchScreenKeyboardText(single));
 
+    // In a text view the return key is a new line; Done commits.
     TouchScreenKeyboardData* multi = Open("lines", 0, true);
     PostKeyboardText("\nmore");
+    PostKeyboardReturn();
+    Deliver();
+    EXPECT_FALSE(GetTouchScreenKeyboardDone(multi));
     PostToolbarDone();
     Deliver();
     EXPECT_TRUE(GetTouchScreenKeyboardDone(multi));
-    EXPECT_EQ("lines\nmore", GetTouchScreenKeyboardText(multi));
+    EXPECT_EQ("lines\nmore\n", GetTouchScreenKeyboardText(multi));
     for (const std::shared_ptr<UIView>& view : m_View->subviews())
         EXPECT_EQ(nullptr, dynamic_cast<UITextView*>(view.get()));
 }
