@@ -1,6 +1,7 @@
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <memory>
 #include <mutex>
@@ -44,7 +45,8 @@ bool IsFinished(int phase)
 }
 
 TouchSlot gSlots[kMaxTouchCount];
-unsigned gInputFrame = 0;
+// Read by acceleration samples on other threads.
+std::atomic<unsigned> gInputFrame{0};
 
 std::mutex gAccelerationMutex;
 std::vector<Acceleration> gAccelerations;
