@@ -145,11 +145,13 @@ void QuitPlayer()
     bool captured = true;
     if (!s_Settings.capturePath.empty())
         captured = CaptureScreenToPNG(s_Settings.capturePath);
+    // So is a run of counted frames in which a file could not be loaded.
+    const bool loadFailed = s_Settings.quitAfterFrames > 0 && HasLoadFailure();
     PlayerShutdown();
     fflush(stdout);
     fflush(stderr);
     // A capture that was asked for and not written is a failed run.
-    std::exit(captured ? 0 : 1);
+    std::exit(captured && !loadFailed ? 0 : 1);
 }
 
 void LoopStep()

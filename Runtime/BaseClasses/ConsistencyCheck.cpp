@@ -49,7 +49,8 @@ void ReportInconsistency(const Object& object, const std::string& problem, const
     finding.instanceID = object.GetInstanceID();
     finding.className = object.GetClassName();
     const char* name = object.GetName();
-    finding.objectName = name != NULL ? name : "";
+    // A component without a game object answers with its class name.
+    finding.objectName = name != NULL && finding.className != name ? name : "";
     finding.problem = problem;
     std::string subject = finding.objectName.empty() ? finding.className : finding.className + " '" + finding.objectName + "'";
     LogMessageString(problem + " (" + subject + " in '" + *t_Pass->fileName + "')", 0, file, line, kError, contextInstanceID);

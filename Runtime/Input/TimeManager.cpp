@@ -1,5 +1,6 @@
 #include "Runtime/Input/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <math.h>
 
@@ -19,6 +20,7 @@ const float kMinimumFixedTimestep = 1e-4f;
 const float kMaximumFixedTimestep = 10.0f;
 const float kDefaultMaximumTimestep = 1.0f / 3.0f;
 const float kMaximumTimeScale = 100.0f;
+const float kMaximumStepsPerFrame = 1000.0f;
 const int kSpinReadsPerCheck = 1000;
 
 int s_TargetFrameRate = -1;
@@ -96,22 +98,24 @@ void TimeManager::CheckConsistency()
 {
     Super::CheckConsistency();
     const float fixedTimestep = m_FixedTime.m_DeltaTime;
+    const float maximumTimestep = m_MaximumTimestep;
+    const float timeScale = m_TimeScale;
     m_FixedTime.m_DeltaTime = std::isnan(fixedTimestep) ? kDefaultStep : ClampFixedTimestep(fixedTimestep);
+    // A frame takes at most maximum x scale / fixed steps: both ratios are bounded.
+    const float largestMaximum = std::min(kMaximumFixedTimestep, std::max(m_FixedTime.m_DeltaTime, kMaximumStepsPerFrame * m_FixedTime.m_DeltaTime));
     if (!(m_MaximumTimestep >= m_FixedTime.m_DeltaTime))
         m_MaximumTimestep = m_FixedTime.m_DeltaTime;
-    if (m_MaximumTimestep > kMaximumFixedTimestep)
-        m_MaximumTimestep = kMaximumFixedTimestep;
-    const float timeScale = m_TimeScale;
+    else if (m_MaximumTimestep > largestMaximum)
+        m_MaximumTimestep = largestMaximum;
     if (std::isnan(timeScale))
         m_TimeScale = 1.0f;
     else if (timeScale < 0.0f)
         m_TimeScale = 0.0f;
     else if (timeScale > kMaximumTimeScale)
         m_TimeScale = kMaximumTimeScale;
-    // A value out of its range is clamped rather than refused; the clamp is reported once.
-    if (m_FixedTime.m_DeltaTime != fixedTimestep || m_TimeScale != timeScale)
-        ReportInconsistency(*this, Format("The fixed timestep (%g) or the time scale (%g) is out of range: using %g and %g.",
-                                          fixedTimestep, timeScale, m_FixedTime.m_DeltaTime, m_TimeScale),
+    if (m_FixedTime.m_DeltaTime != fixedTimestep || m_MaximumTimestep != maximumTimestep || m_TimeScale != timeScale)
+        ReportInconsistency(*this, Format("The time settings are out of range (fixed timestep %g, maximum timestep %g, time scale %g): using %g, %g and %g.",
+                                          fixedTimestep, maximumTimestep, timeScale, m_FixedTime.m_DeltaTime, m_MaximumTimestep, m_TimeScale),
                             __FILE__, __LINE__, GetInstanceID());
 }
 

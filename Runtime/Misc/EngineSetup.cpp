@@ -1,6 +1,7 @@
 #include "Runtime/Misc/EngineSetup.h"
 
 #include <map>
+#include <stdio.h>
 
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/Allocator/MemoryManager.h"
@@ -22,6 +23,7 @@
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
+#include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Threads/JobScheduler.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -73,6 +75,21 @@ void ForgetSlotsWithoutFactory()
         if (rtti == NULL || rtti->factory == NULL)
             table.managerClassIDs[slot] = -1;
     }
+}
+
+// Why the manager of the slot was not found at its file ID of the file.
+std::string DescribeMissingManager(const std::string& path, int slot, int slotClass, const Object* found)
+{
+    std::string reason = GetPersistentManager().GetOpenFailure(path);
+    if (!reason.empty())
+        return reason;
+    const std::string& expected = Object::ClassIDToString(slotClass);
+    if (found != NULL)
+        return Format("the object at file ID %d is a %s, not a %s", slot + 1, found->GetClassName().c_str(), expected.c_str());
+    const int fileClass = GetPersistentManager().ClassIDForPathAndPathID(path, slot + 1);
+    if (fileClass == -1)
+        return Format("it holds no %s (no object at file ID %d)", expected.c_str(), slot + 1);
+    return Format("its %s at file ID %d can not be read (stored as class ID %d)", expected.c_str(), slot + 1, fileClass);
 }
 
 void CollectGameManagers(std::vector<Object*>& out)
@@ -179,7 +196,10 @@ std::string PreloadGlobalManagers(const std::string& path)
         SInt32 instanceID = GetPersistentManager().InstanceIDForPathAndPathID(path, slot + 1);
         Object* object = PPtr<Object>(instanceID).Resolve();
         if (object == NULL || !object->DerivesFromClassID(slotClass))
+        {
+            PrintDataFileProblem(GetPersistentManager().ResolvePath(path), DescribeMissingManager(path, slot, slotClass, object));
             return Format("Could not preload global game manager #%i", slot);
+        }
         SetManager(slot, static_cast<GameManager*>(object));
     }
     return std::string();
@@ -199,7 +219,10 @@ std::string PlayerLoadGlobalManagers(const std::string& path)
             SInt32 instanceID = GetPersistentManager().InstanceIDForPathAndPathID(path, slot + 1);
             Object* object = PPtr<Object>(instanceID).Resolve();
             if (object == NULL || !object->DerivesFromClassID(slotClass))
+            {
+                PrintDataFileProblem(GetPersistentManager().ResolvePath(path), DescribeMissingManager(path, slot, slotClass, object));
                 return Format("Could not load global game manager #%i\n", slot);
+            }
             manager = static_cast<GameManager*>(object);
         }
         else
@@ -241,6 +264,18 @@ std::string ResolveGlobalManagers()
             findings += (count > 1 ? " Too many instances of " : " Missing ") + Object::ClassIDToString(slotClass);
     }
     return findings;
+}
+
+bool HasLoadFailure()
+{
+    return GetLoadFailureCount() > 0;
+}
+
+void PrintDataFileProblem(const std::string& path, const std::string& reason)
+{
+    fflush(stdout);
+    fprintf(stderr, "vorna-player: %s: %s\n", path.c_str(), reason.c_str());
+    fflush(stderr);
 }
 
 Object* CreateDefaultManager(int classID)

@@ -73,6 +73,11 @@ bool InitializeEngineGraphics();
 std::string PreloadGlobalManagers(const std::string& path);
 std::string PlayerLoadGlobalManagers(const std::string& path);
 std::string ResolveGlobalManagers();
+// Whether a file the player was asked to load since its persistent manager was made could not be
+// loaded, or only in part (each one is an error in the log).
+bool HasLoadFailure();
+// "vorna-player: PATH: REASON" on standard error, for a start-up failure over a data file.
+void PrintDataFileProblem(const std::string& path, const std::string& reason);
 Object* CreateDefaultManager(int classID);
 
 void ResolveLevelManagers(const std::vector<SInt32>& levelManagers);

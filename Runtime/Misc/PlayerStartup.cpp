@@ -20,6 +20,7 @@
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/FileUtilities.h"
@@ -65,6 +66,7 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
 {
     if (!IsFileCreated(dataFolder + "/" + kMainData))
     {
+        PrintDataFileProblem(PathToAbsolutePath(dataFolder + "/" + kMainData), DescribeUnreadableFile(dataFolder + "/" + kMainData));
         ConsolePrintf("No mainData file was found, quitting player!\n");
         return false;
     }

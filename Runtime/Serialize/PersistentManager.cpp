@@ -20,6 +20,7 @@
 namespace
 {
 PersistentManager* s_PersistentManager = NULL;
+std::atomic<int> s_LoadFailures(0);
 
 const char* const kBuiltinResourcesPath = "library/vorna default resources";
 const char* const kResourceImageSuffixes[kResourceImageGroupCount] = { "resG", "res", "resS" };
@@ -114,12 +115,24 @@ PersistentManager* GetPersistentManagerPtr()
     return s_PersistentManager;
 }
 
+void RecordLoadFailure(const std::string& message)
+{
+    ErrorString(message);
+    s_LoadFailures++;
+}
+
+int GetLoadFailureCount()
+{
+    return s_LoadFailures.load();
+}
+
 PersistentManager::PersistentManager(int cachedBlockCount)
     : m_Remapper(NULL), m_CachedBlockCount(cachedBlockCount), m_AllowIntegration(false),
       m_IntegrationPool(false, "Remapper pool", kIntegrationEntryBlockSize, kIntegrationBubbleSize, kMemSerialization),
       m_IntegrationQueue(MemoryPoolAllocator<IntegrationEntry>(m_IntegrationPool, kMemSerialization))
 {
     m_Remapper = VORNA_NEW(Remapper, kMemSerialization)();
+    s_LoadFailures = 0;
     RegisterTypeNameConversions();
     s_PersistentManager = this;
     SetPersistentManagerHooks(&kPersistentManagerHooks);
@@ -225,11 +238,15 @@ SerializedFile* PersistentManager::LoadFileWithResourceImages(int fileIndex)
         return NULL;
     std::string resolved = ResolvePath(path);
     if (!IsFileCreated(resolved))
+    {
+        m_OpenFailures[fileIndex] = DescribeUnreadableFile(resolved);
         return NULL;
+    }
     const bool confined = m_Streams[fileIndex].confined;
     if (confined && !IsAllowedForConfinedRecord(resolved))
     {
         ErrorString("The file '" + path + "' referenced by downloaded data is outside the player's data and cache folders and is not opened.");
+        m_OpenFailures[fileIndex] = "outside the player's data and cache folders";
         return NULL;
     }
 
@@ -247,10 +264,12 @@ SerializedFile* PersistentManager::LoadFileWithResourceImages(int fileIndex)
     m_Streams[fileIndex].stream = file;
     if (!file->OpenFile(resolved, images, kSerializedFileCacheBlockSize, m_CachedBlockCount, options, 0))
     {
+        m_OpenFailures[fileIndex] = file->GetOpenFailure().empty() ? std::string("not a data file") : file->GetOpenFailure();
         VORNA_DELETE(file, kMemSerialization);
         m_Streams[fileIndex].stream = NULL;
         return NULL;
     }
+    m_OpenFailures.erase(fileIndex);
     RegisterFileExternals(fileIndex);
     return file;
 }
@@ -401,6 +420,13 @@ SerializedFile* PersistentManager::FileOfPath(const std::string& path)
 {
     Mutex::AutoLock lock(m_Mutex);
     return LoadFileWithResourceImages(InsertPathNameInternal(path, true));
+}
+
+std::string PersistentManager::GetOpenFailure(const std::string& path)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    std::map<SInt32, std::string>::const_iterator found = m_OpenFailures.find(InsertPathNameInternal(path, false));
+    return found != m_OpenFailures.end() ? found->second : std::string();
 }
 
 SerializedFile* PersistentManager::FileOfIndex(int fileIndex)
@@ -742,7 +768,13 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
     int fileIndex = InsertPathNameInternal(path, true);
     SerializedFile* file = LoadFileWithResourceImages(fileIndex);
     if (file == NULL)
+    {
+        // A file of shared assets may be absent; a scene may not, and nothing named may be damaged.
+        const std::string reason = m_OpenFailures.count(fileIndex) != 0 ? m_OpenFailures[fileIndex] : std::string("missing");
+        if (wholeScene || reason != "missing")
+            RecordLoadFailure(Format("The file '%s' could not be loaded: %s", ResolvePath(path).c_str(), reason.c_str()));
         return 1;
+    }
 
     std::vector<SInt32> ids;
     if (count == -1)
@@ -769,7 +801,7 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
         // ID would wrap into run-time IDs: both collide with other objects.
         if (smallest < 0 || !m_Remapper->ReserveRange(fileIndex, largest, first))
         {
-            ErrorString(Format("The file '%s' can not be loaded as a scene: its path IDs (%d to %d) do not fit in the instance IDs that are left.",
+            RecordLoadFailure(Format("The file '%s' can not be loaded as a scene: its path IDs (%d to %d) do not fit in the instance IDs that are left.",
                                path.c_str(), (int)smallest, (int)largest));
             return 1;
         }
@@ -785,15 +817,37 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
     }
 
     m_ActiveNameSpace.push_back(fileIndex);
+    int unread = 0;
     for (size_t j = 0; j < ids.size(); j++)
     {
         SInt32 id = instanceIDs[j];
-        if (id != 0)
-            ReadOnLoadingThread(fileIndex, *file, ids[j], id, !wholeScene, true);
+        if (id != 0 && ReadOnLoadingThread(fileIndex, *file, ids[j], id, !wholeScene, true) == NULL)
+        {
+            // Null also for an object already read on demand meanwhile.
+            Mutex::AutoLock integration(m_IntegrationMutex);
+            unread += m_OnDemandThreadLoadedObjects.count(id) == 0;
+        }
         if (progress != NULL)
             progress->Advance(1);
     }
     m_ActiveNameSpace.pop_back();
+    if (wholeScene)
+    {
+        // Entries whose class has no factory are never listed to be read.
+        std::string classes;
+        const SerializedFile::ObjectTable& table = file->GetObjectTable();
+        for (size_t j = 0; j < table.size(); j++)
+        {
+            if (table[j].second.isDestroyed != 0 || Object::IsCreatableClass(table[j].second.classID))
+                continue;
+            unread++;
+            if (classes.size() < 200)
+                classes += (classes.empty() ? "" : ", ") + IntToString(table[j].second.classID);
+        }
+        if (unread > 0)
+            RecordLoadFailure(Format("The scene '%s' was loaded without %d of its objects%s%s.", ResolvePath(path).c_str(), unread,
+                                     classes.empty() ? "" : ": no object can be made of the class IDs ", classes.c_str()));
+    }
 
     ForgetOnDemandReads();
     if (wholeScene)

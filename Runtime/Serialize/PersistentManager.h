@@ -72,6 +72,8 @@ public:
     void UnloadUnneededFiles();
     // Opened on demand; null when the file cannot be opened.
     SerializedFile* FileOfPath(const std::string& path);
+    // Why the file of the path could not be opened the last time it was tried, else empty.
+    std::string GetOpenFailure(const std::string& path);
     SerializedFile* FileOfIndex(int fileIndex);
 
     // Relative to the file being read.
@@ -205,6 +207,8 @@ private:
     MemoryPool m_IntegrationPool;
     IntegrationQueue m_IntegrationQueue;
     std::set<SInt32> m_OnDemandThreadLoadedObjects;
+    // By file index: why the file could not be opened.
+    std::map<SInt32, std::string> m_OpenFailures;
     // Names of the files of queued objects, by file index, for the messages of the consistency checks.
     std::map<SInt32, std::string> m_QueuedFileNames;
 };
@@ -212,3 +216,8 @@ private:
 // The one manager (set by its constructor, cleared by its destructor).
 PersistentManager& GetPersistentManager();
 PersistentManager* GetPersistentManagerPtr();
+
+// A file the player was asked to load that could not be loaded, or only in part: logged as an
+// error and counted (from any thread). The count is cleared when a manager is made and outlives it.
+void RecordLoadFailure(const std::string& message);
+int GetLoadFailureCount();

@@ -1,7 +1,11 @@
 #include "Runtime/Serialize/SerializedFile.h"
 
 #include <algorithm>
+#include <errno.h>
+#include <fcntl.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Runtime/Serialize/FileCacherRead.h"
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
@@ -58,11 +62,21 @@ public:
     }
 
     size_t Left() const { return m_Size - m_Position; }
+    size_t Position() const { return m_Position; }
 
 private:
     const UInt8* m_Data;
     size_t m_Size;
     size_t m_Position;
+};
+
+// Leaves the reader's position in the target when the metadata parse returns.
+template<bool kSwap>
+struct PositionOnReturn
+{
+    const MetadataReader<kSwap>& reader;
+    size_t& target;
+    ~PositionOnReturn() { target = reader.Position(); }
 };
 
 bool IsExpectedEngineVersion(const std::string& version)
@@ -73,6 +87,20 @@ bool IsExpectedEngineVersion(const std::string& version)
     return version == kSerializedFileEngineVersion;
 }
 } // namespace
+
+std::string DescribeUnreadableFile(const std::string& path)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::string("missing") : std::string("unreadable: ") + strerror(errno);
+    if (!S_ISREG(status.st_mode))
+        return "not a regular file";
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::string("unreadable: ") + strerror(errno);
+    close(fd);
+    return std::string();
+}
 
 SerializedFile::SerializedFile()
     : m_BaseOffset(0), m_FileEndianess(0), m_IsDirty(false), m_MemoryStream(false), m_CachedFileStream(false),
@@ -111,8 +139,15 @@ bool SerializedFile::OpenMemoryBlocks(const std::string& name, UInt8** blocks, s
     return ReadFileInfo(options);
 }
 
+bool SerializedFile::FailOpening(const std::string& reason)
+{
+    m_OpenFailure = reason;
+    return false;
+}
+
 bool SerializedFile::ReadFileInfo(UInt32 options)
 {
+    m_OpenFailure.clear();
     m_Options = options | kSerializedFileOption;
     m_FileEndianess = (options & kBigEndianOption) ? 1 : 0;
     if (m_ReadFile == NULL)
@@ -125,13 +160,18 @@ bool SerializedFile::ReadHeader()
     const UInt64 sourceLength = m_ReadFile->GetFileLength();
     const UInt64 base = m_BaseOffset;
     if (sourceLength <= 19 || base + kSerializedFileHeaderSize > sourceLength)
-        return false;
+    {
+        std::string unreadable = m_MemoryStream ? std::string() : DescribeUnreadableFile(m_ReadFile->GetPathName());
+        if (!unreadable.empty())
+            return FailOpening(unreadable);
+        return FailOpening(Format("damaged at offset %llu: the file ends inside its header", (unsigned long long)sourceLength));
+    }
 
     SerializedFileHeader header;
     ReadThroughCache(*m_ReadFile, &header, m_BaseOffset, sizeof(header));
     SwapSerializedFileHeader(header);
     if (header.m_MetadataSize == 0xFFFFFFFFu || header.m_Version == 1 || header.m_Version > kCurrentSerializedFileVersion)
-        return false;
+        return FailOpening(Format("not a data file: its header gives format version %u", header.m_Version));
 
     const UInt64 fileSize = header.m_FileSize;
     const UInt64 metadataSize = header.m_MetadataSize;
@@ -139,8 +179,11 @@ bool SerializedFile::ReadHeader()
     UInt8 endianess;
     if (header.m_Version == kCurrentSerializedFileVersion)
     {
-        if (base + fileSize > sourceLength || header.m_DataOffset > fileSize || kSerializedFileHeaderSize + metadataSize > fileSize)
-            return false;
+        if (base + fileSize > sourceLength)
+            return FailOpening(Format("damaged at offset %llu: the file ends before the %llu bytes its header gives", (unsigned long long)(sourceLength - base),
+                                      (unsigned long long)fileSize));
+        if (header.m_DataOffset > fileSize || kSerializedFileHeaderSize + metadataSize > fileSize)
+            return FailOpening("not a data file: its header's sizes do not fit in the file");
         endianess = header.m_Endianess;
         metadataStart = kSerializedFileHeaderSize;
         metadataLength = metadataSize;
@@ -149,8 +192,11 @@ bool SerializedFile::ReadHeader()
     }
     else
     {
-        if (metadataSize == 0 || base + fileSize > sourceLength || metadataSize > fileSize)
-            return false;
+        if (base + fileSize > sourceLength)
+            return FailOpening(Format("damaged at offset %llu: the file ends before the %llu bytes its header gives", (unsigned long long)(sourceLength - base),
+                                      (unsigned long long)fileSize));
+        if (metadataSize == 0 || metadataSize > fileSize)
+            return FailOpening("not a data file: its header's sizes do not fit in the file");
         ReadThroughCache(*m_ReadFile, &endianess, (size_t)(base + fileSize - metadataSize), 1);
         metadataStart = fileSize - metadataSize + 1;
         metadataLength = metadataSize - 1;
@@ -158,29 +204,32 @@ bool SerializedFile::ReadHeader()
         objectLimit = fileSize - metadataSize;
     }
     if (endianess > 1)
-        return false;
+        return FailOpening(Format("damaged at offset %llu: the byte order mark is %u", (unsigned long long)(header.m_Version == kCurrentSerializedFileVersion ? 16 : fileSize - metadataSize),
+                                  (unsigned)endianess));
     m_FileEndianess = endianess;
 
     dynamic_array<UInt8> metadata(kMemSerialization);
     metadata.resize_uninitialized((size_t)metadataLength);
     ReadThroughCache(*m_ReadFile, metadata.data(), (size_t)(base + metadataStart), (size_t)metadataLength);
+    size_t failedAt = 0;
     bool parsed = m_FileEndianess != 0
-        ? ReadMetadata<true>(header.m_Version, dataOffset, metadata.data(), metadata.size(), objectLimit)
-        : ReadMetadata<false>(header.m_Version, dataOffset, metadata.data(), metadata.size(), objectLimit);
+        ? ReadMetadata<true>(header.m_Version, dataOffset, metadata.data(), metadata.size(), objectLimit, failedAt)
+        : ReadMetadata<false>(header.m_Version, dataOffset, metadata.data(), metadata.size(), objectLimit, failedAt);
     if (!parsed)
     {
         m_Objects.clear();
         m_Externals.clear();
         ErrorString(Format("Failed to read file '%s' because it is corrupted.", m_ReadFile->GetPathName().c_str()));
-        return false;
+        return FailOpening(Format("damaged at offset %llu: its object and file tables do not read", (unsigned long long)(metadataStart + failedAt)));
     }
     return true;
 }
 
 template<bool kSwap>
-bool SerializedFile::ReadMetadata(UInt32 version, UInt64 dataOffset, const UInt8* data, size_t size, UInt64 objectLimit)
+bool SerializedFile::ReadMetadata(UInt32 version, UInt64 dataOffset, const UInt8* data, size_t size, UInt64 objectLimit, size_t& failedAt)
 {
     MetadataReader<kSwap> in(data, size);
+    PositionOnReturn<kSwap> position = { in, failedAt };
 
     if (version >= 7)
         m_EngineVersion = in.ReadString();

@@ -89,6 +89,9 @@ public:
     // The blocks are the caller's and must outlive the file.
     bool OpenMemoryBlocks(const std::string& name, UInt8** blocks, size_t totalLength, size_t baseOffset, UInt32 options);
     bool ReadFileInfo(UInt32 options);
+    // Why the last opening failed ("missing", "not a regular file", "unreadable: ...", "not a data
+    // file: ..." or "damaged at offset N: ..."); empty after a success.
+    const std::string& GetOpenFailure() const { return m_OpenFailure; }
 
     // Creates (object null) or fills the object of the path ID; a missing or destroyed entry
     // leaves the pointer unchanged.
@@ -125,8 +128,10 @@ public:
 
 private:
     bool ReadHeader();
+    // On failure failedAt is the position in the metadata block where reading stopped.
     template<bool kSwap>
-    bool ReadMetadata(UInt32 version, UInt64 dataOffset, const UInt8* data, size_t size, UInt64 objectLimit);
+    bool ReadMetadata(UInt32 version, UInt64 dataOffset, const UInt8* data, size_t size, UInt64 objectLimit, size_t& failedAt);
+    bool FailOpening(const std::string& reason);
     ObjectTable::iterator LowerBound(SInt32 pathID);
     ObjectTable::const_iterator LowerBound(SInt32 pathID) const;
 
@@ -142,4 +147,9 @@ private:
     CacheReaderBase* m_ReadFile;
     ResourceImage* m_ResourceImages[3];
     std::string m_EngineVersion;
+    std::string m_OpenFailure;
 };
+
+// Why the path cannot be read as a file ("missing", "not a regular file", "unreadable: ..."), or
+// empty when it is a readable regular file.
+std::string DescribeUnreadableFile(const std::string& path);

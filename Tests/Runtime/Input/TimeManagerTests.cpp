@@ -2,6 +2,9 @@
 
 #include <math.h>
 
+#include <algorithm>
+
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
@@ -365,4 +368,49 @@ TEST_F(TimeManagerTest, SerializesItsThreeSettingsAndClampsBadOnes)
     EXPECT_EQ(m_Time->GetMaximumDeltaTime(), 1e-4f);
     EXPECT_EQ(m_Time->GetFixedTimeHolder().m_SmoothDeltaTime, 1e-4f);
     EXPECT_EQ(m_Time->GetFixedTimeHolder().m_InvDeltaTime, 1.0f / 1e-4f);
+}
+
+// Values of a damaged file that would keep the fixed-step loop going for ever are clamped by the
+// consistency pass of the load, and a frame of the loop then takes a bounded number of steps.
+TEST_F(TimeManagerTest, TheLoadsConsistencyPassBoundsTheFixedSteps)
+{
+    struct Case
+    {
+        float fixed, maximum, scale;
+    };
+    const Case cases[] = {
+        { 0.0f, 0.5f, 1.0f }, { -1.0f, 0.5f, 1.0f }, { 1e-30f, 0.5f, 1.0f }, { NAN, NAN, NAN },
+        { 0.02f, 1e30f, 1e30f }, { 0.02f, 0.5f, -INFINITY }, { -INFINITY, INFINITY, INFINITY }, { 1e-4f, 10.0f, 99.0f },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.fixed << " " << c.maximum << " " << c.scale);
+        float values[3] = { c.fixed, c.maximum, c.scale };
+        dynamic_array<UInt8> bytes = WriteField(*m_Time);
+        ASSERT_EQ(sizeof(values), bytes.size());
+        memcpy(bytes.data(), values, sizeof(values));
+        ReadField(*m_Time, bytes);
+        LogRecorder log;
+        std::vector<ConsistencyFinding> findings = CheckConsistencyOfLoadedObjects(std::vector<Object*>(1, m_Time), "mainData");
+        ASSERT_EQ(1u, findings.size());
+        EXPECT_EQ(1u, log.Count("(TimeManager in 'mainData')"));
+        m_Time->AwakeAfterLoad(kDidLoadFromDisk);
+
+        const float fixed = m_Time->GetFixedDeltaTime();
+        EXPECT_TRUE(fixed >= 1e-4f && fixed <= 10.0f) << fixed;
+        EXPECT_TRUE(m_Time->GetMaximumDeltaTime() >= fixed && m_Time->GetMaximumDeltaTime() <= std::max(fixed, 1000 * fixed));
+        EXPECT_TRUE(m_Time->GetTimeScale() >= 0.0f && m_Time->GetTimeScale() <= 100.0f);
+
+        m_Time->ResetTime();
+        int steps = 0;
+        for (int frame = 0; frame < 3; frame++)
+        {
+            s_Clock += 1000.0;
+            m_Time->Update();
+            while (m_Time->StepFixed() && steps <= 10000000)
+                steps++;
+        }
+        // At most a thousand fixed steps to the largest step a frame may take, a hundred times scaled.
+        EXPECT_LE(steps, 3 * 1000 * 100 + 3);
+    }
 }
