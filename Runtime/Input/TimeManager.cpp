@@ -113,9 +113,13 @@ void TimeManager::CheckConsistency()
         m_TimeScale = 0.0f;
     else if (timeScale > kMaximumTimeScale)
         m_TimeScale = kMaximumTimeScale;
-    if (m_FixedTime.m_DeltaTime != fixedTimestep || m_MaximumTimestep != maximumTimestep || m_TimeScale != timeScale)
-        ReportInconsistency(*this, Format("The time settings are out of range (fixed timestep %g, maximum timestep %g, time scale %g): using %g, %g and %g.",
-                                          fixedTimestep, maximumTimestep, timeScale, m_FixedTime.m_DeltaTime, m_MaximumTimestep, m_TimeScale),
+    // One report: a maximum that follows a clamped timestep is not told apart.
+    if (m_FixedTime.m_DeltaTime != fixedTimestep || m_TimeScale != timeScale)
+        ReportInconsistency(*this, Format("The fixed timestep (%g) or the time scale (%g) is out of range: using %g and %g.",
+                                          fixedTimestep, timeScale, m_FixedTime.m_DeltaTime, m_TimeScale),
+                            __FILE__, __LINE__, GetInstanceID());
+    else if (m_MaximumTimestep != maximumTimestep && !(maximumTimestep < m_FixedTime.m_DeltaTime))
+        ReportInconsistency(*this, Format("The maximum timestep (%g) is out of range: using %g.", maximumTimestep, m_MaximumTimestep),
                             __FILE__, __LINE__, GetInstanceID());
 }
 

@@ -202,7 +202,7 @@ TEST_F(DamagedDataTest, InconsistentObjectsAreDroppedWithAnErrorNamingThemAndThe
     const Case cases[] = {
         { "a Transform entry naming the time manager",
           [](Bytes& d) { return ReplaceOnce(d, Words({ kTransformClass, 0, kHolderTransform }), Words({ kTransformClass, 0, kTimeManagerPath })); },
-          "Failed to load component (Transform)! Removing it! (GameObject 'Holder' in 'mainData')" },
+          "Component Transform could not be loaded when loading game object. Cleaning up! (GameObject 'Holder' in 'mainData')" },
         { "a behaviour entry with the Transform's class ID",
           [](Bytes& d) { return ReplaceOnce(d, Words({ kBehaviourClass, 0, kHolderBehaviour }), Words({ kTransformClass, 0, kHolderBehaviour })); },
           "Component (MonoBehaviour) is listed as a Transform! Removing it! (GameObject 'Holder' in 'mainData')" },
@@ -251,7 +251,7 @@ TEST_F(DamagedDataTest, TimeSettingsThatWouldStallTheFixedStepsAreClamped)
         Write(MainData(), damaged);
         playertest::PlayerRun run = Run();
         EXPECT_EQ(0, run.status) << run.out << run.err;
-        EXPECT_NE(std::string::npos, run.out.find("The time settings are out of range")) << run.out;
+        EXPECT_NE(std::string::npos, run.out.find("is out of range: using")) << run.out;
         EXPECT_NE(std::string::npos, run.out.find("(TimeManager in 'mainData')")) << run.out;
     }
 }
