@@ -87,6 +87,11 @@ namespace VornaEngine
             return null;
         }
 
+        public static Object[] FindObjectsOfTypeAll(Type type)
+        {
+            return Resources.FindObjectsOfTypeAll(type);
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         public override extern string ToString();
 

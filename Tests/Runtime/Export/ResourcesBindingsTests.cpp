@@ -34,6 +34,7 @@ TEST_F(ResourcesCallsTest, FindObjectsOfTypeAllIncludesHiddenObjectsAndUnloadDes
     EXPECT_EQ(0u, all.find("GameObject:")) << all;
     EXPECT_NE(std::string::npos, all.find("Shown;")) << all;
     EXPECT_NE(std::string::npos, all.find("Hidden;")) << all;
+    EXPECT_EQ(all, Run("NamesOfAllThroughObject", {}));
 
     int hiddenID = hidden->GetInstanceID();
     Run("Unload", { Wrap(hidden) });

@@ -9,7 +9,16 @@ namespace ExportScripts
     {
         public static string NamesOfAll()
         {
-            VornaEngine.Object[] all = Resources.FindObjectsOfTypeAll(typeof(GameObject));
+            return Names(Resources.FindObjectsOfTypeAll(typeof(GameObject)));
+        }
+
+        public static string NamesOfAllThroughObject()
+        {
+            return Names(VornaEngine.Object.FindObjectsOfTypeAll(typeof(GameObject)));
+        }
+
+        static string Names(VornaEngine.Object[] all)
+        {
             string names = "";
             foreach (VornaEngine.Object o in all)
                 names += ((GameObject)o).name + ";";
