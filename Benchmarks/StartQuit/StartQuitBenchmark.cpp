@@ -100,7 +100,16 @@ int main(int argc, char** argv)
     char folder[4096];
     if (getcwd(folder, sizeof folder) == nullptr)
         return 1;
-    std::string bundle = argc > 1 ? argv[1] : folder;
+    // The first argument that is not one of the flags scripts/bench gives every program.
+    std::string bundle = folder;
+    for (int i = 1; i < argc; i++)
+    {
+        if (std::string(argv[i]).rfind("--benchmark_", 0) != 0)
+        {
+            bundle = argv[i];
+            break;
+        }
+    }
     std::string player = bundle + "/vorna-player";
     std::vector<double> firstFrames, quits;
     for (int i = 0; i < kRuns; i++)
