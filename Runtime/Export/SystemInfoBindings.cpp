@@ -1,6 +1,11 @@
 #include "Runtime/Export/SystemInfoBindings.h"
 
+#include "Platform/System/SystemInfo.h"
+#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Mono/MonoUtility.h"
@@ -14,6 +19,50 @@ void ReportNoProfiler()
     ErrorString("Profiler is not supported in this build");
 }
 } // namespace
+
+MonoString* SystemInfo_get_operatingSystem() { return ScriptingStringFromStdString(GetOperatingSystem()); }
+MonoString* SystemInfo_get_processorType() { return ScriptingStringFromStdString("ARMv7"); }
+int SystemInfo_get_processorCount() { return GetProcessorCount(); }
+int SystemInfo_get_systemMemorySize() { return GetSystemMemorySize(); }
+int SystemInfo_get_graphicsMemorySize() { return (int)gGraphicsCaps.videoMemoryMB; }
+MonoString* SystemInfo_get_graphicsDeviceName() { return ScriptingStringFromStdString(gGraphicsCaps.rendererString); }
+MonoString* SystemInfo_get_graphicsDeviceVendor() { return ScriptingStringFromStdString(gGraphicsCaps.vendorString); }
+MonoString* SystemInfo_get_graphicsDeviceVersion() { return ScriptingStringFromStdString(gGraphicsCaps.versionString); }
+int SystemInfo_get_graphicsDeviceVendorID() { return gGraphicsCaps.vendorID; }
+int SystemInfo_get_graphicsDeviceID() { return gGraphicsCaps.rendererID; }
+int SystemInfo_get_graphicsShaderLevel() { return gGraphicsCaps.shaderCaps; }
+int SystemInfo_get_graphicsPixelFillrate() { return -1; }
+MonoBoolean SystemInfo_get_supportsVertexPrograms() { return BoolToScriptingBool(gGraphicsCaps.hasVertexPrograms); }
+
+MonoBoolean SystemInfo_get_supportsShadows()
+{
+    return BoolToScriptingBool(RenderTexture::IsEnabled() && gGraphicsCaps.hasShaderShadows && gGraphicsCaps.supportsRenderTextureFormat[kRTFormatDepth]);
+}
+
+MonoBoolean SystemInfo_get_supportsRenderTextures() { return BoolToScriptingBool(RenderTexture::IsEnabled()); }
+
+MonoBoolean SystemInfo_get_supportsImageEffects()
+{
+    return BoolToScriptingBool(RenderTexture::IsEnabled() && gGraphicsCaps.npotLevel > 0);
+}
+
+int SystemInfo_get_supportedRenderTargetCount() { return RenderTexture::IsEnabled() ? gGraphicsCaps.maxMRTs : 0; }
+
+MonoBoolean SystemInfo_CUSTOM_SupportsRenderTextureFormat(int format)
+{
+    if (format < 0 || format >= kRTFormatCount)
+        return 0;
+    return BoolToScriptingBool(RenderTexture::IsEnabled() && gGraphicsCaps.supportsRenderTextureFormat[format]);
+}
+
+MonoString* SystemInfo_get_deviceUniqueIdentifier() { return ScriptingStringFromStdString(GetDeviceUniqueIdentifier()); }
+MonoString* SystemInfo_get_deviceName() { return ScriptingStringFromStdString(GetDeviceName()); }
+MonoString* SystemInfo_get_deviceModel() { return ScriptingStringFromStdString(GetDeviceModel()); }
+MonoBoolean SystemInfo_get_supportsAccelerometer() { return 1; }
+MonoBoolean SystemInfo_get_supportsLocationService() { return 1; }
+MonoBoolean SystemInfo_get_supportsVibration() { return 1; }
+MonoBoolean SystemInfo_get_supportsGyroscope() { return BoolToScriptingBool(IsGyroscopeAvailable()); }
+int SystemInfo_get_deviceType() { return 1; }
 
 MonoBoolean PlayerPrefs_CUSTOM_TrySetInt(MonoString* key, int value)
 {

@@ -4,6 +4,37 @@
 
 #include "Runtime/Mono/MonoTypes.h"
 
+// VornaEngine.SystemInfo: fixed answers of a handheld, the device's facts (read once) and the
+// graphics device's capabilities; the render-target answers are false or 0 while render textures
+// are off.
+MonoString* SystemInfo_get_operatingSystem();
+MonoString* SystemInfo_get_processorType();
+int SystemInfo_get_processorCount();
+int SystemInfo_get_systemMemorySize();
+int SystemInfo_get_graphicsMemorySize();
+MonoString* SystemInfo_get_graphicsDeviceName();
+MonoString* SystemInfo_get_graphicsDeviceVendor();
+MonoString* SystemInfo_get_graphicsDeviceVersion();
+int SystemInfo_get_graphicsDeviceVendorID();
+int SystemInfo_get_graphicsDeviceID();
+int SystemInfo_get_graphicsShaderLevel();
+int SystemInfo_get_graphicsPixelFillrate();
+MonoBoolean SystemInfo_get_supportsVertexPrograms();
+MonoBoolean SystemInfo_get_supportsShadows();
+MonoBoolean SystemInfo_get_supportsRenderTextures();
+MonoBoolean SystemInfo_get_supportsImageEffects();
+int SystemInfo_get_supportedRenderTargetCount();
+// A format outside the device's render-texture formats is not supported.
+MonoBoolean SystemInfo_CUSTOM_SupportsRenderTextureFormat(int format);
+MonoString* SystemInfo_get_deviceUniqueIdentifier();
+MonoString* SystemInfo_get_deviceName();
+MonoString* SystemInfo_get_deviceModel();
+MonoBoolean SystemInfo_get_supportsAccelerometer();
+MonoBoolean SystemInfo_get_supportsLocationService();
+MonoBoolean SystemInfo_get_supportsVibration();
+MonoBoolean SystemInfo_get_supportsGyroscope();
+int SystemInfo_get_deviceType();
+
 // The natives of VornaEngine.PlayerPrefs over the OS user-defaults store. A read of a value of
 // another kind answers the default.
 MonoBoolean PlayerPrefs_CUSTOM_TrySetInt(MonoString* key, int value);

@@ -39,6 +39,33 @@ namespace ExportScripts
                    PlayerPrefs.GetFloat(key, -1.5f).ToString("R") + " " + PlayerPrefs.GetString(key, "none");
         }
 
+        // The device answers, one "name=value" a line.
+        public static string DeviceFacts()
+        {
+            return "os=" + SystemInfo.operatingSystem + "\nprocessor=" + SystemInfo.processorType +
+                   "\nprocessors=" + SystemInfo.processorCount + "\nmemory=" + SystemInfo.systemMemorySize +
+                   "\nname=" + SystemInfo.deviceName + "\nmodel=" + SystemInfo.deviceModel +
+                   "\nid=" + SystemInfo.deviceUniqueIdentifier + "\ntype=" + SystemInfo.deviceType + " " + (int)SystemInfo.deviceType +
+                   "\nsensors=" + SystemInfo.supportsAccelerometer + " " + SystemInfo.supportsLocationService + " " +
+                   SystemInfo.supportsVibration + " " + SystemInfo.supportsGyroscope;
+        }
+
+        public static string GraphicsFacts()
+        {
+            return SystemInfo.graphicsDeviceName + "|" + SystemInfo.graphicsDeviceVendor + "|" + SystemInfo.graphicsDeviceVersion + "|" +
+                   SystemInfo.graphicsMemorySize + " " + SystemInfo.graphicsDeviceVendorID + " " + SystemInfo.graphicsDeviceID + " " +
+                   SystemInfo.graphicsShaderLevel + " " + SystemInfo.graphicsPixelFillrate + " " + SystemInfo.supportsVertexPrograms;
+        }
+
+        public static string RenderTargetFacts()
+        {
+            string formats = "";
+            foreach (int format in new int[] { -1, 0, 1, 3, 7, 10, 11, 1000 })
+                formats += SystemInfo.SupportsRenderTextureFormat(format) ? "1" : "0";
+            return SystemInfo.supportsRenderTextures + " " + SystemInfo.supportsShadows + " " + SystemInfo.supportsImageEffects + " " +
+                   SystemInfo.supportedRenderTargetCount + " " + formats;
+        }
+
         public static string HasKey(string key) { return PlayerPrefs.HasKey(key).ToString(); }
         public static void DeleteKey(string key) { PlayerPrefs.DeleteKey(key); }
         public static void DeleteAll() { PlayerPrefs.DeleteAll(); }
