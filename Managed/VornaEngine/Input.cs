@@ -113,5 +113,103 @@ namespace VornaEngine
             [MethodImpl(MethodImplOptions.InternalCall)]
             get;
         }
+
+        public static extern int touchCount
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern Touch GetTouch(int index);
+
+        public static Touch[] touches
+        {
+            get
+            {
+                int count = touchCount;
+                Touch[] result = new Touch[count];
+                for (int i = 0; i < count; ++i)
+                    result[i] = GetTouch(i);
+                return result;
+            }
+        }
+
+        public static extern int accelerationEventCount
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern AccelerationEvent GetAccelerationEvent(int index);
+
+        public static AccelerationEvent[] accelerationEvents
+        {
+            get
+            {
+                int count = accelerationEventCount;
+                AccelerationEvent[] result = new AccelerationEvent[count];
+                for (int i = 0; i < count; ++i)
+                    result[i] = GetAccelerationEvent(i);
+                return result;
+            }
+        }
+
+        public static extern Vector3 acceleration
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public static extern bool multiTouchEnabled
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public static extern bool isGyroAvailable
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+    }
+
+    public enum TouchPhase
+    {
+        Began = 0,
+        Moved = 1,
+        Stationary = 2,
+        Ended = 3,
+        Canceled = 4,
+    }
+
+    // The platform's touch record, field for field.
+    public struct Touch
+    {
+        private int m_FingerId;
+        private Vector2 m_Position;
+        private Vector2 m_PositionDelta;
+        private float m_TimeDelta;
+        private int m_TapCount;
+        private int m_Phase;
+
+        public int fingerId { get { return m_FingerId; } }
+        public Vector2 position { get { return m_Position; } }
+        public Vector2 deltaPosition { get { return m_PositionDelta; } }
+        public float deltaTime { get { return m_TimeDelta; } }
+        public int tapCount { get { return m_TapCount; } }
+        public TouchPhase phase { get { return (TouchPhase)m_Phase; } }
+    }
+
+    public struct AccelerationEvent
+    {
+        private Vector3 m_Acceleration;
+        private float m_TimeDelta;
+
+        public Vector3 acceleration { get { return m_Acceleration; } }
+        public float deltaTime { get { return m_TimeDelta; } }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <math.h>
 
+#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
@@ -305,4 +306,54 @@ MonoBoolean Input_get_imeIsSelected()
 {
     InputManager* input = GetInputManagerPtr();
     return BoolToScriptingBool(input != NULL && input->GetIMEIsSelected());
+}
+
+int Input_get_touchCount()
+{
+    return (int)GetTouchCount();
+}
+
+Touch Input_CUSTOM_GetTouch(int index)
+{
+    Touch touch = {};
+    if (index < 0 || (size_t)index >= GetTouchCount())
+        RaiseVornaException("Index out of bounds.");
+    else if (!GetTouch((unsigned)index, touch))
+        RaiseVornaException("Internal error.");
+    return touch;
+}
+
+int Input_get_accelerationEventCount()
+{
+    return (int)GetAccelerationCount();
+}
+
+Acceleration Input_CUSTOM_GetAccelerationEvent(int index)
+{
+    if (index < 0 || (size_t)index >= GetAccelerationCount())
+    {
+        RaiseVornaException("Index out of bounds.");
+        return Acceleration();
+    }
+    return GetAccelerationEvent((size_t)index);
+}
+
+Vector3f Input_get_acceleration()
+{
+    return GetAcceleration();
+}
+
+MonoBoolean Input_get_multiTouchEnabled()
+{
+    return BoolToScriptingBool(IsMultiTouchEnabled());
+}
+
+void Input_set_multiTouchEnabled(MonoBoolean value)
+{
+    SetMultiTouchEnabled(value != 0);
+}
+
+MonoBoolean Input_get_isGyroAvailable()
+{
+    return BoolToScriptingBool(IsGyroscopeAvailable());
 }

@@ -70,3 +70,17 @@ MonoString* Input_get_compositionString();
 void Input_CUSTOM_INTERNAL_get_compositionCursorPos(Vector2f* value);
 void Input_CUSTOM_INTERNAL_set_compositionCursorPos(const Vector2f* value);
 MonoBoolean Input_get_imeIsSelected();
+
+// The natives of VornaEngine.Input over the platform's touches, motion samples and view.
+struct Touch;
+struct Acceleration;
+int Input_get_touchCount();
+// An index outside the frame's touches raises VornaException "Index out of bounds.".
+Touch Input_CUSTOM_GetTouch(int index);
+int Input_get_accelerationEventCount();
+// An index outside the frame's samples raises VornaException "Index out of bounds.".
+Acceleration Input_CUSTOM_GetAccelerationEvent(int index);
+Vector3f Input_get_acceleration();
+MonoBoolean Input_get_multiTouchEnabled();
+void Input_set_multiTouchEnabled(MonoBoolean value);
+MonoBoolean Input_get_isGyroAvailable();

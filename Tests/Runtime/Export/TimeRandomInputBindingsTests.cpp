@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/EAGLView.h"
+#include "Platform/UIKit/NSRunLoop.h"
+#include "Platform/UIKit/UIKitTestControl.h"
+#include "Platform/UIKit/UIWindow.h"
+#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Math/Random.h"
@@ -253,5 +259,91 @@ TEST_F(TimeRandomInputCallsTest, TimeSettersClampAndRefuseAsStated)
     Invoke("CaptureRoundTrip", { &rate });
     EXPECT_EQ(time.GetFrameCount(), Value<int>("FrameCount", {}));
     EXPECT_FLOAT_EQ((float)time.GetTimeSinceLevelLoad(), Value<float>("TimeSinceLevelLoad", {}));
+}
+// The platform's input layer under a GL view in a key window; touches arrive through UIKit.
+class TouchCallsTest : public TimeRandomInputCallsTest
+{
+protected:
+    void SetUp() override
+    {
+        TimeRandomInputCallsTest::SetUp();
+        ResetUIKitForTests();
+        NSRunLoop::mainRunLoop().useManualClock(100);
+        const CGRect frame = CGRectMake(0, 0, 320, 480);
+        m_Window = std::make_shared<UIWindow>(frame);
+        m_View = std::make_shared<EAGLView>(frame);
+        m_Window->addSubview(m_View);
+        m_Window->makeKeyAndVisible();
+        ResetPlayerEntryPoints();
+        InstallInputEntryPoints(GetPlayerEntryPoints());
+        InitInput();
+    }
+    void TearDown() override
+    {
+        ShutdownInput();
+        ResetPlayerEntryPoints();
+        m_View.reset();
+        m_Window.reset();
+        ResetUIKitForTests();
+        TimeRandomInputCallsTest::TearDown();
+    }
+    static void Send(const std::vector<InjectedTouch>& touches, double timestamp)
+    {
+        PostTouchEvent(touches, timestamp);
+        while (NSRunLoop::mainRunLoop().runInMode(kCFRunLoopDefaultMode, 0, true) == kCFRunLoopRunHandledSource)
+        {
+        }
+    }
+    static std::string Float(float value)
+    {
+        char text[64];
+        snprintf(text, sizeof text, "%.9g", value);
+        return text;
+    }
+    std::shared_ptr<UIWindow> m_Window;
+    std::shared_ptr<EAGLView> m_View;
+};
+
+TEST_F(TouchCallsTest, OneTouchIsReadByValueAndTheNextIndexIsOutOfBounds)
+{
+    AdvanceTouchPhases();
+    Send({ InjectedTouch{ 7, UITouchPhaseBegan, CGPointMake(10, 20), 2 } }, 1.0);
+    Send({ InjectedTouch{ 7, UITouchPhaseMoved, CGPointMake(14, 17), 2 } }, 1.25);
+    AdvanceTouchPhases();
+    Touch slot;
+    ASSERT_TRUE(GetTouch(0, slot));
+    ASSERT_NE(0.0f, slot.deltaPosition.x);
+    std::string expected = std::to_string(slot.fingerId) + " " + Float(slot.position.x) + "," + Float(slot.position.y) + " " +
+                           Float(slot.deltaPosition.x) + "," + Float(slot.deltaPosition.y) + " " + Float(slot.deltaTime) + " 2 Began";
+    int index = 0;
+    EXPECT_EQ(expected, Answer("TouchAt", { &index }));
+    EXPECT_EQ("1 1", Answer("TouchCounts", {}));
+    for (int outside : { 1, -1 })
+        EXPECT_EQ("VornaEngine.VornaException|Index out of bounds.", Answer("TouchAt", { &outside })) << outside;
+
+    Send({ InjectedTouch{ 7, UITouchPhaseEnded, CGPointMake(14, 17), 2 } }, 1.5);
+    AdvanceTouchPhases();
+    AdvanceTouchPhases();
+    EXPECT_EQ("0 0", Answer("TouchCounts", {}));
+    EXPECT_EQ("VornaEngine.VornaException|Index out of bounds.", Answer("TouchAt", { &index }));
+}
+
+TEST_F(TouchCallsTest, AccelerationSamplesOfTheFrameAndTheViewsMultipleTouch)
+{
+    AdvanceTouchPhases();
+    AddAccelerationEvent(0.5f, -1.0f, 0.25f, 1.0);
+    ASSERT_EQ(1u, GetAccelerationCount());
+    const Acceleration sample = GetAccelerationEvent(0);
+    int index = 0;
+    EXPECT_EQ("0.5,-1,0.25 " + Float(sample.deltaTime), Answer("AccelerationAt", { &index }));
+    EXPECT_EQ("1 1 0.5,-1,0.25 False", Answer("AccelerationState", {}));
+    for (int outside : { 1, -1 })
+        EXPECT_EQ("VornaEngine.VornaException|Index out of bounds.", Answer("AccelerationAt", { &outside })) << outside;
+
+    MonoBoolean on = 1, off = 0;
+    EXPECT_EQ("True", Answer("SwitchMultiTouch", { &on }));
+    EXPECT_EQ("False", Answer("SwitchMultiTouch", { &off }));
+    m_View->removeFromSuperview();
+    EXPECT_EQ("False", Answer("SwitchMultiTouch", { &on }));
 }
 } // namespace

@@ -9,6 +9,43 @@ namespace ExportScripts
     {
         const BindingFlags kPrivate = BindingFlags.Static | BindingFlags.NonPublic;
 
+        static string Pair(Vector2 v) { return v.x.ToString("R") + "," + v.y.ToString("R"); }
+
+        public static string TouchAt(int index)
+        {
+            return Outcome(() =>
+            {
+                Touch t = Input.GetTouch(index);
+                return t.fingerId + " " + Pair(t.position) + " " + Pair(t.deltaPosition) + " " + t.deltaTime.ToString("R") + " " +
+                       t.tapCount + " " + t.phase;
+            });
+        }
+
+        public static string TouchCounts() { return Input.touchCount + " " + Input.touches.Length; }
+
+        public static string AccelerationAt(int index)
+        {
+            return Outcome(() =>
+            {
+                AccelerationEvent e = Input.GetAccelerationEvent(index);
+                return e.acceleration.x.ToString("R") + "," + e.acceleration.y.ToString("R") + "," + e.acceleration.z.ToString("R") + " " +
+                       e.deltaTime.ToString("R");
+            });
+        }
+
+        public static string AccelerationState()
+        {
+            Vector3 a = Input.acceleration;
+            return Input.accelerationEventCount + " " + Input.accelerationEvents.Length + " " + a.x.ToString("R") + "," +
+                   a.y.ToString("R") + "," + a.z.ToString("R") + " " + Input.isGyroAvailable;
+        }
+
+        public static string SwitchMultiTouch(bool on)
+        {
+            Input.multiTouchEnabled = on;
+            return Input.multiTouchEnabled.ToString();
+        }
+
         static string Outcome(Func<object> call)
         {
             try
