@@ -357,3 +357,13 @@ MonoBoolean Input_get_isGyroAvailable()
 {
     return BoolToScriptingBool(IsGyroscopeAvailable());
 }
+
+Vector3f Gyroscope_CUSTOM_rotationRate_Internal(int) { return GetGyroRotationRate(); }
+Vector3f Gyroscope_CUSTOM_rotationRateUnbiased_Internal(int) { return GetGyroRotationRateUnbiased(); }
+Vector3f Gyroscope_CUSTOM_gravity_Internal(int) { return GetGravity(); }
+Vector3f Gyroscope_CUSTOM_userAcceleration_Internal(int) { return GetUserAcceleration(); }
+Quaternionf Gyroscope_CUSTOM_attitude_Internal(int) { return GetAttitude(); }
+MonoBoolean Gyroscope_CUSTOM_getEnabled_Internal(int) { return BoolToScriptingBool(IsGyroscopeEnabled()); }
+void Gyroscope_CUSTOM_setEnabled_Internal(int, MonoBoolean enabled) { SetGyroscopeEnabled(enabled != 0); }
+float Gyroscope_CUSTOM_getUpdateInterval_Internal(int) { return GetGyroscopeUpdateInterval(); }
+void Gyroscope_CUSTOM_setUpdateInterval_Internal(int, float interval) { SetGyroscopeUpdateInterval(interval); }

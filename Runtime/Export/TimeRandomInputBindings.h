@@ -84,3 +84,15 @@ Vector3f Input_get_acceleration();
 MonoBoolean Input_get_multiTouchEnabled();
 void Input_set_multiTouchEnabled(MonoBoolean value);
 MonoBoolean Input_get_isGyroAvailable();
+
+// VornaEngine.Gyroscope: there is one gyroscope, so the index is not read.
+Vector3f Gyroscope_CUSTOM_rotationRate_Internal(int index);
+Vector3f Gyroscope_CUSTOM_rotationRateUnbiased_Internal(int index);
+Vector3f Gyroscope_CUSTOM_gravity_Internal(int index);
+Vector3f Gyroscope_CUSTOM_userAcceleration_Internal(int index);
+Quaternionf Gyroscope_CUSTOM_attitude_Internal(int index);
+MonoBoolean Gyroscope_CUSTOM_getEnabled_Internal(int index);
+void Gyroscope_CUSTOM_setEnabled_Internal(int index, MonoBoolean enabled);
+float Gyroscope_CUSTOM_getUpdateInterval_Internal(int index);
+// Clamped to a sixtieth of a second to one second.
+void Gyroscope_CUSTOM_setUpdateInterval_Internal(int index, float interval);

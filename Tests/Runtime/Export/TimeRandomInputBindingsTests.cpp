@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Classes/EAGLView.h"
+#include "Platform/CoreMotion/CMMotionManager.h"
+#include "Platform/CoreMotion/CoreMotionTestControl.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UIWindow.h"
@@ -345,5 +347,24 @@ TEST_F(TouchCallsTest, AccelerationSamplesOfTheFrameAndTheViewsMultipleTouch)
     EXPECT_EQ("False", Answer("SwitchMultiTouch", { &off }));
     m_View->removeFromSuperview();
     EXPECT_EQ("False", Answer("SwitchMultiTouch", { &on }));
+}
+TEST_F(TouchCallsTest, GyroscopeReadingsAndItsClampedInterval)
+{
+    ResetCoreMotionForTests();
+    ResetMotionForTests();
+    SetGyroAvailable(true);
+    float interval = 5.0f;
+    EXPECT_EQ("True True 1 True", Answer("UseGyroscope", { &interval }));
+    interval = 0.001f;
+    EXPECT_EQ("True True " + Float(1.0f / 60.0f) + " True", Answer("UseGyroscope", { &interval }));
+    PostGyroData(CMGyroData{ { 1, 2, 3 }, 5.0 });
+    PostDeviceMotion(CMDeviceMotion{ { 0.5, -0.5, 0.25, 0.75 }, { 4, 5, 6 }, { 0, 0, -1 }, { 0.5, 0.25, -2 }, 5.0 });
+    ReadMotion();
+    EXPECT_EQ("1,2,3 4,5,6 0,0,-1 0.5,0.25,-2 0.5,-0.5,0.25,0.75", Answer("GyroscopeReadings", {}));
+    Answer("StopGyroscope", {});
+    ReadMotion();
+    EXPECT_EQ("0,0,0", Answer("GyroscopeReadings", {}).substr(0, 5));
+    ResetMotionForTests();
+    ResetCoreMotionForTests();
 }
 } // namespace

@@ -40,6 +40,27 @@ namespace ExportScripts
                    a.y.ToString("R") + "," + a.z.ToString("R") + " " + Input.isGyroAvailable;
         }
 
+        static string Triple(Vector3 v) { return v.x.ToString("R") + "," + v.y.ToString("R") + "," + v.z.ToString("R"); }
+
+        // Turns the gyroscope on, asks for the interval, and reads everything back.
+        public static string UseGyroscope(float interval)
+        {
+            Gyroscope g = Input.gyro;
+            g.enabled = true;
+            g.updateInterval = interval;
+            return ((object)g == Input.gyro) + " " + g.enabled + " " + g.updateInterval.ToString("R") + " " + Input.isGyroAvailable;
+        }
+
+        public static string GyroscopeReadings()
+        {
+            Gyroscope g = Input.gyro;
+            Quaternion q = g.attitude;
+            return Triple(g.rotationRate) + " " + Triple(g.rotationRateUnbiased) + " " + Triple(g.gravity) + " " + Triple(g.userAcceleration) +
+                   " " + q.x.ToString("R") + "," + q.y.ToString("R") + "," + q.z.ToString("R") + "," + q.w.ToString("R");
+        }
+
+        public static void StopGyroscope() { Input.gyro.enabled = false; }
+
         public static string SwitchMultiTouch(bool on)
         {
             Input.multiTouchEnabled = on;
