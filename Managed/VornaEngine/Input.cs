@@ -177,6 +177,28 @@ namespace VornaEngine
         }
 
         private static Gyroscope m_MainGyro;
+        private static LocationService locationServiceInstance;
+        private static Compass compassInstance;
+
+        public static LocationService location
+        {
+            get
+            {
+                if (locationServiceInstance == null)
+                    locationServiceInstance = new LocationService();
+                return locationServiceInstance;
+            }
+        }
+
+        public static Compass compass
+        {
+            get
+            {
+                if (compassInstance == null)
+                    compassInstance = new Compass();
+                return compassInstance;
+            }
+        }
 
         public static Gyroscope gyro
         {
@@ -242,6 +264,104 @@ namespace VornaEngine
             get { return getUpdateInterval_Internal(m_GyroIndex); }
             set { setUpdateInterval_Internal(m_GyroIndex, value); }
         }
+    }
+
+    public sealed class Compass
+    {
+        public extern float magneticHeading
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern float trueHeading
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern Vector3 rawVector
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern double timestamp
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern bool enabled
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+    }
+
+    public enum LocationServiceStatus
+    {
+        Stopped = 0,
+        Initializing = 1,
+        Running = 2,
+        Failed = 3,
+    }
+
+    public sealed class LocationService
+    {
+        public extern bool isEnabledByUser
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern LocationServiceStatus status
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern LocationInfo lastData
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void Start(float desiredAccuracyInMeters, float updateDistanceInMeters);
+
+        public void Start(float desiredAccuracyInMeters)
+        {
+            Start(desiredAccuracyInMeters, 10.0f);
+        }
+
+        public void Start()
+        {
+            Start(10.0f, 10.0f);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void Stop();
+    }
+
+    // The platform's location record, field for field.
+    public struct LocationInfo
+    {
+        private double m_Timestamp;
+        private float m_Latitude;
+        private float m_Longitude;
+        private float m_Altitude;
+        private float m_HorizontalAccuracy;
+        private float m_VerticalAccuracy;
+
+        public double timestamp { get { return m_Timestamp; } }
+        public float latitude { get { return m_Latitude; } }
+        public float longitude { get { return m_Longitude; } }
+        public float altitude { get { return m_Altitude; } }
+        public float horizontalAccuracy { get { return m_HorizontalAccuracy; } }
+        public float verticalAccuracy { get { return m_VerticalAccuracy; } }
     }
 
     public enum TouchPhase

@@ -2,6 +2,7 @@
 
 #include <math.h>
 
+#include "PlatformDependent/iPhonePlayer/LocationService.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Input/InputManager.h"
@@ -367,3 +368,21 @@ MonoBoolean Gyroscope_CUSTOM_getEnabled_Internal(int) { return BoolToScriptingBo
 void Gyroscope_CUSTOM_setEnabled_Internal(int, MonoBoolean enabled) { SetGyroscopeEnabled(enabled != 0); }
 float Gyroscope_CUSTOM_getUpdateInterval_Internal(int) { return GetGyroscopeUpdateInterval(); }
 void Gyroscope_CUSTOM_setUpdateInterval_Internal(int, float interval) { SetGyroscopeUpdateInterval(interval); }
+
+float Compass_get_magneticHeading(MonoObject*) { return LocationService::GetLastHeading().magneticHeading; }
+float Compass_get_trueHeading(MonoObject*) { return LocationService::GetLastHeading().trueHeading; }
+Vector3f Compass_get_rawVector(MonoObject*) { return LocationService::GetLastHeading().raw; }
+double Compass_get_timestamp(MonoObject*) { return LocationService::GetLastHeading().timestamp; }
+MonoBoolean Compass_get_enabled(MonoObject*) { return BoolToScriptingBool(LocationService::GetCompassStatus() == kLocationServiceRunning); }
+void Compass_set_enabled(MonoObject*, MonoBoolean enabled) { LocationService::SetCompassEnabled(enabled != 0); }
+
+MonoBoolean LocationService_get_isEnabledByUser(MonoObject*) { return BoolToScriptingBool(LocationService::IsEnabledByUser()); }
+int LocationService_get_status(MonoObject*) { return LocationService::GetStatus(); }
+LocationInfo LocationService_get_lastData(MonoObject*) { return LocationService::GetLastData(); }
+
+void LocationService_CUSTOM_Start(MonoObject*, float desiredAccuracyInMeters, float updateDistanceInMeters)
+{
+    LocationService::Start(desiredAccuracyInMeters, updateDistanceInMeters);
+}
+
+void LocationService_CUSTOM_Stop(MonoObject*) { LocationService::Stop(); }

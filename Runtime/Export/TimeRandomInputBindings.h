@@ -96,3 +96,20 @@ void Gyroscope_CUSTOM_setEnabled_Internal(int index, MonoBoolean enabled);
 float Gyroscope_CUSTOM_getUpdateInterval_Internal(int index);
 // Clamped to a sixtieth of a second to one second.
 void Gyroscope_CUSTOM_setUpdateInterval_Internal(int index, float interval);
+
+// VornaEngine.Compass over the platform's heading updates.
+float Compass_get_magneticHeading(MonoObject* self);
+float Compass_get_trueHeading(MonoObject* self);
+Vector3f Compass_get_rawVector(MonoObject* self);
+double Compass_get_timestamp(MonoObject* self);
+MonoBoolean Compass_get_enabled(MonoObject* self);
+void Compass_set_enabled(MonoObject* self, MonoBoolean enabled);
+
+// VornaEngine.LocationService over the platform's location updates.
+struct LocationInfo;
+MonoBoolean LocationService_get_isEnabledByUser(MonoObject* self);
+int LocationService_get_status(MonoObject* self);
+// The last fix even while updates are not running (with a console note then).
+LocationInfo LocationService_get_lastData(MonoObject* self);
+void LocationService_CUSTOM_Start(MonoObject* self, float desiredAccuracyInMeters, float updateDistanceInMeters);
+void LocationService_CUSTOM_Stop(MonoObject* self);

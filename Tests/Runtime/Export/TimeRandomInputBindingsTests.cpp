@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "Classes/EAGLView.h"
+#include "Platform/CoreLocation/CLLocationManager.h"
+#include "Platform/CoreLocation/CoreLocationTestControl.h"
 #include "Platform/CoreMotion/CMMotionManager.h"
 #include "Platform/CoreMotion/CoreMotionTestControl.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "PlatformDependent/iPhonePlayer/LocationService.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Input/InputManager.h"
@@ -292,6 +296,10 @@ protected:
     static void Send(const std::vector<InjectedTouch>& touches, double timestamp)
     {
         PostTouchEvent(touches, timestamp);
+        Deliver();
+    }
+    static void Deliver()
+    {
         while (NSRunLoop::mainRunLoop().runInMode(kCFRunLoopDefaultMode, 0, true) == kCFRunLoopRunHandledSource)
         {
         }
@@ -366,5 +374,40 @@ TEST_F(TouchCallsTest, GyroscopeReadingsAndItsClampedInterval)
     EXPECT_EQ("0,0,0", Answer("GyroscopeReadings", {}).substr(0, 5));
     ResetMotionForTests();
     ResetCoreMotionForTests();
+}
+TEST_F(TouchCallsTest, LocationAndCompassThroughTheirUpdates)
+{
+    ResetCoreLocationForTests();
+    LocationService::ResetForTests();
+    CreateScreenManager();
+    SetLocationServicesEnabled(true);
+    SetHeadingAvailable(true);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ("0 0,0 0 0 0 Stopped", Answer("LastLocation", {}));
+    EXPECT_EQ("Location service updates are not enabled. Check Handheld.locationServiceStatus before querying last location.\n",
+              testing::internal::GetCapturedStdout());
+    int arguments = 2;
+    EXPECT_EQ("Initializing True True", Answer("StartLocation", { &arguments }));
+    PostLocation(CLLocation{ { 52.5, 13.25 }, 120.5, 10, 15, 1.7e9 });
+    Deliver();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ("1700000000 52.5,13.25 120.5 10 15 Running", Answer("LastLocation", {}));
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("Stopped", Answer("StopLocation", {}));
+    arguments = 0;
+    EXPECT_EQ("Initializing True True", Answer("StartLocation", { &arguments }));
+    Answer("StopLocation", {});
+
+    MonoBoolean on = 1, off = 0;
+    EXPECT_EQ("False 0 0 0,0,0 0", Answer("UseCompass", { &on }));
+    PostHeading(CLHeading{ 90.5, 92.25, 1, 2, 3, 1.7e9 + 1 });
+    Deliver();
+    EXPECT_EQ("True 90.5 92.25 1,2,3 1700000001", Answer("UseCompass", { &on }));
+    EXPECT_EQ("False 90.5 92.25 1,2,3 1700000001", Answer("UseCompass", { &off }));
+
+    DestroyScreenManager();
+    LocationService::ResetForTests();
+    ResetCoreLocationForTests();
 }
 } // namespace

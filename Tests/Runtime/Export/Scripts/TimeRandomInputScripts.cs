@@ -59,6 +59,38 @@ namespace ExportScripts
                    " " + q.x.ToString("R") + "," + q.y.ToString("R") + "," + q.z.ToString("R") + "," + q.w.ToString("R");
         }
 
+        public static string StartLocation(int arguments)
+        {
+            if (arguments == 0)
+                Input.location.Start();
+            else if (arguments == 1)
+                Input.location.Start(25.0f);
+            else
+                Input.location.Start(25.0f, 3.0f);
+            return Input.location.status + " " + Input.location.isEnabledByUser + " " + ((object)Input.location == Input.location);
+        }
+
+        public static string LastLocation()
+        {
+            LocationInfo l = Input.location.lastData;
+            return l.timestamp.ToString("R") + " " + l.latitude.ToString("R") + "," + l.longitude.ToString("R") + " " + l.altitude.ToString("R") +
+                   " " + l.horizontalAccuracy.ToString("R") + " " + l.verticalAccuracy.ToString("R") + " " + Input.location.status;
+        }
+
+        public static string StopLocation()
+        {
+            Input.location.Stop();
+            return Input.location.status.ToString();
+        }
+
+        public static string UseCompass(bool on)
+        {
+            Compass c = Input.compass;
+            c.enabled = on;
+            return c.enabled + " " + c.magneticHeading.ToString("R") + " " + c.trueHeading.ToString("R") + " " + Triple(c.rawVector) + " " +
+                   c.timestamp.ToString("R");
+        }
+
         public static void StopGyroscope() { Input.gyro.enabled = false; }
 
         public static string SwitchMultiTouch(bool on)
