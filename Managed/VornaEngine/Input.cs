@@ -170,6 +170,12 @@ namespace VornaEngine
             set;
         }
 
+        public static extern DeviceOrientation deviceOrientation
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public static extern bool isGyroAvailable
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
@@ -362,6 +368,17 @@ namespace VornaEngine
         public float altitude { get { return m_Altitude; } }
         public float horizontalAccuracy { get { return m_HorizontalAccuracy; } }
         public float verticalAccuracy { get { return m_VerticalAccuracy; } }
+    }
+
+    public enum DeviceOrientation
+    {
+        Unknown = 0,
+        Portrait = 1,
+        PortraitUpsideDown = 2,
+        LandscapeLeft = 3,
+        LandscapeRight = 4,
+        FaceUp = 5,
+        FaceDown = 6,
     }
 
     public enum TouchPhase

@@ -359,6 +359,11 @@ MonoBoolean Input_get_isGyroAvailable()
     return BoolToScriptingBool(IsGyroscopeAvailable());
 }
 
+int Input_get_deviceOrientation()
+{
+    return GetDeviceOrientation();
+}
+
 Vector3f Gyroscope_CUSTOM_rotationRate_Internal(int) { return GetGyroRotationRate(); }
 Vector3f Gyroscope_CUSTOM_rotationRateUnbiased_Internal(int) { return GetGyroRotationRateUnbiased(); }
 Vector3f Gyroscope_CUSTOM_gravity_Internal(int) { return GetGravity(); }

@@ -84,6 +84,8 @@ Vector3f Input_get_acceleration();
 MonoBoolean Input_get_multiTouchEnabled();
 void Input_set_multiTouchEnabled(MonoBoolean value);
 MonoBoolean Input_get_isGyroAvailable();
+// The first call makes the OS start reporting the orientation.
+int Input_get_deviceOrientation();
 
 // VornaEngine.Gyroscope: there is one gyroscope, so the index is not read.
 Vector3f Gyroscope_CUSTOM_rotationRate_Internal(int index);

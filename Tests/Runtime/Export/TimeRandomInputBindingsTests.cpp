@@ -11,6 +11,7 @@
 #include "Platform/CoreMotion/CMMotionManager.h"
 #include "Platform/CoreMotion/CoreMotionTestControl.h"
 #include "Platform/UIKit/NSRunLoop.h"
+#include "Platform/UIKit/UIDevice.h"
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "PlatformDependent/iPhonePlayer/LocationService.h"
@@ -409,5 +410,16 @@ TEST_F(TouchCallsTest, LocationAndCompassThroughTheirUpdates)
     DestroyScreenManager();
     LocationService::ResetForTests();
     ResetCoreLocationForTests();
+}
+TEST_F(TouchCallsTest, DeviceOrientationStartsTheOrientationReports)
+{
+    UIDevice& device = UIDevice::currentDevice();
+    ASSERT_FALSE(device.isGeneratingDeviceOrientationNotifications());
+    EXPECT_EQ("Portrait", Answer("Orientation", {}));
+    EXPECT_TRUE(device.isGeneratingDeviceOrientationNotifications());
+    device.setPhysicalOrientation(UIDeviceOrientationLandscapeLeft);
+    EXPECT_EQ("LandscapeLeft", Answer("Orientation", {}));
+    device.setPhysicalOrientation(UIDeviceOrientationFaceDown);
+    EXPECT_EQ("FaceDown", Answer("Orientation", {}));
 }
 } // namespace

@@ -91,6 +91,8 @@ namespace ExportScripts
                    c.timestamp.ToString("R");
         }
 
+        public static string Orientation() { return Input.deviceOrientation.ToString(); }
+
         public static void StopGyroscope() { Input.gyro.enabled = false; }
 
         public static string SwitchMultiTouch(bool on)
