@@ -7,34 +7,13 @@ namespace ExportScripts
     // Calls of the engine API's preference, profiler, layer, cache and reproduction classes.
     public static class SystemInfoCalls
     {
-        static string Outcome(Func<object> call)
-        {
-            try
-            {
-                object result = call();
-                if (result is float)
-                    return ((float)result).ToString("R");
-                return result == null ? "null" : result.ToString();
-            }
-            catch (Exception e)
-            {
-                if (e is TargetInvocationException && e.InnerException != null)
-                    e = e.InnerException;
-                return e.GetType().FullName + "|" + e.Message;
-            }
-        }
-
-        static object Private(Type type, string name, params object[] arguments)
-        {
-            return type.GetMethod(name, BindingFlags.Static | BindingFlags.NonPublic).Invoke(null, arguments);
-        }
 
         // Writes the key with the kind ("int", "float", "string"), then reads it as each kind.
         public static string WriteAndRead(string kind, string key)
         {
-            object written = kind == "int" ? Private(typeof(PlayerPrefs), "TrySetInt", key, 7)
-                           : kind == "float" ? Private(typeof(PlayerPrefs), "TrySetFloat", key, 2.5f)
-                           : Private(typeof(PlayerPrefs), "TrySetSetString", key, "text");
+            object written = kind == "int" ? CallText.Private(typeof(PlayerPrefs), "TrySetInt", key, 7)
+                           : kind == "float" ? CallText.Private(typeof(PlayerPrefs), "TrySetFloat", key, 2.5f)
+                           : CallText.Private(typeof(PlayerPrefs), "TrySetSetString", key, "text");
             return written + " " + PlayerPrefs.HasKey(key) + " " + PlayerPrefs.GetInt(key, -1) + " " +
                    PlayerPrefs.GetFloat(key, -1.5f).ToString("R") + " " + PlayerPrefs.GetString(key, "none");
         }
@@ -74,20 +53,20 @@ namespace ExportScripts
         {
             switch (name)
             {
-                case "LayerToName 32": return Outcome(() => "[" + LayerMask.LayerToName(32) + "]");
-                case "LayerToName -1": return Outcome(() => "[" + LayerMask.LayerToName(-1) + "]");
-                case "LayerToName 31": return Outcome(() => "[" + LayerMask.LayerToName(31) + "]");
-                case "LayerToName 0": return Outcome(() => "[" + LayerMask.LayerToName(0) + "]");
-                case "NameToLayer Default": return Outcome(() => LayerMask.NameToLayer("Default"));
-                case "NameToLayer Nope": return Outcome(() => LayerMask.NameToLayer("Nope"));
-                case "Profiler enabled": return Outcome(() => { Profiler.enabled = true; return Profiler.enabled; });
-                case "Profiler binary log": return Outcome(() => { Profiler.enableBinaryLog = true; return Profiler.enableBinaryLog; });
-                case "Profiler log file": return Outcome(() => { Profiler.logFile = "x"; return Profiler.logFile; });
-                case "Profiler supported": return Outcome(() => Profiler.supported);
-                case "Profiler samples": return Outcome(() => { Profiler.BeginSample("a"); Profiler.EndSample(); Profiler.AddFramesFromFile("f"); return Profiler.usedHeapSize + Profiler.GetRuntimeMemorySize(null); });
-                case "Reproduction": return Outcome(() => { VornaEngineInternal.Reproduction.CaptureScreenshot(); return "returned"; });
-                case "DeleteFromCache": return Outcome(() => Caching.DeleteFromCache("http://x/y.unity3d"));
-                case "GetVersionFromCache": return Outcome(() => Caching.GetVersionFromCache("http://x/y.unity3d"));
+                case "LayerToName 32": return CallText.Outcome(() => "[" + LayerMask.LayerToName(32) + "]");
+                case "LayerToName -1": return CallText.Outcome(() => "[" + LayerMask.LayerToName(-1) + "]");
+                case "LayerToName 31": return CallText.Outcome(() => "[" + LayerMask.LayerToName(31) + "]");
+                case "LayerToName 0": return CallText.Outcome(() => "[" + LayerMask.LayerToName(0) + "]");
+                case "NameToLayer Default": return CallText.Outcome(() => LayerMask.NameToLayer("Default"));
+                case "NameToLayer Nope": return CallText.Outcome(() => LayerMask.NameToLayer("Nope"));
+                case "Profiler enabled": return CallText.Outcome(() => { Profiler.enabled = true; return Profiler.enabled; });
+                case "Profiler binary log": return CallText.Outcome(() => { Profiler.enableBinaryLog = true; return Profiler.enableBinaryLog; });
+                case "Profiler log file": return CallText.Outcome(() => { Profiler.logFile = "x"; return Profiler.logFile; });
+                case "Profiler supported": return CallText.Outcome(() => Profiler.supported);
+                case "Profiler samples": return CallText.Outcome(() => { Profiler.BeginSample("a"); Profiler.EndSample(); Profiler.AddFramesFromFile("f"); return Profiler.usedHeapSize + Profiler.GetRuntimeMemorySize(null); });
+                case "Reproduction": return CallText.Outcome(() => { VornaEngineInternal.Reproduction.CaptureScreenshot(); return "returned"; });
+                case "DeleteFromCache": return CallText.Outcome(() => Caching.DeleteFromCache("http://x/y.unity3d"));
+                case "GetVersionFromCache": return CallText.Outcome(() => Caching.GetVersionFromCache("http://x/y.unity3d"));
             }
             return "unknown call " + name;
         }

@@ -7,13 +7,12 @@ namespace ExportScripts
     // Calls of the engine API's time, random and input classes, as scripts make them.
     public static class TimeRandomInputCalls
     {
-        const BindingFlags kPrivate = BindingFlags.Static | BindingFlags.NonPublic;
 
         static string Pair(Vector2 v) { return v.x.ToString("R") + "," + v.y.ToString("R"); }
 
         public static string TouchAt(int index)
         {
-            return Outcome(() =>
+            return CallText.Outcome(() =>
             {
                 Touch t = Input.GetTouch(index);
                 return t.fingerId + " " + Pair(t.position) + " " + Pair(t.deltaPosition) + " " + t.deltaTime.ToString("R") + " " +
@@ -25,7 +24,7 @@ namespace ExportScripts
 
         public static string AccelerationAt(int index)
         {
-            return Outcome(() =>
+            return CallText.Outcome(() =>
             {
                 AccelerationEvent e = Input.GetAccelerationEvent(index);
                 return e.acceleration.x.ToString("R") + "," + e.acceleration.y.ToString("R") + "," + e.acceleration.z.ToString("R") + " " +
@@ -101,43 +100,22 @@ namespace ExportScripts
             return Input.multiTouchEnabled.ToString();
         }
 
-        static string Outcome(Func<object> call)
-        {
-            try
-            {
-                object result = call();
-                if (result is float)
-                    return ((float)result).ToString("R");
-                return result == null ? "null" : result.ToString();
-            }
-            catch (Exception e)
-            {
-                if (e is TargetInvocationException && e.InnerException != null)
-                    e = e.InnerException;
-                return e.GetType().FullName + "|" + e.Message;
-            }
-        }
-
-        static object Private(Type type, string name, params object[] arguments)
-        {
-            return type.GetMethod(name, kPrivate).Invoke(null, arguments);
-        }
 
         public static void Seed(int seed) { VornaEngine.Random.seed = seed; }
         public static int GetSeed() { return VornaEngine.Random.seed; }
         public static float Value() { return VornaEngine.Random.value; }
         public static float Range(float min, float max) { return VornaEngine.Random.Range(min, max); }
-        public static int RangeInt(int min, int max) { return (int)Private(typeof(VornaEngine.Random), "RandomRangeInt", min, max); }
+        public static int RangeInt(int min, int max) { return (int)CallText.Private(typeof(VornaEngine.Random), "RandomRangeInt", min, max); }
         public static Vector3 OnSphere() { return VornaEngine.Random.onUnitSphere; }
         public static Vector3 InSphere() { return VornaEngine.Random.insideUnitSphere; }
-        public static Vector2 Circle() { return (Vector2)Private(typeof(VornaEngine.Random), "GetRandomUnitCircle"); }
+        public static Vector2 Circle() { return (Vector2)CallText.Private(typeof(VornaEngine.Random), "GetRandomUnitCircle"); }
         public static Quaternion Rotation() { return VornaEngine.Random.rotation; }
 
-        public static string Key(string form, int key) { return Outcome(() => Private(typeof(Input), form, key)); }
-        public static string KeyNamed(string form, string name) { return Outcome(() => Private(typeof(Input), form, name)); }
+        public static string Key(string form, int key) { return CallText.Outcome(() => CallText.Private(typeof(Input), form, key)); }
+        public static string KeyNamed(string form, string name) { return CallText.Outcome(() => CallText.Private(typeof(Input), form, name)); }
         public static string Mouse(string form, int button)
         {
-            return Outcome(() => form == "held" ? Input.GetMouseButton(button) : form == "down" ? Input.GetMouseButtonDown(button) : Input.GetMouseButtonUp(button));
+            return CallText.Outcome(() => form == "held" ? Input.GetMouseButton(button) : form == "down" ? Input.GetMouseButtonDown(button) : Input.GetMouseButtonUp(button));
         }
         public static float Axis(string name) { return Input.GetAxis(name); }
         public static bool Button(string name) { return Input.GetButton(name); }
@@ -145,9 +123,9 @@ namespace ExportScripts
         public static Vector3 MousePosition() { return Input.mousePosition; }
         public static Vector2 CursorRoundTrip(Vector2 value)
         {
-            Private(typeof(Input), "INTERNAL_set_compositionCursorPos", value);
+            CallText.Private(typeof(Input), "INTERNAL_set_compositionCursorPos", value);
             object[] arguments = { null };
-            Private(typeof(Input), "INTERNAL_get_compositionCursorPos", arguments);
+            CallText.Private(typeof(Input), "INTERNAL_get_compositionCursorPos", arguments);
             return (Vector2)arguments[0];
         }
 
