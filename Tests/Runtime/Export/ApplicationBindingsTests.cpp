@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ApplicationCallsTest, StreamedLevelAnswersFollowTheLevelList)
 {
-    UseLevels({ "Assets/A.unity", "Assets/B.unity" });
+    UseLevels({ "Assets/A.scene", "Assets/B.scene" });
     struct Case
     {
         int index;

@@ -65,8 +65,8 @@ namespace ExportScripts
                 case "Profiler supported": return CallText.Outcome(() => Profiler.supported);
                 case "Profiler samples": return CallText.Outcome(() => { Profiler.BeginSample("a"); Profiler.EndSample(); Profiler.AddFramesFromFile("f"); return Profiler.usedHeapSize + Profiler.GetRuntimeMemorySize(null); });
                 case "Reproduction": return CallText.Outcome(() => { VornaEngineInternal.Reproduction.CaptureScreenshot(); return "returned"; });
-                case "DeleteFromCache": return CallText.Outcome(() => Caching.DeleteFromCache("http://x/y.unity3d"));
-                case "GetVersionFromCache": return CallText.Outcome(() => Caching.GetVersionFromCache("http://x/y.unity3d"));
+                case "DeleteFromCache": return CallText.Outcome(() => Caching.DeleteFromCache("http://x/y.bundle"));
+                case "GetVersionFromCache": return CallText.Outcome(() => Caching.GetVersionFromCache("http://x/y.bundle"));
             }
             return "unknown call " + name;
         }
