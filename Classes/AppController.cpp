@@ -102,6 +102,12 @@ bool AppController::isPaused() const
 bool AppController::applicationDidFinishLaunchingWithOptions(UIApplication& application)
 {
     PrintLine("-> applicationDidFinishLaunching()");
+    const UIApplicationLaunchOptions& options = application.launchOptions();
+    PlayerEntryPoints& entries = GetPlayerEntryPoints();
+    if (options.localNotification && entries.receivedLocalNotification)
+        entries.receivedLocalNotification(*options.localNotification);
+    if (options.remoteNotification && entries.receivedRemoteNotification)
+        entries.receivedRemoteNotification(*options.remoteNotification);
     UIDevice& device = UIDevice::currentDevice();
     if (!device.isGeneratingDeviceOrientationNotifications())
         device.beginGeneratingDeviceOrientationNotifications();
@@ -264,6 +270,18 @@ void AppController::applicationWillTerminate(UIApplication&)
 {
     PrintLine("-> applicationWillTerminate()");
     PlayerShutdown();
+}
+
+void AppController::applicationDidReceiveLocalNotification(UIApplication&, const UILocalNotification& notification)
+{
+    if (GetPlayerEntryPoints().receivedLocalNotification)
+        GetPlayerEntryPoints().receivedLocalNotification(notification);
+}
+
+void AppController::applicationDidReceiveRemoteNotification(UIApplication&, const PropertyListValue& userInfo)
+{
+    if (GetPlayerEntryPoints().receivedRemoteNotification)
+        GetPlayerEntryPoints().receivedRemoteNotification(userInfo);
 }
 
 void AppController::applicationDidReceiveMemoryWarning(UIApplication&)

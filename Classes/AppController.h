@@ -42,6 +42,9 @@ public:
     void applicationWillEnterForeground(UIApplication& application) override;
     void applicationWillTerminate(UIApplication& application) override;
     void applicationDidReceiveMemoryWarning(UIApplication& application) override;
+    void applicationDidReceiveLocalNotification(UIApplication& application,
+                                                const UILocalNotification& notification) override;
+    void applicationDidReceiveRemoteNotification(UIApplication& application, const PropertyListValue& userInfo) override;
     unsigned applicationSupportedInterfaceOrientationsForWindow(UIApplication& application, UIWindow* window) override;
 
     void startVorna(UIApplication& application);

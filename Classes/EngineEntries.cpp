@@ -129,6 +129,8 @@ void InitApplication(const char* bundlePath)
         FailStartup("   gfx device intialization failed\n");
     if (!PlayerInitEngineGraphics())
         FailStartup("   gfx intialization failed\n");
+    if (GetGyroscopeAtStart())
+        EnableGyroscope();
     InitInput();
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/PlayerOptions.h"
 #include "Classes/QuitSignals.h"
 #include "Platform/UIKit/UIKitSettings.h"
+#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 
 namespace
 {
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     startup.capturePath = options.capturePath;
     InstallPlayerEntryPoints(startup);
 
+    SetGyroscopeAtStart(false);
     printf("-> registered mono modules %p\n", static_cast<const void*>(kScriptModules));
     AppController controller;
     return UIApplicationMain(argc, argv, controller);

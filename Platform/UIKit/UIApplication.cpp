@@ -5,6 +5,8 @@
 #include "Platform/UIKit/UIAccelerometer.h"
 #include "Platform/UIKit/UIKitInternal.h"
 #include "Platform/UIKit/UIKitSettings.h"
+#include "Platform/UIKit/UIKitTestControl.h"
+#include "Platform/UIKit/UILocalNotification.h"
 #include "Platform/UIKit/UIWindow.h"
 
 #include <cmath>
@@ -16,6 +18,12 @@ std::function<void()>& TerminateHandler()
 {
     static std::function<void()> handler;
     return handler;
+}
+
+UIApplicationLaunchOptions& NextLaunchOptions()
+{
+    static UIApplicationLaunchOptions options;
+    return options;
 }
 
 UIInterfaceOrientation StartingStatusBarOrientation()
@@ -123,6 +131,7 @@ void UIApplicationInternal::Launch(UIApplicationDelegate& delegate)
     app.m_Delegate = &delegate;
     app.m_State = UIApplicationStateInactive;
     app.m_StatusBarOrientation = StartingStatusBarOrientation();
+    app.m_LaunchOptions = NextLaunchOptions();
     delegate.applicationDidFinishLaunchingWithOptions(app);
     Post(ApplicationEvent::kBecomeActive);
 }
@@ -147,6 +156,8 @@ void UIApplicationInternal::Reset()
     app.m_KeyWindow = nullptr;
     app.m_StatusBarOrientation = StartingStatusBarOrientation();
     app.m_IdleTimerDisabled = false;
+    app.m_LaunchOptions = UIApplicationLaunchOptions();
+    NextLaunchOptions() = UIApplicationLaunchOptions();
     TerminateHandler() = nullptr;
 }
 
@@ -175,6 +186,35 @@ void PostApplicationEnterBackground()
 void PostApplicationMemoryWarning()
 {
     Post(ApplicationEvent::kMemoryWarning);
+}
+
+void SetApplicationLaunchOptions(const UIApplicationLaunchOptions& options)
+{
+    NextLaunchOptions() = options;
+}
+
+void PostLocalNotificationDelivery(const UILocalNotification& notification)
+{
+    NSRunLoop::mainRunLoop().performSelectorOnMainThread(
+        [notification] {
+            UIApplication& app = UIApplication::sharedApplication();
+            if (app.delegate())
+                app.delegate()->applicationDidReceiveLocalNotification(app, notification);
+        },
+        false);
+}
+
+void PostRemoteNotificationDelivery(const std::shared_ptr<const PropertyListValue>& userInfo)
+{
+    if (!userInfo)
+        return;
+    NSRunLoop::mainRunLoop().performSelectorOnMainThread(
+        [userInfo] {
+            UIApplication& app = UIApplication::sharedApplication();
+            if (app.delegate())
+                app.delegate()->applicationDidReceiveRemoteNotification(app, *userInfo);
+        },
+        false);
 }
 
 void PostApplicationTerminate()

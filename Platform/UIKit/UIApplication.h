@@ -1,8 +1,21 @@
 #pragma once
 
+#include <memory>
+
+#include "Platform/Foundation/PropertyList.h"
 #include "Platform/UIKit/UIDevice.h"
 
 class UIApplication;
+struct UILocalNotification;
+
+// What the application was launched for: a local notification the person opened it from
+// (UIApplicationLaunchOptionsLocalNotificationKey) and a remote one's payload
+// (UIApplicationLaunchOptionsRemoteNotificationKey); each null when absent.
+struct UIApplicationLaunchOptions
+{
+    std::shared_ptr<const UILocalNotification> localNotification;
+    PropertyListRef remoteNotification;
+};
 class UIWindow;
 
 enum UIApplicationState
@@ -25,6 +38,14 @@ public:
     // After it returns the process ends (see SetApplicationTerminateHandler).
     virtual void applicationWillTerminate(UIApplication& application) {}
     virtual void applicationDidReceiveMemoryWarning(UIApplication& application) {}
+    // A notification delivered while the application runs.
+    virtual void applicationDidReceiveLocalNotification(UIApplication& application,
+                                                        const UILocalNotification& notification)
+    {
+    }
+    virtual void applicationDidReceiveRemoteNotification(UIApplication& application, const PropertyListValue& userInfo)
+    {
+    }
     // application:supportedInterfaceOrientationsForWindow: -- an orientation mask, by default all.
     virtual unsigned applicationSupportedInterfaceOrientationsForWindow(UIApplication& application, UIWindow* window)
     {
@@ -48,6 +69,8 @@ public:
     // outside 1-4 are ignored.
     UIInterfaceOrientation statusBarOrientation() const { return m_StatusBarOrientation; }
     void setStatusBarOrientation(UIInterfaceOrientation orientation);
+    // The options of the current launch; empty when it had none.
+    const UIApplicationLaunchOptions& launchOptions() const { return m_LaunchOptions; }
     bool isIdleTimerDisabled() const { return m_IdleTimerDisabled; }
     void setIdleTimerDisabled(bool disabled) { m_IdleTimerDisabled = disabled; }
 
@@ -59,6 +82,7 @@ private:
     UIWindow* m_KeyWindow = nullptr;
     UIInterfaceOrientation m_StatusBarOrientation = UIInterfaceOrientationPortrait;
     bool m_IdleTimerDisabled = false;
+    UIApplicationLaunchOptions m_LaunchOptions;
 };
 
 // Launches the application: applicationDidFinishLaunchingWithOptions, then from the main run

@@ -5,10 +5,14 @@
 #include "Platform/UIKit/UITouch.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class UIView;
+struct UIApplicationLaunchOptions;
+struct UILocalNotification;
+class PropertyListValue;
 
 // The test-control side of UIKit: what a person, the device and the OS would do. Each Post call
 // may come from any thread; it is delivered from the main run loop as one handled source.
@@ -54,6 +58,12 @@ void PostApplicationMemoryWarning();
 void PostApplicationTerminate();
 // UIDevice::setPhysicalOrientation from the run loop.
 void PostDeviceOrientation(UIDeviceOrientation orientation);
+
+// The options the next launch hands the delegate (kept until ResetUIKitForTests).
+void SetApplicationLaunchOptions(const UIApplicationLaunchOptions& options);
+// The OS delivers a notification to the running application.
+void PostLocalNotificationDelivery(const UILocalNotification& notification);
+void PostRemoteNotificationDelivery(const std::shared_ptr<const PropertyListValue>& userInfo);
 
 // What ends the process after applicationWillTerminate; by default exit(0). A test's handler
 // usually stops the main run loop so that UIApplicationMain returns.

@@ -9,6 +9,7 @@ namespace
 PlayerEntryPoints gEntries = {};
 ScreenSurfaceHooks gSurfaceHooks = {};
 float gScreenScale = 1.0f;
+bool gGyroscopeAtStart = false;
 }
 
 PlayerEntryPoints& GetPlayerEntryPoints()
@@ -19,6 +20,16 @@ PlayerEntryPoints& GetPlayerEntryPoints()
 void ResetPlayerEntryPoints()
 {
     gEntries = PlayerEntryPoints();
+}
+
+void SetGyroscopeAtStart(bool enabled)
+{
+    gGyroscopeAtStart = enabled;
+}
+
+bool GetGyroscopeAtStart()
+{
+    return gGyroscopeAtStart;
 }
 
 void PlayerInitApplication(const char* bundlePath)

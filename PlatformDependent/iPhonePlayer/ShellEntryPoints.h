@@ -4,6 +4,8 @@
 
 class UITouch;
 class UIEvent;
+class PropertyListValue;
+struct UILocalNotification;
 
 // The engine entries the application shell calls. Those that reach into the engine proper are a
 // table the engine fills at start-up; a null member does nothing (queries answer the default
@@ -40,6 +42,10 @@ struct PlayerEntryPoints
     void (*createKeyboardDelegate)();
     void (*setKeyboardViewsHidden)(bool hidden);
 
+    // Notifications received at launch or while running, for the input layer's lists.
+    void (*receivedLocalNotification)(const UILocalNotification& notification);
+    void (*receivedRemoteNotification)(const PropertyListValue& userInfo);
+
     bool (*isScreenshotPending)();
     void (*capturePendingScreenshot)();
 };
@@ -47,6 +53,10 @@ struct PlayerEntryPoints
 PlayerEntryPoints& GetPlayerEntryPoints();
 // Every member back to null.
 void ResetPlayerEntryPoints();
+
+// Whether start-up enables the gyroscope (before input starts); cleared as the process starts.
+void SetGyroscopeAtStart(bool enabled);
+bool GetGyroscopeAtStart();
 
 void PlayerInitApplication(const char* bundlePath);
 void PlayerStartFirstLevel();

@@ -10,9 +10,11 @@
 #include "Platform/EAGL/CAEAGLLayer.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIDevice.h"
+#include "Platform/UIKit/UILocalNotification.h"
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Input/InputManager.h"
@@ -45,6 +47,9 @@ bool IsFinished(int phase)
 }
 
 TouchSlot gSlots[kMaxTouchCount];
+
+std::vector<UILocalNotification> gLocalNotifications;
+std::vector<RemoteNotificationData> gRemoteNotifications;
 // Read by acceleration samples on other threads.
 std::atomic<unsigned> gInputFrame{0};
 
@@ -234,6 +239,8 @@ void InstallInputEntryPoints(PlayerEntryPoints& entries)
     entries.queueAcceleration = AddAccelerationEvent;
     entries.createKeyboardDelegate = CreateKeyboardDelegate;
     entries.setKeyboardViewsHidden = SetKeyboardViewsHidden;
+    entries.receivedLocalNotification = AddLocalNotification;
+    entries.receivedRemoteNotification = AddRemoteNotification;
 }
 
 void ProcessTouchSet(const std::vector<UITouch*>& changed, const std::vector<UITouch*>& all)
@@ -605,4 +612,52 @@ void EmulateMouseFromTouches()
         gLastMousePosition = position;
     }
     SendMouseEventsFromTouches(*input, active);
+}
+
+void AddLocalNotification(const UILocalNotification& notification)
+{
+    gLocalNotifications.push_back(notification);
+}
+
+void AddRemoteNotification(const PropertyListValue& userInfo)
+{
+    gRemoteNotifications.push_back(MakeRemoteNotificationData(userInfo));
+}
+
+size_t GetLocalNotificationCount()
+{
+    return gLocalNotifications.size();
+}
+
+size_t GetRemoteNotificationCount()
+{
+    return gRemoteNotifications.size();
+}
+
+std::unique_ptr<UILocalNotification> CopyLocalNotification(size_t index)
+{
+    if (index >= gLocalNotifications.size())
+        return nullptr;
+    return std::make_unique<UILocalNotification>(gLocalNotifications[index]);
+}
+
+std::unique_ptr<RemoteNotificationData> CopyRemoteNotification(size_t index)
+{
+    if (index >= gRemoteNotifications.size())
+        return nullptr;
+    std::unique_ptr<RemoteNotificationData> copy = std::make_unique<RemoteNotificationData>(gRemoteNotifications[index]);
+    // A mutable copy of the user info: a dictionary of its own with the same entries.
+    if (copy->userInfo)
+        copy->userInfo = PropertyListValue::Dictionary(copy->userInfo->DictionaryValue());
+    return copy;
+}
+
+void ClearLocalNotifications()
+{
+    gLocalNotifications.clear();
+}
+
+void ClearRemoteNotifications()
+{
+    gRemoteNotifications.clear();
 }

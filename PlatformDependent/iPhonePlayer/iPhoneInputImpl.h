@@ -7,9 +7,14 @@
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
 
+#include <memory>
+
+class PropertyListValue;
 class UITouch;
 class UIView;
 struct PlayerEntryPoints;
+struct RemoteNotificationData;
+struct UILocalNotification;
 
 // A touch as scripts receive it (32 bytes). Positions in pixels, origin at the bottom left.
 struct Touch
@@ -97,3 +102,15 @@ void SetQueueMouseEventHook(QueueMouseEventHook hook);
 // Mouse buttons 0-2 as keys 323-325 while fingers are down, the mouse position and delta, and
 // the GUI mouse events. At the end of AdvanceTouchPhases.
 void EmulateMouseFromTouches();
+
+// Notifications the application received, oldest first. Main thread only.
+void AddLocalNotification(const UILocalNotification& notification);
+// From the payload's user-info dictionary.
+void AddRemoteNotification(const PropertyListValue& userInfo);
+size_t GetLocalNotificationCount();
+size_t GetRemoteNotificationCount();
+// A copy the caller owns; null for an index outside the list.
+std::unique_ptr<UILocalNotification> CopyLocalNotification(size_t index);
+std::unique_ptr<RemoteNotificationData> CopyRemoteNotification(size_t index);
+void ClearLocalNotifications();
+void ClearRemoteNotifications();

@@ -19,10 +19,14 @@
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitSettings.h"
+#include "Platform/CoreMotion/CoreMotionTestControl.h"
 #include "Platform/UIKit/UIKitTestControl.h"
+#include "Platform/UIKit/UILocalNotification.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Player.h"
 #include "Tests/Classes/PlayerTestSupport.h"
@@ -176,6 +180,45 @@ void RunQuitSignalScenario(const std::string& folder)
     RunPlayerScenario();
 }
 
+// Launched from a local and a remote notification with the gyroscope asked for at start; one more
+// local notification arrives while frames run.
+void RunNotificationLaunchScenario(const std::string& folder)
+{
+    StartScenario(folder);
+    SetGyroAvailable(true);
+    SetGyroscopeAtStart(true);
+    UIApplicationLaunchOptions options;
+    UILocalNotification opened;
+    opened.alertBody = "opened";
+    options.localNotification = std::make_shared<UILocalNotification>(opened);
+    options.remoteNotification = PropertyListValue::Dictionary(
+        {{PropertyListValue::String("aps"),
+          PropertyListValue::Dictionary({{PropertyListValue::String("alert"), PropertyListValue::String("pushed")}})}});
+    SetApplicationLaunchOptions(options);
+    s_AfterFrame = [](int frame) {
+        if (frame == 1)
+        {
+            if (!IsGyroscopeEnabled())
+                FailScenario("the gyroscope did not start with the player");
+            if (GetLocalNotificationCount() != 1 || GetRemoteNotificationCount() != 1)
+                FailScenario("the launch notifications were not kept");
+            if (CopyRemoteNotification(0)->alertBody != "pushed")
+                FailScenario("the remote notification's alert is lost");
+            UILocalNotification later;
+            later.alertBody = "later";
+            PostLocalNotificationDelivery(later);
+        }
+        else if (frame == 3)
+        {
+            if (GetLocalNotificationCount() != 2 || *CopyLocalNotification(0)->alertBody != "opened" ||
+                *CopyLocalNotification(1)->alertBody != "later")
+                FailScenario("the delivered notification was not kept after the launch one");
+            s_QuitBeforeNextFrame = true;
+        }
+    };
+    RunPlayerScenario();
+}
+
 // The death test's child runs the test body again: it takes the parent's folder.
 class ScenarioFolder
 {
@@ -247,4 +290,11 @@ TEST(EngineEntries, TerminateCleansUpAndEndsTheProcess)
     EXPECT_EXIT(RunTerminateScenario(folder.Path()), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(playertest::HasLinesInOrder(folder.Output(), {"SampleLogger: Start", "-> applicationWillTerminate()",
                                                               "SampleLogger: OnApplicationQuit after 3 updates"}));
+}
+
+TEST(EngineEntries, LaunchNotificationsAndTheGyroscopeAtStartReachTheInputLayer)
+{
+    ScenarioFolder folder;
+    EXPECT_EXIT(RunNotificationLaunchScenario(folder.Path()), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(playertest::HasLinesInOrder(folder.Output(), {"SampleLogger: Start", "SampleLogger: OnApplicationQuit"}));
 }
