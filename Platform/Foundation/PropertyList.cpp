@@ -24,7 +24,7 @@ PropertyListRef PropertyListValue::String(const std::string& text)
     return Make(value);
 }
 
-PropertyListRef PropertyListValue::Bool(bool flag)
+PropertyListRef PropertyListValue::Boolean(bool flag)
 {
     PropertyListValue* value = new PropertyListValue(kNumber);
     value->m_NumberType = 'c';

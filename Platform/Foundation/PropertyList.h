@@ -21,7 +21,7 @@ public:
     typedef std::vector<std::pair<PropertyListRef, PropertyListRef>> Entries;
 
     static PropertyListRef String(const std::string& text);
-    static PropertyListRef Bool(bool value);
+    static PropertyListRef Boolean(bool value);
     static PropertyListRef Int32(int32_t value);
     static PropertyListRef Int64(int64_t value);
     static PropertyListRef Float(float value);

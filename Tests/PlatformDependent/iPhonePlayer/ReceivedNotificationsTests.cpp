@@ -36,7 +36,7 @@ TEST(RemoteNotificationData, PayloadsGiveTheRecordScriptsRead)
     const Case cases[] = {
         {"plain alert", Payload({{Text("alert"), Text("Hello")}}), "Hello", true, 0, "", 0},
         {"alert dictionary",
-         Payload({{Text("alert"), P::Dictionary({{Text("body"), Text("Body")}, {Text("show-view"), P::Bool(false)}})},
+         Payload({{Text("alert"), P::Dictionary({{Text("body"), Text("Body")}, {Text("show-view"), P::Boolean(false)}})},
                   {Text("badge"), P::Int32(3)},
                   {Text("sound"), Text("ding.caf")}}),
          "Body", false, 3, "ding.caf", 0},
