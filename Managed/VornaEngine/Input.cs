@@ -1,4 +1,5 @@
 using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
 
 namespace VornaEngine
 {
@@ -108,6 +109,17 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_set_compositionCursorPos(ref Vector2 value);
 
+        public static Vector2 compositionCursorPos
+        {
+            get
+            {
+                Vector2 value;
+                INTERNAL_get_compositionCursorPos(out value);
+                return value;
+            }
+            set { INTERNAL_set_compositionCursorPos(ref value); }
+        }
+
         public static extern bool imeIsSelected
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
@@ -214,6 +226,16 @@ namespace VornaEngine
                     m_MainGyro = new Gyroscope(mainGyroIndex_Internal());
                 return m_MainGyro;
             }
+        }
+
+        public static Quaternion constantRotation
+        {
+            get { return new Quaternion(0.0f, 0.0f, 0.0f, 1.0f); }
+        }
+
+        public static Vector3 constantVector
+        {
+            get { return Vector3.zero; }
         }
     }
 
@@ -353,6 +375,7 @@ namespace VornaEngine
     }
 
     // The platform's location record, field for field.
+    [StructLayout(LayoutKind.Sequential)]
     public struct LocationInfo
     {
         private double m_Timestamp;
@@ -391,6 +414,7 @@ namespace VornaEngine
     }
 
     // The platform's touch record, field for field.
+    [StructLayout(LayoutKind.Sequential)]
     public struct Touch
     {
         private int m_FingerId;
@@ -408,6 +432,7 @@ namespace VornaEngine
         public TouchPhase phase { get { return (TouchPhase)m_Phase; } }
     }
 
+    [StructLayout(LayoutKind.Sequential)]
     public struct AccelerationEvent
     {
         private Vector3 m_Acceleration;

@@ -16,8 +16,23 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern float Range(float min, float max);
 
+        public static int Range(int min, int max)
+        {
+            return RandomRangeInt(min, max);
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern int RandomRangeInt(int min, int max);
+
+        public static float RangeAlias(float min, float max)
+        {
+            return Range(min, max);
+        }
+
+        public static int RangeAlias(int min, int max)
+        {
+            return Range(min, max);
+        }
 
         public static extern float value
         {
@@ -29,6 +44,11 @@ namespace VornaEngine
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
             get;
+        }
+
+        public static Vector2 insideUnitCircle
+        {
+            get { return GetRandomUnitCircle(); }
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

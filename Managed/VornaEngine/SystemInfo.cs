@@ -4,7 +4,10 @@ namespace VornaEngine
 {
     public enum DeviceType
     {
+        Unknown = 0,
         Handheld = 1,
+        Console = 2,
+        Desktop = 3,
     }
 
     // Facts of the device and of its graphics.

@@ -7,6 +7,11 @@ namespace VornaEngine
         public extern string text { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         public extern byte[] bytes { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public override string ToString()
+        {
+            return text;
+        }
     }
 
     public partial class Material : Object

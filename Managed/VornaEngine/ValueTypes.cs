@@ -8,10 +8,6 @@ namespace VornaEngine
     {
     }
 
-    public partial struct LayerMask
-    {
-    }
-
     public struct Keyframe
     {
     }

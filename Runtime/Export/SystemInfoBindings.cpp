@@ -125,7 +125,7 @@ void Profiler_set_enableBinaryLog(MonoBoolean) { ReportNoProfiler(); }
 MonoString* Profiler_get_logFile() { return NULL; }
 void Profiler_set_logFile(MonoString*) { ReportNoProfiler(); }
 void Profiler_CUSTOM_AddFramesFromFile(MonoString*) {}
-void Profiler_CUSTOM_BeginSample(MonoString*) {}
+void Profiler_CUSTOM_BeginSample(MonoString*, MonoObject*) {}
 void Profiler_CUSTOM_BeginSampleOnly(MonoString*) {}
 void Profiler_CUSTOM_EndSample() {}
 unsigned Profiler_get_usedHeapSize() { return 0; }

@@ -58,7 +58,7 @@ void Profiler_set_enableBinaryLog(MonoBoolean value);
 MonoString* Profiler_get_logFile();
 void Profiler_set_logFile(MonoString* value);
 void Profiler_CUSTOM_AddFramesFromFile(MonoString* file);
-void Profiler_CUSTOM_BeginSample(MonoString* name);
+void Profiler_CUSTOM_BeginSample(MonoString* name, MonoObject* targetObject);
 void Profiler_CUSTOM_BeginSampleOnly(MonoString* name);
 void Profiler_CUSTOM_EndSample();
 unsigned Profiler_get_usedHeapSize();

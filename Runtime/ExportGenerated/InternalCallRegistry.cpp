@@ -27,7 +27,7 @@ void RegisterAllInternalCalls()
 void InstallInternalCallRegistration()
 {
     SetRegisterAllInternalCallsFunction(RegisterAllInternalCalls);
-    SetEngineAssemblyLoadedCallback(CheckMathTypeLayouts);
+    SetEngineAssemblyLoadedCallback(CheckEngineTypeLayouts);
 }
 
 void ForEachInternalCall(void (*visit)(const char* name, const void* function))

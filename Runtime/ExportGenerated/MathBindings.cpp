@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "PlatformDependent/iPhonePlayer/LocationService.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Geometry/Intersection.h"
@@ -320,38 +322,60 @@ const TypeLayout kMathTypeLayouts[] = {
         { "e03", 48 }, { "e13", 52 }, { "e23", 56 }, { "e33", 60 } }, 16 },
 };
 
+// Records that cross internal calls by value, with the platform layer's structures behind them.
+const TypeLayout kRecordTypeLayouts[] = {
+    { "Touch", sizeof(Touch), {
+        { "m_FingerId", offsetof(Touch, fingerId) }, { "m_Position", offsetof(Touch, position) },
+        { "m_PositionDelta", offsetof(Touch, deltaPosition) }, { "m_TimeDelta", offsetof(Touch, deltaTime) },
+        { "m_TapCount", offsetof(Touch, tapCount) }, { "m_Phase", offsetof(Touch, phase) } }, 6 },
+    { "iPhoneTouch", sizeof(Touch), {
+        { "m_FingerId", offsetof(Touch, fingerId) }, { "m_Position", offsetof(Touch, position) },
+        { "m_PositionDelta", offsetof(Touch, deltaPosition) }, { "m_TimeDelta", offsetof(Touch, deltaTime) },
+        { "m_TapCount", offsetof(Touch, tapCount) }, { "m_Phase", offsetof(Touch, phase) } }, 6 },
+    { "AccelerationEvent", sizeof(Acceleration), { { "m_Acceleration", offsetof(Acceleration, acc) }, { "m_TimeDelta", offsetof(Acceleration, deltaTime) } }, 2 },
+    { "iPhoneAccelerationEvent", sizeof(Acceleration), { { "m_Acceleration", offsetof(Acceleration, acc) }, { "m_TimeDelta", offsetof(Acceleration, deltaTime) } }, 2 },
+    { "LocationInfo", sizeof(LocationInfo), {
+        { "m_Timestamp", offsetof(LocationInfo, timestamp) }, { "m_Latitude", offsetof(LocationInfo, latitude) },
+        { "m_Longitude", offsetof(LocationInfo, longitude) }, { "m_Altitude", offsetof(LocationInfo, altitude) },
+        { "m_HorizontalAccuracy", offsetof(LocationInfo, horizontalAccuracy) }, { "m_VerticalAccuracy", offsetof(LocationInfo, verticalAccuracy) } }, 6 },
+    // The script-field serializer reads a layer mask as one 32-bit bit field.
+    { "LayerMask", sizeof(uint32_t), { { "m_Mask", 0 } }, 1 },
+};
+
 #undef MATH_FIELD
 
 static_assert(offsetof(Matrix4x4f, m_Data) == 0 && sizeof(Matrix4x4f) == 16 * sizeof(float), "Matrix4x4f is sixteen floats");
+static_assert(sizeof(Touch) == 32 && sizeof(Acceleration) == 16 && offsetof(LocationInfo, timestamp) == 0, "the records scripts receive");
 
 void LayoutError(const std::string& message)
 {
     ErrorString(message);
 }
-} // namespace
 
-bool CheckMathTypeLayouts(MonoImage* engineImage)
+template<size_t N>
+bool CheckTypeLayouts(MonoImage* engineImage, const char* what, const TypeLayout (&layouts)[N])
 {
+    const std::string label = std::string(what) + " layout check: ";
     if (engineImage == NULL)
     {
-        LayoutError("Math type layout check: no engine API image");
+        LayoutError(label + "no engine API image");
         return false;
     }
     bool matches = true;
-    for (const TypeLayout& type : kMathTypeLayouts)
+    for (const TypeLayout& type : layouts)
     {
         const std::string typeName = std::string("VornaEngine.") + type.name;
         MonoClass* klass = mono_class_from_name(engineImage, "VornaEngine", type.name);
         if (klass == NULL)
         {
-            LayoutError("Math type layout check: " + typeName + " is missing");
+            LayoutError(label + typeName + " is missing");
             matches = false;
             continue;
         }
         const int size = mono_class_value_size(klass, NULL);
         if (size < 0 || static_cast<size_t>(size) != type.size)
         {
-            LayoutError("Math type layout check: " + typeName + " is " + std::to_string(size) + " bytes, the engine's " + std::to_string(type.size));
+            LayoutError(label + typeName + " is " + std::to_string(size) + " bytes, the engine's " + std::to_string(type.size));
             matches = false;
         }
         for (int i = 0; i < type.fieldCount; i++)
@@ -360,7 +384,7 @@ bool CheckMathTypeLayouts(MonoImage* engineImage)
             MonoClassField* managed = mono_class_get_field_from_name(klass, field.name);
             if (managed == NULL)
             {
-                LayoutError("Math type layout check: " + typeName + " has no field " + field.name);
+                LayoutError(label + typeName + " has no field " + field.name);
                 matches = false;
                 continue;
             }
@@ -368,10 +392,28 @@ bool CheckMathTypeLayouts(MonoImage* engineImage)
             const long offset = static_cast<long>(mono_field_get_offset(managed)) - static_cast<long>(sizeof(MonoObject));
             if (offset != static_cast<long>(field.offset))
             {
-                LayoutError("Math type layout check: " + typeName + "." + field.name + " is at " + std::to_string(offset) + ", the engine's at " + std::to_string(field.offset));
+                LayoutError(label + typeName + "." + field.name + " is at " + std::to_string(offset) + ", the engine's at " + std::to_string(field.offset));
                 matches = false;
             }
         }
     }
     return matches;
+}
+} // namespace
+
+bool CheckMathTypeLayouts(MonoImage* engineImage)
+{
+    return CheckTypeLayouts(engineImage, "Math type", kMathTypeLayouts);
+}
+
+bool CheckRecordTypeLayouts(MonoImage* engineImage)
+{
+    return CheckTypeLayouts(engineImage, "Record type", kRecordTypeLayouts);
+}
+
+bool CheckEngineTypeLayouts(MonoImage* engineImage)
+{
+    const bool math = CheckMathTypeLayouts(engineImage);
+    const bool records = CheckRecordTypeLayouts(engineImage);
+    return math && records;
 }

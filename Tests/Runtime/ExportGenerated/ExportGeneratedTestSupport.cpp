@@ -89,6 +89,17 @@ MonoImage* ProbeImage()
     return s_Manager->GetImage(MonoManager::kScriptAssemblies);
 }
 
+MonoImage* ListProbeImage()
+{
+    static MonoImage* s_Image = NULL;
+    if (s_Image == NULL)
+    {
+        MonoAssembly* assembly = mono_domain_assembly_open(mono_domain_get(), PathToAbsolutePath("Managed/ExportGeneratedListProbes.dll").c_str());
+        s_Image = assembly != NULL ? mono_assembly_get_image(assembly) : NULL;
+    }
+    return s_Image;
+}
+
 MonoClass* ProbeClass(const char* name)
 {
     return mono_class_from_name(ProbeImage(), "ExportGeneratedTests", name);

@@ -15,6 +15,9 @@ namespace ExportGeneratedTestSupport
 MonoManager& Manager();
 MonoImage* EngineImage();
 MonoImage* ProbeImage();
+// Probes in namespaces of the engine API, in an assembly of their own so that they can share
+// the engine API's class names; loaded on first use.
+MonoImage* ListProbeImage();
 MonoClass* ProbeClass(const char* name);
 MonoClass* EngineClass(const char* name);
 

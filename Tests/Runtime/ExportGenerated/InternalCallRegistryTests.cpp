@@ -298,22 +298,6 @@ TEST(InternalCallRegistryTest, HandsEveryCallToTheRuntimeOnceInListOrder)
     EXPECT_EQ(unbound, unboundFunctions.size());
 }
 
-namespace
-{
-// Probes in namespaces of the engine API, in an assembly of their own so that they can share
-// the engine API's class names; loaded on first use.
-MonoImage* ListProbeImage()
-{
-    static MonoImage* s_Image = NULL;
-    if (s_Image == NULL)
-    {
-        MonoAssembly* assembly = mono_domain_assembly_open(mono_domain_get(), PathToAbsolutePath("Managed/ExportGeneratedListProbes.dll").c_str());
-        s_Image = assembly != NULL ? mono_assembly_get_image(assembly) : NULL;
-    }
-    return s_Image;
-}
-} // namespace
-
 TEST(InternalCallRegistryTest, TheRuntimeBindsListedNamesToTheirFunctionsFromStartUp)
 {
     MonoImage* image = ListProbeImage();

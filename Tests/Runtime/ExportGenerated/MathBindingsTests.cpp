@@ -70,6 +70,45 @@ TEST(MathBindings, LayoutCheckReportsAMismatch)
     EXPECT_FALSE(CheckMathTypeLayouts(NULL));
 }
 
+TEST(MathBindings, RecordsThatCrossCallsHaveThePlatformLayersLayout)
+{
+    MathLogCapture capture;
+    EXPECT_TRUE(CheckRecordTypeLayouts(ExportGeneratedTestSupport::EngineImage()));
+    EXPECT_TRUE(CheckEngineTypeLayouts(ExportGeneratedTestSupport::EngineImage()));
+    EXPECT_TRUE(s_MathLog.empty());
+
+    struct Case { const char* type; int size; const char* field; int offset; };
+    const Case cases[] = {
+        {"Touch", 32, "m_Phase", 28}, {"iPhoneTouch", 32, "m_TimeDelta", 20}, {"AccelerationEvent", 16, "m_TimeDelta", 12},
+        {"iPhoneAccelerationEvent", 16, "m_TimeDelta", 12}, {"LocationInfo", 32, "m_Timestamp", 0}, {"LayerMask", 4, "m_Mask", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        MonoClass* klass = ExportGeneratedTestSupport::EngineClass(c.type);
+        ASSERT_NE(nullptr, klass);
+        EXPECT_EQ(c.size, mono_class_value_size(klass, NULL));
+        EXPECT_EQ(sizeof(MonoObject) + c.offset, mono_field_get_offset(mono_class_get_field_from_name(klass, c.field)));
+    }
+}
+
+TEST(MathBindings, RecordCheckReportsAFieldOutOfOrder)
+{
+    MathLogCapture capture;
+    EXPECT_FALSE(CheckRecordTypeLayouts(ExportGeneratedTestSupport::ListProbeImage()));
+    std::vector<std::string> touchLines;
+    for (const LoggedLine& line : s_MathLog)
+        if (line.message.find("VornaEngine.Touch.") != std::string::npos)
+            touchLines.push_back(line.message);
+    const std::vector<std::string> expected = {
+        "Record type layout check: VornaEngine.Touch.m_Position is at 8, the engine's at 4",
+        "Record type layout check: VornaEngine.Touch.m_PositionDelta is at 16, the engine's at 12",
+        "Record type layout check: VornaEngine.Touch.m_TimeDelta is at 4, the engine's at 20",
+    };
+    EXPECT_EQ(expected, touchLines);
+    EXPECT_FALSE(CheckEngineTypeLayouts(NULL));
+}
+
 TEST(MathBindings, PowersOfTwo)
 {
     struct Case { int value, next, closest; bool isPower; };

@@ -1,4 +1,5 @@
 using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
 
 // Classes named as in the engine API, declaring some of its internal calls; this assembly does
 // not see the engine API, so the names do not clash.
@@ -12,6 +13,23 @@ namespace VornaEngine
     public class Camera
     {
         [MethodImpl(MethodImplOptions.InternalCall)] public extern float get_fieldOfView();
+    }
+
+    public struct Vector2
+    {
+        public float x, y;
+    }
+
+    // The touch record with its time delta moved ahead of the positions.
+    [StructLayout(LayoutKind.Sequential)]
+    public struct Touch
+    {
+        public int m_FingerId;
+        public float m_TimeDelta;
+        public Vector2 m_Position;
+        public Vector2 m_PositionDelta;
+        public int m_TapCount;
+        public int m_Phase;
     }
 }
 
