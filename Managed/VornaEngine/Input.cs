@@ -27,6 +27,36 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern bool GetKeyDownString(string name);
 
+        public static bool GetKey(string name)
+        {
+            return GetKeyString(name);
+        }
+
+        public static bool GetKey(KeyCode key)
+        {
+            return GetKeyInt((int)key);
+        }
+
+        public static bool GetKeyDown(string name)
+        {
+            return GetKeyDownString(name);
+        }
+
+        public static bool GetKeyDown(KeyCode key)
+        {
+            return GetKeyDownInt((int)key);
+        }
+
+        public static bool GetKeyUp(string name)
+        {
+            return GetKeyUpString(name);
+        }
+
+        public static bool GetKeyUp(KeyCode key)
+        {
+            return GetKeyUpInt((int)key);
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern float GetAxis(string axisName);
 

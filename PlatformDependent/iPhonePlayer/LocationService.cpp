@@ -108,6 +108,11 @@ void LocationService::Stop()
     gState.locationStatus = kLocationServiceStopped;
 }
 
+const CLLocationManager* LocationService::GetManager()
+{
+    return gState.manager;
+}
+
 int LocationService::GetStatus()
 {
     return gState.locationStatus;

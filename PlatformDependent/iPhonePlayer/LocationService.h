@@ -2,6 +2,8 @@
 
 #include "Runtime/Math/Vector3.h"
 
+class CLLocationManager;
+
 // As scripts receive it.
 struct LocationInfo
 {
@@ -49,6 +51,9 @@ public:
     static bool IsCompassEnabled();
     static int GetCompassStatus();
     static HeadingData GetLastHeading();
+
+    // The OS location manager once made; null before.
+    static const CLLocationManager* GetManager();
 
     // Back to the state at program start; the manager, once made, stays.
     static void ResetForTests();

@@ -1,6 +1,10 @@
 # Plays the engine test bundle and checks the player's status and output.
 # -DPLAYER=vorna-player -DBUNDLE=dir -DSTATUS=expected exit status -DPATTERN=regular expression
 # -DABSENT=regular expression that no output may match
+# VORNA_CLEAN_DATA=1 in the environment: the run starts without persistent data.
+if("$ENV{VORNA_CLEAN_DATA}" STREQUAL "1" AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
+  file(REMOVE_RECURSE "$ENV{XDG_DATA_HOME}")
+endif()
 execute_process(COMMAND ${PLAYER} --headless --frames 600 --bundle ${BUNDLE}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")

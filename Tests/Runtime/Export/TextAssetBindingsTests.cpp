@@ -57,6 +57,7 @@ TEST_F(TextAssetCallsTest, TextEndsAtTheFirstNulAndBytesKeepEverything)
         EXPECT_EQ(mono_get_byte_class(), mono_class_get_element_class(mono_object_get_class(reinterpret_cast<MonoObject*>(bytes))));
         ASSERT_EQ(c.content.size(), mono_array_length(bytes));
         EXPECT_EQ(c.content, std::string(mono_array_addr(bytes, char, 0), mono_array_length(bytes)));
+        EXPECT_EQ("True True True", CallText("ReadTwice", { wrapper }));
     }
 }
 

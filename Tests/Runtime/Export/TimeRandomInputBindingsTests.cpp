@@ -390,6 +390,9 @@ TEST_F(TouchCallsTest, LocationAndCompassThroughTheirUpdates)
               testing::internal::GetCapturedStdout());
     int arguments = 2;
     EXPECT_EQ("Initializing True True", Answer("StartLocation", { &arguments }));
+    ASSERT_NE(nullptr, LocationService::GetManager());
+    EXPECT_EQ(25.0, LocationService::GetManager()->desiredAccuracy());
+    EXPECT_EQ(3.0, LocationService::GetManager()->distanceFilter());
     PostLocation(CLLocation{ { 52.5, 13.25 }, 120.5, 10, 15, 1.7e9 });
     Deliver();
     testing::internal::CaptureStdout();
@@ -398,6 +401,9 @@ TEST_F(TouchCallsTest, LocationAndCompassThroughTheirUpdates)
     EXPECT_EQ("Stopped", Answer("StopLocation", {}));
     arguments = 0;
     EXPECT_EQ("Initializing True True", Answer("StartLocation", { &arguments }));
+    // Start () asks for 10 metres of accuracy and a 10-metre update distance.
+    EXPECT_EQ(10.0, LocationService::GetManager()->desiredAccuracy());
+    EXPECT_EQ(10.0, LocationService::GetManager()->distanceFilter());
     Answer("StopLocation", {});
 
     MonoBoolean on = 1, off = 0;

@@ -242,6 +242,15 @@ namespace ExportScripts
         public static string TextOf(TextAsset asset) { return Outcome(() => asset.text); }
         public static byte[] Bytes(TextAsset asset) { return asset.bytes; }
         public static string BytesLength(TextAsset asset) { return Outcome(() => asset.bytes.Length); }
+        // Whether ToString is the text, and whether two reads of the bytes are two arrays with one content.
+        public static string ReadTwice(TextAsset asset)
+        {
+            byte[] first = asset.bytes, second = asset.bytes;
+            bool equal = first.Length == second.Length;
+            for (int i = 0; equal && i < first.Length; i++)
+                equal = first[i] == second[i];
+            return (asset.ToString() == asset.text) + " " + !ReferenceEquals(first, second) + " " + equal;
+        }
         public static string StopRebuilds() { return Do(() => ProceduralMaterial.StopRebuilds()); }
     }
 
