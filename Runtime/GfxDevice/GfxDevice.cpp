@@ -503,7 +503,3 @@ Matrix4x4f ProjectionToDeviceSpace(const Matrix4x4f& matrix, bool glStyle, bool 
     return m;
 }
 
-bool IsCompressedTextureFormat(int format)
-{
-    return (format >= 10 && format <= 20) || (format >= 30 && format <= 36) || (format >= 38 && format <= 40);
-}

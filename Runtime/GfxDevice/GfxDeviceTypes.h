@@ -3,6 +3,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "Runtime/Graphics/TextureFormat.h"
+
 // Renderer kinds of a graphics device.
 enum GfxDeviceRenderer
 {
@@ -123,31 +125,6 @@ enum ShaderProgramType
     kShaderFragment,
 };
 
-// Texture format ids of the texture code.
-enum TextureFormat
-{
-    kTexFormatAlpha8 = 1,
-    kTexFormatARGB4444 = 2,
-    kTexFormatRGB24 = 3,
-    kTexFormatRGBA32 = 4,
-    kTexFormatARGB32 = 5,
-    kTexFormatRGB565 = 7,
-    kTexFormatDXT1 = 10,
-    kTexFormatDXT3 = 11,
-    kTexFormatDXT5 = 12,
-    kTexFormatPVRTC_RGB2 = 30,
-    kTexFormatPVRTC_RGBA2 = 31,
-    kTexFormatPVRTC_RGB4 = 32,
-    kTexFormatPVRTC_RGBA4 = 33,
-    kTexFormatETC_RGB4 = 34,
-    kTexFormatATC_RGB4 = 35,
-    kTexFormatATC_RGBA8 = 36,
-    kTexFormatBGRA32 = 37,
-    kTexFormatTotalCount = 41,
-};
-
-// True for the block-compressed formats 10-20, 30-36 and 38-40.
-bool IsCompressedTextureFormat(int format);
 
 enum RenderTextureFormat
 {
