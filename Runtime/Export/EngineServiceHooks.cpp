@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Export/GameObjectExport.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -140,6 +141,8 @@ void InstallEngineServiceHooks()
     serviceHooks.destroyObjectImmediate = &DestroyObjectImmediate;
     serviceHooks.destroyObjectDelayed = &DestroyObjectDelayed;
     SetScriptObjectServiceHooks(serviceHooks);
+
+    InstallWWWCoroutineHooks();
 
     // The table's own installation also sets the engine assembly's layout check; the runtime's
     // start then registers through the script API's forwarder.

@@ -1,0 +1,160 @@
+#include "Runtime/Export/WWWBindings.h"
+
+#include <string>
+#include <vector>
+
+#include "PlatformDependent/iPhonePlayer/WWW.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+// The download behind the wrapper; null with the disposed exception pending.
+WWW* DownloadOrRaise(MonoObject* self)
+{
+    WWW* www = self != NULL ? static_cast<WWW*>(GetValueWrapperPointer(self)) : NULL;
+    if (www == NULL)
+        RaiseSystemException("NullReferenceException", "%s", "WWW class has already been disposed.");
+    return www;
+}
+
+// A cached download gives its data only as an asset bundle.
+bool RefuseCachedDownload(WWW* www)
+{
+    if (www->GetType() != WWW::kCachedRequest)
+        return false;
+    ErrorString("WWWCached data can only be accessed using the assetBundle property!");
+    return true;
+}
+} // namespace
+
+void WWW_CUSTOM_DestroyWWW(MonoObject* self, MonoBoolean cancel)
+{
+    WWW* www = self != NULL ? static_cast<WWW*>(GetValueWrapperPointer(self)) : NULL;
+    if (www == NULL)
+        return;
+    SetValueWrapperPointer(self, NULL);
+    if (ScriptingBoolToBool(cancel))
+        www->Cancel();
+    www->Release();
+}
+
+void WWW_CUSTOM_InitWWW(MonoObject* self, MonoString* url, MonoArray* postData, MonoArray* headers)
+{
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
+    std::string urlText = MonoStringToStdString(url);
+    WWWHeaders headerMap;
+    if (headers != NULL)
+    {
+        size_t count = mono_array_length(headers);
+        for (size_t i = 0; i + 1 < count; i += 2)
+        {
+            MonoString* name = mono_array_get(headers, MonoString*, i);
+            MonoString* value = mono_array_get(headers, MonoString*, i + 1);
+            headerMap[MonoStringToStdString(name)] = MonoStringToStdString(value);
+        }
+    }
+    const char* data = NULL;
+    int length = -1;
+    if (postData != NULL)
+    {
+        length = static_cast<int>(mono_array_length(postData));
+        data = length > 0 ? mono_array_addr(postData, char, 0) : NULL;
+    }
+    WWW* www = CreateWWW(urlText.c_str(), data, length, headerMap, false, false, 0);
+    www->Retain();
+    if (WWW* previous = static_cast<WWW*>(GetValueWrapperPointer(self)))
+        previous->Release();
+    SetValueWrapperPointer(self, www);
+}
+
+MonoString* WWW_get_responseHeadersString(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    return www != NULL ? ScriptingStringFromStdString(www->GetResponseHeaders()) : NULL;
+}
+
+MonoArray* WWW_get_bytes(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    if (www == NULL || RefuseCachedDownload(www))
+        return NULL;
+    if (!www->IsDone())
+        return CreateScriptingValueArray<UInt8>(NULL, 0, mono_get_byte_class());
+    return CreateScriptingValueArray<UInt8>(www->GetData(), www->GetSize(), mono_get_byte_class());
+}
+
+int WWW_get_size(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    if (www == NULL || !www->IsDone())
+        return 0;
+    return static_cast<int>(www->GetSize());
+}
+
+MonoString* WWW_get_error(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    const char* error = www != NULL ? www->GetError() : NULL;
+    return error != NULL ? ScriptingStringFromCString(error) : NULL;
+}
+
+MonoBoolean WWW_get_isDone(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    return www != NULL ? BoolToScriptingBool(www->IsDone()) : 0;
+}
+
+MonoString* WWW_CUSTOM_GetURL(MonoString* url)
+{
+    std::string urlText = MonoStringToStdString(url);
+    WWW* www = CreateWWW(urlText.c_str(), NULL, -1, WWWHeaders(), false, false, 0);
+    www->Retain();
+    MonoString* text = www->IsDone() ? ScriptingStringFromBytes(reinterpret_cast<const char*>(www->GetData()), www->GetSize())
+                                     : ScriptingStringFromCString("");
+    www->Release();
+    return text;
+}
+
+float WWW_get_progress(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    return www != NULL ? www->GetProgress() : 0.0f;
+}
+
+float WWW_get_uploadProgress(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    return www != NULL ? www->GetUploadProgress() : 0.0f;
+}
+
+void WWW_CUSTOM_LoadVornaWeb(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    if (www == NULL || !www->IsDone())
+        return;
+    LogString(std::string("Requested loading vorna web file ") + www->GetUrl() + ". This will only be loaded in the web player.");
+}
+
+MonoString* WWW_get_url(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    return www != NULL ? ScriptingStringFromCString(www->GetUrl()) : NULL;
+}
+
+int WWW_get_threadPriority(MonoObject* self)
+{
+    WWW* www = DownloadOrRaise(self);
+    return www != NULL ? www->GetThreadPriority() : 0;
+}
+
+void WWW_set_threadPriority(MonoObject* self, int priority)
+{
+    if (WWW* www = DownloadOrRaise(self))
+        www->SetThreadPriority(priority);
+}
