@@ -155,7 +155,7 @@ void MakeBilinearTaps(int srcSize, int dstSize, std::vector<Tap>& taps)
     taps.resize(dstSize);
     for (int d = 0; d < dstSize; ++d)
     {
-        int64_t pos = ((static_cast<int64_t>(2 * d + 1) * srcSize - dstSize) << 16) / (2 * static_cast<int64_t>(dstSize));
+        int64_t pos = (static_cast<int64_t>(2 * d + 1) * srcSize - dstSize) * 65536 / (2 * static_cast<int64_t>(dstSize));
         if (pos < 0)
             pos = 0;
         Tap& t = taps[d];

@@ -236,6 +236,9 @@ void Image::AllocateBuffer()
         return;
     const size_t bytes = static_cast<size_t>(m_Height) * static_cast<size_t>(m_RowBytes) + 16;
     m_Image = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, bytes, 16));
+    // Zeroed, so that a decoder which refuses a format leaves defined pixels behind.
+    if (m_Image != nullptr)
+        memset(m_Image, 0, bytes);
 }
 
 void Image::FreeBuffer()

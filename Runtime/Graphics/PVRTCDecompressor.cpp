@@ -10,7 +10,7 @@ namespace
 // Colour channels 5 bits, alpha 4 bits.
 struct PVRTCColor
 {
-    int r, g, b, a;
+    uint8_t r, g, b, a;
 };
 
 struct PVRTCBlock
@@ -18,24 +18,28 @@ struct PVRTCBlock
     PVRTCColor colorA;
     PVRTCColor colorB;
     uint32_t modulation;
-    int mode; // 4 bits: 0 or 1 (punch-through); 2 bits: 0 direct, 1 four-way, 2 horizontal, 3 vertical
+    uint8_t mode; // 4 bits: 0 or 1 (punch-through); 2 bits: 0 direct, 1 four-way, 2 horizontal, 3 vertical
 };
+
+PVRTCColor MakeColor(uint32_t r, uint32_t g, uint32_t b, uint32_t a)
+{
+    return PVRTCColor{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), static_cast<uint8_t>(a)};
+}
 
 PVRTCColor UnpackColorA(uint32_t c)
 {
     if (c & 0x8000)
-        return PVRTCColor{int((c & 0x7C00) >> 10), int((c & 0x3E0) >> 5), int((c & 0x1E) | ((c & 0x1E) >> 4)), 15};
-    return PVRTCColor{int(((c & 0xF00) >> 7) | ((c & 0xF00) >> 11)), int(((c & 0xF0) >> 3) | ((c & 0xF0) >> 7)),
-                      int(((c & 0xE) << 1) | ((c & 0xE) >> 2)), int((c & 0x7000) >> 11)};
+        return MakeColor((c & 0x7C00) >> 10, (c & 0x3E0) >> 5, (c & 0x1E) | ((c & 0x1E) >> 4), 15);
+    return MakeColor(((c & 0xF00) >> 7) | ((c & 0xF00) >> 11), ((c & 0xF0) >> 3) | ((c & 0xF0) >> 7),
+                     ((c & 0xE) << 1) | ((c & 0xE) >> 2), (c & 0x7000) >> 11);
 }
 
 PVRTCColor UnpackColorB(uint32_t c)
 {
     if (c & 0x80000000u)
-        return PVRTCColor{int((c & 0x7C000000) >> 26), int((c & 0x3E00000) >> 21), int((c & 0x1F0000) >> 16), 15};
-    return PVRTCColor{int(((c & 0xF000000) >> 23) | ((c & 0xF000000) >> 27)),
-                      int(((c & 0xF00000) >> 19) | ((c & 0xF00000) >> 23)),
-                      int(((c & 0xF0000) >> 15) | ((c & 0xF0000) >> 19)), int((c & 0x70000000) >> 27)};
+        return MakeColor((c & 0x7C000000) >> 26, (c & 0x3E00000) >> 21, (c & 0x1F0000) >> 16, 15);
+    return MakeColor(((c & 0xF000000) >> 23) | ((c & 0xF000000) >> 27), ((c & 0xF00000) >> 19) | ((c & 0xF00000) >> 23),
+                     ((c & 0xF0000) >> 15) | ((c & 0xF0000) >> 19), (c & 0x70000000) >> 27);
 }
 
 // Morton order of the block grid: y in the lower bit of each pair, the longer side's remaining

@@ -5,6 +5,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -182,6 +183,7 @@ TEST(Image, BufferIsAlignedWithPackedRows)
     ASSERT_TRUE(image.IsValid());
     EXPECT_EQ(9, image.GetRowBytes());
     EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(image.GetImageData()) % 16);
+    EXPECT_EQ(std::vector<uint8_t>(45, 0), Bytes(image));
     // The spare bytes after the last row are usable.
     memset(image.GetImageData(), 1, 5 * 9 + 16);
     EXPECT_FALSE(Image(4, 4, kTexFormatDXT1).IsValid());
@@ -464,4 +466,35 @@ TEST(CompressedBlocks, CopyCompressedBlocksIntoAWiderImage)
     std::vector<uint8_t> etc(2 * 8, 0xCD);
     CopyCompressedBlocks(kTexFormatETC_RGB4, source.data(), 8, 4, etc.data(), 8, 4, true);
     EXPECT_EQ(std::vector<uint8_t>(source.begin(), source.begin() + 16), etc);
+}
+
+TEST(ImageRef, RandomBlitsBetweenEveryLayoutKeepOpaqueAlphaAndStayInBounds)
+{
+    const int formats[] = {kTexFormatAlpha8, kTexFormatARGB4444, kTexFormatRGB24, kTexFormatRGBA32, kTexFormatARGB32,
+                           kTexFormatRGB565, kTexFormatRGB24Alt, kTexFormatBGRA32};
+    std::mt19937 random(105);
+    for (int from : formats)
+    {
+        for (int to : formats)
+        {
+            for (int mode = 0; mode < 3; ++mode)
+            {
+                Image source(1 + random() % 9, 1 + random() % 9, from);
+                for (int i = 0; i < source.GetHeight() * source.GetRowBytes(); ++i)
+                    source.GetImageData()[i] = static_cast<uint8_t>(random());
+                Image dest(1 + random() % 9, 1 + random() % 9, to);
+                dest.BlitImage(source, static_cast<BlitMode>(mode));
+                const bool sourceHasAlpha = from == kTexFormatAlpha8 || from == kTexFormatARGB4444 ||
+                                            from == kTexFormatRGBA32 || from == kTexFormatARGB32 || from == kTexFormatBGRA32;
+                if (!sourceHasAlpha && to == kTexFormatRGBA32)
+                {
+                    const int w = mode == 0 ? std::min(source.GetWidth(), dest.GetWidth()) : dest.GetWidth();
+                    const int h = mode == 0 ? std::min(source.GetHeight(), dest.GetHeight()) : dest.GetHeight();
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x)
+                            ASSERT_EQ(255, dest.GetRowPtr(y)[x * 4 + 3]) << from << " mode " << mode;
+                }
+            }
+        }
+    }
 }
