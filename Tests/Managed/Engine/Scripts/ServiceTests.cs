@@ -126,6 +126,9 @@ public class InputTests
         Assert.AreEqual("Input Key named: nokey is unknown", Assert.Throws<VornaException>(() => Input.GetKeyDown("nokey")).Message);
         Assert.AreEqual("Input Key named: nokey is unknown", Assert.Throws<VornaException>(() => Input.GetKeyUp("nokey")).Message);
         Assert.IsFalse(Input.GetKey("a"));
+        Assert.IsFalse(Input.GetKey(KeyCode.A));
+        Assert.IsFalse(Input.GetKeyDown(KeyCode.Joystick4Button19));
+        Assert.AreEqual("Invalid KeyCode enum.", Assert.Throws<VornaException>(() => Input.GetKeyUp((KeyCode)570)).Message);
     }
 
     [Test]
