@@ -214,7 +214,10 @@ TEST(MonoManager, TheCommonTableHoldsTheEngineClassesAndLeavesStrippedOnesNull)
                        CommonScriptingClasses::kCallLogCallback, CommonScriptingClasses::kInternalGetKeyboardControl,
                        CommonScriptingClasses::kInternalSetKeyboardControl })
         EXPECT_NE(nullptr, common.GetMethod(index)) << index;
-    for (int index : { CommonScriptingClasses::kRaycastHit, CommonScriptingClasses::kWWW, CommonScriptingClasses::kCullAllTerrains,
+    MonoClass* www = common.GetClass(CommonScriptingClasses::kWWW);
+    ASSERT_NE(nullptr, www);
+    EXPECT_STREQ("WWW", mono_class_get_name(www));
+    for (int index : { CommonScriptingClasses::kRaycastHit, CommonScriptingClasses::kCullAllTerrains,
                        CommonScriptingClasses::kBeginGUI, CommonScriptingClasses::kGameCenterPlatform })
         EXPECT_EQ(nullptr, common.entries[index]) << index;
     EXPECT_EQ(nullptr, common.entries[36]);
