@@ -32,6 +32,8 @@
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Shaders/GrabTextures.h"
+#include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -335,4 +337,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     setup.reseedRandomGenerators = ReseedRandomGenerators;
     setup.resetInput = CloseKeyboardIfOpen;
     setup.cleanupPlatformInput = ShutdownInput;
+    setup.initializeShaderSystem = InitShaderSystem;
+    setup.cleanupShaderSystem = CleanupShaderSystem;
+    setup.clearGrabPassTexture = ForgetGrabTextures;
 }

@@ -26,6 +26,7 @@ public:
     virtual void ApplyGpuProgram() = 0;
 
     bool IsSupported() const { return !m_NotSupported; }
+    void MarkNotSupported() { m_NotSupported = 1; }
     int GetProgramKind() const { return m_ProgramKind; }
 
 protected:

@@ -30,3 +30,14 @@ struct Rectf
             height = 0.0f;
     }
 };
+
+struct RectInt
+{
+    int x, y, width, height;
+
+    constexpr RectInt() : x(0), y(0), width(0), height(0) {}
+    constexpr RectInt(int inX, int inY, int inWidth, int inHeight) : x(inX), y(inY), width(inWidth), height(inHeight) {}
+
+    bool operator==(const RectInt& r) const { return x == r.x && y == r.y && width == r.width && height == r.height; }
+    bool operator!=(const RectInt& r) const { return !(*this == r); }
+};

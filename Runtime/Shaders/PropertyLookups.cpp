@@ -1,5 +1,7 @@
 #include "Runtime/Shaders/PropertyLookups.h"
 
+#include <new>
+
 #include "Runtime/GfxDevice/BuiltinParamValues.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Shaders/FastPropertyName.h"
@@ -246,24 +248,41 @@ const Matrix4x4f& ResolveMatrixProperty(const Matrix4x4f& ownMatrix, int index, 
     return index == -1 ? ownMatrix : GetMatrixValue(sheet, index);
 }
 
+namespace
+{
+struct DefaultTexEnvs
+{
+    TexEnv envs[kTexDimCount];
+    DefaultTexEnvs() { Reset(); }
+    void Reset()
+    {
+        for (int i = 0; i < kTexDimCount; ++i)
+        {
+            envs[i].~TexEnv();
+            new (&envs[i]) TexEnv();
+            envs[i].SetDimension(i);
+            envs[i].SetExpectedDimension(i);
+        }
+    }
+};
+
+DefaultTexEnvs& GetDefaultTexEnvs()
+{
+    static DefaultTexEnvs defaults;
+    return defaults;
+}
+}
+
 TexEnv& GetDefaultTexEnv(int dimension)
 {
-    struct Defaults
-    {
-        TexEnv envs[kTexDimCount];
-        Defaults()
-        {
-            for (int i = 0; i < kTexDimCount; ++i)
-            {
-                envs[i].SetDimension(i);
-                envs[i].SetExpectedDimension(i);
-            }
-        }
-    };
-    static Defaults defaults;
     if (dimension < 0 || dimension >= kTexDimCount)
         dimension = kTexDimAny;
-    return defaults.envs[dimension];
+    return GetDefaultTexEnvs().envs[dimension];
+}
+
+void ResetDefaultTexEnvs()
+{
+    GetDefaultTexEnvs().Reset();
 }
 
 void InitShaderPropertyGlobals()

@@ -40,6 +40,8 @@ const Matrix4x4f& ResolveMatrixProperty(const Matrix4x4f& ownMatrix, int index, 
 
 // One shared environment per texture dimension 0-5, with that dimension and expected dimension.
 TexEnv& GetDefaultTexEnv(int dimension);
+// Each default environment leaves its texture's list and starts afresh.
+void ResetDefaultTexEnvs();
 
 // Creates the global sheet and registers the look-ups with the device layer (the property
 // resolvers and the built-in environments' factory). Once; cleanup releases the global sheet.
