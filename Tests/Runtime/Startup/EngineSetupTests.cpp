@@ -9,7 +9,14 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Shaders/IntShader.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/ShaderBuilder.h"
+#include "Runtime/Shaders/ShaderSystem.h"
+#include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Tests/Runtime/Shaders/ShaderTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 
@@ -64,6 +71,44 @@ TEST_F(EngineSetupTests, GraphicsStartUpRunsOnce)
     testing::internal::CaptureStdout();
     EXPECT_TRUE(InitializeEngineGraphics());
     EXPECT_EQ("", testing::internal::GetCapturedStdout());
+}
+
+TEST_F(EngineSetupTests, TheShaderSystemStartsWithTheEngineAndAgainAfterItsCleanUp)
+{
+    const std::string text = "Shader \"Default\" {\tSubShader { Tags { \"ForceSupported\" = \"True\" } Pass{ Cull Off"
+                             " SetTexture[_Dummy] { constantColor (1,0,1,1) combine constant }}}\t \n}";
+    struct GlobalDevice
+    {
+        explicit GlobalDevice(GfxDevice* device) { SetGfxDevice(device); }
+        ~GlobalDevice() { SetGfxDevice(nullptr); }
+    };
+    ShaderRecordingDevice device;
+    GlobalDevice global(&device);
+    std::vector<std::string> firstCalls;
+    for (int round = 0; round < 2; ++round)
+    {
+        StartWithFirstLevel(DataFolder("Good"));
+        ASSERT_TRUE(IsShaderSystemStarted()) << round;
+        ASSERT_NE(nullptr, GetGlobalPropertySheet()) << round;
+
+        ShaderErrors errors;
+        std::unique_ptr<ParsedShader> tree;
+        std::unique_ptr<Lumaform::IntShader> shader(
+            Lumaform::CompileShader(text.c_str(), (int)text.size(), tree, errors, kGfxRendererOpenGLES20));
+        ASSERT_NE(nullptr, shader) << round;
+        shader->PostLoad();
+        device.calls.clear();
+        EXPECT_NE(nullptr, shader->GetSubShader(0).GetPass(0)->ApplyPass(shader->GetDefaultProperties()));
+        if (round == 0)
+            firstCalls = device.calls;
+        else
+            EXPECT_EQ(firstCalls, device.calls);
+        shader.reset();
+
+        StopEngine();
+        EXPECT_FALSE(IsShaderSystemStarted());
+        EXPECT_EQ(nullptr, GetGlobalPropertySheet());
+    }
 }
 
 TEST_F(EngineSetupTests, DestroyWorldKeepsDontSaveObjectsAndRemovesLevelManagers)

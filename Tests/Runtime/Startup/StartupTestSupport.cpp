@@ -19,6 +19,8 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Shaders/GrabTextures.h"
+#include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
@@ -242,6 +244,9 @@ public:
         hooks.getRendererLightmapIndex = &RendererLightmapIndex;
         hooks.setRendererLightmapIndex = &SetRendererLightmapIndex;
         hooks.reseedRandomGenerators = [] { s_Reseeds++; };
+        hooks.initializeShaderSystem = &InitShaderSystem;
+        hooks.cleanupShaderSystem = &CleanupShaderSystem;
+        hooks.clearGrabPassTexture = &ForgetGrabTextures;
 
         // The data tool's builder needs the classes of a started engine.
         s_Folders = new TempFolder();
