@@ -22,6 +22,9 @@ struct Layout
 {
     int bytes;
     Channel channels[4]; // red, green, blue, alpha
+    bool byteChannels;   // every channel a whole byte or missing
+    bool isRGBA8;        // bytes red, green, blue, alpha
+    int byteIndex[4];    // with byteChannels: the byte of each present channel
 };
 
 uint8_t WidenBits(uint32_t value, int width)
@@ -51,6 +54,15 @@ void MakeLayout(const PixelFormat& format, Layout& layout)
                 ch.widen[v] = WidenBits(v, ch.width);
         }
     }
+    layout.byteChannels = true;
+    layout.isRGBA8 = layout.bytes == 4;
+    for (int c = 0; c < 4; ++c)
+    {
+        const Channel& ch = layout.channels[c];
+        layout.byteChannels = layout.byteChannels && (ch.width == 0 || (ch.width == 8 && ch.shift % 8 == 0));
+        layout.byteIndex[c] = ch.width ? ch.shift / 8 : -1;
+        layout.isRGBA8 = layout.isRGBA8 && ch.width == 8 && ch.shift == 8 * c;
+    }
 }
 
 inline uint32_t ReadWord(const uint8_t* p, int bytes)
@@ -78,6 +90,21 @@ inline void WriteWord(uint8_t* p, int bytes, uint32_t w)
 // count pixels of a packed row to RGBA bytes.
 void UnpackRow(const Layout& layout, const uint8_t* src, int count, uint8_t* rgba)
 {
+    if (layout.isRGBA8)
+    {
+        memcpy(rgba, src, static_cast<size_t>(count) * 4);
+        return;
+    }
+    if (layout.byteChannels)
+    {
+        const int* index = layout.byteIndex;
+        for (int i = 0; i < count; ++i, src += layout.bytes, rgba += 4)
+        {
+            for (int c = 0; c < 4; ++c)
+                rgba[c] = index[c] >= 0 ? src[index[c]] : layout.channels[c].missing;
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i, src += layout.bytes, rgba += 4)
     {
         const uint32_t w = ReadWord(src, layout.bytes);
@@ -96,6 +123,25 @@ void UnpackRow(const Layout& layout, const uint8_t* src, int count, uint8_t* rgb
 
 void PackRow(const Layout& layout, const uint8_t* rgba, int count, uint8_t* dst)
 {
+    if (layout.isRGBA8)
+    {
+        memcpy(dst, rgba, static_cast<size_t>(count) * 4);
+        return;
+    }
+    if (layout.byteChannels)
+    {
+        const int* index = layout.byteIndex;
+        for (int i = 0; i < count; ++i, dst += layout.bytes, rgba += 4)
+        {
+            memset(dst, 0, layout.bytes);
+            for (int c = 0; c < 4; ++c)
+            {
+                if (index[c] >= 0)
+                    dst[index[c]] = rgba[c];
+            }
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i, dst += layout.bytes, rgba += 4)
     {
         uint32_t w = 0;
@@ -176,6 +222,76 @@ int PointIndex(int d, int srcSize, int dstSize)
     return static_cast<int>(std::min<int64_t>(i, srcSize - 1));
 }
 
+bool IsByteChannel(const Channel& ch)
+{
+    return ch.width == 0 || (ch.width == 8 && ch.shift % 8 == 0);
+}
+
+// Layouts whose channels are whole bytes convert by moving bytes: for each destination byte the
+// source byte it takes (0-3) or a constant (4 + value).
+bool MakeByteShuffle(const Layout& dst, const Layout& src, int shuffle[4])
+{
+    for (int c = 0; c < 4; ++c)
+    {
+        if (!IsByteChannel(dst.channels[c]) || !IsByteChannel(src.channels[c]))
+            return false;
+    }
+    for (int i = 0; i < 4; ++i)
+        shuffle[i] = 4;
+    for (int c = 0; c < 4; ++c)
+    {
+        const Channel& d = dst.channels[c];
+        if (d.width == 0)
+            continue;
+        const Channel& s = src.channels[c];
+        shuffle[d.shift / 8] = s.width ? s.shift / 8 : 4 + s.missing;
+    }
+    return true;
+}
+
+template<int SrcBytes, int DstBytes>
+void ShuffleRowFixed(const uint8_t* src, uint8_t* dst, const int shuffle[4], int count)
+{
+    // Source bytes first, then the constant of each destination byte.
+    uint8_t pixel[8] = {};
+    int index[4];
+    for (int b = 0; b < 4; ++b)
+    {
+        index[b] = shuffle[b] < 4 ? shuffle[b] : 4 + b;
+        if (shuffle[b] >= 4)
+            pixel[4 + b] = static_cast<uint8_t>(shuffle[b] - 4);
+    }
+    for (int i = 0; i < count; ++i, src += SrcBytes, dst += DstBytes)
+    {
+        memcpy(pixel, src, SrcBytes);
+        for (int b = 0; b < DstBytes; ++b)
+            dst[b] = pixel[index[b]];
+    }
+}
+
+template<int SrcBytes>
+void ShuffleRowTo(const uint8_t* src, uint8_t* dst, int dstBytes, const int shuffle[4], int count)
+{
+    switch (dstBytes)
+    {
+    case 1: ShuffleRowFixed<SrcBytes, 1>(src, dst, shuffle, count); break;
+    case 2: ShuffleRowFixed<SrcBytes, 2>(src, dst, shuffle, count); break;
+    case 3: ShuffleRowFixed<SrcBytes, 3>(src, dst, shuffle, count); break;
+    default: ShuffleRowFixed<SrcBytes, 4>(src, dst, shuffle, count); break;
+    }
+}
+
+void ShuffleRow(const uint8_t* src, int srcBytes, uint8_t* dst, int dstBytes, const int shuffle[4], int count)
+{
+    switch (srcBytes)
+    {
+    case 1: ShuffleRowTo<1>(src, dst, dstBytes, shuffle, count); break;
+    case 2: ShuffleRowTo<2>(src, dst, dstBytes, shuffle, count); break;
+    case 3: ShuffleRowTo<3>(src, dst, dstBytes, shuffle, count); break;
+    default: ShuffleRowTo<4>(src, dst, dstBytes, shuffle, count); break;
+    }
+}
+
 void BlitCopy(const Surface& dst, const Layout& dstLayout, const Surface& src, const Layout& srcLayout)
 {
     const int w = std::min(dst.width, src.width);
@@ -185,6 +301,13 @@ void BlitCopy(const Surface& dst, const Layout& dstLayout, const Surface& src, c
         const size_t bytes = static_cast<size_t>(w) * srcLayout.bytes;
         for (int y = 0; y < h; ++y)
             memmove(MutableRow(dst, y), Row(src, y), bytes);
+        return;
+    }
+    int shuffle[4];
+    if (MakeByteShuffle(dstLayout, srcLayout, shuffle))
+    {
+        for (int y = 0; y < h; ++y)
+            ShuffleRow(Row(src, y), srcLayout.bytes, MutableRow(dst, y), dstLayout.bytes, shuffle, w);
         return;
     }
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * 4);
@@ -217,8 +340,64 @@ void BlitPoint(const Surface& dst, const Layout& dstLayout, const Surface& src, 
     }
 }
 
+bool Halves(int srcSize, int dstSize)
+{
+    return srcSize == 2 * dstSize || (srcSize == 1 && dstSize == 1);
+}
+
+// The bilinear taps of an exact halving are plain means of pairs; the same results, sooner.
+void BlitHalve(const Surface& dst, const Layout& dstLayout, const Surface& src, const Layout& srcLayout)
+{
+    const size_t srcRowSize = static_cast<size_t>(src.width) * 4;
+    std::vector<uint8_t> rows(srcRowSize * 2);
+    std::vector<uint8_t> dstRow(static_cast<size_t>(dst.width) * 4);
+    const int xStep = src.width == dst.width ? 0 : 4;
+    for (int y = 0; y < dst.height; ++y)
+    {
+        const int sy0 = src.height == dst.height ? y : 2 * y;
+        const int sy1 = src.height == dst.height ? y : 2 * y + 1;
+        UnpackRow(srcLayout, Row(src, sy0), src.width, rows.data());
+        const uint8_t* r0 = rows.data();
+        const uint8_t* r1 = r0;
+        if (sy1 != sy0)
+        {
+            UnpackRow(srcLayout, Row(src, sy1), src.width, rows.data() + srcRowSize);
+            r1 = rows.data() + srcRowSize;
+        }
+        uint8_t* out = dstRow.data();
+        const int n = dst.width * 4;
+        if (xStep != 0 && sy1 != sy0)
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                const int k = (i >> 2) * 8 + (i & 3);
+                out[i] = static_cast<uint8_t>((r0[k] + r0[k + 4] + r1[k] + r1[k + 4] + 2) >> 2);
+            }
+        }
+        else if (xStep != 0)
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                const int k = (i >> 2) * 8 + (i & 3);
+                out[i] = static_cast<uint8_t>((r0[k] + r0[k + 4] + 1) >> 1);
+            }
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+                out[i] = static_cast<uint8_t>((r0[i] + r1[i] + 1) >> 1);
+        }
+        PackRow(dstLayout, dstRow.data(), dst.width, MutableRow(dst, y));
+    }
+}
+
 void BlitBilinear(const Surface& dst, const Layout& dstLayout, const Surface& src, const Layout& srcLayout)
 {
+    if (Halves(src.width, dst.width) && Halves(src.height, dst.height))
+    {
+        BlitHalve(dst, dstLayout, src, srcLayout);
+        return;
+    }
     std::vector<Tap> columns, rows;
     MakeBilinearTaps(src.width, dst.width, columns);
     MakeBilinearTaps(src.height, dst.height, rows);

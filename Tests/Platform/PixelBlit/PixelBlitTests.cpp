@@ -146,6 +146,17 @@ TEST(PixelBlit, BilinearHalvingOfOneSideAveragesPairs)
     EXPECT_EQ(101, dst[1]);
 }
 
+TEST(PixelBlit, BilinearSamplesAtAlignedPixelCentres)
+{
+    std::vector<uint8_t> src, dst;
+    Surface s = MakeSurface(src, 4, 1, kA8);
+    const uint8_t values[4] = {0, 90, 180, 255};
+    memcpy(src.data(), values, 4);
+    Surface d = MakeSurface(dst, 3, 1, kA8);
+    ASSERT_EQ(kBlitOK, Blit(d, s, kBlitBilinear));
+    EXPECT_EQ((std::vector<uint8_t>{15, 135, 242}), dst);
+}
+
 TEST(PixelBlit, ScalingAConstantImageKeepsItConstant)
 {
     for (int mode : {kBlitPoint, kBlitBilinear})
