@@ -179,6 +179,7 @@ struct NSURLConnection::Transfer
     curl_slist* headers = NULL;
     char errorBuffer[CURL_ERROR_SIZE];
     bool inMulti = false;
+    bool awaitingAdd = false;
     bool ended = false;
     // The request was refused before anything was sent; the failure comes at the next poll.
     bool refused = false;
@@ -212,6 +213,8 @@ struct URLLoader
     std::vector<std::shared_ptr<NSURLConnection> > running;
     int sourceId = 0;
     bool handled = false;
+    // libcurl takes no new transfer from inside its own callbacks: those wait for the perform's end.
+    bool performing = false;
 
     URLLoader()
     {
@@ -442,7 +445,26 @@ bool NSURLConnection::Transfer::PollAll()
     }
     loader.RemoveEnded();
     int stillRunning = 0;
+    loader.performing = true;
     curl_multi_perform(loader.multi, &stillRunning);
+    loader.performing = false;
+    current = loader.running;
+    for (const std::shared_ptr<NSURLConnection>& connection : current)
+    {
+        Transfer& transfer = *connection->m_Transfer;
+        if (!transfer.awaitingAdd)
+            continue;
+        transfer.awaitingAdd = false;
+        if (transfer.ended)
+            continue;
+        if (curl_multi_add_handle(loader.multi, transfer.easy) == CURLM_OK)
+            transfer.inMulti = true;
+        else
+        {
+            transfer.refused = true;
+            transfer.refusal = "The connection could not be started.";
+        }
+    }
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(loader.multi, &left))
     {
@@ -522,6 +544,8 @@ std::shared_ptr<NSURLConnection> NSURLConnection::connectionWithRequest(const NS
         transfer.ended = true;
     else if (!transfer.Setup())
         transfer.refused = true;
+    else if (loader.performing)
+        transfer.awaitingAdd = true;
     else if (curl_multi_add_handle(loader.multi, transfer.easy) == CURLM_OK)
         transfer.inMulti = true;
     else

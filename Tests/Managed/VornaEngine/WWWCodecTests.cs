@@ -3,6 +3,7 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.Globalization;
 using System.IO;
+using System.Reflection;
 using System.Text;
 using System.Threading;
 using VornaEngine;
@@ -214,6 +215,58 @@ public class WWWCodecTests
             form.AddBinaryData("f", new byte[] { 1 }, cases[i, 0]);
             string body = Encoding.UTF8.GetString(form.data);
             Assert.IsTrue(body.Contains("; filename=\"" + cases[i, 1] + "\"\r\n"), cases[i, 0] + ": " + body);
+        }
+    }
+}
+
+[TestFixture]
+public class WWWResponseHeaderTests
+{
+    static Dictionary<string, string> Parse(string text)
+    {
+        MethodInfo parse = typeof(WWW).GetMethod("ParseResponseHeaders", BindingFlags.NonPublic | BindingFlags.Static);
+        try
+        {
+            return (Dictionary<string, string>)parse.Invoke(null, new object[] { text });
+        }
+        catch (TargetInvocationException e)
+        {
+            throw e.InnerException;
+        }
+    }
+
+    [Test]
+    public void LinesSplitAtTheFirstColonAndSpace()
+    {
+        Dictionary<string, string> headers = Parse("HTTP/1.1 200 OK\r\nContent-Type: text/plain; a: b  \nno separator\rx-custom:tight\r\nSet-Cookie: 1\nset-cookie: 2\n");
+        Assert.AreEqual("HTTP/1.1 200 OK", headers["STATUS"]);
+        Assert.AreEqual("text/plain; a: b  ", headers["CONTENT-TYPE"]);
+        Assert.AreEqual("2", headers["SET-COOKIE"]);
+        Assert.AreEqual(3, headers.Count);
+    }
+
+    [Test]
+    public void OnlyTheFirstLineCanBeTheStatus()
+    {
+        Dictionary<string, string> headers = Parse("Date: today\nHTTP/1.1 200 OK\n");
+        Assert.AreEqual(1, headers.Count);
+        Assert.AreEqual("today", headers["DATE"]);
+        Assert.AreEqual(0, Parse("").Count);
+        Assert.Throws<ArgumentException>(() => Parse(null));
+    }
+
+    [Test]
+    public void NamesAreUpperCasedWhateverTheCulture()
+    {
+        CultureInfo before = Thread.CurrentThread.CurrentCulture;
+        Thread.CurrentThread.CurrentCulture = new CultureInfo("tr-TR");
+        try
+        {
+            Assert.IsTrue(Parse("x-id: 1\n").ContainsKey("X-ID"));
+        }
+        finally
+        {
+            Thread.CurrentThread.CurrentCulture = before;
         }
     }
 }

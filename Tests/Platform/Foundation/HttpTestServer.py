@@ -13,6 +13,7 @@ Paths (the last path components are free, so each test can keep to its own):
   /status/CODE/...      that status with a short body
   /echo/...             200 "ok"
   /auth/...             Basic challenge; 200 "authorized" for u:p
+  /authredirect/...?to=URL   Basic challenge; 302 to URL for u:p
   /redirect/...?to=URL  302 to URL
   /silent/...           reads the request and never answers
   /announce/N/...       announces N bytes, sends 1000, closes
@@ -105,9 +106,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(code, ("status %d" % code).encode())
         elif route == "echo":
             self.send(200, b"ok", [("Content-Type", "text/plain")])
-        elif route == "auth":
+        elif route in ("auth", "authredirect"):
             expected = "Basic " + binascii.b2a_base64(b"u:p", newline=False).decode()
-            if self.headers.get("Authorization") == expected:
+            if self.headers.get("Authorization") == expected and route == "authredirect":
+                self.send(302, b"", [("Location", query["to"][0])])
+            elif self.headers.get("Authorization") == expected:
                 self.send(200, b"authorized")
             else:
                 self.send(401, b"denied", [("WWW-Authenticate", 'Basic realm="test"')])

@@ -247,6 +247,23 @@ TEST(NSURLConnectionTest, ACancelledConnectionCallsNoMore)
     (void)raw;
 }
 
+TEST(NSURLConnectionTest, AConnectionStartedFromACallbackRuns)
+{
+    auto second = std::make_shared<Recorder>();
+    auto first = std::make_shared<Recorder>();
+    std::string path = UniquePath("bytes/10");
+    bool started = false;
+    first->onData = [&](NSURLConnection&) {
+        if (!started)
+            NSURLConnection::connectionWithRequest(NSMutableURLRequest(Url(path)), second);
+        started = true;
+    };
+    NSURLConnection::connectionWithRequest(NSMutableURLRequest(Url(UniquePath("bytes/20"))), first);
+    ASSERT_TRUE(RunMainLoopUntil([&] { return first->ended && second->ended; }));
+    EXPECT_EQ((Events{ "response 200", "data", "finish" }), second->events);
+    EXPECT_EQ(Pattern(10), second->data);
+}
+
 TEST(NSURLConnectionTest, URLsGiveTheirSchemeHostAndPort)
 {
     struct Case

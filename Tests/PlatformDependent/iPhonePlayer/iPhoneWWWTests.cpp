@@ -207,6 +207,24 @@ TEST(iPhoneWWWTest, UserInformationAnswersOnlyTheOwnServersChallenge)
     }
 }
 
+TEST(iPhoneWWWTest, CredentialsStayBehindWhenTheOwnServerRedirectsElsewhere)
+{
+    std::string challenge = UniquePath("authredirect");
+    std::string target = UniquePath("echo");
+    std::string url = Url(challenge + "?to=" + Url(target, "other"));
+    Download www(url.insert(7, "u:p@"));
+    ASSERT_TRUE(www.Wait());
+    EXPECT_EQ("(none)", www.Error());
+    EXPECT_EQ("ok", www.Data());
+    std::vector<Request> asked = Requests(challenge);
+    ASSERT_EQ(2u, asked.size());
+    EXPECT_EQ("Basic dTpw", asked[1].Header("Authorization"));
+    std::vector<Request> redirected = Requests(target);
+    ASSERT_EQ(1u, redirected.size());
+    EXPECT_EQ("127.0.0.2:" + std::to_string(Port("other")), redirected[0].server);
+    EXPECT_FALSE(redirected[0].HasHeader("Authorization"));
+}
+
 TEST(iPhoneWWWTest, AnnouncedSizesReserveWithinBounds)
 {
     {
