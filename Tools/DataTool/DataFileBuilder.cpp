@@ -11,6 +11,7 @@
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/EditorExtension.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
@@ -22,6 +23,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tools/DataTool/DataToolScripts.h"
+#include "Tools/DataTool/MeshDescription.h"
 #include "Tools/DataTool/SerializedFileWriter.h"
 
 namespace
@@ -371,7 +373,8 @@ void CheckScriptFieldsKept(const TypeTree& tree, const std::vector<UInt8>& given
 }
 
 // Reads the object from the bytes its fields give, as a file read would, and lets its class write them.
-SerializedFileObject FillObject(const std::string& where, const Json& fields, SInt32 pathID, Object& object, ReferenceCodec& references)
+SerializedFileObject FillObject(const std::string& where, const Json& fields, SInt32 pathID, Object& object, ReferenceCodec& references,
+                                std::vector<UInt8>* given = NULL)
 {
     TypeTree tree;
     BuildTypeTree(object, tree);
@@ -411,8 +414,34 @@ SerializedFileObject FillObject(const std::string& where, const Json& fields, SI
     MonoBehaviour* behaviour = object.DerivesFromClassID(MonoBehaviour::GetClassIDStatic()) ? static_cast<MonoBehaviour*>(&object) : NULL;
     if (behaviour != NULL && behaviour->GetInstance() != NULL)
         CheckScriptFieldsKept(tree, filled, record.data, where);
+    if (given != NULL)
+        given->swap(filled);
     return record;
 }
+
+// A mesh given by its channels is filled from its other fields, then built through its own
+// operations and written as its class writes it. A compressed mesh given by its stored fields
+// keeps them as given once it has read them: compressing what was decompressed quantises again
+// and need not give the same bits.
+SerializedFileObject FillMesh(const std::string& where, const Json& fields, SInt32 pathID, Mesh& mesh, ReferenceCodec& references)
+{
+    Json stored = fields;
+    Json channels = MeshDescription::TakeChannelKeys(stored);
+    std::vector<UInt8> given;
+    SerializedFileObject record = FillObject(where, stored, pathID, mesh, references, &given);
+    if (channels.empty())
+    {
+        if (mesh.GetMeshCompression() != 0)
+            record.data.swap(given);
+        return record;
+    }
+    MeshDescription::Build(mesh, channels, where);
+    dynamic_array<UInt8> written(kMemSerialization);
+    SerializeObjectToBytes(mesh, written, kReadWriteFromSerializedFile | kSerializedFileOptions);
+    record.data = ToVector(written);
+    return record;
+}
+
 // A game object without a Transform is given one by the player, which is its designed repair.
 const char* const kAddedTransform = "Transform component could not be found on game object. Adding one!";
 
@@ -654,6 +683,8 @@ std::vector<UInt8> DataFileBuilder::Build()
     {
         if (created[i]->DerivesFromClassID(MonoBehaviour::GetClassIDStatic()))
             behaviours.push_back(i);
+        else if (created[i]->GetClassID() == Mesh::GetClassIDStatic())
+            records[i] = FillMesh(objects[i].where, objects[i].fields, objects[i].pathID, *static_cast<Mesh*>(created[i]), references);
         else
             records[i] = FillObject(objects[i].where, objects[i].fields, objects[i].pathID, *created[i], references);
     }

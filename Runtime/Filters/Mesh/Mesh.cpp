@@ -1,0 +1,595 @@
+#include "Runtime/Filters/Mesh/Mesh.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <string>
+
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Filters/Mesh/CompressedMesh.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Matrix3x3.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector4.h"
+#include "Runtime/Serialize/MathTypeTransfers.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+const char* const kLodMeshPath = "Runtime/Filters/Mesh/LodMesh";
+
+Vector3f NormalizeSafeVector(const Vector3f& v)
+{
+    const float length = Magnitude(v);
+    return length > 1e-5f ? v / length : Vector3f(0.0f, 0.0f, 0.0f);
+}
+} // namespace
+
+template<class TransferFunction>
+void SubMesh::Transfer(TransferFunction& transfer)
+{
+    transfer.TransferWithTypeString(firstByte, "firstByte", "UInt32");
+    transfer.TransferWithTypeString(indexCount, "indexCount", "UInt32");
+    transfer.TransferWithTypeString(isTriStrip, "isTriStrip", "UInt32");
+    transfer.TransferWithTypeString(triangleCount, "triangleCount", "UInt32");
+    transfer.TransferWithTypeString(firstVertex, "firstVertex", "UInt32");
+    transfer.TransferWithTypeString(vertexCount, "vertexCount", "UInt32");
+    transfer.Transfer(localAABB, "localAABB");
+}
+
+Mesh::Mesh(MemLabelId label, ObjectCreationMode mode)
+    : NamedObject(label, mode), m_MeshCompression(0), m_MeshUsageFlags(0), m_IndexBuffer(0, kMemVertexData), m_SubMeshes(1, kMemGeometry),
+      m_BindPose(0, kMemGeometry), m_BoneBoundsCache(0, kMemGeometry), m_Skin(0, kMemGeometry), m_Skin2Cache(0, kMemGeometry),
+      m_Skin1Cache(0, kMemGeometry), m_MaxBoneIndex(-1), m_LocalAABB(AABB::zero), m_CollisionDataDirty(false), m_PendingSkinJob(0),
+      m_HasPendingSkinJob(0), m_SourceInstanceID(0), m_VBO(nullptr), m_VBOChannels(0), m_VBOMissingChannels(0), m_VerticesDirty(1),
+      m_IndicesDirty(1), m_ColorsInDeviceOrder(0)
+{
+}
+
+Mesh::~Mesh()
+{
+    WaitForPendingSkinning();
+    NotifyUsers(kDidDeleteMesh);
+    if (m_VBO != nullptr && IsGfxDevice())
+        GetGfxDevice().DeleteVBO(m_VBO);
+    m_VBO = nullptr;
+    while (!m_ObjectUsers.empty())
+        m_ObjectUsers.front().remove_from_list();
+}
+
+void Mesh::NotifyUsers(const MessageIdentifier& message)
+{
+    for (UserList::iterator i = m_ObjectUsers.begin(); i != m_ObjectUsers.end();)
+    {
+        Object* user = i->GetData();
+        ++i;
+        if (user == nullptr)
+            continue;
+        MessageData data = MessageData::FromObject(this, GetClassIDStatic());
+        SendMessageToObject(*user, message, data);
+    }
+}
+
+void Mesh::AwakeAfterLoad(int awakeMode)
+{
+    Super::AwakeAfterLoad(awakeMode);
+    if (m_VBO == nullptr && IsGfxDevice())
+        m_VBO = GetGfxDevice().CreateVBO();
+    ClearSkinCaches();
+    uint32_t missing = 0;
+    GetUpdatedVBO(m_VertexData.GetChannelMask(), missing);
+}
+
+void Mesh::WaitForPendingSkinning()
+{
+    if (!m_HasPendingSkinJob)
+        return;
+    if (IsGfxDevice())
+        GetGfxDevice().WaitForDeviceUse(m_PendingSkinJob);
+    m_HasPendingSkinJob = 0;
+}
+
+uint32_t Mesh::ResizeVertices(uint32_t vertexCount, uint32_t channelMask, const StreamInfo* layout)
+{
+    const uint32_t current = m_VertexData.GetChannelMask();
+    if (vertexCount == m_VertexData.GetVertexCount() && channelMask == current)
+        return 0;
+    WaitForPendingSkinning();
+    m_VertexData.Resize(vertexCount, channelMask, layout);
+    if (!m_Skin.empty() && m_Skin.size() != vertexCount)
+    {
+        m_Skin.resize_initialized(vertexCount, BoneInfluence());
+        ClearSkinCaches();
+    }
+    return channelMask & ~current;
+}
+
+uint32_t Mesh::ChangeChannels(uint32_t channelMask)
+{
+    const uint32_t current = m_VertexData.GetChannelMask();
+    if (channelMask == current)
+        return 0;
+    WaitForPendingSkinning();
+    m_VertexData.Resize(m_VertexData.GetVertexCount(), channelMask, nullptr);
+    NotifyUsers(kDidModifyMesh);
+    return channelMask & ~current;
+}
+
+void Mesh::FillDefaultChannels(uint32_t firstVertex, uint32_t count, uint32_t channelMask)
+{
+    const VertexData& vd = m_VertexData;
+    channelMask &= vd.GetChannelMask();
+    if (firstVertex >= vd.GetVertexCount())
+        return;
+    if (count > vd.GetVertexCount() - firstVertex)
+        count = vd.GetVertexCount() - firstVertex;
+    const Vector3f zero3(0.0f, 0.0f, 0.0f);
+    if (channelMask & kVertexChannelMaskPosition)
+    {
+        StrideIterator<Vector3f> p = vd.GetChannelIterator<Vector3f>(kShaderChannelVertex);
+        for (uint32_t i = 0; i < count; ++i)
+            p[firstVertex + i] = zero3;
+    }
+    if (channelMask & kVertexChannelMaskNormal)
+    {
+        StrideIterator<Vector3f> n = vd.GetChannelIterator<Vector3f>(kShaderChannelNormal);
+        for (uint32_t i = 0; i < count; ++i)
+            n[firstVertex + i] = zero3;
+    }
+    if (channelMask & kVertexChannelMaskColor)
+    {
+        StrideIterator<ColorRGBA32> c = vd.GetChannelIterator<ColorRGBA32>(kShaderChannelColor);
+        for (uint32_t i = 0; i < count; ++i)
+            c[firstVertex + i] = ColorRGBA32(255, 255, 255, 255);
+    }
+    if (channelMask & kVertexChannelMaskTexCoord0)
+    {
+        StrideIterator<Vector2f> uv = vd.GetChannelIterator<Vector2f>(kShaderChannelTexCoord0);
+        for (uint32_t i = 0; i < count; ++i)
+            uv[firstVertex + i] = Vector2f(0.0f, 0.0f);
+    }
+    if (channelMask & kVertexChannelMaskTexCoord1)
+    {
+        StrideIterator<Vector2f> uv2 = vd.GetChannelIterator<Vector2f>(kShaderChannelTexCoord1);
+        StrideIterator<Vector2f> uv = vd.GetChannelIterator<Vector2f>(kShaderChannelTexCoord0);
+        for (uint32_t i = 0; i < count; ++i)
+            uv2[firstVertex + i] = uv.IsNull() ? Vector2f(0.0f, 0.0f) : uv[firstVertex + i];
+    }
+    if (channelMask & kVertexChannelMaskTangent)
+    {
+        StrideIterator<Vector4f> t = vd.GetChannelIterator<Vector4f>(kShaderChannelTangent);
+        for (uint32_t i = 0; i < count; ++i)
+            t[firstVertex + i] = Vector4f(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+void Mesh::CopyUVs(uint32_t firstVertex, uint32_t count)
+{
+    FillDefaultChannels(firstVertex, count, kVertexChannelMaskTexCoord1);
+}
+
+void Mesh::SetChannelsDirty(uint32_t channelMask, bool indicesChanged)
+{
+    if (channelMask != 0)
+        m_VerticesDirty = 1;
+    if (indicesChanged)
+        m_IndicesDirty = 1;
+    if ((channelMask & kVertexChannelMaskPosition) || indicesChanged)
+    {
+        m_CollisionDataDirty = true;
+        m_BoneBoundsCache.clear();
+    }
+    NotifyUsers(kDidModifyMesh);
+}
+
+void Mesh::SetBounds(const AABB& bounds)
+{
+    m_LocalAABB = bounds;
+    NotifyUsers(kDidModifyBounds);
+}
+
+void Mesh::CalculateBounds()
+{
+    StrideIterator<Vector3f> p = m_VertexData.GetChannelIterator<Vector3f>(kShaderChannelVertex);
+    const uint32_t count = m_VertexData.GetVertexCount();
+    if (p.IsNull() || count == 0)
+        m_LocalAABB = AABB::zero;
+    else
+    {
+        MinMaxAABB box;
+        for (uint32_t i = 0; i < count; ++i)
+            box.Encapsulate(p[i]);
+        m_LocalAABB = AABB(box.GetCenter(), box.GetExtent());
+    }
+    for (int s = 0; s < GetSubMeshCount(); ++s)
+        RecalculateSubMeshBounds(s);
+}
+
+void Mesh::RecalculateBounds()
+{
+    CalculateBounds();
+    NotifyUsers(kDidModifyBounds);
+}
+
+void Mesh::RecalculateSubMeshBounds(int subMesh)
+{
+    SubMesh& sub = m_SubMeshes[subMesh];
+    StrideIterator<Vector3f> p = m_VertexData.GetChannelIterator<Vector3f>(kShaderChannelVertex);
+    const UInt16* indices = GetSubMeshIndices(subMesh);
+    MinMaxAABB box;
+    bool any = false;
+    for (uint32_t i = 0; indices != nullptr && !p.IsNull() && i < sub.indexCount; ++i)
+    {
+        if (indices[i] >= m_VertexData.GetVertexCount())
+            continue;
+        box.Encapsulate(p[indices[i]]);
+        any = true;
+    }
+    sub.localAABB = any ? AABB(box.GetCenter(), box.GetExtent()) : AABB::zero;
+}
+
+void Mesh::UpdateSubMeshBounds(int subMesh)
+{
+    RecalculateSubMeshBounds(subMesh);
+    NotifyUsers(kDidModifyBounds);
+}
+
+const UInt16* Mesh::GetSubMeshIndices(int subMesh) const
+{
+    if (subMesh < 0 || subMesh >= GetSubMeshCount() || m_IndexBuffer.empty())
+        return nullptr;
+    return reinterpret_cast<const UInt16*>(m_IndexBuffer.data() + m_SubMeshes[subMesh].firstByte);
+}
+
+void Mesh::ClearSkinCaches()
+{
+    m_Skin1Cache.clear();
+    m_Skin2Cache.clear();
+    m_MaxBoneIndex = -1;
+}
+
+const void* Mesh::GetSkinInfluences(int bonesPerVertex)
+{
+    if (m_Skin.empty())
+        return nullptr;
+    if (bonesPerVertex == 4)
+        return m_Skin.data();
+    if (bonesPerVertex == 1)
+    {
+        if (m_Skin1Cache.empty())
+        {
+            m_Skin1Cache.resize_uninitialized(m_Skin.size());
+            for (size_t i = 0; i < m_Skin.size(); ++i)
+                m_Skin1Cache[i] = m_Skin[i].boneIndex[0];
+        }
+        return m_Skin1Cache.data();
+    }
+    if (bonesPerVertex == 2)
+    {
+        if (m_Skin2Cache.empty())
+        {
+            m_Skin2Cache.resize_uninitialized(m_Skin.size());
+            for (size_t i = 0; i < m_Skin.size(); ++i)
+            {
+                const BoneInfluence& in = m_Skin[i];
+                BoneInfluence2& out = m_Skin2Cache[i];
+                const float sum = in.weight[0] + in.weight[1];
+                // No weight on either bone: all of it on the first.
+                out.weight[0] = sum != 0.0f ? in.weight[0] / sum : 1.0f;
+                out.weight[1] = sum != 0.0f ? in.weight[1] / sum : 0.0f;
+                out.boneIndex[0] = in.boneIndex[0];
+                out.boneIndex[1] = in.boneIndex[1];
+            }
+        }
+        return m_Skin2Cache.data();
+    }
+    return nullptr;
+}
+
+int Mesh::GetMaxBoneIndex()
+{
+    if (m_MaxBoneIndex >= 0)
+        return m_MaxBoneIndex;
+    SInt32 largest = 0;
+    for (const BoneInfluence& influence : m_Skin)
+    {
+        for (int j = 0; j < 4; ++j)
+            largest = influence.boneIndex[j] > largest ? influence.boneIndex[j] : largest;
+    }
+    m_MaxBoneIndex = largest;
+    return largest;
+}
+
+const Mesh::BoneBoundsContainer& Mesh::GetBoneBounds()
+{
+    const size_t bones = m_BindPose.size();
+    if (m_BoneBoundsCache.size() == bones)
+        return m_BoneBoundsCache;
+    m_BoneBoundsCache.clear();
+    m_BoneBoundsCache.resize_initialized(bones, MinMaxAABB());
+    StrideIterator<Vector3f> p = m_VertexData.GetChannelIterator<Vector3f>(kShaderChannelVertex);
+    size_t count = p.IsNull() ? 0 : m_VertexData.GetVertexCount();
+    count = count < m_Skin.size() ? count : m_Skin.size();
+    for (size_t v = 0; v < count; ++v)
+    {
+        const BoneInfluence& influence = m_Skin[v];
+        for (int j = 0; j < 4; ++j)
+        {
+            const SInt32 bone = influence.boneIndex[j];
+            // Indices outside the bind poses select no bone.
+            if (influence.weight[j] > 0.0f && bone >= 0 && size_t(bone) < bones)
+                m_BoneBoundsCache[bone].Encapsulate(m_BindPose[bone].MultiplyPoint3(p[v]));
+        }
+    }
+    return m_BoneBoundsCache;
+}
+
+void Mesh::CopyTransformedFrom(Mesh& source, const Matrix4x4f& matrix)
+{
+    const VertexData& sv = source.m_VertexData;
+    const uint32_t count = sv.GetVertexCount();
+    const uint32_t channels = sv.GetChannelMask();
+    ResizeVertices(count, channels, sv.GetStreams());
+    const VertexData& dv = m_VertexData;
+
+    StrideIterator<Vector3f> sp = sv.GetChannelIterator<Vector3f>(kShaderChannelVertex);
+    StrideIterator<Vector3f> dp = dv.GetChannelIterator<Vector3f>(kShaderChannelVertex);
+    for (uint32_t i = 0; !sp.IsNull() && i < count; ++i)
+        dp[i] = matrix.MultiplyPoint3(sp[i]);
+
+    Matrix3x3f normalMatrix(matrix);
+    normalMatrix.InvertTranspose();
+    StrideIterator<Vector3f> sn = sv.GetChannelIterator<Vector3f>(kShaderChannelNormal);
+    StrideIterator<Vector3f> dn = dv.GetChannelIterator<Vector3f>(kShaderChannelNormal);
+    for (uint32_t i = 0; !sn.IsNull() && i < count; ++i)
+        dn[i] = NormalizeSafeVector(normalMatrix.MultiplyVector3(sn[i]));
+    StrideIterator<Vector4f> st = sv.GetChannelIterator<Vector4f>(kShaderChannelTangent);
+    StrideIterator<Vector4f> dt = dv.GetChannelIterator<Vector4f>(kShaderChannelTangent);
+    for (uint32_t i = 0; !st.IsNull() && i < count; ++i)
+    {
+        const Vector4f& t = st[i];
+        const Vector3f xyz = NormalizeSafeVector(normalMatrix.MultiplyVector3(Vector3f(t.x, t.y, t.z)));
+        dt[i] = Vector4f(xyz.x, xyz.y, xyz.z, t.w);
+    }
+
+    m_IndexBuffer = source.m_IndexBuffer;
+    m_SubMeshes = source.m_SubMeshes;
+    m_Skin = source.m_Skin;
+    CopyVertexChannels(sv.GetDataPtr(), count, sv.GetChannels(), dv.GetDataPtr(), dv.GetChannels(),
+                       channels & (kVertexChannelMaskColor | kVertexChannelMaskTexCoord0 | kVertexChannelMaskTexCoord1));
+    m_ColorsInDeviceOrder = source.m_ColorsInDeviceOrder;
+    m_LocalAABB = source.m_LocalAABB;
+    SetChannelsDirty(channels, true);
+    ClearSkinCaches();
+}
+
+void Mesh::ClearLoadedGeometry()
+{
+    VertexData empty;
+    m_VertexData.Swap(empty);
+    m_IndexBuffer.clear();
+    m_SubMeshes.clear();
+    m_SubMeshes.push_back(SubMesh());
+    m_Skin.clear();
+}
+
+bool Mesh::ValidateLoadedData()
+{
+    const uint32_t vertexCount = m_VertexData.GetVertexCount();
+    const char* problem = nullptr;
+    char detail[160] = "";
+    uint64_t expected = 0;
+    if (vertexCount > kMaxVertexCount)
+    {
+        problem = "the vertex count exceeds 65535";
+        snprintf(detail, sizeof(detail), " (%u vertices)", vertexCount);
+    }
+    for (int s = 0; s < GetSubMeshCount() && problem == nullptr; ++s)
+    {
+        const SubMesh& sub = m_SubMeshes[s];
+        const uint64_t end = uint64_t(sub.firstByte) + 2 * uint64_t(sub.indexCount);
+        if (sub.firstByte != expected || end > m_IndexBuffer.size())
+        {
+            problem = "a sub-mesh lies outside the index buffer";
+            snprintf(detail, sizeof(detail), " (sub-mesh %d: bytes %u to %llu of %zu)", s, sub.firstByte, (unsigned long long)end,
+                     m_IndexBuffer.size());
+        }
+        else if (sub.indexCount != 0 && uint64_t(sub.firstVertex) + sub.vertexCount > vertexCount)
+        {
+            problem = "a sub-mesh's vertex range exceeds the vertices";
+            snprintf(detail, sizeof(detail), " (sub-mesh %d: vertices %u to %llu of %u)", s, sub.firstVertex,
+                     (unsigned long long)sub.firstVertex + sub.vertexCount, vertexCount);
+        }
+        expected = end;
+    }
+    if (problem == nullptr && expected != m_IndexBuffer.size())
+    {
+        problem = "the index buffer is not the sub-meshes' indices";
+        snprintf(detail, sizeof(detail), " (%llu bytes in sub-meshes, %zu in the buffer)", (unsigned long long)expected, m_IndexBuffer.size());
+    }
+    if (problem == nullptr && !CheckIndices())
+        problem = "an index refers past the vertices";
+    if (problem == nullptr && !m_Skin.empty() && m_Skin.size() != vertexCount)
+    {
+        problem = "the skin does not have one record per vertex";
+        snprintf(detail, sizeof(detail), " (%zu records, %u vertices)", m_Skin.size(), vertexCount);
+    }
+    if (problem == nullptr)
+        return true;
+    LogMessageString(std::string("Mesh data is refused: ") + problem + detail + ". The mesh \"" + GetName() + "\" is loaded empty.", 0,
+                     kLodMeshPath, __LINE__, kError, GetInstanceID());
+    ClearLoadedGeometry();
+    return false;
+}
+
+bool Mesh::CheckIndices() const
+{
+    const UInt16* indices = reinterpret_cast<const UInt16*>(m_IndexBuffer.data());
+    const size_t count = m_IndexBuffer.size() / 2;
+    const uint32_t vertexCount = m_VertexData.GetVertexCount();
+    for (size_t i = 0; i < count; ++i)
+    {
+        UInt16 index;
+        memcpy(&index, indices + i, sizeof(index));
+        if (index >= vertexCount)
+            return false;
+    }
+    return true;
+}
+
+template<class TransferFunction>
+void Mesh::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.SetVersion(6);
+    transfer.Transfer(m_SubMeshes, "m_SubMeshes");
+    transfer.Transfer(m_MeshCompression, "m_MeshCompression");
+    transfer.Align();
+
+    if (m_MeshCompression == 0)
+    {
+        transfer.Transfer(m_IndexBuffer, "m_IndexBuffer");
+        transfer.Transfer(m_Skin, "m_Skin");
+        transfer.Transfer(m_BindPose, "m_BindPose");
+        transfer.Transfer(m_VertexData, "m_VertexData");
+    }
+    else
+    {
+        IndexContainer indices(0, kMemVertexDataTemp);
+        BoneInfluenceContainer skin(0, kMemVertexDataTemp);
+        VertexData vertices;
+        transfer.Transfer(indices, "m_IndexBuffer");
+        transfer.Transfer(skin, "m_Skin");
+        transfer.Transfer(m_BindPose, "m_BindPose");
+        transfer.Transfer(vertices, "m_VertexData");
+    }
+
+    CompressedMesh compressed;
+    if (transfer.IsWriting() && m_MeshCompression != 0)
+        compressed.Compress(*this, m_MeshCompression);
+    transfer.Transfer(compressed, "m_CompressedMesh");
+    bool decompressed = true;
+    if (transfer.IsReading() && m_MeshCompression != 0)
+        decompressed = compressed.Decompress(*this);
+
+    transfer.Transfer(m_LocalAABB, "m_LocalAABB");
+    transfer.TransferWithTypeString(m_MeshUsageFlags, "m_MeshUsageFlags", "int");
+
+    if (transfer.IsReading())
+    {
+        m_ColorsInDeviceOrder = 0;
+        m_VerticesDirty = 1;
+        m_IndicesDirty = 1;
+        m_BoneBoundsCache.clear();
+        ClearSkinCaches();
+        if (decompressed)
+            ValidateLoadedData();
+        else
+        {
+            LogMessageString(std::string("Mesh data is refused: the compressed mesh does not hold what its counts say. The mesh \"") +
+                                 GetName() + "\" is loaded empty.",
+                             0, kLodMeshPath, __LINE__, kError, GetInstanceID());
+            ClearLoadedGeometry();
+        }
+    }
+}
+
+IMPLEMENT_CLASS(Mesh)
+IMPLEMENT_OBJECT_SERIALIZE(Mesh)
+
+VBO* Mesh::GetUpdatedVBO(uint32_t requestedChannels, uint32_t& missingChannels)
+{
+    missingChannels = 0;
+    if (m_IndexBuffer.empty() || m_VBO == nullptr)
+        return nullptr;
+    const uint32_t requested = requestedChannels != 0 ? requestedChannels : uint32_t(kVertexChannelMaskPosition);
+    const uint32_t wanted = m_VBOChannels | requested;
+    if (!m_VerticesDirty && !m_IndicesDirty && wanted == m_VBOChannels && !m_VBO->IsVertexBufferLost())
+    {
+        missingChannels = m_VBOMissingChannels & requested;
+        return m_VBO;
+    }
+    VertexUploadData vertices;
+    uint32_t missing = 0;
+    FillVertexUploadData(vertices, wanted, missing);
+    if (m_VerticesDirty || wanted != m_VBOChannels)
+        m_VBO->UpdateVertexData(vertices);
+    IndexUploadData indices;
+    GetIndexUploadData(indices);
+    if (m_IndicesDirty)
+        m_VBO->UpdateIndexData(indices);
+    m_VBOChannels = wanted;
+    m_VerticesDirty = 0;
+    m_IndicesDirty = 0;
+    m_VBOMissingChannels = missing;
+    missingChannels = missing & requested;
+    return m_VBO;
+}
+
+bool Mesh::CopyToVBO(uint32_t channelMask, uint32_t& missingChannels, VBO& target)
+{
+    missingChannels = 0;
+    if (m_IndexBuffer.empty())
+        return false;
+    VertexUploadData vertices;
+    FillVertexUploadData(vertices, channelMask, missingChannels);
+    target.UpdateVertexData(vertices);
+    IndexUploadData indices;
+    GetIndexUploadData(indices);
+    target.UpdateIndexData(indices);
+    return true;
+}
+
+void Mesh::PrepareChannelsForDevice(uint32_t channelMask)
+{
+    const uint32_t current = m_VertexData.GetChannelMask();
+    const uint32_t added = channelMask & ~current & (kVertexChannelMaskColor | kVertexChannelMaskTexCoord1);
+    if (added == 0)
+        return;
+    ChangeChannels(current | added);
+    FillDefaultChannels(0, m_VertexData.GetVertexCount(), added);
+}
+
+void Mesh::FillVertexUploadData(VertexUploadData& data, uint32_t channelMask, uint32_t& missingChannels)
+{
+    PrepareChannelsForDevice(channelMask);
+    const VertexData& vd = m_VertexData;
+    missingChannels = 0;
+    for (int c = 0; c < kShaderChannelCount; ++c)
+    {
+        data.channelData[c] = nullptr;
+        data.channelStrides[c] = 0;
+        data.channelFormats[c] = c == kShaderChannelColor ? 7 : 0;
+    }
+    data.vertexSize = vd.GetVertexSize();
+    memcpy(data.streams, vd.GetStreams(), sizeof(data.streams));
+    data.vertexCount = vd.GetVertexCount();
+    const int order[kShaderChannelCount] = { kShaderChannelVertex, kShaderChannelTangent, kShaderChannelNormal,
+                                             kShaderChannelTexCoord0, kShaderChannelTexCoord1, kShaderChannelColor };
+    for (int c : order)
+    {
+        if (!(channelMask & (1u << c)))
+            continue;
+        if (vd.HasChannel(c) && vd.GetDataPtr() != nullptr)
+        {
+            data.channelData[c] = vd.GetDataPtr() + vd.GetChannel(c).offset;
+            data.channelStrides[c] = vd.GetChannel(c).stride;
+        }
+        else
+            missingChannels |= 1u << c;
+    }
+}
+
+void Mesh::GetIndexUploadData(IndexUploadData& data) const
+{
+    data.indices = m_IndexBuffer.empty() ? nullptr : m_IndexBuffer.data();
+    data.indexSize = 2;
+    data.indexCount = uint32_t(m_IndexBuffer.size() / 2);
+}
+
+Vector3f TriangleNormal(const Vector3f& a, const Vector3f& b, const Vector3f& c)
+{
+    return Cross(b - a, c - a);
+}
