@@ -20,6 +20,7 @@
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Export/EngineServiceHooks.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Input/InputManager.h"
@@ -30,6 +31,7 @@
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/ProjectSettings.h"
+#include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Shaders/GrabTextures.h"
@@ -300,6 +302,7 @@ GfxDevice* CreatePlatformGfxDevice()
 
 void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
 {
+    SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;

@@ -7,7 +7,6 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/BaseClasses/Tags.h"
-#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Graphics/Transform.h"
@@ -75,7 +74,7 @@ const ListedClass kListedClasses[] = {
     BUILT_CLASS(18, EditorExtension),
     LISTED_CLASS(20, "Camera", 8),
     LISTED_CLASS(21, "Material", 130),
-    BUILT_CLASS(43, Mesh),
+    LISTED_CLASS(43, "Mesh", 130),
     LISTED_CLASS(23, "MeshRenderer", 25),
     LISTED_CLASS(33, "MeshFilter", 2),
     LISTED_ABSTRACT_CLASS(25, "Renderer", 2),
