@@ -165,6 +165,21 @@ bool SameLayout(const PixelFormat& a, const PixelFormat& b)
            a.alphaMask == b.alphaMask;
 }
 
+// Each mask one run of bits inside the pixel word.
+bool MasksFit(const PixelFormat& f)
+{
+    const uint32_t masks[4] = {f.redMask, f.greenMask, f.blueMask, f.alphaMask};
+    for (uint32_t m : masks)
+    {
+        if (m == 0)
+            continue;
+        const uint32_t run = m >> __builtin_ctz(m);
+        if ((run & (run + 1)) != 0 || (f.bits < 32 && m >= (1u << f.bits)))
+            return false;
+    }
+    return true;
+}
+
 BlitResult CheckSurface(const Surface& s)
 {
     if (s.format.isFloat)
@@ -172,7 +187,7 @@ BlitResult CheckSurface(const Surface& s)
     if (s.format.bits == 0)
         return kBlitEmptyFormat;
     if (s.format.bits % 8 != 0 || s.format.bits > 32 || s.width <= 0 || s.height <= 0 || s.image == nullptr ||
-        s.pitch < static_cast<int64_t>(s.width) * (s.format.bits / 8))
+        s.pitch < static_cast<int64_t>(s.width) * (s.format.bits / 8) || !MasksFit(s.format))
         return kBlitBadSurface;
     return kBlitOK;
 }

@@ -119,11 +119,11 @@ void UnpackModulation(const PVRTCBlock& block, bool twoBit, uint8_t* codes, int 
     }
 }
 
-bool DecodePVRTC(bool twoBit, int format, int width, int height, const uint8_t* source, int destWidth, int destHeight,
-                 uint8_t* dest)
+template<bool twoBit>
+bool DecodePVRTC(int format, int width, int height, const uint8_t* source, int destWidth, int destHeight, uint8_t* dest)
 {
-    const int blockWidth = twoBit ? 8 : 4;
-    const int blockHeight = 4;
+    constexpr int blockWidth = twoBit ? 8 : 4;
+    constexpr int blockHeight = 4;
     const int blocksX = std::max((width + blockWidth - 1) / blockWidth, 2);
     const int blocksY = std::max((height + blockHeight - 1) / blockHeight, 2);
     if (!IsPowerOfTwo(blocksX) || !IsPowerOfTwo(blocksY))
@@ -160,13 +160,30 @@ bool DecodePVRTC(bool twoBit, int format, int width, int height, const uint8_t* 
         }
     }
     auto codeAt = [&](int x, int y) {
-        return codes[static_cast<size_t>(WrapIndex(y, fullHeight)) * fullWidth + WrapIndex(x, fullWidth)];
+        if (x < 0 || x >= fullWidth)
+            x = WrapIndex(x, fullWidth);
+        if (y < 0 || y >= fullHeight)
+            y = WrapIndex(y, fullHeight);
+        return codes[static_cast<size_t>(y) * fullWidth + x];
     };
 
     const int outWidth = std::min(width, destWidth);
     const int outHeight = std::min(height, destHeight);
-    const int colorShift = twoBit ? 2 : 1; // the weight sum (32 or 16) down to 8-bit colour
-    const int alphaShift = twoBit ? 1 : 0;
+    constexpr int colorShift = twoBit ? 2 : 1; // the weight sum (32 or 16) down to 8-bit colour
+    constexpr int alphaShift = twoBit ? 1 : 0;
+
+    // Per column: the two block columns whose centres surround it and the weight of the second.
+    struct Span
+    {
+        int first, second, fraction;
+    };
+    std::vector<Span> columns(outWidth);
+    for (int px = 0; px < outWidth; ++px)
+    {
+        const int ox = px - blockWidth / 2;
+        const int bx0 = FloorDiv(ox, blockWidth);
+        columns[px] = Span{WrapIndex(bx0, blocksX), WrapIndex(bx0 + 1, blocksX), ox - bx0 * blockWidth};
+    }
     for (int py = 0; py < outHeight; ++py)
     {
         const int oy = py - blockHeight / 2;
@@ -177,11 +194,9 @@ bool DecodePVRTC(bool twoBit, int format, int width, int height, const uint8_t* 
         uint8_t* out = dest + static_cast<int64_t>(py) * destWidth * 4;
         for (int px = 0; px < outWidth; ++px, out += 4)
         {
-            const int ox = px - blockWidth / 2;
-            const int bx0 = FloorDiv(ox, blockWidth);
-            const int fx = ox - bx0 * blockWidth;
-            const int col0 = WrapIndex(bx0, blocksX);
-            const int col1 = WrapIndex(bx0 + 1, blocksX);
+            const int col0 = columns[px].first;
+            const int col1 = columns[px].second;
+            const int fx = columns[px].fraction;
             const PVRTCBlock* quad[4] = {&blocks[row0 + col0], &blocks[row0 + col1], &blocks[row1 + col0], &blocks[row1 + col1]};
             const int weights[4] = {(blockWidth - fx) * (blockHeight - fy), fx * (blockHeight - fy), (blockWidth - fx) * fy, fx * fy};
 
@@ -207,7 +222,7 @@ bool DecodePVRTC(bool twoBit, int format, int width, int height, const uint8_t* 
             const int ly = py % blockHeight;
             int weight;
             bool transparent = false;
-            if (!twoBit)
+            if constexpr (!twoBit)
             {
                 const int code = codeAt(px, py);
                 weight = own.mode ? kPunchThroughWeights[code] : kModulationWeights[code];
@@ -248,5 +263,6 @@ bool DecodeCompressedImage(int format, int width, int height, const uint8_t* sou
     if (width <= 0 || height <= 0 || destWidth <= 0 || destHeight <= 0 || source == nullptr || dest == nullptr)
         return false;
     const bool twoBit = format == kTexFormatPVRTC_RGB2 || format == kTexFormatPVRTC_RGBA2;
-    return DecodePVRTC(twoBit, format, width, height, source, destWidth, destHeight, dest);
+    return twoBit ? DecodePVRTC<true>(format, width, height, source, destWidth, destHeight, dest)
+                  : DecodePVRTC<false>(format, width, height, source, destWidth, destHeight, dest);
 }

@@ -92,6 +92,12 @@ TEST(PixelBlit, RefusesFloatLayoutsEmptyDescriptionsAndBadSurfaces)
     Surface noData = good;
     noData.image = nullptr;
     EXPECT_EQ(kBlitBadSurface, Blit(good, noData, kBlitCopy));
+    Surface splitMask = good;
+    splitMask.format.redMask = 0x101;
+    EXPECT_EQ(kBlitBadSurface, Blit(good, splitMask, kBlitCopy));
+    Surface wideMask = good;
+    wideMask.format.bits = 16;
+    EXPECT_EQ(kBlitBadSurface, Blit(wideMask, good, kBlitCopy));
     EXPECT_EQ(kBlitBadMode, Blit(good, good, 3));
     EXPECT_EQ(nullptr, GetBlitErrorText(kBlitOK));
 }
