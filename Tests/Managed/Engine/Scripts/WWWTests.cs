@@ -318,4 +318,33 @@ public class WWWTests
     {
         Assert.AreEqual("", WWW.GetURL(Url(Unique("echo"))));
     }
+
+    [Test]
+    public IEnumerator WebFilesAreOnlyNamedInTheLog()
+    {
+        List<string> logged = new List<string>();
+        WWW www = new WWW(Url(Unique("echo")));
+        Application.RegisterLogCallback((condition, stackTrace, type) => logged.Add(condition + "|" + type));
+        try
+        {
+            www.LoadVornaWeb();
+            Assert.AreEqual(0, logged.Count, "nothing before the download is done");
+        }
+        finally
+        {
+            Application.RegisterLogCallback(null);
+        }
+        foreach (object step in WaitFor(www))
+            yield return step;
+        Application.RegisterLogCallback((condition, stackTrace, type) => logged.Add(condition + "|" + type));
+        try
+        {
+            www.LoadVornaWeb();
+        }
+        finally
+        {
+            Application.RegisterLogCallback(null);
+        }
+        Assert.AreEqual(new[] { "Requested loading vorna web file " + www.url + ". This will only be loaded in the web player.|Log" }, logged.ToArray());
+    }
 }
