@@ -23,6 +23,7 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Random.h"
@@ -46,12 +47,12 @@ PlayerStartupSettings s_Settings;
 bool s_EngineReady = false;
 int s_FrameCount = 0;
 
-// Stands in for the GL ES device of the context's API: keeps the state it is given, draws
-// nothing, and shows the screen surface at each present.
+// Stands in for the ES 1.1 device: keeps the state it is given, draws nothing, and shows the
+// screen surface at each present.
 class ScreenNullGfxDevice : public NullGfxDevice
 {
 public:
-    explicit ScreenNullGfxDevice(GfxDeviceRenderer renderer) : NullGfxDevice(renderer) {}
+    ScreenNullGfxDevice() : NullGfxDevice(kGfxRendererOpenGLES) {}
     void PresentFrame() override
     {
         NullGfxDevice::PresentFrame();
@@ -294,9 +295,9 @@ GfxDevice* CreatePlatformGfxDevice()
     if (ScreenManagerHooks& hooks = GetScreenManagerHooks(); hooks.setWindowRect)
         hooks.setWindowRect(0.0f, 0.0f, float(width), float(height));
     if (api == 1)
-        return new ScreenNullGfxDevice(kGfxRendererOpenGLES);
+        return new ScreenNullGfxDevice();
     if (api == 2)
-        return new ScreenNullGfxDevice(kGfxRendererOpenGLES20);
+        return CreateGfxDeviceGLES20();
     return nullptr;
 }
 

@@ -168,8 +168,17 @@ struct TextureID
     unsigned int m_ID;
 };
 
+// The first fields of every GL ES device's colour and depth surface records.
+struct RenderSurfaceBase
+{
+    unsigned textureID;    // 0: none
+    int width;
+    int height;
+    uint8_t colorSurface;  // 1 colour, 0 depth
+    unsigned renderBuffer; // 0: none
+};
+
 // A device-owned colour or depth render surface; null is the back buffer.
-struct RenderSurfaceBase;
 struct RenderSurfaceHandle
 {
     RenderSurfaceHandle() : object(nullptr) {}

@@ -12,6 +12,7 @@
 #include "Classes/EAGLSurface.h"
 #include "Classes/EAGLView.h"
 #include "Classes/QuitSignals.h"
+#include "Classes/ScreenCapture.h"
 #include "Classes/ShellState.h"
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/CAEAGLLayer.h"
@@ -27,6 +28,7 @@
 #include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Player.h"
 #include "Tests/Classes/PlayerTestSupport.h"
@@ -219,6 +221,29 @@ void RunNotificationLaunchScenario(const std::string& folder)
     RunPlayerScenario();
 }
 
+// After frame 2 the device clears the screen and presents it; the capture's corner and centre
+// pixels go to the output.
+void RunClearAndCaptureScenario(const std::string& folder)
+{
+    StartScenario(folder);
+    s_AfterFrame = [](int frame) {
+        if (frame != 2)
+            return;
+        const float color[4] = {0.25f, 0.5f, 0.75f, 1.0f};
+        GetGfxDevice().Clear(kGfxClearAll, color, 1.0f, 0);
+        GetGfxDevice().PresentFrame();
+        std::vector<unsigned char> rgba;
+        int width = 0, height = 0;
+        if (!ReadScreenSurfacePixels(&rgba, &width, &height))
+            FailScenario("no capture");
+        for (size_t at : {size_t(0), (size_t(height / 2) * size_t(width) + size_t(width / 2)) * 4})
+            printf("capture pixel %d %d %d %d\n", rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]);
+        printf("renderer kind %d\n", int(GetGfxDevice().GetRenderer()));
+        s_QuitBeforeNextFrame = true;
+    };
+    RunPlayerScenario();
+}
+
 // The death test's child runs the test body again: it takes the parent's folder.
 class ScenarioFolder
 {
@@ -297,4 +322,28 @@ TEST(EngineEntries, LaunchNotificationsAndTheGyroscopeAtStartReachTheInputLayer)
     ScenarioFolder folder;
     EXPECT_EXIT(RunNotificationLaunchScenario(folder.Path()), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(playertest::HasLinesInOrder(folder.Output(), {"SampleLogger: Start", "SampleLogger: OnApplicationQuit"}));
+}
+
+TEST(EngineEntries, AClearBeforeThePresentIsWhatTheCaptureShows)
+{
+    ScenarioFolder folder;
+    EXPECT_EXIT(RunClearAndCaptureScenario(folder.Path()), testing::ExitedWithCode(0), "");
+    const std::string out = folder.Output();
+    EXPECT_TRUE(playertest::HasLinesInOrder(out, {"Creating OpenGLES2.0 graphics device", "SampleLogger: Start",
+                                                  "renderer kind 8"}));
+    EXPECT_EQ(std::string::npos, out.find("OpenGLES error"));
+    size_t at = 0;
+    int pixels = 0;
+    while ((at = out.find("capture pixel ", at)) != std::string::npos)
+    {
+        int rgba[4] = {0, 0, 0, 0};
+        ASSERT_EQ(4, sscanf(out.c_str() + at, "capture pixel %d %d %d %d", &rgba[0], &rgba[1], &rgba[2], &rgba[3]));
+        EXPECT_NEAR(64, rgba[0], 1);
+        EXPECT_NEAR(128, rgba[1], 1);
+        EXPECT_NEAR(191, rgba[2], 1);
+        EXPECT_EQ(255, rgba[3]);
+        ++pixels;
+        ++at;
+    }
+    EXPECT_EQ(2, pixels);
 }

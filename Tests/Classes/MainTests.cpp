@@ -172,6 +172,18 @@ TEST(PlayerProcess, TheSampleDataRunsItsFramesThenQuitsThroughTheQuitPath)
     EXPECT_TRUE(IsOpaquePNG(capture));
 }
 
+TEST(PlayerProcess, TheSampleDataRunsOnTheES2Device)
+{
+    TempFolder folder;
+    const playertest::PlayerRun run =
+        RunPlayer(folder, "--headless --gles 2 --frames 3 --bundle " + Quoted(TestBuildFolder()));
+    EXPECT_EQ(0, run.status) << run.out << run.err;
+    EXPECT_TRUE(HasLinesInOrder(run.out, {"Renderer: llvmpipe", "Vendor:   Mesa", "Version:  OpenGL ES 3.2",
+                                          "Creating OpenGLES2.0 graphics device", "SampleLogger: Start",
+                                          "SampleLogger: OnApplicationQuit after 3 updates"}));
+    EXPECT_EQ(std::string::npos, run.out.find("OpenGLES error")) << run.out;
+}
+
 TEST(PlayerProcess, SizeGLES1AndLogFileOptions)
 {
     TempFolder folder;

@@ -1,0 +1,1116 @@
+#include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/GfxDevice/GpuProgram.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
+#include "Runtime/GfxDevice/opengles20/TexturesGLES20.h"
+#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
+#include "Runtime/Shaders/SubProgram.h"
+#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+const char* const kDeviceSource = "Runtime/GfxDevice/opengles20/GfxDeviceGLES20";
+
+// Built-in vector indices the device writes.
+enum
+{
+    kVecLightModelAmbient = 16,
+    kVecFFColor = 79,
+    kVecTextureEnvColor0 = 80,
+    kVecMaterialEmission = 88,
+    kVecMaterialAmbient = 89,
+    kVecMaterialDiffuse = 90,
+    kVecMaterialSpecular = 91,
+    kVecMaterialShininess = 92,
+    kVecAlphaTestReference = 93,
+    kVecFogColor = 94,
+    kVecFogParams = 95,
+};
+
+const GLenum kBlendFactorsGLES20[kBlendCount] = {
+    GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA,
+    GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA,
+};
+const GLenum kBlendOpsGLES20[kBlendOpCount] = {
+    GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN_EXT, GL_MAX_EXT,
+};
+const GLenum kCompareFunctionsGLES20[kFuncCount] = {
+    GL_NEVER, GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS,
+};
+const GLenum kStencilOpsGLES20[kStencilOpCount] = {
+    GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP,
+};
+const GLenum kMipFiltersGLES20[3] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
+
+// Out-of-range descriptor words map to the first entry rather than past the table.
+template<size_t N>
+GLenum Translate(const GLenum (&table)[N], int value)
+{
+    return value >= 0 && size_t(value) < N ? table[value] : table[0];
+}
+
+GLenum TextureTargetGLES20(int dimension)
+{
+    if (dimension == kTexDim2D)
+        return GL_TEXTURE_2D;
+    if (dimension == kTexDimCUBE)
+        return GL_TEXTURE_CUBE_MAP;
+    return 0;
+}
+
+void SetVector(BuiltinParamValues& values, int index, float x, float y, float z, float w)
+{
+    values.SetVectorParam(index, Vector4f(x, y, z, w));
+}
+
+void CopyColor(float out[4], const float in[4])
+{
+    memcpy(out, in, sizeof(float) * 4);
+}
+
+void FillFloats(float* out, int count, float value)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = value;
+}
+
+// A pass's fixed-function stages as the device keeps them.
+struct TextureCombinerSetGLES20
+{
+    int count;
+    TextureStage* stages;
+};
+
+int GetGLInteger(GLenum name, int fallback)
+{
+    GLint value = fallback;
+    gGL.glGetIntegerv(name, &value);
+    return value;
+}
+}
+
+void GLES20TextureUnit::Reset()
+{
+    texID = -1;
+    texDim = kTexDimNone;
+    colorCombiner = -1;
+    alphaCombiner = -1;
+    FillFloats(envColor, 4, -1.0f);
+    texGen = -1;
+    matrix.SetIdentity();
+    identityMatrix = 1;
+    needsPosition = 0;
+    needsNormal = 0;
+    bias = 1000000.0f;
+}
+
+GLES20DepthState::GLES20DepthState(const DepthStateDesc& d) : DeviceDepthState(d)
+{
+    glFunc = Translate(kCompareFunctionsGLES20, d.depthFunc);
+}
+
+GLES20StencilState::GLES20StencilState(const StencilStateDesc& d) : DeviceStencilState(d)
+{
+    glFront[0] = Translate(kCompareFunctionsGLES20, d.stencilFuncFront);
+    glFront[1] = Translate(kStencilOpsGLES20, d.stencilFailOpFront);
+    glFront[2] = Translate(kStencilOpsGLES20, d.depthFailOpFront);
+    glFront[3] = Translate(kStencilOpsGLES20, d.stencilPassOpFront);
+    glBack[0] = Translate(kCompareFunctionsGLES20, d.stencilFuncBack);
+    glBack[1] = Translate(kStencilOpsGLES20, d.stencilFailOpBack);
+    glBack[2] = Translate(kStencilOpsGLES20, d.depthFailOpBack);
+    glBack[3] = Translate(kStencilOpsGLES20, d.stencilPassOpBack);
+}
+
+GfxDeviceGLES20::GfxDeviceGLES20()
+{
+    m_State.deviceFramebuffer = 0;
+    m_State.dynamicVBO = nullptr;
+    m_State.currentBlend = nullptr;
+    m_State.currentDepth = nullptr;
+    m_State.currentStencil = nullptr;
+    m_State.currentRaster = nullptr;
+    ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
+    InvalidateState();
+    m_Renderer = kGfxRendererOpenGLES20;
+    m_UsesOpenGLTextureCoords = true;
+    m_UsesHalfTexelOffset = false;
+    m_State.currentBlend = nullptr;
+    m_State.currentDepth = nullptr;
+    m_State.currentStencil = nullptr;
+    m_State.currentRaster = nullptr;
+}
+
+GfxDeviceGLES20::~GfxDeviceGLES20()
+{
+    delete m_State.dynamicVBO;
+    m_State.dynamicVBO = nullptr;
+}
+
+void GfxDeviceGLES20::ResetMatrixSet()
+{
+    GLES20StateCache::MatrixSet& m = m_State.matrices;
+    m.world.SetIdentity();
+    m.view.SetIdentity();
+    m.projection.SetIdentity();
+    m.projectionCopy.SetIdentity();
+    m.worldView.SetIdentity();
+    m.dirty = 7;
+}
+
+void GfxDeviceGLES20::ResetStateCache()
+{
+    GLES20StateCache& s = m_State;
+    s.depthFunc = -1;
+    s.depthWrite = -1;
+    s.blending = -1;
+    s.srcBlend = s.dstBlend = s.srcBlendAlpha = s.dstBlendAlpha = -1;
+    s.blendOp = s.blendOpAlpha = -1;
+    s.alphaFunc = -1;
+    s.alphaValue = -1.0f;
+    s.culling = -1;
+    s.negativeScale = 0;
+    s.userBackface = 0;
+    s.normalization = -1;
+    s.scissor = -1;
+    s.lighting = 0;
+    s.separateSpecular = 0;
+    FillFloats(s.matDiffuse, 4, -1.0f);
+    FillFloats(s.matAmbient, 4, -1.0f);
+    FillFloats(s.matSpecular, 4, -1.0f);
+    FillFloats(s.matEmissive, 4, -1.0f);
+    FillFloats(s.ambient, 4, -1.0f);
+    s.matShininess = -1.0f;
+    s.colorMaterial = -1;
+    s.offsetFactor = -1000.0f;
+    s.offsetUnits = -1000.0f;
+    s.colorWriteMask = -1;
+    FillFloats(s.color, 4, -1.0f);
+    for (int i = 0; i < kMaxTextureUnitsGLES20; ++i)
+        s.textures[i].Reset();
+    s.textureCount = 0;
+    s.activeTextureUnit = -1;
+    s.texGenPositionMask = 0;
+    s.texGenNormalMask = 0;
+    s.lightCount = 0;
+    for (int i = 0; i < kMaxLightsGLES20; ++i)
+        s.lightTypes[i] = kLightDirectional;
+    s.vertexColorsPresent = 1;
+    for (int i = 0; i < 4; ++i)
+        s.viewport[i] = s.scissorRect[i] = 0;
+    s.activeGpuProgram = nullptr;
+    s.programProperties = nullptr;
+    s.currentProgram = -1;
+    s.currentStencilRef = -1;
+    ApplyFrontFace();
+}
+
+void GfxDeviceGLES20::InvalidateState()
+{
+    m_FogParams.mode = kFogUnknown;
+    FillFloats(m_FogParams.color, 4, -1.0f);
+    m_FogParams.start = -1.0f;
+    m_FogParams.end = -1.0f;
+    m_FogParams.density = -1.0f;
+    ResetStateCache();
+    ResetMatrixSet();
+
+    BuiltinParamValues& values = m_BuiltinParamValues;
+    for (int i = kVecMaterialEmission; i <= kVecMaterialShininess; ++i)
+        SetVector(values, i, 1.0f, 1.0f, 1.0f, 1.0f);
+    SetVector(values, kVecFogColor, 0.0f, 0.0f, 0.0f, 0.0f);
+    SetVector(values, kVecFogParams, 0.0f, 0.0f, 0.0f, 0.0f);
+    SetVector(values, kVecAlphaTestReference, 0.0f, 0.0f, 0.0f, 0.0f);
+    SetVector(values, kVecFFColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    for (int i = 0; i < kMaxTextureUnitsGLES20; ++i)
+        SetVector(values, kVecTextureEnvColor0 + i, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void GfxDeviceGLES20::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil)
+{
+    if (!IsColorTargetWritable())
+        clearFlags &= ~uint32_t(kGfxClearColor);
+    GLbitfield mask = 0;
+    if (clearFlags & kGfxClearColor)
+    {
+        if (m_State.colorWriteMask != 15)
+        {
+            gGL.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            m_State.colorWriteMask = 15;
+            m_State.currentBlend = nullptr;
+        }
+        gGL.glClearColor(color[0], color[1], color[2], color[3]);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (clearFlags & kGfxClearDepth)
+    {
+        gGL.glDepthMask(GL_TRUE);
+        m_State.depthWrite = 1;
+        m_State.currentDepth = nullptr;
+        gGL.glClearDepthf(depth);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clearFlags & kGfxClearStencil)
+    {
+        gGL.glClearStencil(stencil);
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    gGL.glClear(mask);
+}
+
+DeviceBlendState* GfxDeviceGLES20::CreateBlendState(const BlendStateDesc& state)
+{
+    return m_State.blendStates.FindOrCreate(state, [](const BlendStateDesc& d) { return new GLES20BlendState(d); });
+}
+
+DeviceDepthState* GfxDeviceGLES20::CreateDepthState(const DepthStateDesc& state)
+{
+    return m_State.depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new GLES20DepthState(d); });
+}
+
+DeviceStencilState* GfxDeviceGLES20::CreateStencilState(const StencilStateDesc& state)
+{
+    return m_State.stencilStates.FindOrCreate(state, [](const StencilStateDesc& d) { return new GLES20StencilState(d); });
+}
+
+DeviceRasterState* GfxDeviceGLES20::CreateRasterState(const RasterStateDesc& state)
+{
+    return m_State.rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new GLES20RasterState(d); });
+}
+
+void GfxDeviceGLES20::SetBlendState(const DeviceBlendState* state, float alphaRef)
+{
+    GLES20StateCache& s = m_State;
+    if (state == s.currentBlend && alphaRef == s.alphaValue)
+        return;
+    s.currentBlend = state;
+    if (state == nullptr)
+        return;
+    const BlendStateDesc& d = state->sourceState;
+    const int src = int(Translate(kBlendFactorsGLES20, d.srcBlend));
+    const int dst = int(Translate(kBlendFactorsGLES20, d.dstBlend));
+    const int srcAlpha = int(Translate(kBlendFactorsGLES20, d.srcBlendAlpha));
+    const int dstAlpha = int(Translate(kBlendFactorsGLES20, d.dstBlendAlpha));
+    const int op = int(Translate(kBlendOpsGLES20, d.blendOp));
+    const int opAlpha = int(Translate(kBlendOpsGLES20, d.blendOpAlpha));
+    const bool blendOff = src == GL_ONE && dst == GL_ZERO && srcAlpha == GL_ONE && dstAlpha == GL_ZERO;
+
+    int mask = IsColorTargetWritable() ? (d.renderTargetWriteMask & 15) : 0;
+    if (mask != 0 && mask != 15 && gGraphicsCaps.gles20.needsMultisampleColorMaskWorkaround && !blendOff &&
+        NeedsMSAAResolve(GetDeviceFramebuffer()))
+        mask = 15;
+    if (mask != s.colorWriteMask)
+    {
+        gGL.glColorMask((mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0);
+        s.colorWriteMask = mask;
+    }
+
+    if (blendOff)
+    {
+        if (s.blending != 0)
+        {
+            gGL.glDisable(GL_BLEND);
+            s.blending = 0;
+        }
+    }
+    else
+    {
+        if (src != s.srcBlend || dst != s.dstBlend || srcAlpha != s.srcBlendAlpha || dstAlpha != s.dstBlendAlpha)
+        {
+            gGL.glBlendFuncSeparate(GLenum(src), GLenum(dst), GLenum(srcAlpha), GLenum(dstAlpha));
+            s.srcBlend = src;
+            s.dstBlend = dst;
+            s.srcBlendAlpha = srcAlpha;
+            s.dstBlendAlpha = dstAlpha;
+        }
+        if (gGraphicsCaps.hasBlendOps && (op != s.blendOp || opAlpha != s.blendOpAlpha))
+        {
+            gGL.glBlendEquationSeparate(GLenum(op), GLenum(opAlpha));
+            s.blendOp = op;
+            s.blendOpAlpha = opAlpha;
+        }
+        if (s.blending != 1)
+        {
+            gGL.glEnable(GL_BLEND);
+            s.blending = 1;
+        }
+    }
+
+    int alphaTest = d.alphaTest;
+    if (gGraphicsCaps.gles20.isPowerVROrAdreno && alphaTest == kFuncGreater && !(alphaRef > 0.01f))
+        alphaTest = kFuncDisabled;
+    s.alphaFunc = alphaTest;
+    s.alphaValue = alphaRef;
+}
+
+void GfxDeviceGLES20::SetDepthState(const DeviceDepthState* state)
+{
+    GLES20StateCache& s = m_State;
+    if (state == s.currentDepth)
+        return;
+    s.currentDepth = state;
+    if (state == nullptr)
+        return;
+    const GLES20DepthState& depth = static_cast<const GLES20DepthState&>(*state);
+    if (int(depth.glFunc) != s.depthFunc)
+    {
+        if (depth.glFunc == GL_NEVER)
+            gGL.glDisable(GL_DEPTH_TEST);
+        else
+        {
+            gGL.glDepthFunc(depth.glFunc);
+            gGL.glEnable(GL_DEPTH_TEST);
+        }
+        s.depthFunc = int(depth.glFunc);
+    }
+    const int write = depth.sourceState.depthWrite ? 1 : 0;
+    if (write != s.depthWrite)
+    {
+        gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
+        s.depthWrite = write;
+    }
+}
+
+void GfxDeviceGLES20::SetStencilState(const DeviceStencilState* state, int stencilRef)
+{
+    GLES20StateCache& s = m_State;
+    if (state == s.currentStencil && stencilRef == s.currentStencilRef)
+        return;
+    s.currentStencil = state;
+    if (state == nullptr)
+        return;
+    const GLES20StencilState& st = static_cast<const GLES20StencilState&>(*state);
+    const StencilStateDesc& d = st.sourceState;
+    if (d.stencilEnable)
+        gGL.glEnable(GL_STENCIL_TEST);
+    else
+        gGL.glDisable(GL_STENCIL_TEST);
+    if (gGraphicsCaps.hasTwoSidedStencil)
+    {
+        gGL.glStencilFuncSeparate(GL_FRONT, st.glFront[0], stencilRef, d.readMask);
+        gGL.glStencilOpSeparate(GL_FRONT, st.glFront[1], st.glFront[2], st.glFront[3]);
+        gGL.glStencilFuncSeparate(GL_BACK, st.glBack[0], stencilRef, d.readMask);
+        gGL.glStencilOpSeparate(GL_BACK, st.glBack[1], st.glBack[2], st.glBack[3]);
+    }
+    else
+    {
+        gGL.glStencilFunc(st.glFront[0], stencilRef, d.readMask);
+        gGL.glStencilOp(st.glFront[1], st.glFront[2], st.glFront[3]);
+    }
+    gGL.glStencilMask(d.writeMask);
+    s.currentStencilRef = stencilRef;
+}
+
+void GfxDeviceGLES20::SetRasterState(const DeviceRasterState* state)
+{
+    GLES20StateCache& s = m_State;
+    if (state == nullptr)
+    {
+        s.currentRaster = nullptr;
+        return;
+    }
+    s.currentRaster = state;
+    const RasterStateDesc& d = state->sourceState;
+    if (d.cullMode != s.culling)
+    {
+        if (d.cullMode == kCullFront || d.cullMode == kCullBack)
+        {
+            gGL.glCullFace(d.cullMode == kCullFront ? GL_FRONT : GL_BACK);
+            gGL.glEnable(GL_CULL_FACE);
+        }
+        else
+            gGL.glDisable(GL_CULL_FACE);
+        s.culling = d.cullMode;
+    }
+    const float factor = d.slopeScaledDepthBias;
+    const float units = float(d.depthBias);
+    if (factor != s.offsetFactor || units != s.offsetUnits)
+    {
+        gGL.glPolygonOffset(factor, units);
+        if (factor == 0.0f && units == 0.0f)
+            gGL.glDisable(GL_POLYGON_OFFSET_FILL);
+        else
+            gGL.glEnable(GL_POLYGON_OFFSET_FILL);
+        s.offsetFactor = factor;
+        s.offsetUnits = units;
+    }
+}
+
+void GfxDeviceGLES20::ApplyFrontFace()
+{
+    gGL.glFrontFace(m_State.negativeScale == m_State.userBackface ? GL_CW : GL_CCW);
+}
+
+void GfxDeviceGLES20::SetUserBackfaceMode(bool enable)
+{
+    const uint8_t flag = enable ? 1 : 0;
+    if (m_State.userBackface == flag)
+        return;
+    m_State.userBackface = flag;
+    ApplyFrontFace();
+}
+
+void GfxDeviceGLES20::SetNormalizationBackface(NormalizationMode mode, bool backface)
+{
+    m_State.normalization = mode;
+    const uint8_t flag = backface ? 1 : 0;
+    if (m_State.negativeScale == flag)
+        return;
+    m_State.negativeScale = flag;
+    ApplyFrontFace();
+}
+
+void GfxDeviceGLES20::SetWorldMatrix(const Matrix4x4f& matrix)
+{
+    m_State.matrices.world = matrix;
+    m_State.matrices.dirty |= 1;
+}
+
+void GfxDeviceGLES20::SetViewMatrix(const Matrix4x4f& matrix)
+{
+    m_State.matrices.view = matrix;
+    m_State.matrices.dirty |= 2;
+    SetWorldMatrix(Matrix4x4f::identity);
+}
+
+void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix)
+{
+    m_State.matrices.projection = matrix;
+    m_State.matrices.projectionCopy = matrix;
+    m_State.matrices.dirty |= 4;
+}
+
+void GfxDeviceGLES20::UpdateWorldView() const
+{
+    GLES20StateCache::MatrixSet& m = m_State.matrices;
+    if (m.dirty & 3)
+    {
+        MultiplyMatrices4x4(m.view, m.world, m.worldView);
+        m.dirty &= ~3u;
+    }
+}
+
+void GfxDeviceGLES20::GetWorldViewMatrix(Matrix4x4f& outMatrix) const
+{
+    UpdateWorldView();
+    outMatrix = m_State.matrices.worldView;
+}
+
+void GfxDeviceGLES20::SetLighting(bool on, bool separateSpecular, ColorMaterialMode colorMaterial)
+{
+    m_State.lighting = on ? 1 : 0;
+    m_State.separateSpecular = separateSpecular ? 1 : 0;
+    m_State.colorMaterial = colorMaterial;
+}
+
+void GfxDeviceGLES20::SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                                  const float emissive[4], float shininess)
+{
+    GLES20StateCache& s = m_State;
+    CopyColor(s.matAmbient, ambient);
+    s.matAmbient[3] = 1.0f;
+    CopyColor(s.matDiffuse, diffuse);
+    CopyColor(s.matSpecular, specular);
+    s.matSpecular[3] = 1.0f;
+    CopyColor(s.matEmissive, emissive);
+    s.matEmissive[3] = 1.0f;
+    s.matShininess = std::min(std::max(shininess, 0.0f), 1.0f) * 128.0f;
+}
+
+void GfxDeviceGLES20::SetColor(const float color[4])
+{
+    CopyColor(m_State.color, color);
+    ImmediateColor(color[0], color[1], color[2], color[3]);
+}
+
+void GfxDeviceGLES20::SetViewport(int x, int y, int width, int height)
+{
+    m_State.viewport[0] = x;
+    m_State.viewport[1] = y;
+    m_State.viewport[2] = width;
+    m_State.viewport[3] = height;
+    gGL.glViewport(x, y, width, height);
+}
+
+void GfxDeviceGLES20::GetViewport(int* outValues) const
+{
+    memcpy(outValues, m_State.viewport, sizeof(m_State.viewport));
+}
+
+void GfxDeviceGLES20::SetScissorRect(int x, int y, int width, int height)
+{
+    if (m_State.scissor != 1)
+    {
+        gGL.glEnable(GL_SCISSOR_TEST);
+        m_State.scissor = 1;
+    }
+    m_State.scissorRect[0] = x;
+    m_State.scissorRect[1] = y;
+    m_State.scissorRect[2] = width;
+    m_State.scissorRect[3] = height;
+    gGL.glScissor(x, y, width, height);
+}
+
+void GfxDeviceGLES20::DisableScissor()
+{
+    if (m_State.scissor == 1)
+    {
+        gGL.glDisable(GL_SCISSOR_TEST);
+        m_State.scissor = 0;
+    }
+}
+
+void GfxDeviceGLES20::GetScissorRect(int values[4]) const
+{
+    memcpy(values, m_State.scissorRect, sizeof(m_State.scissorRect));
+}
+
+TextureCombinersHandle GfxDeviceGLES20::CreateTextureCombiners(int count, const TextureStage* stages, const Lumaform::PropertySheet*,
+                                                               bool, bool)
+{
+    if (count < 0 || count + 3 >= gGraphicsCaps.gles20.maxAttributes || (count > 0 && stages == nullptr))
+        return TextureCombinersHandle();
+    TextureCombinerSetGLES20* set = new TextureCombinerSetGLES20;
+    set->count = count;
+    set->stages = count > 0 ? new TextureStage[size_t(count)] : nullptr;
+    for (int i = 0; i < count; ++i)
+        set->stages[i] = stages[i];
+    return TextureCombinersHandle(set);
+}
+
+void GfxDeviceGLES20::DeleteTextureCombiners(TextureCombinersHandle& textureCombiners)
+{
+    TextureCombinerSetGLES20* set = static_cast<TextureCombinerSetGLES20*>(textureCombiners.object);
+    if (set != nullptr)
+    {
+        delete[] set->stages;
+        delete set;
+    }
+    textureCombiners.object = nullptr;
+}
+
+void GfxDeviceGLES20::SetTextureCombiners(TextureCombinersHandle textureCombiners, const Lumaform::PropertySheet*)
+{
+    const TextureCombinerSetGLES20* set = static_cast<const TextureCombinerSetGLES20*>(textureCombiners.object);
+    if (set == nullptr)
+        return;
+    const int n = std::min(std::min(set->count, gGraphicsCaps.maxTexUnits), int(kMaxTextureUnitsGLES20));
+    m_State.textureCount = n;
+    for (int i = 0; i < n; ++i)
+    {
+        m_State.textures[i].colorCombiner = int(set->stages[i].colorCombiner);
+        m_State.textures[i].alphaCombiner = int(set->stages[i].alphaCombiner);
+    }
+    const uint32_t kept = n >= 32 ? 0xFFFFFFFFu : ((1u << n) - 1u);
+    m_State.texGenPositionMask &= kept;
+    m_State.texGenNormalMask &= kept;
+    m_State.activeGpuProgram = nullptr;
+    ActivateTextureUnit(0);
+}
+
+void GfxDeviceGLES20::ActivateTextureUnit(int unit)
+{
+    if (m_State.activeTextureUnit == unit)
+        return;
+    gGL.glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+    m_State.activeTextureUnit = unit;
+}
+
+void GfxDeviceGLES20::ResetTextureUnit(int unit)
+{
+    if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
+        return;
+    m_State.textures[unit].Reset();
+    UpdateTexGenMasks(unit);
+}
+
+void GfxDeviceGLES20::UpdateTexGenMasks(int unit)
+{
+    if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
+        return;
+    const uint32_t bit = 1u << unit;
+    const GLES20TextureUnit& u = m_State.textures[unit];
+    m_State.texGenPositionMask = u.needsPosition ? (m_State.texGenPositionMask | bit) : (m_State.texGenPositionMask & ~bit);
+    m_State.texGenNormalMask = u.needsNormal ? (m_State.texGenNormalMask | bit) : (m_State.texGenNormalMask & ~bit);
+}
+
+void GfxDeviceGLES20::SetTexture(int unit, TextureID texture, TextureDimension dim)
+{
+    if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
+        return;
+    ActivateTextureUnit(unit);
+    GLES20TextureUnit& u = m_State.textures[unit];
+    if (unit < m_State.textureCount && u.texID == int(texture.m_ID))
+        return;
+    const GLenum target = TextureTargetGLES20(dim);
+    if (target != 0)
+        gGL.glBindTexture(target, texture.m_ID);
+    if (unit >= m_State.textureCount)
+        m_State.textureCount = unit + 1;
+    u.texID = int(texture.m_ID);
+    u.texDim = dim;
+    if (u.texGen == -1)
+        u.texGen = 0;
+    UpdateTexGenMasks(unit);
+}
+
+void GfxDeviceGLES20::SetTextureParams(TextureID texture, TextureDimension dim, int filter, int wrap, int anisoLevel, bool hasMipMap)
+{
+    const GLenum target = TextureTargetGLES20(dim);
+    SetTexture(0, texture, dim);
+    if (target == 0)
+        return;
+    if (gGraphicsCaps.hasAnisoFilter)
+        gGL.glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(anisoLevel, gGraphicsCaps.maxAnisoLevel));
+    const GLint wrapMode = wrap == 1 ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    gGL.glTexParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
+    gGL.glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);
+    filter = std::min(std::max(filter, 0), 2);
+    if (!hasMipMap && filter == 2)
+    {
+        gGL.glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gGL.glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return;
+    }
+    gGL.glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter == 0 ? GL_NEAREST : GL_LINEAR);
+    if (hasMipMap)
+        gGL.glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GLint(kMipFiltersGLES20[filter]));
+    else
+        gGL.glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter == 0 ? GL_NEAREST : GL_LINEAR);
+}
+
+void GfxDeviceGLES20::SetTextureBias(int unit, float bias)
+{
+    if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
+        return;
+    if (m_State.textures[unit].bias != bias)
+        m_State.textures[unit].bias = bias;
+}
+
+void GfxDeviceGLES20::SetTextureTransform(int unit, TextureDimension, int texGen, bool identity, const float matrix[16])
+{
+    if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
+        return;
+    GLES20TextureUnit& u = m_State.textures[unit];
+    u.needsPosition = (texGen == 2 || texGen == 3) ? 1 : 0;
+    u.needsNormal = (texGen == 1 || texGen == 4 || texGen == 5) ? 1 : 0;
+    u.texGen = texGen;
+    if (identity || matrix == nullptr)
+        u.matrix.SetIdentity();
+    else
+        u.matrix = Matrix4x4f(matrix);
+    u.identityMatrix = identity ? 1 : 0;
+    UpdateTexGenMasks(unit);
+}
+
+void GfxDeviceGLES20::SetMaterialProperties(const MaterialPropertyBlock& block)
+{
+    m_State.propertyBlock = block;
+}
+
+void GfxDeviceGLES20::SetShaders(SubProgram* vertex, SubProgram*, const Lumaform::PropertySheet* props)
+{
+    GpuProgram* program = vertex != nullptr ? vertex->GetGpuProgram() : nullptr;
+    m_State.activeGpuProgram = program != nullptr && program->GetProgramKind() == kGpuProgramGLSL ? program : nullptr;
+    m_State.programProperties = props;
+}
+
+void GfxDeviceGLES20::DisableLights(int startLight)
+{
+    m_State.lightCount = std::max(std::min(startLight, gGraphicsCaps.maxLights), 0);
+}
+
+void GfxDeviceGLES20::SetLight(int light, const VertexLightDesc& data)
+{
+    if (light < 0 || light >= std::min(gGraphicsCaps.maxLights, int(kMaxLightsGLES20)))
+        return;
+    m_State.lightTypes[light] = data.type;
+}
+
+void GfxDeviceGLES20::SetAmbient(const float ambient[4])
+{
+    CopyColor(m_State.ambient, ambient);
+    SetVector(m_BuiltinParamValues, kVecLightModelAmbient, ambient[0], ambient[1], ambient[2], ambient[3]);
+}
+
+void GfxDeviceGLES20::EnableFog(const FogParams& fog)
+{
+    m_FogParams = fog;
+}
+
+void GfxDeviceGLES20::DisableFog()
+{
+    if (m_FogParams.mode != kFogDisabled)
+    {
+        m_FogParams.mode = kFogDisabled;
+        m_FogParams.density = 0.0f;
+    }
+}
+
+VBO* GfxDeviceGLES20::CreateVBO()
+{
+    GLES2VBO* vbo = new GLES2VBO();
+    AddVBOToList(vbo);
+    return vbo;
+}
+
+void GfxDeviceGLES20::DeleteVBO(VBO* vbo)
+{
+    if (vbo == nullptr)
+        return;
+    RemoveVBOFromList(vbo);
+    delete vbo;
+}
+
+DynamicVBO& GfxDeviceGLES20::GetDynamicVBO()
+{
+    if (m_State.dynamicVBO == nullptr)
+        m_State.dynamicVBO = new DynamicGLES2VBO();
+    return *m_State.dynamicVBO;
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags)
+{
+    GetDeviceFramebuffer();
+    return CreateRenderColorSurfaceGLES20(textureID, width, height, format, flags);
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t)
+{
+    GetDeviceFramebuffer();
+    return CreateRenderDepthSurfaceGLES20(textureID, width, height, depthFormat);
+}
+
+void GfxDeviceGLES20::DestroyRenderSurface(RenderSurfaceHandle& handle)
+{
+    if (!handle.IsValid())
+        return;
+    DestroyRenderSurfaceGLES20(handle);
+    InvalidateState();
+}
+
+void GfxDeviceGLES20::SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face)
+{
+    GetDeviceFramebuffer();
+    const RenderSurfaceHandle color = count > 0 && colorHandles != nullptr ? colorHandles[0] : RenderSurfaceHandle();
+    if (SetRenderTargetGLES20(color, depthHandle, face))
+        m_State.currentBlend = nullptr;
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::GetActiveRenderColorSurface(int index)
+{
+    return index == 0 ? GetCurrentColorSurfaceGLES20() : RenderSurfaceHandle();
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::GetActiveRenderDepthSurface()
+{
+    return GetCurrentDepthSurfaceGLES20();
+}
+
+void GfxDeviceGLES20::UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
+                                      int width, int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels)
+{
+    UploadTexture2DGLES20(texture, dimension, srcData, srcSize, width, height, format, mipCount, uploadFlags, skipMipLevels);
+}
+
+void GfxDeviceGLES20::UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
+                                             int width, int height, int format)
+{
+    UploadTextureSubData2DGLES20(texture, srcData, mipLevel, x, y, width, height, format);
+}
+
+void GfxDeviceGLES20::UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount)
+{
+    UploadTextureCubeGLES20(texture, srcData, faceDataSize, size, format, mipCount);
+}
+
+void GfxDeviceGLES20::UploadTexture3D(TextureID, const uint8_t*, int, int, int, int, int, int, uint32_t)
+{
+    LogMessage("3D textures are not supported by OpenGLES!", 0, kDeviceSource, 1661, kError);
+}
+
+void GfxDeviceGLES20::DeleteTexture(TextureID texture)
+{
+    const GLuint name = texture.m_ID;
+    gGL.glDeleteTextures(1, &name);
+    for (int i = 0; i < kMaxTextureUnitsGLES20; ++i)
+    {
+        if (m_State.textures[i].texID == int(texture.m_ID))
+            ResetTextureUnit(i);
+    }
+}
+
+void GfxDeviceGLES20::PresentFrame()
+{
+    PresentToScreen();
+}
+
+void GfxDeviceGLES20::FinishRendering()
+{
+    gGL.glFinish();
+}
+
+bool GfxDeviceGLES20::CaptureScreenshot(int left, int bottom, int width, int height, uint8_t* rgba32)
+{
+    gGL.glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba32);
+    return true;
+}
+
+bool GfxDeviceGLES20::ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY)
+{
+    return ReadbackImageGLES20(image, left, bottom, width, height, destX, destY);
+}
+
+bool GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
+{
+    GetDeviceFramebuffer();
+    GrabIntoRenderTextureGLES20(color, depth, x, y, width, height);
+    return true;
+}
+
+void GfxDeviceGLES20::BeforeDrawCall(bool)
+{
+    UpdateWorldView();
+}
+
+bool GfxDeviceGLES20::IsPositionRequiredForTexGenUnit(int unit) const
+{
+    if (unit < 0 || unit >= m_State.textureCount || m_State.activeGpuProgram != nullptr)
+        return false;
+    const int mode = m_State.textures[unit].texGen;
+    return mode == 2 || mode == 3;
+}
+
+bool GfxDeviceGLES20::IsNormalRequiredForTexGenUnit(int unit) const
+{
+    if (unit < 0 || unit >= m_State.textureCount || m_State.activeGpuProgram != nullptr)
+        return false;
+    const int mode = m_State.textures[unit].texGen;
+    return mode == 1 || mode == 4 || mode == 5;
+}
+
+bool GfxDeviceGLES20::IsPositionRequiredForTexGen() const
+{
+    return m_State.texGenPositionMask != 0 && m_State.activeGpuProgram == nullptr;
+}
+
+bool GfxDeviceGLES20::IsNormalRequiredForTexGen() const
+{
+    return m_State.texGenNormalMask != 0 && m_State.activeGpuProgram == nullptr;
+}
+
+void GfxDeviceGLES20::ReleaseAllResources()
+{
+    RecreateAllBuffers();
+    ReloadGraphicsResources(kReloadAll);
+    ForgetFramebufferCache();
+    m_State.deviceFramebuffer = 0;
+    InvalidateState();
+}
+
+int GfxDeviceGLES20::GetDefaultRTFormat() const
+{
+    const int format = GetCurrentColorFormat();
+    if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
+        return kRTFormatARGB32;
+    return format;
+}
+
+void GfxDeviceGLES20::UseProgramCached(unsigned program)
+{
+    if (m_State.currentProgram == int(program))
+        return;
+    gGL.glUseProgram(program);
+    m_State.currentProgram = int(program);
+}
+
+unsigned GfxDeviceGLES20::GetDeviceFramebuffer()
+{
+    if (m_State.deviceFramebuffer == 0)
+    {
+        GLuint name = 0;
+        gGL.glGenFramebuffers(1, &name);
+        m_State.deviceFramebuffer = name;
+    }
+    return m_State.deviceFramebuffer;
+}
+
+namespace
+{
+GfxDeviceGLES20& CurrentDeviceGLES20()
+{
+    return static_cast<GfxDeviceGLES20&>(GetGfxDevice());
+}
+
+// The framebuffer, renderbuffer and texture the render-texture probes attach, with the bindings
+// they found.
+struct FormatProbe
+{
+    GLint savedFramebuffer;
+    GLint savedRenderbuffer;
+    GLuint framebuffer;
+    GLuint depth;
+    GLuint texture;
+
+    FormatProbe() : savedFramebuffer(0), savedRenderbuffer(0), framebuffer(0), depth(0), texture(0)
+    {
+        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &savedFramebuffer);
+        gGL.glGetIntegerv(GL_RENDERBUFFER_BINDING, &savedRenderbuffer);
+        gGL.glGenFramebuffers(1, &framebuffer);
+        gGL.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gGL.glGenRenderbuffers(1, &depth);
+        gGL.glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        gGL.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, 8, 8);
+        gGL.glGenTextures(1, &texture);
+    }
+
+    ~FormatProbe()
+    {
+        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(savedFramebuffer));
+        gGL.glBindRenderbuffer(GL_RENDERBUFFER, GLuint(savedRenderbuffer));
+        gGL.glDeleteTextures(1, &texture);
+        gGL.glDeleteRenderbuffers(1, &depth);
+        gGL.glDeleteFramebuffers(1, &framebuffer);
+    }
+
+    bool Probe(GLenum format, GLenum type)
+    {
+        gGL.glBindTexture(GL_TEXTURE_2D, texture);
+        gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), 8, 8, 0, format, type, nullptr);
+        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        return gGL.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+};
+
+bool RendererContains(const char* what)
+{
+    return gGraphicsCaps.rendererString.find(what) != std::string::npos;
+}
+}
+
+bool ProbeRenderTextureFormat(unsigned format, unsigned type)
+{
+    FormatProbe probe;
+    return probe.Probe(format, type);
+}
+
+void InitGLES20Caps()
+{
+    QueryGLDriverInfo();
+    GraphicsCapabilities& caps = gGraphicsCaps;
+
+    caps.shaderCaps = 30;
+    caps.maxLights = 4;
+    caps.maxMRTs = 1;
+    caps.hasAnisoFilter = QueryGLExtension("GL_EXT_texture_filter_anisotropic");
+    caps.maxAnisoLevel = caps.hasAnisoFilter ? GetGLInteger(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;
+    const int units = std::min(std::max(GetGLInteger(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 8), 1), 8);
+    caps.maxTexImageUnits = units;
+    caps.maxTexCoords = units;
+    caps.maxTexUnits = units;
+    caps.maxTextureSize = GetGLInteger(GL_MAX_TEXTURE_SIZE, caps.maxTextureSize);
+    caps.maxCubeMapSize = GetGLInteger(GL_MAX_CUBE_MAP_TEXTURE_SIZE, caps.maxCubeMapSize);
+    caps.maxRenderTextureSize = GetGLInteger(GL_MAX_RENDERBUFFER_SIZE, caps.maxRenderTextureSize);
+    caps.hasMipLevelBias = QueryGLExtension("GL_EXT_texture_lod_bias");
+    caps.hasMipMaxLevel = QueryGLExtension("GL_APPLE_texture_max_level");
+    caps.hasFixedFunction = true;
+    caps.hasVertexPrograms = true;
+    caps.hasShaderShadows = true;
+    caps.hasMultiSample = QueryGLExtension("GL_APPLE_framebuffer_multisample");
+    caps.hasBlendSrcColor = true;
+    caps.hasSeparateAlphaBlend = true;
+    caps.hasBlendOps = QueryGLExtension("GL_EXT_blend_minmax");
+    caps.hasTextureLoadOption = false;
+    caps.hasMipmappedRenderTextures = false;
+    caps.npotLevel = QueryGLExtension("GL_OES_texture_npot") || QueryGLExtension("GL_ARB_texture_non_power_of_two") ? 2 : 1;
+    caps.hasSRGBReadWrite = false;
+    caps.hasRenderToTexture = true;
+    caps.hasCubeMaps = true;
+    caps.hasRenderToCubemap = true;
+    caps.has3DTextures = false;
+    const bool packedDepthStencil = QueryGLExtension("GL_OES_packed_depth_stencil");
+    caps.hasStencilInDepthTexture = packedDepthStencil;
+    caps.hasTwoSidedStencil = packedDepthStencil;
+
+    for (int f = 0; f < kTexFormatTotalCount; ++f)
+        caps.supportsTextureFormat[f] = f <= 4 || f == 6 || f == 7;
+    const bool s3tc = QueryGLExtension("GL_EXT_texture_compression_s3tc");
+    caps.supportsTextureFormat[kTexFormatBGRA32] = QueryGLExtension("GL_APPLE_texture_format_BGRA8888");
+    caps.supportsTextureFormat[kTexFormatDXT1] = s3tc || QueryGLExtension("GL_EXT_texture_compression_dxt1");
+    caps.supportsTextureFormat[kTexFormatDXT3] = s3tc || QueryGLExtension("GL_CHROMIUM_texture_compression_dxt3");
+    caps.supportsTextureFormat[kTexFormatDXT5] = s3tc || QueryGLExtension("GL_CHROMIUM_texture_compression_dxt5");
+    const bool pvrtc = QueryGLExtension("GL_IMG_texture_compression_pvrtc");
+    for (int f = kTexFormatPVRTC_RGB2; f <= kTexFormatPVRTC_RGBA4; ++f)
+        caps.supportsTextureFormat[f] = pvrtc;
+    caps.supportsTextureFormat[kTexFormatETC_RGB4] = QueryGLExtension("GL_OES_compressed_ETC1_RGB8_texture");
+    const bool atc = QueryGLExtension("GL_AMD_compressed_ATC_texture") || QueryGLExtension("GL_ATI_texture_compression_atitc");
+    caps.supportsTextureFormat[kTexFormatATC_RGB4] = atc;
+    caps.supportsTextureFormat[kTexFormatATC_RGBA8] = atc;
+
+    const bool depthTexture = QueryGLExtension("GL_OES_depth_texture") || QueryGLExtension("GL_GOOGLE_depth_texture");
+    for (int f = 0; f < kRTFormatCount; ++f)
+        caps.supportsRenderTextureFormat[f] = f == kRTFormatDefault || f == kRTFormatDefaultHDR;
+    caps.supportsRenderTextureFormat[kRTFormatARGB32] = true;
+    caps.supportsRenderTextureFormat[kRTFormatDepth] = depthTexture;
+    {
+        FormatProbe probe;
+        caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+        caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
+        caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);
+    }
+    caps.hasNativeDepthTexture = depthTexture;
+    caps.hasNativeShadowMap = depthTexture && packedDepthStencil;
+    caps.hasNativeDepthTexture2 = false;
+    caps.renderLoopOption = false;
+    caps.meshOption = false;
+
+    memset(&caps.gles, 0, sizeof(caps.gles));
+    GraphicsCapabilities::GLES20Part& es2 = caps.gles20;
+    memset(&es2, 0, sizeof(es2));
+    es2.hasGLSL = true;
+    es2.maxAttributes = GetGLInteger(GL_MAX_VERTEX_ATTRIBS, 16);
+    es2.hasDepth24 = QueryGLExtension("GL_OES_depth24");
+    es2.hasVertexArrayObject = QueryGLExtension("GL_OES_vertex_array_object");
+    es2.hasMapbuffer = QueryGLExtension("GL_OES_mapbuffer");
+    es2.isPowerVR = RendererContains("PowerVR");
+    es2.isPowerVROrAdreno = RendererContains("PowerVR") || RendererContains("Adreno");
+    es2.needsMultisampleColorMaskWorkaround = GetDeviceGeneration() == 10 && IsOSVersionInRange("4.3", "5.0");
+    es2.useClientMemoryForDynamicGeometry = true;
+    es2.isTegra = RendererContains("Tegra");
+}
+
+GfxDeviceGLES20* CreateGfxDeviceGLES20()
+{
+    InitGLES20Caps();
+    return new GfxDeviceGLES20();
+}
+
+void SetVertexColorsPresent(bool present)
+{
+    CurrentDeviceGLES20().SetVertexColorsPresent(present);
+}
+
+unsigned GetDeviceFramebuffer()
+{
+    return CurrentDeviceGLES20().GetDeviceFramebuffer();
+}
+
+void UseProgramCached(unsigned program)
+{
+    CurrentDeviceGLES20().UseProgramCached(program);
+}

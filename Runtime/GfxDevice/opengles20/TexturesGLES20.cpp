@@ -1,0 +1,318 @@
+#include "Runtime/GfxDevice/opengles20/TexturesGLES20.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/opengles20/TextureFormatsGLES20.h"
+#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
+
+namespace
+{
+const char* const kTexturesSource = "Runtime/GfxDevice/opengles20/TexturesGLES20";
+
+GfxDeviceGLES20& DeviceGLES20()
+{
+    return static_cast<GfxDeviceGLES20&>(GetGfxDevice());
+}
+
+void LogTextureError(const std::string& message, int line)
+{
+    LogMessageString(message, 0, kTexturesSource, line, kError);
+}
+
+// One scratch buffer per upload: sized by the first (largest) level that needs it.
+class ScratchBuffer
+{
+public:
+    ScratchBuffer() : m_Data(nullptr), m_Size(0) {}
+    ~ScratchBuffer()
+    {
+        if (m_Data != nullptr)
+            VORNA_FREE(kMemTexture, m_Data);
+    }
+    ScratchBuffer(const ScratchBuffer&) = delete;
+    ScratchBuffer& operator=(const ScratchBuffer&) = delete;
+
+    uint8_t* Get(size_t size)
+    {
+        if (size > m_Size)
+        {
+            if (m_Data != nullptr)
+                VORNA_FREE(kMemTexture, m_Data);
+            m_Data = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size, 16));
+            m_Size = size;
+        }
+        return m_Data;
+    }
+
+private:
+    uint8_t* m_Data;
+    size_t m_Size;
+};
+
+// One level in the form GL is handed: the source itself, converted, or decoded; null when the
+// level has no decoder.
+const uint8_t* PrepareLevel(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
+                            ScratchBuffer& scratch)
+{
+    if (decompress)
+    {
+        const int decodedWidth = std::max(width, 4);
+        const int decodedHeight = std::max(height, 4);
+        uint8_t* out = scratch.Get(size_t(ComputeImageSize(decodedWidth, decodedHeight, uploadFormat)));
+        if (!DecodeCompressedImage(srcFormat, width, height, src, decodedWidth, decodedHeight, out))
+            return nullptr;
+        // GL reads width-wide rows: levels narrower than a block are packed down.
+        if (decodedWidth != width)
+        {
+            const int bpp = GetBytesPerPixel(uploadFormat);
+            for (int row = 1; row < height; ++row)
+                memmove(out + size_t(row) * width * bpp, out + size_t(row) * decodedWidth * bpp, size_t(width) * bpp);
+        }
+        if (srcFormat == kTexFormatDXT3 || srcFormat == kTexFormatDXT5)
+        {
+            ConsolePrintf("swapping DXT channels\n");
+            for (int i = 0; i < width * height; ++i)
+            {
+                uint8_t* p = out + size_t(i) * 4;
+                std::swap(p[0], p[3]);
+                std::swap(p[1], p[2]);
+            }
+        }
+        return out;
+    }
+    if (uploadFormat != srcFormat)
+    {
+        uint8_t* out = scratch.Get(size_t(ComputeImageSize(width, height, uploadFormat)));
+        ImageRef source(width, height, ComputeRowBytes(width, srcFormat), srcFormat, const_cast<uint8_t*>(src));
+        ImageRef destination(width, height, ComputeRowBytes(width, uploadFormat), uploadFormat, out);
+        destination.BlitImage(source, kImageBlitCopy);
+        return out;
+    }
+    return src;
+}
+
+// False ends the upload ("Format not supported").
+bool SendLevel(GLenum target, int level, int width, int height, int uploadFormat, bool uploadCompressed, const uint8_t* data,
+               int compressedLine, int plainLine)
+{
+    if (uploadCompressed)
+    {
+        int internalFormat = 0, size = 0;
+        GetCompressedImageSizeGLES20(uploadFormat, width, height, internalFormat, size);
+        if (internalFormat < 1)
+        {
+            if (compressedLine > 0)
+                LogTextureError(Format("Format not supported: %u!", unsigned(uploadFormat)), compressedLine);
+            return compressedLine <= 0;
+        }
+        gGL.glCompressedTexImage2D(target, level, GLenum(internalFormat), width, height, 0, size, data);
+        return true;
+    }
+    const TextureFormatGLES20 form = GetTextureFormatGLES20(uploadFormat);
+    if (form.internalFormat < 1)
+    {
+        if (plainLine > 0)
+            LogTextureError(Format("Format not supported: %u!", unsigned(uploadFormat)), plainLine);
+        return plainLine <= 0;
+    }
+    gGL.glTexImage2D(target, level, form.internalFormat, width, height, 0, GLenum(form.format), GLenum(form.type), data);
+    return true;
+}
+
+int ReadbackBytesPerPixel(int format)
+{
+    switch (format)
+    {
+    case kTexFormatAlpha8: return 1;
+    case kTexFormatRGB24: return 3;
+    case kTexFormatRGBA32:
+    case kTexFormatARGB32: return 4;
+    default: return 0;
+    }
+}
+}
+
+int GetTextureUploadFormatGLES20(int format, bool& outUploadCompressed, bool& outDecompress)
+{
+    outUploadCompressed = IsCompressedTextureFormat(format);
+    outDecompress = false;
+    const TextureFormatGLES20 form = GetTextureFormatGLES20(format);
+    const bool supported = format >= 0 && format < kTexFormatTotalCount && gGraphicsCaps.supportsTextureFormat[format];
+    if (form.internalFormat > 0 && supported)
+        return format;
+    if (outUploadCompressed)
+    {
+        outUploadCompressed = false;
+        outDecompress = true;
+        if (format >= kTexFormatPVRTC_RGB2 && format <= kTexFormatPVRTC_RGBA4)
+            ConsolePrintf("WARNING: PVRTC texture format is not supported, decompressing texture\n");
+        else if (format >= kTexFormatDXT1 && format <= kTexFormatDXT5)
+            ConsolePrintf("WARNING: DXT texture format is not supported, decompressing texture\n");
+        else if (format == kTexFormatETC_RGB4)
+            ConsolePrintf("WARNING: ETC texture format is not supported, decompressing texture\n");
+        else if (format == kTexFormatATC_RGB4 || format == kTexFormatATC_RGBA8)
+            ConsolePrintf("WARNING: ATC texture format is not supported, decompressing texture\n");
+    }
+    return form.fallback != 0 ? form.fallback : kTexFormatRGBA32;
+}
+
+void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
+                           int width, int height, int format, int mipCount, uint32_t, int skipMipLevels)
+{
+    if (dimension != kTexDim2D)
+    {
+        LogTextureError(Format("Incorrect texture dimension! (dimension = %d)", int(dimension)), 226);
+        return;
+    }
+    bool uploadCompressed = false, decompress = false;
+    const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
+    DeviceGLES20().SetTexture(0, texture, kTexDim2D);
+    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    const int lastLevel = mipCount - 1;
+    const int baseLevel = std::max(std::min(lastLevel, skipMipLevels), 0);
+    if (gGraphicsCaps.hasMipMaxLevel)
+        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastLevel);
+
+    ScratchBuffer scratch;
+    const uint8_t* data = srcData;
+    size_t remaining = srcData != nullptr && srcSize > 0 ? size_t(srcSize) : 0;
+    int lastSent = -1;
+    for (int level = 0; level <= lastLevel; ++level)
+    {
+        const int w = std::max(width >> std::min(level, 31), 1);
+        const int h = std::max(height >> std::min(level, 31), 1);
+        const size_t levelSize = size_t(ComputeImageSize(w, h, format));
+        if (levelSize > remaining)
+        {
+            LogTextureError(Format("Texture data ends inside mip level %d (%d bytes given)", level, srcSize), __LINE__);
+            if (gGraphicsCaps.hasMipMaxLevel && lastSent >= 0)
+                gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastSent);
+            return;
+        }
+        const uint8_t* levelData = data;
+        data += levelSize;
+        remaining -= levelSize;
+        if (level < baseLevel || w > gGraphicsCaps.maxTextureSize || h > gGraphicsCaps.maxTextureSize)
+            continue;
+        const uint8_t* sent = PrepareLevel(levelData, w, h, format, uploadFormat, decompress, scratch);
+        if (sent == nullptr)
+            continue;
+        if (!SendLevel(GL_TEXTURE_2D, level - baseLevel, w, h, uploadFormat, uploadCompressed, sent, 329, 342))
+            return;
+        lastSent = level - baseLevel;
+    }
+}
+
+void UploadTextureSubData2DGLES20(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
+                                  int width, int height, int format)
+{
+    bool uploadCompressed = false, decompress = false;
+    const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
+    DeviceGLES20().SetTexture(0, texture, kTexDim2D);
+    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (srcData == nullptr || width <= 0 || height <= 0)
+        return;
+    if (uploadCompressed)
+    {
+        int internalFormat = 0, size = 0;
+        GetCompressedImageSizeGLES20(uploadFormat, width, height, internalFormat, size);
+        if (internalFormat > 0)
+            gGL.glCompressedTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(internalFormat), size, srcData);
+        return;
+    }
+    ScratchBuffer scratch;
+    const uint8_t* sent = PrepareLevel(srcData, width, height, format, uploadFormat, decompress, scratch);
+    const TextureFormatGLES20 form = GetTextureFormatGLES20(uploadFormat);
+    if (sent == nullptr || form.internalFormat < 1)
+        return;
+    gGL.glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(form.format), GLenum(form.type), sent);
+}
+
+void UploadTextureCubeGLES20(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount)
+{
+    bool uploadCompressed = false, decompress = false;
+    const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
+    DeviceGLES20().SetTexture(0, texture, kTexDimCUBE);
+    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (srcData == nullptr)
+        return;
+    ScratchBuffer scratch;
+    for (int face = 0; face < 6; ++face)
+    {
+        const uint8_t* data = srcData + size_t(face) * size_t(std::max(faceDataSize, 0));
+        for (int level = 0; level < mipCount; ++level)
+        {
+            const int s = std::max(size >> std::min(level, 31), 1);
+            const uint8_t* levelData = data;
+            data += ComputeImageSize(s, s, format);
+            const uint8_t* sent = PrepareLevel(levelData, s, s, format, uploadFormat, decompress, scratch);
+            if (sent == nullptr)
+                continue;
+            SendLevel(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, level, s, s, uploadFormat, uploadCompressed, sent, 0, 0);
+        }
+    }
+}
+
+bool ReadbackImageGLES20(ImageRef& image, int x, int y, int width, int height, int destX, int destY)
+{
+    const int format = image.GetFormat();
+    const int bpp = ReadbackBytesPerPixel(format);
+    if (bpp == 0 || format == kTexFormatARGB4444)
+        return false;
+    uint8_t* data = static_cast<uint8_t*>(image.GetImageData());
+    if (data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || width > image.GetWidth() - destX ||
+        height > image.GetHeight() - destY)
+    {
+        LogTextureError(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX,
+                               destY, image.GetWidth(), image.GetHeight()), __LINE__);
+        return false;
+    }
+    gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const int rowBytes = image.GetRowBytes();
+    uint8_t* destination = data + size_t(destY) * rowBytes + size_t(destX) * bpp;
+    const TextureFormatGLES20 form = GetTextureFormatGLES20(format);
+    bool direct = format == kTexFormatRGBA32;
+    if (!direct && format != kTexFormatARGB32)
+    {
+        GLint readFormat = 0, readType = 0;
+        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
+        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
+        direct = readFormat == form.format && readType == form.type;
+    }
+    const GLenum readFormat = format == kTexFormatRGBA32 ? GL_RGBA : GLenum(form.format);
+    const GLenum readType = format == kTexFormatRGBA32 ? GL_UNSIGNED_BYTE : GLenum(form.type);
+    if (direct && rowBytes == width * bpp)
+    {
+        gGL.glReadPixels(x, y, width, height, readFormat, readType, destination);
+        return true;
+    }
+
+    // GL writes packed rows: wider image rows, or another pixel layout, go through a temporary.
+    const int tempBpp = direct ? bpp : 4;
+    uint8_t* temp = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size_t(width) * height * tempBpp + 16, 16));
+    if (direct)
+    {
+        gGL.glReadPixels(x, y, width, height, readFormat, readType, temp);
+        for (int row = 0; row < height; ++row)
+            memcpy(destination + size_t(row) * rowBytes, temp + size_t(row) * width * bpp, size_t(width) * bpp);
+    }
+    else
+    {
+        gGL.glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, temp);
+        ImageRef source(width, height, width * 4, kTexFormatRGBA32, temp);
+        ImageRef target(width, height, rowBytes, format, destination);
+        target.BlitImage(source, kImageBlitCopy);
+    }
+    VORNA_FREE(kMemTexture, temp);
+    return true;
+}

@@ -1,0 +1,64 @@
+#include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
+
+#include <stdlib.h>
+
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
+
+void GLES20DeviceTest::SetUp()
+{
+    m_Context.reset(new GLESTestContext(2, m_Width, m_Height));
+    ASSERT_TRUE(m_Context->IsOk()) << "no EGL/GL ES 2.0 context (Mesa's llvmpipe is needed)";
+    ASSERT_TRUE(LoadGLFunctions(kGLApiES2, GLESTestContext::GetProcAddress));
+    ResetGLExtensionCache();
+    testing::internal::CaptureStdout();
+    m_Device.reset(CreateGfxDeviceGLES20());
+    testing::internal::GetCapturedStdout();
+    SetGfxDevice(m_Device.get());
+}
+
+void GLES20DeviceTest::TearDown()
+{
+    if (m_Device)
+    {
+        SetRenderTargetGLES20(RenderSurfaceHandle(), RenderSurfaceHandle(), -1);
+        ForgetFramebufferCache();
+        SetGfxDevice(nullptr);
+        m_Device.reset();
+    }
+    m_Context.reset();
+    gGraphicsCaps = GraphicsCapabilities();
+    ResetGLExtensionCache();
+}
+
+uint32_t GLES20DeviceTest::ReadPixel(int x, int y)
+{
+    uint8_t rgba[4] = {0, 0, 0, 0};
+    gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    gGL.glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return uint32_t(rgba[0]) | uint32_t(rgba[1]) << 8 | uint32_t(rgba[2]) << 16 | uint32_t(rgba[3]) << 24;
+}
+
+std::string GLCall(const char* name, std::initializer_list<long long> arguments, const char* last)
+{
+    std::string text = std::string(name) + "(";
+    bool first = true;
+    for (long long a : arguments)
+    {
+        text += (first ? "" : ", ") + std::to_string(a);
+        first = false;
+    }
+    if (last != nullptr)
+        text += std::string(first ? "" : ", ") + last;
+    return text + ")";
+}
+
+void ExpectPixelNear(uint32_t pixel, int r, int g, int b, int a, int tolerance)
+{
+    const int got[4] = {int(pixel & 255), int(pixel >> 8 & 255), int(pixel >> 16 & 255), int(pixel >> 24 & 255)};
+    const int want[4] = {r, g, b, a};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(want[i], got[i], tolerance) << "channel " << i << " of (" << got[0] << ", " << got[1] << ", " << got[2]
+                                                << ", " << got[3] << ")";
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdint.h>
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+#include "Tests/Runtime/GfxDevice/GLESTestContext.h"
+
+// An ES 2.0 device on a fresh Mesa context of the given size, made the global device.
+class GLES20DeviceTest : public testing::Test
+{
+protected:
+    explicit GLES20DeviceTest(int width = 64, int height = 64) : m_Width(width), m_Height(height) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    GfxDeviceGLES20& Device() { return *m_Device; }
+    // The pixel at (x, y) of the bound framebuffer, as R, G, B, A bytes.
+    uint32_t ReadPixel(int x, int y);
+    // Runs the call with standard output captured and returns what it printed.
+    template<class F>
+    std::string Printed(F call)
+    {
+        testing::internal::CaptureStdout();
+        call();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    int m_Width;
+    int m_Height;
+    std::unique_ptr<GLESTestContext> m_Context;
+    std::unique_ptr<GfxDeviceGLES20> m_Device;
+};
+
+// "name(a, b)" as the call recorder writes it, from integer arguments and an optional last one
+// written as given ("null", "ptr").
+std::string GLCall(const char* name, std::initializer_list<long long> arguments, const char* last = nullptr);
+// Expects each channel of a packed R, G, B, A pixel within tolerance of the given bytes.
+void ExpectPixelNear(uint32_t pixel, int r, int g, int b, int a, int tolerance = 1);
