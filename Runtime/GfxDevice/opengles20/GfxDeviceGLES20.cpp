@@ -943,13 +943,13 @@ unsigned GfxDeviceGLES20::GetDeviceFramebuffer()
     return m_State.deviceFramebuffer;
 }
 
-namespace
-{
-GfxDeviceGLES20& CurrentDeviceGLES20()
+GfxDeviceGLES20& GetGfxDeviceGLES20()
 {
     return static_cast<GfxDeviceGLES20&>(GetGfxDevice());
 }
 
+namespace
+{
 // The framebuffer, renderbuffer and texture the render-texture probes attach, with the bindings
 // they found.
 struct FormatProbe
@@ -1102,15 +1102,15 @@ GfxDeviceGLES20* CreateGfxDeviceGLES20()
 
 void SetVertexColorsPresent(bool present)
 {
-    CurrentDeviceGLES20().SetVertexColorsPresent(present);
+    GetGfxDeviceGLES20().SetVertexColorsPresent(present);
 }
 
 unsigned GetDeviceFramebuffer()
 {
-    return CurrentDeviceGLES20().GetDeviceFramebuffer();
+    return GetGfxDeviceGLES20().GetDeviceFramebuffer();
 }
 
 void UseProgramCached(unsigned program)
 {
-    CurrentDeviceGLES20().UseProgramCached(program);
+    GetGfxDeviceGLES20().UseProgramCached(program);
 }

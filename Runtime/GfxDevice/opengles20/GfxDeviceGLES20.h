@@ -254,6 +254,8 @@ private:
     mutable GLES20StateCache m_State;
 };
 
+// The global device, which is an ES 2.0 device.
+GfxDeviceGLES20& GetGfxDeviceGLES20();
 // Fills the capability record, then makes the device.
 GfxDeviceGLES20* CreateGfxDeviceGLES20();
 void InitGLES20Caps();

@@ -19,11 +19,6 @@ int s_CurrentFace = -1;
 GLint s_BackBufferFramebuffer = -1;
 std::map<std::pair<int, int>, GLuint> s_Framebuffers;
 
-GfxDeviceGLES20& DeviceGLES20()
-{
-    return static_cast<GfxDeviceGLES20&>(GetGfxDevice());
-}
-
 bool IsDepthRTFormat(int format)
 {
     return format == kRTFormatDepth || format == kRTFormatShadowMap;
@@ -94,7 +89,7 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width,
 
     GLenum glFormat = 0, glType = 0;
     GetColorSurfaceForm(format, glFormat, glType);
-    GfxDeviceGLES20& device = DeviceGLES20();
+    GfxDeviceGLES20& device = GetGfxDeviceGLES20();
     if (flags & kRenderSurfaceCubeMap)
     {
         device.SetTexture(0, texture, kTexDimCUBE);
@@ -144,7 +139,7 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES20(TextureID texture, int width,
 
     if (texture.IsValid())
     {
-        DeviceGLES20().SetTexture(0, texture, kTexDim2D);
+        GetGfxDeviceGLES20().SetTexture(0, texture, kTexDim2D);
         gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(textureFormat), width, height, 0, textureFormat, textureType, nullptr);
         gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -166,7 +161,7 @@ void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle)
     if (surface == nullptr)
         return;
     if (surface->textureID != 0)
-        DeviceGLES20().DeleteTexture(TextureID(surface->textureID));
+        GetGfxDeviceGLES20().DeleteTexture(TextureID(surface->textureID));
     if (surface == s_CurrentColor || surface == s_CurrentDepth)
     {
         LogMessage("RenderTexture warning: Destroying active render texture. Switching to main context.", 0,
@@ -210,7 +205,7 @@ bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth,
     RenderColorSurfaceGLES20* left = AsColor(s_CurrentColor);
     if (left != nullptr && (left->flags & kRenderSurfaceMipMaps) && left->textureID != 0)
     {
-        DeviceGLES20().SetTexture(0, TextureID(left->textureID), kTexDim2D);
+        GetGfxDeviceGLES20().SetTexture(0, TextureID(left->textureID), kTexDim2D);
         gGL.glGenerateMipmap(GL_TEXTURE_2D);
     }
 
@@ -225,7 +220,7 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
     RenderColorSurfaceGLES20* target = AsColor(color.object);
     if (target == nullptr)
         return;
-    GfxDeviceGLES20& device = DeviceGLES20();
+    GfxDeviceGLES20& device = GetGfxDeviceGLES20();
     const GLuint fb = GetFramebufferForSize(target->width, target->height);
     if (!NeedsMSAAResolve(fb))
     {

@@ -18,11 +18,6 @@ namespace
 {
 const char* const kTexturesSource = "Runtime/GfxDevice/opengles20/TexturesGLES20";
 
-GfxDeviceGLES20& DeviceGLES20()
-{
-    return static_cast<GfxDeviceGLES20&>(GetGfxDevice());
-}
-
 void LogTextureError(const std::string& message, int line)
 {
     LogMessageString(message, 0, kTexturesSource, line, kError);
@@ -175,7 +170,7 @@ void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const 
     }
     bool uploadCompressed = false, decompress = false;
     const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
-    DeviceGLES20().SetTexture(0, texture, kTexDim2D);
+    GetGfxDeviceGLES20().SetTexture(0, texture, kTexDim2D);
     gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     const int lastLevel = mipCount - 1;
@@ -218,7 +213,7 @@ void UploadTextureSubData2DGLES20(TextureID texture, const uint8_t* srcData, int
 {
     bool uploadCompressed = false, decompress = false;
     const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
-    DeviceGLES20().SetTexture(0, texture, kTexDim2D);
+    GetGfxDeviceGLES20().SetTexture(0, texture, kTexDim2D);
     gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (srcData == nullptr || width <= 0 || height <= 0)
         return;
@@ -242,7 +237,7 @@ void UploadTextureCubeGLES20(TextureID texture, const uint8_t* srcData, int face
 {
     bool uploadCompressed = false, decompress = false;
     const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
-    DeviceGLES20().SetTexture(0, texture, kTexDimCUBE);
+    GetGfxDeviceGLES20().SetTexture(0, texture, kTexDimCUBE);
     gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (srcData == nullptr)
         return;

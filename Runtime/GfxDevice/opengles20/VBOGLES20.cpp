@@ -27,11 +27,6 @@ const ChannelFormatGLES20 kChannelFormats[kShaderChannelCount] = {
     {3, GL_FLOAT}, {3, GL_FLOAT}, {4, GL_UNSIGNED_BYTE}, {2, GL_FLOAT}, {2, GL_FLOAT}, {4, GL_FLOAT},
 };
 
-GfxDeviceGLES20& DeviceGLES20()
-{
-    return static_cast<GfxDeviceGLES20&>(GetGfxDevice());
-}
-
 DynamicGLES2VBO& DynamicVBOGLES20()
 {
     return static_cast<DynamicGLES2VBO&>(GetGfxDevice().GetDynamicVBO());
@@ -105,7 +100,7 @@ void DrawIndexedGLES20(GLuint vertexBuffer, GLuint indexBuffer, const void* indi
                        void* const layout[kShaderChannelCount], uint32_t stride, uint32_t indexCount, int topology,
                        uint32_t triangleCount, uint32_t vertexCount, uint32_t missingChannels, VertexArrayCacheGLES20* cache)
 {
-    GfxDeviceGLES20& device = DeviceGLES20();
+    GfxDeviceGLES20& device = GetGfxDeviceGLES20();
     const uint32_t enabled = s_EnabledAttributes;
     const bool colorPresent = channels.GetSourceForTarget(kVertexCompColor) == kShaderChannelColor;
     bool boundVAO = false;
@@ -741,7 +736,7 @@ void DynamicGLES2VBO::DrawChunk(const ChannelAssigns& channels, int triangleCoun
 {
     if (m_LastChunkChannels == 0)
         return;
-    GfxDeviceGLES20& device = DeviceGLES20();
+    GfxDeviceGLES20& device = GetGfxDeviceGLES20();
     const GLuint vertexBuffer = m_ClientMemory ? 0 : m_DrawVertexBuffer;
     GLuint indexBuffer = 0;
     const void* indices = nullptr;
