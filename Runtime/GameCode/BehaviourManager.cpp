@@ -14,33 +14,89 @@ BaseBehaviourManager::~BaseBehaviourManager()
 {
     for (std::map<int, Lists>::iterator i = m_Lists.begin(); i != m_Lists.end(); ++i)
     {
-        i->second.members.clear();
-        i->second.pending.clear();
+        for (BehaviourSlots* slots : { &i->second.members, &i->second.pending })
+            for (BehaviourSlot& slot : slots->slots)
+                if (slot.node != NULL)
+                    slot.node->m_Slots = NULL;
     }
+}
+
+void BaseBehaviourManager::Append(BehaviourSlots& slots, BehaviourListNode& node)
+{
+    node.m_Slots = &slots;
+    node.m_Index = slots.slots.size();
+    slots.slots.push_back(BehaviourSlot{ &node, node.GetData() });
 }
 
 void BaseBehaviourManager::AddBehaviour(BehaviourListNode& node, int key)
 {
-    m_Lists[key].pending.push_back(node);
+    Lists& lists = m_Lists[key];
+    // Grown first, so that a failed allocation leaves the node where it was.
+    std::vector<BehaviourSlot>& pending = lists.pending.slots;
+    if (pending.size() == pending.capacity())
+        pending.reserve(pending.empty() ? 16 : 2 * pending.size());
+    node.remove_from_list();
+    Append(lists.pending, node);
+}
+
+void BaseBehaviourManager::Merge(Lists& lists)
+{
+    std::vector<BehaviourSlot>& members = lists.members.slots;
+    if (lists.members.holes != 0)
+    {
+        size_t kept = 0;
+        for (size_t i = 0; i < members.size(); i++)
+        {
+            if (members[i].node == NULL)
+                continue;
+            members[i].node->m_Index = kept;
+            members[kept++] = members[i];
+        }
+        members.resize(kept);
+        lists.members.holes = 0;
+    }
+    std::vector<BehaviourSlot>& pending = lists.pending.slots;
+    members.reserve(members.size() + pending.size() - lists.pending.holes);
+    for (BehaviourSlot& slot : pending)
+        if (slot.node != NULL)
+            Append(lists.members, *slot.node);
+    pending.clear();
+    lists.pending.holes = 0;
 }
 
 void BaseBehaviourManager::CommonUpdate(PassMethod method)
 {
-    for (std::map<int, Lists>::iterator i = m_Lists.begin(); i != m_Lists.end(); ++i)
-        i->second.members.append(i->second.pending);
-
+    // A pass run from inside a pass walks the lists as they are: the outer walk's indices stay valid.
+    if (m_PassDepth == 0)
+    {
+        for (std::map<int, Lists>::iterator i = m_Lists.begin(); i != m_Lists.end(); ++i)
+            Merge(i->second);
+    }
+    struct Depth
+    {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { depth++; }
+        ~Depth() { depth--; }
+    } depth(m_PassDepth);
     // Keys added during the pass have only pending nodes, so the walk may meet them safely.
     for (std::map<int, Lists>::iterator i = m_Lists.begin(); i != m_Lists.end(); ++i)
     {
-        BehaviourList& members = i->second.members;
-        BehaviourList remaining;
-        remaining.append(members);
-        // A node removed or destroyed by a call simply leaves `remaining` and is not reached.
-        while (!remaining.empty())
+        // Nothing joins the members during a pass, so the entries stay where they are; a node
+        // removed or destroyed by a call leaves a hole that is skipped.
+        const std::vector<BehaviourSlot>& members = i->second.members.slots;
+        const size_t count = members.size();
+        const size_t kAhead = 8;
+        for (size_t n = 0; n < count; n++)
         {
-            BehaviourListNode& node = remaining.front();
-            members.push_back(node);
-            ((*node.GetData()).*method)();
+            // Behaviours lie apart in memory: their first lines are fetched a few calls ahead.
+            if (n + kAhead < count && members[n + kAhead].behaviour != NULL)
+            {
+                const char* ahead = reinterpret_cast<const char*>(members[n + kAhead].behaviour);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 63);
+            }
+            if (Behaviour* behaviour = members[n].behaviour)
+                (behaviour->*method)();
         }
     }
 }

@@ -1,12 +1,52 @@
 #pragma once
 
-#include <map>
+#include <stddef.h>
 
-#include "Runtime/Utilities/LinkedList.h"
+#include <map>
+#include <vector>
 
 class Behaviour;
+class BehaviourListNode;
 
-typedef ListNode<Behaviour> BehaviourListNode;
+// A manager's list of one key: the entries in order, null where a node left.
+struct BehaviourSlot
+{
+    BehaviourListNode* node;
+    Behaviour* behaviour;
+};
+struct BehaviourSlots
+{
+    std::vector<BehaviourSlot> slots;
+    size_t holes = 0;
+};
+
+// A behaviour's membership of one manager. A node in no manager is detached; it leaves its
+// manager when destroyed.
+class BehaviourListNode
+{
+public:
+    explicit BehaviourListNode(Behaviour* data = NULL) : m_Data(data), m_Slots(NULL), m_Index(0) {}
+    BehaviourListNode(const BehaviourListNode&) = delete;
+    BehaviourListNode& operator=(const BehaviourListNode&) = delete;
+    ~BehaviourListNode() { remove_from_list(); }
+
+    Behaviour* GetData() const { return m_Data; }
+    bool is_attached() const { return m_Slots != NULL; }
+    void remove_from_list()
+    {
+        if (m_Slots == NULL)
+            return;
+        m_Slots->slots[m_Index] = BehaviourSlot{ NULL, NULL };
+        m_Slots->holes++;
+        m_Slots = NULL;
+    }
+
+private:
+    friend class BaseBehaviourManager;
+    Behaviour* m_Data;
+    BehaviourSlots* m_Slots;
+    size_t m_Index;
+};
 
 // Ordered lists of behaviours walked once per pass: by key, lowest first, and in order of addition
 // within a key. Additions during a pass wait on the pending list for the next pass.
@@ -16,12 +56,12 @@ public:
     BaseBehaviourManager() {}
     BaseBehaviourManager(const BaseBehaviourManager&) = delete;
     BaseBehaviourManager& operator=(const BaseBehaviourManager&) = delete;
-    // Leaves every node unlinked.
+    // Leaves every node detached.
     virtual ~BaseBehaviourManager();
     virtual void Update() = 0;
 
     // Engine components pass key -1, script behaviours their execution order. A behaviour leaves
-    // a manager by unlinking its node.
+    // a manager by detaching its node.
     void AddBehaviour(BehaviourListNode& node, int key);
 
 protected:
@@ -29,13 +69,16 @@ protected:
     void CommonUpdate(PassMethod method);
 
 private:
-    typedef List<BehaviourListNode> BehaviourList;
     struct Lists
     {
-        BehaviourList members;
-        BehaviourList pending;
+        BehaviourSlots members;
+        BehaviourSlots pending;
     };
+    static void Append(BehaviourSlots& slots, BehaviourListNode& node);
+    // Moves the pending nodes to the end of the members, closing the holes left in both.
+    static void Merge(Lists& lists);
     std::map<int, Lists> m_Lists;
+    int m_PassDepth = 0;
 };
 
 class BehaviourManager : public BaseBehaviourManager

@@ -461,7 +461,7 @@ void MonoBehaviour::CallMethod(MonoMethod* method)
     InvokeChecked(method, NULL);
 }
 
-void MonoBehaviour::InvokeThunk(MonoMethodThunk thunk)
+inline void MonoBehaviour::InvokeThunk(MonoMethodThunk thunk)
 {
     SInt32 instanceID = GetInstanceID();
     MonoException* exception = NULL;
