@@ -1,5 +1,6 @@
 #include "Platform/EAGL/EGLPlatform.h"
 
+#include "Platform/EAGL/MesaConfiguration.h"
 #include "Platform/UIKit/UIKitSettings.h"
 
 #include <cstdio>
@@ -21,68 +22,6 @@ bool HasExtension(const char* list, const char* name)
             return true;
     return false;
 }
-
-// Mesa reads its options when a display starts, from the environment (with a notice on standard
-// error) and from $HOME/.drirc. A uniform declared with different precisions in the two shader
-// stages links only with allow_glsl_relaxed_es, so for the display's start HOME names a folder
-// holding a configuration with that option. The previous HOME is put back at once (setenv swaps
-// the entry in place, so other threads reading the environment meanwhile see one or the other).
-class RelaxedGLSLConfiguration
-{
-public:
-    RelaxedGLSLConfiguration()
-    {
-        const char* temporary = std::getenv("TMPDIR");
-        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/vorna-drirc-XXXXXX";
-        if (!mkdtemp(&pattern[0]))
-            return;
-        m_Folder = pattern;
-        m_File = m_Folder + "/.drirc";
-        FILE* file = std::fopen(m_File.c_str(), "w");
-        const bool written = file && std::fputs(kConfiguration, file) >= 0;
-        if (file && std::fclose(file) != 0)
-            return;
-        if (!written)
-            return;
-        const char* home = std::getenv("HOME");
-        m_HadHome = home != nullptr;
-        if (home)
-            m_Home = home;
-        m_Swapped = setenv("HOME", m_Folder.c_str(), 1) == 0;
-    }
-    ~RelaxedGLSLConfiguration()
-    {
-        if (m_Swapped)
-        {
-            if (m_HadHome)
-                setenv("HOME", m_Home.c_str(), 1);
-            else
-                unsetenv("HOME");
-        }
-        if (!m_File.empty())
-            unlink(m_File.c_str());
-        if (!m_Folder.empty())
-            rmdir(m_Folder.c_str());
-    }
-    RelaxedGLSLConfiguration(const RelaxedGLSLConfiguration&) = delete;
-    RelaxedGLSLConfiguration& operator=(const RelaxedGLSLConfiguration&) = delete;
-
-private:
-    static constexpr const char* kConfiguration =
-        "<?xml version=\"1.0\" standalone=\"yes\"?>\n"
-        "<driconf>\n"
-        "  <device>\n"
-        "    <application name=\"vorna\">\n"
-        "      <option name=\"allow_glsl_relaxed_es\" value=\"true\"/>\n"
-        "    </application>\n"
-        "  </device>\n"
-        "</driconf>\n";
-    std::string m_Folder;
-    std::string m_File;
-    std::string m_Home;
-    bool m_HadHome = false;
-    bool m_Swapped = false;
-};
 
 bool Initialize(EGLPlatformDisplay& d, EGLDisplay display, const char* what)
 {

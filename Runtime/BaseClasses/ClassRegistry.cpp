@@ -33,6 +33,14 @@ RTTIMap& GetRTTIMap()
     return *s_Map;
 }
 
+// The records of class IDs below kDirectClassIDs by number, for the look-ups of every object made.
+const int kDirectClassIDs = 1024;
+std::vector<Object::RTTI*>& GetDirectRTTI()
+{
+    static std::vector<Object::RTTI*>* s_Table = new std::vector<Object::RTTI*>(kDirectClassIDs, NULL);
+    return *s_Table;
+}
+
 StringToClassIDMap& GetStringToClassIDMap()
 {
     static StringToClassIDMap* s_Map = new StringToClassIDMap;
@@ -107,6 +115,8 @@ void Object::RegisterClass(int classID, int baseClassID, const char* name, int s
     record.className = name ? name : "";
     record.size = size;
     record.isAbstract = isAbstract;
+    if (classID >= 0 && classID < kDirectClassIDs)
+        GetDirectRTTI()[classID] = &record;
     GetStringToClassIDMap().insert(std::make_pair(record.className.c_str(), classID));
 }
 
@@ -172,6 +182,8 @@ void Object::CleanupAllClasses()
 
 Object::RTTI* Object::ClassIDToRTTI(int classID)
 {
+    if (classID >= 0 && classID < kDirectClassIDs)
+        return GetDirectRTTI()[classID];
     RTTIMap& records = GetRTTIMap();
     RTTIMap::iterator i = records.find(classID);
     return i != records.end() ? &i->second : NULL;

@@ -339,12 +339,20 @@ bool SerializedFile::ReadMetadata(UInt32 version, UInt64 dataOffset, const UInt8
 
 SerializedFile::ObjectTable::iterator SerializedFile::LowerBound(SInt32 pathID)
 {
-    return std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
-                            [](const ObjectTable::value_type& entry, SInt32 id) { return entry.first < id; });
+    return m_Objects.begin() + (static_cast<const SerializedFile*>(this)->LowerBound(pathID) - m_Objects.cbegin());
 }
 
 SerializedFile::ObjectTable::const_iterator SerializedFile::LowerBound(SInt32 pathID) const
 {
+    // Path IDs are usually numbered on from the first: the entry at the offset is the answer
+    // when it has the ID and the one before it a lower one.
+    if (!m_Objects.empty())
+    {
+        const SInt64 offset = (SInt64)pathID - m_Objects.front().first;
+        if (offset >= 0 && offset < (SInt64)m_Objects.size() && m_Objects[(size_t)offset].first == pathID &&
+            (offset == 0 || m_Objects[(size_t)offset - 1].first < pathID))
+            return m_Objects.cbegin() + offset;
+    }
     return std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
                             [](const ObjectTable::value_type& entry, SInt32 id) { return entry.first < id; });
 }

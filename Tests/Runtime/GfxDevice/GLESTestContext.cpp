@@ -1,8 +1,9 @@
 #include "Tests/Runtime/GfxDevice/GLESTestContext.h"
 
+#include "Platform/EAGL/MesaConfiguration.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <stdlib.h>
 
 #include <vector>
 
@@ -15,15 +16,14 @@ EGLDisplay OpenDisplay()
     if (tried)
         return display;
     tried = true;
-    // Mesa reads this when EGL starts: uniforms declared with different precisions in the two
-    // stages then still link.
-    setenv("allow_glsl_relaxed_es", "true", 1);
     PFNEGLGETPLATFORMDISPLAYEXTPROC getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay)
         display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY)
         display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    // Uniforms declared with different precisions in the two stages link, as in the player.
+    RelaxedGLSLConfiguration configuration;
     if (display != EGL_NO_DISPLAY && !eglInitialize(display, nullptr, nullptr))
         display = EGL_NO_DISPLAY;
     // No eglTerminate: Mesa's driver unload leaks, and the display lives until the process ends.
