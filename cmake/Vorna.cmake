@@ -1,5 +1,12 @@
 # Build helpers shared by every folder.
 
+# What every CTest test's environment carries under a sanitizer, so that the programs a test
+# starts (players, tools) read the same suppressions as the test itself.
+set(VORNA_SANITIZER_TEST_ENV "")
+if(VORNA_SANITIZE MATCHES "thread")
+  set(VORNA_SANITIZER_TEST_ENV "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/Tests/ThreadSanitizer.supp")
+endif()
+
 # Adds every folder below ROOT that holds a CMakeLists.txt, parents before children; a folder
 # named Support comes before its siblings, since they link what it holds.
 function(vorna_add_tree root)
@@ -104,10 +111,7 @@ function(vorna_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   vorna_test_compile_options(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set(_env "VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
-  if(VORNA_SANITIZE MATCHES "thread")
-    list(APPEND _env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/Tests/ThreadSanitizer.supp")
-  endif()
+  set(_env "VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR};${A_ENV}" ${VORNA_SANITIZER_TEST_ENV})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${_env}")
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")

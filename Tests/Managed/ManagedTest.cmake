@@ -51,8 +51,6 @@ function(vorna_managed_test_run test assembly)
   # Every BigInt carries 4 KiB; a larger nursery than the default 4 MiB halves the collection work.
   # Later entries of ENV override the fixed locale and zone.
   set(_env "LANG=C.UTF-8;TZ=UTC;MONO_GC_PARAMS=nursery-size=16m;VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR}")
-  if(VORNA_SANITIZE MATCHES "thread")
-    list(APPEND _env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/Tests/ThreadSanitizer.supp")
-  endif()
+  list(APPEND _env ${VORNA_SANITIZER_TEST_ENV})
   set_tests_properties(${test} PROPERTIES TIMEOUT 600 ENVIRONMENT "${_env};${A_ENV}")
 endfunction()
