@@ -222,7 +222,8 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
         return;
     GfxDeviceGLES20& device = GetGfxDeviceGLES20();
     const GLuint fb = GetFramebufferForSize(target->width, target->height);
-    if (!NeedsMSAAResolve(fb))
+    // Without a screen manager there is no screen size to resolve the multisampled screen at.
+    if (!NeedsMSAAResolve(fb) || GetScreenManagerPtr() == nullptr)
     {
         device.SetTexture(0, TextureID(target->textureID), kTexDim2D);
         gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,7 +1,11 @@
 #include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Tests/Runtime/GfxDevice/GLCallRecorder.h"
@@ -184,4 +188,75 @@ TEST_F(RenderTextureGLES20Test, GrabCopiesTheScreenIntoTheTexture)
     ExpectPixelNear(ReadPixel(8, 8), 64, 128, 191, 255);
     BindScreen();
     Destroy(t);
+}
+
+namespace
+{
+// A multisampled screen as the shell would report it: every resolve is recorded.
+struct FakeMultisampledScreen
+{
+    FakeMultisampledScreen(int width, int height)
+    {
+        s_Resolves.clear();
+        m_Saved = GetScreenSurfaceHooks();
+        GetScreenSurfaceHooks().needsMSAAResolve = [](unsigned) { return true; };
+        GetScreenSurfaceHooks().resolveMSAAForRenderTarget = [](unsigned fb, unsigned colorTexture, unsigned colorBuffer,
+                                                                unsigned depthTexture, unsigned depthBuffer) {
+            s_Resolves.push_back({fb, colorTexture, colorBuffer, depthTexture, depthBuffer});
+            return true;
+        };
+        CreateScreenManager();
+        GetScreenManager().SetScreenSizeDirect(width, height);
+    }
+    ~FakeMultisampledScreen()
+    {
+        GetScreenSurfaceHooks() = m_Saved;
+        DestroyScreenManager();
+    }
+    ScreenSurfaceHooks m_Saved;
+    static std::vector<std::vector<unsigned>> s_Resolves;
+};
+std::vector<std::vector<unsigned>> FakeMultisampledScreen::s_Resolves;
+}
+
+TEST_F(RenderTextureGLES20Test, GrabsOfAMultisampledScreenResolveFirst)
+{
+    FakeMultisampledScreen screen(64, 64);
+    Target t = Make(32, 32);
+    const unsigned fb = GetFramebufferForSize(32, 32);
+    GLCallRecorder recorder;
+    // The whole screen resolves straight into the surface's framebuffer.
+    Device().GrabIntoRenderTexture(t.color, t.depth, 0, 0, 64, 64);
+    ASSERT_EQ(1u, screen.s_Resolves.size());
+    EXPECT_EQ((std::vector<unsigned>{fb, t.color.object->textureID, 0, 0, t.depth.object->renderBuffer}), screen.s_Resolves[0]);
+    EXPECT_EQ(0u, recorder.Count("glCopyTexSubImage2D"));
+
+    // A part of it resolves into temporary surfaces named by the device's counter, then is copied.
+    const unsigned nextName = Device().CreateTextureID().m_ID + 1;
+    Device().GrabIntoRenderTexture(t.color, t.depth, 8, 8, 16, 16);
+    ASSERT_EQ(2u, screen.s_Resolves.size());
+    EXPECT_EQ(fb, screen.s_Resolves[1][0]);
+    EXPECT_EQ(nextName, screen.s_Resolves[1][1]);
+    EXPECT_EQ((std::vector<std::string>{GLCall("glCopyTexSubImage2D", {GL_TEXTURE_2D, 0, 0, 0, 8, 8, 16, 16})}),
+              recorder.CallsTo("glCopyTexSubImage2D"));
+    EXPECT_EQ(2u, recorder.Count("glDeleteTextures"));
+    EXPECT_FALSE(Device().GetActiveRenderColorSurface(0).IsValid());
+    BindScreen();
+    Destroy(t);
+}
+
+TEST_F(RenderTextureGLES20Test, PartialColourMasksOnTheMultisampledScreenOfOneDeviceGeneration)
+{
+    FakeMultisampledScreen screen(64, 64);
+    gGraphicsCaps.gles20.needsMultisampleColorMaskWorkaround = true;
+    BlendStateDesc blended;
+    blended.srcBlend = kBlendSrcAlpha;
+    blended.dstBlend = kBlendOneMinusSrcAlpha;
+    blended.renderTargetWriteMask = 14;
+    BlendStateDesc opaque;
+    opaque.renderTargetWriteMask = 14;
+    Device().SetBlendState(Device().CreateBlendState(blended), 0.0f);
+    EXPECT_EQ(15, Device().GetState().colorWriteMask);
+    Device().SetBlendState(Device().CreateBlendState(opaque), 0.0f);
+    EXPECT_EQ(14, Device().GetState().colorWriteMask);
 }
