@@ -24,6 +24,7 @@
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+#include "Runtime/GUI/GUISetup.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Random.h"
@@ -327,6 +328,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallInputEntryPoints(entries);
 
     InstallEngineServiceHooks();
+    InstallGUIHooks();
     FillScreenManagerLoopHooks(GetPlayerLoopHooks());
     FillGfxDeviceLoopHooks(GetPlayerLoopHooks());
     GfxDeviceSetupHooks gfxHooks = {};

@@ -9,6 +9,7 @@
 #include "PlatformDependent/iPhonePlayer/LocationService.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/ExportGenerated/ImmediateGUIBindings.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Geometry/Intersection.h"
 #include "Runtime/Geometry/Plane.h"
@@ -415,5 +416,6 @@ bool CheckEngineTypeLayouts(MonoImage* engineImage)
 {
     const bool math = CheckMathTypeLayouts(engineImage);
     const bool records = CheckRecordTypeLayouts(engineImage);
-    return math && records;
+    const bool guiEvent = CheckGUIEventLayout(engineImage);
+    return math && records && guiEvent;
 }

@@ -60,6 +60,11 @@ void SetMonoManagerHooks(const MonoManagerHooks& hooks)
     s_Hooks = hooks;
 }
 
+const MonoManagerHooks& GetMonoManagerHooks()
+{
+    return s_Hooks;
+}
+
 MonoManager::MonoManager(MemLabelId label, ObjectCreationMode mode)
     : ScriptingManager(label, mode)
 {

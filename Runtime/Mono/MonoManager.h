@@ -17,6 +17,7 @@ struct MonoManagerHooks
     void (*createInGameWindowsIDList)();
 };
 void SetMonoManagerHooks(const MonoManagerHooks& hooks);
+const MonoManagerHooks& GetMonoManagerHooks();
 
 // Called each time the engine assembly has been loaded, before any script runs (the bindings
 // check their value-type layouts against it); false from it is logged by the callee.

@@ -1,0 +1,164 @@
+using System.Runtime.CompilerServices;
+
+namespace VornaEngine
+{
+    // The engine's GUI clip stack and GUI matrix; the event-taking calls work on the current event.
+    internal sealed class GUIClip
+    {
+        static EventType CurrentType()
+        {
+            Event current = Event.current;
+            return current != null ? current.type : EventType.Ignore;
+        }
+
+        internal static void Push(Rect screenRect)
+        {
+            Push(screenRect, Vector2.zero, Vector2.zero, false);
+        }
+
+        internal static void Push(Rect screenRect, Vector2 scrollOffset)
+        {
+            Push(screenRect, scrollOffset, Vector2.zero, false);
+        }
+
+        internal static void Push(Rect screenRect, Vector2 scrollOffset, Vector2 renderOffset, bool resetOffset)
+        {
+            INTERNAL_CALL_Push(Event.current, CurrentType(), ref screenRect, ref scrollOffset, ref renderOffset, resetOffset);
+        }
+
+        internal static void Pop()
+        {
+            Pop(Event.current, CurrentType());
+        }
+
+        internal static void Begin()
+        {
+            Begin(Event.current, CurrentType());
+        }
+
+        internal static void End()
+        {
+            End(CurrentType());
+        }
+
+        internal static void Reapply()
+        {
+            Reapply(Event.current, CurrentType());
+        }
+
+        internal static void SetMatrix(Event evt, EventType type, Matrix4x4 m)
+        {
+            INTERNAL_CALL_SetMatrix(evt, type, ref m);
+        }
+
+        internal static Vector2 Clip(Vector2 absolutePos)
+        {
+            return INTERNAL_CALL_Clip_Vector2_icall(ref absolutePos);
+        }
+
+        internal static Rect Clip(Rect absoluteRect)
+        {
+            return INTERNAL_CALL_Clip_Rect_icall(ref absoluteRect);
+        }
+
+        internal static Vector2 Unclip(Vector2 pos)
+        {
+            return INTERNAL_CALL_Unclip_Vector2_icall(ref pos);
+        }
+
+        internal static Rect Unclip(Rect rect)
+        {
+            return INTERNAL_CALL_Unclip_Rect_icall(ref rect);
+        }
+
+        internal static void SetGUIClipRect(Rect rect)
+        {
+            INTERNAL_CALL_SetGUIClipRect(ref rect);
+        }
+
+        internal static Vector2 GetAbsoluteMousePosition()
+        {
+            Vector2 position;
+            INTERNAL_GetAbsoluteMousePosition(out position);
+            return position;
+        }
+
+        internal static void SetAbsoluteMousePosition(Vector2 position)
+        {
+            INTERNAL_CALL_SetAbsoluteMousePosition(ref position);
+        }
+
+        internal static void SetAbsoluteGUIScroll(Vector2 scroll)
+        {
+            INTERNAL_CALL_SetAbsoluteGUIScroll(ref scroll);
+        }
+
+        internal static extern bool enabled
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        internal static extern Rect topmostRect
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        internal static extern Rect visibleRect
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern Matrix4x4 GetMatrix();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern void Begin(Event evt, EventType type);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern void End(EventType type);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern void EndThroughException();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_Push(Event evt, EventType type, ref Rect screenRect, ref Vector2 scrollOffset, ref Vector2 renderOffset, bool resetOffset);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern void Pop(Event evt, EventType type);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern void Reapply(Event evt, EventType type);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetMatrix(Event evt, EventType type, ref Matrix4x4 m);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_GetAbsoluteMousePosition(out Vector2 value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetAbsoluteMousePosition(ref Vector2 value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetAbsoluteGUIScroll(ref Vector2 value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetGUIClipRect(ref Rect rect);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern Rect INTERNAL_CALL_Clip_Rect_icall(ref Rect absoluteRect);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern Rect INTERNAL_CALL_Unclip_Rect_icall(ref Rect rect);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern Vector2 INTERNAL_CALL_Clip_Vector2_icall(ref Vector2 absolutePos);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern Vector2 INTERNAL_CALL_Unclip_Vector2_icall(ref Vector2 pos);
+    }
+}

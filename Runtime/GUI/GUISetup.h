@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Runtime/Mono/MonoTypes.h"
+
+struct InputEvent;
+
+// Fills the GUI's members of the script behaviour, script manager, engine set-up and player
+// loop hook tables, and sends the platform layer's emulated mouse events to the GUI queue.
+void InstallGUIHooks();
+
+// The managed Event's record, in place after its object header; null for null.
+InputEvent* GetManagedEventRecord(MonoObject* managedEvent);
