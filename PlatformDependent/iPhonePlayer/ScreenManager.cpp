@@ -181,6 +181,13 @@ void CreateScreenManager()
     gScreenManager = new ScreenManagerIPhone();
 }
 
+ScreenManager* ReplaceScreenManager(ScreenManager* manager)
+{
+    ScreenManager* previous = gScreenManager;
+    gScreenManager = manager;
+    return previous;
+}
+
 void DestroyScreenManager()
 {
     delete gScreenManager;

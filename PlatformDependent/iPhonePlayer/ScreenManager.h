@@ -106,6 +106,8 @@ ScreenManagerHooks& GetScreenManagerHooks();
 ScreenManager* GetScreenManagerPtr();
 ScreenManager& GetScreenManager();
 void CreateScreenManager();
+// Tests put a screen manager of their own in place (null: none); the previous one is returned.
+ScreenManager* ReplaceScreenManager(ScreenManager* manager);
 void DestroyScreenManager();
 
 // The player loop's screen steps: size, cursor-inside flag and pending resolution.

@@ -47,6 +47,8 @@ void RepaintGUI()
         manager->Repaint();
 }
 
+} // namespace
+
 void QueueTouchMouseEvent(const TouchMouseEvent& touch)
 {
     GUIEventManager* manager = GetGUIEventManagerPtr();
@@ -60,7 +62,6 @@ void QueueTouchMouseEvent(const TouchMouseEvent& touch)
     event.clickCount = touch.clickCount;
     manager->QueueEvent(event);
 }
-} // namespace
 
 InputEvent* GetManagedEventRecord(MonoObject* managedEvent)
 {
