@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/GUI/GUIClip.h"
+#include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 
@@ -58,6 +60,9 @@ int main(int argc, char** argv)
         return 1;
     }
     RegisterRecordedCalls();
+    // The GUI state the GUI natives work on, as the engine's start makes it.
+    CreateGUIEventManager();
+    GUIClip::CreateState();
     MonoDomain* domain = mono_get_root_domain();
     MonoAssembly* runner = mono_domain_assembly_open(domain, argv[2]);
     if (runner == NULL)
@@ -69,6 +74,8 @@ int main(int argc, char** argv)
     // The runner sees its own path as the first argument, as under the system's mono.
     int status = mono_jit_exec(domain, runner, argc - 2, argv + 2);
     fflush(stdout);
+    GUIClip::DestroyState();
+    DestroyGUIEventManager();
     CleanupScriptRuntime();
     return status;
 }

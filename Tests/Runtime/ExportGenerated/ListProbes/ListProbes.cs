@@ -31,6 +31,22 @@ namespace VornaEngine
         public int m_TapCount;
         public int m_Phase;
     }
+
+    // The GUI event with its key code ahead of its character.
+    [StructLayout(LayoutKind.Sequential)]
+    public sealed class Event
+    {
+        int m_Type;
+        Vector2 m_MousePosition;
+        Vector2 m_Delta;
+        int m_Button;
+        int m_Modifiers;
+        float m_Pressure;
+        int m_ClickCount;
+        ushort m_KeyCode;
+        ushort m_Character;
+        System.IntPtr m_CommandName;
+    }
 }
 
 namespace VornaEngine.SocialPlatforms.GameCenter
