@@ -168,6 +168,11 @@ void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const 
         LogTextureError(Format("Incorrect texture dimension! (dimension = %d)", int(dimension)), 226);
         return;
     }
+    if (mipCount < 1 || width < 1 || height < 1)
+    {
+        LogTextureError(Format("Texture upload of %dx%d with %d mip levels has nothing to send", width, height, mipCount), __LINE__);
+        return;
+    }
     bool uploadCompressed = false, decompress = false;
     const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
     GetGfxDeviceGLES20().SetTexture(0, texture, kTexDim2D);
@@ -239,7 +244,7 @@ void UploadTextureCubeGLES20(TextureID texture, const uint8_t* srcData, int face
     const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
     GetGfxDeviceGLES20().SetTexture(0, texture, kTexDimCUBE);
     gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (srcData == nullptr)
+    if (srcData == nullptr || size < 1)
         return;
     ScratchBuffer scratch;
     for (int face = 0; face < 6; ++face)

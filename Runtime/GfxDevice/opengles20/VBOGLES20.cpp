@@ -637,6 +637,11 @@ bool DynamicGLES2VBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint3
         ErrorString("A quad chunk holds at most 16380 quads (65520 vertices)");
         return false;
     }
+    if (uint64_t(GetVertexStride(channelMask)) * std::max(maxVertices, 8u) > 0x7FFFFC00u || maxIndices > 0x3FFFFC00u)
+    {
+        ErrorString("A dynamic chunk of this many vertices or indices does not fit into memory");
+        return false;
+    }
     m_LendsChunk = 1;
     m_LastRenderMode = mode;
     m_LastChunkChannels = channelMask;

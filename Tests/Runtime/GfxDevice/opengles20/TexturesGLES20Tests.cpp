@@ -100,9 +100,13 @@ TEST_F(TexturesGLES20Test, ALevelCutShortIsNotUploaded)
               recorder.CallsTo("glTexParameteri"));
     EXPECT_NE(std::string::npos, printed.find("mip level 3")) << printed;
 
-    // No data at all uploads nothing.
+    // No data, no levels or no size uploads nothing.
     recorder.Clear();
-    Printed([&] { Device().UploadTexture2D(texture, kTexDim2D, nullptr, whole, 16, 16, kTexFormatRGBA32, 5, 0, 0); });
+    Printed([&] {
+        Device().UploadTexture2D(texture, kTexDim2D, nullptr, whole, 16, 16, kTexFormatRGBA32, 5, 0, 0);
+        Device().UploadTexture2D(texture, kTexDim2D, data.data(), whole, 16, 16, kTexFormatRGBA32, 0, 0, 0);
+        Device().UploadTexture2D(texture, kTexDim2D, data.data(), whole, 0, 16, kTexFormatRGBA32, 1, 0, 0);
+    });
     EXPECT_EQ(0u, recorder.Count("glTexImage2D"));
     Device().DeleteTexture(texture);
 }

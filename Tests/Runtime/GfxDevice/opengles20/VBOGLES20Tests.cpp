@@ -203,6 +203,7 @@ TEST_F(VBOGLES20Test, ChunksThatDrawNothingOrDoNotFit)
         EXPECT_FALSE(dynamic.GetChunk(mask, 16380 * 4 + 4, 0, DynamicVBO::kDrawQuads, &vertices, &indices));
     });
     EXPECT_NE(std::string::npos, printed.find("16380 quads"));
+    Printed([&] { EXPECT_FALSE(dynamic.GetChunk(mask, 0xFFFFFFFFu, 0, DynamicVBO::kDrawTriangleStrip, &vertices, &indices)); });
 }
 
 TEST_F(VBOGLES20Test, RingBuffersWhenDynamicGeometryIsNotInClientMemory)
