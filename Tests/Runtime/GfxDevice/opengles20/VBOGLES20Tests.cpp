@@ -235,3 +235,20 @@ TEST_F(VBOGLES20Test, RingBuffersWhenDynamicGeometryIsNotInClientMemory)
     EXPECT_EQ(GLCall("glVertexAttribPointer", {0, 3, GL_FLOAT, 0, 16}, "null"), pointers[0]);
     EXPECT_EQ(GLenum(GL_NO_ERROR), gGL.glGetError());
 }
+
+TEST_F(VBOGLES20Test, ReleasingAllResourcesRecreatesTheBuffersAndForgetsTheFramebuffers)
+{
+    GLES2VBO* vbo = static_cast<GLES2VBO*>(Device().CreateVBO());
+    vbo->UpdateVertexData(m_Vertices);
+    const unsigned framebuffer = Device().GetDeviceFramebuffer();
+    EXPECT_NE(0u, framebuffer);
+    Device().SetBlendState(Device().CreateBlendState(BlendStateDesc()), 0.0f);
+    GLCallRecorder recorder;
+    Device().ReleaseAllResources();
+    EXPECT_EQ(1u, recorder.Count("glGenBuffers"));
+    EXPECT_EQ(0u, recorder.Count("glDeleteFramebuffers"));
+    EXPECT_EQ(0u, Device().GetState().deviceFramebuffer);
+    EXPECT_EQ(-1, Device().GetState().colorWriteMask);
+    EXPECT_NE(0u, vbo->GetVertexBufferName(0));
+    Device().DeleteVBO(vbo);
+}
