@@ -162,3 +162,24 @@ TEST_F(BehaviourManagerTest, DestroyedManagerLeavesItsNodesUnlinked)
     delete manager;
     EXPECT_FALSE(node.is_attached());
 }
+
+TEST_F(BehaviourManagerTest, RemovalsBetweenPassesKeepTheOrderOfTheRestAndReturnsGoLast)
+{
+    std::vector<RecordingBehaviour*> added;
+    for (const char* label : { "a", "b", "c", "d", "e" })
+        added.push_back(Add(label));
+    m_GameObject->Activate();
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "a.Update", "b.Update", "c.Update", "d.Update", "e.Update" }));
+    added[1]->SetEnabled(false);
+    added[3]->SetEnabled(false);
+    added[0]->SetEnabled(false);
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "c.Update", "e.Update" }));
+    added[3]->SetEnabled(true);
+    added[0]->SetEnabled(true);
+    added[0]->SetEnabled(false);
+    added[0]->SetEnabled(true);
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "c.Update", "e.Update", "d.Update", "a.Update" }));
+    m_GameObject->RemoveComponentAtIndex(m_GameObject->GetComponentIndex(added[2]));
+    DestroySingleObject(added[2]);
+    EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "e.Update", "d.Update", "a.Update" }));
+}
