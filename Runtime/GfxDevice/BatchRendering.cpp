@@ -88,7 +88,10 @@ uint32_t TransformBatchVertices(void* destination, const Matrix4x4f& matrix, con
     size_t step[kShaderChannelCount];
     for (int c = 0; c < kShaderChannelCount; ++c)
     {
-        step[c] = data.vertexSize != 0 ? data.vertexSize : size_t(GetVertexChannelByteSize(c));
+        // A channel's own stride where given: data of several streams steps each by its stream's.
+        step[c] = data.channelStrides[c] != 0 ? data.channelStrides[c]
+                  : data.vertexSize != 0      ? data.vertexSize
+                                              : size_t(GetVertexChannelByteSize(c));
         in[c] = data.channelData[c] ? static_cast<const uint8_t*>(data.channelData[c]) + firstVertex * step[c] : nullptr;
     }
     uint8_t* out = static_cast<uint8_t*>(destination);

@@ -80,7 +80,7 @@ int CopyVertexChannelsInterleaved(const VertexUploadData& data, void* destinatio
         if (!(mask & (1u << i)))
             continue;
         const size_t size = size_t(kChannelByteSizes[i]);
-        const size_t step = data.vertexSize != 0 ? data.vertexSize : size;
+        const size_t step = data.channelStrides[i] != 0 ? data.channelStrides[i] : data.vertexSize != 0 ? data.vertexSize : size;
         const uint8_t* in = static_cast<const uint8_t*>(data.channelData[i]);
         uint8_t* o = out;
         for (uint32_t v = 0; v < data.vertexCount; ++v)

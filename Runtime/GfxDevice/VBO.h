@@ -21,7 +21,8 @@ struct StreamInfo
 enum { kMaxVertexStreams = 4 };
 
 // Vertex data handed to a vertex buffer: a data pointer per channel (null = absent), the common
-// source stride in vertexSize (0 = every channel tightly packed at its own size), and the count.
+// source stride in vertexSize (0 = every channel tightly packed at its own size), a channel's own
+// stride where it differs (data in several streams; 0 = vertexSize), and the count.
 struct VertexUploadData
 {
     VertexUploadData();

@@ -207,9 +207,9 @@ TEST_F(CompressedMeshTest, UVChannelsAndNormalSigns)
     CompressedMesh only;
     only.Compress(*mesh, 2);
     EXPECT_EQ(20u, only.m_UV.m_NumItems);
-    uint32_t sign;
-    only.m_NormalSigns.UnpackInts(&sign);
-    EXPECT_EQ(0u, sign);
+    std::vector<uint32_t> signs(only.m_NormalSigns.m_NumItems);
+    only.m_NormalSigns.UnpackInts(signs.data());
+    EXPECT_EQ(std::vector<uint32_t>(10, 0), signs);
     mesh->SetUVs(1, uv.data(), 10);
     CompressedMesh both;
     both.Compress(*mesh, 3);

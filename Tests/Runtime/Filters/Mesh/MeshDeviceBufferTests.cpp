@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/GfxDevice/BatchRendering.h"
 #include "Runtime/Graphics/DrawUtil.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Shaders/ChannelAssigns.h"
@@ -186,4 +187,49 @@ TEST_F(MeshDeviceBufferTest, DestroyingTheMeshDeletesItsBuffer)
         EXPECT_EQ(before + 1, m_Device.liveBuffers);
     }
     EXPECT_EQ(before, m_Device.liveBuffers);
+}
+
+// Vertices in two streams (positions, then uv after all positions) upload and batch with each
+// channel stepped by its own stream's stride.
+TEST_F(MeshDeviceBufferTest, MultiStreamVerticesUploadAndTransformByTheirChannelStrides)
+{
+    ScopedObject<Mesh> mesh(MakeQuad());
+    VertexStreamLayout layout = kDefaultVertexStreamLayout;
+    layout.streams[0].channelMask = kVertexChannelMaskPosition;
+    layout.streams[1].channelMask = kVertexChannelMaskTexCoord0;
+    ScopedObject<Mesh> split;
+    split->CopyTransformedFrom(*mesh, Matrix4x4f().SetIdentity());
+    ASSERT_EQ(1, split->GetVertexData().GetActiveStreamCount());
+    ScopedObject<Mesh> twoStreams;
+    twoStreams->ResizeVertices(4, 0x09, layout.streams);
+    twoStreams->CopyTransformedFrom(*split, Matrix4x4f().SetIdentity());
+    ASSERT_EQ(2, twoStreams->GetVertexData().GetActiveStreamCount());
+    EXPECT_EQ(20u, twoStreams->GetVertexData().GetVertexSize());
+    EXPECT_EQ(48u, twoStreams->GetVertexData().GetStream(1).offset);
+
+    VertexUploadData data;
+    uint32_t missing;
+    twoStreams->FillVertexUploadData(data, 0x09, missing);
+    RecordingVBO vbo;
+    vbo.UpdateVertexData(data);
+    ASSERT_EQ(4u * 20, vbo.lastVertices.size());
+    const float* interleaved = reinterpret_cast<const float*>(vbo.lastVertices.data());
+    std::vector<Vector3f> positions;
+    std::vector<Vector2f> uv;
+    mesh->GetVertices(positions);
+    mesh->GetUVs(0, uv);
+    for (int v = 0; v < 4; ++v)
+    {
+        EXPECT_EQ(positions[v], Vector3f(interleaved[v * 5], interleaved[v * 5 + 1], interleaved[v * 5 + 2])) << v;
+        EXPECT_EQ(uv[v], Vector2f(interleaved[v * 5 + 3], interleaved[v * 5 + 4])) << v;
+    }
+
+    Matrix4x4f moved;
+    moved.SetIdentity();
+    moved.Get(0, 3) = 10.0f;
+    std::vector<float> batched(4 * 5);
+    TransformBatchVertices(batched.data(), moved, data, 1, 3);
+    EXPECT_EQ(positions[1].x + 10.0f, batched[0]);
+    EXPECT_EQ(positions[3].y, batched[2 * 5 + 1]);
+    EXPECT_EQ(uv[3].x, batched[2 * 5 + 3]);
 }
