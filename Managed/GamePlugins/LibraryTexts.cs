@@ -1,0 +1,13 @@
+// The fixed texts of the plugin-script library.
+public static class LibraryTexts
+{
+    public const string EscapePattern = @"\\u(?<Value>[a-zA-Z0-9]{4})";
+    public const string EscapeGroup = "Value";
+    public const string QueryMarker = "?";
+    public const char PairSeparator = '&';
+    public const char ValueSeparator = '=';
+    // An address of the form name@domain.
+    public const string AddressPattern = @"^[a-z0-9](?:[a-z0-9._%+-]{0,62}[a-z0-9])?@(?:[a-z0-9-]+\.)+[a-z]{2,9}\.?$";
+    public const string SleepHook = "__sleep";
+    public const string WakeupHook = "__wakeup";
+}

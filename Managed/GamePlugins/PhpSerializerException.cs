@@ -1,0 +1,16 @@
+using System;
+
+public class PhpSerializerException : Exception
+{
+    public PhpSerializerException()
+    {
+    }
+
+    public PhpSerializerException(string message) : base(message)
+    {
+    }
+
+    public PhpSerializerException(string message, Exception inner) : base(message, inner)
+    {
+    }
+}
