@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs vorna-player in a real window on a virtual X display, clicks into the window and checks
-that the click reached the scripts as one touch that began and ended. Quits the player with
-SIGTERM, which goes through the normal quit path."""
+what the click gave the scripts: with the sample data one touch that began and ended; with --gui
+(the GUI test bundle) at least a mouse down and two mouse ups, each laid out and dispatched to
+both GUI scripts in order after a frame's repaint. Quits the player with SIGTERM, which goes through the normal quit path."""
 
 import os
 import shutil
@@ -23,11 +24,73 @@ def wait_for(predicate, seconds):
     return False
 
 
+def touch_problems(text):
+    began = text.find("SampleLogger: touch 0 Began")
+    ended = text.find("SampleLogger: touch 0 Ended")
+    problems = []
+    if began < 0 or ended < began:
+        problems.append("no began touch before the ended one")
+    if text.count("SampleLogger: touch 0 Began") != 1 or text.count("SampleLogger: touch 0 Ended") != 1:
+        problems.append("one click gave more than one touch")
+    if "SampleLogger: OnApplicationQuit" not in text:
+        problems.append("the player did not quit through its quit path")
+    return problems
+
+
+def gui_frames(text):
+    """The GUI test lines per frame, each frame from its Update on."""
+    names = [line[len("GUI test: "):].strip() for line in text.splitlines() if line.startswith("GUI test: ")]
+    frames = []
+    for name in names:
+        if name == "Update" or not frames:
+            frames.append([])
+        frames[-1].append(name)
+    return frames
+
+
+def gui_groups(frame):
+    """A frame's calls after its Update in fours: A,B,B,A a layout and repaint, A,B,A,B an input
+    event laid out and dispatched; None when they do not fall into such groups."""
+    calls = frame[1:]
+    groups = [calls[i:i + 4] for i in range(0, len(calls), 4)]
+    if frame[:1] != ["Update"] or any(g not in (["A", "B", "B", "A"], ["A", "B", "A", "B"]) for g in groups):
+        return None
+    return groups
+
+
+def gui_event_dispatches(text):
+    return sum((gui_groups(frame) or []).count(["A", "B", "A", "B"]) for frame in gui_frames(text))
+
+
+def gui_problems(text):
+    problems = []
+    # The last frame is left out: SIGTERM may end it halfway.
+    for frame in gui_frames(text)[:-1]:
+        if gui_groups(frame) is None or gui_groups(frame)[0] != ["A", "B", "B", "A"]:
+            problems.append("a frame's GUI calls are " + ",".join(frame))
+    # A mouse down and two mouse ups at the least.
+    if gui_event_dispatches(text) < 3:
+        problems.append("%d input events were dispatched" % gui_event_dispatches(text))
+    return problems
+
+
+MODES = {
+    "touch": ("SampleLogger: Start", lambda text: "SampleLogger: touch 0 Ended" in text, touch_problems),
+    "gui": ("GUI test: Update", lambda text: gui_event_dispatches(text) >= 3, gui_problems),
+}
+
+
 def main():
-    if len(sys.argv) != 3:
-        print("usage: player_window_click.py PLAYER BUNDLE", file=sys.stderr)
+    arguments = sys.argv[1:]
+    mode = "touch"
+    if arguments and arguments[0] == "--gui":
+        mode = "gui"
+        arguments = arguments[1:]
+    if len(arguments) != 2:
+        print("usage: player_window_click.py [--gui] PLAYER BUNDLE", file=sys.stderr)
         return 2
-    player, bundle = sys.argv[1], sys.argv[2]
+    player, bundle = arguments
+    started, arrived, check = MODES[mode]
     missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
     if missing:
         print("skipped: %s not installed (scripts/install-deps installs it)" % ", ".join(missing))
@@ -55,7 +118,7 @@ def main():
                     return f.read()
 
             try:
-                if not wait_for(lambda: "SampleLogger: Start" in output(), 60):
+                if not wait_for(lambda: started in output(), 60):
                     print("the player did not start:\n" + output(), file=sys.stderr)
                     return 1
                 found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
@@ -66,8 +129,8 @@ def main():
                     return 1
                 subprocess.run(["xdotool", "mousemove", "--window", windows[0], "160", "240", "click", "1"], env=env,
                                check=True, timeout=30)
-                if not wait_for(lambda: "SampleLogger: touch 0 Ended" in output(), 30):
-                    print("the click did not arrive as a touch:\n" + output(), file=sys.stderr)
+                if not wait_for(lambda: arrived(output()), 30):
+                    print("the click did not arrive:\n" + output(), file=sys.stderr)
                     return 1
                 run.send_signal(signal.SIGTERM)
                 status = run.wait(timeout=60)
@@ -76,21 +139,13 @@ def main():
                     run.kill()
                     run.wait()
             text = output()
-            began = text.find("SampleLogger: touch 0 Began")
-            ended = text.find("SampleLogger: touch 0 Ended")
-            problems = []
+            problems = check(text)
             if status != 0:
                 problems.append("exit status %d" % status)
-            if began < 0 or ended < began:
-                problems.append("no began touch before the ended one")
-            if text.count("SampleLogger: touch 0 Began") != 1 or text.count("SampleLogger: touch 0 Ended") != 1:
-                problems.append("one click gave more than one touch")
-            if "SampleLogger: OnApplicationQuit" not in text:
-                problems.append("the player did not quit through its quit path")
             if problems:
                 print("; ".join(problems) + ":\n" + text, file=sys.stderr)
                 return 1
-            print("a click in the window reached the scripts as one touch")
+            print("a click in the window reached the scripts")
             return 0
         finally:
             xvfb.terminate()
