@@ -25,6 +25,8 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GUI/GUISetup.h"
+#include "Runtime/Graphics/CubemapTexture.h"
+#include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Random.h"
@@ -32,6 +34,7 @@
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Misc/QualitySettings.h"
@@ -305,6 +308,13 @@ GfxDevice* CreatePlatformGfxDevice()
 void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
 {
     SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
+    SetClassRegistrationFunction(Texture::GetClassIDStatic(), &RegisterClass_Texture, &Texture::RegisterClassRecord);
+    SetClassRegistrationFunction(Texture2D::GetClassIDStatic(), &RegisterClass_Texture2D, &Texture2D::RegisterClassRecord);
+    SetClassRegistrationFunction(Cubemap::GetClassIDStatic(), &RegisterClass_Cubemap, &Cubemap::RegisterClassRecord);
+    SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord);
+    LevelIntegrationHooks levelHooks = GetLevelIntegrationHooks();
+    levelHooks.uploadQueuedTextures = &Texture2D::IntegrateLoadedTextures;
+    SetLevelIntegrationHooks(levelHooks);
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;

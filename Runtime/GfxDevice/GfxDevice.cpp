@@ -463,6 +463,11 @@ void SetGfxReloadHooks(const GfxReloadHooks& hooks)
     s_ReloadHooks = hooks;
 }
 
+const GfxReloadHooks& GetGfxReloadHooks()
+{
+    return s_ReloadHooks;
+}
+
 void SetSkinMeshHooks(const SkinMeshHooks& hooks)
 {
     s_SkinHooks = hooks;

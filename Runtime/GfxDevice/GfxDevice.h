@@ -325,6 +325,8 @@ struct GfxReloadHooks
     void (*releaseRenderTextures)(); // screen made active; every render texture drops its surfaces
 };
 void SetGfxReloadHooks(const GfxReloadHooks& hooks);
+// Owners change their own member of a copy of these and set it back.
+const GfxReloadHooks& GetGfxReloadHooks();
 
 // The mesh code's skin description, which the device copies whole into each job.
 struct SkinMeshHooks

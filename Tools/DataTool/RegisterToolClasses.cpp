@@ -1,10 +1,16 @@
 #include "Tools/DataTool/RegisterToolClasses.h"
 
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Graphics/CubemapTexture.h"
+#include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 
 void RegisterToolClasses()
 {
     SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
+    SetClassRegistrationFunction(Texture::GetClassIDStatic(), &RegisterClass_Texture, &Texture::RegisterClassRecord);
+    SetClassRegistrationFunction(Texture2D::GetClassIDStatic(), &RegisterClass_Texture2D, &Texture2D::RegisterClassRecord);
+    SetClassRegistrationFunction(Cubemap::GetClassIDStatic(), &RegisterClass_Cubemap, &Cubemap::RegisterClassRecord);
+    SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord);
     RegisterAllClasses();
 }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <stdint.h>
+
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Shaders/TextureDimension.h"
+
+// A texture whose pixels live in the engine: one or more images (faces, slices) of one size and
+// format, each with an optional full mip chain.
+class Texture2D : public Texture
+{
+    REGISTER_DERIVED_CLASS(Texture2D, Texture, 28)
+    DECLARE_OBJECT_SERIALIZE(Texture2D)
+
+public:
+    enum
+    {
+        kMipMapFlag = 1 << 0,
+        kKeepOldStorageFlag = 1 << 2,
+    };
+
+    Texture2D(MemLabelId label, ObjectCreationMode mode);
+    ~Texture2D() override;
+
+    void AwakeAfterLoad(int awakeMode) override;
+    void ThreadAwake() override;
+    void Reset() override;
+    int GetRuntimeMemorySize() const override { return 136; }
+
+    int GetDimension() const override { return m_TextureDimension; }
+    bool ExtractImage(ImageRef* image, int imageIndex = 0) const override;
+    TextureID GetUnscaledTextureID() const override { return m_UnscaledTextureUploaded ? m_UnscaledTexID : m_TexID; }
+    int GetDataWidth() const override { return m_Width; }
+    int GetDataHeight() const override { return m_Height; }
+    int GetGLWidth() const override { return m_GLWidth; }
+    int GetGLHeight() const override { return m_GLHeight; }
+    bool HasMipMap() const override { return m_MipMap; }
+    void ApplySettings() override;
+    void ReloadToGfxDevice() override;
+
+    // In the order of the class's own virtual operations.
+    virtual void UploadTexture(bool recreate);
+    // Flags: kMipMapFlag, kKeepOldStorageFlag. False (with the old storage kept) on bad input.
+    virtual bool InitTexture(int width, int height, int format, int flags = kMipMapFlag, int imageCount = 1);
+    virtual void UpdateImageDataWithMips();
+    virtual void UpdateImageData();
+
+    // An image of one level; false for compressed formats or without image data.
+    bool GetImageReference(ImageRef* image, int imageIndex = 0, int mipLevel = 0) const;
+    // Copies the best-matching level into the destination, scaled bilinearly or padded.
+    bool ExtractImageInternal(ImageRef* image, bool bilinear, int imageIndex) const;
+    static int GetMipLevelForSize(int width, int height, int targetWidth, int targetHeight);
+
+    uint8_t* GetRawImageData(int imageIndex = 0) { return m_ImageData != nullptr ? m_ImageData + (size_t)imageIndex * m_CompleteImageSize : nullptr; }
+    const uint8_t* GetRawImageData(int imageIndex = 0) const { return m_ImageData != nullptr ? m_ImageData + (size_t)imageIndex * m_CompleteImageSize : nullptr; }
+    int GetTextureFormat() const { return m_TextureFormat; }
+    int GetCompleteImageSize() const { return m_CompleteImageSize; }
+    int GetImageCount() const { return m_ImageCount; }
+    // The levels each image holds.
+    int CountDataMipmaps() const;
+    bool IsReadable() const { return m_IsReadable; }
+    void SetIsReadable(bool readable) { m_IsReadable = readable; }
+    bool IsUploaded() const { return m_TextureUploaded; }
+    bool HasUnscaledTexture() const { return m_UnscaledTextureUploaded; }
+    TextureID GetUnscaledTextureIDField() const { return m_UnscaledTexID; }
+    bool IsPowerOfTwoSized() const { return m_IsPowerOfTwo; }
+    // The data is dropped at a script's request and never reloaded.
+    void SetIsUnreloadable(bool value) { m_IsUnreloadable = value; }
+
+    // The loading thread's queued textures, uploaded on the main thread.
+    static void IntegrateLoadedTextures();
+
+protected:
+    void DeleteGfxTextures();
+    void FreeImageData();
+    // The mip count of an upload of the device size.
+    int CountUploadMipmaps() const;
+
+    uint8_t* m_ImageData;
+    int m_Width;
+    int m_Height;
+    int m_TextureFormat;
+    int m_CompleteImageSize;
+    TextureID m_UnscaledTexID;
+    int m_ImageCount;
+    int m_TextureDimension;
+    int m_GLWidth;
+    int m_GLHeight;
+    bool m_MipMap;
+    bool m_IsPowerOfTwo;
+    bool m_TextureUploaded;
+    bool m_UnscaledTextureUploaded;
+    bool m_IsReadable;
+    bool m_ReadAllowed;
+    bool m_IsUnreloadable;
+
+private:
+    // Allocates the storage of a whole chain set; null on overflow.
+    uint8_t* AllocateImageData(int format, int64_t totalSize);
+    void UploadNonPowerOfTwo(bool recreate);
+    uint32_t UploadFlags(bool recreate, bool exists) const;
+};
+
+int RegisterClass_Texture2D();
