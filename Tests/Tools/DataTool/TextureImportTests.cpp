@@ -1,0 +1,153 @@
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <png.h>
+
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
+#include "Tests/Tools/DataTool/DataToolTestSupport.h"
+
+namespace
+{
+// Writes an 8-bit RGBA PNG whose rows are given top row first; a gamma of 1.0 is stated in it.
+bool WritePNG(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba)
+{
+    FILE* file = fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_write_struct(&png, &info);
+        fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_gAMA(png, info, 1.0);
+    png_write_info(png, info);
+    for (int y = 0; y < height; y++)
+        png_write_row(png, const_cast<png_bytep>(rgba.data() + (size_t)y * width * 4));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return fclose(file) == 0;
+}
+
+std::vector<uint8_t> Flat(int pixels, std::vector<uint8_t> pixel)
+{
+    std::vector<uint8_t> data;
+    for (int i = 0; i < pixels; i++)
+        data.insert(data.end(), pixel.begin(), pixel.end());
+    return data;
+}
+
+Json TextureSource(const std::string& png, int format, bool mipMap)
+{
+    Json source = Json::parse(R"({"objects": [{"class": "Texture2D", "name": "Tex", "fields": {"m_Name": "Tex"}}]})");
+    Json& fields = source["objects"][0]["fields"];
+    fields["png"] = png;
+    fields["m_TextureFormat"] = format;
+    fields["m_MipMap"] = mipMap;
+    return source;
+}
+
+bool WriteText(const std::string& path, const std::string& text)
+{
+    return WriteBytesToFile(text.data(), text.size(), path);
+}
+
+class TextureImportTests : public ::testing::Test
+{
+protected:
+    void SetUp() override { InitializeDataToolTestClasses(); }
+    TempFolder m_Folder;
+};
+} // namespace
+
+TEST_F(TextureImportTests, FlatPNGWithMipsBuildsDumpsAndRebuildsTheSameBytes)
+{
+    ASSERT_TRUE(CreateDirectoryRecursive(m_Folder / "textures"));
+    ASSERT_TRUE(CreateDirectoryRecursive(m_Folder / "data"));
+    ASSERT_TRUE(WritePNG(m_Folder / "textures/flat.png", 256, 256, Flat(256 * 256, { 10, 20, 30, 40 })));
+    ASSERT_TRUE(WriteText(m_Folder / "data/tex.json", TextureSource("../textures/flat.png", 4, true).dump()));
+
+    // Paths as a user types them, from the description's own folder.
+    ToolResult built = RunTool(m_Folder, "build ./tex.json -o out/tex.assets", m_Folder / "data");
+    ASSERT_EQ(0, built.status) << ToolErrorText(m_Folder);
+    ToolResult dumped = RunTool(m_Folder, "dump data/out/tex.assets", m_Folder.Path());
+    ASSERT_EQ(0, dumped.status) << ToolErrorText(m_Folder);
+    Json description = Json::parse(dumped.output);
+    const Json& fields = description["objects"][0]["fields"];
+    EXPECT_EQ(349524, fields["m_CompleteImageSize"].get<int>());
+    EXPECT_EQ(1, fields["m_ImageCount"].get<int>());
+    EXPECT_EQ(256, fields["m_Width"].get<int>());
+    EXPECT_EQ(4, fields["m_TextureFormat"].get<int>());
+    EXPECT_TRUE(fields["m_MipMap"].get<bool>());
+    const Json& data = fields["image data"];
+    ASSERT_EQ(349524u, data.size());
+    // Every level of a flat image holds the same texel; the gamma chunk changed nothing.
+    for (size_t i : { (size_t)0, (size_t)262144, (size_t)349520 })
+        EXPECT_EQ((std::vector<int>{ 10, 20, 30, 40 }), (std::vector<int>{ data[i], data[i + 1], data[i + 2], data[i + 3] })) << i;
+
+    ASSERT_TRUE(WriteText(m_Folder / "dumped.json", dumped.output));
+    ASSERT_EQ(0, RunTool(m_Folder, "build dumped.json -o again.assets", m_Folder.Path()).status) << ToolErrorText(m_Folder);
+    std::string first, second;
+    ASSERT_TRUE(ReadStringFromFile(&first, m_Folder / "data/out/tex.assets"));
+    ASSERT_TRUE(ReadStringFromFile(&second, m_Folder / "again.assets"));
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(TextureImportTests, RowsGoBottomUpAndTheBlitterConverts)
+{
+    // Top row: red, green; bottom row: blue, white (half transparent).
+    ASSERT_TRUE(WritePNG(m_Folder / "quad.png", 2, 2, { 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128 }));
+    std::vector<UInt8> bytes = BuildSources({ TextureSource(m_Folder / "quad.png", 5, false) });
+    std::string path = m_Folder / "quad.assets";
+    ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
+    ToolResult dumped = RunTool(m_Folder, "dump '" + path + "'");
+    ASSERT_EQ(0, dumped.status) << ToolErrorText(m_Folder);
+    Json description = Json::parse(dumped.output);
+    const Json& data = description["objects"][0]["fields"]["image data"];
+    // ARGB32 bytes, the bottom row first.
+    EXPECT_EQ(Json::parse("[255, 0, 0, 255, 128, 255, 255, 255, 255, 255, 0, 0, 255, 0, 255, 0]"), data);
+}
+
+TEST_F(TextureImportTests, BadFilesAndFieldsAreRefusedClearly)
+{
+    ASSERT_TRUE(WritePNG(m_Folder / "good.png", 4, 4, Flat(16, { 1, 2, 3, 4 })));
+    std::string good;
+    ASSERT_TRUE(ReadStringFromFile(&good, m_Folder / "good.png"));
+    ASSERT_TRUE(WriteText(m_Folder / "cut.png", good.substr(0, good.size() / 2)));
+    ASSERT_TRUE(WriteText(m_Folder / "text.png", "not a picture at all"));
+    ASSERT_TRUE(CreateDirectoryRecursive(m_Folder / "folder.png"));
+    ASSERT_EQ(0, mkfifo((m_Folder / "fifo.png").c_str(), 0600));
+
+    struct Case
+    {
+        Json source;
+        std::string expected;
+    };
+    Json withWidth = TextureSource(m_Folder / "good.png", 4, false);
+    withWidth["objects"][0]["fields"]["m_Width"] = 4;
+    const std::string where = "source0: object 0 \"Tex\": ";
+    const Case cases[] = {
+        { TextureSource(m_Folder / "missing.png", 4, false), where + "png: " + m_Folder / "missing.png" + ": cannot be read" },
+        { TextureSource(m_Folder / "folder.png", 4, false), where + "png: " + m_Folder / "folder.png" + ": is a folder, not a PNG file" },
+        { TextureSource(m_Folder / "fifo.png", 4, false), where + "png: " + m_Folder / "fifo.png" + ": is not a regular file" },
+        { TextureSource(m_Folder / "text.png", 4, false), where + "png: " + m_Folder / "text.png" + ": is not a PNG file" },
+        { TextureSource(m_Folder / "good.png", 10, false),
+          where + "m_TextureFormat 10 cannot be imported from a PNG (one of the uncompressed formats 1-5, 7, 8 or 37)" },
+        { TextureSource(m_Folder / "good.png", 6, false),
+          where + "m_TextureFormat 6 cannot be imported from a PNG (one of the uncompressed formats 1-5, 7, 8 or 37)" },
+        { withWidth, where + "m_Width comes from the PNG and cannot be given with \"png\"" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, BuildSourcesError(c.source));
+    std::string cut = BuildSourcesError(TextureSource(m_Folder / "cut.png", 4, false));
+    EXPECT_EQ(0u, cut.find(where + "png: " + m_Folder / "cut.png" + ": ")) << cut;
+    EXPECT_EQ("no error", BuildSourcesError(TextureSource(m_Folder / "good.png", 1, true)));
+}
