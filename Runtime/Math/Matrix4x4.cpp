@@ -71,6 +71,17 @@ Matrix4x4f& Matrix4x4f::SetScale(const Vector3f& v)
     return *this;
 }
 
+Matrix4x4f& Matrix4x4f::ScaleColumns(const Vector3f& v)
+{
+    for (int row = 0; row < 4; ++row)
+    {
+        Get(row, 0) *= v.x;
+        Get(row, 1) *= v.y;
+        Get(row, 2) *= v.z;
+    }
+    return *this;
+}
+
 Matrix4x4f& Matrix4x4f::SetTR(const Vector3f& position, const Quaternionf& rotation)
 {
     QuaternionToMatrix(rotation, *this);

@@ -56,6 +56,8 @@ public:
     Matrix4x4f& Translate(const Vector3f& v);
     Matrix4x4f& Scale(const Vector3f& v);
     Matrix4x4f& Transpose();
+    // Multiplies the first column by v.x, the second by v.y and the third by v.z.
+    Matrix4x4f& ScaleColumns(const Vector3f& v);
 
     // Every element within epsilon of the identity (strictly).
     bool IsIdentity(float epsilon = 0.00001f) const;

@@ -358,3 +358,19 @@ TEST(Matrix4x4, ComputeTransformTypeTable)
 }
 
 } // namespace
+
+namespace
+{
+TEST(Matrix4x4, ScaleColumnsScalesTheFirstThreeColumnsAndKeepsTheFourth)
+{
+    Matrix4x4f m;
+    for (int i = 0; i < 16; ++i)
+        m[i] = float(i + 1);
+    const Matrix4x4f original = m;
+    EXPECT_EQ(&m, &m.ScaleColumns(Vector3f(2.0f, -1.0f, 0.5f)));
+    const float factors[4] = {2.0f, -1.0f, 0.5f, 1.0f};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            EXPECT_EQ(original.Get(row, col) * factors[col], m.Get(row, col)) << row << "," << col;
+}
+} // namespace
