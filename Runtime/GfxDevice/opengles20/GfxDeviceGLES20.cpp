@@ -9,6 +9,8 @@
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
+#include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
 #include "Runtime/GfxDevice/opengles20/TexturesGLES20.h"
 #include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
@@ -83,12 +85,6 @@ void FillFloats(float* out, int count, float value)
         out[i] = value;
 }
 
-// A pass's fixed-function stages as the device keeps them.
-struct TextureCombinerSetGLES20
-{
-    int count;
-    TextureStage* stages;
-};
 
 int GetGLInteger(GLenum name, int fallback)
 {
@@ -138,6 +134,7 @@ GfxDeviceGLES20::GfxDeviceGLES20()
     m_State.currentDepth = nullptr;
     m_State.currentStencil = nullptr;
     m_State.currentRaster = nullptr;
+    m_Immediate = CreateImmediateBatchGLES20();
     ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
     InvalidateState();
     m_Renderer = kGfxRendererOpenGLES20;
@@ -153,6 +150,7 @@ GfxDeviceGLES20::~GfxDeviceGLES20()
 {
     delete m_State.dynamicVBO;
     m_State.dynamicVBO = nullptr;
+    DestroyImmediateBatchGLES20(m_Immediate);
 }
 
 void GfxDeviceGLES20::ResetMatrixSet()
@@ -222,6 +220,7 @@ void GfxDeviceGLES20::InvalidateState()
     m_FogParams.density = -1.0f;
     ResetStateCache();
     ResetMatrixSet();
+    ReleaseImmediateQuadBufferGLES20(m_Immediate, true);
 
     BuiltinParamValues& values = m_BuiltinParamValues;
     for (int i = kVecMaterialEmission; i <= kVecMaterialShininess; ++i)
@@ -597,25 +596,6 @@ void GfxDeviceGLES20::DeleteTextureCombiners(TextureCombinersHandle& textureComb
     textureCombiners.object = nullptr;
 }
 
-void GfxDeviceGLES20::SetTextureCombiners(TextureCombinersHandle textureCombiners, const Lumaform::PropertySheet*)
-{
-    const TextureCombinerSetGLES20* set = static_cast<const TextureCombinerSetGLES20*>(textureCombiners.object);
-    if (set == nullptr)
-        return;
-    const int n = std::min(std::min(set->count, gGraphicsCaps.maxTexUnits), int(kMaxTextureUnitsGLES20));
-    m_State.textureCount = n;
-    for (int i = 0; i < n; ++i)
-    {
-        m_State.textures[i].colorCombiner = int(set->stages[i].colorCombiner);
-        m_State.textures[i].alphaCombiner = int(set->stages[i].alphaCombiner);
-    }
-    const uint32_t kept = n >= 32 ? 0xFFFFFFFFu : ((1u << n) - 1u);
-    m_State.texGenPositionMask &= kept;
-    m_State.texGenNormalMask &= kept;
-    m_State.activeGpuProgram = nullptr;
-    ActivateTextureUnit(0);
-}
-
 void GfxDeviceGLES20::ActivateTextureUnit(int unit)
 {
     if (m_State.activeTextureUnit == unit)
@@ -721,18 +701,6 @@ void GfxDeviceGLES20::SetShaders(SubProgram* vertex, SubProgram*, const Lumaform
     GpuProgram* program = vertex != nullptr ? vertex->GetGpuProgram() : nullptr;
     m_State.activeGpuProgram = program != nullptr && program->GetProgramKind() == kGpuProgramGLSL ? program : nullptr;
     m_State.programProperties = props;
-}
-
-void GfxDeviceGLES20::DisableLights(int startLight)
-{
-    m_State.lightCount = std::max(std::min(startLight, gGraphicsCaps.maxLights), 0);
-}
-
-void GfxDeviceGLES20::SetLight(int light, const VertexLightDesc& data)
-{
-    if (light < 0 || light >= std::min(gGraphicsCaps.maxLights, int(kMaxLightsGLES20)))
-        return;
-    m_State.lightTypes[light] = data.type;
 }
 
 void GfxDeviceGLES20::SetAmbient(const float ambient[4])
@@ -876,11 +844,6 @@ bool GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSur
     return true;
 }
 
-void GfxDeviceGLES20::BeforeDrawCall(bool)
-{
-    UpdateWorldView();
-}
-
 bool GfxDeviceGLES20::IsPositionRequiredForTexGenUnit(int unit) const
 {
     if (unit < 0 || unit >= m_State.textureCount || m_State.activeGpuProgram != nullptr)
@@ -913,6 +876,8 @@ void GfxDeviceGLES20::ReleaseAllResources()
     ReloadGraphicsResources(kReloadAll);
     ForgetFramebufferCache();
     m_State.deviceFramebuffer = 0;
+    ReleaseImmediateQuadBufferGLES20(m_Immediate, false);
+    ReleaseGeneratedPrograms();
     InvalidateState();
 }
 
@@ -1097,6 +1062,7 @@ void InitGLES20Caps()
 GfxDeviceGLES20* CreateGfxDeviceGLES20()
 {
     InitGLES20Caps();
+    RegisterGlslGpuProgramGLES20();
     return new GfxDeviceGLES20();
 }
 

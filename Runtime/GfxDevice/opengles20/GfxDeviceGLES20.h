@@ -8,6 +8,8 @@
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 
 class DynamicGLES2VBO;
+struct GLES20ImmediateBatch;
+struct TextureStage;
 
 enum
 {
@@ -31,6 +33,13 @@ struct GLES20TextureUnit
     uint8_t needsPosition;
     uint8_t needsNormal;
     float bias;
+};
+
+// A pass's fixed-function stages as the device keeps them.
+struct TextureCombinerSetGLES20
+{
+    int count;
+    TextureStage* stages;
 };
 
 struct GLES20BlendState : DeviceBlendState
@@ -214,13 +223,13 @@ public:
     bool IsValidState() override { return true; }
     void FinishRendering() override;
 
-    void ImmediateVertex(float, float, float) override {}
-    void ImmediateNormal(float, float, float) override {}
-    void ImmediateColor(float, float, float, float) override {}
-    void ImmediateTexCoordAll(float, float, float) override {}
-    void ImmediateTexCoord(int, float, float, float) override {}
-    void ImmediateBegin(GfxPrimitiveType) override {}
-    void ImmediateEnd() override {}
+    void ImmediateVertex(float x, float y, float z) override;
+    void ImmediateNormal(float x, float y, float z) override;
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoordAll(float x, float y, float z) override;
+    void ImmediateTexCoord(int unit, float x, float y, float z) override;
+    void ImmediateBegin(GfxPrimitiveType type) override;
+    void ImmediateEnd() override;
 
     bool CaptureScreenshot(int left, int bottom, int width, int height, uint8_t* rgba32) override;
     bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override;
@@ -252,6 +261,7 @@ private:
     void UpdateWorldView() const;
 
     mutable GLES20StateCache m_State;
+    GLES20ImmediateBatch* m_Immediate;
 };
 
 // The global device, which is an ES 2.0 device.

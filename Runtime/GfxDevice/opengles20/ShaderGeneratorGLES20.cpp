@@ -29,7 +29,7 @@ enum CombinerOperation
 
 const char* const kChannelTypes[] = {"vec4", "vec3", "float"};
 
-std::string Number(int value)
+std::string GeneratedNumber(int value)
 {
     char buffer[16];
     snprintf(buffer, sizeof(buffer), "%d", value);
@@ -45,7 +45,7 @@ void AppendCombinerArgument(std::string& out, int unit, int channel, int operand
     {
     case 0: out += "prev"; break;
     case 1: out += "texture"; break;
-    case 2: out += "_glesTextureEnvColor" + Number(unit); break;
+    case 2: out += "_glesTextureEnvColor" + GeneratedNumber(unit); break;
     case 3: out += "v_color"; break;
     default:
         ConsolePrintf("Error: Unsupported combiner source %d\n", source);
@@ -145,7 +145,7 @@ void AppendCombinerStatement(std::string& out, int unit, uint32_t word, int chan
         break;
     }
     if (scale != 1)
-        out += " * float(" + Number(scale) + ".0)";
+        out += " * float(" + GeneratedNumber(scale) + ".0)";
     out += ";\n";
 }
 
@@ -157,7 +157,7 @@ void AppendTexCoordVarying(std::string& out, const FixedFunctionKeyGLES20& key, 
         out += "varying highp vec4 v_texGenObjCoord";
     else
         out += "varying highp vec2 v_texCoord";
-    out += Number(unit) + ";\n";
+    out += GeneratedNumber(unit) + ";\n";
 }
 
 bool HasAlphaTest(const FixedFunctionKeyGLES20& key)
@@ -231,7 +231,7 @@ std::string GenerateFragmentShaderGLES20(const FixedFunctionKeyGLES20& key)
     }
     for (int i = 0; i < units; ++i)
     {
-        const std::string n = Number(i);
+        const std::string n = GeneratedNumber(i);
         AppendTexCoordVarying(s, key, i);
         s += (key.texUnitCube[i] ? "uniform samplerCube u_sampler" : "uniform sampler2D u_sampler") + n + ";\n";
         s += "uniform mediump vec4 _glesTextureEnvColor" + n + ";\n";
@@ -242,12 +242,12 @@ std::string GenerateFragmentShaderGLES20(const FixedFunctionKeyGLES20& key)
     for (int i = 0; i < units; ++i)
         if (!key.texUnitCube[i] && key.texUnitGen[i] == 2)
         {
-            const std::string n = Number(i);
+            const std::string n = GeneratedNumber(i);
             s += "\thighp vec2 v_texCoord" + n + " = v_texGenObjCoord" + n + ".xy / v_texGenObjCoord" + n + ".w;\n";
         }
     for (int i = 0; i < units; ++i)
     {
-        const std::string n = Number(i);
+        const std::string n = GeneratedNumber(i);
         s += "    {\n        /* Combiner " + n + " */\n";
         s += "        lowp vec4 texture = ";
         s += key.texUnitCube[i] ? "textureCube" : "texture2D";
@@ -315,7 +315,7 @@ std::string GenerateVertexShaderGLES20(const FixedFunctionKeyGLES20& key)
     }
     for (int j = 0; j < units; ++j)
     {
-        const std::string n = Number(j);
+        const std::string n = GeneratedNumber(j);
         s += "attribute highp vec4 _glesMultiTexCoord" + n + ";\n";
         AppendTexCoordVarying(s, key, j);
         s += "uniform highp mat4 glstate_matrix_texture" + n + ";\n";
@@ -404,7 +404,7 @@ std::string GenerateVertexShaderGLES20(const FixedFunctionKeyGLES20& key)
 
     for (int j = 0; j < units; ++j)
     {
-        const std::string n = Number(j);
+        const std::string n = GeneratedNumber(j);
         const std::string matrix = "glstate_matrix_texture" + n;
         if (key.texUnitCube[j])
         {
@@ -455,7 +455,7 @@ std::string GenerateVertexShaderGLES20(const FixedFunctionKeyGLES20& key)
             s += "    vec3 eyeNormal    = normalize(_glesNormalMatrix * _glesNormal);\n";
             for (int k = 0; k < lightCount && k < 4; ++k)
             {
-                const std::string n = Number(k);
+                const std::string n = GeneratedNumber(k);
                 s += "    LightSourceParameters light" + n + ";\n";
                 s += "    light" + n + ".diffuse = " + kLightNames[k][0] + ";\n";
                 s += "    light" + n + ".position = " + kLightNames[k][1] + ";\n";

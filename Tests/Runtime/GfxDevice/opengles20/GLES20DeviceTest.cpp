@@ -1,5 +1,7 @@
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
 
+#include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
+
 #include <stdlib.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -24,6 +26,8 @@ void GLES20DeviceTest::TearDown()
     {
         SetRenderTargetGLES20(RenderSurfaceHandle(), RenderSurfaceHandle(), -1);
         ForgetFramebufferCache();
+        // The generated programs are process-wide; their names die with this test's context.
+        ReleaseGeneratedPrograms();
         SetGfxDevice(nullptr);
         m_Device.reset();
     }

@@ -164,7 +164,9 @@ TEST(ShaderGeneratorGLES20, LightBlocksFollowTheLightCount)
             ++blocks;
         EXPECT_EQ(c.blocks, blocks) << c.count;
         if (c.call)
+        {
             EXPECT_NE(std::string::npos, text.find(c.call)) << c.count;
+        }
         EXPECT_EQ(c.count > 0 && !c.directional, text.find("highp vec4 eyePosition  = ") != std::string::npos);
         EXPECT_NE(std::string::npos, text.find("    vec3 color        = _glesFrontMaterial.emission.rgb + _glesFrontMaterial.ambient.rgb * _glesLightModel.ambient.rgb;\n"));
     }
