@@ -40,6 +40,7 @@
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Shaders/GrabTextures.h"
+#include "Runtime/Shaders/ShaderAssets.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -315,6 +316,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     LevelIntegrationHooks levelHooks = GetLevelIntegrationHooks();
     levelHooks.uploadQueuedTextures = &Texture2D::IntegrateLoadedTextures;
     SetLevelIntegrationHooks(levelHooks);
+    RegisterShaderAssetClasses();
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;
@@ -356,4 +358,5 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     setup.initializeShaderSystem = InitShaderSystem;
     setup.cleanupShaderSystem = CleanupShaderSystem;
     setup.clearGrabPassTexture = ForgetGrabTextures;
+    InstallShaderAssetHooks();
 }

@@ -78,6 +78,8 @@ public:
     float GetOffsetX() const { return m_Offset[0]; }
     float GetOffsetY() const { return m_Offset[1]; }
     float GetRotation() const { return m_Rotation; }
+    float GetPivotX() const { return m_RotationPivot[0]; }
+    float GetPivotY() const { return m_RotationPivot[1]; }
     bool IsIdentity() const { return m_Identity; }
     int GetTexGen() const { return m_TexGen; }
     int GetDefaultTextureName() const { return m_DefaultTextureName; }

@@ -4,6 +4,7 @@
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Shaders/ShaderAssets.h"
 
 void RegisterToolClasses()
 {
@@ -12,5 +13,6 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(Texture2D::GetClassIDStatic(), &RegisterClass_Texture2D, &Texture2D::RegisterClassRecord);
     SetClassRegistrationFunction(Cubemap::GetClassIDStatic(), &RegisterClass_Cubemap, &Cubemap::RegisterClassRecord);
     SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord);
+    RegisterShaderAssetClasses();
     RegisterAllClasses();
 }
