@@ -1,10 +1,26 @@
 #include "Tools/DataTool/RegisterToolClasses.h"
 
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Shaders/ShaderAssets.h"
+
+namespace
+{
+// Takes every fixed-function pass, so shader objects the tool makes compile as on the player.
+class ToolGfxDevice : public NullGfxDevice
+{
+public:
+    ToolGfxDevice() : NullGfxDevice(kGfxRendererOpenGLES20) {}
+    TextureCombinersHandle CreateTextureCombiners(int, const TextureStage*, const Lumaform::PropertySheet*, bool, bool) override
+    {
+        static int s_Combiners;
+        return TextureCombinersHandle(&s_Combiners);
+    }
+};
+} // namespace
 
 void RegisterToolClasses()
 {
@@ -15,4 +31,6 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord);
     RegisterShaderAssetClasses();
     RegisterAllClasses();
+    if (!IsGfxDevice())
+        SetGfxDevice(new ToolGfxDevice());
 }
