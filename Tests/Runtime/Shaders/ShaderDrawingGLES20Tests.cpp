@@ -56,14 +56,7 @@ protected:
     {
         ASSERT_EQ(1, shader.GetSubShaderCount());
         ASSERT_NE(nullptr, shader.GetSubShader(0).GetPass(0)->ApplyPass(shader.GetDefaultProperties()));
-        const float vertices[] = {-1, -1, 0, 1, -1, 0, -1, 1, 0, 1, 1, 0};
-        Device().SetVertexColorsPresent(false);
-        gGL.glBindBuffer(GL_ARRAY_BUFFER, 0);
-        gGL.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, vertices);
-        gGL.glEnableVertexAttribArray(0);
-        Device().BeforeDrawCall(false);
-        gGL.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        gGL.glDisableVertexAttribArray(0);
+        DrawPositionsOnlyQuad(Device());
     }
 
     std::unique_ptr<ParsedShader> m_Tree;

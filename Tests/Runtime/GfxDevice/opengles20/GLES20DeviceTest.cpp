@@ -8,40 +8,63 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
 
-void GLES20DeviceTest::SetUp()
+void StartGLES20TestDevice(int width, int height, std::unique_ptr<GLESTestContext>& context,
+                           std::unique_ptr<GfxDeviceGLES20>& device)
 {
-    m_Context.reset(new GLESTestContext(2, m_Width, m_Height));
-    ASSERT_TRUE(m_Context->IsOk()) << "no EGL/GL ES 2.0 context (Mesa's llvmpipe is needed)";
+    context.reset(new GLESTestContext(2, width, height));
+    ASSERT_TRUE(context->IsOk()) << "no EGL/GL ES 2.0 context (Mesa's llvmpipe is needed)";
     ASSERT_TRUE(LoadGLFunctions(kGLApiES2, GLESTestContext::GetProcAddress));
     ResetGLExtensionCache();
     testing::internal::CaptureStdout();
-    m_Device.reset(CreateGfxDeviceGLES20());
+    device.reset(CreateGfxDeviceGLES20());
     testing::internal::GetCapturedStdout();
-    SetGfxDevice(m_Device.get());
+    SetGfxDevice(device.get());
 }
 
-void GLES20DeviceTest::TearDown()
+void StopGLES20TestDevice(std::unique_ptr<GLESTestContext>& context, std::unique_ptr<GfxDeviceGLES20>& device)
 {
-    if (m_Device)
+    if (device)
     {
         SetRenderTargetGLES20(RenderSurfaceHandle(), RenderSurfaceHandle(), -1);
         ForgetFramebufferCache();
         // The generated programs are process-wide; their names die with this test's context.
         ReleaseGeneratedPrograms();
         SetGfxDevice(nullptr);
-        m_Device.reset();
+        device.reset();
     }
-    m_Context.reset();
+    context.reset();
     gGraphicsCaps = GraphicsCapabilities();
     ResetGLExtensionCache();
 }
 
-uint32_t GLES20DeviceTest::ReadPixel(int x, int y)
+uint32_t ReadPixelRGBA(int x, int y)
 {
     uint8_t rgba[4] = {0, 0, 0, 0};
     gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
     gGL.glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return uint32_t(rgba[0]) | uint32_t(rgba[1]) << 8 | uint32_t(rgba[2]) << 16 | uint32_t(rgba[3]) << 24;
+}
+
+void DrawPositionsOnlyQuad(GfxDeviceGLES20& device)
+{
+    const float vertices[] = {-1, -1, 0, 1, -1, 0, -1, 1, 0, 1, 1, 0};
+    device.SetVertexColorsPresent(false);
+    gGL.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gGL.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, vertices);
+    gGL.glEnableVertexAttribArray(0);
+    device.BeforeDrawCall(false);
+    gGL.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    gGL.glDisableVertexAttribArray(0);
+}
+
+void GLES20DeviceTest::SetUp()
+{
+    StartGLES20TestDevice(m_Width, m_Height, m_Context, m_Device);
+}
+
+void GLES20DeviceTest::TearDown()
+{
+    StopGLES20TestDevice(m_Context, m_Device);
 }
 
 std::string GLCall(const char* name, std::initializer_list<long long> arguments, const char* last)

@@ -10,6 +10,16 @@
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Tests/Runtime/GfxDevice/GLESTestContext.h"
 
+// A fresh Mesa context of the given size and an ES 2.0 device on it, made the global device; a
+// test failure when Mesa gives no context. Stop undoes it all.
+void StartGLES20TestDevice(int width, int height, std::unique_ptr<GLESTestContext>& context,
+                           std::unique_ptr<GfxDeviceGLES20>& device);
+void StopGLES20TestDevice(std::unique_ptr<GLESTestContext>& context, std::unique_ptr<GfxDeviceGLES20>& device);
+// The pixel at (x, y) of the bound framebuffer, as R, G, B, A bytes.
+uint32_t ReadPixelRGBA(int x, int y);
+// A full-screen quad with positions only, drawn through the device's current state.
+void DrawPositionsOnlyQuad(GfxDeviceGLES20& device);
+
 // An ES 2.0 device on a fresh Mesa context of the given size, made the global device.
 class GLES20DeviceTest : public testing::Test
 {
@@ -19,8 +29,7 @@ protected:
     void TearDown() override;
 
     GfxDeviceGLES20& Device() { return *m_Device; }
-    // The pixel at (x, y) of the bound framebuffer, as R, G, B, A bytes.
-    uint32_t ReadPixel(int x, int y);
+    uint32_t ReadPixel(int x, int y) { return ReadPixelRGBA(x, y); }
     // Runs the call with standard output captured and returns what it printed.
     template<class F>
     std::string Printed(F call)
