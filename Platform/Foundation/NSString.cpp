@@ -38,3 +38,14 @@ NSComparisonResult NSStringCompareNumeric(const std::string& a, const std::strin
         return NSOrderedAscending;
     return NSOrderedSame;
 }
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/UserDefaults.h"
 
+#include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/System/FileKind.h"
 #include "Platform/System/SystemFolders.h"
@@ -63,17 +64,6 @@ void AppendEscaped(std::string& out, const std::string& text)
     }
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool Unescape(const char* begin, const char* end, std::string* out)
 {
     out->clear();
@@ -96,7 +86,7 @@ bool Unescape(const char* begin, const char* end, std::string* out)
             {
                 if (end - p < 3)
                     return false;
-                int high = HexDigit(p[1]), low = HexDigit(p[2]);
+                int high = HexDigitValue(p[1]), low = HexDigitValue(p[2]);
                 if (high < 0 || low < 0)
                     return false;
                 *out += char(high * 16 + low);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <limits>
 
+#include "Platform/Foundation/NSString.h"
 #include "Platform/System/SystemTime.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Runtime/Threads/Thread.h"
@@ -16,17 +17,6 @@
 namespace
 {
 std::atomic<int> s_LiveDownloads(0);
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string PercentDecode(const std::string& text)
 {

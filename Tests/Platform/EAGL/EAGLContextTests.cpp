@@ -5,6 +5,7 @@
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UIView.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "Tests/Platform/EAGL/PrecisionMismatchLink.h"
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GLES/gl.h>
@@ -154,23 +155,7 @@ TEST(EAGLContextVersionTests, PrecisionMismatchedUniformsLink)
     ASSERT_TRUE(EAGLContext::setCurrentContext(context.get()));
     // Set through Mesa's configuration file, not the environment (which prints a notice).
     EXPECT_EQ(nullptr, std::getenv("allow_glsl_relaxed_es"));
-    const char* vertex = "uniform highp vec4 tint; attribute vec4 p; void main() { gl_Position = p * tint; }";
-    const char* fragment = "uniform mediump vec4 tint; void main() { gl_FragColor = tint; }";
-    GLuint vs = glCreateShader(GL_VERTEX_SHADER), fs = glCreateShader(GL_FRAGMENT_SHADER);
-    glShaderSource(vs, 1, &vertex, nullptr);
-    glShaderSource(fs, 1, &fragment, nullptr);
-    glCompileShader(vs);
-    glCompileShader(fs);
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    EXPECT_EQ(GL_TRUE, linked);
-    glDeleteProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    EXPECT_TRUE(PrecisionMismatchedUniformsLink());
     EAGLContext::setCurrentContext(nullptr);
 }
 

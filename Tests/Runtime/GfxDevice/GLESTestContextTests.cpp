@@ -1,4 +1,5 @@
 #include "Tests/Runtime/GfxDevice/GLESTestContext.h"
+#include "Tests/Platform/EAGL/PrecisionMismatchLink.h"
 
 #include <GLES2/gl2.h>
 #include <stdio.h>
@@ -15,23 +16,7 @@ TEST(GLESTestContextTests, PrecisionMismatchedUniformsLinkWithoutTheEnvironmentO
     GLESTestContext context(2);
     ASSERT_TRUE(context.IsOk());
     EXPECT_EQ(nullptr, getenv("allow_glsl_relaxed_es"));
-    const char* vertex = "uniform highp vec4 tint; attribute vec4 p; void main() { gl_Position = p * tint; }";
-    const char* fragment = "uniform mediump vec4 tint; void main() { gl_FragColor = tint; }";
-    GLuint vs = glCreateShader(GL_VERTEX_SHADER), fs = glCreateShader(GL_FRAGMENT_SHADER);
-    glShaderSource(vs, 1, &vertex, nullptr);
-    glShaderSource(fs, 1, &fragment, nullptr);
-    glCompileShader(vs);
-    glCompileShader(fs);
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    EXPECT_EQ(GL_TRUE, linked);
-    glDeleteProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    EXPECT_TRUE(PrecisionMismatchedUniformsLink());
 }
 
 // The display starts once per process, so a fresh run of this binary starts it again.
