@@ -10,7 +10,7 @@ certificate made with openssl, "cert=PATH") and "other=PORT" (plain HTTP on 127.
 
 Paths (the last path components are free, so each test can keep to its own):
   /bytes/N/...          N bytes, byte i = (i * 7 + i // 251) % 256
-  /status/CODE/...      that status with a short body
+  /status/CODE/...      that status with a short body (none for 1xx, 204 and 304, which have none)
   /echo/...             200 "ok"
   /auth/...             Basic challenge; 200 "authorized" for u:p
   /authredirect/...?to=URL   Basic challenge; 302 to URL for u:p
@@ -103,7 +103,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(200, pattern_bytes(int(parts[1])), [("Content-Type", "application/octet-stream")])
         elif route == "status":
             code = int(parts[1])
-            self.send(code, ("status %d" % code).encode())
+            # A body after a status that has none would be read as the next reply on a kept connection.
+            self.send(code, b"" if code < 200 or code in (204, 304) else ("status %d" % code).encode())
         elif route == "echo":
             self.send(200, b"ok", [("Content-Type", "text/plain")])
         elif route in ("auth", "authredirect"):
