@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
@@ -29,6 +31,22 @@ inline void InitializeDataToolTestClasses()
     RegisterClass_Everything();
     Object::InitializeAllClasses();
 }
+
+// The tool's classes and a temporary folder to write files into.
+class DataToolFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { InitializeDataToolTestClasses(); }
+
+    std::string Write(const std::string& name, const std::vector<UInt8>& bytes)
+    {
+        std::string path = m_Folder / name;
+        EXPECT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
+        return path;
+    }
+
+    TempFolder m_Folder;
+};
 
 // References as [file ID, path ID] pairs, both ways.
 class PairReferences : public ReferenceCodec

@@ -39,17 +39,9 @@ Json QuadMesh(int compression)
     return source;
 }
 
-class MeshDescriptionTests : public ::testing::Test
+class MeshDescriptionTests : public DataToolFolderTest
 {
 protected:
-    void SetUp() override { InitializeDataToolTestClasses(); }
-
-    std::string Write(const std::string& name, const std::vector<UInt8>& bytes)
-    {
-        std::string path = m_Folder / name;
-        EXPECT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
-        return path;
-    }
     std::string Source(const std::string& name, const Json& description)
     {
         std::string text = description.dump(1);
@@ -57,8 +49,6 @@ protected:
         EXPECT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
         return path;
     }
-
-    TempFolder m_Folder;
 };
 } // namespace
 

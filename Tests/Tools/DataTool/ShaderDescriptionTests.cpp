@@ -35,19 +35,8 @@ Json FloatEntry(const char* name, float value)
     return Json{ { "first", { { "name", name } } }, { "second", value } };
 }
 
-class ShaderDescriptionTests : public ::testing::Test
+class ShaderDescriptionTests : public DataToolFolderTest
 {
-protected:
-    void SetUp() override { InitializeDataToolTestClasses(); }
-
-    std::string Write(const std::string& name, const std::vector<UInt8>& bytes)
-    {
-        std::string path = m_Folder / name;
-        EXPECT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
-        return path;
-    }
-
-    TempFolder m_Folder;
 };
 } // namespace
 
