@@ -104,11 +104,12 @@ void MonoBehaviour_CUSTOM_ctor(MonoObject*)
 {
 }
 
+// Called by the finalizer thread, also while clean-up empties the manager table: the record is
+// found through the object's own class, never through the script manager.
 void Coroutine_CUSTOM_ReleaseCoroutine(MonoObject* self)
 {
-    MonoClass* klass = GetCommonClass(CommonScriptingClasses::kCoroutine);
-    MonoClassField* field = klass != NULL ? mono_class_get_field_from_name(klass, "m_Ptr") : NULL;
-    if (self == NULL || field == NULL)
+    MonoClassField* field = self != NULL ? GetFirstInstanceField(mono_object_get_class(self)) : NULL;
+    if (field == NULL)
         return;
     Coroutine* coroutine = NULL;
     mono_field_get_value(self, field, &coroutine);

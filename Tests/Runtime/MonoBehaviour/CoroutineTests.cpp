@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoBehaviourBindings.h"
@@ -146,13 +147,17 @@ TEST_F(CoroutineTest, YieldingNullThreeTimesStepsOncePerFrameAfterUpdate)
     ASSERT_NE(nullptr, managed);
     UInt32 handle = mono_gchandle_new(managed, true);
 
-    // The finalizer thread only hands the release over; the main thread makes it.
+    // The finalizer thread only hands the release over; the main thread makes it. It needs no
+    // script manager, which clean-up may have taken out of the table already.
+    GameManager* scriptManager = GetManager(ManagerTable::kMonoManager);
+    SetManager(ManagerTable::kMonoManager, nullptr);
     std::thread finalizer([handle] {
         MonoThread* thread = mono_thread_attach(mono_get_root_domain());
         Coroutine_CUSTOM_ReleaseCoroutine(mono_gchandle_get_target(handle));
         mono_thread_detach(thread);
     });
     finalizer.join();
+    SetManager(ManagerTable::kMonoManager, scriptManager);
     EXPECT_EQ(m_LiveBefore + 1, GetLiveCoroutineCount());
     ProcessPendingCoroutineReleases();
     EXPECT_EQ(m_LiveBefore, GetLiveCoroutineCount());
