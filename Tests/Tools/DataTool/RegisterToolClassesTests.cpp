@@ -39,7 +39,7 @@ TEST(RegisterToolClasses, ToolKnowsThePlayerClassList)
 TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
 {
     InitializeDataToolTestClasses();
-    for (const char* name : { "Camera", "Renderer", "MeshRenderer", "Flare", "Font", "LightProbeGroup" })
+    for (const char* name : { "Camera", "Renderer", "MeshRenderer", "Flare", "GUIText", "LightProbeGroup" })
         EXPECT_EQ(std::string("scene: object 0: \"") + name + "\" is not a class the tool can create", BuildOneObjectError(name));
     EXPECT_EQ("no error", BuildOneObjectError("TextAsset"));
     EXPECT_EQ("no error", BuildOneObjectError("Material"));
