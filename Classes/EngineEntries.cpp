@@ -19,6 +19,7 @@
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
@@ -319,6 +320,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     levelHooks.uploadQueuedTextures = &Texture2D::IntegrateLoadedTextures;
     SetLevelIntegrationHooks(levelHooks);
     RegisterShaderAssetClasses();
+    RegisterLightingClasses();
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;

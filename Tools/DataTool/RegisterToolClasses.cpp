@@ -1,5 +1,6 @@
 #include "Tools/DataTool/RegisterToolClasses.h"
 
+#include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
@@ -32,6 +33,7 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord);
     SetClassRegistrationFunction(Font::GetClassIDStatic(), &RegisterClass_Font, &Font::RegisterClassRecord);
     RegisterShaderAssetClasses();
+    RegisterLightingClasses();
     RegisterAllClasses();
     if (!IsGfxDevice())
         SetGfxDevice(new ToolGfxDevice());

@@ -2,6 +2,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Export/ApplicationBindings.h"
+#include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/Player.h"
@@ -319,20 +320,23 @@ TEST_F(PlayerStartupTests, AnAdditiveLevelMergesItsLightmapsAndKeepsTheScene)
 {
     struct Case
     {
-        std::vector<SInt32> inUse;
+        bool keepLoadedLightmaps;
         std::vector<int> expectedIndices;
-        std::vector<SInt32> expectedLightmaps;
+        // The objects the merged lightmaps' first references name; "FirstLevelObject+" is its transform.
+        std::vector<std::string> expectedLightmaps;
     };
     const Case cases[] = {
-        { { 10, 11 }, { 2, 3, 4, 254, 255 }, { 10, 11, 30, 31, 32 } },
-        { {}, { 0, 1, 2, 254, 255 }, { 30, 31, 32 } },
+        { true, { 2, 3, 4, 254, 255 }, { "FirstLevelObject", "FirstLevelObject+", "Lit0", "Lit1", "Lit2" } },
+        { false, { 0, 1, 2, 254, 255 }, { "Lit0", "Lit1", "Lit2" } },
     };
     for (const Case& c : cases)
     {
         StartWithFirstLevel(DataFolder("Good"));
         LightmapSettings* current = CastByClassID<LightmapSettings>(GetManager(ManagerTable::kLightmapSettings));
         ASSERT_NE(nullptr, current);
-        current->m_Lightmaps = c.inUse;
+        ASSERT_EQ(2u, current->GetLightmaps().size());
+        if (!c.keepLoadedLightmaps)
+            current->SetLightmaps(std::vector<LightmapData>());
         SInt32 settings = GetManager(ManagerTable::kRenderSettings)->GetInstanceID();
 
         Application_CUSTOM_LoadLevelAsync(NULL, 2, true, true);
@@ -348,7 +352,21 @@ TEST_F(PlayerStartupTests, AnAdditiveLevelMergesItsLightmapsAndKeepsTheScene)
             EXPECT_EQ(c.expectedIndices[i], renderer->m_LightmapIndex) << names[i];
         }
         EXPECT_EQ(current, GetManager(ManagerTable::kLightmapSettings));
-        EXPECT_EQ(c.expectedLightmaps, current->m_Lightmaps);
+        std::vector<SInt32> expectedLightmaps;
+        for (const std::string& name : c.expectedLightmaps)
+        {
+            const bool transform = name.back() == '+';
+            Vorna::GameObject* named = FindGameObject(transform ? name.substr(0, name.size() - 1) : name);
+            ASSERT_NE(nullptr, named) << name;
+            expectedLightmaps.push_back(transform ? named->QueryComponent<Transform>()->GetInstanceID() : named->GetInstanceID());
+        }
+        std::vector<SInt32> lightmaps;
+        for (const LightmapData& record : current->GetLightmaps())
+            lightmaps.push_back(record.m_Lightmap.GetInstanceID());
+        EXPECT_EQ(expectedLightmaps, lightmaps);
+        // References to objects that are not textures give no texture.
+        ASSERT_EQ((int)lightmaps.size(), current->GetTextureIDLightmapCount());
+        EXPECT_EQ(0u, GetLightmapTextures(current, 0).first.m_ID);
         EXPECT_EQ(1, Object::FindAllDerivedObjects(LightmapSettings::GetClassIDStatic(), NULL, false));
         // An additive level brings no other level managers and leaves the scene and level state.
         EXPECT_EQ(1, Object::FindAllDerivedObjects(RenderSettings::GetClassIDStatic(), NULL, false));

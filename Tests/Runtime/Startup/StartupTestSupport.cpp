@@ -41,13 +41,6 @@ void RenderSettings::Transfer(TransferFunction& transfer)
 }
 
 template<class TransferFunction>
-void LightmapSettings::Transfer(TransferFunction& transfer)
-{
-    Super::Transfer(transfer);
-    transfer.Transfer(m_Lightmaps, "m_Lightmaps");
-}
-
-template<class TransferFunction>
 void Renderer::Transfer(TransferFunction& transfer)
 {
     Super::Transfer(transfer);
@@ -71,8 +64,6 @@ IMPLEMENT_CLASS(RenderManager)
 IMPLEMENT_OBJECT_SERIALIZE(RenderManager)
 IMPLEMENT_CLASS(RenderSettings)
 IMPLEMENT_OBJECT_SERIALIZE(RenderSettings)
-IMPLEMENT_CLASS(LightmapSettings)
-IMPLEMENT_OBJECT_SERIALIZE(LightmapSettings)
 IMPLEMENT_CLASS(Renderer)
 IMPLEMENT_OBJECT_SERIALIZE(Renderer)
 IMPLEMENT_CLASS(MeshRenderer)
@@ -140,14 +131,25 @@ void AddSceneObject(Json& objects, const char* name, int path, int lightmapIndex
 
 int LightmapCount(Object* settings)
 {
-    return (int)static_cast<LightmapSettings*>(settings)->m_Lightmaps.size();
+    return (int)static_cast<LightmapSettings*>(settings)->GetLightmaps().size();
 }
 
+// The level's own appending comes later; here the records are simply put after the current ones.
 void AppendLightmaps(Object* current, Object* loaded)
 {
-    std::vector<SInt32>& to = static_cast<LightmapSettings*>(current)->m_Lightmaps;
-    const std::vector<SInt32>& from = static_cast<LightmapSettings*>(loaded)->m_Lightmaps;
-    to.insert(to.end(), from.begin(), from.end());
+    std::vector<LightmapData> all = static_cast<LightmapSettings*>(current)->GetLightmaps();
+    const std::vector<LightmapData>& from = static_cast<LightmapSettings*>(loaded)->GetLightmaps();
+    all.insert(all.end(), from.begin(), from.end());
+    static_cast<LightmapSettings*>(current)->SetLightmaps(all);
+}
+
+// Lightmap records whose first references are the local path IDs.
+Json LightmapRecords(std::initializer_list<int> paths)
+{
+    Json records = Json::array();
+    for (int path : paths)
+        records.push_back(Json{ { "m_Lightmap", "#" + std::to_string(path) }, { "m_IndirectLightmap", nullptr } });
+    return records;
 }
 
 int RendererLightmapIndex(Object* renderer)
@@ -191,13 +193,13 @@ void WriteDataFolders()
     Json good = GlobalManagers();
     AddSceneObject(good, "FirstLevelObject", 100);
     good.push_back(SourceObject("RenderSettings", 120, Json{ { "m_FogDensity", 0.5 } }));
-    good.push_back(SourceObject("LightmapSettings", 121, Json{ { "m_Lightmaps", Json::array({ 10, 11 }) } }));
+    good.push_back(SourceObject("LightmapSettings", 121, Json{ { "m_Lightmaps", LightmapRecords({ 100, 101 }) } }));
     WriteDataFile(StartupTest::DataFolder("Good") + "/mainData", good);
     Json second = Json::array();
     AddSceneObject(second, "SecondLevelObject", 1);
     WriteDataFile(StartupTest::DataFolder("Good") + "/level0", second);
     Json third = Json::array();
-    third.push_back(SourceObject("LightmapSettings", 1, Json{ { "m_Lightmaps", Json::array({ 30, 31, 32 }) } }));
+    third.push_back(SourceObject("LightmapSettings", 1, Json{ { "m_Lightmaps", LightmapRecords({ 10, 20, 30 }) } }));
     third.push_back(SourceObject("RenderSettings", 2, Json{ { "m_FogDensity", 0.75 } }));
     const char* const names[] = { "Lit0", "Lit1", "Lit2", "Unlit254", "Unlit255" };
     const int indices[] = { 0, 1, 2, 254, 255 };

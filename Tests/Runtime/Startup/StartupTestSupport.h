@@ -7,6 +7,7 @@
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
 
 // Stands in for the render manager until it is built: no fields, like the real one in this player.
@@ -32,18 +33,7 @@ public:
     float m_FogDensity = 0.0f;
 };
 
-// Stand-ins for the lightmap settings and the renderers: a lightmap is just a number here.
-class LightmapSettings : public LevelGameManager
-{
-    REGISTER_DERIVED_CLASS(LightmapSettings, LevelGameManager, 157)
-    DECLARE_OBJECT_SERIALIZE(LightmapSettings)
-
-public:
-    LightmapSettings(MemLabelId label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
-
-    std::vector<SInt32> m_Lightmaps;
-};
-
+// Stand-ins for the renderers.
 class Renderer : public Vorna::Component
 {
     REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, Vorna::Component, 25)
@@ -100,8 +90,10 @@ Vorna::GameObject* NewListenerObject(const char* name);
 // script manager with the test assembly, a game object at the time manager's file ID, a
 // level-0 scene with render settings, and a second level without), "WrongClass" (a game object
 // at file ID 1), "TwoPlayerSettings" (a second one at file ID 30) and "NoMainData" (empty). In
-// "Good" the first level has lightmap settings with lightmaps 10 and 11; the third one (level1) has
-// 30, 31 and 32 and renderers "Lit0" to "Lit2" on lightmaps 0 to 2 and "Unlit254", "Unlit255".
+// "Good" the first level has lightmap settings with two lightmaps whose first references are the
+// game object "FirstLevelObject" and its transform; the third one (level1) has renderers "Lit0" to
+// "Lit2" on lightmaps 0 to 2 and "Unlit254", "Unlit255", and three lightmaps whose first
+// references are the game objects "Lit0" to "Lit2".
 std::string DataFolder(const std::string& name);
 
 // A game object made at run time with a transform and a probe.

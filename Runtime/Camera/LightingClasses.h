@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts Light and LightmapSettings into the class list.
+void RegisterLightingClasses();
