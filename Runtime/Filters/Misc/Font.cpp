@@ -1,4 +1,5 @@
 #include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/Filters/Misc/TextMesh.h"
 
 #include <algorithm>
 #include <string.h>
@@ -20,7 +21,6 @@ const int kDynamicAtlasSize = 256;
 // Written into the type tree for m_PerCharacterKerning.
 const int kPerCharacterKerningFlags = 0x40000;
 
-void (*s_RefreshAllTextMeshes)() = nullptr;
 void (*s_FlushGUITextMeshes)() = nullptr;
 
 // The null dynamic-font backend: this platform rasterises no glyphs.
@@ -58,11 +58,6 @@ bool KerningLess(const KerningEntry& a, const std::pair<UInt16, UInt16>& b)
     return LowByte(a.first.second) < LowByte(b.second);
 }
 } // namespace
-
-void SetRefreshAllTextMeshesHook(void (*hook)())
-{
-    s_RefreshAllTextMeshes = hook;
-}
 
 void SetFlushGUITextMeshesHook(void (*hook)())
 {
@@ -182,8 +177,8 @@ void Font::AwakeAfterLoad(int awakeMode)
         RegenerateDynamicTexture();
     }
 
-    if ((awakeMode & kDidLoadFromDisk) == 0 && s_RefreshAllTextMeshes != nullptr)
-        s_RefreshAllTextMeshes();
+    if ((awakeMode & kDidLoadFromDisk) == 0)
+        RefreshAllTextMeshes();
 }
 
 void Font::CacheRects()

@@ -152,8 +152,6 @@ private:
 
 int RegisterClass_Font();
 
-// Rebuilds the meshes of every text mesh after a font changed at run time; set by the text mesh.
-void SetRefreshAllTextMeshesHook(void (*hook)());
 // Drops the cached GUI text meshes after a dynamic atlas reset; set by the GUI.
 void SetFlushGUITextMeshesHook(void (*hook)());
 

@@ -6,8 +6,6 @@
 #include "Runtime/Graphics/Texture3D.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 
-namespace
-{
 void RegisterFontTestClasses()
 {
     RegisterClass_Texture();
@@ -17,7 +15,6 @@ void RegisterFontTestClasses()
     RegisterClass_Mesh();
     RegisterClass_Font();
 }
-} // namespace
 
 void InitializeFontTestClasses()
 {

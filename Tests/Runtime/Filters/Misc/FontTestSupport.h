@@ -4,7 +4,9 @@
 
 #include "Runtime/Filters/Misc/Font.h"
 
-// Registers Font, the texture classes and Mesh with the test class registry, once.
+// Font, the texture classes and Mesh.
+void RegisterFontTestClasses();
+// Registers them with the test class registry, once.
 void InitializeFontTestClasses();
 
 // A rectangle font whose printable ASCII glyphs are glyphWidth wide and lineHeight high with an
