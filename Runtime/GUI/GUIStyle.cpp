@@ -1,0 +1,314 @@
+#include "Runtime/GUI/GUIStyle.h"
+
+#include <math.h>
+
+#include <algorithm>
+
+#include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+ColorRGBAf s_Color(1.0f, 1.0f, 1.0f, 1.0f);
+ColorRGBAf s_BackgroundColor(1.0f, 1.0f, 1.0f, 1.0f);
+ColorRGBAf s_ContentColor(1.0f, 1.0f, 1.0f, 1.0f);
+bool s_Enabled = true;
+PPtr<Font> s_DefaultFont;
+
+const float kTabSize = 16.0f;
+
+bool HasBackground(const GUIStyleState& state)
+{
+    return PPtr<Texture>(state.background).Resolve() != nullptr;
+}
+
+Vector2f ImageSize(const GUIStyle& style, Texture* image)
+{
+    if (image == nullptr || style.imagePosition == GUIStyle::kTextOnly)
+        return Vector2f(0.0f, 0.0f);
+    return Vector2f((float)image->GetDataWidth(), (float)image->GetDataHeight());
+}
+
+float Clamp01(float v)
+{
+    return std::min(std::max(v, 0.0f), 1.0f);
+}
+
+Vector2f ScaleImage(const Vector2f& size, float k)
+{
+    return Vector2f(floorf(k * size.x + 0.5f), floorf(k * size.y + 0.5f));
+}
+
+Vector2f Combine(int imagePosition, const Vector2f& image, const Vector2f& text)
+{
+    switch (imagePosition)
+    {
+        case GUIStyle::kImageLeft: return Vector2f(image.x + text.x, std::max(image.y, text.y));
+        case GUIStyle::kImageAbove: return Vector2f(std::max(image.x, text.x), image.y + text.y);
+        case GUIStyle::kImageOnly: return image;
+        case GUIStyle::kTextOnly: return text;
+        default: return Vector2f(0.0f, 0.0f);
+    }
+}
+} // namespace
+
+namespace GUIStyleGlobals
+{
+void SetColor(const ColorRGBAf& color) { s_Color = color; }
+void SetBackgroundColor(const ColorRGBAf& color) { s_BackgroundColor = color; }
+void SetContentColor(const ColorRGBAf& color) { s_ContentColor = color; }
+const ColorRGBAf& GetColor() { return s_Color; }
+const ColorRGBAf& GetBackgroundColor() { return s_BackgroundColor; }
+const ColorRGBAf& GetContentColor() { return s_ContentColor; }
+void SetEnabled(bool enabled) { s_Enabled = enabled; }
+bool GetEnabled() { return s_Enabled; }
+
+void SetDefaultFont(Font* font)
+{
+    s_DefaultFont = font != nullptr ? font : GetBuiltinFont();
+}
+
+Font* GetDefaultFont()
+{
+    return s_DefaultFont.Resolve();
+}
+} // namespace GUIStyleGlobals
+
+Rectf GetSizedRect(const GUIStyle& style, const Rectf& rect)
+{
+    return Rectf(rect.x, rect.y, style.fixedWidth != 0.0f ? style.fixedWidth : rect.width, style.fixedHeight != 0.0f ? style.fixedHeight : rect.height);
+}
+
+Rectf SnapRectEdges(const Rectf& r)
+{
+    const float x = floorf(r.x + 0.5f);
+    const float y = floorf(r.y + 0.5f);
+    return Rectf(x, y, floorf(r.x + r.width + 0.5f) - x, floorf(r.y + r.height + 0.5f) - y);
+}
+
+Rectf SnapRectValues(const Rectf& r)
+{
+    return Rectf(floorf(r.x + 0.5f), floorf(r.y + 0.5f), floorf(r.width + 0.5f), floorf(r.height + 0.5f));
+}
+
+Font* GUIStyle::GetCurrentFont() const
+{
+    if (Font* own = PPtr<Font>(font).Resolve())
+        return own;
+    if (Font* defaultFont = GUIStyleGlobals::GetDefaultFont())
+        return defaultFont;
+    if (Font* builtin = GetBuiltinFont())
+        return builtin;
+    LogString("Couldn't load default font or font material!");
+    return nullptr;
+}
+
+float GUIStyle::GetLineHeight() const
+{
+    Font* current = GetCurrentFont();
+    return current != nullptr ? current->GetLineSpacing(fontSize) : 0.0f;
+}
+
+TextMeshGenerator2* GUIStyle::GetGenerator(const Rectf& rect, const UTF16String& text, Texture* image) const
+{
+    Font* current = GetCurrentFont();
+    if (current == nullptr)
+        return nullptr;
+    if (!wordWrap)
+        return &TextMeshGenerator2::Get(text, current, alignment, 0.0f, kTabSize, fontSize, fontStyle);
+    if (imagePosition == kImageOnly)
+        return nullptr;
+    float wrapWidth = rect.width - padding.left - padding.right;
+    if (imagePosition == kImageLeft && image != nullptr)
+    {
+        const Vector2f size = ImageSize(*this, image);
+        const float contentHeight = rect.height - padding.top - padding.bottom;
+        if (size.x > 0.0f && size.y > 0.0f)
+        {
+            const float k = Clamp01(std::min(wrapWidth / size.x, contentHeight / size.y));
+            wrapWidth -= floorf(k * size.x + 0.5f);
+        }
+    }
+    const bool ownFont = PPtr<Font>(font).Resolve() != nullptr;
+    return &TextMeshGenerator2::Get(text, current, alignment, wrapWidth, kTabSize, ownFont ? fontSize : 0, ownFont ? fontStyle : 0);
+}
+
+Vector2f GUIStyle::CalcSize(const UTF16String& text, Texture* image) const
+{
+    if (fixedWidth != 0.0f && fixedHeight != 0.0f)
+        return Vector2f(fixedWidth, fixedHeight);
+    Vector2f t(0.0f, 0.0f);
+    if (text.length > 0 && imagePosition != kImageOnly)
+    {
+        if (TextMeshGenerator2* generator = GetGenerator(Rectf(0, 0, 0, 0), text, image))
+            t = Vector2f(generator->GetTextRect().width, generator->GetTextRect().height);
+    }
+    const Vector2f i = ImageSize(*this, image);
+    Vector2f size = Combine(imagePosition, i, t);
+    if (text.length == 0 && image == nullptr && imagePosition != kImageOnly)
+        size.y = GetLineHeight();
+    return Vector2f(fixedWidth != 0.0f ? fixedWidth : size.x + padding.left + padding.right,
+                    fixedHeight != 0.0f ? fixedHeight : size.y + padding.top + padding.bottom);
+}
+
+float GUIStyle::CalcHeight(const UTF16String& text, Texture* image, float width) const
+{
+    if (fixedHeight != 0.0f)
+        return fixedHeight;
+    float t = 0.0f;
+    if (text.length > 0 && imagePosition != kImageOnly)
+    {
+        if (TextMeshGenerator2* generator = GetGenerator(Rectf(0, 0, width, 1000), text, image))
+            t = generator->GetTextRect().height;
+    }
+    const float i = ImageSize(*this, image).y;
+    float height;
+    switch (imagePosition)
+    {
+        case kImageLeft: height = std::max(i, t); break;
+        case kImageAbove: height = i + t; break;
+        case kImageOnly: height = i; break;
+        case kTextOnly: height = t; break;
+        default: height = 0.0f; break;
+    }
+    return height + padding.top + padding.bottom;
+}
+
+void GUIStyle::CalcMinMaxWidth(const UTF16String& text, Texture* image, float& minWidth, float& maxWidth) const
+{
+    if (fixedWidth != 0.0f)
+    {
+        minWidth = maxWidth = fixedWidth;
+        return;
+    }
+    float width = 0.0f;
+    if (Font* current = GetCurrentFont())
+    {
+        const bool ownFont = PPtr<Font>(font).Resolve() != nullptr;
+        width = TextMeshGenerator2::Get(text, current, alignment, 0.0f, kTabSize, ownFont ? fontSize : 0, ownFont ? fontStyle : 0).GetTextRect().width;
+    }
+    maxWidth = width;
+    minWidth = wordWrap ? std::min(width, 32.0f) : width;
+    if (image != nullptr)
+    {
+        const float iw = (float)image->GetDataWidth();
+        if (imagePosition == kImageAbove)
+        {
+            minWidth = std::max(minWidth, iw);
+            maxWidth = std::max(maxWidth, iw);
+        }
+        else if (imagePosition == kImageOnly)
+            minWidth = maxWidth = iw;
+        else if (imagePosition == kImageLeft)
+        {
+            minWidth += iw;
+            maxWidth += iw;
+        }
+    }
+    minWidth += padding.left + padding.right;
+    maxWidth += padding.left + padding.right;
+}
+
+Vector2f GUIStyle::GetCursorPixelPosition(const Rectf& rect, const UTF16String& text, Texture* image, int index) const
+{
+    TextMeshGenerator2* generator = GetGenerator(rect, text, image);
+    if (generator == nullptr)
+        return Vector2f(0.0f, 0.0f);
+    const Vector2f p = generator->GetCursorPosition(padding.Remove(rect), index);
+    return Vector2f(p.x + contentOffset.x + clipOffset.x, p.y + contentOffset.y + clipOffset.y);
+}
+
+int GUIStyle::GetCursorStringIndex(const Rectf& rect, const UTF16String& text, Texture* image, const Vector2f& point) const
+{
+    TextMeshGenerator2* generator = GetGenerator(rect, text, image);
+    if (generator == nullptr)
+        return 0;
+    const Vector2f p(point.x - contentOffset.x - clipOffset.x, point.y - contentOffset.y - clipOffset.y);
+    return generator->GetCursorIndexAtPosition(padding.Remove(rect), p);
+}
+
+const GUIStyleState& GUIStyle::ChooseState(bool hover, bool active, bool on, bool keyboardFocus) const
+{
+    const bool enabled = GUIStyleGlobals::GetEnabled();
+    const int base = on ? 4 : 0;
+    const GUIStyleState& normal = states[base + 0];
+    const GUIStyleState& hoverState = states[base + 1];
+    const GUIStyleState& activeState = states[base + 2];
+    const GUIStyleState& focusedState = states[base + 3];
+    const GUIStyleState* candidate = nullptr;
+    if (hover && HasBackground(hoverState))
+        candidate = &hoverState;
+    if (keyboardFocus)
+    {
+        if (HasBackground(focusedState))
+            candidate = &focusedState;
+        else if (HasBackground(hoverState))
+            candidate = &hoverState;
+    }
+    if (active && hover && HasBackground(activeState))
+        candidate = &activeState;
+    if (!enabled)
+        candidate = &normal;
+    if (!on)
+        return candidate != nullptr && HasBackground(*candidate) ? *candidate : normal;
+    if (candidate != nullptr && HasBackground(*candidate) && enabled)
+        return *candidate;
+    return HasBackground(states[4]) ? states[4] : states[0];
+}
+
+void GUIStyle::CalcContentPlacement(const Rectf& rect, const UTF16String& text, Texture* image, Rectf& imageRect, Rectf& textRect, Vector2f& s) const
+{
+    const Rectf c = padding.Remove(rect);
+    Vector2f t(0.0f, 0.0f);
+    if (imagePosition != kImageOnly && text.length > 0)
+    {
+        if (TextMeshGenerator2* generator = GetGenerator(rect, text, image))
+            t = Vector2f(generator->GetTextRect().width, generator->GetTextRect().height);
+    }
+    Vector2f i = ImageSize(*this, image);
+    switch (imagePosition)
+    {
+        case kImageLeft:
+            if (i.x > 0.0f)
+                i = ScaleImage(i, Clamp01(std::min((c.width - t.x) / i.x, c.height / i.y)));
+            s = Vector2f(i.x + t.x, std::max(i.y, t.y));
+            break;
+        case kImageAbove:
+            if (i.x > 0.0f)
+                i = ScaleImage(i, Clamp01(std::min(c.width / i.x, (c.height - t.y) / i.y)));
+            s = Vector2f(std::max(i.x, t.x), i.y + t.y);
+            break;
+        case kImageOnly:
+            if (i.x > 0.0f)
+                i = ScaleImage(i, std::min(std::min(c.width / i.x, c.height / i.y), 1.0f));
+            s = i;
+            break;
+        case kTextOnly: s = t; break;
+        default: s = Vector2f(0.0f, 0.0f); break;
+    }
+    static const float kFactors[9][2] = { { 0, 0 }, { 0.5f, 0 }, { 1, 0 }, { 0, 0.5f }, { 0.5f, 0.5f }, { 1, 0.5f }, { 0, 1 }, { 0.5f, 1 }, { 1, 1 } };
+    const float h = alignment >= 0 && alignment <= 8 ? kFactors[alignment][0] : 0.0f;
+    const float v = alignment >= 0 && alignment <= 8 ? kFactors[alignment][1] : 0.0f;
+    const Vector2f p(floorf((c.width - s.x) * h + c.x + contentOffset.x + 0.5f), floorf((c.height - s.y) * v + c.y + contentOffset.y + 0.5f));
+    imageRect = Rectf();
+    textRect = Rectf();
+    switch (imagePosition)
+    {
+        case kImageLeft:
+            if (i.x > 0.0f)
+                imageRect = Rectf(p.x, p.y + (s.y - i.y) * 0.5f, i.x, i.y);
+            if (t.x > 0.0f)
+                textRect = Rectf(i.x > 0.0f ? p.x + i.x + 1.0f : p.x, p.y + (s.y - t.y) * 0.5f, t.x, t.y);
+            break;
+        case kImageAbove:
+            imageRect = Rectf(floorf((s.x - i.x) * 0.5f + p.x + 0.5f), p.y, i.x, i.y);
+            textRect = Rectf(floorf((s.x - t.x) * 0.5f + p.x + 0.5f), p.y + i.y, t.x, t.y);
+            break;
+        case kImageOnly: imageRect = Rectf(floorf((s.x - i.x) * 0.5f + p.x + 0.5f), p.y, i.x, i.y); break;
+        case kTextOnly: textRect = Rectf(p.x, p.y, t.x, t.y); break;
+        default: break;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Rect.h"
+#include "Runtime/Math/Vector2.h"
+
+class Font;
+class Texture;
+class TextMeshGenerator2;
+struct UTF16String;
+
+// The look of one interaction state: a background texture (instance ID, 0 for none) and a text colour.
+struct GUIStyleState
+{
+    SInt32 background = 0;
+    ColorRGBAf textColor = ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f);
+};
+
+struct RectOffset
+{
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+
+    Rectf Remove(const Rectf& r) const { return Rectf(r.x + left, r.y + top, r.width - left - right, r.height - top - bottom); }
+};
+
+// The native record of a managed GUI style, filled by its apply; all measuring is done from it.
+// The field order is the one the managed style's apply writes.
+struct GUIStyle
+{
+    enum { kStateCount = 8 };
+    // Image placements.
+    enum { kImageLeft = 0, kImageAbove = 1, kImageOnly = 2, kTextOnly = 3 };
+
+    GUIStyleState states[kStateCount];
+    RectOffset border;
+    RectOffset margin;
+    RectOffset padding;
+    RectOffset overflow;
+    SInt32 font = 0;
+    int alignment = 0;
+    bool wordWrap = false;
+    int clipping = 0;
+    int imagePosition = 0;
+    Vector2f contentOffset = Vector2f(0.0f, 0.0f);
+    Vector2f clipOffset = Vector2f(0.0f, 0.0f);
+    float fixedWidth = 0.0f;
+    float fixedHeight = 0.0f;
+    int fontSize = 0;
+    int fontStyle = 0;
+
+    // The style's font, else the default font, else the built-in one (logged when there is none).
+    Font* GetCurrentFont() const;
+    float GetLineHeight() const;
+    // The style's text layout for the rectangle, or null (image only, no font).
+    TextMeshGenerator2* GetGenerator(const Rectf& rect, const UTF16String& text, Texture* image) const;
+
+    Vector2f CalcSize(const UTF16String& text, Texture* image) const;
+    float CalcHeight(const UTF16String& text, Texture* image, float width) const;
+    void CalcMinMaxWidth(const UTF16String& text, Texture* image, float& minWidth, float& maxWidth) const;
+    Vector2f GetCursorPixelPosition(const Rectf& rect, const UTF16String& text, Texture* image, int index) const;
+    int GetCursorStringIndex(const Rectf& rect, const UTF16String& text, Texture* image, const Vector2f& point) const;
+
+    // The state drawn for the flags: a state counts only with a background that resolves.
+    const GUIStyleState& ChooseState(bool hover, bool active, bool on, bool keyboardFocus) const;
+    // Where image and text go in the rectangle, in content order; empty rectangles are not drawn.
+    void CalcContentPlacement(const Rectf& rect, const UTF16String& text, Texture* image, Rectf& imageRect, Rectf& textRect, Vector2f& contentSize) const;
+};
+
+// The fixed sizes in place of the rectangle's when set.
+Rectf GetSizedRect(const GUIStyle& style, const Rectf& rect);
+// The four edges each rounded to whole pixels (the draw rounds edges, the selection draw each value).
+Rectf SnapRectEdges(const Rectf& rect);
+Rectf SnapRectValues(const Rectf& rect);
+
+// The GUI's drawing globals.
+namespace GUIStyleGlobals
+{
+void SetColor(const ColorRGBAf& color);
+void SetBackgroundColor(const ColorRGBAf& color);
+void SetContentColor(const ColorRGBAf& color);
+const ColorRGBAf& GetColor();
+const ColorRGBAf& GetBackgroundColor();
+const ColorRGBAf& GetContentColor();
+void SetEnabled(bool enabled);
+bool GetEnabled();
+// Null makes the built-in font the default.
+void SetDefaultFont(Font* font);
+Font* GetDefaultFont();
+} // namespace GUIStyleGlobals
