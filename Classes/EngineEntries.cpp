@@ -33,6 +33,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Random.h"
+#include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/Player.h"
@@ -365,4 +366,5 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     setup.cleanupShaderSystem = CleanupShaderSystem;
     setup.clearGrabPassTexture = ForgetGrabTextures;
     InstallShaderAssetHooks();
+    InstallBuiltinResourceHooks();
 }

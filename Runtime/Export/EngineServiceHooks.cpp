@@ -5,6 +5,7 @@
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Export/GameObjectExport.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -140,6 +141,7 @@ void InstallEngineServiceHooks()
     ScriptObjectServiceHooks serviceHooks = {};
     serviceHooks.destroyObjectImmediate = &DestroyObjectImmediate;
     serviceHooks.destroyObjectDelayed = &DestroyObjectDelayed;
+    serviceHooks.getBuiltinResource = &GetBuiltinResource;
     SetScriptObjectServiceHooks(serviceHooks);
 
     InstallWWWCoroutineHooks();

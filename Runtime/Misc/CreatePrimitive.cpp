@@ -46,6 +46,11 @@ void SetPrimitiveResourceHooks(const PrimitiveResourceHooks& hooks)
     s_ResourceHooks = hooks;
 }
 
+const PrimitiveResourceHooks& GetPrimitiveResourceHooks()
+{
+    return s_ResourceHooks;
+}
+
 GameObject* CreatePrimitive(int type)
 {
     if (type < 0 || type >= (int)(sizeof(kPrimitiveRecipes) / sizeof(kPrimitiveRecipes[0])))

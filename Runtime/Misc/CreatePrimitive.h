@@ -26,7 +26,9 @@ struct PrimitiveResourceHooks
     void (*setSharedMesh)(Vorna::Component* meshFilter, Object* mesh);
     void (*setMaterial)(Vorna::Component* renderer, int index, Object* material);
 };
+// Replaces the whole table: fill a copy of the current one to keep the other members.
 void SetPrimitiveResourceHooks(const PrimitiveResourceHooks& hooks);
+const PrimitiveResourceHooks& GetPrimitiveResourceHooks();
 
 // A named active game object of the shape with its mesh filter, collider and mesh renderer; none
 // for an unknown type. A missing built-in mesh or material is logged and left unassigned.

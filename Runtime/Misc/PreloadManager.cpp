@@ -5,6 +5,7 @@
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/PreloadData.h"
+#include "Runtime/Misc/UnloadUnusedAssets.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -161,6 +162,12 @@ void PreloadLevelOperation::IntegrateMainThread()
     default:
         break;
     }
+    Complete(1.0f);
+}
+
+void UnloadUnusedAssetsOperation::IntegrateMainThread()
+{
+    UnloadUnusedAssets(true);
     Complete(1.0f);
 }
 
@@ -457,6 +464,13 @@ PreloadLevelOperation* QueueLevelLoad(const std::string& levelPath, const std::s
                                       bool mustCompleteNextFrame)
 {
     PreloadLevelOperation* operation = new PreloadLevelOperation(levelPath, sharedAssetsPath, levelIndex, loadingMode, mustCompleteNextFrame);
+    GetPreloadManager().Enqueue(operation);
+    return operation;
+}
+
+UnloadUnusedAssetsOperation* QueueUnloadUnusedAssets()
+{
+    UnloadUnusedAssetsOperation* operation = new UnloadUnusedAssetsOperation();
     GetPreloadManager().Enqueue(operation);
     return operation;
 }

@@ -91,6 +91,15 @@ private:
     std::vector<SInt32> m_LoadedObjects;
 };
 
+// Runs the collection of unused assets, script references included, as its main-thread step.
+class UnloadUnusedAssetsOperation : public PreloadManagerOperation
+{
+public:
+    void Perform() override {}
+    void IntegrateMainThread() override;
+    bool HasIntegrateMainThread() override { return true; }
+};
+
 // The engine-start calls that finish a level load on the main thread; installed by the engine's
 // start-up. A null member does nothing.
 struct LevelIntegrationHooks
@@ -182,3 +191,5 @@ void InstallPreloadManagerHooks();
 // A new level operation, queued; the caller owns the returned reference.
 PreloadLevelOperation* QueueLevelLoad(const std::string& levelPath, const std::string& sharedAssetsPath, int levelIndex, int loadingMode,
                                       bool mustCompleteNextFrame);
+// A new collection of unused assets, queued; the caller owns the returned reference.
+UnloadUnusedAssetsOperation* QueueUnloadUnusedAssets();

@@ -17,6 +17,7 @@
 #include "Runtime/Misc/PreloadData.h"
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
+#include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -127,7 +128,7 @@ const ListedClass kListedClasses[] = {
     LISTED_CLASS(108, "Light", 8),
     LISTED_CLASS(109, "CGProgram", 49),
     LISTED_CLASS(197, "LightProbes", 130),
-    LISTED_CLASS(147, "ResourceManager", 6),
+    BUILT_CLASS(147, ResourceManager),
     BUILT_CLASS(115, MonoScript),
     BUILT_CLASS(116, MonoManager),
     BUILT_CLASS(114, MonoBehaviour),

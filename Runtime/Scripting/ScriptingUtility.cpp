@@ -143,6 +143,20 @@ MonoObject* AttachScriptingWrapper(MonoObject* wrapper, Object* object)
     return wrapper;
 }
 
+void ReleaseScriptingWrapperStrongly(Object& object)
+{
+    object.WeakenScriptingObjectHandle();
+}
+
+bool RestoreScriptingWrapperIfAlive(Object& object)
+{
+    if (!object.StrengthenScriptingObjectHandle())
+        return false;
+    if (s_WrapperClass != NULL)
+        NativePointerField(object.GetCachedScriptingObject()) = &object;
+    return true;
+}
+
 Object* ScriptingWrapperToObjectOfClass(MonoObject* wrapper, int classID)
 {
     if (wrapper == NULL || s_WrapperClass == NULL)

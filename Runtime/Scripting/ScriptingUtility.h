@@ -14,6 +14,10 @@
 MonoObject* ObjectToScriptingObject(Object* object);
 // Under the instance-ID lock: binds the wrapper, or returns the one the object already has.
 MonoObject* AttachScriptingWrapper(MonoObject* wrapper, Object* object);
+// Around a collection of the script runtime: the wrapper is held weakly, then, when it survived,
+// bound again (native pointer included). False when it was collected.
+void ReleaseScriptingWrapperStrongly(Object& object);
+bool RestoreScriptingWrapperIfAlive(Object& object);
 // The engine object of a wrapper deriving from the class, or null.
 Object* ScriptingWrapperToObjectOfClass(MonoObject* wrapper, int classID);
 template<class T>

@@ -416,6 +416,37 @@ void PersistentManager::UnloadUnneededFiles()
                   unloaded, loaded, 0);
 }
 
+void PersistentManager::UnloadUnusedSerializedFiles()
+{
+    Mutex::AutoLock lock(m_Mutex);
+    int unloaded = 0;
+    int loaded = 0;
+    std::vector<SInt32> ids;
+    for (size_t i = 0; i < m_Streams.size(); i++)
+    {
+        SerializedFile* file = m_Streams[i].stream;
+        if (file == NULL)
+            continue;
+        bool holdsObjects = false;
+        if (!file->IsStream() && !file->IsMemorySource())
+        {
+            ids.clear();
+            m_Remapper->GetInstanceIDsOfFile((SInt32)i, ids);
+            for (size_t j = 0; j < ids.size() && !holdsObjects; j++)
+                holdsObjects = Object::InstanceIDToObjectLocked(ids[j]) != NULL;
+        }
+        if (file->IsStream() || file->IsMemorySource() || holdsObjects)
+        {
+            loaded++;
+            continue;
+        }
+        DestroyStream((int)i);
+        unloaded++;
+    }
+    ConsolePrintf("Unloading %d Unused Serialized files (Serialized files now loaded: %d / Dirty serialized files: %d)\n",
+                  unloaded, loaded, 0);
+}
+
 SerializedFile* PersistentManager::FileOfPath(const std::string& path)
 {
     Mutex::AutoLock lock(m_Mutex);

@@ -70,6 +70,8 @@ public:
     bool IsFileOpen(const std::string& path);
     void CloseStream(const std::string& path);
     void UnloadUnneededFiles();
+    // Closes the files that hold no loaded object, except named streams and memory sources.
+    void UnloadUnusedSerializedFiles();
     // Opened on demand; null when the file cannot be opened.
     SerializedFile* FileOfPath(const std::string& path);
     // Why the file of the path could not be opened the last time it was tried, else empty.

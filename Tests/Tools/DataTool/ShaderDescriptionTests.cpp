@@ -100,7 +100,12 @@ TEST_F(ShaderDescriptionTests, TheSampleMainDataNamesItsShader)
     ASSERT_NE(nullptr, mapper);
     EXPECT_EQ(5, (*mapper)["path"]);
     const Json& entries = (*mapper)["fields"]["m_Shaders"]["m_ObjectToName"];
-    ASSERT_EQ(1u, entries.size());
+    ASSERT_EQ(3u, entries.size());
     EXPECT_EQ("Sample/Unlit Texture", entries[0]["second"]);
     EXPECT_EQ(shaderName, entries[0]["first"]);
+    // The built-in shaders by their names, in the default resources file.
+    EXPECT_EQ("VertexLit", entries[1]["second"]);
+    EXPECT_EQ(Json({ { "file", "library/vorna default resources" }, { "path", 6 } }), entries[1]["first"]);
+    EXPECT_EQ("Diffuse", entries[2]["second"]);
+    EXPECT_EQ(Json({ { "file", "library/vorna default resources" }, { "path", 7 } }), entries[2]["first"]);
 }

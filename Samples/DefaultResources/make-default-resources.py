@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Writes the description of the default resources file for vorna-data.
+
+usage: make-default-resources.py OUTPUT_FOLDER
+
+OUTPUT_FOLDER receives "default-resources.json" (build it with
+`vorna-data build default-resources.json -o "Data/vorna default resources"`) and the images the
+description names. Every object sits at the local file ID under which the engine's built-in table
+looks it up. To add resources, write a function that appends objects to the list (with
+`add_object`) and put it in RESOURCE_MAKERS.
+"""
+
+import json
+import math
+import os
+import struct
+import sys
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def add_object(objects, file_id, class_name, name, fields):
+    if any(o["path"] == file_id for o in objects):
+        raise SystemExit("file ID %d is used twice" % file_id)
+    fields = dict(fields)
+    fields.setdefault("m_Name", name)
+    objects.append({"class": class_name, "name": name, "path": file_id, "fields": fields})
+
+
+def read_text(relative):
+    with open(os.path.join(HERE, relative), encoding="utf-8") as f:
+        return f.read()
+
+
+# Meshes. Triangles are wound clockwise as seen from outside (the engine's front faces): for each
+# triangle (a, b, c), cross(b - a, c - a) points along the outward normal.
+
+def sub(a, b):
+    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def dot(a, b):
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]
+
+
+def normalized(v):
+    length = math.sqrt(dot(v, v))
+    return (v[0] / length, v[1] / length, v[2] / length)
+
+
+class MeshBuilder:
+    def __init__(self):
+        self.vertices, self.normals, self.uv, self.triangles = [], [], [], []
+
+    def vertex(self, position, normal, uv):
+        self.vertices.append([round(c, 6) for c in position])
+        self.normals.append([round(c, 6) for c in normal])
+        self.uv.append([round(c, 6) for c in uv])
+        return len(self.vertices) - 1
+
+    def triangle(self, a, b, c):
+        pa, pb, pc = self.vertices[a], self.vertices[b], self.vertices[c]
+        facing = cross(sub(pb, pa), sub(pc, pa))
+        if dot(facing, facing) < 1e-12:
+            return
+        outward = [self.normals[a][i] + self.normals[b][i] + self.normals[c][i] for i in range(3)]
+        if dot(facing, outward) < 0:
+            b, c = c, b
+        self.triangles += [a, b, c]
+
+    def quad(self, a, b, c, d):
+        self.triangle(a, b, c)
+        self.triangle(a, c, d)
+
+    def grid(self, rows, columns, place):
+        """(rows + 1) x (columns + 1) vertices from place(u, v) -> (position, normal); quads between."""
+        first = len(self.vertices)
+        for j in range(rows + 1):
+            for i in range(columns + 1):
+                u, v = i / columns, j / rows
+                position, normal = place(u, v)
+                self.vertex(position, normal, (u, v))
+        for j in range(rows):
+            for i in range(columns):
+                at = first + j * (columns + 1) + i
+                self.quad(at, at + columns + 1, at + columns + 2, at + 1)
+
+    def fields(self, name):
+        return {"m_Name": name, "vertices": self.vertices, "normals": self.normals, "uv": self.uv,
+                "subMeshes": [{"triangles": self.triangles}]}
+
+
+def cube_mesh():
+    """A unit cube about the origin: four vertices of its own per face."""
+    mesh = MeshBuilder()
+    faces = [((0, 0, -1), (0, 1, 0)), ((0, 0, 1), (0, 1, 0)), ((-1, 0, 0), (0, 1, 0)), ((1, 0, 0), (0, 1, 0)),
+             ((0, 1, 0), (0, 0, 1)), ((0, -1, 0), (0, 0, -1))]
+    for normal, up in faces:
+        right = cross(up, (-normal[0], -normal[1], -normal[2]))
+        corner = lambda r, u: tuple(0.5 * normal[k] + 0.5 * r * right[k] + 0.5 * u * up[k] for k in range(3))
+        a = mesh.vertex(corner(-1, -1), normal, (0, 0))
+        b = mesh.vertex(corner(-1, 1), normal, (0, 1))
+        c = mesh.vertex(corner(1, 1), normal, (1, 1))
+        d = mesh.vertex(corner(1, -1), normal, (1, 0))
+        mesh.quad(a, b, c, d)
+    return mesh
+
+
+def ring_point(angle, radius, y):
+    return (radius * math.cos(angle), y, radius * math.sin(angle))
+
+
+def sphere_mesh(segments=24, rings=16, radius=0.5):
+    mesh = MeshBuilder()
+
+    def place(u, v):
+        polar = math.pi * v
+        normal = ring_point(2 * math.pi * u, math.sin(polar), -math.cos(polar))
+        return tuple(radius * c for c in normal), normal
+
+    mesh.grid(rings, segments, place)
+    return mesh
+
+
+def cap(mesh, segments, radius, y, facing):
+    center = mesh.vertex((0, y, 0), (0, facing, 0), (0.5, 0.5))
+    rim = [mesh.vertex(ring_point(2 * math.pi * i / segments, radius, y), (0, facing, 0),
+                       (0.5 + 0.5 * math.cos(2 * math.pi * i / segments), 0.5 + 0.5 * math.sin(2 * math.pi * i / segments)))
+           for i in range(segments + 1)]
+    for i in range(segments):
+        mesh.triangle(center, rim[i], rim[i + 1])
+
+
+def cylinder_mesh(segments=24, radius=0.5, half_height=1.0):
+    mesh = MeshBuilder()
+
+    def place(u, v):
+        angle = 2 * math.pi * u
+        return ring_point(angle, radius, -half_height + 2 * half_height * v), ring_point(angle, 1, 0)
+
+    mesh.grid(1, segments, place)
+    cap(mesh, segments, radius, half_height, 1)
+    cap(mesh, segments, radius, -half_height, -1)
+    return mesh
+
+
+def capsule_mesh(segments=24, hemisphere_rings=8, radius=0.5, half_height=1.0):
+    """Height 2 overall: two hemispheres about y = +-0.5 joined by a cylinder."""
+    mesh = MeshBuilder()
+    rings = 2 * hemisphere_rings + 1
+    centre = half_height - radius
+
+    def place(u, v):
+        ring = v * rings
+        if ring <= hemisphere_rings:
+            polar, middle = math.pi / 2 * ring / hemisphere_rings, -centre
+        elif ring >= hemisphere_rings + 1:
+            polar, middle = math.pi / 2 * (1 + (ring - hemisphere_rings - 1) / hemisphere_rings), centre
+        else:
+            polar, middle = math.pi / 2, -centre + 2 * centre * (ring - hemisphere_rings)
+        normal = ring_point(2 * math.pi * u, math.sin(polar), -math.cos(polar))
+        return (radius * normal[0], middle + radius * normal[1], radius * normal[2]), normal
+
+    mesh.grid(rings, segments, place)
+    return mesh
+
+
+def plane_mesh(cells=10, size=10.0):
+    """Facing +y, about the origin."""
+    mesh = MeshBuilder()
+    mesh.grid(cells, cells, lambda u, v: ((size * (0.5 - u), 0, size * (0.5 - v)), (0, 1, 0)))
+    return mesh
+
+
+# Textures.
+
+def write_png(path, width, height, channels, pixel):
+    """pixel(x, y) gives the channel bytes of the pixel; rows are written top first."""
+    color_type = {1: 0, 4: 6}[channels]
+    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, color_type, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(rows, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def soft_spot(x, y, size):
+    """White, its alpha full in the middle and falling off smoothly to nothing at the rim."""
+    dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+    t = max(0.0, 1.0 - math.sqrt(dx * dx + dy * dy))
+    return (255, 255, 255, int(round(255 * t * t * (3 - 2 * t))))
+
+
+# The resources.
+
+def standard_shaders(objects, output):
+    add_object(objects, 6, "Shader", "Normal-VertexLit.shader",
+               {"m_Name": "VertexLit", "m_Script": read_text("Shaders/Normal-VertexLit.shader")})
+    add_object(objects, 7, "Shader", "Normal-Diffuse.shader",
+               {"m_Name": "Diffuse", "m_Script": read_text("Shaders/Normal-Diffuse.shader")})
+
+
+def default_materials(objects, output):
+    add_object(objects, 10302, "Material", "Default-Diffuse.mat", {
+        "m_Name": "Default-Diffuse", "m_Shader": "Normal-Diffuse.shader",
+        "m_SavedProperties": {"m_Colors": [{"first": {"name": "_Color"}, "second": {"r": 1, "g": 1, "b": 1, "a": 1}}]}})
+
+
+def light_cookies(objects, output):
+    size = 64
+    write_png(os.path.join(output, "Soft.png"), size, size, 4, lambda x, y: soft_spot(x, y, size))
+    add_object(objects, 10001, "Texture2D", "Soft.psd", {
+        "m_Name": "Soft", "png": "Soft.png", "m_TextureFormat": 1, "m_MipMap": False,
+        "m_TextureSettings": {"m_FilterMode": 1, "m_Aniso": 1, "m_MipBias": 0, "m_WrapMode": 1}})
+
+
+def primitive_meshes(objects, output):
+    meshes = [(10202, "Cube.fbx", "Cube", cube_mesh), (10206, "New-Cylinder.fbx", "Cylinder", cylinder_mesh),
+              (10207, "New-Sphere.fbx", "Sphere", sphere_mesh), (10208, "New-Capsule.fbx", "Capsule", capsule_mesh),
+              (10209, "New-Plane.fbx", "Plane", plane_mesh)]
+    for file_id, name, mesh_name, make in meshes:
+        add_object(objects, file_id, "Mesh", name, make().fields(mesh_name))
+
+
+RESOURCE_MAKERS = [standard_shaders, default_materials, light_cookies, primitive_meshes]
+
+
+def main(arguments):
+    if len(arguments) != 1:
+        raise SystemExit(__doc__)
+    output = arguments[0]
+    os.makedirs(output, exist_ok=True)
+    objects = []
+    for make in RESOURCE_MAKERS:
+        make(objects, output)
+    with open(os.path.join(output, "default-resources.json"), "w", encoding="utf-8") as f:
+        json.dump({"objects": objects}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
