@@ -4,16 +4,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <png.h>
 #include <unistd.h>
 
 #include "Classes/EAGLSurface.h"
 #include "Classes/OutputFile.h"
 #include "Classes/ShellState.h"
 #include "Platform/EAGL/EAGLContext.h"
+#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/TextureFormat.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 
 namespace
@@ -26,26 +27,18 @@ void BindFramebuffer(unsigned name)
         gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, name);
 }
 
-// libpng reports through longjmp; nothing with a destructor lives in this frame.
-bool EncodePNG(FILE* file, const unsigned char* rgba, int width, int height)
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
-        return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png)))
+    size_t written = 0;
+    while (written < bytes.size())
     {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
+        const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += size_t(count);
     }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, rgba + size_t(y) * size_t(width) * 4);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
     return true;
 }
 }
@@ -76,33 +69,30 @@ bool ReadScreenSurfacePixels(std::vector<unsigned char>* rgba, int* width, int* 
     return true;
 }
 
-bool WritePNGFile(const std::string& path, const unsigned char* rgba, int width, int height)
+bool WritePNGFile(const std::string& path, const ImageRef& image)
 {
-    if (path.empty() || !rgba || width < 1 || height < 1)
+    if (path.empty() || !image.IsValid())
         return false;
+    std::vector<uint8_t> bytes;
+    if (!EncodeImageToPNG(image, bytes))
+    {
+        std::fprintf(stderr, "vorna-player: cannot write %s: the image could not be encoded\n", path.c_str());
+        return false;
+    }
     std::string temporary, reason;
     const int fd = CreateTemporaryBeside(path, &temporary, &reason);
-    FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-    if (!file)
+    if (fd < 0)
     {
-        if (fd >= 0)
-        {
-            reason = std::strerror(errno);
-            close(fd);
-            unlink(temporary.c_str());
-        }
         std::fprintf(stderr, "vorna-player: cannot write %s: %s\n", path.c_str(), reason.c_str());
         return false;
     }
-    const bool encoded = EncodePNG(file, rgba, width, height);
-    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
     const int error = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!encoded || !flushed || !closed)
+    const bool closed = close(fd) == 0;
+    if (!written || !closed)
     {
         unlink(temporary.c_str());
-        std::fprintf(stderr, "vorna-player: cannot write %s: %s\n", path.c_str(),
-                     encoded ? std::strerror(error) : "the image could not be encoded");
+        std::fprintf(stderr, "vorna-player: cannot write %s: %s\n", path.c_str(), std::strerror(written ? errno : error));
         return false;
     }
     if (!ReplaceWithTemporary(temporary, path, &reason))
@@ -113,7 +103,7 @@ bool WritePNGFile(const std::string& path, const unsigned char* rgba, int width,
     return true;
 }
 
-bool CaptureScreenToPNG(const std::string& path, bool keepAlpha)
+bool CaptureScreenToPNG(const std::string& path)
 {
     std::vector<unsigned char> rgba;
     int width = 0, height = 0;
@@ -122,8 +112,9 @@ bool CaptureScreenToPNG(const std::string& path, bool keepAlpha)
         std::fprintf(stderr, "vorna-player: cannot read the screen for %s\n", path.c_str());
         return false;
     }
-    if (!keepAlpha)
-        for (size_t i = 3; i < rgba.size(); i += 4)
-            rgba[i] = 255;
-    return WritePNGFile(path, rgba.data(), width, height);
+    Image rgb(width, height, kTexFormatRGB24);
+    rgb.BlitImage(ImageRef(width, height, width * 4, kTexFormatRGBA32, rgba.data()));
+    // Texture order: the bottom row first.
+    rgb.FlipImageY();
+    return WritePNGFile(path, rgb);
 }
