@@ -5,7 +5,11 @@
 
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -157,4 +161,28 @@ void WWW_set_threadPriority(MonoObject* self, int priority)
 {
     if (WWW* www = DownloadOrRaise(self))
         www->SetThreadPriority(priority);
+}
+
+MonoObject* WWW_CUSTOM_GetTexture(MonoObject* self, MonoBoolean markNonReadable)
+{
+    WWW* www = DownloadOrRaise(self);
+    if (www == NULL || RefuseCachedDownload(www))
+        return NULL;
+    Texture2D* texture = CreateTexture2DObject();
+    const bool done = www->IsDone();
+    LoadImageIntoTexture(*texture, done ? www->GetData() : NULL, done ? www->GetSize() : 0, false, ScriptingBoolToBool(markNonReadable));
+    return ObjectToScriptingObject(texture);
+}
+
+void WWW_CUSTOM_LoadImageIntoTexture(MonoObject* self, MonoObject* texture)
+{
+    WWW* www = DownloadOrRaise(self);
+    if (www == NULL || RefuseCachedDownload(www) || !www->IsDone())
+        return;
+    Texture2D* target = ScriptingWrapperToObjectOrRaise<Texture2D>(texture);
+    if (target == NULL)
+        return;
+    const int format = target->GetTextureFormat();
+    const bool compressed = format == kTexFormatDXT1 || format == kTexFormatDXT3 || format == kTexFormatDXT5;
+    LoadImageIntoTexture(*target, www->GetData(), www->GetSize(), compressed, false);
 }

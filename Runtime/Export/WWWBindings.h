@@ -24,5 +24,9 @@ float WWW_get_uploadProgress(MonoObject* self);
 // Only logs: web files load in the web player alone.
 void WWW_CUSTOM_LoadVornaWeb(MonoObject* self);
 MonoString* WWW_get_url(MonoObject* self);
+// A new texture of the finished download's picture; before the end, the 8x8 question mark.
+MonoObject* WWW_CUSTOM_GetTexture(MonoObject* self, MonoBoolean markNonReadable);
+// Nothing before the end; a DXT texture asks to stay compressed.
+void WWW_CUSTOM_LoadImageIntoTexture(MonoObject* self, MonoObject* texture);
 int WWW_get_threadPriority(MonoObject* self);
 void WWW_set_threadPriority(MonoObject* self, int priority);

@@ -476,5 +476,14 @@ void Texture2D::Transfer(TransferFunction& transfer)
     }
 }
 
+Texture2D* CreateTexture2DObject()
+{
+    Texture2D* texture =
+        static_cast<Texture2D*>(Object::CreateObjectByClassID(Texture2D::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    texture->Reset();
+    texture->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+    return texture;
+}
+
 IMPLEMENT_CLASS(Texture2D)
 IMPLEMENT_OBJECT_SERIALIZE(Texture2D)

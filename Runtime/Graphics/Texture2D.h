@@ -102,3 +102,6 @@ private:
 };
 
 int RegisterClass_Texture2D();
+
+// A new texture made from code: registered, reset and awakened, without pixels.
+Texture2D* CreateTexture2DObject();

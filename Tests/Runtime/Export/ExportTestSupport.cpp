@@ -6,6 +6,7 @@
 
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Export/GameObjectBindings.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
@@ -19,6 +20,8 @@ void RegisterExportTestClasses()
 {
     RegisterClass_Camera();
     RegisterClass_BuildSettings();
+    RegisterClass_Texture();
+    RegisterClass_Texture2D();
     RegisterObjectModelStandIns();
 }
 

@@ -119,7 +119,7 @@ TEST_F(GameObjectExportTest, RefusedAddGivesNullAndLogsTheUtilitiesTextWithTheGa
     const Case cases[] = {
         { "GameObject", true, "Can't add component because 'GameObject' is not derived from Component." },
         // An engine API class without an engine class of that name.
-        { "Texture", true, "Can't add component because '' is not derived from Component." },
+        { "AudioClip", true, "Can't add component because '' is not derived from Component." },
         { "Camera", true, "Can't add component 'Camera' to Holder because such a component is already added to the game object!" },
         { "AbstractScript", false, "Can't add script behaviour AbstractScript. The script class can't be abstract!" },
         { "NotAScript", false, "Can't add script behaviour NotAScript. The script needs to derive from MonoBehaviour!" },
