@@ -3,10 +3,6 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class GUIStyle
-    {
-    }
-
     // The first field points at the record of one GUI owner, whose first member is its engine
     // control-ID list.
     public sealed class IDList
@@ -50,7 +46,11 @@ namespace VornaEngine
         public static bool enabled
         {
             get { return s_Enabled; }
-            set { s_Enabled = value; }
+            set
+            {
+                s_Enabled = value;
+                Internal_SetEnabled(value);
+            }
         }
 
         public static extern int depth
@@ -63,6 +63,9 @@ namespace VornaEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal static extern void InitializeGUIClipTexture();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_SetEnabled(bool enabled);
     }
 
     public class GUIUtility

@@ -8,6 +8,11 @@
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/GUISetup.h"
+#include "Runtime/GUI/GUIStyle.h"
+#include "Runtime/GUI/TextUtil.h"
+#include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Math/Color.h"
 #include "Runtime/GUI/IDList.h"
 #include "Runtime/GUI/InputEvent.h"
 #include "Runtime/Input/InputManager.h"
@@ -342,4 +347,236 @@ bool CheckGUIEventLayout(MonoImage* engineImage)
         }
     }
     return matches;
+}
+
+namespace
+{
+const char* const kStateFieldNames[GUIStyle::kStateCount] = { "m_Normal", "m_Hover", "m_Active", "m_Focused",
+                                                              "m_OnNormal", "m_OnHover", "m_OnActive", "m_OnFocused" };
+// The managed offsets in native block order: border, margin, padding, overflow.
+const char* const kOffsetFieldNames[4] = { "m_Border", "m_Margin", "m_Padding", "m_Overflow" };
+const char* const kRectOffsetFieldNames[4] = { "m_Left", "m_Right", "m_Top", "m_Bottom" };
+
+MonoClassField* FieldOf(MonoClass* klass, const char* name)
+{
+    return klass != NULL ? mono_class_get_field_from_name(klass, name) : NULL;
+}
+
+template<class T>
+void ReadField(MonoObject* object, MonoClassField* field, T& value)
+{
+    if (object != NULL && field != NULL)
+        mono_field_get_value(object, field, &value);
+}
+
+// The managed style's fields, looked up once by name.
+struct ManagedStyleFields
+{
+    MonoClass* klass = NULL;
+    MonoClassField* states[GUIStyle::kStateCount] = {};
+    MonoClassField* offsets[4] = {};
+    MonoClassField* font = NULL;
+    MonoClassField* imagePosition = NULL;
+    MonoClassField* alignment = NULL;
+    MonoClassField* wordWrap = NULL;
+    MonoClassField* clipping = NULL;
+    MonoClassField* contentOffset = NULL;
+    MonoClassField* clipOffset = NULL;
+    MonoClassField* fixedWidth = NULL;
+    MonoClassField* fixedHeight = NULL;
+    MonoClassField* fontSize = NULL;
+    MonoClassField* fontStyle = NULL;
+    MonoClass* stateClass = NULL;
+    MonoClassField* background = NULL;
+    MonoClassField* textColor = NULL;
+    MonoClass* offsetClass = NULL;
+    MonoClassField* offsetValues[4] = {};
+
+    void Fill(MonoClass* styleClass)
+    {
+        klass = styleClass;
+        for (int i = 0; i < GUIStyle::kStateCount; i++)
+            states[i] = FieldOf(klass, kStateFieldNames[i]);
+        for (int i = 0; i < 4; i++)
+            offsets[i] = FieldOf(klass, kOffsetFieldNames[i]);
+        font = FieldOf(klass, "m_Font");
+        imagePosition = FieldOf(klass, "m_ImagePosition");
+        alignment = FieldOf(klass, "m_Alignment");
+        wordWrap = FieldOf(klass, "m_WordWrap");
+        clipping = FieldOf(klass, "m_Clipping");
+        contentOffset = FieldOf(klass, "m_ContentOffset");
+        clipOffset = FieldOf(klass, "m_ClipOffset");
+        fixedWidth = FieldOf(klass, "m_FixedWidth");
+        fixedHeight = FieldOf(klass, "m_FixedHeight");
+        fontSize = FieldOf(klass, "m_FontSize");
+        fontStyle = FieldOf(klass, "m_FontStyle");
+        stateClass = states[0] != NULL ? mono_class_from_mono_type(mono_field_get_type(states[0])) : NULL;
+        background = FieldOf(stateClass, "m_Background");
+        textColor = FieldOf(stateClass, "m_TextColor");
+        offsetClass = offsets[0] != NULL ? mono_class_from_mono_type(mono_field_get_type(offsets[0])) : NULL;
+        for (int i = 0; i < 4; i++)
+            offsetValues[i] = FieldOf(offsetClass, kRectOffsetFieldNames[i]);
+    }
+};
+
+ManagedStyleFields& StyleFieldsOf(MonoObject* style)
+{
+    static ManagedStyleFields s_Fields;
+    MonoClass* klass = mono_object_get_class(style);
+    if (s_Fields.klass != klass)
+        s_Fields.Fill(klass);
+    return s_Fields;
+}
+
+// The record of a managed style; null, with NullReferenceException pending, for one made without its constructor.
+GUIStyle* StyleRecordOrRaise(void* record)
+{
+    if (record == NULL)
+        RaiseSystemException("NullReferenceException", "%s", "The GUIStyle has no engine record: it was made without its constructor");
+    return static_cast<GUIStyle*>(record);
+}
+
+Texture* TextureOf(MonoObject* image)
+{
+    return ScriptingWrapperToObject<Texture>(image);
+}
+} // namespace
+
+void GUIStyle_Init(MonoObject* self)
+{
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
+    SetValueWrapperPointer(self, new GUIStyle());
+}
+
+void GUIStyle_Cleanup(MonoObject* self)
+{
+    if (self == NULL)
+        return;
+    delete static_cast<GUIStyle*>(GetValueWrapperPointer(self));
+    SetValueWrapperPointer(self, NULL);
+}
+
+void GUIStyle_Internal_ApplyToCache(MonoObject* self)
+{
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
+    GUIStyle* style = StyleRecordOrRaise(GetValueWrapperPointer(self));
+    if (style == NULL)
+        return;
+    const ManagedStyleFields& fields = StyleFieldsOf(self);
+    for (int i = 0; i < GUIStyle::kStateCount; i++)
+    {
+        MonoObject* state = NULL;
+        ReadField(self, fields.states[i], state);
+        MonoObject* background = NULL;
+        ReadField(state, fields.background, background);
+        style->states[i].background = GetScriptingWrapperInstanceID(background);
+        ReadField(state, fields.textColor, style->states[i].textColor);
+    }
+    RectOffset* blocks[4] = { &style->border, &style->margin, &style->padding, &style->overflow };
+    for (int i = 0; i < 4; i++)
+    {
+        MonoObject* offset = NULL;
+        ReadField(self, fields.offsets[i], offset);
+        ReadField(offset, fields.offsetValues[0], blocks[i]->left);
+        ReadField(offset, fields.offsetValues[1], blocks[i]->right);
+        ReadField(offset, fields.offsetValues[2], blocks[i]->top);
+        ReadField(offset, fields.offsetValues[3], blocks[i]->bottom);
+    }
+    MonoObject* font = NULL;
+    ReadField(self, fields.font, font);
+    style->font = GetScriptingWrapperInstanceID(font);
+    ReadField(self, fields.imagePosition, style->imagePosition);
+    ReadField(self, fields.alignment, style->alignment);
+    MonoBoolean wordWrap = 0;
+    ReadField(self, fields.wordWrap, wordWrap);
+    style->wordWrap = wordWrap != 0;
+    ReadField(self, fields.clipping, style->clipping);
+    ReadField(self, fields.contentOffset, style->contentOffset);
+    ReadField(self, fields.clipOffset, style->clipOffset);
+    ReadField(self, fields.fixedWidth, style->fixedWidth);
+    ReadField(self, fields.fixedHeight, style->fixedHeight);
+    ReadField(self, fields.fontSize, style->fontSize);
+    ReadField(self, fields.fontStyle, style->fontStyle);
+}
+
+void GUIStyle_SetDefaultFont(MonoObject* font)
+{
+    GUIStyleGlobals::SetDefaultFont(ScriptingWrapperToObject<Font>(font));
+}
+
+float GUIStyle_Internal_GetLineHeight(void* record)
+{
+    GUIStyle* style = StyleRecordOrRaise(record);
+    return style != NULL ? style->GetLineHeight() : 0.0f;
+}
+
+void GUIStyle_Internal_CalcSize(void* record, MonoString* text, MonoObject* image, Vector2f* result)
+{
+    GUIStyle* style = StyleRecordOrRaise(record);
+    if (style != NULL && result != NULL)
+        *result = style->CalcSize(UTF16String(text), TextureOf(image));
+}
+
+float GUIStyle_Internal_CalcHeight(void* record, MonoString* text, MonoObject* image, float width)
+{
+    GUIStyle* style = StyleRecordOrRaise(record);
+    return style != NULL ? style->CalcHeight(UTF16String(text), TextureOf(image), width) : 0.0f;
+}
+
+void GUIStyle_Internal_CalcMinMaxWidth(void* record, MonoString* text, MonoObject* image, float* minWidth, float* maxWidth)
+{
+    GUIStyle* style = StyleRecordOrRaise(record);
+    if (style == NULL || minWidth == NULL || maxWidth == NULL)
+        return;
+    style->CalcMinMaxWidth(UTF16String(text), TextureOf(image), *minWidth, *maxWidth);
+}
+
+int GUIStyle_INTERNAL_CALL_Internal_GetCursorStringIndex(void* record, const Rectf* position, MonoString* text, MonoObject* image, const Vector2f* point)
+{
+    GUIStyle* style = StyleRecordOrRaise(record);
+    return style != NULL ? style->GetCursorStringIndex(*position, UTF16String(text), TextureOf(image), *point) : 0;
+}
+
+void GUIStyle_INTERNAL_CALL_Internal_GetCursorPixelPosition(void* record, const Rectf* position, MonoString* text, MonoObject* image, int index, Vector2f* result)
+{
+    GUIStyle* style = StyleRecordOrRaise(record);
+    if (style != NULL && result != NULL)
+        *result = style->GetCursorPixelPosition(*position, UTF16String(text), TextureOf(image), index);
+}
+
+float GUIStyle_Internal_GetCursorFlashOffset()
+{
+    GUIEventManager* manager = GetGUIEventManagerPtr();
+    return manager != NULL ? manager->GetLastInputTime() : 0.0f;
+}
+
+MonoBoolean GUIStyle_Internal_AnyTouchesOnScreen()
+{
+    GUIEventManager* manager = GetGUIEventManagerPtr();
+    return BoolToScriptingBool(manager != NULL && manager->AnyMouseButtonDown());
+}
+
+float GUISettings_Internal_GetCursorFlashSpeed()
+{
+    return 2.0f;
+}
+
+void GUI_Internal_SetEnabled(MonoBoolean enabled)
+{
+    GUIStyleGlobals::SetEnabled(ScriptingBoolToBool(enabled));
+}
+
+void GUI_INTERNAL_CALL_Internal_UpdateColors(const ColorRGBAf* color, const ColorRGBAf* backgroundColor, const ColorRGBAf* contentColor)
+{
+    GUIStyleGlobals::SetColor(*color);
+    GUIStyleGlobals::SetBackgroundColor(*backgroundColor);
+    GUIStyleGlobals::SetContentColor(*contentColor);
 }

@@ -4,6 +4,7 @@
 
 #include "Runtime/Mono/MonoTypes.h"
 
+struct ColorRGBAf;
 struct Rectf;
 struct Vector2f;
 class Matrix4x4f;
@@ -61,6 +62,24 @@ void Event_CopyInternal(MonoObject* source, MonoObject* destination);
 // Frees the old string; a null text gives null.
 void* Event_ConvertStringToCString(void* old, MonoString* text);
 MonoString* Event_ConvertCStringToString(void* text);
+
+void GUI_Internal_SetEnabled(MonoBoolean enabled);
+void GUI_INTERNAL_CALL_Internal_UpdateColors(const ColorRGBAf* color, const ColorRGBAf* backgroundColor, const ColorRGBAf* contentColor);
+
+// The managed style's engine record is the pointer in its first field.
+void GUIStyle_Init(MonoObject* self);
+void GUIStyle_Cleanup(MonoObject* self);
+void GUIStyle_Internal_ApplyToCache(MonoObject* self);
+void GUIStyle_SetDefaultFont(MonoObject* font);
+float GUIStyle_Internal_GetLineHeight(void* style);
+void GUIStyle_Internal_CalcSize(void* style, MonoString* text, MonoObject* image, Vector2f* result);
+float GUIStyle_Internal_CalcHeight(void* style, MonoString* text, MonoObject* image, float width);
+void GUIStyle_Internal_CalcMinMaxWidth(void* style, MonoString* text, MonoObject* image, float* minWidth, float* maxWidth);
+int GUIStyle_INTERNAL_CALL_Internal_GetCursorStringIndex(void* style, const Rectf* position, MonoString* text, MonoObject* image, const Vector2f* point);
+void GUIStyle_INTERNAL_CALL_Internal_GetCursorPixelPosition(void* style, const Rectf* position, MonoString* text, MonoObject* image, int index, Vector2f* result);
+float GUIStyle_Internal_GetCursorFlashOffset();
+MonoBoolean GUIStyle_Internal_AnyTouchesOnScreen();
+float GUISettings_Internal_GetCursorFlashSpeed();
 
 // The managed Event has the record's layout after its header; false (logged) when it has not.
 bool CheckGUIEventLayout(MonoImage* engineImage);
