@@ -1,0 +1,83 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// Styles, skins, fonts and text meshes in the running engine; the level holds the font "Sans"
+// (rectangle characters 'A' and 'B', lines of 15.6).
+[TestFixture]
+public class GUIStyleTests
+{
+    static Font LevelFont()
+    {
+        foreach (Font font in VornaEngine.Object.FindObjectsOfType(typeof(Font)))
+        {
+            if (font.name == "Sans")
+                return font;
+        }
+        return null;
+    }
+
+    [Test]
+    public void LineHeightRoundsTheFontsSpacing()
+    {
+        Font font = LevelFont();
+        Assert.IsNotNull(font);
+        GUIStyle style = new GUIStyle();
+        style.font = font;
+        Assert.AreEqual(16f, style.lineHeight);
+        style.padding = new RectOffset(1, 2, 3, 4);
+        Assert.AreEqual(new Vector2(3f + 17f, 7f + 16f), style.CalcSize(new GUIContent("AB")));
+    }
+
+    [Test]
+    public void FontsAnswerForTheirCharactersAndNames()
+    {
+        Font font = LevelFont();
+        Assert.IsTrue(font.HasCharacter('A'));
+        Assert.IsFalse(font.HasCharacter('\u3042'));
+        Assert.AreEqual(0, font.fontNames.Length);
+        font.fontNames = new string[] { "Other" };
+        Assert.AreEqual(0, font.fontNames.Length);
+    }
+
+    [Test]
+    public void ATextMeshKeepsItsSettingsAndNeverReadsANullFont()
+    {
+        GameObject go = new GameObject("Text");
+        TextMesh text = (TextMesh)go.AddComponent(typeof(TextMesh));
+        text.font = LevelFont();
+        text.text = "AB\nA";
+        text.anchor = TextAnchor.MiddleCenter;
+        text.characterSize = 2f;
+        Assert.AreEqual("AB\nA", text.text);
+        Assert.AreEqual(TextAnchor.MiddleCenter, text.anchor);
+        Assert.AreEqual(2f, text.characterSize);
+        Assert.IsTrue(text.font == LevelFont());
+        VornaEngine.Object.DestroyImmediate(go);
+        Assert.Throws<NullReferenceException>(() => { string s = text.text; });
+    }
+
+    [Test]
+    public void ASkinFindsItsStylesByLoweredNameAndWarnsForOthers()
+    {
+        GUISkin skin = (GUISkin)ScriptableObject.CreateInstance(typeof(GUISkin));
+        GUIStyle custom = new GUIStyle();
+        custom.name = "MyStyle";
+        skin.customStyles = new GUIStyle[] { custom, null };
+        Assert.IsTrue(skin.FindStyle("mystyle") == custom);
+        Assert.IsTrue(skin.FindStyle("MYSTYLE") == custom);
+        Assert.AreEqual("MyStyle", custom.name);
+        Assert.IsTrue(skin.FindStyle("button") == skin.button);
+        Assert.AreEqual("button", skin.button.name);
+        Assert.IsNull(skin.FindStyle("nope"));
+        GUIStyle error = skin.GetStyle("nope");
+        Assert.AreEqual(Color.red, error.normal.textColor);
+        Assert.IsTrue(error.stretchHeight);
+        int styles = 0;
+        foreach (GUIStyle style in skin)
+            styles++;
+        Assert.AreEqual(21, styles);
+        VornaEngine.Object.DestroyImmediate(skin);
+    }
+}
