@@ -10,6 +10,7 @@
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/Player.h"
@@ -71,8 +72,50 @@ IMPLEMENT_OBJECT_SERIALIZE(MeshRenderer)
 IMPLEMENT_CLASS_HAS_POSTINIT(StartupProbe)
 IMPLEMENT_OBJECT_SERIALIZE(StartupProbe)
 
+namespace StartupTest
+{
+Json SourceObject(const char* className, int path, Json fields, const char* name)
+{
+    Json object = { { "class", className }, { "path", path }, { "fields", fields } };
+    if (name != NULL)
+        object["name"] = name;
+    return object;
+}
+
+Json GlobalManagerObjects()
+{
+    Json objects = Json::array();
+    objects.push_back(SourceObject("PlayerSettings", 1, Json{ { "companyName", "Startup Tests" }, { "productName", "Startup" } }));
+    objects.push_back(SourceObject("InputManager", 2));
+    objects.push_back(SourceObject("MonoManager", 6,
+                                   Json{ { "m_AssemblyNames", Json::array({ "VornaEngine.dll", "VornaEditor.dll", "StartupTestScripts.dll" }) } }));
+    objects.push_back(SourceObject("RenderManager", 7));
+    // Not a manager, at the time manager's file ID.
+    objects.push_back(SourceObject("GameObject", 8, Json{ { "m_Name", "StrayObject" } }));
+    objects.push_back(SourceObject("BuildSettings", 12,
+                             Json{ { "levels", Json::array({ "Assets/Scenes/First.scene", "Assets/Scenes/Second.scene", "Assets/Scenes/Third.scene" }) },
+                                   { "m_Version", "3.5.7f6" } }));
+    objects.push_back(SourceObject("QualitySettings", 14));
+    return objects;
+}
+
+void WriteDataFile(const std::string& path, const Json& objects)
+{
+    DataFileBuilder builder;
+    builder.AddSource(Json{ { "objects", objects } }, path);
+    std::vector<UInt8> bytes = builder.Build();
+    ASSERT_TRUE(CreateDirectoryRecursive(DeleteLastPathNameComponent(path)));
+    ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path)) << path;
+}
+
+} // namespace StartupTest
+
 namespace
 {
+using StartupTest::GlobalManagerObjects;
+using StartupTest::SourceObject;
+using StartupTest::WriteDataFile;
+
 const ScriptTest::TestScripts kStartupScripts = { "StartupTestScripts.dll", "Tests/Runtime/Startup/Managed", "StartupScripts" };
 
 std::vector<StartupTest::Event> s_Events;
@@ -106,14 +149,6 @@ void OnQuit(Object* receiver, int, MessageData&)
 void OnLevelWasLoaded(Object* receiver, int, MessageData& data)
 {
     Record(receiver, "OnLevelWasLoaded", data.GetInt());
-}
-
-Json SourceObject(const char* className, int path, Json fields = Json::object(), const char* name = NULL)
-{
-    Json object = { { "class", className }, { "path", path }, { "fields", fields } };
-    if (name != NULL)
-        object["name"] = name;
-    return object;
 }
 
 // A game object and its transform at path and path + 1; with a lightmap index, a mesh renderer at
@@ -162,35 +197,9 @@ void SetRendererLightmapIndex(Object* renderer, int index)
     static_cast<Renderer*>(renderer)->m_LightmapIndex = (UInt8)index;
 }
 
-Json GlobalManagers()
-{
-    Json objects = Json::array();
-    objects.push_back(SourceObject("PlayerSettings", 1, Json{ { "companyName", "Startup Tests" }, { "productName", "Startup" } }));
-    objects.push_back(SourceObject("InputManager", 2));
-    objects.push_back(SourceObject("MonoManager", 6,
-                                   Json{ { "m_AssemblyNames", Json::array({ "VornaEngine.dll", "VornaEditor.dll", "StartupTestScripts.dll" }) } }));
-    objects.push_back(SourceObject("RenderManager", 7));
-    // Not a manager, at the time manager's file ID.
-    objects.push_back(SourceObject("GameObject", 8, Json{ { "m_Name", "StrayObject" } }));
-    objects.push_back(SourceObject("BuildSettings", 12,
-                             Json{ { "levels", Json::array({ "Assets/Scenes/First.scene", "Assets/Scenes/Second.scene", "Assets/Scenes/Third.scene" }) },
-                                   { "m_Version", "3.5.7f6" } }));
-    objects.push_back(SourceObject("QualitySettings", 14));
-    return objects;
-}
-
-void WriteDataFile(const std::string& path, const Json& objects)
-{
-    DataFileBuilder builder;
-    builder.AddSource(Json{ { "objects", objects } }, path);
-    std::vector<UInt8> bytes = builder.Build();
-    ASSERT_TRUE(CreateDirectoryRecursive(DeleteLastPathNameComponent(path)));
-    ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path)) << path;
-}
-
 void WriteDataFolders()
 {
-    Json good = GlobalManagers();
+    Json good = GlobalManagerObjects();
     AddSceneObject(good, "FirstLevelObject", 100);
     good.push_back(SourceObject("RenderSettings", 120, Json{ { "m_FogDensity", 0.5 } }));
     good.push_back(SourceObject("LightmapSettings", 121, Json{ { "m_Lightmaps", LightmapRecords({ 100, 101 }) } }));
@@ -208,11 +217,11 @@ void WriteDataFolders()
     WriteDataFile(StartupTest::DataFolder("Good") + "/level1", third);
     ScriptTest::CopyAssemblies(kStartupScripts, StartupTest::DataFolder("Good") + "/Managed", false);
 
-    Json wrongClass = GlobalManagers();
+    Json wrongClass = GlobalManagerObjects();
     wrongClass[0] = SourceObject("GameObject", 1, Json{ { "m_Name", "NotASettingsManager" } });
     WriteDataFile(StartupTest::DataFolder("WrongClass") + "/mainData", wrongClass);
 
-    Json twoPlayerSettings = GlobalManagers();
+    Json twoPlayerSettings = GlobalManagerObjects();
     twoPlayerSettings.push_back(SourceObject("PlayerSettings", 30));
     WriteDataFile(StartupTest::DataFolder("TwoPlayerSettings") + "/mainData", twoPlayerSettings);
 
@@ -249,6 +258,7 @@ public:
         hooks.initializeShaderSystem = &InitShaderSystem;
         hooks.cleanupShaderSystem = &CleanupShaderSystem;
         hooks.clearGrabPassTexture = &ForgetGrabTextures;
+        InstallBuiltinResourceHooks();
 
         // The data tool's builder needs the classes of a started engine.
         s_Folders = new TempFolder();
@@ -353,6 +363,11 @@ void RunFrame()
 void RegisterStartupTestClasses()
 {
     RegisterClass_StartupProbe();
+}
+
+void CopyStartupScripts(const std::string& dataFolder)
+{
+    ScriptTest::CopyAssemblies(kStartupScripts, dataFolder + "/Managed", false);
 }
 } // namespace StartupTest
 

@@ -9,6 +9,9 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
+#include <nlohmann/json.hpp>
+
+#include "Tools/DataTool/TypeTreeJson.h"
 
 // Stands in for the render manager until it is built: no fields, like the real one in this player.
 class RenderManager : public GlobalGameManager
@@ -103,6 +106,14 @@ Vorna::GameObject* FindGameObject(const std::string& name);
 void RunFrame();
 // The engine classes of the next start (the probe's callbacks are gone after a clean-up).
 void RegisterStartupTestClasses();
+
+// Data-tool descriptions: one object, the global managers of "Good", and a file built of objects
+// (written with the classes of a started engine).
+Json SourceObject(const char* className, int path, Json fields = Json::object(), const char* name = NULL);
+Json GlobalManagerObjects();
+void WriteDataFile(const std::string& path, const Json& objects);
+// The test script assembly into the data folder's Managed folder.
+void CopyStartupScripts(const std::string& dataFolder);
 }
 
 // Each test starts from a stopped engine and leaves it stopped: whatever it started is cleaned up
