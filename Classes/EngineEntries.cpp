@@ -344,6 +344,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     entries.uses32BitDisplayBuffer = PlayerSetting<bool, &PlayerSettings::use32BitDisplayBuffer, true>;
     entries.getTargetResolution = PlayerSetting<int, &PlayerSettings::targetResolution, 0>;
     entries.isScreenshotPending = IsScreenshotRequested;
+    entries.capturePendingScreenshot = CaptureScreenshotNow;
     InstallInputEntryPoints(entries);
 
     InstallEngineServiceHooks();
@@ -365,6 +366,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     setup.initializeShaderSystem = InitShaderSystem;
     setup.cleanupShaderSystem = CleanupShaderSystem;
     setup.clearGrabPassTexture = ForgetGrabTextures;
+    setup.waitForScreenshotThread = StopScreenshotWriter;
     InstallShaderAssetHooks();
     InstallBuiltinResourceHooks();
 }

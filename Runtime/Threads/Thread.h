@@ -29,6 +29,8 @@ public:
     void WaitForExit(bool signalQuit = true);
 
     bool IsRunning() const { return m_Running.load(); }
+    // Whether Run made a thread that has not been joined yet.
+    bool HasThread() const { return m_HasThread; }
     // Polled by entry functions; set by WaitForExit when asked to.
     bool IsQuitSignaled() const { return m_QuitSignaled.load(); }
 
