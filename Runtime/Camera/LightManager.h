@@ -98,6 +98,7 @@ public:
     Light* GetMainLight() const { return m_MainLight; }
     float GetMainLightScore() const { return m_MainLightScore; }
     const List<Light>& GetAllLights() const { return m_Lights; }
+    List<Light>& GetAllLights() { return m_Lights; }
     size_t GetLightCount() const { return m_Lights.size(); }
 
     // With noCulling the visible lights stay empty.
