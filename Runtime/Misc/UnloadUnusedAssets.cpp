@@ -214,12 +214,12 @@ void PrintStatistics()
     int managedOnly = 0, nativeOnly = 0, both = 0, scene = 0, builtin = 0, dontSave = 0;
     for (Object* object : live)
     {
-        if (HasDontSaveFlag(*object))
+        if (IsBuiltinResource(persistent, *object))
+            builtin++;
+        else if (HasDontSaveFlag(*object))
             dontSave++;
         else if (!object->IsPersistent())
             scene++;
-        else if (IsBuiltinResource(persistent, *object))
-            builtin++;
         else
         {
             bool managed = HasMark(*object, kReferencedByManagedCode);

@@ -10,6 +10,8 @@
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -21,6 +23,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Shaders/GrabTextures.h"
+#include "Runtime/Shaders/ShaderAssets.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -249,6 +252,11 @@ public:
         ASSERT_TRUE(SetClassRegistrationFunction(157, &RegisterClass_LightmapSettings, &LightmapSettings::RegisterClassRecord));
         ASSERT_TRUE(SetClassRegistrationFunction(25, &RegisterClass_Renderer, &Renderer::RegisterClassRecord));
         ASSERT_TRUE(SetClassRegistrationFunction(23, &RegisterClass_MeshRenderer, &MeshRenderer::RegisterClassRecord));
+        // The asset classes of the default resources file.
+        ASSERT_TRUE(SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(Texture::GetClassIDStatic(), &RegisterClass_Texture, &Texture::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(Texture2D::GetClassIDStatic(), &RegisterClass_Texture2D, &Texture2D::RegisterClassRecord));
+        RegisterShaderAssetClasses();
         EngineSetupHooks& hooks = GetEngineSetupHooks();
         hooks.getLightmapCount = &LightmapCount;
         hooks.appendLightmaps = &AppendLightmaps;

@@ -31,6 +31,12 @@ namespace StartupScripts
             return Describe(Resources.Load(path, type));
         }
 
+        public static string Builtin(string typeName, string name)
+        {
+            Type type = typeof(Object).Assembly.GetType("VornaEngine." + typeName);
+            return Describe(Resources.GetBuiltinResource(type, name));
+        }
+
         public static string LoadAll(string path)
         {
             Object[] found = Resources.LoadAll(path, typeof(Object));
