@@ -24,8 +24,7 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
-#include "Runtime/GfxDevice/NullGfxDevice.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GUI/GUISetup.h"
 #include "Runtime/Graphics/CubemapTexture.h"
@@ -55,24 +54,6 @@ namespace
 PlayerStartupSettings s_Settings;
 bool s_EngineReady = false;
 int s_FrameCount = 0;
-
-// Stands in for the ES 1.1 device: keeps the state it is given, draws nothing, and shows the
-// screen surface at each present.
-class ScreenNullGfxDevice : public NullGfxDevice
-{
-public:
-    ScreenNullGfxDevice() : NullGfxDevice(kGfxRendererOpenGLES) {}
-    void PresentFrame() override
-    {
-        NullGfxDevice::PresentFrame();
-        PresentToScreen();
-    }
-    void FinishRendering() override
-    {
-        if (gGL.glFinish)
-            gGL.glFinish();
-    }
-};
 
 // The reason line goes before the system's own message; the shell goes before the process's
 // static objects do.
@@ -304,7 +285,7 @@ GfxDevice* CreatePlatformGfxDevice()
     if (ScreenManagerHooks& hooks = GetScreenManagerHooks(); hooks.setWindowRect)
         hooks.setWindowRect(0.0f, 0.0f, float(width), float(height));
     if (api == 1)
-        return new ScreenNullGfxDevice();
+        return CreateGfxDeviceGLES();
     if (api == 2)
         return CreateGfxDeviceGLES20();
     return nullptr;

@@ -184,6 +184,27 @@ TEST(PlayerProcess, TheSampleDataRunsOnTheES2Device)
     EXPECT_EQ(std::string::npos, run.out.find("OpenGLES error")) << run.out;
 }
 
+TEST(PlayerProcess, TheSampleDataRunsOnTheES1Device)
+{
+    TempFolder folder;
+    const playertest::PlayerRun run =
+        RunPlayer(folder, "--headless --gles 1 --frames 3 --bundle " + Quoted(TestBuildFolder()), "export MESA_DEBUG=1;");
+    EXPECT_EQ(0, run.status) << run.out << run.err;
+    EXPECT_TRUE(HasLinesInOrder(run.out, {"Renderer: llvmpipe", "Vendor:   Mesa", "Version:  OpenGL ES-CM 1.1",
+                                          "Creating OpenGLES1.x graphics device", "SampleLogger: Start",
+                                          "SampleLogger: OnApplicationQuit after 3 updates"}));
+    EXPECT_EQ(std::string::npos, run.out.find("OpenGLES error")) << run.out;
+    // Only the capability fill's two probes of what Mesa names but refuses meet GL errors.
+    std::vector<std::string> userErrors;
+    for (size_t at = run.err.find("Mesa: User error"); at != std::string::npos; at = run.err.find("Mesa: User error", at + 1))
+        userErrors.push_back(run.err.substr(at, run.err.find('\n', at) - at));
+    EXPECT_EQ((std::vector<std::string>{
+                  "Mesa: User error: GL_INVALID_ENUM in glCompressedTexImage2D(internalFormat=GL_COMPRESSED_RGB_S3TC_DXT1_EXT)",
+                  "Mesa: User error: GL_INVALID_OPERATION in unsupported function called (unsupported extension or deprecated "
+                  "function?)"}),
+              userErrors);
+}
+
 TEST(PlayerProcess, SizeGLES1AndLogFileOptions)
 {
     TempFolder folder;

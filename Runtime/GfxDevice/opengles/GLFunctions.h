@@ -66,6 +66,7 @@
     X(glDeleteFramebuffersOES) X(glBindFramebufferOES) X(glGenRenderbuffersOES) X(glDeleteRenderbuffersOES) \
     X(glBindRenderbufferOES) X(glRenderbufferStorageOES) X(glFramebufferRenderbufferOES) \
     X(glFramebufferTexture2DOES) X(glCheckFramebufferStatusOES) X(glGetRenderbufferParameterivOES) \
+    X(glGetFramebufferAttachmentParameterivOES) \
     X(glGenerateMipmapOES) X(glBlendEquationOES) X(glBlendFuncSeparateOES) X(glBlendEquationSeparateOES)
 
 #define VORNA_GL_ALL_FUNCTIONS(X) \

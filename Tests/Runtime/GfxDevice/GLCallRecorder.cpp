@@ -109,3 +109,17 @@ void GLCallRecorder::Clear()
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Calls.clear();
 }
+
+std::string GLCall(const char* name, std::initializer_list<long long> arguments, const char* last)
+{
+    std::string text = std::string(name) + "(";
+    bool first = true;
+    for (long long a : arguments)
+    {
+        text += (first ? "" : ", ") + std::to_string(a);
+        first = false;
+    }
+    if (last != nullptr)
+        text += std::string(first ? "" : ", ") + last;
+    return text + ")";
+}

@@ -2,6 +2,7 @@
 
 #include <stddef.h>
 
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -44,3 +45,7 @@ private:
     std::vector<Call> m_Calls;
     static GLCallRecorder* s_Active;
 };
+
+// "name(a, b)" as the call recorder writes it, from integer arguments and an optional last one
+// written as given ("null", "ptr").
+std::string GLCall(const char* name, std::initializer_list<long long> arguments, const char* last = nullptr);

@@ -37,14 +37,6 @@ void StopGLES20TestDevice(std::unique_ptr<GLESTestContext>& context, std::unique
     ResetGLExtensionCache();
 }
 
-uint32_t ReadPixelRGBA(int x, int y)
-{
-    uint8_t rgba[4] = {0, 0, 0, 0};
-    gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    gGL.glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return uint32_t(rgba[0]) | uint32_t(rgba[1]) << 8 | uint32_t(rgba[2]) << 16 | uint32_t(rgba[3]) << 24;
-}
-
 void DrawPositionsOnlyQuad(GfxDeviceGLES20& device)
 {
     const float vertices[] = {-1, -1, 0, 1, -1, 0, -1, 1, 0, 1, 1, 0};
@@ -65,27 +57,4 @@ void GLES20DeviceTest::SetUp()
 void GLES20DeviceTest::TearDown()
 {
     StopGLES20TestDevice(m_Context, m_Device);
-}
-
-std::string GLCall(const char* name, std::initializer_list<long long> arguments, const char* last)
-{
-    std::string text = std::string(name) + "(";
-    bool first = true;
-    for (long long a : arguments)
-    {
-        text += (first ? "" : ", ") + std::to_string(a);
-        first = false;
-    }
-    if (last != nullptr)
-        text += std::string(first ? "" : ", ") + last;
-    return text + ")";
-}
-
-void ExpectPixelNear(uint32_t pixel, int r, int g, int b, int a, int tolerance)
-{
-    const int got[4] = {int(pixel & 255), int(pixel >> 8 & 255), int(pixel >> 16 & 255), int(pixel >> 24 & 255)};
-    const int want[4] = {r, g, b, a};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(want[i], got[i], tolerance) << "channel " << i << " of (" << got[0] << ", " << got[1] << ", " << got[2]
-                                                << ", " << got[3] << ")";
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
+#include "Tests/Runtime/GfxDevice/GLCallRecorder.h"
 #include "Tests/Runtime/GfxDevice/GLESTestContext.h"
 
 // A fresh Mesa context of the given size and an ES 2.0 device on it, made the global device; a
@@ -15,8 +16,6 @@
 void StartGLES20TestDevice(int width, int height, std::unique_ptr<GLESTestContext>& context,
                            std::unique_ptr<GfxDeviceGLES20>& device);
 void StopGLES20TestDevice(std::unique_ptr<GLESTestContext>& context, std::unique_ptr<GfxDeviceGLES20>& device);
-// The pixel at (x, y) of the bound framebuffer, as R, G, B, A bytes.
-uint32_t ReadPixelRGBA(int x, int y);
 // A full-screen quad with positions only, drawn through the device's current state.
 void DrawPositionsOnlyQuad(GfxDeviceGLES20& device);
 
@@ -44,9 +43,3 @@ protected:
     std::unique_ptr<GLESTestContext> m_Context;
     std::unique_ptr<GfxDeviceGLES20> m_Device;
 };
-
-// "name(a, b)" as the call recorder writes it, from integer arguments and an optional last one
-// written as given ("null", "ptr").
-std::string GLCall(const char* name, std::initializer_list<long long> arguments, const char* last = nullptr);
-// Expects each channel of a packed R, G, B, A pixel within tolerance of the given bytes.
-void ExpectPixelNear(uint32_t pixel, int r, int g, int b, int a, int tolerance = 1);

@@ -1,0 +1,279 @@
+#pragma once
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxStateCache.h"
+#include "Runtime/Math/Matrix4x4.h"
+
+class DynamicGLESVBO;
+
+enum
+{
+    kMaxTextureUnitsGLES = 8,
+    kMaxLightsGLES = 8,
+    kImmediateQuadCountGLES = 256,
+    kImmediateBatchVerticesGLES = 252,
+};
+
+// One texture unit as the ES 1.1 device last set it.
+struct TextureUnitStateGLES
+{
+    void Reset();
+
+    int texID;                // -1 unknown
+    uint32_t colorCombiner;   // words last sent; all bits set is none
+    uint32_t alphaCombiner;
+    int texGen;               // 0 none, 1 sphere map, 2 object, 3 eye, 4 and 5 cube modes; -1 unknown
+    Matrix4x4f matrix;
+    float bias;
+    uint8_t identityMatrix;
+    uint8_t identityLoaded;   // GL's texture matrix of the unit is identity
+    uint8_t enabled;          // GL_TEXTURE_2D is on
+    uint8_t needsPosition;
+    uint8_t needsNormal;
+};
+
+struct LightStateGLES
+{
+    int enabled;
+    float quadAtten;
+    float spotAngle;
+};
+
+// A pass's fixed-function stages; the pass owns the stages and outlives the set.
+struct TextureCombinersGLES
+{
+    int count;
+    const TextureStage* stages;
+};
+
+struct BlendStateGLES : DeviceBlendState
+{
+    explicit BlendStateGLES(const BlendStateDesc& d);
+    unsigned glAlphaFunc;
+};
+
+struct DepthStateGLES : DeviceDepthState
+{
+    explicit DepthStateGLES(const DepthStateDesc& d);
+    unsigned glFunc;
+};
+
+struct StencilStateGLES : DeviceStencilState
+{
+    explicit StencilStateGLES(const StencilStateDesc& d);
+    // Function, stencil-fail, depth-fail and pass operations of the front, then of the back.
+    unsigned glFront[4];
+    unsigned glBack[4];
+};
+
+struct RasterStateGLES : DeviceRasterState
+{
+    explicit RasterStateGLES(const RasterStateDesc& d) : DeviceRasterState(d) {}
+};
+
+// One immediate-mode vertex as GL reads it (92 bytes).
+struct ImmediateVertexGLES
+{
+    float position[3];
+    float normal[3];
+    uint8_t color[4];
+    float texCoords[kMaxTextureUnitsGLES][2];
+};
+
+// What the device last sent to GL; -1 (-1000 for polygon offsets) means no value yet.
+struct DeviceStateGLES
+{
+    unsigned deviceFramebuffer;
+    int depthFunc;
+    int depthWrite;
+    int blending;
+    int srcBlend, dstBlend, srcBlendAlpha, dstBlendAlpha;
+    int alphaFunc;
+    float alphaValue;
+    int culling;
+    uint8_t normalizationBackface;
+    uint8_t userBackface;
+    int normalization;
+    int scissor;
+    int lighting;
+    float matDiffuse[4], matAmbient[4], matSpecular[4], matEmissive[4];
+    float ambient[4];
+    float matShininess;
+    int colorMaterial;
+    float offsetFactor, offsetUnits;
+    int colorWriteMask;
+    float color[4];
+    TextureUnitStateGLES textures[kMaxTextureUnitsGLES];
+    int activeTextureUnit;
+    uint32_t texGenPositionMask;
+    uint32_t texGenNormalMask;
+    LightStateGLES lights[kMaxLightsGLES];
+    DynamicGLESVBO* dynamicVBO;
+    int viewport[4];
+    int scissorRect[4];
+    const TextureCombinersGLES* lastCombiners;
+    const Lumaform::PropertySheet* lastCombinerProps;
+
+    GfxStateCache<BlendStateDesc, DeviceBlendState> blendStates;
+    GfxStateCache<DepthStateDesc, DeviceDepthState> depthStates;
+    GfxStateCache<StencilStateDesc, DeviceStencilState> stencilStates;
+    GfxStateCache<RasterStateDesc, DeviceRasterState> rasterStates;
+    const DeviceBlendState* currentBlend;
+    const DeviceDepthState* currentDepth;
+    const DeviceStencilState* currentStencil;
+    int currentStencilRef;
+    const DeviceRasterState* currentRaster;
+
+    uint16_t quadIndices[kImmediateQuadCountGLES * 6];
+};
+
+// The graphics device on an OpenGL ES 1.1 context: the fixed-function pipeline itself.
+class GfxDeviceGLES : public GfxDevice
+{
+public:
+    GfxDeviceGLES();
+    ~GfxDeviceGLES() override;
+
+    void InvalidateState() override;
+    void ResetCachedStateObjects() override;
+    void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) override;
+    void SetInvertProjectionMatrix(bool) override {}
+    bool GetInvertProjectionMatrix() const override { return false; }
+
+    DeviceBlendState* CreateBlendState(const BlendStateDesc& state) override;
+    DeviceDepthState* CreateDepthState(const DepthStateDesc& state) override;
+    DeviceStencilState* CreateStencilState(const StencilStateDesc& state) override;
+    DeviceRasterState* CreateRasterState(const RasterStateDesc& state) override;
+
+    void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
+    void SetRasterState(const DeviceRasterState* state) override;
+    void SetDepthState(const DeviceDepthState* state) override;
+    void SetStencilState(const DeviceStencilState* state, int stencilRef) override;
+    void SetSRGBWrite(bool) override {}
+    bool GetSRGBWrite() override { return false; }
+    void SetUserBackfaceMode(bool enable) override;
+
+    void SetWorldMatrix(const Matrix4x4f& matrix) override;
+    void SetViewMatrix(const Matrix4x4f& matrix) override;
+    void SetProjectionMatrix(const Matrix4x4f& matrix) override;
+    void GetWorldViewMatrix(Matrix4x4f& outMatrix) const override;
+    const Matrix4x4f& GetWorldMatrix() const override { return m_World; }
+    const Matrix4x4f& GetViewMatrix() const override { return m_View; }
+    const Matrix4x4f& GetProjectionMatrix() const override { return m_Projection; }
+    const Matrix4x4f& GetDeviceProjectionMatrix() const override { return m_Projection; }
+    void SetNormalizationBackface(NormalizationMode mode, bool backface) override;
+    void SetLighting(bool on, bool separateSpecular, ColorMaterialMode colorMaterial) override;
+    void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                     const float emissive[4], float shininess) override;
+    void SetColor(const float color[4]) override;
+    void SetViewport(int x, int y, int width, int height) override;
+    void GetViewport(int* outValues) const override;
+    void SetScissorRect(int x, int y, int width, int height) override;
+    void DisableScissor() override;
+    bool IsScissorEnabled() const override { return m_State.scissor == 1; }
+    void GetScissorRect(int values[4]) const override;
+
+    TextureCombinersHandle CreateTextureCombiners(int count, const TextureStage* stages, const Lumaform::PropertySheet* props,
+                                                  bool hasVertexColorOrLighting, bool usesAddSpecular) override;
+    void DeleteTextureCombiners(TextureCombinersHandle& textureCombiners) override;
+    void SetTextureCombiners(TextureCombinersHandle textureCombiners, const Lumaform::PropertySheet* props) override;
+    void SetTexture(int unit, TextureID texture, TextureDimension dim) override;
+    void SetTextureParams(TextureID texture, TextureDimension dim, int filter, int wrap, int anisoLevel, bool hasMipMap) override;
+    void SetTextureBias(int unit, float bias) override;
+    void SetTextureTransform(int unit, TextureDimension dim, int texGen, bool identity, const float matrix[16]) override;
+    void SetMaterialProperties(const MaterialPropertyBlock&) override {}
+
+    void SetShaders(SubProgram* vertex, SubProgram* fragment, const Lumaform::PropertySheet* props) override;
+    bool IsShaderActive(ShaderProgramType) const override { return false; }
+    void DestroySubProgram(SubProgram* subprogram) override { DeleteSubProgram(subprogram); }
+
+    void DisableLights(int startLight) override;
+    void SetLight(int light, const VertexLightDesc& data) override;
+    void SetAmbient(const float ambient[4]) override;
+    void EnableFog(const FogParams& fog) override;
+    void DisableFog() override;
+
+    VBO* CreateVBO() override;
+    void DeleteVBO(VBO* vbo) override;
+    DynamicVBO& GetDynamicVBO() override;
+
+    RenderSurfaceHandle CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags) override;
+    RenderSurfaceHandle CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t flags) override;
+    void DestroyRenderSurface(RenderSurfaceHandle& handle) override;
+    void SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face) override;
+    RenderSurfaceHandle GetActiveRenderColorSurface(int index) override;
+    RenderSurfaceHandle GetActiveRenderDepthSurface() override;
+
+    void UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
+                         int width, int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels) override;
+    void UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
+                                int width, int height, int format) override;
+    void UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount) override;
+    void UploadTexture3D(TextureID texture, const uint8_t* srcData, int srcSize, int width, int height, int depth,
+                         int format, int mipCount, uint32_t uploadFlags) override;
+    void DeleteTexture(TextureID texture) override;
+
+    void BeginFrame() override {}
+    void EndFrame() override {}
+    bool NeedsStandaloneFrame() const override { return false; }
+    void PresentFrame() override;
+    bool IsValidState() override { return true; }
+    void FinishRendering() override;
+
+    void ImmediateVertex(float x, float y, float z) override;
+    void ImmediateNormal(float x, float y, float z) override;
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoordAll(float x, float y, float z) override;
+    void ImmediateTexCoord(int unit, float x, float y, float z) override;
+    void ImmediateBegin(GfxPrimitiveType type) override;
+    void ImmediateEnd() override;
+
+    bool CaptureScreenshot(int left, int bottom, int width, int height, uint8_t* rgba32) override;
+    bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override;
+    bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
+
+    void BeforeDrawCall(bool immediateMode) override;
+    bool IsPositionRequiredForTexGenUnit(int unit) const override;
+    bool IsNormalRequiredForTexGenUnit(int unit) const override;
+    bool IsPositionRequiredForTexGen() const override { return m_State.texGenPositionMask != 0; }
+    bool IsNormalRequiredForTexGen() const override { return m_State.texGenNormalMask != 0; }
+
+    void ReleaseAllResources() override;
+    int GetDefaultRTFormat() const override;
+    int GetDefaultHDRRTFormat() const override { return GetDefaultRTFormat(); }
+
+    void ActivateTextureUnit(int unit);
+    // 0 until a render surface needs it (and again after InvalidateState).
+    unsigned EnsureDeviceFramebuffer();
+    const DeviceStateGLES& GetState() const { return m_State; }
+    const ImmediateVertexGLES& GetCurrentImmediateVertex() const { return m_Current; }
+    size_t GetImmediateVertexCount() const { return m_Immediate.size(); }
+
+private:
+    void ResetDeviceState();
+    void ResetTextureUnit(int unit);
+    void UpdateTexGenMasks(int unit);
+    void ApplyFrontFace();
+    void SetBlendingOff();
+    void ApplyCombinerWords(int unit, uint32_t colorWord, uint32_t alphaWord);
+
+    DeviceStateGLES m_State;
+    Matrix4x4f m_World;
+    Matrix4x4f m_View;
+    Matrix4x4f m_Projection;
+    std::vector<ImmediateVertexGLES> m_Immediate;
+    ImmediateVertexGLES m_Current;
+    int m_ImmediateMode;
+};
+
+// The global device, which is an ES 1.1 device.
+GfxDeviceGLES& GetGfxDeviceGLES();
+// Fills the capability record from the current ES 1.1 context, then makes the device.
+GfxDevice* CreateGfxDeviceGLES();
+void InitGLESCaps();
+// The render-texture probe of the fill: can a colour texture of this GL form be rendered into.
+bool ProbeRenderTextureFormatGLES(unsigned format, unsigned type);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdint.h>
+
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+
+struct RenderColorSurfaceGLES : RenderSurfaceBase
+{
+    int format;     // render-texture format
+    uint32_t flags; // bit 0 cube map, bit 1 generate mip maps
+};
+
+struct RenderDepthSurfaceGLES : RenderSurfaceBase
+{
+    int depthFormat;
+};
+
+enum
+{
+    kRenderSurfaceCubeMapGLES = 1,
+    kRenderSurfaceMipMapsGLES = 2,
+};
+
+// Null without render-to-texture, for a format the capabilities do not list, for a cube map
+// (ES 1.1 has no target for one) and for a depth texture (no depth textures on ES 1.1).
+RenderSurfaceHandle CreateRenderColorSurfaceGLES(TextureID texture, int width, int height, int format, uint32_t flags);
+RenderSurfaceHandle CreateRenderDepthSurfaceGLES(TextureID texture, int width, int height, int depthFormat);
+// Clears the handle; a bound surface first switches back to the main framebuffer.
+void DestroyRenderSurfaceGLES(RenderSurfaceHandle& handle);
+// True when the binding changed.
+bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
+void GrabIntoRenderTextureGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height);
+
+RenderSurfaceHandle GetBoundColorSurfaceGLES();
+RenderSurfaceHandle GetBoundDepthSurfaceGLES();
+bool IsRenderSurfaceBoundGLES();
+// The bound colour surface's render-texture format, or the main framebuffer's from its channel sizes.
+int GetBoundRenderFormatGLES();
+// False only while a depth-format colour surface is bound.
+bool IsColorTargetWritableGLES();
+// From the channel sizes of the bound framebuffer: 4-4-4-4 gives 5, 5-5-5-1 gives 6, 5-6-5-0 gives 4, else 0.
+int GetMainFramebufferFormatGLES();
+// Binding state back to nothing bound and the main framebuffer unknown, for a new context.
+void ForgetRenderSurfaceBindingGLES();

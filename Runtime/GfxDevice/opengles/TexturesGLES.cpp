@@ -1,0 +1,314 @@
+#include "Runtime/GfxDevice/opengles/TexturesGLES.h"
+
+#include <math.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
+#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
+
+#ifndef GL_COMPRESSED_RGBA_S3TC_DXT3_EXT
+#define GL_COMPRESSED_RGBA_S3TC_DXT3_EXT 0x83F2
+#endif
+#ifndef GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
+#define GL_COMPRESSED_RGBA_S3TC_DXT5_EXT 0x83F3
+#endif
+
+namespace
+{
+const char* const kTexturesSourceGLES = "Runtime/GfxDevice/opengles/TexturesGLES";
+const int kNoFormGLES = -1;
+
+void LogTextureErrorGLES(const std::string& message, int line)
+{
+    LogMessageString(message, 0, kTexturesSourceGLES, line, kError);
+}
+
+TextureFormatGLES FormGLES(int internalFormat, int format, int type, int fallback = kTexFormatRGBA32)
+{
+    return TextureFormatGLES{internalFormat, format, type, fallback};
+}
+
+// One scratch buffer per upload, reused by every level that needs it.
+class UploadScratchGLES
+{
+public:
+    UploadScratchGLES() : m_Data(nullptr), m_Size(0) {}
+    ~UploadScratchGLES()
+    {
+        if (m_Data != nullptr)
+            VORNA_FREE(kMemTexture, m_Data);
+    }
+    UploadScratchGLES(const UploadScratchGLES&) = delete;
+    UploadScratchGLES& operator=(const UploadScratchGLES&) = delete;
+
+    uint8_t* Get(size_t size)
+    {
+        if (size > m_Size)
+        {
+            if (m_Data != nullptr)
+                VORNA_FREE(kMemTexture, m_Data);
+            m_Data = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size, 16));
+            m_Size = size;
+        }
+        return m_Data;
+    }
+
+private:
+    uint8_t* m_Data;
+    size_t m_Size;
+};
+
+bool HasDecoderGLES(int format)
+{
+    return format >= kTexFormatPVRTC_RGB2 && format <= kTexFormatPVRTC_RGBA4;
+}
+
+// The level as GL is handed it: the source, converted, or decoded; null when there is no decoder.
+const uint8_t* PrepareLevelGLES(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
+                                UploadScratchGLES& scratch)
+{
+    if (decompress)
+    {
+        if (!HasDecoderGLES(srcFormat))
+            return nullptr;
+        const int decodedWidth = std::max(width, 4);
+        const int decodedHeight = std::max(height, 4);
+        uint8_t* out = scratch.Get(size_t(ComputeImageSize(decodedWidth, decodedHeight, uploadFormat)));
+        if (!DecodeCompressedImage(srcFormat, width, height, src, decodedWidth, decodedHeight, out))
+            return nullptr;
+        // GL reads width-wide rows: levels narrower than a block are packed down.
+        if (decodedWidth != width)
+        {
+            const int bpp = GetBytesPerPixel(uploadFormat);
+            for (int row = 1; row < height; ++row)
+                memmove(out + size_t(row) * width * bpp, out + size_t(row) * decodedWidth * bpp, size_t(width) * bpp);
+        }
+        return out;
+    }
+    if (uploadFormat != srcFormat)
+    {
+        uint8_t* out = scratch.Get(size_t(ComputeImageSize(width, height, uploadFormat)));
+        ImageRef source(width, height, ComputeRowBytes(width, srcFormat), srcFormat, const_cast<uint8_t*>(src));
+        ImageRef destination(width, height, ComputeRowBytes(width, uploadFormat), uploadFormat, out);
+        destination.BlitImage(source, kImageBlitCopy);
+        return out;
+    }
+    return src;
+}
+
+int ReadbackBytesPerPixelGLES(int format)
+{
+    switch (format)
+    {
+    case kTexFormatAlpha8: return 1;
+    case kTexFormatRGB24: return 3;
+    case kTexFormatRGBA32:
+    case kTexFormatARGB32: return 4;
+    default: return 0;
+    }
+}
+}
+
+TextureFormatGLES GetTextureFormatGLES(int textureFormat)
+{
+    switch (textureFormat)
+    {
+    case 1: return FormGLES(GL_ALPHA, GL_ALPHA, GL_UNSIGNED_BYTE);
+    case 2: return FormGLES(GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
+    case 3: return FormGLES(GL_RGB, GL_RGB, GL_UNSIGNED_BYTE);
+    case 4: return FormGLES(GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE);
+    case 5: return FormGLES(kNoFormGLES, kNoFormGLES, kNoFormGLES);
+    case 7: return FormGLES(GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+    case 8: return FormGLES(kNoFormGLES, kNoFormGLES, kNoFormGLES, kTexFormatRGB24);
+    case 9: return FormGLES(kNoFormGLES, kNoFormGLES, kNoFormGLES, kTexFormatAlpha8);
+    case 10: return FormGLES(GL_COMPRESSED_RGB_S3TC_DXT1_EXT, kNoFormGLES, kNoFormGLES);
+    case 11: return FormGLES(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, kNoFormGLES, kNoFormGLES);
+    case 12: return FormGLES(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, kNoFormGLES, kNoFormGLES);
+    case 30: return FormGLES(GL_COMPRESSED_RGB_PVRTC_2BPPV1_IMG, kNoFormGLES, kNoFormGLES);
+    case 31: return FormGLES(GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG, kNoFormGLES, kNoFormGLES);
+    case 32: return FormGLES(GL_COMPRESSED_RGB_PVRTC_4BPPV1_IMG, kNoFormGLES, kNoFormGLES);
+    case 33: return FormGLES(GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG, kNoFormGLES, kNoFormGLES);
+    case 34: return FormGLES(GL_ETC1_RGB8_OES, kNoFormGLES, kNoFormGLES);
+    case 35:
+    case 36: return FormGLES(kNoFormGLES, kNoFormGLES, kNoFormGLES);
+    // With the BGRA extension both sides are BGRA; without it the texture is converted to RGBA32.
+    case 37: return FormGLES(GL_BGRA_EXT, GL_BGRA_EXT, GL_UNSIGNED_BYTE);
+    default: return FormGLES(0, 0, 0);
+    }
+}
+
+int GetTextureUploadFormatGLES(int format, bool& outUploadCompressed, bool& outDecompress)
+{
+    outUploadCompressed = IsCompressedTextureFormat(format);
+    outDecompress = false;
+    const TextureFormatGLES form = GetTextureFormatGLES(format);
+    const bool supported = format >= 0 && format < kTexFormatTotalCount && gGraphicsCaps.supportsTextureFormat[format];
+    if (form.internalFormat > 0 && supported)
+        return format;
+    if (outUploadCompressed)
+    {
+        outUploadCompressed = false;
+        outDecompress = true;
+        if (format >= kTexFormatPVRTC_RGB2 && format <= kTexFormatPVRTC_RGBA4)
+            ConsolePrintf("WARNING: PVRTC texture format is not supported, decompressing texture\n");
+        else if (format >= kTexFormatDXT1 && format <= kTexFormatDXT5)
+            ConsolePrintf("WARNING: DXT texture format is not supported, decompressing texture\n");
+        else if (format == kTexFormatETC_RGB4)
+            ConsolePrintf("WARNING: ETC texture format is not supported, decompressing texture\n");
+        else if (format == kTexFormatATC_RGB4 || format == kTexFormatATC_RGBA8)
+            ConsolePrintf("WARNING: ATC texture format is not supported, decompressing texture\n");
+    }
+    return form.fallback != 0 ? form.fallback : kTexFormatRGBA32;
+}
+
+void UploadTexture2DGLES(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
+                         int width, int height, int format, int mipCount, int skipMipLevels)
+{
+    if (dimension != kTexDim2D)
+    {
+        LogTextureErrorGLES(Format("Incorrect texture dimension! (dimension = %d)", int(dimension)), __LINE__);
+        return;
+    }
+    if (mipCount < 1 || width < 1 || height < 1)
+    {
+        LogTextureErrorGLES(Format("Texture upload of %dx%d with %d mip levels has nothing to send", width, height, mipCount), __LINE__);
+        return;
+    }
+    bool uploadCompressed = false, decompress = false;
+    const int uploadFormat = GetTextureUploadFormatGLES(format, uploadCompressed, decompress);
+    GetGfxDeviceGLES().SetTexture(0, texture, kTexDim2D);
+    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    const int lastLevel = mipCount - 1;
+    const int baseLevel = std::max(std::min(lastLevel, skipMipLevels), 0);
+    if (gGraphicsCaps.hasMipMaxLevel)
+        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastLevel);
+    const int highestGLLevel = int(logf(float(std::max(gGraphicsCaps.maxTextureSize, 1))) / logf(2.0f));
+    const TextureFormatGLES form = GetTextureFormatGLES(uploadFormat);
+
+    UploadScratchGLES scratch;
+    const uint8_t* data = srcData;
+    size_t remaining = srcData != nullptr && srcSize > 0 ? size_t(srcSize) : 0;
+    int lastSent = -1;
+    for (int level = 0; level <= lastLevel; ++level)
+    {
+        const int w = std::max(width >> std::min(level, 31), 1);
+        const int h = std::max(height >> std::min(level, 31), 1);
+        const size_t levelSize = size_t(ComputeImageSize(w, h, format));
+        if (levelSize > remaining)
+        {
+            LogTextureErrorGLES(Format("Texture data ends inside mip level %d (%d bytes given)", level, srcSize), __LINE__);
+            if (gGraphicsCaps.hasMipMaxLevel && lastSent >= 0)
+                gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastSent);
+            return;
+        }
+        const uint8_t* levelData = data;
+        data += levelSize;
+        remaining -= levelSize;
+        if (level < baseLevel || w > gGraphicsCaps.maxTextureSize || h > gGraphicsCaps.maxTextureSize)
+            continue;
+        const uint8_t* sent = PrepareLevelGLES(levelData, w, h, format, uploadFormat, decompress, scratch);
+        if (sent == nullptr)
+            continue;
+        const int glLevel = level - baseLevel;
+        if (glLevel > highestGLLevel)
+            continue;
+        if (form.internalFormat < 1)
+        {
+            LogTextureErrorGLES(Format("Format not supported: %d!", uploadFormat), __LINE__);
+            return;
+        }
+        if (uploadCompressed)
+            gGL.glCompressedTexImage2D(GL_TEXTURE_2D, glLevel, GLenum(form.internalFormat), w, h, 0, GLsizei(levelSize), sent);
+        else
+            gGL.glTexImage2D(GL_TEXTURE_2D, glLevel, form.internalFormat, w, h, 0, GLenum(form.format), GLenum(form.type), sent);
+        lastSent = glLevel;
+    }
+}
+
+void UploadTextureSubData2DGLES(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
+                                int width, int height, int format)
+{
+    bool uploadCompressed = false, decompress = false;
+    const int uploadFormat = GetTextureUploadFormatGLES(format, uploadCompressed, decompress);
+    GetGfxDeviceGLES().SetTexture(0, texture, kTexDim2D);
+    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (srcData == nullptr || width <= 0 || height <= 0)
+        return;
+    // Compressed rectangles have no GL format here.
+    if (uploadCompressed || decompress)
+        return;
+    const TextureFormatGLES form = GetTextureFormatGLES(uploadFormat);
+    if (form.internalFormat < 1)
+        return;
+    if (uploadFormat == format)
+    {
+        gGL.glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(form.format), GLenum(form.type), srcData);
+        return;
+    }
+    UploadScratchGLES scratch;
+    const uint8_t* sent = PrepareLevelGLES(srcData, width, height, format, uploadFormat, false, scratch);
+    gGL.glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(form.format), GLenum(form.type), sent);
+}
+
+bool ReadbackImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY)
+{
+    const int format = image.GetFormat();
+    const int bpp = ReadbackBytesPerPixelGLES(format);
+    if (bpp == 0)
+        return false;
+    uint8_t* data = static_cast<uint8_t*>(image.GetImageData());
+    if (data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || width > image.GetWidth() - destX ||
+        height > image.GetHeight() - destY)
+    {
+        LogTextureErrorGLES(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX,
+                                   destY, image.GetWidth(), image.GetHeight()), __LINE__);
+        return false;
+    }
+    gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const int rowBytes = image.GetRowBytes();
+    uint8_t* destination = data + size_t(destY) * rowBytes + size_t(destX) * bpp;
+    const TextureFormatGLES form = GetTextureFormatGLES(format);
+    bool direct = format == kTexFormatRGBA32;
+    if (format != kTexFormatRGBA32 && format != kTexFormatARGB32)
+    {
+        GLint readFormat = 0, readType = 0;
+        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT_OES, &readFormat);
+        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE_OES, &readType);
+        direct = readFormat == form.format && readType == form.type;
+    }
+    const GLenum readFormat = format == kTexFormatRGBA32 ? GL_RGBA : GLenum(form.format);
+    const GLenum readType = format == kTexFormatRGBA32 ? GL_UNSIGNED_BYTE : GLenum(form.type);
+    if (direct && rowBytes == width * bpp)
+    {
+        gGL.glReadPixels(x, y, width, height, readFormat, readType, destination);
+        return true;
+    }
+
+    // GL writes packed rows: wider image rows, or another pixel layout, go through a temporary.
+    const int tempBpp = direct ? bpp : 4;
+    uint8_t* temp = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size_t(width) * height * tempBpp + 16, 16));
+    if (direct)
+    {
+        gGL.glReadPixels(x, y, width, height, readFormat, readType, temp);
+        for (int row = 0; row < height; ++row)
+            memcpy(destination + size_t(row) * rowBytes, temp + size_t(row) * width * bpp, size_t(width) * bpp);
+    }
+    else
+    {
+        gGL.glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, temp);
+        ImageRef source(width, height, width * 4, kTexFormatRGBA32, temp);
+        ImageRef target(width, height, rowBytes, format, destination);
+        target.BlitImage(source, kImageBlitCopy);
+    }
+    VORNA_FREE(kMemTexture, temp);
+    return true;
+}
