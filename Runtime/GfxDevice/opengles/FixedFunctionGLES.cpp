@@ -251,7 +251,7 @@ void GfxDeviceGLES::UpdateTexGenMasks(int unit)
 
 void GfxDeviceGLES::SetTexture(int unit, TextureID texture, TextureDimension)
 {
-    if (unit < 0 || unit >= kMaxTextureUnitsGLES)
+    if (unit < 0 || unit >= TextureUnitsGLES())
         return;
     ActivateTextureUnit(unit);
     TextureUnitStateGLES& u = m_State.textures[unit];
