@@ -410,21 +410,6 @@ void SetGfxDevice(GfxDevice* device)
     s_GfxDevice = device;
 }
 
-namespace
-{
-bool s_RenderLoopStateCaching = false;
-}
-
-void SetRenderLoopStateCaching(bool enabled)
-{
-    s_RenderLoopStateCaching = enabled;
-}
-
-bool IsRenderLoopStateCaching()
-{
-    return s_RenderLoopStateCaching;
-}
-
 bool IsGfxDevice()
 {
     return s_GfxDevice != nullptr;

@@ -290,10 +290,6 @@ GfxDevice& GetGfxDeviceCopy();
 GfxDevice& GetUnderlyingGfxDevice();
 void SetGfxDevice(GfxDevice* device);
 bool IsGfxDevice();
-// Raised by the render loop while it draws its queue: a device may then skip a state set that
-// repeats the last one exactly.
-void SetRenderLoopStateCaching(bool enabled);
-bool IsRenderLoopStateCaching();
 
 // Calls into the layers above the device, registered by them.
 struct GfxDeviceSetupHooks

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/VertexLitDrawing.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Shaders/PropertyLookups.h"
 #include "Runtime/Shaders/TexEnv.h"
@@ -127,7 +128,7 @@ void GfxDeviceGLES::SetTextureCombiners(TextureCombinersHandle textureCombiners,
     const TextureCombinersGLES* set = static_cast<const TextureCombinersGLES*>(textureCombiners.object);
     if (set == nullptr)
         return;
-    const bool skip = IsRenderLoopStateCaching() && set == m_State.lastCombiners && props == m_State.lastCombinerProps;
+    const bool skip = IsVertexLitDrawing() && set == m_State.lastCombiners && props == m_State.lastCombinerProps;
     if (!skip)
     {
         m_State.lastCombiners = set;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/VertexLitDrawing.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/TextureStage.h"
@@ -38,7 +39,7 @@ protected:
     {
         m_Sheet.SetTexture(PropertyName("_MainTex"), nullptr);
         CleanupShaderPropertyGlobals();
-        SetRenderLoopStateCaching(false);
+        SetVertexLitDrawing(false);
         GLESDeviceTest::TearDown();
     }
 
@@ -181,7 +182,7 @@ TEST_F(CombinersGLESTest, TheRenderLoopsCachingSkipsARepeatedSet)
     EXPECT_EQ((std::vector<std::string>{"glTexEnvfv(" + std::to_string(GL_TEXTURE_ENV) + ", " +
                                         std::to_string(GL_TEXTURE_ENV_COLOR) + ", ptr)"}),
               recorder.Calls());
-    SetRenderLoopStateCaching(true);
+    SetVertexLitDrawing(true);
     recorder.Clear();
     Device().SetTextureCombiners(set, &m_Sheet);
     EXPECT_TRUE(recorder.Calls().empty());
