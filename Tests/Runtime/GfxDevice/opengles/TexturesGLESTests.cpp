@@ -231,3 +231,36 @@ TEST_F(TexturesGLESTest, ReadBackIntoImages)
     ASSERT_TRUE(Device().CaptureScreenshot(0, 0, 2, 2, rgba.data()));
     ExpectPixelNear(uint32_t(rgba[0]) | uint32_t(rgba[1]) << 8 | uint32_t(rgba[2]) << 16 | uint32_t(rgba[3]) << 24, 255, 128, 0, 255);
 }
+
+namespace
+{
+class TextureQuadrantsGLESTest : public GLESDeviceTest
+{
+protected:
+    TextureQuadrantsGLESTest() : GLESDeviceTest(128, 128) {}
+};
+}
+
+TEST_F(TextureQuadrantsGLESTest, ATwoByTwoTextureFillsTheFourQuadrantsExactly)
+{
+    // Rows bottom-up: red, green along the bottom; blue, white along the top.
+    const uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const TextureID texture = Device().CreateTextureID();
+    Device().UploadTexture2D(texture, kTexDim2D, texels, 16, 2, 2, kTexFormatRGBA32, 1, 0, 0);
+    Device().SetTextureParams(texture, kTexDim2D, 0, 1, 1, false);
+    ResetView();
+    const float black[4] = {0, 0, 0, 1};
+    Device().Clear(kGfxClearAll, black, 1.0f, 0);
+    Device().SetTexture(0, texture, kTexDim2D);
+    Device().ImmediateColor(1, 1, 1, 1);
+    DrawImmediateQuad();
+    for (int y = 0; y < 128; y += 127)
+        for (int x = 0; x < 128; x += 127)
+        {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const uint8_t* t = texels + (y / 64 * 2 + x / 64) * 4;
+            ExpectPixelNear(ReadPixelRGBA(x, y), t[0], t[1], t[2], t[3], 0);
+            ExpectPixelNear(ReadPixelRGBA(x < 64 ? 63 : 64, y < 64 ? 63 : 64), t[0], t[1], t[2], t[3], 0);
+        }
+    Device().DeleteTexture(texture);
+}
