@@ -24,6 +24,7 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
+#include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GUI/GUISetup.h"
@@ -305,6 +306,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetLevelIntegrationHooks(levelHooks);
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
+    RegisterRendererClasses();
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;
@@ -350,4 +352,5 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     setup.waitForScreenshotThread = StopScreenshotWriter;
     InstallShaderAssetHooks();
     InstallBuiltinResourceHooks();
+    InstallRendererHooks();
 }

@@ -39,6 +39,7 @@ public:
 
     bool GetIsDebugBuild() const { return isDebugBuild; }
     bool GetEnableDynamicBatching() const { return enableDynamicBatching; }
+    void SetEnableDynamicBatching(bool enable) { enableDynamicBatching = enable; }
     int GetNumericVersion() const { return m_IntVersion; }
     const std::string& GetVersion() const { return m_Version; }
 

@@ -2,6 +2,7 @@
 
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
@@ -36,6 +37,7 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(TextMesh::GetClassIDStatic(), &RegisterClass_TextMesh, &TextMesh::RegisterClassRecord);
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
+    RegisterRendererClasses();
     RegisterAllClasses();
     if (!IsGfxDevice())
         SetGfxDevice(new ToolGfxDevice());

@@ -9,6 +9,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/BaseClasses/ObjectDefines.h"
+#include "Runtime/Filters/Renderer.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
@@ -53,15 +54,6 @@ std::vector<std::pair<int, std::string> > PlayerClassList()
     return classes;
 }
 
-// Stands in for a later subsystem's renderer; listed classes with lower IDs derive from it.
-class Renderer : public Vorna::Component
-{
-    REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, Vorna::Component, 25)
-public:
-    Renderer(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
-    char m_Payload[64] = {};
-};
-
 class Flare : public NamedObject
 {
     REGISTER_DERIVED_CLASS(Flare, NamedObject, 121)
@@ -69,7 +61,6 @@ public:
     Flare(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
 };
 
-IMPLEMENT_CLASS(Renderer)
 IMPLEMENT_CLASS(Flare)
 
 int CountRegisteredClasses(int* highest)

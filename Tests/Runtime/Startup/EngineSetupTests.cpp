@@ -124,16 +124,18 @@ TEST_F(EngineSetupTests, DestroyWorldKeepsDontSaveObjectsAndRemovesLevelManagers
     EXPECT_NE(scene.end(), std::find(scene.begin(), scene.end(), FindGameObject("SceneObject")->GetInstanceID()));
     std::vector<SInt32> levelManagers;
     CollectLevelGameManagers(levelManagers);
-    // In slot order: render settings, then lightmap settings.
-    ASSERT_EQ(2u, levelManagers.size());
-    EXPECT_EQ(GetManager(ManagerTable::kRenderSettings)->GetInstanceID(), levelManagers[0]);
-    EXPECT_EQ(GetManager(ManagerTable::kLightmapSettings)->GetInstanceID(), levelManagers[1]);
+    // In slot order: the culling scene the level got by default, render settings, lightmap settings.
+    ASSERT_EQ(3u, levelManagers.size());
+    EXPECT_EQ(GetManager(ManagerTable::kScene)->GetInstanceID(), levelManagers[0]);
+    EXPECT_EQ(GetManager(ManagerTable::kRenderSettings)->GetInstanceID(), levelManagers[1]);
+    EXPECT_EQ(GetManager(ManagerTable::kLightmapSettings)->GetInstanceID(), levelManagers[2]);
 
     DestroyWorld();
     EXPECT_EQ(kept, FindGameObject("DontSaveObject"));
     EXPECT_EQ(nullptr, FindGameObject("SceneObject"));
     EXPECT_EQ(nullptr, FindGameObject("FirstLevelObject"));
     EXPECT_EQ(nullptr, GetManager(ManagerTable::kRenderSettings));
+    EXPECT_EQ(nullptr, GetManager(ManagerTable::kScene));
     EXPECT_EQ(0, Object::FindAllDerivedObjects(LightmapSettings::GetClassIDStatic(), NULL, false));
     EXPECT_NE(nullptr, GetManager(ManagerTable::kPlayerSettings));
 }

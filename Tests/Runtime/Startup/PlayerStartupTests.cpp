@@ -349,7 +349,7 @@ TEST_F(PlayerStartupTests, AnAdditiveLevelMergesItsLightmapsAndKeepsTheScene)
             ASSERT_NE(nullptr, lit) << names[i];
             Renderer* renderer = lit->QueryComponent<Renderer>();
             ASSERT_NE(nullptr, renderer) << names[i];
-            EXPECT_EQ(c.expectedIndices[i], renderer->m_LightmapIndex) << names[i];
+            EXPECT_EQ(c.expectedIndices[i], renderer->GetLightmapIndexInt()) << names[i];
         }
         EXPECT_EQ(current, GetManager(ManagerTable::kLightmapSettings));
         std::vector<SInt32> expectedLightmaps;

@@ -8,6 +8,7 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Export/ApplicationBindings.h"
 #include "Runtime/Export/EngineServiceHooks.h"
+#include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -45,20 +46,6 @@ void RenderSettings::Transfer(TransferFunction& transfer)
 }
 
 template<class TransferFunction>
-void Renderer::Transfer(TransferFunction& transfer)
-{
-    Super::Transfer(transfer);
-    transfer.Transfer(m_LightmapIndex, "m_LightmapIndex");
-    transfer.Align();
-}
-
-template<class TransferFunction>
-void MeshRenderer::Transfer(TransferFunction& transfer)
-{
-    Super::Transfer(transfer);
-}
-
-template<class TransferFunction>
 void StartupProbe::Transfer(TransferFunction& transfer)
 {
     Super::Transfer(transfer);
@@ -68,10 +55,6 @@ IMPLEMENT_CLASS(RenderManager)
 IMPLEMENT_OBJECT_SERIALIZE(RenderManager)
 IMPLEMENT_CLASS(RenderSettings)
 IMPLEMENT_OBJECT_SERIALIZE(RenderSettings)
-IMPLEMENT_CLASS(Renderer)
-IMPLEMENT_OBJECT_SERIALIZE(Renderer)
-IMPLEMENT_CLASS(MeshRenderer)
-IMPLEMENT_OBJECT_SERIALIZE(MeshRenderer)
 IMPLEMENT_CLASS_HAS_POSTINIT(StartupProbe)
 IMPLEMENT_OBJECT_SERIALIZE(StartupProbe)
 
@@ -190,16 +173,6 @@ Json LightmapRecords(std::initializer_list<int> paths)
     return records;
 }
 
-int RendererLightmapIndex(Object* renderer)
-{
-    return static_cast<Renderer*>(renderer)->m_LightmapIndex;
-}
-
-void SetRendererLightmapIndex(Object* renderer, int index)
-{
-    static_cast<Renderer*>(renderer)->m_LightmapIndex = (UInt8)index;
-}
-
 void WriteDataFolders()
 {
     Json good = GlobalManagerObjects();
@@ -250,8 +223,8 @@ public:
         ASSERT_TRUE(SetClassRegistrationFunction(30, &RegisterClass_RenderManager, &RenderManager::RegisterClassRecord));
         ASSERT_TRUE(SetClassRegistrationFunction(104, &RegisterClass_RenderSettings, &RenderSettings::RegisterClassRecord));
         ASSERT_TRUE(SetClassRegistrationFunction(157, &RegisterClass_LightmapSettings, &LightmapSettings::RegisterClassRecord));
-        ASSERT_TRUE(SetClassRegistrationFunction(25, &RegisterClass_Renderer, &Renderer::RegisterClassRecord));
-        ASSERT_TRUE(SetClassRegistrationFunction(23, &RegisterClass_MeshRenderer, &MeshRenderer::RegisterClassRecord));
+        RegisterRendererClasses();
+        InstallRendererHooks();
         // The asset classes of the default resources file.
         ASSERT_TRUE(SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord));
         ASSERT_TRUE(SetClassRegistrationFunction(Texture::GetClassIDStatic(), &RegisterClass_Texture, &Texture::RegisterClassRecord));
@@ -260,8 +233,6 @@ public:
         EngineSetupHooks& hooks = GetEngineSetupHooks();
         hooks.getLightmapCount = &LightmapCount;
         hooks.appendLightmaps = &AppendLightmaps;
-        hooks.getRendererLightmapIndex = &RendererLightmapIndex;
-        hooks.setRendererLightmapIndex = &SetRendererLightmapIndex;
         hooks.reseedRandomGenerators = [] { s_Reseeds++; };
         hooks.initializeShaderSystem = &InitShaderSystem;
         hooks.cleanupShaderSystem = &CleanupShaderSystem;

@@ -7,6 +7,7 @@
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include <nlohmann/json.hpp>
@@ -34,27 +35,6 @@ public:
     void Reset() override { m_FogDensity = 0.0f; }
 
     float m_FogDensity = 0.0f;
-};
-
-// Stand-ins for the renderers.
-class Renderer : public Vorna::Component
-{
-    REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, Vorna::Component, 25)
-    DECLARE_OBJECT_SERIALIZE(Renderer)
-
-public:
-    Renderer(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
-
-    UInt8 m_LightmapIndex = 255;
-};
-
-class MeshRenderer : public Renderer
-{
-    REGISTER_DERIVED_CLASS(MeshRenderer, Renderer, 23)
-    DECLARE_OBJECT_SERIALIZE(MeshRenderer)
-
-public:
-    MeshRenderer(MemLabelId label, ObjectCreationMode mode) : Renderer(label, mode) {}
 };
 
 // Records the player's messages it receives: "OnApplicationPause", "OnApplicationQuit" and

@@ -1,0 +1,212 @@
+#include "Runtime/Camera/VornaScene.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Camera/Culler.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Tests/Runtime/Camera/RendererTestSupport.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
+
+using namespace RendererTest;
+
+namespace
+{
+class SceneTests : public RendererTestBase
+{
+protected:
+    Vorna::GameObject* Rendered(const char* name, const Vector3f& position, int layer = 0)
+    {
+        if (m_Box == nullptr)
+        {
+            m_Box = NewBoxMesh();
+            m_Meshes.push_back(m_Box);
+        }
+        return Keep(NewRenderedObject(name, m_Box, position, layer));
+    }
+
+    // The names of the game objects of the visible records, in order.
+    std::vector<std::string> Cull(SceneCullingParameters parameters)
+    {
+        m_Visible.clear();
+        m_Culler.Cull(parameters, nullptr, m_Visible);
+        std::vector<std::string> names;
+        for (const VisibleNode& node : m_Visible)
+            names.push_back(static_cast<Renderer*>(node.renderer)->GetGameObject()->GetName());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    Mesh* m_Box = nullptr;
+    // The list outlives the culler, whose destruction flushes it.
+    VisibleNodes m_Visible;
+    Culler m_Culler;
+};
+
+typedef std::vector<std::string> Names;
+
+TEST_F(SceneTests, HandlesAreNodeIndicesAndRemovalMovesTheLastNode)
+{
+    Vorna::GameObject* a = Rendered("a", Vector3f(0, 0, 10));
+    EXPECT_EQ(kInvalidSceneHandle, RendererOf(a)->GetSceneHandle());
+    Renderer::ProcessChangedTransforms();
+    Vorna::GameObject* b = Rendered("b", Vector3f(1, 0, 10));
+    Renderer::ProcessChangedTransforms();
+    Vorna::GameObject* c = Rendered("c", Vector3f(2, 0, 10));
+    Renderer::ProcessChangedTransforms();
+    EXPECT_EQ(0, RendererOf(a)->GetSceneHandle());
+    EXPECT_EQ(1, RendererOf(b)->GetSceneHandle());
+    EXPECT_EQ(2, RendererOf(c)->GetSceneHandle());
+    ASSERT_EQ(3, Scene().GetNodeCount());
+
+    EXPECT_EQ(static_cast<BaseRenderer*>(RendererOf(a)), Scene().RemoveRenderer(0));
+    EXPECT_EQ(2, Scene().GetNodeCount());
+    EXPECT_EQ(0, RendererOf(c)->GetSceneHandle());
+    EXPECT_EQ(static_cast<BaseRenderer*>(RendererOf(c)), Scene().GetNode(0).renderer);
+    EXPECT_EQ(static_cast<BaseRenderer*>(RendererOf(b)), Scene().GetNode(1).renderer);
+    EXPECT_EQ(Vector3f(2, 0, 10), Scene().GetNodeBounds(0).GetCenter());
+    RendererOf(a)->SetSceneHandle(kInvalidSceneHandle);
+
+    LogRecorder log;
+    EXPECT_EQ(nullptr, Scene().RemoveRenderer(5));
+    EXPECT_EQ(nullptr, Scene().RemoveRenderer(-1));
+    EXPECT_EQ(2u, log.Count("Invalid SceneHandle"));
+    EXPECT_EQ(2, Scene().GetNodeCount());
+}
+
+TEST_F(SceneTests, AddingWhileLockedIsRefusedAndRemovalOnlyDisables)
+{
+    Vorna::GameObject* a = Rendered("a", Vector3f(0, 0, 10));
+    Renderer::ProcessChangedTransforms();
+    Scene().LockRendererChanges(true);
+    EXPECT_EQ(kInvalidSceneHandle, Scene().AddRenderer(RendererOf(a)));
+    EXPECT_EQ(static_cast<BaseRenderer*>(RendererOf(a)), Scene().RemoveRenderer(0));
+    EXPECT_EQ(1, Scene().GetNodeCount());
+    EXPECT_EQ(1, Scene().GetNode(0).disabled);
+    Scene().LockRendererChanges(false);
+    Scene().ApplyPendingRemovals();
+    EXPECT_EQ(0, Scene().GetNodeCount());
+    RendererOf(a)->SetSceneHandle(kInvalidSceneHandle);
+}
+
+TEST_F(SceneTests, ARendererDestroyedInItsOwnWillRenderIsSkippedAtOnceAndRemovedLater)
+{
+    Vorna::GameObject* doomed = Rendered("doomed", Vector3f(0, 0, 10));
+    Vorna::GameObject* other = Rendered("other", Vector3f(3, 0, 10));
+    WantWillRender(doomed);
+    ProbeOf(doomed)->onWillRender = [](RenderProbe& probe) { DestroyObjectImmediate(RendererOf(probe.GetGameObject())); };
+    Renderer::ProcessChangedTransforms();
+    ASSERT_EQ(2, Scene().GetNodeCount());
+    const SceneHandle doomedHandle = RendererOf(doomed)->GetSceneHandle();
+
+    EXPECT_EQ((Names{ "other" }), Cull(BoxView()));
+    EXPECT_EQ(1u, CountMessages("doomed:OnWillRenderObject"));
+    // Its node waits, disabled, for the removals after the camera.
+    ASSERT_EQ(2, Scene().GetNodeCount());
+    EXPECT_EQ(1, Scene().GetNode(doomedHandle).disabled);
+    EXPECT_EQ(nullptr, RendererOf(doomed));
+    EXPECT_EQ((Names{ "other" }), Cull(BoxView()));
+
+    Scene().ApplyPendingRemovals();
+    ASSERT_EQ(1, Scene().GetNodeCount());
+    EXPECT_EQ(0, RendererOf(other)->GetSceneHandle());
+    EXPECT_EQ((Names{ "other" }), Cull(BoxView()));
+}
+
+TEST_F(SceneTests, FrustumLayersAndLayerDistances)
+{
+    Rendered("front", Vector3f(0, 0, 10));
+    Rendered("behind", Vector3f(0, 0, -10));
+    Rendered("layer5", Vector3f(0, 0, 10), 5);
+    Rendered("near3", Vector3f(0, 0, 10), 3);
+    Rendered("far3", Vector3f(0, 0, 50), 3);
+    Rendered("far0", Vector3f(0, 0, 500), 0);
+    Renderer::ProcessChangedTransforms();
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(SceneCullingParameters&)> change;
+        Names seen;
+    };
+    const Case cases[] = {
+        { "frustum", [](SceneCullingParameters&) {}, { "far0", "far3", "front", "layer5", "near3" } },
+        { "mask without layer 5", [](SceneCullingParameters& p) { p.cullingMask &= ~(1u << 5); }, { "far0", "far3", "front", "near3" } },
+        { "spherical 0 never culls",
+          [](SceneCullingParameters& p) {
+              p.layerCull = kLayerCullSpherical;
+              p.layerCullDistances[0] = 0.0f;
+          },
+          { "far0", "far3", "front", "layer5", "near3" } },
+        { "spherical 100 on layer 0",
+          [](SceneCullingParameters& p) {
+              p.layerCull = kLayerCullSpherical;
+              p.layerCullDistances[0] = 100.0f;
+          },
+          { "far3", "front", "layer5", "near3" } },
+        { "planar 20 on layer 3",
+          [](SceneCullingParameters& p) {
+              p.layerCull = kLayerCullPlanar;
+              for (float& d : p.layerCullDistances)
+                  d = 1000.0f;
+              p.layerCullDistances[3] = 20.0f;
+          },
+          { "far0", "front", "layer5", "near3" } },
+        { "mask 0", [](SceneCullingParameters& p) { p.cullingMask = 0; }, {} },
+    };
+    for (const Case& c : cases)
+    {
+        SceneCullingParameters parameters = BoxView();
+        c.change(parameters);
+        EXPECT_EQ(c.seen, Cull(parameters)) << c.what;
+        EXPECT_EQ(nullptr, parameters.lodMasks) << c.what;
+    }
+}
+
+TEST_F(SceneTests, CullingMaskZeroSendsNoWillRender)
+{
+    Vorna::GameObject* a = Rendered("a", Vector3f(0, 0, 10));
+    WantWillRender(a);
+    Renderer::ProcessChangedTransforms();
+    SceneCullingParameters parameters = BoxView();
+    parameters.cullingMask = 0;
+    EXPECT_EQ(Names{}, Cull(parameters));
+    EXPECT_EQ(0u, CountMessages("a:OnWillRenderObject"));
+    EXPECT_EQ(0, Scene().GetVisibilityByte(0));
+    EXPECT_EQ(Names{ "a" }, Cull(BoxView()));
+    EXPECT_EQ(1u, CountMessages("a:OnWillRenderObject"));
+}
+
+TEST_F(SceneTests, MovedRenderersAreCulledWhereTheyAreNow)
+{
+    Vorna::GameObject* a = Rendered("a", Vector3f(0, 0, 10));
+    Renderer::ProcessChangedTransforms();
+    EXPECT_EQ(Names{ "a" }, Cull(BoxView()));
+    TransformOf(a)->SetPosition(Vector3f(0, 0, -10));
+    EXPECT_EQ(Names{}, Cull(BoxView()));
+    TransformOf(a)->SetPosition(Vector3f(5, 5, 20));
+    ASSERT_EQ(Names{ "a" }, Cull(BoxView()));
+    EXPECT_EQ(Vector3f(5, 5, 20), m_Visible[0].worldAABB.GetCenter());
+    EXPECT_FLOAT_EQ(5.0f, m_Visible[0].worldMatrix.GetPosition().x);
+    EXPECT_FLOAT_EQ(0.999f, m_Visible[0].lodFade);
+}
+
+TEST_F(SceneTests, ANodeMovedIntoARemovedSlotKeepsItsBoundsRefreshPending)
+{
+    Vorna::GameObject* first = Rendered("first", Vector3f(0, 0, 10));
+    Renderer::ProcessChangedTransforms();
+    Vorna::GameObject* last = Rendered("last", Vector3f(0, 0, 10));
+    Renderer::ProcessChangedTransforms();
+    ASSERT_EQ(1, RendererOf(last)->GetSceneHandle());
+    TransformOf(last)->SetPosition(Vector3f(0, 0, -10));
+    EXPECT_EQ(1, Scene().GetNode(1).dirtyAABB);
+    DestroyNow(first);
+    ASSERT_EQ(1, Scene().GetNodeCount());
+    EXPECT_EQ(0, RendererOf(last)->GetSceneHandle());
+    EXPECT_EQ(1, Scene().GetNode(0).dirtyAABB);
+    EXPECT_EQ(Names{}, Cull(BoxView()));
+}
+} // namespace
