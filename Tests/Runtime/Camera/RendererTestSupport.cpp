@@ -58,6 +58,7 @@ void RegisterRendererTestClasses()
     Vorna::RegisterClass_Scene();
     RegisterClass_BuildSettings();
     RegisterClass_RenderProbe();
+    RegisterClass_TestPortal();
 }
 
 template<class T>
@@ -68,6 +69,7 @@ T* Component(Vorna::GameObject* gameObject)
 } // namespace
 
 IMPLEMENT_CLASS_HAS_POSTINIT(RenderProbe)
+IMPLEMENT_CLASS(TestPortal)
 
 void RenderProbe::PostInitializeClass()
 {
@@ -131,6 +133,13 @@ Mesh* NewMesh(int vertexCount, uint32_t channels, bool strip)
             indices.push_back(i + 1);
             indices.push_back(i + 2);
         }
+        // Every vertex belongs to the sub-mesh.
+        if (vertexCount % 3 != 0 && vertexCount >= 3)
+        {
+            indices.push_back(vertexCount - 3);
+            indices.push_back(vertexCount - 2);
+            indices.push_back(vertexCount - 1);
+        }
     }
     mesh->SetSubMeshTriangles(indices.data(), uint32_t(indices.size()), 0, strip);
     mesh->RecalculateBounds();
@@ -189,6 +198,10 @@ void RendererTestBase::SetUp()
 {
     InitializeGameObjectTestEngine(&RegisterRendererTestClasses);
     InstallRendererHooks();
+    OcclusionPortalHooks portals;
+    portals.isOpen = [](Object* portal) { return static_cast<TestPortal*>(portal)->open; };
+    portals.setPortalIndex = [](Object* portal, int index) { static_cast<TestPortal*>(portal)->portalIndex = index; };
+    SetOcclusionPortalHooks(portals);
     RendererTest::Messages().clear();
     m_Scene = static_cast<Vorna::Scene*>(CreateDefaultManager(Vorna::Scene::GetClassIDStatic()));
     ASSERT_NE(nullptr, m_Scene);

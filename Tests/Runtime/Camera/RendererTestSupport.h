@@ -36,14 +36,27 @@ public:
 
 int RegisterClass_RenderProbe();
 
+// Takes the occlusion portal's class ID: an open flag and the gate index the scene gave it.
+class TestPortal : public Vorna::Component
+{
+    REGISTER_DERIVED_CLASS(TestPortal, Vorna::Component, 41)
+
+public:
+    TestPortal(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
+    bool open = false;
+    int portalIndex = -1;
+};
+
+int RegisterClass_TestPortal();
+
 namespace RendererTest
 {
 // Messages the probes recorded, in order.
 std::vector<std::string>& Messages();
 size_t CountMessages(const std::string& message);
 
-// A box mesh of the given half size around the origin, or a grid-like mesh of vertexCount
-// vertices in one triangle list (positions, normals and uv), owned by the caller.
+// A box mesh of the given half size around the origin, or a mesh of vertexCount vertices with the
+// channels, all used by its one sub-mesh (a list, or a strip); owned by the caller.
 Mesh* NewBoxMesh(float halfSize = 0.5f);
 Mesh* NewMesh(int vertexCount, uint32_t channels, bool strip = false);
 void DestroyMesh(Mesh* mesh);

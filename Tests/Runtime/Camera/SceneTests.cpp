@@ -8,7 +8,10 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Misc/EngineSetup.h"
 #include "Tests/Runtime/Camera/RendererTestSupport.h"
+#include "Tests/Runtime/Camera/TestOcclusionKit.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace RendererTest;
@@ -208,5 +211,170 @@ TEST_F(SceneTests, ANodeMovedIntoARemovedSlotKeepsItsBoundsRefreshPending)
     EXPECT_EQ(0, RendererOf(last)->GetSceneHandle());
     EXPECT_EQ(1, Scene().GetNode(0).dirtyAABB);
     EXPECT_EQ(Names{}, Cull(BoxView()));
+}
+} // namespace
+
+namespace
+{
+class SceneOcclusionTests : public SceneTests
+{
+protected:
+    // Renderers a, b, c at handles 0, 1, 2, all in view.
+    void SetUp() override
+    {
+        SceneTests::SetUp();
+        const char* names[3] = { "a", "b", "c" };
+        for (int i = 0; i < 3; ++i)
+        {
+            m_Objects3[i] = Rendered(names[i], Vector3f(float(i), 0, 10));
+            Renderer::ProcessChangedTransforms();
+        }
+        m_Portals[0] = static_cast<TestPortal*>(Object::CreateObjectByClassID(41, 0, kMemBaseObject, CreateAndRegister));
+        m_Portals[1] = static_cast<TestPortal*>(Object::CreateObjectByClassID(41, 0, kMemBaseObject, CreateAndRegister));
+        m_Portals[0]->open = true;
+    }
+    void TearDown() override
+    {
+        DestroySingleObject(m_Portals[0]);
+        DestroySingleObject(m_Portals[1]);
+        SceneTests::TearDown();
+    }
+    MeshRenderer* R(int i) { return RendererOf(m_Objects3[i]); }
+    // Objects: 0 -> c, 1 -> b behind gate 0, 2 -> a missing renderer, 3 -> a behind gate 1.
+    void Load(bool frustumTested = false, float hiddenBeyondZ = 1000.0f)
+    {
+        Scene().GetPVSObjects().clear();
+        Scene().GetPVSObjects().push_back(PPtr<Renderer>(R(2)));
+        Scene().GetPVSObjects().push_back(PPtr<Renderer>(R(0)));
+        Scene().GetPVSObjects().push_back(PPtr<Renderer>());
+        Scene().GetPVSObjects().push_back(PPtr<Renderer>(R(1)));
+        Scene().GetPVSPortals().clear();
+        for (TestPortal* portal : m_Portals)
+        {
+            OcclusionPortalReference reference;
+            reference.instanceID = portal->GetInstanceID();
+            Scene().GetPVSPortals().push_back(reference);
+        }
+        const std::vector<uint8_t> bytes = TestOcclusionKit::Encode({ { 0, -1 }, { 3, 0 }, { 2, -1 }, { 1, 1 } }, { 4, 5 }, frustumTested, hiddenBeyondZ);
+        Scene().SetOcclusionData(bytes.data(), bytes.size());
+        Scene().AwakeAfterLoad(0);
+        Scene().PrepareCameraCull();
+    }
+    SceneCullingParameters Occluded()
+    {
+        SceneCullingParameters view = BoxView();
+        view.useOcclusionCulling = true;
+        return view;
+    }
+
+    TestOcclusionKit m_Kit;
+    Vorna::GameObject* m_Objects3[3] = {};
+    TestPortal* m_Portals[2] = {};
+};
+
+TEST_F(SceneOcclusionTests, ObjectsTakeTheirIndicesAndMissingOnesGetPlaceholders)
+{
+    Load();
+    ASSERT_TRUE(Scene().HasOcclusionQuery());
+    ASSERT_EQ(4, Scene().GetNodeCount());
+    EXPECT_EQ(static_cast<BaseRenderer*>(R(2)), Scene().GetNode(0).renderer);
+    EXPECT_EQ(static_cast<BaseRenderer*>(R(1)), Scene().GetNode(1).renderer);
+    EXPECT_EQ(nullptr, Scene().GetNode(2).renderer);
+    EXPECT_EQ(static_cast<BaseRenderer*>(R(0)), Scene().GetNode(3).renderer);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(i, Scene().GetNode(i).pvsHandle);
+    EXPECT_EQ(0, R(2)->GetSceneHandle());
+    EXPECT_EQ(1, R(1)->GetSceneHandle());
+    EXPECT_EQ(3, R(0)->GetSceneHandle());
+    EXPECT_EQ(0, m_Portals[0]->portalIndex);
+    EXPECT_EQ(1, m_Portals[1]->portalIndex);
+    ASSERT_NE(nullptr, Scene().GetGateStates());
+    EXPECT_EQ(1u, Scene().GetGateStates()[0]);
+
+    // Removing an object's renderer leaves a placeholder; the indices stay.
+    DestroyNow(m_Objects3[1]);
+    ASSERT_EQ(4, Scene().GetNodeCount());
+    EXPECT_EQ(nullptr, Scene().GetNode(1).renderer);
+    EXPECT_EQ(3, R(0)->GetSceneHandle());
+
+    // Without data the placeholders go and every renderer keeps a valid handle.
+    Scene().SetOcclusionData(nullptr, 0);
+    EXPECT_FALSE(Scene().HasOcclusionQuery());
+    ASSERT_EQ(2, Scene().GetNodeCount());
+    EXPECT_EQ(static_cast<BaseRenderer*>(R(0)), Scene().GetNode(R(0)->GetSceneHandle()).renderer);
+    EXPECT_EQ(static_cast<BaseRenderer*>(R(2)), Scene().GetNode(R(2)->GetSceneHandle()).renderer);
+    EXPECT_EQ(0, m_Kit.liveData);
+    EXPECT_EQ(0, m_Kit.liveQueries);
+}
+
+TEST_F(SceneOcclusionTests, GatesDecideAndPortalStatesChangeThem)
+{
+    Load();
+    EXPECT_EQ((Names{ "b", "c" }), Cull(Occluded()));
+    EXPECT_EQ(1, m_Kit.queries);
+    EXPECT_EQ(1u, m_Kit.lastMode);
+    EXPECT_EQ(0, m_Kit.liveBuffers);
+    // Without the switch the frustum alone decides.
+    EXPECT_EQ((Names{ "a", "b", "c" }), Cull(BoxView()));
+    EXPECT_EQ(1, m_Kit.queries);
+
+    Scene().SetPortalState(1, true);
+    Scene().SetPortalState(0, false);
+    EXPECT_EQ((Names{ "a", "c" }), Cull(Occluded()));
+    LogRecorder log;
+    Scene().SetPortalState(2, true);
+    Scene().SetPortalState(-1, true);
+    EXPECT_EQ(2u, log.Count("Invalid portal index"));
+    EXPECT_EQ(2u, Scene().GetGateStates()[0]);
+}
+
+TEST_F(SceneOcclusionTests, ListedObjectsMeetTheFrustumUnlessTheKitTestedThem)
+{
+    TransformOf(m_Objects3[2])->SetPosition(Vector3f(0, 0, -10));
+    Load(false);
+    EXPECT_EQ((Names{ "b" }), Cull(Occluded()));
+    Load(true);
+    EXPECT_EQ((Names{ "b", "c" }), Cull(Occluded()));
+}
+
+TEST_F(SceneOcclusionTests, RenderersAfterTheObjectsAskTheBuffer)
+{
+    Load(false, 20.0f);
+    Vorna::GameObject* nearObject = Rendered("near", Vector3f(0, 0, 15));
+    Vorna::GameObject* farObject = Rendered("far", Vector3f(0, 0, 30));
+    Renderer::ProcessChangedTransforms();
+    EXPECT_LE(4, RendererOf(nearObject)->GetSceneHandle());
+    EXPECT_LE(4, RendererOf(farObject)->GetSceneHandle());
+    EXPECT_EQ((Names{ "b", "c", "near" }), Cull(Occluded()));
+    // Extra planes beyond the six go to the kit's camera.
+    SceneCullingParameters view = Occluded();
+    view.cullingPlanes[6] = Plane(0, 0, 1, 0);
+    view.cullingPlaneCount = 7;
+    Cull(view);
+    EXPECT_EQ(1, m_Kit.lastExtraPlanes);
+}
+
+TEST_F(SceneOcclusionTests, UnusableDataLeavesFrustumCulling)
+{
+    const uint8_t junk[] = { 'T', 'O', 'C', 'C', 9, 0, 0, 0 };
+    Scene().SetOcclusionData(junk, sizeof(junk));
+    Scene().AwakeAfterLoad(0);
+    Scene().PrepareCameraCull();
+    EXPECT_FALSE(Scene().HasOcclusionQuery());
+    EXPECT_EQ(3, Scene().GetNodeCount());
+    EXPECT_EQ((Names{ "a", "b", "c" }), Cull(Occluded()));
+    Scene().SetPortalState(0, true);
+}
+
+TEST_F(SceneOcclusionTests, ADestroyedSceneTellsItsRenderersOnce)
+{
+    LogRecorder log;
+    DestroySingleObject(m_Scene);
+    m_Scene = static_cast<Vorna::Scene*>(CreateDefaultManager(Vorna::Scene::GetClassIDStatic()));
+    SetManager(ManagerTable::kScene, m_Scene);
+    EXPECT_EQ(1u, log.Count("Scene is being destroyed while there are hidden renderers that are using it. This is likely an editor script "
+                            "creating objects with hideFlags and leaving them enabled."));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(kInvalidSceneHandle, R(i)->GetSceneHandle());
 }
 } // namespace
