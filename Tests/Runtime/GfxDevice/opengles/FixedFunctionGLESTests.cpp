@@ -245,3 +245,25 @@ TEST_F(FixedFunctionGLESTest, AWhiteQuadFacingTheLightTakesItsColour)
     LightFrom(sinf(angle), 0, cosf(angle), color);
     ExpectPixelNear(DrawLitQuad(), 128, 64, 32, 255, 1);
 }
+
+TEST_F(FixedFunctionGLESTest, AQuadBeyondLinearFogEndTakesTheFogColour)
+{
+    ResetView();
+    const float black[4] = {0, 0, 0, 1};
+    Device().Clear(kGfxClearAll, black, 1.0f, 0);
+    Device().ImmediateColor(1, 1, 1, 1);
+    FogParams fog;
+    fog.mode = kFogLinear;
+    fog.start = 0.1f;
+    fog.end = 0.4f;
+    fog.color[0] = 0.0f;
+    fog.color[1] = 0.0f;
+    fog.color[2] = 1.0f;
+    fog.color[3] = 1.0f;
+    Device().EnableFog(fog);
+    DrawImmediateQuad(-0.5f);
+    ExpectPixelNear(ReadPixelRGBA(32, 32), 0, 0, 255, 255, 1);
+    Device().DisableFog();
+    DrawImmediateQuad(-0.5f);
+    ExpectPixelNear(ReadPixelRGBA(32, 32), 255, 255, 255, 255, 0);
+}
