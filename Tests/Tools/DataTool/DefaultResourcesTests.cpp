@@ -183,7 +183,7 @@ TEST_F(DefaultResourcesTests, TheDiffuseProgramsCompileAndKeepOnePrecisionPerUni
         ReadStringFromFile(&messages, m_Folder / "glslang.txt");
         EXPECT_EQ(0, status) << messages << "\n" << text;
     }
-    EXPECT_EQ(4, programs);
+    EXPECT_EQ(5, programs);
 }
 
 TEST_F(DefaultResourcesTests, PrimitiveMeshesHaveTheirSizesAndFaceOutwards)
