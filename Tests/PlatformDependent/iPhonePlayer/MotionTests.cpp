@@ -1,6 +1,5 @@
 #include "Tests/PlatformDependent/iPhonePlayer/InputTestSupport.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -40,43 +39,59 @@ TEST_F(AccelerationTest, SamplesOfOneFrameFormItsListAndTheFirstHasNoDeltaTime)
     EXPECT_EQ(0, GetAcceleration().x);
 }
 
-// Samples at 60 Hz on their own thread, frames at 30 Hz on this one; run under ThreadSanitizer.
-// Each sample carries its number in x.
-TEST_F(AccelerationTest, SamplesFromAnotherThreadGiveAboutTwoEventsAFrame)
+// Samples from their own thread while frames read them on this one; run under ThreadSanitizer.
+// Each sample carries its number in x and a time stamp 1/60 s after the previous one. However
+// the two threads are scheduled, a frame's list is a run of consecutive samples, each with the
+// time since the one before, and a later frame's run starts where an earlier one started or
+// after it; once the sensor stops, the list ends with its last sample.
+TEST_F(AccelerationTest, SamplesFromAnotherThreadFormRunsOfConsecutiveSamplesInOrder)
 {
-    const int kFrames = 24;
-    std::atomic<bool> stop{false};
+    const int kSamples = 120;
+    std::atomic<bool> done{false};
     PlayerEntryPoints& entries = GetPlayerEntryPoints();
-    const auto start = std::chrono::steady_clock::now();
     std::thread sensor([&] {
-        for (int i = 0; !stop; ++i)
+        for (int i = 0; i < kSamples; ++i)
         {
             entries.queueAcceleration(float(i), 0, -1, 100.0 + i / 60.0);
-            std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 1000000 / 60));
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
+        done = true;
     });
-    std::vector<size_t> counts;
-    for (int frame = 1; frame <= kFrames; ++frame)
-    {
-        // Half a sample period off the sample times, so each frame's list is complete when read.
-        std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / 30 + 1000000 / 120));
-        AdvanceTouchPhases();
+    auto readRun = [](float& first, float& last) {
         const size_t count = GetAccelerationCount();
-        counts.push_back(count);
         for (size_t i = 0; i < count; ++i)
         {
             const Acceleration a = GetAccelerationEvent(i);
+            if (i == 0)
+                first = a.acc.x;
+            else
+                EXPECT_EQ(last + 1, a.acc.x) << "gap in a frame's list";
+            last = a.acc.x;
             if (a.acc.x == 0)
                 EXPECT_EQ(0, a.deltaTime);
             else
                 EXPECT_NEAR(1.0 / 60, a.deltaTime, 1e-4) << "sample " << a.acc.x;
             EXPECT_EQ(-1, a.acc.z);
         }
+        return count;
+    };
+    float previousFirst = -1;
+    while (!done)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        AdvanceTouchPhases();
+        float first = -1, last = -1;
+        if (readRun(first, last) > 0)
+        {
+            EXPECT_LE(previousFirst, first);
+            previousFirst = first;
+        }
     }
-    stop = true;
     sensor.join();
-    std::sort(counts.begin(), counts.end());
-    EXPECT_EQ(2u, counts[counts.size() / 2]);
+    float first = -1, last = -1;
+    ASSERT_GT(readRun(first, last), 0u);
+    EXPECT_LE(previousFirst, first);
+    EXPECT_EQ(float(kSamples - 1), last);
 }
 
 class GyroscopeTest : public InputLayerTest
