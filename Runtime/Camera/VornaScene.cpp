@@ -142,7 +142,7 @@ void Scene::Transfer(TransferFunction& transfer)
     transfer.Transfer(data, "m_PVSData");
     if (transfer.IsReading())
         SetOcclusionData(data.data(), data.size());
-    transfer.Transfer(m_QueryMode, "m_QueryMode");
+    transfer.TransferWithTypeString(m_QueryMode, "m_QueryMode", "UInt32", kNoTransferFlags);
     transfer.Transfer(m_PVSObjectsArray, "m_PVSObjectsArray");
     transfer.Transfer(m_PVSPortalsArray, "m_PVSPortalsArray");
 }

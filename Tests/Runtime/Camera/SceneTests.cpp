@@ -10,8 +10,10 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Serialize/TransferFunctions/TypeTreeTransfer.h"
 #include "Tests/Runtime/Camera/RendererTestSupport.h"
 #include "Tests/Runtime/Camera/TestOcclusionKit.h"
+#include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace RendererTest;
@@ -376,5 +378,41 @@ TEST_F(SceneOcclusionTests, ADestroyedSceneTellsItsRenderersOnce)
                             "creating objects with hideFlags and leaving them enabled."));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(kInvalidSceneHandle, R(i)->GetSceneHandle());
+}
+} // namespace
+
+namespace
+{
+TEST_F(SceneOcclusionTests, TheBakedDataIsWrittenFromTheKitsObject)
+{
+    Load();
+    const std::vector<uint8_t> expected = TestOcclusionKit::Encode({ { 0, -1 }, { 3, 0 }, { 2, -1 }, { 1, 1 } }, { 4, 5 }, false, 1000.0f);
+    Scene().SetQueryMode(3);
+    dynamic_array<UInt8> bytes = WriteField(Scene());
+    Vorna::Scene* copy = static_cast<Vorna::Scene*>(Object::CreateObjectByClassID(Vorna::Scene::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    EXPECT_EQ(bytes.size(), ReadField(*copy, bytes));
+    EXPECT_EQ(2, m_Kit.liveData);
+    EXPECT_EQ(4u, copy->GetPVSObjects().size());
+    EXPECT_EQ(2u, copy->GetPVSPortals().size());
+    EXPECT_EQ(m_Portals[1]->GetInstanceID(), copy->GetPVSPortals()[1].instanceID);
+    dynamic_array<UInt8> again = WriteField(*copy);
+    EXPECT_EQ(AsInts(bytes), AsInts(again));
+    DestroySingleObject(copy);
+    EXPECT_EQ(1, m_Kit.liveData);
+
+    TypeTree tree;
+    TypeTreeTransfer transfer(tree, 0, nullptr, 0);
+    Scene().TransferTypeTree(transfer);
+    ASSERT_NE(nullptr, tree.FindDescendant("m_PVSData"));
+    EXPECT_EQ("vector", tree.FindDescendant("m_PVSData")->m_Type);
+    EXPECT_EQ("UInt32", tree.FindDescendant("m_QueryMode")->m_Type);
+    ASSERT_NE(nullptr, tree.FindDescendant("m_PVSPortalsArray"));
+    std::string described = DescribeTree(*tree.FindDescendant("m_PVSPortalsArray"));
+    EXPECT_NE(std::string::npos, described.find("PPtr<OcclusionPortal>"));
+    described = DescribeTree(*tree.FindDescendant("m_PVSObjectsArray"));
+    EXPECT_NE(std::string::npos, described.find("PPtr<Renderer>"));
+    // The data bytes follow their length, just after the manager's own fields.
+    const std::vector<UInt8> written(bytes.begin(), bytes.end());
+    EXPECT_NE(written.end(), std::search(written.begin(), written.end(), expected.begin(), expected.end()));
 }
 } // namespace

@@ -1,12 +1,19 @@
 #include "Runtime/Filters/Renderer.h"
 
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "Runtime/Camera/VornaScene.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Serialize/SerializedNames.h"
+#include "Runtime/Serialize/TransferFunctions/TypeTreeTransfer.h"
 #include "Tests/Runtime/Camera/RendererTestSupport.h"
+#include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace RendererTest;
@@ -165,5 +172,54 @@ TEST_F(RendererTests, TheDefaultStaticBatchRootPlacesBatchedRenderers)
     EXPECT_EQ(TransformOf(m_Object), m_Renderer->GetEffectiveTransform());
     GetEngineSetupHooks().destroyDefaultTransform();
     EXPECT_EQ(nullptr, Renderer::GetDefaultStaticBatchRoot());
+}
+} // namespace
+
+namespace
+{
+// Type, name and the hide-in-editor and simple-editor bits of each field.
+std::vector<std::string> ChildNames(const TypeTree& tree)
+{
+    std::vector<std::string> names;
+    for (const TypeTree& child : tree)
+        names.push_back(child.m_Type + " " + child.m_Name + " " + std::to_string(child.m_MetaFlag & UInt32(kHideInEditorMask | kSimpleEditorMask)));
+    return names;
+}
+
+TEST_F(RendererTests, SerializedFieldsInTheirOrder)
+{
+    TypeTree tree;
+    TypeTreeTransfer transfer(tree, 0, nullptr, 0);
+    m_Renderer->TransferTypeTree(transfer);
+    EXPECT_EQ((std::vector<std::string>{ "PPtr<GameObject> m_GameObject 1", "bool m_Enabled 1", "bool m_CastShadows 0", "bool m_ReceiveShadows 0",
+                                         "UInt8 m_LightmapIndex 1", "Vector4f m_LightmapTilingOffset 1", "vector m_Materials 0",
+                                         "vector m_SubsetIndices 1", "PPtr<Transform> m_StaticBatchRoot 1", "bool m_UseLightProbes 0",
+                                         "PPtr<Transform> m_LightProbeAnchor 0" }),
+              ChildNames(tree));
+
+    // Written and read back into a new renderer.
+    m_Renderer->SetMaterialCount(2);
+    m_Renderer->SetSubsetIndex(1, 3);
+    m_Renderer->SetLightmapIndex(12);
+    m_Renderer->SetLightmapTilingOffset(Vector4f(0.5f, 0.5f, 0.25f, 0));
+    m_Renderer->SetCastShadows(false);
+    dynamic_array<UInt8> bytes = WriteField(*m_Renderer);
+    MeshRenderer* copy = static_cast<MeshRenderer*>(Object::CreateObjectByClassID(MeshRenderer::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    EXPECT_EQ(bytes.size(), ReadField(*copy, bytes));
+    EXPECT_EQ(12, copy->GetLightmapIndex());
+    EXPECT_FALSE(copy->GetCastShadows());
+    EXPECT_TRUE(copy->GetReceiveShadows());
+    EXPECT_EQ(2, copy->GetMaterialCount());
+    EXPECT_EQ(3, copy->GetSubsetIndex(1));
+    EXPECT_EQ(Vector4f(0.5f, 0.5f, 0.25f, 0), copy->GetLightmapST());
+    DestroySingleObject(copy);
+
+    TypeTree filterTree;
+    TypeTreeTransfer filterTransfer(filterTree, 0, nullptr, 0);
+    m_Object->QueryComponent<MeshFilter>()->TransferTypeTree(filterTransfer);
+    EXPECT_EQ((std::vector<std::string>{ "PPtr<GameObject> m_GameObject 1", "PPtr<Mesh> m_Mesh 2048" }), ChildNames(filterTree));
+    EXPECT_EQ((std::set<std::string>{ "m_LodMesh" }), GetFieldRenames("MeshFilter", "m_Mesh"));
+    const std::vector<std::string> conversions = GetTypeNameConversions("PPtr<LodMesh>");
+    EXPECT_NE(conversions.end(), std::find(conversions.begin(), conversions.end(), "PPtr<Mesh>"));
 }
 } // namespace
