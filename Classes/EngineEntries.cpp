@@ -19,6 +19,7 @@
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -307,6 +308,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
     RegisterRendererClasses();
+    RegisterCameraClasses();
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;
@@ -353,4 +355,5 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallShaderAssetHooks();
     InstallBuiltinResourceHooks();
     InstallRendererHooks();
+    InstallCameraHooks();
 }

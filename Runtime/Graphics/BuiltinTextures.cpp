@@ -3,6 +3,7 @@
 #include <math.h>
 #include <string>
 
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/CubemapTexture.h"
@@ -18,9 +19,10 @@ namespace
 const int kBuiltinHideFlags = 13;
 
 bool s_Initialized = false;
-Texture2D* s_WhiteTexture = nullptr;
-Texture2D* s_AttenuationTexture = nullptr;
-Texture2D* s_SpotCookie = nullptr;
+// Held by instance ID: an engine clean-up destroys them with every other object.
+PPtr<Texture2D> s_WhiteTexture;
+PPtr<Texture2D> s_AttenuationTexture;
+PPtr<Texture2D> s_SpotCookie;
 TextureID s_BlackTextureID;
 TextureID s_Default2DID;
 TextureID s_Default3DID;
@@ -154,12 +156,13 @@ Cubemap* CreateBuiltinCubemap(int size, int format, BuiltinTextureFill* fill)
 
 void InitializeBuiltinTextures()
 {
-    if (s_Initialized)
+    if (s_Initialized && s_WhiteTexture.Resolve() != nullptr)
         return;
     s_Initialized = true;
 
-    s_WhiteTexture = CreateBuiltinTexture2D(4, 4, kTexFormatRGBA32, FillWhite, false);
-    Bind(*s_WhiteTexture, "white");
+    Texture2D* white = CreateBuiltinTexture2D(4, 4, kTexFormatRGBA32, FillWhite, false);
+    s_WhiteTexture = white;
+    Bind(*white, "white");
 
     Texture2D* black = CreateBuiltinTexture2D(4, 4, kTexFormatRGBA32, FillBlack, false);
     s_BlackTextureID = black->GetTextureID();
@@ -186,11 +189,13 @@ void InitializeBuiltinTextures()
     Bind(*dither, "_DitherMaskLOD");
 
     const int attenuationFormat = gGraphicsCaps.supportsTextureFormat[kTexFormatAlpha16] ? kTexFormatAlpha16 : kTexFormatAlpha8;
-    s_AttenuationTexture = CreateBuiltinTexture2D(1024, 1, attenuationFormat, FillAttenuation, false);
-    s_AttenuationTexture->SetWrapMode(kTexWrapClamp);
+    Texture2D* attenuation = CreateBuiltinTexture2D(1024, 1, attenuationFormat, FillAttenuation, false);
+    attenuation->SetWrapMode(kTexWrapClamp);
+    s_AttenuationTexture = attenuation;
 
-    s_SpotCookie = CreateBuiltinTexture2D(64, 64, kTexFormatAlpha8, FillRoundFalloff, false);
-    s_SpotCookie->SetWrapMode(kTexWrapClamp);
+    Texture2D* spotCookie = CreateBuiltinTexture2D(64, 64, kTexFormatAlpha8, FillRoundFalloff, false);
+    spotCookie->SetWrapMode(kTexWrapClamp);
+    s_SpotCookie = spotCookie;
 
     s_Default2DID = CreateBuiltinTexture2D(16, 16, kTexFormatRGBA32, FillDefault, false)->GetTextureID();
     if (gGraphicsCaps.has3DTextures)
@@ -201,7 +206,7 @@ void InitializeBuiltinTextures()
 
 Texture2D* GetWhiteTexture()
 {
-    return s_WhiteTexture;
+    return s_WhiteTexture.Resolve();
 }
 
 TextureID GetBlackTextureID()
@@ -211,12 +216,12 @@ TextureID GetBlackTextureID()
 
 Texture2D* GetAttenuationTexture()
 {
-    return s_AttenuationTexture;
+    return s_AttenuationTexture.Resolve();
 }
 
 Texture2D* GetDefaultSpotCookie()
 {
-    return s_SpotCookie;
+    return s_SpotCookie.Resolve();
 }
 
 TextureID GetBuiltinDefaultTextureID(int dimension)

@@ -12,7 +12,7 @@ class Cubemap;
 typedef void BuiltinTextureFill(uint8_t* pixel, int x, int y, int z, int bytesPerPixel);
 
 // Creates the engine's built-in textures and binds them to the device's built-in properties;
-// later calls do nothing.
+// later calls do nothing while they exist (an engine clean-up destroys them).
 void InitializeBuiltinTextures();
 
 Texture2D* GetWhiteTexture();

@@ -1,7 +1,9 @@
 #include "Runtime/Graphics/DrawUtil.h"
 
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/Shaders/ShaderRuntimeHooks.h"
 
 void DrawMeshSubsetVBO(const ChannelAssigns& channels, Mesh& mesh, VBO& vbo, uint32_t missingChannels, int subMeshIndex)
 {
@@ -21,4 +23,31 @@ void DrawMeshSubset(const ChannelAssigns& channels, Mesh& mesh, int subMeshIndex
     VBO* vbo = mesh.GetUpdatedVBO(channels.GetSourceMap(), missing);
     if (vbo != nullptr)
         DrawMeshSubsetVBO(channels, mesh, *vbo, missing, subMeshIndex);
+}
+
+void DrawMeshWithMatrix(const ChannelAssigns& channels, Mesh& mesh, const Matrix4x4f& matrix, int subMeshIndex, int transformType)
+{
+    GfxDevice& device = GetGfxDevice();
+    const Matrix4x4f savedView = device.GetViewMatrix();
+    const Matrix4x4f savedWorld = device.GetWorldMatrix();
+    const ShaderRuntimeHooks& hooks = GetShaderRuntimeHooks();
+    Camera* camera = hooks.getCurrentCamera ? hooks.getCurrentCamera() : nullptr;
+    if (camera && hooks.getWorldToCameraMatrix)
+    {
+        Matrix4x4f view;
+        hooks.getWorldToCameraMatrix(camera, view);
+        device.SetViewMatrix(view);
+    }
+    device.SetWorldMatrixAndType(matrix, transformType);
+    if (subMeshIndex == -1)
+    {
+        for (int i = 0; i < mesh.GetSubMeshCount(); ++i)
+            DrawMeshSubset(channels, mesh, i);
+    }
+    else
+    {
+        DrawMeshSubset(channels, mesh, subMeshIndex);
+    }
+    device.SetViewMatrix(savedView);
+    device.SetWorldMatrix(savedWorld);
 }

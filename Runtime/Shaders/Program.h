@@ -30,6 +30,7 @@ public:
 
     int GetSubProgramCount() const { return m_Count; }
     SubProgram* GetSubProgram(int i) const { return m_SubPrograms[i]; }
+    const ShaderKeywordSet& GetSubProgramKeywords(int i) const { return m_Keywords[i]; }
     bool UsesShadowKeywords() const { return m_UsesShadowKeywords; }
 
 private:

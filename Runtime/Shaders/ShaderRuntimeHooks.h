@@ -22,6 +22,7 @@ struct ShaderRuntimeHooks
     // Camera::GetRenderRectangle.
     Rectf (*getRenderRectangle)(Camera* camera);
     void (*getProjectionMatrix)(Camera* camera, Matrix4x4f& outMatrix);
+    void (*getWorldToCameraMatrix)(Camera* camera, Matrix4x4f& outMatrix);
     // The camera's "m_HDR" setting and its high-dynamic-range-in-effect flag both set.
     bool (*rendersHDR)(Camera* camera);
 

@@ -50,6 +50,26 @@ namespace
     return ::testing::AssertionSuccess();
 }
 
+// How many pixels of the PNG differ from the colour; -1 when it does not decode.
+int PixelsOtherThan(const std::string& path, int r, int g, int b, int a)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return -1;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
+    const bool read = png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    if (!read)
+        return -1;
+    int other = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        if (rgba[i] != r || rgba[i + 1] != g || rgba[i + 2] != b || rgba[i + 3] != a)
+            ++other;
+    return other;
+}
+
 bool WriteText(const std::string& text, const std::string& path)
 {
     return WriteBytesToFile(text.data(), text.size(), path);
@@ -170,6 +190,17 @@ TEST(PlayerProcess, TheSampleDataRunsItsFramesThenQuitsThroughTheQuitPath)
     EXPECT_EQ(std::string::npos, run.err.find("vorna-player:")) << run.err;
     EXPECT_TRUE(IsPNGOfSize(capture, 320, 480));
     EXPECT_TRUE(IsOpaquePNG(capture));
+}
+
+TEST(PlayerProcess, TheSampleCameraFillsTheCapturedFrameWithItsBackground)
+{
+    TempFolder folder;
+    const std::string capture = folder / "F.png";
+    const playertest::PlayerRun run = RunPlayer(folder, "--headless --frames 2 --size 128x128 --bundle " + Quoted(TestBuildFolder()) +
+                                                            " --capture " + Quoted(capture));
+    EXPECT_EQ(0, run.status) << run.out << run.err;
+    EXPECT_TRUE(IsPNGOfSize(capture, 128, 128));
+    EXPECT_EQ(0, PixelsOtherThan(capture, 49, 77, 121, 255));
 }
 
 TEST(PlayerProcess, TheSampleDataRunsOnTheES2Device)

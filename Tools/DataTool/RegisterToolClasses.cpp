@@ -1,5 +1,6 @@
 #include "Tools/DataTool/RegisterToolClasses.h"
 
+#include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/RendererRegistration.h"
@@ -38,6 +39,7 @@ void RegisterToolClasses()
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
     RegisterRendererClasses();
+    RegisterCameraClasses();
     RegisterAllClasses();
     if (!IsGfxDevice())
         SetGfxDevice(new ToolGfxDevice());

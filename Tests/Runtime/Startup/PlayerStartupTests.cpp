@@ -100,7 +100,7 @@ TEST_F(PlayerStartupTests, StartsOnTheFivePreloadedManagersAndDefaultsTheRest)
 
     RenderSettings* settings = CastByClassID<RenderSettings>(GetManager(ManagerTable::kRenderSettings));
     ASSERT_NE(nullptr, settings);
-    EXPECT_FLOAT_EQ(0.5f, settings->m_FogDensity);
+    EXPECT_FLOAT_EQ(0.5f, settings->GetFogDensity());
     EXPECT_EQ(1, Object::FindAllDerivedObjects(RenderSettings::GetClassIDStatic(), NULL, false));
 
     Vorna::GameObject* first = FindGameObject("FirstLevelObject");
@@ -188,7 +188,7 @@ TEST_F(PlayerStartupTests, KeptObjectsSurviveALevelSwitchAndTheNewLevelIsTold)
     RenderSettings* settings = CastByClassID<RenderSettings>(GetManager(ManagerTable::kRenderSettings));
     ASSERT_NE(nullptr, settings);
     EXPECT_STREQ("RenderSettings", settings->GetName());
-    EXPECT_FLOAT_EQ(0.0f, settings->m_FogDensity);
+    EXPECT_FLOAT_EQ(0.01f, settings->GetFogDensity());
 
     // Level 0 loaded again by a script is told, with 0.
     LoadLevelNow(NULL, 0);

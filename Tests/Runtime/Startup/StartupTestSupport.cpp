@@ -6,9 +6,13 @@
 
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Export/ApplicationBindings.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/RendererRegistration.h"
+#include "Runtime/Graphics/CubemapTexture.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -33,28 +37,11 @@
 #include "Tools/DataTool/DataFileBuilder.h"
 
 template<class TransferFunction>
-void RenderManager::Transfer(TransferFunction& transfer)
-{
-    Super::Transfer(transfer);
-}
-
-template<class TransferFunction>
-void RenderSettings::Transfer(TransferFunction& transfer)
-{
-    Super::Transfer(transfer);
-    transfer.Transfer(m_FogDensity, "m_FogDensity");
-}
-
-template<class TransferFunction>
 void StartupProbe::Transfer(TransferFunction& transfer)
 {
     Super::Transfer(transfer);
 }
 
-IMPLEMENT_CLASS(RenderManager)
-IMPLEMENT_OBJECT_SERIALIZE(RenderManager)
-IMPLEMENT_CLASS(RenderSettings)
-IMPLEMENT_OBJECT_SERIALIZE(RenderSettings)
 IMPLEMENT_CLASS_HAS_POSTINIT(StartupProbe)
 IMPLEMENT_OBJECT_SERIALIZE(StartupProbe)
 
@@ -220,8 +207,12 @@ public:
         GetTimeManagerHooks().sleep = [](double seconds) { s_Clock += seconds; };
         ResetPlayerLoopHooks();
 
-        ASSERT_TRUE(SetClassRegistrationFunction(30, &RegisterClass_RenderManager, &RenderManager::RegisterClassRecord));
-        ASSERT_TRUE(SetClassRegistrationFunction(104, &RegisterClass_RenderSettings, &RenderSettings::RegisterClassRecord));
+        // The level's render settings make the built-in textures, as in the player.
+        ASSERT_TRUE(SetClassRegistrationFunction(Texture::GetClassIDStatic(), &RegisterClass_Texture, &Texture::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(Texture2D::GetClassIDStatic(), &RegisterClass_Texture2D, &Texture2D::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord));
+        ASSERT_TRUE(SetClassRegistrationFunction(Cubemap::GetClassIDStatic(), &RegisterClass_Cubemap, &Cubemap::RegisterClassRecord));
+        RegisterCameraClasses();
         ASSERT_TRUE(SetClassRegistrationFunction(157, &RegisterClass_LightmapSettings, &LightmapSettings::RegisterClassRecord));
         RegisterRendererClasses();
         InstallRendererHooks();

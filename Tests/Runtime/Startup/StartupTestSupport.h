@@ -7,35 +7,14 @@
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include <nlohmann/json.hpp>
 
 #include "Tools/DataTool/TypeTreeJson.h"
-
-// Stands in for the render manager until it is built: no fields, like the real one in this player.
-class RenderManager : public GlobalGameManager
-{
-    REGISTER_DERIVED_CLASS(RenderManager, GlobalGameManager, 30)
-    DECLARE_OBJECT_SERIALIZE(RenderManager)
-
-public:
-    RenderManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
-};
-
-// Stands in for the level's render settings: one field tells a loaded one from a default one.
-class RenderSettings : public LevelGameManager
-{
-    REGISTER_DERIVED_CLASS(RenderSettings, LevelGameManager, 104)
-    DECLARE_OBJECT_SERIALIZE(RenderSettings)
-
-public:
-    RenderSettings(MemLabelId label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
-    void Reset() override { m_FogDensity = 0.0f; }
-
-    float m_FogDensity = 0.0f;
-};
 
 // Records the player's messages it receives: "OnApplicationPause", "OnApplicationQuit" and
 // "OnLevelWasLoaded"; cancels the quit while CancelQuits() is set.

@@ -1,0 +1,204 @@
+#include "Runtime/Camera/CameraSetup.h"
+
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/LightHooks.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/Skybox.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Misc/CaptureScreenshot.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Shaders/ShaderRuntimeHooks.h"
+
+namespace
+{
+void RenderOffscreenCameras()
+{
+    if (RenderManager* manager = GetRenderManagerPtr())
+        manager->RenderOffscreenCameras();
+}
+
+void RenderOnscreenCameras()
+{
+    if (RenderManager* manager = GetRenderManagerPtr())
+        manager->RenderCameras();
+}
+
+void SetWindowRect(float x, float y, float width, float height)
+{
+    if (RenderManager* manager = GetRenderManagerPtr())
+        manager->SetWindowRect(Rectf(x, y, width, height));
+}
+
+Camera* CurrentCamera()
+{
+    RenderManager* manager = GetRenderManagerPtr();
+    return manager ? manager->GetCurrentCamera() : NULL;
+}
+
+Rectf ScreenViewportRect(Camera* camera)
+{
+    return camera ? camera->GetScreenViewportRect() : Rectf();
+}
+
+Rectf RenderRectangle(Camera* camera)
+{
+    return camera ? camera->GetRenderRectangle() : Rectf();
+}
+
+void ProjectionMatrix(Camera* camera, Matrix4x4f& outMatrix)
+{
+    outMatrix = camera ? camera->GetProjectionMatrix() : Matrix4x4f::identity;
+}
+
+void WorldToCameraMatrix(Camera* camera, Matrix4x4f& outMatrix)
+{
+    outMatrix = camera ? camera->GetWorldToCameraMatrix() : Matrix4x4f::identity;
+}
+
+bool RendersHDR(Camera* camera)
+{
+    return camera && camera->GetHDR() && camera->IsUsingHDR();
+}
+
+LightManager* SettingsLightManager()
+{
+    RenderSettings* settings = GetRenderSettingsPtr();
+    return settings ? &settings->GetLightManager() : NULL;
+}
+
+Texture* SettingsSpotCookie()
+{
+    RenderSettings* settings = GetRenderSettingsPtr();
+    return settings ? settings->GetSpotCookie() : NULL;
+}
+
+float SettingsHaloStrength()
+{
+    RenderSettings* settings = GetRenderSettingsPtr();
+    return settings ? settings->GetHaloStrength() : 0.0f;
+}
+
+float SettingsFlareStrength()
+{
+    RenderSettings* settings = GetRenderSettingsPtr();
+    return settings ? settings->GetFlareStrength() : 0.0f;
+}
+
+ColorRGBAf SettingsAmbientLight()
+{
+    RenderSettings* settings = GetRenderSettingsPtr();
+    return settings ? settings->GetAmbientLight() : ColorRGBAf(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+Camera* CameraByID(int instanceID)
+{
+    return PPtr<Camera>(instanceID).Resolve();
+}
+
+Rectf ShotWindowRect()
+{
+    RenderManager* manager = GetRenderManagerPtr();
+    return manager ? manager->GetWindowRect() : Rectf();
+}
+
+void ShotSceneCameras(std::vector<int>* cameras)
+{
+    cameras->clear();
+    if (RenderManager* manager = GetRenderManagerPtr())
+        cameras->assign(manager->GetOnscreenCameras().begin(), manager->GetOnscreenCameras().end());
+}
+
+bool ShotViewportRect(int instanceID, Rectf* rect)
+{
+    Camera* camera = CameraByID(instanceID);
+    if (camera)
+        *rect = camera->GetNormalizedViewportRect();
+    return camera != NULL;
+}
+
+void ShotSetViewportRect(int instanceID, const Rectf& rect)
+{
+    if (Camera* camera = CameraByID(instanceID))
+        camera->SetNormalizedViewportRect(rect);
+}
+
+bool ShotProjection(int instanceID, Rectf* pixelViewport, Matrix4x4f* projection, bool* orthographic)
+{
+    Camera* camera = CameraByID(instanceID);
+    if (camera == NULL)
+        return false;
+    camera->ResetProjectionMatrix();
+    *pixelViewport = camera->GetScreenViewportRect();
+    *projection = camera->GetProjectionMatrix();
+    *orthographic = camera->GetOrthographic();
+    return true;
+}
+
+void ShotSetProjection(int instanceID, const Matrix4x4f& projection)
+{
+    if (Camera* camera = CameraByID(instanceID))
+        camera->SetProjectionMatrix(projection);
+}
+
+void ShotResetProjection(int instanceID)
+{
+    if (Camera* camera = CameraByID(instanceID))
+        camera->ResetProjectionMatrix();
+}
+
+void AddToRenderObjectList(MonoBehaviourListNode& node)
+{
+    if (RenderManager* manager = GetRenderManagerPtr())
+        manager->GetOnRenderObjectList().push_back(node);
+}
+} // namespace
+
+void RegisterCameraClasses()
+{
+    SetClassRegistrationFunction(Camera::GetClassIDStatic(), &RegisterClass_Camera, &Camera::RegisterClassRecord);
+    SetClassRegistrationFunction(RenderManager::GetClassIDStatic(), &RegisterClass_RenderManager, &RenderManager::RegisterClassRecord);
+    SetClassRegistrationFunction(Skybox::GetClassIDStatic(), &RegisterClass_Skybox, &Skybox::RegisterClassRecord);
+    SetClassRegistrationFunction(RenderSettings::GetClassIDStatic(), &RegisterClass_RenderSettings, &RenderSettings::RegisterClassRecord);
+}
+
+void InstallCameraHooks()
+{
+    PlayerLoopHooks& loop = GetPlayerLoopHooks();
+    // The frame's first camera step is the off-screen list, its second the on-screen one.
+    loop.renderCameras = &RenderOffscreenCameras;
+    loop.renderSceneCameras = &RenderOnscreenCameras;
+    GetScreenManagerHooks().setWindowRect = &SetWindowRect;
+
+    ShaderRuntimeHooks& shaders = GetShaderRuntimeHooks();
+    shaders.getCurrentCamera = &CurrentCamera;
+    shaders.getScreenViewportRect = &ScreenViewportRect;
+    shaders.getRenderRectangle = &RenderRectangle;
+    shaders.getProjectionMatrix = &ProjectionMatrix;
+    shaders.getWorldToCameraMatrix = &WorldToCameraMatrix;
+    shaders.rendersHDR = &RendersHDR;
+    shaders.getSceneFogMode = &GetPublishedSceneFogMode;
+
+    LightRenderSettingsHooks& lights = GetLightRenderSettingsHooks();
+    lights.getLightManager = &SettingsLightManager;
+    lights.getSpotCookie = &SettingsSpotCookie;
+    lights.getHaloStrength = &SettingsHaloStrength;
+    lights.getFlareStrength = &SettingsFlareStrength;
+    lights.getAmbientLight = &SettingsAmbientLight;
+
+    ScreenshotCameraHooks& shots = GetScreenshotCameraHooks();
+    shots.getWindowRect = &ShotWindowRect;
+    shots.getSceneCameras = &ShotSceneCameras;
+    shots.getNormalizedViewportRect = &ShotViewportRect;
+    shots.setNormalizedViewportRect = &ShotSetViewportRect;
+    shots.getProjection = &ShotProjection;
+    shots.setProjectionMatrix = &ShotSetProjection;
+    shots.resetProjectionMatrix = &ShotResetProjection;
+
+    MonoBehaviourHooks behaviours = GetMonoBehaviourHooks();
+    behaviours.addToRenderObjectList = &AddToRenderObjectList;
+    SetMonoBehaviourHooks(behaviours);
+}

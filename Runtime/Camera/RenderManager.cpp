@@ -1,0 +1,218 @@
+#include "Runtime/Camera/RenderManager.h"
+
+#include <algorithm>
+
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+
+namespace
+{
+void RemoveID(RenderManager::CameraList& list, SInt32 id)
+{
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+
+Camera* ResolveCamera(SInt32 id)
+{
+    return PPtr<Camera>(id).Resolve();
+}
+} // namespace
+
+RenderManager::RenderManager(MemLabelId label, ObjectCreationMode mode)
+    : Super(label, mode), m_CurrentCamera(NULL), m_InsideRendering(0), m_WindowRect(0.0f, 0.0f, 128.0f, 128.0f),
+      m_SecondRect(0.0f, 0.0f, 128.0f, 128.0f), m_CurrentViewPort{0, 0, 128, 128}
+{
+}
+
+RenderManager::~RenderManager()
+{
+    m_OnRenderObjectScripts.clear();
+}
+
+template<class TransferFunction>
+void RenderManager::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+}
+
+IMPLEMENT_CLASS(RenderManager)
+IMPLEMENT_OBJECT_SERIALIZE(RenderManager)
+
+void RenderManager::AddCamera(Camera* camera)
+{
+    const SInt32 id = camera ? camera->GetInstanceID() : 0;
+    RemoveID(m_CamerasToRemove, id);
+    if (m_InsideRendering)
+    {
+        m_CamerasToAdd.push_back(id);
+        return;
+    }
+    RemoveID(m_CamerasToAdd, id);
+    RemoveID(m_Cameras, id);
+    RemoveID(m_OffScreenCameras, id);
+
+    CameraList& target = camera && camera->HasTargetTexture() ? m_OffScreenCameras : m_Cameras;
+    const float depth = camera ? camera->GetDepth() : 0.0f;
+    CameraList::iterator position = target.end();
+    for (CameraList::iterator it = target.begin(); it != target.end(); ++it)
+    {
+        Camera* other = ResolveCamera(*it);
+        if (other && other->GetDepth() > depth)
+        {
+            position = it;
+            break;
+        }
+    }
+    target.insert(position, id);
+}
+
+void RenderManager::RemoveCamera(Camera* camera)
+{
+    const SInt32 id = camera ? camera->GetInstanceID() : 0;
+    RemoveID(m_CamerasToAdd, id);
+    RemoveID(m_CamerasToRemove, id);
+    if (m_InsideRendering)
+    {
+        m_CamerasToRemove.push_back(id);
+    }
+    else
+    {
+        RemoveID(m_Cameras, id);
+        RemoveID(m_OffScreenCameras, id);
+    }
+    if (camera == m_CurrentCamera)
+        m_CurrentCamera = m_Cameras.empty() ? NULL : ResolveCamera(m_Cameras.front());
+}
+
+void RenderManager::RenderCameraList(CameraList& cameras, bool sceneSteps)
+{
+    m_InsideRendering = 1;
+    // Index walk: the list itself only changes after the pass.
+    for (size_t i = 0; i < cameras.size(); ++i)
+    {
+        Vorna::Scene* scene = sceneSteps ? Vorna::GetScenePtr() : NULL;
+        if (scene)
+            scene->PrepareCameraCull();
+        Camera* camera = ResolveCamera(cameras[i]);
+        m_CurrentCamera = camera;
+        if (camera && camera->GetEnabled())
+        {
+            camera->Cull(false, camera->GetUseOcclusionCulling());
+            if (camera->GetEnabled())
+                camera->Render(Camera::kRenderFlagSetRenderTarget, NULL, std::string());
+        }
+        if (sceneSteps && (scene = Vorna::GetScenePtr()) != NULL)
+            scene->ApplyPendingRemovals();
+    }
+    m_InsideRendering = 0;
+    AddRemovePendingCameras();
+}
+
+void RenderManager::RenderCameras()
+{
+    RenderCameraList(m_Cameras, true);
+}
+
+void RenderManager::RenderOffscreenCameras()
+{
+    int saved[4];
+    std::copy(m_CurrentViewPort, m_CurrentViewPort + 4, saved);
+    RenderCameraList(m_OffScreenCameras, false);
+    std::copy(saved, saved + 4, m_CurrentViewPort);
+}
+
+void RenderManager::AddRemovePendingCameras()
+{
+    CameraList removals;
+    removals.swap(m_CamerasToRemove);
+    for (SInt32 id : removals)
+    {
+        if (Camera* camera = ResolveCamera(id))
+            RemoveCamera(camera);
+        else
+        {
+            RemoveID(m_Cameras, id);
+            RemoveID(m_OffScreenCameras, id);
+        }
+    }
+    CameraList additions;
+    additions.swap(m_CamerasToAdd);
+    for (SInt32 id : additions)
+    {
+        if (Camera* camera = ResolveCamera(id))
+            AddCamera(camera);
+    }
+}
+
+void RenderManager::SetWindowRect(const Rectf& rect)
+{
+    SetWindowRect(rect, rect);
+}
+
+void RenderManager::SetWindowRect(const Rectf& rect, const Rectf& secondRect)
+{
+    m_WindowRect = rect;
+    m_SecondRect = secondRect;
+    for (SInt32 id : m_Cameras)
+    {
+        Camera* camera = ResolveCamera(id);
+        if (camera && camera->IsImplicitAspect())
+            camera->ResetAspect();
+    }
+}
+
+void RenderManager::GetAllCameras(std::vector<Camera*>& outCameras) const
+{
+    outCameras.clear();
+    for (const CameraList* list : { &m_Cameras, &m_OffScreenCameras })
+    {
+        for (SInt32 id : *list)
+        {
+            if (Camera* camera = ResolveCamera(id))
+                outCameras.push_back(camera);
+        }
+    }
+}
+
+void RenderManager::AddRenderable(Renderable* renderable, int queue)
+{
+    m_Renderables.insert(std::make_pair(queue, renderable));
+}
+
+void RenderManager::RemoveRenderable(Renderable* renderable)
+{
+    for (Renderables::iterator it = m_Renderables.begin(); it != m_Renderables.end();)
+    {
+        if (it->second == renderable)
+            it = m_Renderables.erase(it);
+        else
+            ++it;
+    }
+}
+
+void RenderManager::InvokeOnRenderObject()
+{
+    // A behaviour may leave or join the list from its own call: walk a copy of the IDs.
+    std::vector<SInt32> ids;
+    for (ListNode<MonoBehaviour>& node : m_OnRenderObjectScripts)
+        ids.push_back(node.GetData()->GetInstanceID());
+    for (SInt32 id : ids)
+    {
+        MonoBehaviour* behaviour = PPtr<MonoBehaviour>(id).Resolve();
+        if (behaviour && behaviour->GetInstance() && behaviour->GetRenderObjectNode().is_attached())
+            behaviour->RenderObject();
+    }
+}
+
+RenderManager* GetRenderManagerPtr()
+{
+    return static_cast<RenderManager*>(GetManager(ManagerTable::kRenderManager));
+}
+
+RenderManager& GetRenderManager()
+{
+    return *GetRenderManagerPtr();
+}
