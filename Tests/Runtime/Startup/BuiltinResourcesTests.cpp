@@ -7,6 +7,8 @@
 
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
@@ -204,6 +206,26 @@ TEST_F(BuiltinResourcesTests, TheTableHoldsEveryRowSortedWithTheFilesInstanceIDs
     EXPECT_EQ(MonoScript::GetClassIDStatic(), find("Terrain")->classID);
     EXPECT_EQ(12000, find("Terrain")->fileID);
     EXPECT_EQ(114, find("GameSkin/GameSkin.guiskin")->classID);
+}
+
+TEST_F(BuiltinResourcesTests, APrimitiveCubeGetsTheBuiltinCubeAndDefaultMaterial)
+{
+    testing::internal::CaptureStdout();
+    StartWithFirstLevel(DataFolder("Builtin"));
+    testing::internal::GetCapturedStdout();
+    LogRecorder log;
+    Vorna::GameObject* cube = CreatePrimitive(kPrimitiveCube);
+    ASSERT_NE(nullptr, cube);
+    MeshFilter* filter = cube->QueryComponent<MeshFilter>();
+    MeshRenderer* renderer = cube->QueryComponent<MeshRenderer>();
+    ASSERT_NE(nullptr, filter);
+    ASSERT_NE(nullptr, renderer);
+    EXPECT_EQ(GetBuiltinResourceManager().GetResource(Mesh::GetClassIDStatic(), "Cube.fbx"), filter->GetSharedMesh().Resolve());
+    ASSERT_EQ(1, renderer->GetMaterialCount());
+    EXPECT_EQ(GetBuiltinResourceManager().GetResource(Vorna::Material::GetClassIDStatic(), "Default-Diffuse.mat"),
+              renderer->GetMaterial(0).Resolve());
+    EXPECT_STREQ("Cube", filter->GetSharedMesh()->GetName());
+    EXPECT_EQ(0u, log.Count(" is missing."));
 }
 
 TEST_F(BuiltinResourcesTests, BeforeTheTableIsBuiltRequestsGiveNullQuietly)
