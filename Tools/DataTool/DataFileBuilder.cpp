@@ -24,6 +24,7 @@
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tools/DataTool/DataToolScripts.h"
 #include "Tools/DataTool/MeshDescription.h"
+#include "Tools/DataTool/FontImport.h"
 #include "Tools/DataTool/TextureImport.h"
 #include "Tools/DataTool/SerializedFileWriter.h"
 
@@ -608,7 +609,12 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
         if (!pending.fields.is_object())
             throw DataToolError(where + ": \"fields\" is an object");
         if (pending.className == "Texture2D")
+        {
             TextureImport::ExpandPNG(pending.fields, DeleteLastPathNameComponent(sourceName), where);
+            FontImport::ExpandAtlas(pending.fields, DeleteLastPathNameComponent(sourceName), where);
+        }
+        if (pending.className == "Font")
+            FontImport::ExpandFont(pending.fields, DeleteLastPathNameComponent(sourceName), where);
         pending.where = where;
         m_Objects.push_back(pending);
     }
