@@ -232,7 +232,149 @@ def primitive_meshes(objects, output):
         add_object(objects, file_id, "Mesh", name, make().fields(mesh_name))
 
 
-RESOURCE_MAKERS = [standard_shaders, default_materials, light_cookies, primitive_meshes]
+# The built-in font, GUI shaders and game skin.
+
+FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+FONT_SIZE = 16
+
+SKIN_TEXTURES = [
+    (11001, "box", (40, 40, 40, 200), (120, 120, 120, 255)),
+    (11002, "button active", (30, 30, 30, 255), (200, 200, 200, 255)),
+    (11003, "button hover", (90, 90, 90, 255), (230, 230, 230, 255)),
+    (11004, "button on hover", (80, 110, 160, 255), (230, 230, 230, 255)),
+    (11005, "button on", (60, 90, 140, 255), (200, 200, 200, 255)),
+    (11006, "button", (70, 70, 70, 255), (170, 170, 170, 255)),
+    (11007, "horizontal scrollbar thumb", (120, 120, 120, 255), (200, 200, 200, 255)),
+    (11008, "horizontal scrollbar", (30, 30, 30, 160), (80, 80, 80, 255)),
+    (11009, "horizontalslider", (30, 30, 30, 160), (80, 80, 80, 255)),
+    (11010, "slider thumb active", (60, 60, 60, 255), (230, 230, 230, 255)),
+    (11011, "slider thumb", (110, 110, 110, 255), (200, 200, 200, 255)),
+    (11012, "slidert humb hover", (140, 140, 140, 255), (230, 230, 230, 255)),
+    (11013, "toggle active", (30, 30, 30, 255), (200, 200, 200, 255)),
+    (11014, "toggle hover", (90, 90, 90, 255), (230, 230, 230, 255)),
+    (11015, "toggle on hover", (110, 170, 110, 255), (230, 230, 230, 255)),
+    (11016, "toggle on", (90, 150, 90, 255), (200, 200, 200, 255)),
+    (11017, "toggle on active", (60, 110, 60, 255), (200, 200, 200, 255)),
+    (11018, "toggle", (70, 70, 70, 255), (170, 170, 170, 255)),
+    (11019, "vertical scrollbar thumb", (120, 120, 120, 255), (200, 200, 200, 255)),
+    (11020, "vertical scrollbar", (30, 30, 30, 160), (80, 80, 80, 255)),
+    (11021, "verticalslider", (30, 30, 30, 160), (80, 80, 80, 255)),
+    (11022, "window on", (50, 50, 60, 240), (150, 150, 170, 255)),
+    (11023, "window", (40, 40, 45, 230), (120, 120, 130, 255)),
+    (11024, "textfield", (20, 20, 20, 255), (110, 110, 110, 255)),
+    (11025, "textfield on", (20, 20, 30, 255), (150, 150, 200, 255)),
+    (11026, "textfield hover", (30, 30, 30, 255), (140, 140, 140, 255)),
+]
+
+
+def framed(x, y, size, fill, edge):
+    """A square with a one-texel rim of the edge colour and rounded corners left clear."""
+    last = size - 1
+    corner = (x in (0, last)) and (y in (0, last))
+    if corner:
+        return (0, 0, 0, 0)
+    return edge if x in (0, last) or y in (0, last) else fill
+
+
+def gui_shaders(objects, output):
+    for file_id, name, shader_name in [(9000, "Internal-GUITextureClip.shader", "Hidden/Internal-GUITextureClip"),
+                                       (9001, "Internal-GUITextureClipText.shader", "Hidden/Internal-GUITextureClipText"),
+                                       (9002, "Internal-GUITexture.shader", "Hidden/Internal-GUITexture"),
+                                       (9003, "Internal-GUITextureBlit.shader", "Hidden/Internal-GUITextureBlit"),
+                                       (10101, "Font.shader", "GUI/Text Shader")]:
+        add_object(objects, file_id, "Shader", name, {"m_Name": shader_name, "m_Script": read_text("Shaders/" + name)})
+
+
+def builtin_font(objects, output):
+    """DejaVu Sans rendered as the built-in "Arial.ttf": its atlas, material and font (the engine's table
+    finds all three under that name by their file IDs)."""
+    add_object(objects, 10103, "Texture2D", "Arial.ttf texture", {
+        "m_Name": "Font Texture", "fontAtlas": {"ttf": FONT_FILE, "size": FONT_SIZE},
+        "m_TextureSettings": {"m_FilterMode": 0, "m_Aniso": 1, "m_MipBias": 0, "m_WrapMode": 1}})
+    add_object(objects, 10100, "Material", "Arial.ttf material", {
+        "m_Name": "Font Material", "m_Shader": "#10101",
+        "m_SavedProperties": {
+            "m_TexEnvs": [{"first": {"name": "_MainTex"},
+                           "second": {"m_Texture": "#10103", "m_Scale": {"x": 1, "y": 1}, "m_Offset": {"x": 0, "y": 0}}}],
+            "m_Colors": [{"first": {"name": "_Color"}, "second": {"r": 1, "g": 1, "b": 1, "a": 1}}]}})
+    add_object(objects, 10102, "Font", "Arial.ttf", {
+        "m_Name": "Arial", "ttf": FONT_FILE, "size": FONT_SIZE, "m_DefaultMaterial": "#10100", "m_Texture": "#10103"})
+
+
+def state(background, color):
+    return {"m_Background": background, "m_TextColor": {"r": color[0], "g": color[1], "b": color[2], "a": color[3]}}
+
+
+def offset(left, right, top, bottom):
+    return {"m_Left": left, "m_Right": right, "m_Top": top, "m_Bottom": bottom}
+
+
+def style(name, normal=None, hover=None, active=None, on_normal=None, on_hover=None, on_active=None, border=(0, 0, 0, 0),
+          padding=(0, 0, 0, 0), margin=(0, 0, 0, 0), alignment=0, image_position=0, word_wrap=False, fixed_height=0.0,
+          stretch_width=True):
+    white = (0.9, 0.9, 0.9, 1)
+    return {
+        "m_Name": name,
+        "m_Normal": state(normal, white), "m_Hover": state(hover, (1, 1, 1, 1)), "m_Active": state(active, white),
+        "m_Focused": state(None, white), "m_OnNormal": state(on_normal, white), "m_OnHover": state(on_hover, (1, 1, 1, 1)),
+        "m_OnActive": state(on_active, white), "m_OnFocused": state(None, white),
+        "m_Border": offset(*border), "m_Padding": offset(*padding), "m_Margin": offset(*margin), "m_Overflow": offset(0, 0, 0, 0),
+        "m_ImagePosition": image_position, "m_Alignment": alignment, "m_WordWrap": word_wrap, "m_Clipping": 1,
+        "m_FixedHeight": fixed_height, "m_StretchWidth": stretch_width}
+
+
+def game_skin(objects, output):
+    """The GUISkin script and the game skin over pictures of our own."""
+    add_object(objects, 12001, "MonoScript", "GUISkin", {
+        "m_Name": "GUISkin", "m_ClassName": "GUISkin", "m_Namespace": "VornaEngine", "m_AssemblyName": "VornaEngine.dll"})
+    size = 12
+    for file_id, name, fill, edge in SKIN_TEXTURES:
+        picture = name.replace(" ", "-") + ".png"
+        write_png(os.path.join(output, picture), size, size, 4, lambda x, y, f=fill, e=edge: framed(x, y, size, f, e))
+        add_object(objects, file_id, "Texture2D", "GameSkin/" + name + ".png", {
+            "m_Name": name, "png": picture, "m_TextureFormat": 4, "m_MipMap": False,
+            "m_TextureSettings": {"m_FilterMode": 1, "m_Aniso": 1, "m_MipBias": 0, "m_WrapMode": 1}})
+    tex = lambda file_id: "#%d" % file_id
+    add_object(objects, 11000, "MonoBehaviour", "GameSkin/GameSkin.guiskin", {
+        "m_Name": "GameSkin", "m_Script": "#12001", "m_Enabled": 1, "m_Font": "#10102",
+        "m_box": style("box", normal=tex(11001), border=(4, 4, 4, 4), padding=(4, 4, 4, 4), margin=(4, 4, 4, 4), alignment=1),
+        "m_button": style("button", normal=tex(11006), hover=tex(11003), active=tex(11002), on_normal=tex(11005),
+                          on_hover=tex(11004), on_active=tex(11002), border=(4, 4, 4, 4), padding=(6, 6, 3, 3), margin=(4, 4, 4, 4),
+                          alignment=4),
+        "m_toggle": style("toggle", normal=tex(11018), hover=tex(11014), active=tex(11013), on_normal=tex(11016),
+                          on_hover=tex(11015), on_active=tex(11017), border=(4, 4, 4, 4), padding=(15, 0, 3, 0),
+                          margin=(4, 4, 4, 4)),
+        "m_label": style("label", padding=(0, 0, 3, 3), margin=(4, 4, 4, 4), word_wrap=True),
+        "m_textField": style("textfield", normal=tex(11024), hover=tex(11026), active=tex(11026), on_normal=tex(11025),
+                             border=(3, 3, 3, 3), padding=(3, 3, 3, 3), margin=(4, 4, 4, 4)),
+        "m_textArea": style("textarea", normal=tex(11024), hover=tex(11026), on_normal=tex(11025), border=(3, 3, 3, 3),
+                            padding=(3, 3, 3, 3), margin=(4, 4, 4, 4), word_wrap=True),
+        "m_window": style("window", normal=tex(11023), on_normal=tex(11022), border=(5, 5, 5, 5), padding=(8, 8, 20, 8),
+                          alignment=1),
+        "m_horizontalSlider": style("horizontalslider", normal=tex(11009), border=(3, 3, 0, 0), fixed_height=12.0),
+        "m_horizontalSliderThumb": style("horizontalsliderthumb", normal=tex(11011), hover=tex(11012), active=tex(11010),
+                                         border=(4, 4, 0, 0), fixed_height=12.0),
+        "m_verticalSlider": style("verticalslider", normal=tex(11021), border=(0, 0, 3, 3), stretch_width=False),
+        "m_verticalSliderThumb": style("verticalsliderthumb", normal=tex(11011), hover=tex(11012), active=tex(11010),
+                                       border=(0, 0, 4, 4), stretch_width=False),
+        "m_horizontalScrollbar": style("horizontalscrollbar", normal=tex(11008), border=(4, 4, 0, 0), fixed_height=12.0),
+        "m_horizontalScrollbarThumb": style("horizontalscrollbarthumb", normal=tex(11007), border=(4, 4, 0, 0),
+                                            fixed_height=12.0),
+        "m_horizontalScrollbarLeftButton": style("horizontalscrollbarleftbutton"),
+        "m_horizontalScrollbarRightButton": style("horizontalscrollbarrightbutton"),
+        "m_verticalScrollbar": style("verticalscrollbar", normal=tex(11020), border=(0, 0, 4, 4), stretch_width=False),
+        "m_verticalScrollbarThumb": style("verticalscrollbarthumb", normal=tex(11019), border=(0, 0, 4, 4),
+                                          stretch_width=False),
+        "m_verticalScrollbarUpButton": style("verticalscrollbarupbutton"),
+        "m_verticalScrollbarDownButton": style("verticalscrollbardownbutton"),
+        "m_ScrollView": style("scrollview"),
+        "m_CustomStyles": [],
+        "m_Settings": {"m_DoubleClickSelectsWord": True, "m_TripleClickSelectsLine": True,
+                       "m_CursorColor": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_CursorFlashSpeed": -1,
+                       "m_SelectionColor": {"r": 0.5, "g": 0.5, "b": 1, "a": 1}}})
+
+
+RESOURCE_MAKERS = [standard_shaders, default_materials, light_cookies, primitive_meshes, gui_shaders, builtin_font, game_skin]
 
 
 def main(arguments):

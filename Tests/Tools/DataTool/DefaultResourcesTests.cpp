@@ -10,6 +10,7 @@
 
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Shaders/Material.h"
@@ -104,8 +105,13 @@ TEST_F(DefaultResourcesTests, TheDumpListsExactlyTheBuiltinObjectsAtTheirFileIDs
     const std::map<int, std::string> expected = {
         { 6, "Shader" }, { 7, "Shader" }, { 10001, "Texture2D" }, { 10202, "Mesh" }, { 10206, "Mesh" },
         { 10207, "Mesh" }, { 10208, "Mesh" }, { 10209, "Mesh" }, { 10302, "Material" },
+        { 9000, "Shader" }, { 9001, "Shader" }, { 9002, "Shader" }, { 9003, "Shader" }, { 10101, "Shader" },
+        { 10100, "Material" }, { 10102, "Font" }, { 10103, "Texture2D" }, { 11000, "MonoBehaviour" }, { 12001, "MonoScript" },
     };
-    EXPECT_EQ(expected, classes);
+    std::map<int, std::string> withSkinTextures = expected;
+    for (int id = 11001; id <= 11026; id++)
+        withSkinTextures[id] = "Texture2D";
+    EXPECT_EQ(withSkinTextures, classes);
     EXPECT_FALSE(dumped.contains("externals") && !dumped["externals"].empty());
     for (const Json& object : dumped["objects"])
     {
@@ -240,4 +246,61 @@ TEST_F(DefaultResourcesTests, TheSoftCookieIsARoundSpot)
     EXPECT_EQ(alpha[10 * 64 + 32], alpha[32 * 64 + 10]);
     EXPECT_LT(alpha[32 * 64 + 10], alpha[32 * 64 + 20]);
     DestroySingleObject(soft);
+}
+
+TEST_F(DefaultResourcesTests, TheBuiltinFontIsARectangleFontOverItsAtlasAndMaterial)
+{
+    PathNamePersistentManager manager;
+    Font* font = Load<Font>(manager, 10102);
+    ASSERT_NE(nullptr, font);
+    EXPECT_FALSE(font->IsGridFont());
+    EXPECT_TRUE(font->HasCharacter('A'));
+    EXPECT_TRUE(font->HasCharacter(0xE9));
+    EXPECT_FALSE(font->HasCharacter(0x3042));
+    EXPECT_TRUE(font->GetFontNames().empty());
+    EXPECT_EQ(16, font->GetFontSize());
+    EXPECT_EQ(1.0f, font->GetPixelScale());
+    ASSERT_NE(nullptr, font->FindKerningValue('A', 'V'));
+    EXPECT_GT(font->GetLineSpacing(), 16.0f);
+    Texture* atlas = font->GetTexture();
+    ASSERT_NE(nullptr, atlas);
+    EXPECT_EQ(manager.InstanceIDForPathAndPathID(m_Path, 10103), atlas->GetInstanceID());
+    EXPECT_EQ(256, atlas->GetDataWidth());
+    Vorna::Material* material = font->GetMaterial();
+    ASSERT_NE(nullptr, material);
+    EXPECT_STREQ("GUI/Text Shader", material->GetShader()->GetName());
+    DestroySingleObject(material);
+    DestroySingleObject(atlas);
+    DestroySingleObject(font);
+}
+
+TEST_F(DefaultResourcesTests, TheGameSkinsStylesCarryTheirPicturesAndOffsets)
+{
+    ToolResult result = RunTool(m_Folder, "dump '" + m_Path + "'");
+    ASSERT_EQ(0, result.status) << ToolErrorText(m_Folder);
+    Json dumped = Json::parse(result.output);
+    const Json* skin = nullptr;
+    std::map<std::string, int> textures;
+    for (const Json& object : dumped["objects"])
+    {
+        if (object["path"] == 11000)
+            skin = &object["fields"];
+        if (object["class"] == "Texture2D")
+            textures[object["fields"]["m_Name"]] = object["path"];
+    }
+    ASSERT_NE(nullptr, skin);
+    EXPECT_EQ("GUISkin", (*skin)["m_Script"]);
+    EXPECT_EQ("Arial", (*skin)["m_Font"]);
+    const char* const firstSlots[] = { "m_box", "m_button", "m_toggle", "m_label" };
+    const char* const names[] = { "box", "button", "toggle", "label" };
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(names[i], (*skin)[firstSlots[i]]["m_Name"]) << firstSlots[i];
+    EXPECT_EQ("button", (*skin)["m_button"]["m_Normal"]["m_Background"]);
+    EXPECT_EQ("button hover", (*skin)["m_button"]["m_Hover"]["m_Background"]);
+    EXPECT_EQ(4, (*skin)["m_button"]["m_Alignment"]);
+    EXPECT_EQ(6, (*skin)["m_button"]["m_Padding"]["m_Left"]);
+    EXPECT_EQ(4, (*skin)["m_box"]["m_Border"]["m_Top"]);
+    EXPECT_TRUE((*skin)["m_label"]["m_Normal"]["m_Background"].is_null());
+    EXPECT_EQ(26u, textures.size() - 2);
+    EXPECT_EQ(-1.0f, (*skin)["m_Settings"]["m_CursorFlashSpeed"].get<float>());
 }
