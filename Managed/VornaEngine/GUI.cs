@@ -142,6 +142,9 @@ namespace VornaEngine
         internal static extern IDList GetInGameWindowsIDList();
 
         [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern GUISkin Internal_LoadSkin(int skinIndex);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
         internal static extern void Internal_ExitGUI();
 
         [MethodImpl(MethodImplOptions.InternalCall)]

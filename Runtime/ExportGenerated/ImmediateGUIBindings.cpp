@@ -13,6 +13,10 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Math/Color.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GUI/IDList.h"
 #include "Runtime/GUI/InputEvent.h"
 #include "Runtime/Input/InputManager.h"
@@ -579,4 +583,27 @@ void GUI_INTERNAL_CALL_Internal_UpdateColors(const ColorRGBAf* color, const Colo
     GUIStyleGlobals::SetColor(*color);
     GUIStyleGlobals::SetBackgroundColor(*backgroundColor);
     GUIStyleGlobals::SetContentColor(*contentColor);
+}
+
+MonoObject* GUIUtility_Internal_LoadSkin(int skinIndex)
+{
+    static PPtr<Object> s_Skins[3];
+    if (s_Skins[0].Resolve() == NULL)
+    {
+        EngineSetupHooks& hooks = GetEngineSetupHooks();
+        Object* skin = NULL;
+        if (hooks.getBuiltinResource != NULL)
+        {
+            // The skin's fields are read through its script, so the script comes first.
+            hooks.getBuiltinResource(MonoScript::GetClassIDStatic(), "GUISkin");
+            skin = hooks.getBuiltinResource(MonoBehaviour::GetClassIDStatic(), "GameSkin/GameSkin.guiskin");
+        }
+        s_Skins[0] = skin;
+    }
+    if (skinIndex < 0 || skinIndex > 2)
+        return NULL;
+    Object* skin = s_Skins[skinIndex].Resolve();
+    if (skin == NULL || !skin->DerivesFromClassID(MonoBehaviour::GetClassIDStatic()))
+        return NULL;
+    return static_cast<MonoBehaviour*>(skin)->GetInstance();
 }

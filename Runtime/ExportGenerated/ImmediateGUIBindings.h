@@ -32,6 +32,8 @@ void GUIUtility_SetKeyboardDirection(int direction);
 void GUIUtility_SetHasKeyboardControl(MonoBoolean value);
 void GUIUtility_SetDidGUIWindowsEatLastEvent(MonoBoolean ate);
 MonoObject* GUIUtility_GetInGameWindowsIDList();
+// The game skin of the built-in resources at index 0; null for an index outside 0-2 or without a skin.
+MonoObject* GUIUtility_Internal_LoadSkin(int skinIndex);
 MonoString* GUIUtility_get_systemCopyBuffer();
 void GUIUtility_set_systemCopyBuffer(MonoString* text);
 void GUIUtility_Internal_ExitGUI();

@@ -1,5 +1,6 @@
 using System;
 using System.Collections.Generic;
+using System.Reflection;
 using VornaEngine;
 using VornaTest;
 
@@ -79,5 +80,60 @@ public class GUIStyleTests
             styles++;
         Assert.AreEqual(21, styles);
         VornaEngine.Object.DestroyImmediate(skin);
+    }
+}
+
+// The built-in game skin and font of the default resources.
+[TestFixture]
+public class BuiltinSkinTests
+{
+    static GUISkin LoadSkin(int index)
+    {
+        MethodInfo load = typeof(GUIUtility).GetMethod("Internal_LoadSkin", BindingFlags.NonPublic | BindingFlags.Static);
+        return (GUISkin)load.Invoke(null, new object[] { index });
+    }
+
+    [Test]
+    public void TheGameSkinLoadsWithItsStylesFontAndPictures()
+    {
+        GUISkin skin = LoadSkin(0);
+        Assert.IsNotNull(skin);
+        Assert.IsTrue(ReferenceEquals(skin, LoadSkin(0)));
+        Assert.IsNull(LoadSkin(1));
+        Assert.IsNull(LoadSkin(3));
+        Assert.IsNull(LoadSkin(-1));
+        Assert.AreEqual("button", skin.button.name);
+        Assert.IsTrue(skin.button.normal.background != null);
+        Assert.AreEqual("button", skin.button.normal.background.name);
+        Assert.AreEqual(TextAnchor.MiddleCenter, skin.button.alignment);
+        Assert.AreEqual(6, skin.button.padding.left);
+        Assert.IsTrue(skin.FindStyle("toggle") == skin.toggle);
+        Assert.IsTrue(skin.label.wordWrap);
+        Assert.AreEqual(2f, skin.settings.cursorFlashSpeed);
+
+        Font font = skin.font;
+        Assert.IsTrue(font != null);
+        Assert.AreEqual("Arial", font.name);
+        Assert.IsTrue(font.HasCharacter('A'));
+        Assert.IsFalse(font.HasCharacter('\u3042'));
+        Assert.AreEqual(0, font.fontNames.Length);
+        Assert.IsTrue(font.material != null);
+
+        // The skin's own font measures its styles: a line of the face at 16 pixels.
+        GUIStyle label = new GUIStyle(skin.label);
+        Assert.AreEqual(19f, label.lineHeight);
+        Vector2 size = label.CalcSize(new GUIContent("AV"));
+        Assert.IsTrue(size.x > 16f && size.x < 26f, size.x.ToString());
+        Assert.AreEqual(19f + 6f, size.y);
+    }
+
+    [Test]
+    public void ATextMeshWithoutAFontGetsTheBuiltinOne()
+    {
+        GameObject go = new GameObject("Text");
+        TextMesh text = (TextMesh)go.AddComponent(typeof(TextMesh));
+        Assert.IsTrue(text.font != null);
+        Assert.AreEqual("Arial", text.font.name);
+        VornaEngine.Object.DestroyImmediate(go);
     }
 }
