@@ -158,8 +158,8 @@ TEST_F(BuiltinResourcesTests, AnotherClassOrAMissingObjectIsLoggedAndGivesNull)
     };
     const Case cases[] = {
         { Shader::GetClassIDStatic(), "Default-Diffuse.mat" },
-        { Shader::GetClassIDStatic(), "Font.shader" },
-        { Texture2D::GetClassIDStatic(), "Arial.ttf" },
+        { Shader::GetClassIDStatic(), "Normal-Bumped.shader" },
+        { Texture2D::GetClassIDStatic(), "Default-Particle.psd" },
         { Shader::GetClassIDStatic(), "Not-In-The-Table.shader" },
     };
     for (const Case& c : cases)

@@ -142,3 +142,17 @@ TEST_F(FontImportTests, BadFacesAndSizesAreRefusedClearly)
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, BuildSourcesError(c.source));
 }
+
+TEST_F(FontImportTests, ADumpedFontBuildsTheSameBytesAgain)
+{
+    std::vector<UInt8> bytes = BuildSources({ FontSource(kFace, 12) });
+    ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), m_Folder / "font.assets"));
+    ToolResult dumped = RunTool(m_Folder, "dump font.assets", m_Folder.Path());
+    ASSERT_EQ(0, dumped.status) << ToolErrorText(m_Folder);
+    ASSERT_TRUE(WriteBytesToFile(dumped.output.data(), dumped.output.size(), m_Folder / "dumped.json"));
+    ASSERT_EQ(0, RunTool(m_Folder, "build ./dumped.json -o again.assets", m_Folder.Path()).status) << ToolErrorText(m_Folder);
+    std::string first, second;
+    ASSERT_TRUE(ReadStringFromFile(&first, m_Folder / "font.assets"));
+    ASSERT_TRUE(ReadStringFromFile(&second, m_Folder / "again.assets"));
+    EXPECT_EQ(first, second);
+}
