@@ -21,6 +21,7 @@
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
+#include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
@@ -358,4 +359,5 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallBuiltinResourceHooks();
     InstallRendererHooks();
     InstallCameraHooks();
+    InstallLightRenderLoopHooks();
 }

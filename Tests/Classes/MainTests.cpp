@@ -192,7 +192,7 @@ TEST(PlayerProcess, TheSampleDataRunsItsFramesThenQuitsThroughTheQuitPath)
     EXPECT_TRUE(IsOpaquePNG(capture));
 }
 
-TEST(PlayerProcess, TheSampleCameraFillsTheCapturedFrameWithItsBackground)
+TEST(PlayerProcess, TheSampleCameraFillsTheCapturedFrameWithItsBackgroundAroundTheCube)
 {
     TempFolder folder;
     const std::string capture = folder / "F.png";
@@ -200,7 +200,10 @@ TEST(PlayerProcess, TheSampleCameraFillsTheCapturedFrameWithItsBackground)
                                                             " --capture " + Quoted(capture));
     EXPECT_EQ(0, run.status) << run.out << run.err;
     EXPECT_TRUE(IsPNGOfSize(capture, 128, 128));
-    EXPECT_EQ(0, PixelsOtherThan(capture, 49, 77, 121, 255));
+    // The lit cube covers less than half of the frame; the golden-picture test checks its pixels.
+    const int cube = PixelsOtherThan(capture, 49, 77, 121, 255);
+    EXPECT_GT(cube, 0);
+    EXPECT_LT(cube, 128 * 128 / 2);
 }
 
 TEST(PlayerProcess, TheSampleDataRunsOnTheES2Device)

@@ -89,23 +89,26 @@ TEST_F(ShaderDescriptionTests, TheSampleMainDataNamesItsShader)
     ASSERT_EQ(0, result.status) << ToolErrorText(m_Folder);
     Json dumped = Json::parse(result.output);
     const Json* mapper = nullptr;
-    std::string shaderName;
+    std::vector<std::string> shaderNames;
     for (const Json& object : dumped["objects"])
     {
         if (object["class"] == "ScriptMapper")
             mapper = &object;
         if (object["class"] == "Shader")
-            shaderName = object["name"];
+            shaderNames.push_back(object["name"]);
     }
+    ASSERT_EQ(2u, shaderNames.size());
     ASSERT_NE(nullptr, mapper);
     EXPECT_EQ(5, (*mapper)["path"]);
     const Json& entries = (*mapper)["fields"]["m_Shaders"]["m_ObjectToName"];
-    ASSERT_EQ(3u, entries.size());
+    ASSERT_EQ(4u, entries.size());
     EXPECT_EQ("Sample/Unlit Texture", entries[0]["second"]);
-    EXPECT_EQ(shaderName, entries[0]["first"]);
+    EXPECT_EQ(shaderNames[0], entries[0]["first"]);
+    EXPECT_EQ("Sample/Lit Texture", entries[1]["second"]);
+    EXPECT_EQ(shaderNames[1], entries[1]["first"]);
     // The built-in shaders by their names, in the default resources file.
-    EXPECT_EQ("VertexLit", entries[1]["second"]);
-    EXPECT_EQ(Json({ { "file", "library/vorna default resources" }, { "path", 6 } }), entries[1]["first"]);
-    EXPECT_EQ("Diffuse", entries[2]["second"]);
-    EXPECT_EQ(Json({ { "file", "library/vorna default resources" }, { "path", 7 } }), entries[2]["first"]);
+    EXPECT_EQ("VertexLit", entries[2]["second"]);
+    EXPECT_EQ(Json({ { "file", "library/vorna default resources" }, { "path", 6 } }), entries[2]["first"]);
+    EXPECT_EQ("Diffuse", entries[3]["second"]);
+    EXPECT_EQ(Json({ { "file", "library/vorna default resources" }, { "path", 7 } }), entries[3]["first"]);
 }

@@ -1,0 +1,282 @@
+#include "Runtime/Camera/RenderLoops/VertexLitRenderLoop.h"
+
+#include <algorithm>
+#include <math.h>
+
+#include "Runtime/Camera/BaseRenderer.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/LightHooks.h"
+#include "Runtime/Camera/ObjectRenderSetup.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/GfxDevice/VertexLitDrawing.h"
+#include "Runtime/Shaders/IntShader.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderTagValues.h"
+#include "Runtime/Shaders/SubShader.h"
+
+namespace
+{
+bool VertexLitPassWanted(UInt32 lightModeAndOptions, int options, bool hasLightmap, bool rgbmLightmaps)
+{
+    const UInt32 required = lightModeAndOptions & 0xFFFF;
+    if ((required & (UInt32)options) != required)
+        return false;
+    switch ((int)((lightModeAndOptions >> 16) & 0xFF))
+    {
+    case kLightModeAlways: return true;
+    case kLightModeVertex: return !hasLightmap;
+    case kLightModeVertexLM: return hasLightmap && !rgbmLightmaps;
+    case kLightModeVertexLMRGBM: return hasLightmap && rgbmLightmaps;
+    default: return false;
+    }
+}
+
+struct VertexLitPassSorter
+{
+    const RenderObjectData* objects;
+    bool opaque;
+
+    bool operator()(const VertexLitRenderPassData& pa, const VertexLitRenderPassData& pb) const
+    {
+        const RenderObjectData& a = objects[pa.roIndex];
+        const RenderObjectData& b = objects[pb.roIndex];
+        if (a.queueIndex != b.queueIndex)
+            return a.queueIndex < b.queueIndex;
+        if (!opaque && a.distance != b.distance)
+            return a.distance < b.distance;
+        const bool firstA = (pa.data & kVertexLitPassFirst) != 0, firstB = (pb.data & kVertexLitPassFirst) != 0;
+        if (firstA != firstB)
+            return firstA;
+        if (a.lightmapIndex != b.lightmapIndex)
+            return a.lightmapIndex < b.lightmapIndex;
+        if (a.staticBatchIndex != b.staticBatchIndex)
+            return a.staticBatchIndex < b.staticBatchIndex;
+        if (a.staticBatchIndex == 0 && a.materialIndex != b.materialIndex)
+            return a.materialIndex < b.materialIndex;
+        if (a.material != b.material)
+        {
+            const SInt32 ma = a.material->GetInstanceID(), mb = b.material->GetInstanceID();
+            if (ma != mb)
+                return ma < mb;
+        }
+        if ((pa.data & 0xFF) != (pb.data & 0xFF))
+            return (pa.data & 0xFF) < (pb.data & 0xFF);
+        if (opaque && a.distance != b.distance)
+            return a.distance > b.distance;
+        return pa.roIndex < pb.roIndex;
+    }
+};
+
+struct VertexLitBatchState
+{
+    int rendererType;
+    UInt32 transformType;
+    float invScale;
+    float lodFade;
+    Vorna::Material* material;
+    Shader* shader;
+    int subshaderIndex;
+    int passIndex;
+    const VertexLitLightList* lights;
+    int lightmapIndex;
+    Vector4f lightmapST;
+};
+
+bool SameLightList(const VertexLitLightList* a, const VertexLitLightList* b)
+{
+    if (a == NULL || b == NULL || a->count != b->count)
+        return false;
+    for (int i = 0; i < a->count; i++)
+        if (a->GetLights()[i] != b->GetLights()[i])
+            return false;
+    return true;
+}
+
+bool SameVertexLitState(const VertexLitBatchState& a, const VertexLitBatchState& b)
+{
+    return a.rendererType == b.rendererType && a.transformType == b.transformType && a.material == b.material && a.shader == b.shader &&
+           SameLightList(a.lights, b.lights) && a.subshaderIndex == b.subshaderIndex && a.passIndex == b.passIndex &&
+           fabsf(a.invScale - b.invScale) <= 1e-6f && fabsf(a.lodFade - b.lodFade) <= 0.0625f && a.lightmapIndex == b.lightmapIndex &&
+           a.lightmapST == b.lightmapST;
+}
+
+const LightManager& VertexLitLightManager()
+{
+    LightManager* manager = GetLightManagerPtr();
+    if (manager != NULL)
+        return *manager;
+    static LightManager s_NoLights;
+    return s_NoLights;
+}
+} // namespace
+
+VertexLitRenderLoop::VertexLitRenderLoop(RenderLoop& context) : m_Context(&context), m_Objects(NULL)
+{
+    m_ObjectData.reserve(256);
+}
+
+const VertexLitLightList& VertexLitRenderLoop::GetLightList(int roIndex) const
+{
+    return *reinterpret_cast<const VertexLitLightList*>(m_LightData.At(m_ObjectData[roIndex].lightDataOffset));
+}
+
+void VertexLitRenderLoop::PerformRendering(RenderLoop& context, RenderObjectDataContainer& objects, bool opaqueStage, bool linearColorSpace)
+{
+    m_Context = &context;
+    m_Objects = &objects;
+    GetGfxDevice().ResetCachedStateObjects();
+    m_ObjectData.resize_uninitialized(0);
+    m_LightData.Clear();
+    m_Scratch.Clear();
+    m_Passes.resize_uninitialized(0);
+    Prepare(objects);
+    VertexLitPassSorter sorter = { objects.data(), opaqueStage };
+    std::sort(m_Passes.begin(), m_Passes.end(), sorter);
+    RenderPasses(linearColorSpace);
+}
+
+void VertexLitRenderLoop::Prepare(RenderObjectDataContainer& objects)
+{
+    const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
+    const bool rgbmLightmaps = false; // neither OpenGL ES device decodes RGBM lightmaps
+    const int options = GetQualityPassOptions();
+    const LightManager& lights = VertexLitLightManager();
+    for (size_t i = 0; i < objects.size(); i++)
+    {
+        ForwardObjectData& od = m_ObjectData.emplace_back();
+        od.invScale = 1.0f;
+        od.lodFade = 0.999f;
+        od.lightDataOffset = 0;
+        od.subshaderIndex = -1;
+
+        const RenderObjectData& ro = objects[i];
+        Lumaform::IntShader* shaderLab = ro.shader != NULL ? ro.shader->GetShaderLabShader() : NULL;
+        if (shaderLab == NULL)
+            continue;
+        const VisibleNode& node = *ro.visibleNode;
+        BaseRenderer* renderer = node.renderer;
+        const bool hasLightmap = GetLightmapTextures(lightmaps, ro.lightmapIndex).first.m_ID != 0;
+        const int subshader = shaderLab->GetRenderPathSubShader(hasLightmap ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
+        if (subshader < 0)
+            continue;
+        od.subshaderIndex = subshader;
+        LightObjectInfo info;
+        info.worldBox = node.worldAABB;
+        info.localBox = node.localAABB;
+        info.worldMatrix = node.worldMatrix;
+        info.invScale = node.invScale;
+        info.layerMask = 1u << renderer->GetLayer();
+        od.lightDataOffset = (UInt32)lights.SetupVertexLitObjectLights(info, hasLightmap, m_LightData, m_Scratch);
+        od.invScale = node.invScale;
+        od.lodFade = node.lodFade;
+
+        const Lumaform::SubShader& sub = shaderLab->GetSubShader(subshader);
+        int wanted = 0;
+        for (int p = 0; p < sub.GetPassCount() && wanted < 2; p++)
+            if (VertexLitPassWanted(sub.GetPass(p)->GetLightModeAndOptions(), options, hasLightmap, rgbmLightmaps))
+                wanted++;
+        bool first = true;
+        for (int p = 0; p < sub.GetPassCount(); p++)
+        {
+            if (!VertexLitPassWanted(sub.GetPass(p)->GetLightModeAndOptions(), options, hasLightmap, rgbmLightmaps))
+                continue;
+            VertexLitRenderPassData& pass = m_Passes.emplace_back();
+            pass.roIndex = (int)i;
+            pass.data = (UInt32)(p & 0xFF);
+            if (first)
+                pass.data |= kVertexLitPassFirst;
+            if (wanted >= 2)
+                pass.data |= kVertexLitPassMulti;
+            first = false;
+        }
+    }
+}
+
+void VertexLitRenderLoop::RenderPasses(bool linearColorSpace)
+{
+    GfxDevice& device = GetGfxDevice();
+    RenderLoop& context = *m_Context;
+    const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
+    device.SetViewMatrix(context.m_WorldToCamera);
+    device.SetSRGBWrite(linearColorSpace && device.GetActiveRenderTexture() == NULL);
+    SetVertexLitDrawing(true);
+
+    RenderableQueueCursor cursor(context);
+    int currentQueue = context.m_StageFirstQueue;
+    const ColorRGBAf ambient = ColorInActiveSpace(GetRenderSettingsAmbientLight()) * 0.5f;
+    VertexLitBatchState previous = {};
+    previous.rendererType = -1;
+    previous.lightmapIndex = -1;
+    bool firstOfBatch = true;
+    const ChannelAssigns* channels = NULL;
+
+    for (size_t i = 0; i < m_Passes.size(); i++)
+    {
+        const VertexLitRenderPassData& pass = m_Passes[i];
+        const RenderObjectData& ro = (*m_Objects)[pass.roIndex];
+        const ForwardObjectData& od = m_ObjectData[pass.roIndex];
+        const VisibleNode& node = *ro.visibleNode;
+        BaseRenderer* renderer = node.renderer;
+        const int passIndex = (int)(pass.data & 0xFF);
+
+        if (ro.queueIndex > currentQueue)
+        {
+            m_BatchRenderer.Flush();
+            SetVertexLitDrawing(false);
+            cursor.RunUpTo(ro.queueIndex);
+            SetVertexLitDrawing(true);
+            currentQueue = ro.queueIndex;
+        }
+
+        VertexLitBatchState state;
+        state.rendererType = renderer->GetRendererType();
+        state.transformType = node.transformType;
+        state.invScale = od.invScale;
+        state.lodFade = od.lodFade;
+        state.material = ro.material;
+        state.shader = ro.shader;
+        state.subshaderIndex = od.subshaderIndex;
+        state.passIndex = passIndex;
+        state.lights = reinterpret_cast<const VertexLitLightList*>(m_LightData.At(od.lightDataOffset));
+        state.lightmapIndex = ro.lightmapIndex;
+        state.lightmapST = GetRendererLightmapST(renderer->GetLightmapST(), ro.staticBatchIndex);
+
+        if (state.lightmapIndex != previous.lightmapIndex)
+            device.ResetCachedStateObjects();
+        const bool multiPass = (pass.data & kVertexLitPassMulti) != 0;
+        firstOfBatch = (ro.staticBatchIndex == 0 && multiPass) || !SameVertexLitState(state, previous);
+        if (firstOfBatch)
+            m_BatchRenderer.Flush();
+        previous = state;
+
+        device.SetWorldMatrix(Matrix4x4f::identity);
+        device.SetAmbient(ambient.GetPtr());
+        SetObjectScaleAndLODFade(device, od.lodFade, od.invScale);
+
+        if (renderer->ApplyCustomProperties(*ro.material, ro.shader, od.subshaderIndex))
+        {
+            m_BatchRenderer.Flush();
+            previous.material = NULL;
+            firstOfBatch = true;
+        }
+        else if (!firstOfBatch)
+        {
+            if (channels != NULL)
+                m_BatchRenderer.Add(renderer, ro.subsetIndex, channels, node.worldMatrix, (int)node.transformType);
+            continue;
+        }
+
+        SetupObjectLightmaps(lightmaps, ro.lightmapIndex, state.lightmapST, true);
+        SetFixedFunctionLights(state.lights->count, state.lights->GetLights());
+        channels = ro.material->SetPassWithShader(passIndex, ro.shader, od.subshaderIndex);
+        if (channels != NULL)
+            m_BatchRenderer.Add(renderer, ro.subsetIndex, channels, node.worldMatrix, (int)node.transformType);
+    }
+    m_BatchRenderer.Flush();
+    SetVertexLitDrawing(false);
+    device.SetSRGBWrite(false);
+    device.SetViewMatrix(context.m_WorldToCamera);
+    cursor.RunRemaining();
+}

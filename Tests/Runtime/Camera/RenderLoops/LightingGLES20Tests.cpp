@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string.h>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Filters/RendererRegistration.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/ShaderSystem.h"
+#include "Tests/Runtime/Camera/CameraTestSupport.h"
+#include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
+
+namespace
+{
+// The light colour times the cosine between the normal and the light, times the texture.
+const char* const kLambert =
+    "Shader \"Test/Lambert\" { Properties { _MainTex (\"Base\", 2D) = \"white\" {} }"
+    " SubShader { Pass { Tags { \"LightMode\" = \"ForwardBase\" } Cull Off"
+    " Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
+    "#ifdef VERTEX\n"
+    "attribute vec4 _glesVertex;\nattribute vec3 _glesNormal;\nattribute vec4 _glesMultiTexCoord0;\n"
+    "uniform highp mat4 glstate_matrix_mvp;\nuniform highp mat4 _Object2World;\n"
+    "uniform lowp vec4 _WorldSpaceLightPos0;\nuniform lowp vec4 _LightColor0;\n"
+    "varying lowp vec3 xlv_light;\nvarying mediump vec2 xlv_uv;\n"
+    "void main() {\n"
+    "  gl_Position = glstate_matrix_mvp * _glesVertex;\n"
+    "  highp vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);\n"
+    "  xlv_light = _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz));\n"
+    "  xlv_uv = _glesMultiTexCoord0.xy;\n"
+    "}\n#endif\n#ifdef FRAGMENT\n"
+    "uniform sampler2D _MainTex;\nvarying lowp vec3 xlv_light;\nvarying mediump vec2 xlv_uv;\n"
+    "void main() { gl_FragColor = vec4(xlv_light * texture2D(_MainTex, xlv_uv).rgb, 1.0); }\n"
+    "#endif\n\" } } } } }";
+
+// The constant spherical-harmonics term of red, as grey.
+const char* const kAmbientTerm =
+    "Shader \"Test/AmbientTerm\" { SubShader { Pass { Tags { \"LightMode\" = \"ForwardBase\" } Cull Off"
+    " Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
+    "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n"
+    "#endif\n#ifdef FRAGMENT\nuniform mediump vec4 vorna_SHAr;\n"
+    "void main() { gl_FragColor = vec4(vorna_SHAr.www, 1.0); }\n#endif\n\" } } } } }";
+
+const char* const kBlended =
+    "Shader \"Test/Blended\" { Properties { _Color (\"Color\", Color) = (1,1,1,1) }"
+    " SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { Blend SrcAlpha OneMinusSrcAlpha ZWrite Off Cull Off Color [_Color] } } }";
+
+// Pictures of lit and blended quads through the cameras and the forward loop on the ES 2.0
+// device of a 128 x 128 Mesa pbuffer.
+class LightingGLES20Test : public CameraTest
+{
+protected:
+    static void TearDownTestSuite()
+    {
+        SetGfxDevice(s_GLDevice.get());
+        StopGLES20TestDevice(s_Context, s_GLDevice);
+    }
+    void SetUp() override
+    {
+        CameraTest::SetUp();
+        if (!s_GLDevice)
+            StartGLES20TestDevice(128, 128, s_Context, s_GLDevice);
+        ASSERT_TRUE(s_GLDevice != nullptr);
+        SetGfxDevice(s_GLDevice.get());
+        InitShaderSystem();
+        InstallRendererHooks();
+        InstallLightRenderLoopHooks();
+        m_Scene = static_cast<Vorna::Scene*>(CreateDefaultManager(Vorna::Scene::GetClassIDStatic()));
+        ASSERT_NE(nullptr, m_Scene);
+        SetManager(ManagerTable::kScene, m_Scene);
+        SetWindow(128, 128);
+        m_Camera = MakeCamera();
+        m_Camera->SetClearFlags(Camera::kSolidColor);
+        m_Camera->SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+        m_Settings->SetAmbientLight(ColorRGBAf(0, 0, 0, 1));
+    }
+    void TearDown() override
+    {
+        for (Vorna::GameObject* gameObject : m_Objects)
+            DestroyObjectImmediate(gameObject);
+        m_Objects.clear();
+        Renderer::ProcessChangedTransforms();
+        if (m_Quad != nullptr)
+            DestroySingleObject(m_Quad);
+        m_Quad = nullptr;
+        SetManager(ManagerTable::kScene, nullptr);
+        DestroySingleObject(m_Scene);
+        m_Scene = nullptr;
+        CameraTest::TearDown();
+    }
+
+    // 4 x 4 white texels, uploaded to the GL device.
+    Texture2D* WhiteTexture()
+    {
+        Texture2D* texture = static_cast<Texture2D*>(Track(Object::CreateObjectByClassID(Texture2D::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
+        texture->Reset();
+        texture->InitTexture(4, 4, kTexFormatRGBA32, 0, 1);
+        memset(texture->GetRawImageData(), 255, 4 * 4 * 4);
+        texture->UpdateImageData();
+        return texture;
+    }
+
+    // A 4 x 4 quad facing the camera (normal -z), as big as the view at distance 5.
+    Mesh* QuadMesh()
+    {
+        if (m_Quad != nullptr)
+            return m_Quad;
+        m_Quad = static_cast<Mesh*>(Object::CreateObjectByClassID(Mesh::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+        m_Quad->Reset();
+        m_Quad->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+        const Vector3f positions[4] = { Vector3f(-4, -4, 0), Vector3f(4, -4, 0), Vector3f(4, 4, 0), Vector3f(-4, 4, 0) };
+        const Vector3f normals[4] = { Vector3f(0, 0, -1), Vector3f(0, 0, -1), Vector3f(0, 0, -1), Vector3f(0, 0, -1) };
+        const Vector2f uvs[4] = { Vector2f(0, 0), Vector2f(1, 0), Vector2f(1, 1), Vector2f(0, 1) };
+        m_Quad->SetVertices(positions, 4);
+        m_Quad->SetNormals(normals, 4);
+        m_Quad->SetUVs(0, uvs, 4);
+        const SInt32 triangles[6] = { 0, 1, 2, 0, 2, 3 };
+        m_Quad->SetSubMeshTriangles(triangles, 6, 0, false);
+        m_Quad->RecalculateBounds();
+        return m_Quad;
+    }
+
+    Vorna::GameObject* NewObject(const char* name, std::initializer_list<int> classIDs, const Vector3f& position, const Vector3f& euler)
+    {
+        Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(1, 0, kMemBaseObject, CreateAndRegister));
+        gameObject->Reset();
+        gameObject->SetName(name);
+        for (int classID : classIDs)
+        {
+            Vorna::Component* component = static_cast<Vorna::Component*>(Object::CreateObjectByClassID(classID, 0, kMemBaseObject, CreateAndRegister));
+            component->Reset();
+            gameObject->AddComponentInternal(component);
+        }
+        Transform* transform = gameObject->QueryComponent<Transform>();
+        transform->SetPosition(position);
+        transform->SetRotation(EulerToQuaternion(euler * kDeg2Rad));
+        m_Objects.push_back(gameObject);
+        return gameObject;
+    }
+
+    void NewQuad(Vorna::Material* material, float distance)
+    {
+        Vorna::GameObject* quad = NewObject("Quad", { Transform::GetClassIDStatic(), MeshFilter::GetClassIDStatic(), MeshRenderer::GetClassIDStatic() },
+                                            Vector3f(0, 0, distance), Vector3f(0, 0, 0));
+        quad->QueryComponent<MeshFilter>()->SetSharedMesh(PPtr<Mesh>(QuadMesh()));
+        quad->QueryComponent<MeshRenderer>()->SetMaterialCount(1);
+        quad->QueryComponent<MeshRenderer>()->SetMaterial(PPtr<Vorna::Material>(material), 0);
+        quad->Activate();
+    }
+
+    Light* NewDirectionalLight(const ColorRGBAf& color, float turnDegrees)
+    {
+        Vorna::GameObject* gameObject = NewObject("Light", { Transform::GetClassIDStatic(), Light::GetClassIDStatic() }, Vector3f(0, 0, 0),
+                                                  Vector3f(0, turnDegrees, 0));
+        Light* light = gameObject->QueryComponent<Light>();
+        light->SetType(kLightDirectional);
+        light->SetColor(color);
+        gameObject->Activate();
+        return light;
+    }
+
+    void RenderFrame()
+    {
+        Renderer::ProcessChangedTransforms();
+        m_Manager->RenderOffscreenCameras();
+        m_Manager->RenderCameras();
+    }
+
+    Camera* m_Camera = nullptr;
+    Vorna::Scene* m_Scene = nullptr;
+    Mesh* m_Quad = nullptr;
+    std::vector<Vorna::GameObject*> m_Objects;
+    static std::unique_ptr<GLESTestContext> s_Context;
+    static std::unique_ptr<GfxDeviceGLES20> s_GLDevice;
+};
+
+std::unique_ptr<GLESTestContext> LightingGLES20Test::s_Context;
+std::unique_ptr<GfxDeviceGLES20> LightingGLES20Test::s_GLDevice;
+} // namespace
+
+TEST_F(LightingGLES20Test, ADirectionalLightLightsAQuadByTheCosineOfItsAngle)
+{
+    Vorna::Material* material = MakeMaterial(MakeShader(kLambert));
+    FastPropertyName mainTex;
+    mainTex.Init("_MainTex");
+    material->SetTexture(mainTex, WhiteTexture());
+    NewQuad(material, 5.0f);
+    Light* light = NewDirectionalLight(ColorRGBAf(1.0f, 0.5f, 0.25f, 1.0f), 0.0f);
+    RenderFrame();
+    ExpectPixelNear(ReadPixelRGBA(64, 64), 255, 128, 64, 255, 1);
+    light->GetGameObject()->QueryComponent<Transform>()->SetRotation(EulerToQuaternion(Vector3f(0, 60, 0) * kDeg2Rad));
+    RenderFrame();
+    ExpectPixelNear(ReadPixelRGBA(64, 64), 128, 64, 32, 255, 1);
+}
+
+TEST_F(LightingGLES20Test, AmbientLightReachesTheConstantSphericalHarmonicsTerm)
+{
+    m_Settings->SetAmbientLight(ColorRGBAf(0.4f, 0.4f, 0.4f, 1.0f));
+    NewQuad(MakeMaterial(MakeShader(kAmbientTerm)), 5.0f);
+    RenderFrame();
+    ExpectPixelNear(ReadPixelRGBA(64, 64), 102, 102, 102, 255, 1);
+}
+
+TEST_F(LightingGLES20Test, TransparentQuadsBlendBackToFrontWhateverTheirOrder)
+{
+    for (bool nearFirst : { false, true })
+    {
+        Vorna::Material* blue = MakeMaterial(MakeShader(kBlended));
+        FastPropertyName color;
+        color.Init("_Color");
+        blue->SetColor(color, ColorRGBAf(0, 0, 1, 1));
+        Vorna::Material* red = MakeMaterial(MakeShader(kBlended));
+        red->SetColor(color, ColorRGBAf(1, 0, 0, 0.25f));
+        if (nearFirst)
+            NewQuad(red, 5.0f);
+        NewQuad(blue, 10.0f);
+        if (!nearFirst)
+            NewQuad(red, 5.0f);
+        RenderFrame();
+        const uint32_t pixel = ReadPixelRGBA(64, 64);
+        ExpectPixelNear(pixel, 64, 0, 191, int(pixel >> 24), 1);
+        for (Vorna::GameObject* gameObject : m_Objects)
+            DestroyObjectImmediate(gameObject);
+        m_Objects.clear();
+        Renderer::ProcessChangedTransforms();
+    }
+}
