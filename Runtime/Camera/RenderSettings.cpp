@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
@@ -174,7 +175,14 @@ float RenderSettings::CalcFogFactor(float distance) const
 
 Texture2D* RenderSettings::GetSpotCookie() const
 {
-    return m_SpotCookie.Resolve();
+    if (Texture2D* cookie = m_SpotCookie.Resolve())
+        return cookie;
+    if (!m_BuiltinSpotCookieLookedUp && GetBuiltinResourceManager().IsReady())
+    {
+        m_BuiltinSpotCookieLookedUp = true;
+        m_BuiltinSpotCookie = dynamic_cast<Texture2D*>(GetBuiltinResource(Texture2D::GetClassIDStatic(), "Soft.psd"));
+    }
+    return m_BuiltinSpotCookie.Resolve();
 }
 
 void RenderSettings::SetUseFog(bool fog) { m_Fog = fog; ApplyFog(); }

@@ -32,7 +32,8 @@ public:
     void UpdateAllLights();
     float CalcFogFactor(float distance) const;
     LightManager& GetLightManager() { return *m_LightManager; }
-    // The spot cookie set in the level, or none.
+    // The spot cookie set in the level, else the built-in "Soft.psd" (looked up once the built-in
+    // table exists, then remembered).
     Texture2D* GetSpotCookie() const;
 
     bool GetUseFog() const { return m_Fog; }
@@ -68,6 +69,8 @@ private:
     float m_LinearFogEnd;
     float m_FogDensity;
     PPtr<Texture2D> m_SpotCookie;
+    mutable PPtr<Texture2D> m_BuiltinSpotCookie;
+    mutable bool m_BuiltinSpotCookieLookedUp = false;
     PPtr<Texture2D> m_HaloTexture;
     PPtr<Vorna::Material> m_SkyboxMaterial;
 };

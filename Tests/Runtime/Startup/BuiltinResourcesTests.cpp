@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
@@ -226,6 +227,17 @@ TEST_F(BuiltinResourcesTests, APrimitiveCubeGetsTheBuiltinCubeAndDefaultMaterial
               renderer->GetMaterial(0).Resolve());
     EXPECT_STREQ("Cube", filter->GetSharedMesh()->GetName());
     EXPECT_EQ(0u, log.Count(" is missing."));
+}
+
+TEST_F(BuiltinResourcesTests, ALevelWithoutSpotCookieLightsSpotsThroughTheBuiltinSoftCookie)
+{
+    testing::internal::CaptureStdout();
+    StartWithFirstLevel(DataFolder("Builtin"));
+    testing::internal::GetCapturedStdout();
+    Texture2D* cookie = GetRenderSettings().GetSpotCookie();
+    ASSERT_NE(nullptr, cookie);
+    EXPECT_EQ(GetBuiltinResourceManager().GetResource(Texture2D::GetClassIDStatic(), "Soft.psd"), cookie);
+    EXPECT_EQ(cookie, GetRenderSettings().GetSpotCookie());
 }
 
 TEST_F(BuiltinResourcesTests, BeforeTheTableIsBuiltRequestsGiveNullQuietly)
