@@ -136,6 +136,7 @@ void main() {
 #endif
 "
 				}
+			}
 			Program "fp" {
 				SubProgram "gles " {
 					"!!GLES"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdlib.h>
 #include <string.h>
 
 #include "Runtime/Camera/Camera.h"
@@ -23,6 +24,7 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ShaderSystem.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
 
@@ -154,10 +156,10 @@ protected:
         return gameObject;
     }
 
-    void NewQuad(Vorna::Material* material, float distance)
+    void NewQuad(Vorna::Material* material, float distance, float turnDegrees = 0.0f)
     {
         Vorna::GameObject* quad = NewObject("Quad", { Transform::GetClassIDStatic(), MeshFilter::GetClassIDStatic(), MeshRenderer::GetClassIDStatic() },
-                                            Vector3f(0, 0, distance), Vector3f(0, 0, 0));
+                                            Vector3f(0, 0, distance), Vector3f(0, turnDegrees, 0));
         quad->QueryComponent<MeshFilter>()->SetSharedMesh(PPtr<Mesh>(QuadMesh()));
         quad->QueryComponent<MeshRenderer>()->SetMaterialCount(1);
         quad->QueryComponent<MeshRenderer>()->SetMaterial(PPtr<Vorna::Material>(material), 0);
@@ -215,6 +217,32 @@ TEST_F(LightingGLES20Test, AmbientLightReachesTheConstantSphericalHarmonicsTerm)
     NewQuad(MakeMaterial(MakeShader(kAmbientTerm)), 5.0f);
     RenderFrame();
     ExpectPixelNear(ReadPixelRGBA(64, 64), 102, 102, 102, 255, 1);
+}
+
+// The built-in "Diffuse" of the default resources, on a quad turned to face the camera and lit
+// from behind the camera: it counts ambient once and lights twice, as the fixed-function path
+// does with its halved ambient and doubled combiner.
+TEST_F(LightingGLES20Test, TheBuiltinDiffuseCountsAmbientOnceAndLightsTwice)
+{
+    const char* source = getenv("VORNA_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(&text, std::string(source) + "/Samples/DefaultResources/Shaders/Normal-Diffuse.shader"));
+    Vorna::Material* material = MakeMaterial(MakeShader(text));
+    FastPropertyName mainTex;
+    mainTex.Init("_MainTex");
+    material->SetTexture(mainTex, WhiteTexture());
+    NewQuad(material, 5.0f, 180.0f);
+
+    Light* light = NewDirectionalLight(ColorRGBAf(1, 1, 1, 1), 180.0f);
+    light->SetIntensity(0.25f);
+    RenderFrame();
+    ExpectPixelNear(ReadPixelRGBA(64, 64), 128, 128, 128, 255, 2);
+
+    light->GetGameObject()->Deactivate();
+    m_Settings->SetAmbientLight(ColorRGBAf(0.2f, 0.2f, 0.2f, 1.0f));
+    RenderFrame();
+    ExpectPixelNear(ReadPixelRGBA(64, 64), 51, 51, 51, 255, 2);
 }
 
 TEST_F(LightingGLES20Test, TransparentQuadsBlendBackToFrontWhateverTheirOrder)
