@@ -241,19 +241,12 @@ void TextMeshGenerator2::Generate()
             positions[base + 1] = Vector3f(penX + q.x + q.width, penY - q.y, 0.0f);
             positions[base + 2] = Vector3f(penX + q.x + q.width, penY - (q.y + q.height), 0.0f);
             positions[base + 3] = Vector3f(penX + q.x, penY - (q.y + q.height), 0.0f);
-            if (!flipped)
-            {
-                uvs[base + 0] = Vector2f(t.x, t.y + t.height);
-                uvs[base + 2] = Vector2f(t.x + t.width, t.y);
-            }
-            else
-            {
-                uvs[base + 0] = Vector2f(t.x + t.width, t.y);
-                uvs[base + 2] = Vector2f(t.x, t.y + t.height);
-            }
-            uvs[base + 1] = Vector2f(t.x + t.width, t.y + t.height);
-            uvs[base + 3] = Vector2f(t.x, t.y);
-            const UInt16 quad[6] = { UInt16(base + 1), UInt16(base + 2), UInt16(base), UInt16(base + 2), UInt16(base + 3), UInt16(base) };
+            Vector2f corners[4];
+            GetGlyphQuadUVs(t, flipped, corners);
+            for (int k = 0; k < 4; ++k)
+                uvs[base + k] = corners[k];
+            UInt16 quad[6];
+            GetGlyphQuadIndices(UInt16(base), quad);
             indices.insert(indices.end(), quad, quad + 6);
 
             if (wrapping && penX + a > m_WrapWidth)

@@ -238,6 +238,28 @@ const CharacterInfo* Font::FindCharacter(unsigned int index, int size, int style
     return &*it;
 }
 
+void GetGlyphQuadUVs(const Rectf& t, bool flipped, Vector2f (&uvs)[4])
+{
+    if (!flipped)
+    {
+        uvs[0] = Vector2f(t.x, t.y + t.height);
+        uvs[2] = Vector2f(t.x + t.width, t.y);
+    }
+    else
+    {
+        uvs[0] = Vector2f(t.x + t.width, t.y);
+        uvs[2] = Vector2f(t.x, t.y + t.height);
+    }
+    uvs[1] = Vector2f(t.x + t.width, t.y + t.height);
+    uvs[3] = Vector2f(t.x, t.y);
+}
+
+void GetGlyphQuadIndices(UInt16 base, UInt16 (&indices)[6])
+{
+    const UInt16 quad[6] = { UInt16(base + 1), UInt16(base + 2), base, UInt16(base + 2), UInt16(base + 3), base };
+    std::copy(quad, quad + 6, indices);
+}
+
 void Font::GetCharacterRenderInfo(unsigned int character, int size, int style, Rectf& vert, Rectf& uv, bool& flipped)
 {
     const unsigned int index = GetCharacterIndex(character);

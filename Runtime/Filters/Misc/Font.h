@@ -7,6 +7,7 @@
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Rect.h"
+#include "Runtime/Math/Vector2.h"
 #include "Runtime/Serialize/SerializeTraits.h"
 
 class Texture;
@@ -151,6 +152,13 @@ private:
 };
 
 int RegisterClass_Font();
+
+// A glyph quad's corners are written in the order of its quad from the pen: the corner at the
+// quad's origin, then along its width, then the far corner, then along its height. These give
+// those four corners' texture coordinates of the atlas rectangle (turned a quarter for a flipped
+// glyph) and the quad's two triangles of vertices from base.
+void GetGlyphQuadUVs(const Rectf& uv, bool flipped, Vector2f (&uvs)[4]);
+void GetGlyphQuadIndices(UInt16 base, UInt16 (&indices)[6]);
 
 // Drops the cached GUI text meshes after a dynamic atlas reset; set by the GUI.
 void SetFlushGUITextMeshesHook(void (*hook)());

@@ -264,19 +264,12 @@ void TextMeshLayout::Generate(StrideIterator<Vector3f> positions, StrideIterator
         positions[v + 1] = place(penX + q.x + q.width, penY + q.y, offsetZ);
         positions[v + 2] = place(penX + q.x + q.width, penY + q.y + q.height, offsetZ);
         positions[v + 3] = place(penX + q.x, penY + q.y + q.height, offsetZ);
-        if (!flipped)
-        {
-            uvs[v + 0] = Vector2f(t.x, t.y + t.height);
-            uvs[v + 2] = Vector2f(t.x + t.width, t.y);
-        }
-        else
-        {
-            uvs[v + 0] = Vector2f(t.x + t.width, t.y);
-            uvs[v + 2] = Vector2f(t.x, t.y + t.height);
-        }
-        uvs[v + 1] = Vector2f(t.x + t.width, t.y + t.height);
-        uvs[v + 3] = Vector2f(t.x, t.y);
-        const UInt16 quad[6] = { UInt16(v + 1), UInt16(v + 2), UInt16(v), UInt16(v + 2), UInt16(v + 3), UInt16(v) };
+        Vector2f corners[4];
+        GetGlyphQuadUVs(t, flipped, corners);
+        for (int k = 0; k < 4; ++k)
+            uvs[v + k] = corners[k];
+        UInt16 quad[6];
+        GetGlyphQuadIndices(UInt16(v), quad);
         std::copy(quad, quad + 6, indices + indexCount);
         indexCount += 6;
         vertexCount += 4;
