@@ -14,6 +14,7 @@
 #include "Classes/ShellState.h"
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/EAGLContext.h"
+#include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
@@ -312,6 +313,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterLightingClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();
+    InstallVornaWebStreamHooks();
+    GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;
