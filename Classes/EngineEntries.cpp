@@ -37,6 +37,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Random.h"
+#include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
@@ -306,6 +307,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetClassRegistrationFunction(Font::GetClassIDStatic(), &RegisterClass_Font, &Font::RegisterClassRecord);
     SetClassRegistrationFunction(TextMesh::GetClassIDStatic(), &RegisterClass_TextMesh, &TextMesh::RegisterClassRecord);
     SetTextMeshRendererHook([](Vorna::Component* renderer, Mesh* mesh) { static_cast<MeshRenderer*>(renderer)->SetSharedMesh(mesh); });
+    SetClassRegistrationFunction(AssetBundle::GetClassIDStatic(), &RegisterClass_AssetBundle, &AssetBundle::RegisterClassRecord);
     LevelIntegrationHooks levelHooks = GetLevelIntegrationHooks();
     levelHooks.uploadQueuedTextures = &Texture2D::IntegrateLoadedTextures;
     SetLevelIntegrationHooks(levelHooks);

@@ -346,9 +346,17 @@ void VornaWebStream::WaitForDecompression()
 
 void VornaWebStream::Update()
 {
+    if (UpdateLevels())
+        LeaveUpdateList();
+}
+
+bool VornaWebStream::UpdateLevels()
+{
+    // The loading thread updates a stream it waited for while the main thread may update it too.
+    Mutex::AutoLock lock(m_UpdateMutex);
     FileStream* stream = GetFileStream();
     if (m_Error.load() || stream == NULL)
-        return;
+        return false;
     const int levelCount = int(m_Header.levels.size());
     const UInt32 processed = stream->GetProcessedSize();
     int completed = m_CompletedLevels.load();
@@ -356,7 +364,7 @@ void VornaWebStream::Update()
     while (now < levelCount && m_Header.levels[now].second <= processed)
         now++;
     if (now == completed)
-        return;
+        return false;
     bool directoryRead = true;
     switch (stream->GetKind())
     {
@@ -368,7 +376,7 @@ void VornaWebStream::Update()
         break;
     default:
         if (!m_Finished.load())
-            return;
+            return false;
         break;
     }
     if (!directoryRead)
@@ -376,12 +384,11 @@ void VornaWebStream::Update()
         // A refused directory stays refused; an incomplete one is read again at the next update.
         if (stream->HasError())
             Fail(stream->GetError(), true);
-        return;
+        return false;
     }
     m_CompletedLevels.store(now);
     m_Ready.store(now >= int(m_Header.requiredLevelCount));
-    if (now == levelCount)
-        LeaveUpdateList();
+    return now == levelCount;
 }
 
 void VornaWebStream::UpdateAll()

@@ -79,6 +79,8 @@ private:
     bool CheckFileLength();
     void Finish();
     void Fail(const std::string& error, bool abort);
+    // True once every level is complete.
+    bool UpdateLevels();
     void LeaveUpdateList();
 
     std::atomic<int> m_ChunksInUse;
@@ -103,6 +105,7 @@ private:
     Mutex m_ChunkMutex;
     // Told whenever a chunk is queued or released, all data is fed, or the stream fails or aborts.
     EventCount m_Events;
+    Mutex m_UpdateMutex;
     int m_AssetBundleInstanceID;
 };
 

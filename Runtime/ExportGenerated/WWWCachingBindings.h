@@ -2,6 +2,7 @@
 
 #include <mono/utils/mono-publib.h>
 
+#include "Runtime/Export/AssetBundleBindings.h"
 #include "Runtime/Export/WWWBindings.h"
 #include "Runtime/Mono/MonoTypes.h"
 

@@ -37,6 +37,8 @@ public:
 
     void Seek(size_t position);
     size_t GetPosition() const { return (size_t)(m_Current - m_CacheStart) + m_Block * m_CacheSize; }
+    // Where the range being read begins (an object's first byte).
+    size_t GetRangeStart() const { return m_MinimumPosition; }
     void Skip(size_t count);
 
     void Read(void* data, size_t count)

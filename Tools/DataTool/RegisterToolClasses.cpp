@@ -9,6 +9,7 @@
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/Texture3D.h"
+#include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 
@@ -36,6 +37,7 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord);
     SetClassRegistrationFunction(Font::GetClassIDStatic(), &RegisterClass_Font, &Font::RegisterClassRecord);
     SetClassRegistrationFunction(TextMesh::GetClassIDStatic(), &RegisterClass_TextMesh, &TextMesh::RegisterClassRecord);
+    SetClassRegistrationFunction(AssetBundle::GetClassIDStatic(), &RegisterClass_AssetBundle, &AssetBundle::RegisterClassRecord);
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
     RegisterRendererClasses();

@@ -64,8 +64,10 @@ void StreamReadTransfer::TransferTypelessBytes(SInt32 size, void* data, Transfer
 
 void StreamReadTransfer::Align()
 {
+    // Relative to the object's start: a file inside a container may begin at any offset.
     size_t position = m_Cache.GetPosition();
-    size_t aligned = (position + 3) & ~(size_t)3;
+    size_t origin = m_Cache.GetRangeStart();
+    size_t aligned = position < origin ? position : origin + (((position - origin) + 3) & ~(size_t)3);
     if (aligned != position)
         m_Cache.Skip(aligned - position);
 }
