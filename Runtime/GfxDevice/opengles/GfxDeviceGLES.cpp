@@ -6,6 +6,7 @@
 
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
 #include "Runtime/GfxDevice/opengles/TexturesGLES.h"
@@ -187,14 +188,7 @@ DepthStateGLES::DepthStateGLES(const DepthStateDesc& d) : DeviceDepthState(d)
 
 StencilStateGLES::StencilStateGLES(const StencilStateDesc& d) : DeviceStencilState(d)
 {
-    glFront[0] = CompareFunctionGLES(d.stencilFuncFront);
-    glFront[1] = StencilOpGLES(d.stencilFailOpFront);
-    glFront[2] = StencilOpGLES(d.depthFailOpFront);
-    glFront[3] = StencilOpGLES(d.stencilPassOpFront);
-    glBack[0] = CompareFunctionGLES(d.stencilFuncBack);
-    glBack[1] = StencilOpGLES(d.stencilFailOpBack);
-    glBack[2] = StencilOpGLES(d.depthFailOpBack);
-    glBack[3] = StencilOpGLES(d.stencilPassOpBack);
+    TranslateStencilGLES(d, CompareFunctionGLES, StencilOpGLES, glFront, glBack);
 }
 
 GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
@@ -336,34 +330,8 @@ void GfxDeviceGLES::ResetCachedStateObjects()
 
 void GfxDeviceGLES::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil)
 {
-    if (!IsColorTargetWritableGLES())
-        clearFlags &= ~uint32_t(kGfxClearColor);
-    GLbitfield mask = 0;
-    if (clearFlags & kGfxClearColor)
-    {
-        if (m_State.colorWriteMask != 15)
-        {
-            gGL.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            m_State.colorWriteMask = 15;
-            m_State.currentBlend = nullptr;
-        }
-        gGL.glClearColor(color[0], color[1], color[2], color[3]);
-        mask |= GL_COLOR_BUFFER_BIT;
-    }
-    if (clearFlags & kGfxClearDepth)
-    {
-        gGL.glDepthMask(GL_TRUE);
-        m_State.depthWrite = 1;
-        m_State.currentDepth = nullptr;
-        gGL.glClearDepthf(depth);
-        mask |= GL_DEPTH_BUFFER_BIT;
-    }
-    if (clearFlags & kGfxClearStencil)
-    {
-        gGL.glClearStencil(stencil);
-        mask |= GL_STENCIL_BUFFER_BIT;
-    }
-    gGL.glClear(mask);
+    ClearSurfaceGLES(clearFlags, IsColorTargetWritableGLES(), color, depth, stencil, m_State.colorWriteMask, m_State.depthWrite,
+                     m_State.currentBlend, m_State.currentDepth);
 }
 
 DeviceBlendState* GfxDeviceGLES::CreateBlendState(const BlendStateDesc& state)

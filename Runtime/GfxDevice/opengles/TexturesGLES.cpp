@@ -7,6 +7,7 @@
 
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/Graphics/Image.h"
@@ -35,36 +36,6 @@ TextureFormatGLES FormGLES(int internalFormat, int format, int type, int fallbac
 {
     return TextureFormatGLES{internalFormat, format, type, fallback};
 }
-
-// One scratch buffer per upload, reused by every level that needs it.
-class UploadScratchGLES
-{
-public:
-    UploadScratchGLES() : m_Data(nullptr), m_Size(0) {}
-    ~UploadScratchGLES()
-    {
-        if (m_Data != nullptr)
-            VORNA_FREE(kMemTexture, m_Data);
-    }
-    UploadScratchGLES(const UploadScratchGLES&) = delete;
-    UploadScratchGLES& operator=(const UploadScratchGLES&) = delete;
-
-    uint8_t* Get(size_t size)
-    {
-        if (size > m_Size)
-        {
-            if (m_Data != nullptr)
-                VORNA_FREE(kMemTexture, m_Data);
-            m_Data = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size, 16));
-            m_Size = size;
-        }
-        return m_Data;
-    }
-
-private:
-    uint8_t* m_Data;
-    size_t m_Size;
-};
 
 bool HasDecoderGLES(int format)
 {
@@ -287,28 +258,6 @@ bool ReadbackImageGLES(ImageRef& image, int x, int y, int width, int height, int
     }
     const GLenum readFormat = format == kTexFormatRGBA32 ? GL_RGBA : GLenum(form.format);
     const GLenum readType = format == kTexFormatRGBA32 ? GL_UNSIGNED_BYTE : GLenum(form.type);
-    if (direct && rowBytes == width * bpp)
-    {
-        gGL.glReadPixels(x, y, width, height, readFormat, readType, destination);
-        return true;
-    }
-
-    // GL writes packed rows: wider image rows, or another pixel layout, go through a temporary.
-    const int tempBpp = direct ? bpp : 4;
-    uint8_t* temp = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size_t(width) * height * tempBpp + 16, 16));
-    if (direct)
-    {
-        gGL.glReadPixels(x, y, width, height, readFormat, readType, temp);
-        for (int row = 0; row < height; ++row)
-            memcpy(destination + size_t(row) * rowBytes, temp + size_t(row) * width * bpp, size_t(width) * bpp);
-    }
-    else
-    {
-        gGL.glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, temp);
-        ImageRef source(width, height, width * 4, kTexFormatRGBA32, temp);
-        ImageRef target(width, height, rowBytes, format, destination);
-        target.BlitImage(source, kImageBlitCopy);
-    }
-    VORNA_FREE(kMemTexture, temp);
+    ReadPixelsIntoRowsGLES(x, y, width, height, readFormat, readType, direct, bpp, rowBytes, format, destination);
     return true;
 }

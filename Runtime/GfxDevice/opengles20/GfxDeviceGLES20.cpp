@@ -8,6 +8,7 @@
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
@@ -116,14 +117,9 @@ GLES20DepthState::GLES20DepthState(const DepthStateDesc& d) : DeviceDepthState(d
 
 GLES20StencilState::GLES20StencilState(const StencilStateDesc& d) : DeviceStencilState(d)
 {
-    glFront[0] = Translate(kCompareFunctionsGLES20, d.stencilFuncFront);
-    glFront[1] = Translate(kStencilOpsGLES20, d.stencilFailOpFront);
-    glFront[2] = Translate(kStencilOpsGLES20, d.depthFailOpFront);
-    glFront[3] = Translate(kStencilOpsGLES20, d.stencilPassOpFront);
-    glBack[0] = Translate(kCompareFunctionsGLES20, d.stencilFuncBack);
-    glBack[1] = Translate(kStencilOpsGLES20, d.stencilFailOpBack);
-    glBack[2] = Translate(kStencilOpsGLES20, d.depthFailOpBack);
-    glBack[3] = Translate(kStencilOpsGLES20, d.stencilPassOpBack);
+    TranslateStencilGLES(
+        d, [](int value) -> unsigned { return Translate(kCompareFunctionsGLES20, value); },
+        [](int value) -> unsigned { return Translate(kStencilOpsGLES20, value); }, glFront, glBack);
 }
 
 GfxDeviceGLES20::GfxDeviceGLES20()
@@ -235,34 +231,8 @@ void GfxDeviceGLES20::InvalidateState()
 
 void GfxDeviceGLES20::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil)
 {
-    if (!IsColorTargetWritable())
-        clearFlags &= ~uint32_t(kGfxClearColor);
-    GLbitfield mask = 0;
-    if (clearFlags & kGfxClearColor)
-    {
-        if (m_State.colorWriteMask != 15)
-        {
-            gGL.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            m_State.colorWriteMask = 15;
-            m_State.currentBlend = nullptr;
-        }
-        gGL.glClearColor(color[0], color[1], color[2], color[3]);
-        mask |= GL_COLOR_BUFFER_BIT;
-    }
-    if (clearFlags & kGfxClearDepth)
-    {
-        gGL.glDepthMask(GL_TRUE);
-        m_State.depthWrite = 1;
-        m_State.currentDepth = nullptr;
-        gGL.glClearDepthf(depth);
-        mask |= GL_DEPTH_BUFFER_BIT;
-    }
-    if (clearFlags & kGfxClearStencil)
-    {
-        gGL.glClearStencil(stencil);
-        mask |= GL_STENCIL_BUFFER_BIT;
-    }
-    gGL.glClear(mask);
+    ClearSurfaceGLES(clearFlags, IsColorTargetWritable(), color, depth, stencil, m_State.colorWriteMask, m_State.depthWrite,
+                     m_State.currentBlend, m_State.currentDepth);
 }
 
 DeviceBlendState* GfxDeviceGLES20::CreateBlendState(const BlendStateDesc& state)

@@ -6,6 +6,7 @@
 
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/opengles20/TextureFormatsGLES20.h"
@@ -23,40 +24,10 @@ void LogTextureError(const std::string& message, int line)
     LogMessageString(message, 0, kTexturesSource, line, kError);
 }
 
-// One scratch buffer per upload: sized by the first (largest) level that needs it.
-class ScratchBuffer
-{
-public:
-    ScratchBuffer() : m_Data(nullptr), m_Size(0) {}
-    ~ScratchBuffer()
-    {
-        if (m_Data != nullptr)
-            VORNA_FREE(kMemTexture, m_Data);
-    }
-    ScratchBuffer(const ScratchBuffer&) = delete;
-    ScratchBuffer& operator=(const ScratchBuffer&) = delete;
-
-    uint8_t* Get(size_t size)
-    {
-        if (size > m_Size)
-        {
-            if (m_Data != nullptr)
-                VORNA_FREE(kMemTexture, m_Data);
-            m_Data = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size, 16));
-            m_Size = size;
-        }
-        return m_Data;
-    }
-
-private:
-    uint8_t* m_Data;
-    size_t m_Size;
-};
-
 // One level in the form GL is handed: the source itself, converted, or decoded; null when the
 // level has no decoder.
 const uint8_t* PrepareLevel(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
-                            ScratchBuffer& scratch)
+                            UploadScratchGLES& scratch)
 {
     if (decompress)
     {
@@ -183,7 +154,7 @@ void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const 
     if (gGraphicsCaps.hasMipMaxLevel)
         gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastLevel);
 
-    ScratchBuffer scratch;
+    UploadScratchGLES scratch;
     const uint8_t* data = srcData;
     size_t remaining = srcData != nullptr && srcSize > 0 ? size_t(srcSize) : 0;
     int lastSent = -1;
@@ -230,7 +201,7 @@ void UploadTextureSubData2DGLES20(TextureID texture, const uint8_t* srcData, int
             gGL.glCompressedTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(internalFormat), size, srcData);
         return;
     }
-    ScratchBuffer scratch;
+    UploadScratchGLES scratch;
     const uint8_t* sent = PrepareLevel(srcData, width, height, format, uploadFormat, decompress, scratch);
     const TextureFormatGLES20 form = GetTextureFormatGLES20(uploadFormat);
     if (sent == nullptr || form.internalFormat < 1)
@@ -246,7 +217,7 @@ void UploadTextureCubeGLES20(TextureID texture, const uint8_t* srcData, int face
     gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (srcData == nullptr || size < 1)
         return;
-    ScratchBuffer scratch;
+    UploadScratchGLES scratch;
     for (int face = 0; face < 6; ++face)
     {
         const uint8_t* data = srcData + size_t(face) * size_t(std::max(faceDataSize, 0));
@@ -291,28 +262,6 @@ bool ReadbackImageGLES20(ImageRef& image, int x, int y, int width, int height, i
     }
     const GLenum readFormat = format == kTexFormatRGBA32 ? GL_RGBA : GLenum(form.format);
     const GLenum readType = format == kTexFormatRGBA32 ? GL_UNSIGNED_BYTE : GLenum(form.type);
-    if (direct && rowBytes == width * bpp)
-    {
-        gGL.glReadPixels(x, y, width, height, readFormat, readType, destination);
-        return true;
-    }
-
-    // GL writes packed rows: wider image rows, or another pixel layout, go through a temporary.
-    const int tempBpp = direct ? bpp : 4;
-    uint8_t* temp = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size_t(width) * height * tempBpp + 16, 16));
-    if (direct)
-    {
-        gGL.glReadPixels(x, y, width, height, readFormat, readType, temp);
-        for (int row = 0; row < height; ++row)
-            memcpy(destination + size_t(row) * rowBytes, temp + size_t(row) * width * bpp, size_t(width) * bpp);
-    }
-    else
-    {
-        gGL.glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, temp);
-        ImageRef source(width, height, width * 4, kTexFormatRGBA32, temp);
-        ImageRef target(width, height, rowBytes, format, destination);
-        target.BlitImage(source, kImageBlitCopy);
-    }
-    VORNA_FREE(kMemTexture, temp);
+    ReadPixelsIntoRowsGLES(x, y, width, height, readFormat, readType, direct, bpp, rowBytes, format, destination);
     return true;
 }

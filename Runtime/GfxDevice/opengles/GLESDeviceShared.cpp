@@ -1,0 +1,102 @@
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
+
+#include <string.h>
+
+#include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/TextureFormat.h"
+
+void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color[4], float depth, int stencil,
+                      int& colorWriteMask, int& depthWrite, const DeviceBlendState*& currentBlend,
+                      const DeviceDepthState*& currentDepth)
+{
+    if (!colorWritable)
+        clearFlags &= ~uint32_t(kGfxClearColor);
+    GLbitfield mask = 0;
+    if (clearFlags & kGfxClearColor)
+    {
+        if (colorWriteMask != 15)
+        {
+            gGL.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            colorWriteMask = 15;
+            currentBlend = nullptr;
+        }
+        gGL.glClearColor(color[0], color[1], color[2], color[3]);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (clearFlags & kGfxClearDepth)
+    {
+        gGL.glDepthMask(GL_TRUE);
+        depthWrite = 1;
+        currentDepth = nullptr;
+        gGL.glClearDepthf(depth);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clearFlags & kGfxClearStencil)
+    {
+        gGL.glClearStencil(stencil);
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    gGL.glClear(mask);
+}
+
+void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
+                          unsigned front[4], unsigned back[4])
+{
+    front[0] = compareFunction(d.stencilFuncFront);
+    front[1] = stencilOp(d.stencilFailOpFront);
+    front[2] = stencilOp(d.depthFailOpFront);
+    front[3] = stencilOp(d.stencilPassOpFront);
+    back[0] = compareFunction(d.stencilFuncBack);
+    back[1] = stencilOp(d.stencilFailOpBack);
+    back[2] = stencilOp(d.depthFailOpBack);
+    back[3] = stencilOp(d.stencilPassOpBack);
+}
+
+UploadScratchGLES::~UploadScratchGLES()
+{
+    if (m_Data != nullptr)
+        VORNA_FREE(kMemTexture, m_Data);
+}
+
+uint8_t* UploadScratchGLES::Get(size_t size)
+{
+    if (size > m_Size)
+    {
+        if (m_Data != nullptr)
+            VORNA_FREE(kMemTexture, m_Data);
+        m_Data = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size, 16));
+        m_Size = size;
+    }
+    return m_Data;
+}
+
+void ReadPixelsIntoRowsGLES(int x, int y, int width, int height, unsigned readFormat, unsigned readType, bool direct,
+                            int bpp, int rowBytes, int format, uint8_t* destination)
+{
+    if (direct && rowBytes == width * bpp)
+    {
+        gGL.glReadPixels(x, y, width, height, readFormat, readType, destination);
+        return;
+    }
+
+    // GL writes packed rows: wider image rows, or another pixel layout, go through a temporary.
+    const int tempBpp = direct ? bpp : 4;
+    uint8_t* temp = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemTexture, size_t(width) * height * tempBpp + 16, 16));
+    if (direct)
+    {
+        gGL.glReadPixels(x, y, width, height, readFormat, readType, temp);
+        for (int row = 0; row < height; ++row)
+            memcpy(destination + size_t(row) * rowBytes, temp + size_t(row) * width * bpp, size_t(width) * bpp);
+    }
+    else
+    {
+        gGL.glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, temp);
+        ImageRef source(width, height, width * 4, kTexFormatRGBA32, temp);
+        ImageRef target(width, height, rowBytes, format, destination);
+        target.BlitImage(source, kImageBlitCopy);
+    }
+    VORNA_FREE(kMemTexture, temp);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the ES 1.1 and ES 2.0 devices do alike: clears, state-object words, upload scratch and
+// read-back rows.
+
+#include <stddef.h>
+#include <stdint.h>
+
+struct DeviceBlendState;
+struct DeviceDepthState;
+struct StencilStateDesc;
+
+// Clears the current surface with full colour and depth writes, noting them in the device's
+// cache; the colour is left alone when the colour target takes no writes.
+void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color[4], float depth, int stencil,
+                      int& colorWriteMask, int& depthWrite, const DeviceBlendState*& currentBlend,
+                      const DeviceDepthState*& currentDepth);
+
+// The function and the fail, depth-fail and pass operations of each face, through the device's
+// own translations.
+void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
+                          unsigned front[4], unsigned back[4]);
+
+// One scratch buffer per upload: sized by the first (largest) level that needs it.
+class UploadScratchGLES
+{
+public:
+    UploadScratchGLES() : m_Data(nullptr), m_Size(0) {}
+    ~UploadScratchGLES();
+    UploadScratchGLES(const UploadScratchGLES&) = delete;
+    UploadScratchGLES& operator=(const UploadScratchGLES&) = delete;
+
+    uint8_t* Get(size_t size);
+
+private:
+    uint8_t* m_Data;
+    size_t m_Size;
+};
+
+// Reads a rectangle into rows rowBytes apart. Direct: GL hands the image's own layout as
+// readFormat/readType; otherwise GL's RGBA32 is blitted into the image's format.
+void ReadPixelsIntoRowsGLES(int x, int y, int width, int height, unsigned readFormat, unsigned readType, bool direct,
+                            int bpp, int rowBytes, int format, uint8_t* destination);
