@@ -55,6 +55,39 @@ void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)
     back[3] = stencilOp(d.stencilPassOpBack);
 }
 
+bool IsDepthRenderFormatGLES(int format)
+{
+    return format == kRTFormatDepth || format == kRTFormatShadowMap;
+}
+
+bool GetColorSurfaceStorageGLES(int format, unsigned& outFormat, unsigned& outType)
+{
+    switch (format)
+    {
+    case kRTFormatARGB32: outFormat = GL_RGBA; outType = GL_UNSIGNED_BYTE; return true;
+    case kRTFormatRGB565: outFormat = GL_RGB; outType = GL_UNSIGNED_SHORT_5_6_5; return true;
+    case kRTFormatARGB4444: outFormat = GL_RGBA; outType = GL_UNSIGNED_SHORT_4_4_4_4; return true;
+    case kRTFormatARGB1555: outFormat = GL_RGBA; outType = GL_UNSIGNED_SHORT_5_5_5_1; return true;
+    default: outFormat = 0; outType = 0; return false;
+    }
+}
+
+int ReadFramebufferFormatGLES()
+{
+    GLint r = 0, g = 0, b = 0, a = 0;
+    gGL.glGetIntegerv(GL_RED_BITS, &r);
+    gGL.glGetIntegerv(GL_GREEN_BITS, &g);
+    gGL.glGetIntegerv(GL_BLUE_BITS, &b);
+    gGL.glGetIntegerv(GL_ALPHA_BITS, &a);
+    if (r == 4 && g == 4 && b == 4 && a == 4)
+        return kRTFormatARGB4444;
+    if (r == 5 && g == 5 && b == 5 && a == 1)
+        return kRTFormatARGB1555;
+    if (r == 5 && g == 6 && b == 5 && a == 0)
+        return kRTFormatRGB565;
+    return kRTFormatARGB32;
+}
+
 UploadScratchGLES::~UploadScratchGLES()
 {
     if (m_Data != nullptr)

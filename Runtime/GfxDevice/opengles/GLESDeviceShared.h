@@ -21,6 +21,14 @@ void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color
 void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
                           unsigned front[4], unsigned back[4]);
 
+// Render-texture formats that render depth only, with no colour written.
+bool IsDepthRenderFormatGLES(int format);
+// Internal format (also the format) and type of a colour render texture; false, and 0s, when
+// there is none.
+bool GetColorSurfaceStorageGLES(int format, unsigned& outFormat, unsigned& outType);
+// The render-texture format of the framebuffer bound now, from its channel sizes.
+int ReadFramebufferFormatGLES();
+
 // One scratch buffer per upload: sized by the first (largest) level that needs it.
 class UploadScratchGLES
 {

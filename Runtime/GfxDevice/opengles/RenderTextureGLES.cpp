@@ -2,6 +2,7 @@
 
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -12,24 +13,6 @@ RenderSurfaceBase* s_BoundColorGLES = nullptr;
 RenderSurfaceBase* s_BoundDepthGLES = nullptr;
 int s_BoundFaceGLES = -1;
 GLint s_MainFramebufferGLES = -1;
-
-bool IsDepthRenderFormatGLES(int format)
-{
-    return format == kRTFormatDepth || format == kRTFormatShadowMap;
-}
-
-// Internal format (also the format) and type of a colour texture; false when there is none.
-bool GetColorStorageGLES(int format, GLenum& outFormat, GLenum& outType)
-{
-    switch (format)
-    {
-    case kRTFormatARGB32: outFormat = GL_RGBA; outType = GL_UNSIGNED_BYTE; return true;
-    case kRTFormatRGB565: outFormat = GL_RGB; outType = GL_UNSIGNED_SHORT_5_6_5; return true;
-    case kRTFormatARGB4444: outFormat = GL_RGBA; outType = GL_UNSIGNED_SHORT_4_4_4_4; return true;
-    case kRTFormatARGB1555: outFormat = GL_RGBA; outType = GL_UNSIGNED_SHORT_5_5_5_1; return true;
-    default: return false;
-    }
-}
 
 RenderColorSurfaceGLES* AsColorSurfaceGLES(RenderSurfaceBase* s)
 {
@@ -59,7 +42,7 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES(TextureID texture, int width, i
     surface->format = format;
     surface->flags = flags;
     GLenum glFormat = 0, glType = 0;
-    if (IsDepthRenderFormatGLES(format) || !GetColorStorageGLES(format, glFormat, glType) || !texture.IsValid())
+    if (IsDepthRenderFormatGLES(format) || !GetColorSurfaceStorageGLES(format, glFormat, glType) || !texture.IsValid())
         return RenderSurfaceHandle(surface);
 
     GetGfxDeviceGLES().SetTexture(0, texture, kTexDim2D);
@@ -223,18 +206,7 @@ bool IsColorTargetWritableGLES()
 
 int GetMainFramebufferFormatGLES()
 {
-    GLint r = 0, g = 0, b = 0, a = 0;
-    gGL.glGetIntegerv(GL_RED_BITS, &r);
-    gGL.glGetIntegerv(GL_GREEN_BITS, &g);
-    gGL.glGetIntegerv(GL_BLUE_BITS, &b);
-    gGL.glGetIntegerv(GL_ALPHA_BITS, &a);
-    if (r == 4 && g == 4 && b == 4 && a == 4)
-        return kRTFormatARGB4444;
-    if (r == 5 && g == 5 && b == 5 && a == 1)
-        return kRTFormatARGB1555;
-    if (r == 5 && g == 6 && b == 5 && a == 0)
-        return kRTFormatRGB565;
-    return kRTFormatARGB32;
+    return ReadFramebufferFormatGLES();
 }
 
 void ForgetRenderSurfaceBindingGLES()

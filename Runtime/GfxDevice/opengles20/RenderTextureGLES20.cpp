@@ -7,6 +7,7 @@
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -18,24 +19,6 @@ RenderSurfaceBase* s_CurrentDepth = nullptr;
 int s_CurrentFace = -1;
 GLint s_BackBufferFramebuffer = -1;
 std::map<std::pair<int, int>, GLuint> s_Framebuffers;
-
-bool IsDepthRTFormat(int format)
-{
-    return format == kRTFormatDepth || format == kRTFormatShadowMap;
-}
-
-// Internal format (also the format) and type of a colour texture; 0 when not supported.
-void GetColorSurfaceForm(int format, GLenum& outFormat, GLenum& outType)
-{
-    switch (format)
-    {
-    case kRTFormatARGB32: outFormat = GL_RGBA; outType = GL_UNSIGNED_BYTE; return;
-    case kRTFormatRGB565: outFormat = GL_RGB; outType = GL_UNSIGNED_SHORT_5_6_5; return;
-    case kRTFormatARGB4444: outFormat = GL_RGBA; outType = GL_UNSIGNED_SHORT_4_4_4_4; return;
-    case kRTFormatARGB1555: outFormat = GL_RGBA; outType = GL_UNSIGNED_SHORT_5_5_5_1; return;
-    default: outFormat = 0; outType = 0; return;
-    }
-}
 
 RenderColorSurfaceGLES20* AsColor(RenderSurfaceBase* s)
 {
@@ -50,7 +33,7 @@ RenderDepthSurfaceGLES20* AsDepth(RenderSurfaceBase* s)
 void AttachSurfaces(RenderSurfaceBase* color, RenderSurfaceBase* depth, int face)
 {
     RenderColorSurfaceGLES20* c = AsColor(color);
-    if (c != nullptr && !IsDepthRTFormat(c->format) && c->textureID != 0)
+    if (c != nullptr && !IsDepthRenderFormatGLES(c->format) && c->textureID != 0)
     {
         const GLenum target = (c->flags & kRenderSurfaceCubeMap) ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + std::max(face, 0)) : GL_TEXTURE_2D;
         gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, target, c->textureID, 0);
@@ -78,7 +61,7 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width,
     surface->format = format;
     surface->flags = flags;
 
-    if (IsDepthRTFormat(format))
+    if (IsDepthRenderFormatGLES(format))
     {
         // The colour attachment a depth-only render still needs.
         gGL.glGenRenderbuffers(1, &surface->renderBuffer);
@@ -88,7 +71,7 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width,
     }
 
     GLenum glFormat = 0, glType = 0;
-    GetColorSurfaceForm(format, glFormat, glType);
+    GetColorSurfaceStorageGLES(format, glFormat, glType);
     GfxDeviceGLES20& device = GetGfxDeviceGLES20();
     if (flags & kRenderSurfaceCubeMap)
     {
@@ -235,7 +218,7 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
     const Resolution screen = GetScreenManager().GetCurrentResolution();
     if (x == 0 && y == 0 && width == screen.width && height == screen.height)
     {
-        ResolveMSAAForRenderTarget(fb, IsDepthRTFormat(target->format) ? 0 : target->textureID, target->renderBuffer,
+        ResolveMSAAForRenderTarget(fb, IsDepthRenderFormatGLES(target->format) ? 0 : target->textureID, target->renderBuffer,
                                    depthSurface ? depthSurface->textureID : 0, depthSurface ? depthSurface->renderBuffer : 0);
         return;
     }
@@ -250,7 +233,7 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
     {
         RenderSurfaceBase* tc = tempColor.object;
         RenderSurfaceBase* td = tempDepth.object;
-        ResolveMSAAForRenderTarget(fb, IsDepthRTFormat(target->format) ? 0 : tc->textureID, tc->renderBuffer, td->textureID, td->renderBuffer);
+        ResolveMSAAForRenderTarget(fb, IsDepthRenderFormatGLES(target->format) ? 0 : tc->textureID, tc->renderBuffer, td->textureID, td->renderBuffer);
         GLint savedFramebuffer = 0;
         gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &savedFramebuffer);
         const RenderSurfaceHandle savedColor(s_CurrentColor);
@@ -300,23 +283,12 @@ int GetCurrentColorFormat()
 bool IsColorTargetWritable()
 {
     RenderColorSurfaceGLES20* c = AsColor(s_CurrentColor);
-    return c == nullptr || !IsDepthRTFormat(c->format);
+    return c == nullptr || !IsDepthRenderFormatGLES(c->format);
 }
 
 int GetBackBufferFormat()
 {
-    GLint r = 0, g = 0, b = 0, a = 0;
-    gGL.glGetIntegerv(GL_RED_BITS, &r);
-    gGL.glGetIntegerv(GL_GREEN_BITS, &g);
-    gGL.glGetIntegerv(GL_BLUE_BITS, &b);
-    gGL.glGetIntegerv(GL_ALPHA_BITS, &a);
-    if (r == 4 && g == 4 && b == 4 && a == 4)
-        return kRTFormatARGB4444;
-    if (r == 5 && g == 5 && b == 5 && a == 1)
-        return kRTFormatARGB1555;
-    if (r == 5 && g == 6 && b == 5 && a == 0)
-        return kRTFormatRGB565;
-    return kRTFormatARGB32;
+    return ReadFramebufferFormatGLES();
 }
 
 void ForgetFramebufferCache()
