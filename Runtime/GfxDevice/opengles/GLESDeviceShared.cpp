@@ -7,6 +7,7 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/Shaders/ChannelAssigns.h"
 
 void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color[4], float depth, int stencil,
                       int& colorWriteMask, int& depthWrite, const DeviceBlendState*& currentBlend,
@@ -86,6 +87,21 @@ int ReadFramebufferFormatGLES()
     if (r == 5 && g == 6 && b == 5 && a == 0)
         return kRTFormatRGB565;
     return kRTFormatARGB32;
+}
+
+uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels)
+{
+    if (missingChannels & (1u << kShaderChannelVertex))
+        targetMask &= ~(1u << kVertexCompVertex);
+    if (missingChannels & (1u << kShaderChannelColor))
+        targetMask &= ~(1u << kVertexCompColor);
+    if (missingChannels & (1u << kShaderChannelNormal))
+        targetMask &= ~(1u << kVertexCompNormal);
+    if (missingChannels & (1u << kShaderChannelTexCoord0))
+        targetMask &= ~(1u << kVertexCompTexCoord0);
+    if (missingChannels & (1u << kShaderChannelTexCoord1))
+        targetMask &= ~(1u << kVertexCompTexCoord1);
+    return targetMask;
 }
 
 UploadScratchGLES::~UploadScratchGLES()

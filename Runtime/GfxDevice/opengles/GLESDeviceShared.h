@@ -29,6 +29,9 @@ bool GetColorSurfaceStorageGLES(int format, unsigned& outFormat, unsigned& outTy
 // The render-texture format of the framebuffer bound now, from its channel sizes.
 int ReadFramebufferFormatGLES();
 
+// A channel assignment's target mask without the targets of the channels the mesh lacks.
+uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);
+
 // One scratch buffer per upload: sized by the first (largest) level that needs it.
 class UploadScratchGLES
 {

@@ -7,6 +7,7 @@
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -76,17 +77,7 @@ void TimedDrawElements(GLenum mode, GLsizei count, const void* indices, uint64_t
 void SetupVertexArraysGLES(const ChannelAssigns& channels, void* const channelPointers[kShaderChannelCount],
                            uint32_t stride, uint32_t missingChannels)
 {
-    uint32_t mask = channels.GetTargetMap();
-    if (missingChannels & (1u << kShaderChannelVertex))
-        mask &= ~(1u << kVertexCompVertex);
-    if (missingChannels & (1u << kShaderChannelColor))
-        mask &= ~(1u << kVertexCompColor);
-    if (missingChannels & (1u << kShaderChannelNormal))
-        mask &= ~(1u << kVertexCompNormal);
-    if (missingChannels & (1u << kShaderChannelTexCoord0))
-        mask &= ~(1u << kVertexCompTexCoord0);
-    if (missingChannels & (1u << kShaderChannelTexCoord1))
-        mask &= ~(1u << kVertexCompTexCoord1);
+    uint32_t mask = DropMissingChannelsGLES(channels.GetTargetMap(), missingChannels);
     // A target without a source channel cannot be pointed at anything.
     for (int target = kVertexCompVertex; target <= kVertexCompTexCoord7; ++target)
     {
