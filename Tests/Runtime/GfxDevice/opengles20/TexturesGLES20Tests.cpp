@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Tests/Runtime/GfxDevice/GLCallRecorder.h"
+#include "Tests/Runtime/GfxDevice/TextureTestData.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
 
 namespace
@@ -42,27 +43,7 @@ protected:
         gGL.glDeleteFramebuffers(1, &fb);
         return pixel;
     }
-
 };
-
-std::vector<uint8_t> Filled(size_t pixels, std::initializer_list<uint8_t> pixel)
-{
-    std::vector<uint8_t> data;
-    for (size_t i = 0; i < pixels; ++i)
-        data.insert(data.end(), pixel);
-    return data;
-}
-
-// PVRTC 4-bit blocks whose two colours are both opaque red.
-std::vector<uint8_t> OpaqueRedPVRTC(int width, int height)
-{
-    std::vector<uint8_t> data(size_t(ComputeImageSize(width, height, kTexFormatPVRTC_RGB4)), 0);
-    const uint32_t color = (0x8000u | (31u << 10)) | (0x8000u | (31u << 10)) << 16;
-    for (size_t b = 0; b < data.size() / 8; ++b)
-        for (int i = 0; i < 4; ++i)
-            data[b * 8 + 4 + size_t(i)] = uint8_t(color >> (8 * i));
-    return data;
-}
 }
 
 TEST_F(TexturesGLES20Test, SkippedLevelsAreLeftOutAndTheMaximumLevelIsTheLast)
