@@ -2,8 +2,11 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/TextureFormat.h"
@@ -54,6 +57,25 @@ void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)
     back[1] = stencilOp(d.stencilFailOpBack);
     back[2] = stencilOp(d.depthFailOpBack);
     back[3] = stencilOp(d.stencilPassOpBack);
+}
+
+void ApplyTextureParamsGLES(unsigned target, int filter, int wrap, int anisoLevel, bool hasMipMap)
+{
+    if (gGraphicsCaps.hasAnisoFilter)
+        gGL.glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(anisoLevel, gGraphicsCaps.maxAnisoLevel));
+    const GLint wrapMode = wrap == 1 ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    gGL.glTexParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
+    gGL.glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);
+    filter = std::min(std::max(filter, 0), 2);
+    if (!hasMipMap && filter == 2)
+    {
+        gGL.glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gGL.glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return;
+    }
+    gGL.glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter == 0 ? GL_NEAREST : GL_LINEAR);
+    const GLint mipFilters[3] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
+    gGL.glTexParameteri(target, GL_TEXTURE_MIN_FILTER, hasMipMap ? mipFilters[filter] : (filter == 0 ? GL_NEAREST : GL_LINEAR));
 }
 
 bool IsDepthRenderFormatGLES(int format)

@@ -21,6 +21,10 @@ void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color
 void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
                           unsigned front[4], unsigned back[4]);
 
+// Anisotropy, wrap and filter of the texture bound to target on the active unit; filter 0 point,
+// 1 bilinear, 2 trilinear (bilinear without mip maps).
+void ApplyTextureParamsGLES(unsigned target, int filter, int wrap, int anisoLevel, bool hasMipMap);
+
 // Render-texture formats that render depth only, with no colour written.
 bool IsDepthRenderFormatGLES(int format);
 // Internal format (also the format) and type of a colour render texture; false, and 0s, when

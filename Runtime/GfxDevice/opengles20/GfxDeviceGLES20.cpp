@@ -52,7 +52,6 @@ const GLenum kCompareFunctionsGLES20[kFuncCount] = {
 const GLenum kStencilOpsGLES20[kStencilOpCount] = {
     GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP,
 };
-const GLenum kMipFiltersGLES20[3] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
 
 // Out-of-range descriptor words map to the first entry rather than past the table.
 template<size_t N>
@@ -618,23 +617,7 @@ void GfxDeviceGLES20::SetTextureParams(TextureID texture, TextureDimension dim, 
     SetTexture(0, texture, dim);
     if (target == 0)
         return;
-    if (gGraphicsCaps.hasAnisoFilter)
-        gGL.glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(anisoLevel, gGraphicsCaps.maxAnisoLevel));
-    const GLint wrapMode = wrap == 1 ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-    gGL.glTexParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
-    gGL.glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);
-    filter = std::min(std::max(filter, 0), 2);
-    if (!hasMipMap && filter == 2)
-    {
-        gGL.glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gGL.glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        return;
-    }
-    gGL.glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter == 0 ? GL_NEAREST : GL_LINEAR);
-    if (hasMipMap)
-        gGL.glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GLint(kMipFiltersGLES20[filter]));
-    else
-        gGL.glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter == 0 ? GL_NEAREST : GL_LINEAR);
+    ApplyTextureParamsGLES(target, filter, wrap, anisoLevel, hasMipMap);
 }
 
 void GfxDeviceGLES20::SetTextureBias(int unit, float bias)
