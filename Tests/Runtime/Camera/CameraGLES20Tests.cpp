@@ -8,32 +8,13 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ShaderSystem.h"
-#include "Tests/Runtime/Camera/CameraTestSupport.h"
-#include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
+#include "Tests/Runtime/Camera/CameraGLES20Test.h"
 
 namespace
 {
-// Cameras rendered by the render manager on the ES 2.0 device of a 128 x 128 Mesa pbuffer with
-// 8-bit alpha. One device serves every test, as the default shaders live as long as the process.
-class CameraGLES20Test : public CameraTest
+class CameraPicturesTest : public CameraGLES20Test
 {
 protected:
-    static void TearDownTestSuite()
-    {
-        SetGfxDevice(s_GLDevice.get());
-        StopGLES20TestDevice(s_Context, s_GLDevice);
-    }
-    void SetUp() override
-    {
-        CameraTest::SetUp();
-        if (!s_GLDevice)
-            StartGLES20TestDevice(128, 128, s_Context, s_GLDevice);
-        ASSERT_TRUE(s_GLDevice != nullptr);
-        SetGfxDevice(s_GLDevice.get());
-        InitShaderSystem();
-        SetWindow(128, 128);
-    }
-
     void ExpectEveryPixel(int r, int g, int b, int a)
     {
         std::vector<uint8_t> pixels(128 * 128 * 4);
@@ -48,15 +29,10 @@ protected:
         EXPECT_EQ(0, wrong) << "first pixel " << int(pixels[0]) << " " << int(pixels[1]) << " " << int(pixels[2]) << " " << int(pixels[3]);
     }
 
-    static std::unique_ptr<GLESTestContext> s_Context;
-    static std::unique_ptr<GfxDeviceGLES20> s_GLDevice;
 };
-
-std::unique_ptr<GLESTestContext> CameraGLES20Test::s_Context;
-std::unique_ptr<GfxDeviceGLES20> CameraGLES20Test::s_GLDevice;
 } // namespace
 
-TEST_F(CameraGLES20Test, ADefaultCameraWithoutRenderersLeavesItsBackgroundColour)
+TEST_F(CameraPicturesTest, ADefaultCameraWithoutRenderersLeavesItsBackgroundColour)
 {
     MakeCamera();
     m_Manager->RenderOffscreenCameras();
@@ -64,7 +40,7 @@ TEST_F(CameraGLES20Test, ADefaultCameraWithoutRenderersLeavesItsBackgroundColour
     ExpectEveryPixel(49, 77, 121, 5);
 }
 
-TEST_F(CameraGLES20Test, TwoCamerasDrawIntoTheirOwnViewports)
+TEST_F(CameraPicturesTest, TwoCamerasDrawIntoTheirOwnViewports)
 {
     Camera* full = MakeCamera("Full");
     full->SetClearFlags(Camera::kSolidColor);
@@ -82,7 +58,7 @@ TEST_F(CameraGLES20Test, TwoCamerasDrawIntoTheirOwnViewports)
     ExpectPixelNear(ReadPixelRGBA(127, 127), 0, 0, 255, 255, 0);
 }
 
-TEST_F(CameraGLES20Test, ASixSidedSkyboxShowsFaceZeroAheadOfTheCamera)
+TEST_F(CameraPicturesTest, ASixSidedSkyboxShowsFaceZeroAheadOfTheCamera)
 {
     const char* const kSixFaces =
         "Shader \"Test/SixFaces\" { SubShader { Cull Off ZWrite Off "

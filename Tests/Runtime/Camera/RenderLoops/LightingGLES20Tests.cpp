@@ -25,8 +25,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Utilities/FileUtilities.h"
-#include "Tests/Runtime/Camera/CameraTestSupport.h"
-#include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
+#include "Tests/Runtime/Camera/CameraGLES20Test.h"
 
 namespace
 {
@@ -65,28 +64,19 @@ const char* const kBlended =
 
 // Pictures of lit and blended quads through the cameras and the forward loop on the ES 2.0
 // device of a 128 x 128 Mesa pbuffer.
-class LightingGLES20Test : public CameraTest
+class LightingGLES20Test : public CameraGLES20Test
 {
 protected:
-    static void TearDownTestSuite()
-    {
-        SetGfxDevice(s_GLDevice.get());
-        StopGLES20TestDevice(s_Context, s_GLDevice);
-    }
     void SetUp() override
     {
-        CameraTest::SetUp();
-        if (!s_GLDevice)
-            StartGLES20TestDevice(128, 128, s_Context, s_GLDevice);
-        ASSERT_TRUE(s_GLDevice != nullptr);
-        SetGfxDevice(s_GLDevice.get());
-        InitShaderSystem();
+        CameraGLES20Test::SetUp();
+        if (HasFatalFailure())
+            return;
         InstallRendererHooks();
         InstallLightRenderLoopHooks();
         m_Scene = static_cast<Vorna::Scene*>(CreateDefaultManager(Vorna::Scene::GetClassIDStatic()));
         ASSERT_NE(nullptr, m_Scene);
         SetManager(ManagerTable::kScene, m_Scene);
-        SetWindow(128, 128);
         m_Camera = MakeCamera();
         m_Camera->SetClearFlags(Camera::kSolidColor);
         m_Camera->SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
@@ -188,12 +178,7 @@ protected:
     Vorna::Scene* m_Scene = nullptr;
     Mesh* m_Quad = nullptr;
     std::vector<Vorna::GameObject*> m_Objects;
-    static std::unique_ptr<GLESTestContext> s_Context;
-    static std::unique_ptr<GfxDeviceGLES20> s_GLDevice;
 };
-
-std::unique_ptr<GLESTestContext> LightingGLES20Test::s_Context;
-std::unique_ptr<GfxDeviceGLES20> LightingGLES20Test::s_GLDevice;
 } // namespace
 
 TEST_F(LightingGLES20Test, ADirectionalLightLightsAQuadByTheCosineOfItsAngle)
