@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color[4], float depth, int stencil,
                       int& colorWriteMask, int& depthWrite, const DeviceBlendState*& currentBlend,
@@ -124,6 +125,41 @@ uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels)
     if (missingChannels & (1u << kShaderChannelTexCoord1))
         targetMask &= ~(1u << kVertexCompTexCoord1);
     return targetMask;
+}
+
+int ChooseUploadFormatGLES(int format, int internalFormat, int fallback, bool& outUploadCompressed, bool& outDecompress)
+{
+    outUploadCompressed = IsCompressedTextureFormat(format);
+    outDecompress = false;
+    const bool supported = format >= 0 && format < kTexFormatTotalCount && gGraphicsCaps.supportsTextureFormat[format];
+    if (internalFormat > 0 && supported)
+        return format;
+    if (outUploadCompressed)
+    {
+        outUploadCompressed = false;
+        outDecompress = true;
+        if (format >= kTexFormatPVRTC_RGB2 && format <= kTexFormatPVRTC_RGBA4)
+            ConsolePrintf("WARNING: PVRTC texture format is not supported, decompressing texture\n");
+        else if (format >= kTexFormatDXT1 && format <= kTexFormatDXT5)
+            ConsolePrintf("WARNING: DXT texture format is not supported, decompressing texture\n");
+        else if (format == kTexFormatETC_RGB4)
+            ConsolePrintf("WARNING: ETC texture format is not supported, decompressing texture\n");
+        else if (format == kTexFormatATC_RGB4 || format == kTexFormatATC_RGBA8)
+            ConsolePrintf("WARNING: ATC texture format is not supported, decompressing texture\n");
+    }
+    return fallback != 0 ? fallback : kTexFormatRGBA32;
+}
+
+int ReadbackBytesPerPixelGLES(int format)
+{
+    switch (format)
+    {
+    case kTexFormatAlpha8: return 1;
+    case kTexFormatRGB24: return 3;
+    case kTexFormatRGBA32:
+    case kTexFormatARGB32: return 4;
+    default: return 0;
+    }
 }
 
 UploadScratchGLES::~UploadScratchGLES()

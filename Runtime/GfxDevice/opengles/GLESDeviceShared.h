@@ -36,6 +36,13 @@ int ReadFramebufferFormatGLES();
 // A channel assignment's target mask without the targets of the channels the mesh lacks.
 uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);
 
+// The format a texture goes up in: its own where the device has a GL form (internalFormat above
+// 0) and the caps allow it, otherwise the form's fallback (RGBA32 without one), decoded when the
+// texture is compressed.
+int ChooseUploadFormatGLES(int format, int internalFormat, int fallback, bool& outUploadCompressed, bool& outDecompress);
+// Bytes per pixel of the image formats a read-back fills; 0 for the others.
+int ReadbackBytesPerPixelGLES(int format);
+
 // One scratch buffer per upload: sized by the first (largest) level that needs it.
 class UploadScratchGLES
 {

@@ -74,18 +74,6 @@ const uint8_t* PrepareLevelGLES(const uint8_t* src, int width, int height, int s
     }
     return src;
 }
-
-int ReadbackBytesPerPixelGLES(int format)
-{
-    switch (format)
-    {
-    case kTexFormatAlpha8: return 1;
-    case kTexFormatRGB24: return 3;
-    case kTexFormatRGBA32:
-    case kTexFormatARGB32: return 4;
-    default: return 0;
-    }
-}
 }
 
 TextureFormatGLES GetTextureFormatGLES(int textureFormat)
@@ -118,26 +106,8 @@ TextureFormatGLES GetTextureFormatGLES(int textureFormat)
 
 int GetTextureUploadFormatGLES(int format, bool& outUploadCompressed, bool& outDecompress)
 {
-    outUploadCompressed = IsCompressedTextureFormat(format);
-    outDecompress = false;
     const TextureFormatGLES form = GetTextureFormatGLES(format);
-    const bool supported = format >= 0 && format < kTexFormatTotalCount && gGraphicsCaps.supportsTextureFormat[format];
-    if (form.internalFormat > 0 && supported)
-        return format;
-    if (outUploadCompressed)
-    {
-        outUploadCompressed = false;
-        outDecompress = true;
-        if (format >= kTexFormatPVRTC_RGB2 && format <= kTexFormatPVRTC_RGBA4)
-            ConsolePrintf("WARNING: PVRTC texture format is not supported, decompressing texture\n");
-        else if (format >= kTexFormatDXT1 && format <= kTexFormatDXT5)
-            ConsolePrintf("WARNING: DXT texture format is not supported, decompressing texture\n");
-        else if (format == kTexFormatETC_RGB4)
-            ConsolePrintf("WARNING: ETC texture format is not supported, decompressing texture\n");
-        else if (format == kTexFormatATC_RGB4 || format == kTexFormatATC_RGBA8)
-            ConsolePrintf("WARNING: ATC texture format is not supported, decompressing texture\n");
-    }
-    return form.fallback != 0 ? form.fallback : kTexFormatRGBA32;
+    return ChooseUploadFormatGLES(format, form.internalFormat, form.fallback, outUploadCompressed, outDecompress);
 }
 
 void UploadTexture2DGLES(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,

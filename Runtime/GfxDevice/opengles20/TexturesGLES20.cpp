@@ -93,42 +93,12 @@ bool SendLevel(GLenum target, int level, int width, int height, int uploadFormat
     gGL.glTexImage2D(target, level, form.internalFormat, width, height, 0, GLenum(form.format), GLenum(form.type), data);
     return true;
 }
-
-int ReadbackBytesPerPixel(int format)
-{
-    switch (format)
-    {
-    case kTexFormatAlpha8: return 1;
-    case kTexFormatRGB24: return 3;
-    case kTexFormatRGBA32:
-    case kTexFormatARGB32: return 4;
-    default: return 0;
-    }
-}
 }
 
 int GetTextureUploadFormatGLES20(int format, bool& outUploadCompressed, bool& outDecompress)
 {
-    outUploadCompressed = IsCompressedTextureFormat(format);
-    outDecompress = false;
     const TextureFormatGLES20 form = GetTextureFormatGLES20(format);
-    const bool supported = format >= 0 && format < kTexFormatTotalCount && gGraphicsCaps.supportsTextureFormat[format];
-    if (form.internalFormat > 0 && supported)
-        return format;
-    if (outUploadCompressed)
-    {
-        outUploadCompressed = false;
-        outDecompress = true;
-        if (format >= kTexFormatPVRTC_RGB2 && format <= kTexFormatPVRTC_RGBA4)
-            ConsolePrintf("WARNING: PVRTC texture format is not supported, decompressing texture\n");
-        else if (format >= kTexFormatDXT1 && format <= kTexFormatDXT5)
-            ConsolePrintf("WARNING: DXT texture format is not supported, decompressing texture\n");
-        else if (format == kTexFormatETC_RGB4)
-            ConsolePrintf("WARNING: ETC texture format is not supported, decompressing texture\n");
-        else if (format == kTexFormatATC_RGB4 || format == kTexFormatATC_RGBA8)
-            ConsolePrintf("WARNING: ATC texture format is not supported, decompressing texture\n");
-    }
-    return form.fallback != 0 ? form.fallback : kTexFormatRGBA32;
+    return ChooseUploadFormatGLES(format, form.internalFormat, form.fallback, outUploadCompressed, outDecompress);
 }
 
 void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
@@ -237,7 +207,7 @@ void UploadTextureCubeGLES20(TextureID texture, const uint8_t* srcData, int face
 bool ReadbackImageGLES20(ImageRef& image, int x, int y, int width, int height, int destX, int destY)
 {
     const int format = image.GetFormat();
-    const int bpp = ReadbackBytesPerPixel(format);
+    const int bpp = ReadbackBytesPerPixelGLES(format);
     if (bpp == 0 || format == kTexFormatARGB4444)
         return false;
     uint8_t* data = static_cast<uint8_t*>(image.GetImageData());
