@@ -1,5 +1,7 @@
 #include "Platform/System/MD5.h"
 
+#include "Platform/System/HashBlocks.h"
+
 #include <cstring>
 
 namespace
@@ -88,31 +90,14 @@ void MD5::Transform(const unsigned char block[64])
 
 void MD5::Update(const void* data, size_t length)
 {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    size_t used = size_t(m_Length & 63);
-    m_Length += length;
-    if (used != 0)
-    {
-        size_t take = 64 - used < length ? 64 - used : length;
-        std::memcpy(m_Buffer + used, bytes, take);
-        bytes += take;
-        length -= take;
-        if (used + take < 64)
-            return;
-        Transform(m_Buffer);
-    }
-    for (; length >= 64; bytes += 64, length -= 64)
-        Transform(bytes);
-    if (length != 0)
-        std::memcpy(m_Buffer, bytes, length);
+    FeedHashBlocks(m_Buffer, m_Length, data, length, [this](const unsigned char* block) { Transform(block); });
 }
 
 void MD5::Final(unsigned char digest[kDigestSize])
 {
     uint64_t bits = m_Length * 8;
     static const unsigned char kPadding[64] = { 0x80 };
-    size_t used = size_t(m_Length & 63);
-    Update(kPadding, used < 56 ? 56 - used : 120 - used);
+    Update(kPadding, HashPaddingSize(m_Length));
     unsigned char lengthBytes[8];
     for (int i = 0; i < 8; ++i)
         lengthBytes[i] = (unsigned char)(bits >> (8 * i));
