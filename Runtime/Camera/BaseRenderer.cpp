@@ -69,7 +69,7 @@ bool BaseRenderer::ApplyCustomProperties(Vorna::Material& material, Shader* shad
 {
     if (m_CustomProperties == nullptr)
         return false;
-    Lumaform::IntShader* compiled = shader != nullptr ? shader->GetShaderLabShader() : nullptr;
+    Lumaform::IntShader* compiled = shader != nullptr ? shader->GetCompiledShader() : nullptr;
     if (compiled == nullptr || subshaderIndex < 0 || subshaderIndex >= compiled->GetSubShaderCount())
         return true;
     const std::vector<int>& used = compiled->GetSubShader(subshaderIndex).GetUsedProperties();

@@ -123,7 +123,7 @@ int GetQualityPassOptions()
 bool IsPassEnabledForQuality(int passIndex, Vorna::Material& material)
 {
     Shader* shader = material.GetShader();
-    Lumaform::IntShader* compiled = shader ? shader->GetShaderLabShader() : nullptr;
+    Lumaform::IntShader* compiled = shader ? shader->GetCompiledShader() : nullptr;
     if (compiled == nullptr || compiled->GetSubShaderCount() == 0)
         return true;
     Lumaform::SubShader& subShader = compiled->GetSubShader(0);
@@ -167,7 +167,7 @@ void WarmupAllShaders()
     int shaderCount = 0, combinations = 0;
     for (Object* object : shaders)
     {
-        Lumaform::IntShader* compiled = static_cast<Shader*>(object)->GetShaderLabShader();
+        Lumaform::IntShader* compiled = static_cast<Shader*>(object)->GetCompiledShader();
         if (compiled == nullptr)
             continue;
         const ShaderKeywordSet savedKeywords = g_ShaderKeywords;

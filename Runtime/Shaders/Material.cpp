@@ -212,7 +212,7 @@ void Material::ApplySavedProperties()
 
 void Material::FillSavedPropertiesFromShader(Shader& shader)
 {
-    Lumaform::IntShader* compiled = shader.GetShaderLabShader();
+    Lumaform::IntShader* compiled = shader.GetCompiledShader();
     const Lumaform::PropertySheet* defaults = compiled != nullptr ? compiled->GetDefaultProperties() : nullptr;
     if (defaults == nullptr)
         return;
@@ -288,7 +288,7 @@ int Material::GetRuntimeMemorySize() const
 
 int Material::GetPassCount()
 {
-    Lumaform::IntShader* compiled = GetShader()->GetShaderLabShader();
+    Lumaform::IntShader* compiled = GetShader()->GetCompiledShader();
     if (compiled == nullptr || compiled->GetSubShaderCount() == 0)
         return 0;
     return compiled->GetSubShader(0).GetUsablePassCount();
@@ -324,7 +324,7 @@ void Material::TakeShaderQueueAsOwn(int queue)
 
 std::string Material::GetTag(const std::string& tagName, bool currentSubShaderOnly, const std::string& defaultValue)
 {
-    Lumaform::IntShader* compiled = GetShader()->GetShaderLabShader();
+    Lumaform::IntShader* compiled = GetShader()->GetCompiledShader();
     if (compiled == nullptr)
         return defaultValue;
     int value = compiled->GetTag(Lumaform::GetShaderTagID(tagName), currentSubShaderOnly);
@@ -333,7 +333,7 @@ std::string Material::GetTag(const std::string& tagName, bool currentSubShaderOn
 
 const std::string* Material::GetShaderDependency(const std::string& name) const
 {
-    Lumaform::IntShader* compiled = GetShader()->GetShaderLabShader();
+    Lumaform::IntShader* compiled = GetShader()->GetCompiledShader();
     return compiled != nullptr ? compiled->GetDependency(name) : nullptr;
 }
 

@@ -174,8 +174,8 @@ Lumaform::IntShader* FindShaderByName(const std::string& name, int& outInstanceI
         Lumaform::SetCurrentShaderName(current);
         shader->PostLoad();
     }
-    if (shader->GetShaderLabShader() == nullptr)
+    if (shader->GetCompiledShader() == nullptr)
         return nullptr;
     outInstanceID = shader->GetInstanceID();
-    return shader->GetShaderLabShader();
+    return shader->GetCompiledShader();
 }

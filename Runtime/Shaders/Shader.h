@@ -35,7 +35,7 @@ public:
     // Set while the text compiles: name look-ups do not find the shader then.
     bool IsBeingParsed() const { return m_BeingParsed; }
 
-    Lumaform::IntShader* GetShaderLabShader() const { return m_Shader; }
+    Lumaform::IntShader* GetCompiledShader() const { return m_Shader; }
     Lumaform::Pass* GetShadowCasterPass() const { return m_ShadowCasterPass; }
     Lumaform::Pass* GetShadowCollectorPass() const { return m_ShadowCollectorPass; }
     const ChannelAssigns* ApplyPass(int subShaderIndex, int passIndex, const Lumaform::PropertySheet* sheet);

@@ -196,20 +196,20 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
         od.subshaderIndex = -1;
 
         const RenderObjectData& ro = objects[i];
-        Lumaform::IntShader* shaderLab = ro.shader != NULL ? ro.shader->GetShaderLabShader() : NULL;
-        if (shaderLab == NULL)
+        Lumaform::IntShader* compiled = ro.shader != NULL ? ro.shader->GetCompiledShader() : NULL;
+        if (compiled == NULL)
             continue;
         const VisibleNode& node = *ro.visibleNode;
         BaseRenderer* renderer = node.renderer;
         const bool lightmapped = renderer->IsLightmapped();
         bool fallback = false;
         bool noAdditivePasses = false;
-        int subshader = shaderLab->GetRenderPathSubShader(Lumaform::kRenderPathForward);
+        int subshader = compiled->GetRenderPathSubShader(Lumaform::kRenderPathForward);
         if (subshader >= 0)
-            noAdditivePasses = !shaderLab->GetSubShader(subshader).HasForwardAddPass();
+            noAdditivePasses = !compiled->GetSubShader(subshader).HasForwardAddPass();
         else
         {
-            subshader = shaderLab->GetRenderPathSubShader(lightmapped ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
+            subshader = compiled->GetRenderPathSubShader(lightmapped ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
             fallback = true;
         }
         if (subshader < 0)
@@ -228,7 +228,7 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
         od.invScale = node.invScale;
         od.lodFade = node.lodFade;
 
-        const Lumaform::SubShader& sub = shaderLab->GetSubShader(subshader);
+        const Lumaform::SubShader& sub = compiled->GetSubShader(subshader);
         int wanted = 0;
         for (int p = 0; p < sub.GetPassCount() && wanted < 2; p++)
             if (ForwardPassWanted(sub.GetPass(p)->GetLightModeAndOptions(), options, fallback, lightmapped, rgbmLightmaps, hasAdditiveLights))

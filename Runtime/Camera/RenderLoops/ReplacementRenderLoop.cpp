@@ -34,7 +34,7 @@ bool ReplacementItemBefore(const ReplacementRenderItem& a, const ReplacementRend
 
 void RenderSceneShaderReplacement(const VisibleNodes& nodes, Shader* shader, const std::string& tag, const Matrix4x4f& worldToCamera)
 {
-    Lumaform::IntShader* replacement = shader != NULL ? shader->GetShaderLabShader() : NULL;
+    Lumaform::IntShader* replacement = shader != NULL ? shader->GetCompiledShader() : NULL;
     if (replacement == NULL)
         return;
     const bool noTag = tag.empty();
@@ -55,10 +55,10 @@ void RenderSceneShaderReplacement(const VisibleNodes& nodes, Shader* shader, con
             if (!noTag)
             {
                 Shader* own = material->GetShader();
-                Lumaform::IntShader* ownLab = own != NULL ? own->GetShaderLabShader() : NULL;
-                if (ownLab == NULL || ownLab->GetSubShaderCount() == 0)
+                Lumaform::IntShader* ownCompiled = own != NULL ? own->GetCompiledShader() : NULL;
+                if (ownCompiled == NULL || ownCompiled->GetSubShaderCount() == 0)
                     continue;
-                const int value = ownLab->GetSubShader(0).GetTag(tagID);
+                const int value = ownCompiled->GetSubShader(0).GetTag(tagID);
                 if (value < 0)
                     continue;
                 subshader = shader->GetSubShaderWithTagValue(tagID, value);

@@ -152,13 +152,13 @@ void VertexLitRenderLoop::Prepare(RenderObjectDataContainer& objects)
         od.subshaderIndex = -1;
 
         const RenderObjectData& ro = objects[i];
-        Lumaform::IntShader* shaderLab = ro.shader != NULL ? ro.shader->GetShaderLabShader() : NULL;
-        if (shaderLab == NULL)
+        Lumaform::IntShader* compiled = ro.shader != NULL ? ro.shader->GetCompiledShader() : NULL;
+        if (compiled == NULL)
             continue;
         const VisibleNode& node = *ro.visibleNode;
         BaseRenderer* renderer = node.renderer;
         const bool hasLightmap = GetLightmapTextures(lightmaps, ro.lightmapIndex).first.m_ID != 0;
-        const int subshader = shaderLab->GetRenderPathSubShader(hasLightmap ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
+        const int subshader = compiled->GetRenderPathSubShader(hasLightmap ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
         if (subshader < 0)
             continue;
         od.subshaderIndex = subshader;
@@ -172,7 +172,7 @@ void VertexLitRenderLoop::Prepare(RenderObjectDataContainer& objects)
         od.invScale = node.invScale;
         od.lodFade = node.lodFade;
 
-        const Lumaform::SubShader& sub = shaderLab->GetSubShader(subshader);
+        const Lumaform::SubShader& sub = compiled->GetSubShader(subshader);
         int wanted = 0;
         for (int p = 0; p < sub.GetPassCount() && wanted < 2; p++)
             if (VertexLitPassWanted(sub.GetPass(p)->GetLightModeAndOptions(), options, hasLightmap, rgbmLightmaps))

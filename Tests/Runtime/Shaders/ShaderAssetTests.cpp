@@ -54,7 +54,7 @@ TEST_F(ShaderAssetTest, TheErrorShaderComesFromTheDefaultTextAndTheDefaultObject
     Shader* fallback = Shader::GetDefault();
     EXPECT_EQ(fallback, Shader::GetDefault());
     EXPECT_EQ(13, fallback->GetHideFlags());
-    EXPECT_EQ(error, fallback->GetShaderLabShader());
+    EXPECT_EQ(error, fallback->GetCompiledShader());
     EXPECT_FALSE(fallback->IsSupported());
 }
 
@@ -76,7 +76,7 @@ TEST_F(ShaderAssetTest, UnusableTextPrintsUnsupportedAndMaterialsFallBackToTheEr
     std::string printed = Printed([&] { result = shader->SetScript(ScriptText("Shader \"Broken/One\" { SubShader { Pass { Bogus } } }")); });
     EXPECT_FALSE(result);
     EXPECT_FALSE(shader->IsSupported());
-    EXPECT_EQ(Shader::GetErrorShader(), shader->GetShaderLabShader());
+    EXPECT_EQ(Shader::GetErrorShader(), shader->GetCompiledShader());
     EXPECT_NE(std::string::npos, printed.find("Unsupported: Broken/One\n")) << printed;
     Vorna::Material* material = MakeMaterial(shader);
     EXPECT_EQ(1, material->GetPassCount());
@@ -156,7 +156,7 @@ TEST_F(ShaderAssetTest, FindShaderByNameParsesOnDemandAndKeepsTheCurrentName)
     ASSERT_NE(nullptr, found);
     EXPECT_EQ(shader->GetInstanceID(), instanceID);
     EXPECT_FALSE(shader->NeedsParsing());
-    EXPECT_EQ(found, shader->GetShaderLabShader());
+    EXPECT_EQ(found, shader->GetCompiledShader());
     EXPECT_EQ("Outer", Lumaform::GetCurrentShaderName());
     EXPECT_EQ(nullptr, FindShaderByName("Missing", instanceID));
     EXPECT_EQ(0, instanceID);
@@ -326,16 +326,16 @@ TEST_F(ShaderAssetTest, GlobalLODChangesSwitchSubshadersAndFixTheQueuesOfFollowe
     Vorna::Material* own = MakeMaterial(shader);
     own->SetCustomRenderQueue(1500);
     EXPECT_EQ(3000, follower->GetRenderQueue());
-    const int before = shader->GetShaderLabShader()->GetRenderPathSubShader(Lumaform::kRenderPathVertex);
+    const int before = shader->GetCompiledShader()->GetRenderPathSubShader(Lumaform::kRenderPathVertex);
     EXPECT_EQ(0, before);
     Shader::SetGlobalMaximumLOD(Shader::GetGlobalMaximumLOD());
     EXPECT_EQ(0u, follower->GetQueueWord() & Vorna::Material::kOwnQueueBit) << "an unchanged limit reruns nothing";
     Shader::SetGlobalMaximumLOD(200);
-    EXPECT_EQ(1, shader->GetShaderLabShader()->GetRenderPathSubShader(Lumaform::kRenderPathVertex));
+    EXPECT_EQ(1, shader->GetCompiledShader()->GetRenderPathSubShader(Lumaform::kRenderPathVertex));
     EXPECT_EQ(Vorna::Material::kOwnQueueBit | 3000u, follower->GetQueueWord());
     EXPECT_EQ(1500, own->GetRenderQueue());
     Shader::SetGlobalMaximumLOD(2147483647);
-    EXPECT_EQ(0, shader->GetShaderLabShader()->GetRenderPathSubShader(Lumaform::kRenderPathVertex));
+    EXPECT_EQ(0, shader->GetCompiledShader()->GetRenderPathSubShader(Lumaform::kRenderPathVertex));
 }
 
 TEST_F(ShaderAssetTest, ReloadAllReparsesEveryShaderButTheDefaultObject)
@@ -343,12 +343,12 @@ TEST_F(ShaderAssetTest, ReloadAllReparsesEveryShaderButTheDefaultObject)
     Shader* shader = MakeShader(kFixedColorShader);
     Vorna::Material* material = MakeMaterial(shader);
     Shader* fallback = Shader::GetDefault();
-    Lumaform::IntShader* before = shader->GetShaderLabShader();
+    Lumaform::IntShader* before = shader->GetCompiledShader();
     GetGfxReloadHooks().reloadShaders();
-    EXPECT_NE(nullptr, shader->GetShaderLabShader());
+    EXPECT_NE(nullptr, shader->GetCompiledShader());
     EXPECT_TRUE(shader->IsSupported());
     EXPECT_FALSE(shader->NeedsParsing());
-    EXPECT_EQ(Shader::GetErrorShader(), fallback->GetShaderLabShader());
+    EXPECT_EQ(Shader::GetErrorShader(), fallback->GetCompiledShader());
     EXPECT_EQ(3000, material->GetRenderQueue());
     (void)before;
 }
