@@ -67,10 +67,9 @@ ClipTexture* s_ClipTexture = NULL;
 
 int ClipTextureMatrixIndex()
 {
-    for (int i = 0; i < kShaderBuiltinMatrixCount; i++)
-        if (strcmp(GetBuiltinMatrixName(i), "_GUIClipTextureMatrix") == 0)
-            return i;
-    return -1;
+    int index = -1;
+    FindBuiltinMatrix("_GUIClipTextureMatrix", &index);
+    return index;
 }
 
 void SetupDevice(State& state, const Entry& top)

@@ -17,18 +17,16 @@ namespace
 {
 int VectorIndex(const char* name)
 {
-    for (int i = 0; i < kShaderBuiltinVectorCount; i++)
-        if (strcmp(GetBuiltinVectorName(i), name) == 0)
-            return i;
-    return -1;
+    int index = -1;
+    FindBuiltinVector(name, &index);
+    return index;
 }
 
 int MatrixIndex(const char* name)
 {
-    for (int i = 0; i < kShaderBuiltinMatrixCount; i++)
-        if (strcmp(GetBuiltinMatrixName(i), name) == 0)
-            return i;
-    return -1;
+    int index = -1;
+    FindBuiltinMatrix(name, &index);
+    return index;
 }
 
 // Built-in parameter and keyword indices the light set-up writes, looked up once.

@@ -22,18 +22,18 @@ protected:
 
     Vector4f Vector(const char* name) const
     {
-        for (int i = 0; i < kShaderBuiltinVectorCount; i++)
-            if (strcmp(GetBuiltinVectorName(i), name) == 0)
-                return m_Device.GetBuiltinParamValues().GetVectorParam(i);
+        int index = -1;
+        if (FindBuiltinVector(name, &index))
+            return m_Device.GetBuiltinParamValues().GetVectorParam(index);
         ADD_FAILURE() << name;
         return Vector4f();
     }
 
     Matrix4x4f Matrix(const char* name) const
     {
-        for (int i = 0; i < kShaderBuiltinMatrixCount; i++)
-            if (strcmp(GetBuiltinMatrixName(i), name) == 0)
-                return m_Device.GetBuiltinParamValues().GetMatrixParam(i);
+        int index = -1;
+        if (FindBuiltinMatrix(name, &index))
+            return m_Device.GetBuiltinParamValues().GetMatrixParam(index);
         ADD_FAILURE() << name;
         return Matrix4x4f();
     }

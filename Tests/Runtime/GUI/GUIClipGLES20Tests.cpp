@@ -131,10 +131,9 @@ protected:
 
 int GUIClipGLES20Test::ClipMatrixIndex()
 {
-    for (int i = 0; i < kShaderBuiltinMatrixCount; i++)
-        if (std::string(GetBuiltinMatrixName(i)) == "_GUIClipTextureMatrix")
-            return i;
-    return -1;
+    int index = -1;
+    FindBuiltinMatrix("_GUIClipTextureMatrix", &index);
+    return index;
 }
 } // namespace
 

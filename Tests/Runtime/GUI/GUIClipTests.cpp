@@ -45,10 +45,9 @@ public:
 
 int ClipMatrixIndex()
 {
-    for (int i = 0; i < kShaderBuiltinMatrixCount; i++)
-        if (strcmp(GetBuiltinMatrixName(i), "_GUIClipTextureMatrix") == 0)
-            return i;
-    return -1;
+    int index = -1;
+    FindBuiltinMatrix("_GUIClipTextureMatrix", &index);
+    return index;
 }
 
 class GUIClipTest : public ::testing::Test
