@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Rect.h"
+
+class Shader;
+class TexEnv;
+class Texture;
+namespace Vorna { class Material; }
+struct Vector4f;
+
+// Immediate screen-rectangle draws of a texture with the caller's matrices, y growing downwards:
+// the rectangle's top gets the source rectangle's top. Borders in pixels make a nine-slice.
+// Without a material the built-in GUI texture material is used.
+void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sourceRect, int leftBorder, int rightBorder,
+                    int topBorder, int bottomBorder, ColorRGBA32 color, Vorna::Material* material = nullptr);
+void DrawGUITexture(const Rectf& screenRect, Texture* texture, int leftBorder, int rightBorder, int topBorder, int bottomBorder,
+                    ColorRGBA32 color, Vorna::Material* material = nullptr);
+void DrawGUITexture(const Rectf& screenRect, Texture* texture, ColorRGBA32 color, Vorna::Material* material = nullptr);
+
+// The built-in "Internal-GUITexture.shader" material (hide flags 13), made on first use; null
+// without the built-in shader. Forget drops it, so the next use makes it again.
+Vorna::Material* GetGUITextureMaterial();
+Shader* GetGUITextureShader();
+void ForgetGUITextureMaterial();
+
+// A texture whose data size (width, height, after a mip skip of mipSkip when it has mip maps) is
+// not a power of two and sits in a larger device texture gets the texture coordinate scale of its
+// part of it: the env takes the unscaled texture and the scale, scaleOffset becomes (scale, 0, 0).
+// False (nothing changed) when the rule does not apply.
+bool ApplyNonPowerOfTwoGUIScale(TexEnv& env, Vector4f* scaleOffset, Texture& texture, int dataWidth, int dataHeight, int mipSkip);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+class Shader;
+class Texture2D;
+class CameraTest;
+
+namespace GUITextureTest
+{
+// The built-in GUI texture shader made from its source in the default resources, answered by
+// the engine's built-in resource look-up until Uninstall.
+void InstallBuiltinShader(Shader* shader);
+void UninstallBuiltinShader();
+std::string BuiltinShaderText(const char* fileName);
+// Fills an RGBA32 texture of that size texel by texel; mipMap as asked.
+Texture2D* MakeTexture(int width, int height, bool mipMap, unsigned (*texel)(int x, int y));
+} // namespace GUITextureTest
