@@ -2,8 +2,10 @@
 
 #include <string.h>
 
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -56,7 +58,7 @@ void* GetScriptingArrayElements(MonoArray* array, size_t elementSize)
     return mono_array_addr_with_size(array, (int)elementSize, 0);
 }
 
-MonoArray* CreateScriptingValueArray(const void* data, size_t count, size_t elementSize, MonoClass* elementClass)
+MonoArray* CreateScriptingValueArrayStrided(const void* data, size_t count, size_t stride, size_t elementSize, MonoClass* elementClass)
 {
     if (elementClass == NULL || mono_class_array_element_size(elementClass) != (int)elementSize)
     {
@@ -67,9 +69,71 @@ MonoArray* CreateScriptingValueArray(const void* data, size_t count, size_t elem
     if (data == NULL)
         count = 0;
     MonoArray* array = mono_array_new(mono_domain_get(), elementClass, count);
-    if (array != NULL && count != 0)
-        memcpy(mono_array_addr_with_size(array, (int)elementSize, 0), data, count * elementSize);
+    if (array == NULL || count == 0)
+        return array;
+    char* destination = mono_array_addr_with_size(array, (int)elementSize, 0);
+    const char* source = static_cast<const char*>(data);
+    if (stride == elementSize)
+        memcpy(destination, source, count * elementSize);
+    else
+        for (size_t i = 0; i < count; i++)
+            memcpy(destination + i * elementSize, source + i * stride, elementSize);
     return array;
+}
+
+MonoArray* CreateScriptingValueArray(const void* data, size_t count, size_t elementSize, MonoClass* elementClass)
+{
+    return CreateScriptingValueArrayStrided(data, count, elementSize, elementSize, elementClass);
+}
+
+MonoArray* CreateScriptingObjectArrayFromInstanceIDs(const SInt32* instanceIDs, size_t count, int classID)
+{
+    MonoClass* elementClass = GetScriptingManager().ClassIDToScriptingClass(classID);
+    if (elementClass == NULL)
+    {
+        ErrorString(Format("Class %d has no managed class to make an array of", classID));
+        return NULL;
+    }
+    MonoArray* array = mono_array_new(mono_domain_get(), elementClass, count);
+    if (array == NULL)
+        return NULL;
+    for (size_t i = 0; i < count; i++)
+    {
+        Object* object = PPtr<Object>(instanceIDs[i]).Resolve();
+        if (object != NULL && object->DerivesFromClassID(classID))
+            mono_array_setref(array, i, ObjectToScriptingObject(object));
+    }
+    return array;
+}
+
+MonoObject* NewScriptingObject(MonoClass* klass)
+{
+    if (klass == NULL)
+    {
+        ErrorString("A managed object needs a class");
+        return NULL;
+    }
+    return mono_object_new(mono_domain_get(), klass);
+}
+
+MonoArray* NewScriptingArray(MonoClass* elementClass, size_t count)
+{
+    if (elementClass == NULL)
+    {
+        ErrorString("An object array needs an element class");
+        return NULL;
+    }
+    return mono_array_new(mono_domain_get(), elementClass, count);
+}
+
+void SetScriptingArrayElement(MonoArray* array, size_t index, MonoObject* element)
+{
+    mono_array_setref(array, index, element);
+}
+
+MonoObject* GetScriptingArrayElement(MonoArray* array, size_t index)
+{
+    return mono_array_get(array, MonoObject*, index);
 }
 
 MonoArray* CreateScriptingObjectArray(Object* const* objects, size_t count, MonoClass* elementClass)

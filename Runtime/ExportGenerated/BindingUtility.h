@@ -71,6 +71,16 @@ inline MonoArray* CreateScriptingValueArray(const T* data, size_t count, MonoCla
     return CreateScriptingValueArray(static_cast<const void*>(data), count, sizeof(T), elementClass);
 }
 
+// The same from elements that lie stride bytes apart in the source (a channel of interleaved
+// vertex data): the i-th element is read at data + i * stride.
+MonoArray* CreateScriptingValueArrayStrided(const void* data, size_t count, size_t stride, size_t elementSize, MonoClass* elementClass);
+template<class T>
+inline MonoArray* CreateScriptingValueArrayStrided(const T* data, size_t count, size_t stride, MonoClass* elementClass)
+{
+    static_assert(std::is_trivially_copyable<T>::value, "value arrays are copied as bytes");
+    return CreateScriptingValueArrayStrided(static_cast<const void*>(data), count, stride, sizeof(T), elementClass);
+}
+
 // A new array of the objects' wrappers, in order; an object without a wrapper class gives null
 // at its place. Null (logged) without an element class.
 MonoArray* CreateScriptingObjectArray(Object* const* objects, size_t count, MonoClass* elementClass);
@@ -88,6 +98,74 @@ inline MonoArray* CreateScriptingObjectArray(const std::vector<Object*>& objects
 inline MonoArray* CreateScriptingObjectArray(const dynamic_array<Object*>& objects, MonoClass* elementClass)
 {
     return CreateScriptingObjectArray(objects.data(), objects.size(), elementClass);
+}
+
+// A new array of the managed class of the class ID with one element per reference: the object of
+// the instance ID converted to its wrapper, null where it does not resolve to an object of that
+// class. Null (logged) when the class ID has no managed class.
+MonoArray* CreateScriptingObjectArrayFromInstanceIDs(const SInt32* instanceIDs, size_t count, int classID);
+template<class Container>
+inline MonoArray* CreateScriptingObjectArrayFromPPtrs(const Container& references, int classID)
+{
+    std::vector<SInt32> instanceIDs;
+    instanceIDs.reserve(references.size());
+    for (const auto& reference : references)
+        instanceIDs.push_back(reference.GetInstanceID());
+    return CreateScriptingObjectArrayFromInstanceIDs(instanceIDs.data(), instanceIDs.size(), classID);
+}
+
+// A new array of the class with one new object per record, each filled by the converter from
+// its record; the converter writes references through the embedding API.
+template<class Record>
+using ScriptingRecordToObject = void (*)(const Record& record, MonoObject* target);
+// A new object of the class without running a constructor; null (logged) without a class.
+MonoObject* NewScriptingObject(MonoClass* klass);
+// A new array of references of the class; null (logged) without a class.
+MonoArray* NewScriptingArray(MonoClass* elementClass, size_t count);
+// Reference elements, written with the collector's barrier.
+void SetScriptingArrayElement(MonoArray* array, size_t index, MonoObject* element);
+MonoObject* GetScriptingArrayElement(MonoArray* array, size_t index);
+template<class Record>
+inline MonoArray* CreateScriptingArrayWithConverter(const Record* records, size_t count, MonoClass* klass, ScriptingRecordToObject<Record> converter)
+{
+    MonoArray* array = NewScriptingArray(klass, count);
+    for (size_t i = 0; array != NULL && i < count; i++)
+    {
+        MonoObject* element = NewScriptingObject(klass);
+        if (element == NULL)
+            return NULL;
+        converter(records[i], element);
+        SetScriptingArrayElement(array, i, element);
+    }
+    return array;
+}
+
+// Resizes the list to the array's length (new entries value-initialised) and fills entry i from
+// element i. A null array or element raises NullReferenceException "(null)" and gives false; the
+// list may then be partly filled.
+template<class Record>
+using ScriptingObjectToRecord = void (*)(MonoObject* source, Record& record);
+template<class Record>
+inline bool ScriptingArrayToVectorWithConverter(MonoArray* array, std::vector<Record>& records, ScriptingObjectToRecord<Record> converter)
+{
+    if (array == NULL)
+    {
+        RaiseNullReferenceException("(null)");
+        return false;
+    }
+    const int length = GetScriptingArrayLength(array);
+    records.resize((size_t)length);
+    for (int i = 0; i < length; i++)
+    {
+        MonoObject* element = GetScriptingArrayElement(array, (size_t)i);
+        if (element == NULL)
+        {
+            RaiseNullReferenceException("(null)");
+            return false;
+        }
+        converter(element, records[(size_t)i]);
+    }
+    return true;
 }
 
 // The engine object a managed constructor makes for its new, still empty wrapper: allocated under

@@ -135,6 +135,21 @@ uint8_t* Texture2D::AllocateImageData(int format, int64_t totalSize)
     return static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(GetMemoryLabel(), (size_t)allocation, kImageDataAlignment));
 }
 
+bool Texture2D::Resize(int width, int height, int format, bool mipMap)
+{
+    if (!m_IsReadable)
+    {
+        LogMessageString("Texture is not readable.", 0, __FILE__, __LINE__, kError, GetInstanceID());
+        return false;
+    }
+    if (IsCompressedTextureFormat(format))
+    {
+        LogMessageString("Can't resize to a compressed texture format", 0, __FILE__, __LINE__, kError, GetInstanceID());
+        return false;
+    }
+    return InitTexture(width, height, format, mipMap ? kMipMapFlag : 0, 1);
+}
+
 bool Texture2D::InitTexture(int width, int height, int format, int flags, int imageCount)
 {
     if ((unsigned)width > (unsigned)kMaxTextureSide || height < 0 || height > kMaxTextureSide)

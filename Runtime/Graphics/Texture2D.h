@@ -45,6 +45,11 @@ public:
     virtual void UpdateImageDataWithMips();
     virtual void UpdateImageData();
 
+    // New, uninitialised storage of one image at the size; false (logged) for a texture that is
+    // not readable or a compressed format.
+    bool Resize(int width, int height, int format, bool mipMap);
+    bool ResizeKeepFormat(int width, int height) { return Resize(width, height, m_TextureFormat, HasMipMap()); }
+
     // An image of one level; false for compressed formats or without image data.
     bool GetImageReference(ImageRef* image, int imageIndex = 0, int mipLevel = 0) const;
     // Copies the best-matching level into the destination, scaled bilinearly or padded.

@@ -6,6 +6,7 @@
 #include "Runtime/BaseClasses/EditorExtension.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
@@ -32,6 +33,8 @@ IMPLEMENT_CLASS(ScriptCreatedProbe)
 void RegisterExportGeneratedTestClasses()
 {
     RegisterClass_ScriptCreatedProbe();
+    RegisterClass_Texture();
+    RegisterClass_Texture2D();
     StandIns::RegisterClass_MonoBehaviour();
 }
 

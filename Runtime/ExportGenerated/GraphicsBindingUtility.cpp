@@ -1,0 +1,80 @@
+#include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
+
+#include <vector>
+
+#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Shaders/FastPropertyName.h"
+
+namespace
+{
+const int kPropertyNameFastPathLength = 256;
+
+bool LightmapTextureFields(MonoObject* managed, MonoClassField*& first, MonoClassField*& second)
+{
+    std::vector<MonoClassField*> fields = GetFirstInstanceFields(mono_object_get_class(managed), 2);
+    if (fields.size() < 2)
+        return false;
+    first = fields[0];
+    second = fields[1];
+    return true;
+}
+
+SInt32 Texture2DInstanceIDOfField(MonoObject* managed, MonoClassField* field)
+{
+    MonoObject* wrapper = NULL;
+    mono_field_get_value(managed, field, &wrapper);
+    Texture2D* texture = ScriptingWrapperToObject<Texture2D>(wrapper);
+    return texture != NULL ? texture->GetInstanceID() : 0;
+}
+} // namespace
+
+int ScriptingStringToPropertyID(MonoString* name)
+{
+    if (name == NULL)
+        return -1;
+    FastPropertyName property;
+    const int length = mono_string_length(name);
+    const mono_unichar2* units = mono_string_chars(name);
+    bool ascii = length < kPropertyNameFastPathLength;
+    for (int i = 0; ascii && i < length; i++)
+        ascii = units[i] < 128;
+    if (ascii)
+    {
+        char buffer[kPropertyNameFastPathLength];
+        for (int i = 0; i < length; i++)
+            buffer[i] = (char)units[i];
+        buffer[length] = '\0';
+        property.Init(buffer);
+    }
+    else
+    {
+        char* text = mono_string_to_utf8(name);
+        property.Init(text != NULL ? text : "");
+        mono_free(text);
+    }
+    return property.index;
+}
+
+void LightmapDataToScripting(const LightmapData& record, MonoObject* target)
+{
+    MonoClassField* first;
+    MonoClassField* second;
+    if (target == NULL || !LightmapTextureFields(target, first, second))
+        return;
+    mono_field_set_value(target, first, ObjectToScriptingObject(record.m_Lightmap.Resolve()));
+    mono_field_set_value(target, second, ObjectToScriptingObject(record.m_IndirectLightmap.Resolve()));
+}
+
+void LightmapDataFromScripting(MonoObject* source, LightmapData& record)
+{
+    MonoClassField* first;
+    MonoClassField* second;
+    if (source == NULL || !LightmapTextureFields(source, first, second))
+        return;
+    record.m_Lightmap.SetInstanceID(Texture2DInstanceIDOfField(source, first));
+    record.m_IndirectLightmap.SetInstanceID(Texture2DInstanceIDOfField(source, second));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Runtime/Mono/MonoTypes.h"
+
+struct LightmapData;
+
+// What the rendering bindings share besides the common binding rules.
+
+// The shader property name ID of the string; -1 for null. Short ASCII names skip the runtime's
+// UTF-8 conversion.
+int ScriptingStringToPropertyID(MonoString* name);
+
+// A managed VornaEngine.LightmapData holds the wrappers of the record's first two textures, in
+// field order.
+void LightmapDataToScripting(const LightmapData& record, MonoObject* target);
+// The record's first two textures become the instance IDs of the fields resolved as Texture2D
+// (0 when null or dead); the third is left as it is.
+void LightmapDataFromScripting(MonoObject* source, LightmapData& record);
