@@ -19,7 +19,8 @@
 
 using namespace ExportGeneratedTestSupport;
 
-namespace
+// Named, not anonymous: the merged build compiles this file together with the other tests.
+namespace GraphicsBindingUtilityTests
 {
 struct Float3
 {
@@ -210,4 +211,4 @@ TEST_F(GraphicsBindingUtilityTest, LightmapRecordsCrossAsTheirFirstTwoTextures)
     EXPECT_EQ("System.NullReferenceException|(null)", Call("RoundTrip", { pairs, &yes, &no }));
     EXPECT_EQ("System.NullReferenceException|(null)", Call("RoundTrip", { pairs, &no, &yes }));
 }
-} // namespace
+} // namespace GraphicsBindingUtilityTests
