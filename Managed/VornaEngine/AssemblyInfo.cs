@@ -2,3 +2,4 @@ using System.Runtime.CompilerServices;
 
 [assembly: InternalsVisibleTo("VornaEngineTests")]
 [assembly: InternalsVisibleTo("VornaEngineGUITests")]
+[assembly: InternalsVisibleTo("VornaEngineRenderingTests")]

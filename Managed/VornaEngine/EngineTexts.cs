@@ -15,5 +15,19 @@ namespace VornaEngine
         public static readonly string[] ScriptStringEscapes = { "\\", "\\\\", "\"", "\\\"", "\n", "\\n" };
         public const string ScriptListOpen = "[";
         public const string ScriptListClose = "]";
+
+        public const string TextureSizeReadOnly = "Texture width and height can only be set on render textures.";
+
+        // The combined mesh of a static batch is named MeshName + root name + MeshNameEnd, and
+        // from the second batch of one call on the separator and the batch's number follow.
+        public const string BatchMeshName = "Combined Mesh";
+        public const string BatchMeshRoot = " (root: ";
+        public const string BatchMeshNoRoot = "scene";
+        public const string BatchMeshNameEnd = ")";
+        public const string BatchNumberSeparator = " ";
+        public const string BatchTooManyMaterials = "Static batching: a renderer has ";
+        public const string BatchTooManyMaterialsMiddle = " materials but its mesh only ";
+        public const string BatchTooManyMaterialsEnd = " sub-meshes; the materials beyond the sub-meshes are not drawn in the batch.";
+        public const string BatchMissingLightmapUV = "Static batching: a mesh has neither a second nor a first UV set for its lightmap coordinates.";
     }
 }

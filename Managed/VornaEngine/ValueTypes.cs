@@ -4,15 +4,7 @@ namespace VornaEngine
     {
     }
 
-    public struct Particle
-    {
-    }
-
     public struct Keyframe
-    {
-    }
-
-    public struct BoneWeight
     {
     }
 }
