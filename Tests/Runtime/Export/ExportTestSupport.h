@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Runtime/Mono/MonoTypes.h"
-#include "Tests/Runtime/Camera/CameraStandIn.h"
+#include "Runtime/Camera/Camera.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 
 // Script behaviours in the frame (ScriptFrameTestSupport.h) with the camera stand-in, the engine

@@ -10,7 +10,6 @@
 
 IMPLEMENT_CLASS(Collider)
 IMPLEMENT_CLASS(BoxCollider)
-IMPLEMENT_CLASS(Light)
 IMPLEMENT_CLASS(DerivedLight)
 
 void RegisterObjectModelStandIns()

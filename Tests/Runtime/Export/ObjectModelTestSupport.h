@@ -3,12 +3,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "Runtime/Camera/Light.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Mono/MonoTypes.h"
 #include "Tests/Runtime/Export/ExportTestSupport.h"
 
 // Component classes of later subsystems under their real class IDs and names, as far as the
-// object model's searches need them, and a light class derived from Light.
+// object model's searches need them, and a light class derived from the engine's Light.
 class Collider : public Vorna::Component
 {
     REGISTER_DERIVED_ABSTRACT_CLASS(Collider, Vorna::Component, 56)
@@ -21,15 +22,6 @@ class BoxCollider : public Collider
     REGISTER_DERIVED_CLASS(BoxCollider, Collider, 65)
 public:
     BoxCollider(MemLabelId label, ObjectCreationMode mode) : Collider(label, mode) {}
-};
-
-class Light : public Behaviour
-{
-    REGISTER_DERIVED_CLASS(Light, Behaviour, 108)
-public:
-    Light(MemLabelId label, ObjectCreationMode mode) : Behaviour(label, mode) {}
-    void AddToManager() override {}
-    void RemoveFromManager() override {}
 };
 
 class DerivedLight : public Light
