@@ -61,6 +61,19 @@ namespace VornaEngine
             set;
         }
 
+        // The engine's materials for clipped blended and for unblended texture drawing.
+        internal static extern Material blendMaterial
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        internal static extern Material blitMaterial
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal static extern void InitializeGUIClipTexture();
 

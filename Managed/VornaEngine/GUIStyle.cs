@@ -48,6 +48,27 @@ namespace VornaEngine
         BoldAndItalic = 3
     }
 
+    // What a style draw passes to the engine besides its text and flags.
+    [StructLayout(LayoutKind.Sequential)]
+    internal struct Internal_DrawArguments
+    {
+        public Texture image;
+        public IntPtr style;
+        public Rect position;
+    }
+
+    [StructLayout(LayoutKind.Sequential)]
+    internal struct Internal_DrawWithTextSelectionArguments
+    {
+        public IntPtr style;
+        public Texture image;
+        public Rect position;
+        public int firstPos;
+        public int lastPos;
+        public Color cursorColor;
+        public Color selectionColor;
+    }
+
     // What one kind of control looks like; every change is copied into the engine's record of it.
     [Serializable]
     [StructLayout(LayoutKind.Sequential)]
@@ -257,6 +278,99 @@ namespace VornaEngine
             get { return m_FixedHeight == 0f && m_WordWrap && m_ImagePosition != ImagePosition.ImageOnly; }
         }
 
+        public void Draw(Rect position, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
+        {
+            Draw(position, GUIContent.none, isHover, isActive, on, hasKeyboardFocus);
+        }
+
+        public void Draw(Rect position, string text, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
+        {
+            Draw(position, GUIContent.Temp(text), isHover, isActive, on, hasKeyboardFocus);
+        }
+
+        public void Draw(Rect position, Texture image, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
+        {
+            Draw(position, GUIContent.Temp(image), isHover, isActive, on, hasKeyboardFocus);
+        }
+
+        public void Draw(Rect position, GUIContent content, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
+        {
+            Internal_DrawArguments arguments = new Internal_DrawArguments();
+            arguments.image = content.image;
+            arguments.style = m_Ptr;
+            arguments.position = position;
+            Internal_Draw(ref arguments, content.text, isHover, isActive, on, hasKeyboardFocus);
+        }
+
+        public void Draw(Rect position, GUIContent content, int controlID)
+        {
+            Draw(position, content, controlID, false);
+        }
+
+        public void Draw(Rect position, GUIContent content, int controlID, bool on)
+        {
+            Event current = Event.current;
+            bool touched = current != null && position.Contains(current.mousePosition) && Internal_AnyTouchesOnScreen();
+            bool over = touched && GUIClip.enabled;
+            int hot = GUIUtility.hotControl;
+            bool hover = over && (hot == controlID || hot == 0);
+            if (over)
+                GUIUtility.SetMouseUsed(true);
+            bool active = hot == controlID && GUI.enabled && touched;
+            bool keyboardFocus = GUIUtility.keyboardControl == controlID && GUI.enabled && showKeyboardFocus;
+            Draw(position, content, hover, active, on, keyboardFocus);
+        }
+
+        public void DrawCursor(Rect position, GUIContent content, int controlID, int character)
+        {
+            Event current = Event.current;
+            if (current == null || current.type != EventType.Repaint)
+                return;
+            Color cursorColor = VisibleCursorColor();
+            Internal_DrawCursor(m_Ptr, position, content.text, content.image, character, cursorColor);
+        }
+
+        public void DrawWithTextSelection(Rect position, GUIContent content, int controlID, int firstSelectedCharacter, int lastSelectedCharacter)
+        {
+            DrawWithTextSelection(position, content, controlID, firstSelectedCharacter, lastSelectedCharacter, false);
+        }
+
+        internal void DrawWithTextSelection(Rect position, GUIContent content, int controlID, int firstSelectedCharacter, int lastSelectedCharacter, bool drawSelectionAsComposition)
+        {
+            Event current = Event.current;
+            GUISkin skin = GUISkin.current;
+            Internal_DrawWithTextSelectionArguments arguments = new Internal_DrawWithTextSelectionArguments();
+            arguments.style = m_Ptr;
+            arguments.image = content.image;
+            arguments.position = position;
+            arguments.firstPos = firstSelectedCharacter;
+            arguments.lastPos = lastSelectedCharacter;
+            arguments.cursorColor = VisibleCursorColor();
+            arguments.selectionColor = skin != null ? skin.settings.selectionColor : new Color(0.5f, 0.5f, 1f, 1f);
+            bool hover = current != null && position.Contains(current.mousePosition);
+            bool active = controlID == GUIUtility.hotControl;
+            bool keyboardFocus = controlID == GUIUtility.keyboardControl && showKeyboardFocus;
+            Internal_DrawWithTextSelection(ref arguments, content.text, hover, active, false, keyboardFocus, drawSelectionAsComposition);
+        }
+
+        // The skin's cursor colour in the visible half of the flash period after the last input, else transparent.
+        private static Color VisibleCursorColor()
+        {
+            GUISkin skin = GUISkin.current;
+            if (skin == null)
+                return new Color(0f, 0f, 0f, 0f);
+            float speed = skin.settings.cursorFlashSpeed;
+            float t = Time.realtimeSinceStartup - Internal_GetCursorFlashOffset();
+            if (speed == 0f || t % speed / speed < 0.5f)
+                return skin.settings.cursorColor;
+            return new Color(0f, 0f, 0f, 0f);
+        }
+
+        private static void Internal_DrawCursor(IntPtr style, Rect position, string text, Texture image, int pos, Color cursorColor)
+        {
+            INTERNAL_CALL_Internal_DrawCursor(style, ref position, text, image, pos, ref cursorColor);
+        }
+
         public Vector2 GetCursorPixelPosition(Rect position, GUIContent content, int cursorStringIndex)
         {
             Vector2 result;
@@ -346,6 +460,15 @@ namespace VornaEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_Internal_GetCursorPixelPosition(IntPtr style, ref Rect position, string text, Texture image, int cursorStringIndex, out Vector2 result);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_Draw(ref Internal_DrawArguments arguments, string text, bool isHover, bool isActive, bool on, bool hasKeyboardFocus);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_DrawWithTextSelection(ref Internal_DrawWithTextSelectionArguments arguments, string text, bool isHover, bool isActive, bool on, bool hasKeyboardFocus, bool drawSelectionAsComposition);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_Internal_DrawCursor(IntPtr style, ref Rect position, string text, Texture image, int pos, ref Color cursorColor);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal static extern float Internal_GetCursorFlashOffset();

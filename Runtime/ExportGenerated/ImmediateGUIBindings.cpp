@@ -24,6 +24,8 @@
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -556,6 +558,41 @@ void GUIStyle_INTERNAL_CALL_Internal_GetCursorPixelPosition(void* record, const 
         *result = style->GetCursorPixelPosition(*position, UTF16String(text), TextureOf(image), index);
 }
 
+void GUIStyle_Internal_Draw(const GUIStyleDrawArguments* arguments, MonoString* text, MonoBoolean hover, MonoBoolean active, MonoBoolean on,
+                            MonoBoolean keyboardFocus)
+{
+    GUIStyle* style = StyleRecordOrRaise(arguments->style);
+    if (style == NULL)
+        return;
+    const float* p = arguments->position;
+    style->Draw(Rectf(p[0], p[1], p[2], p[3]), UTF16String(text), TextureOf(arguments->image), ScriptingBoolToBool(hover),
+                ScriptingBoolToBool(active), ScriptingBoolToBool(on), ScriptingBoolToBool(keyboardFocus));
+}
+
+void GUIStyle_Internal_DrawWithTextSelection(const GUIStyleSelectionArguments* arguments, MonoString* text, MonoBoolean hover, MonoBoolean active,
+                                             MonoBoolean on, MonoBoolean keyboardFocus, MonoBoolean composition)
+{
+    GUIStyle* style = StyleRecordOrRaise(arguments->style);
+    if (style == NULL)
+        return;
+    const float* p = arguments->position;
+    const float* cursor = arguments->cursorColor;
+    const float* selection = arguments->selectionColor;
+    style->DrawWithTextSelection(Rectf(p[0], p[1], p[2], p[3]), UTF16String(text), TextureOf(arguments->image), ScriptingBoolToBool(hover),
+                                 ScriptingBoolToBool(active), ScriptingBoolToBool(on), ScriptingBoolToBool(keyboardFocus),
+                                 ScriptingBoolToBool(composition), arguments->first, arguments->last,
+                                 ColorRGBAf(cursor[0], cursor[1], cursor[2], cursor[3]),
+                                 ColorRGBAf(selection[0], selection[1], selection[2], selection[3]));
+}
+
+void GUIStyle_INTERNAL_CALL_Internal_DrawCursor(void* record, const Rectf* position, MonoString* text, MonoObject* image, int index,
+                                                const ColorRGBAf* cursorColor)
+{
+    GUIStyle* style = StyleRecordOrRaise(record);
+    if (style != NULL)
+        style->DrawCursor(*position, UTF16String(text), TextureOf(image), index, *cursorColor);
+}
+
 float GUIStyle_Internal_GetCursorFlashOffset()
 {
     GUIEventManager* manager = GetGUIEventManagerPtr();
@@ -576,6 +613,16 @@ float GUISettings_Internal_GetCursorFlashSpeed()
 void GUI_Internal_SetEnabled(MonoBoolean enabled)
 {
     GUIStyleGlobals::SetEnabled(ScriptingBoolToBool(enabled));
+}
+
+MonoObject* GUI_get_blendMaterial()
+{
+    return ObjectToScriptingObject(GUIStyleGlobals::GetClipMaterial());
+}
+
+MonoObject* GUI_get_blitMaterial()
+{
+    return ObjectToScriptingObject(GUIStyleGlobals::GetBlitMaterial());
 }
 
 void GUI_INTERNAL_CALL_Internal_UpdateColors(const ColorRGBAf* color, const ColorRGBAf* backgroundColor, const ColorRGBAf* contentColor)

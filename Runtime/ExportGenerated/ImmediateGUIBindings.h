@@ -66,6 +66,8 @@ void* Event_ConvertStringToCString(void* old, MonoString* text);
 MonoString* Event_ConvertCStringToString(void* text);
 
 void GUI_Internal_SetEnabled(MonoBoolean enabled);
+MonoObject* GUI_get_blendMaterial();
+MonoObject* GUI_get_blitMaterial();
 void GUI_INTERNAL_CALL_Internal_UpdateColors(const ColorRGBAf* color, const ColorRGBAf* backgroundColor, const ColorRGBAf* contentColor);
 
 // The managed style's engine record is the pointer in its first field.
@@ -79,6 +81,29 @@ float GUIStyle_Internal_CalcHeight(void* style, MonoString* text, MonoObject* im
 void GUIStyle_Internal_CalcMinMaxWidth(void* style, MonoString* text, MonoObject* image, float* minWidth, float* maxWidth);
 int GUIStyle_INTERNAL_CALL_Internal_GetCursorStringIndex(void* style, const Rectf* position, MonoString* text, MonoObject* image, const Vector2f* point);
 void GUIStyle_INTERNAL_CALL_Internal_GetCursorPixelPosition(void* style, const Rectf* position, MonoString* text, MonoObject* image, int index, Vector2f* result);
+// The managed draw records, laid out as the managed structs are.
+struct GUIStyleDrawArguments
+{
+    MonoObject* image;
+    void* style;
+    float position[4];
+};
+struct GUIStyleSelectionArguments
+{
+    void* style;
+    MonoObject* image;
+    float position[4];
+    int first;
+    int last;
+    float cursorColor[4];
+    float selectionColor[4];
+};
+void GUIStyle_Internal_Draw(const GUIStyleDrawArguments* arguments, MonoString* text, MonoBoolean hover, MonoBoolean active, MonoBoolean on,
+                            MonoBoolean keyboardFocus);
+void GUIStyle_Internal_DrawWithTextSelection(const GUIStyleSelectionArguments* arguments, MonoString* text, MonoBoolean hover, MonoBoolean active,
+                                             MonoBoolean on, MonoBoolean keyboardFocus, MonoBoolean composition);
+void GUIStyle_INTERNAL_CALL_Internal_DrawCursor(void* style, const Rectf* position, MonoString* text, MonoObject* image, int index,
+                                                const ColorRGBAf* cursorColor);
 float GUIStyle_Internal_GetCursorFlashOffset();
 MonoBoolean GUIStyle_Internal_AnyTouchesOnScreen();
 float GUISettings_Internal_GetCursorFlashSpeed();

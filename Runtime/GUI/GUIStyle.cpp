@@ -5,9 +5,25 @@
 #include <algorithm>
 
 #include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 #include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderSystem.h"
+#include "Runtime/Shaders/TexEnv.h"
+#include "Runtime/Shaders/TextureDimension.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -311,4 +327,247 @@ void GUIStyle::CalcContentPlacement(const Rectf& rect, const UTF16String& text, 
         case kTextOnly: textRect = Rectf(p.x, p.y, t.x, t.y); break;
         default: break;
     }
+}
+
+namespace
+{
+PPtr<Vorna::Material> s_ClipMaterial;
+PPtr<Vorna::Material> s_TextMaterial;
+PPtr<Vorna::Material> s_BlitMaterial;
+
+Vorna::Material* GUIMaterialFor(PPtr<Vorna::Material>& cache, const char* shaderName)
+{
+    if (Vorna::Material* material = cache.Resolve())
+        return material;
+    EngineSetupHooks& hooks = GetEngineSetupHooks();
+    Shader* shader = CastByClassID<Shader>(hooks.getBuiltinResource != nullptr ? hooks.getBuiltinResource(Shader::GetClassIDStatic(), shaderName) : nullptr);
+    if (shader == nullptr)
+        return nullptr;
+    Vorna::Material* material = Vorna::Material::CreateMaterial(*shader, 13);
+    cache = material;
+    GUIClip::InitializeGUIClipTexture();
+    // The shader's own default would otherwise stand in for the clip texture published globally.
+    FastPropertyName clipName;
+    clipName.Init("_GUIClipTexture");
+    Lumaform::PropertySheet* globals = GetGlobalPropertySheet();
+    TexEnv* published = globals != nullptr ? globals->GetTexEnv(clipName) : nullptr;
+    TexEnv* own = material != nullptr ? material->GetProperties().GetTexEnv(clipName) : nullptr;
+    if (published != nullptr && own != nullptr)
+        own->SetTexture(published->GetTextureID(), kTexDim2D, nullptr, nullptr);
+    return material;
+}
+
+ColorRGBAf MultiplyColors(const ColorRGBAf& a, const ColorRGBAf& b)
+{
+    return ColorRGBAf(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
+
+ColorRGBAf HalvedWhenDisabled(ColorRGBAf color)
+{
+    if (!GUIStyleGlobals::GetEnabled())
+        color.a *= 0.5f;
+    return color;
+}
+
+Rectf IntersectGUIRects(const Rectf& a, const Rectf& b)
+{
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float bottom = std::min(a.y + a.height, b.y + b.height);
+    return Rectf(x, y, std::max(right - x, 0.0f), std::max(bottom - y, 0.0f));
+}
+
+Rectf CurrentGUIClipRect()
+{
+    GUIClip::State* state = GUIClip::GetState();
+    return state != nullptr ? state->clipRect : Rectf(-1e6f, -1e6f, 2e6f, 2e6f);
+}
+
+FastPropertyName GUIPropertyName(FastPropertyName& name, const char* text)
+{
+    if (name.index == -1)
+        name.Init(text);
+    return name;
+}
+
+void DrawWhiteGUIRect(const Rectf& rect, const ColorRGBAf& color)
+{
+    DrawGUITexture(rect, GetWhiteTexture(), ColorRGBA32(color), GUIStyleGlobals::GetClipMaterial());
+}
+
+void DrawGUIText(const Rectf& rect, TextMeshGenerator2& generator, const ColorRGBAf& color)
+{
+    Vorna::Material* material = GUIStyleGlobals::GetTextMaterial();
+    Font* font = generator.GetFont();
+    if (material == nullptr || font == nullptr)
+        return;
+    static FastPropertyName s_ColorName, s_MainTexName;
+    Texture* texture = font->GetTexture();
+    if (texture == nullptr)
+    {
+        Vorna::Material* fontMaterial = font->GetMaterial();
+        texture = fontMaterial != nullptr ? CastByClassID<Texture>(fontMaterial->GetTexture(GUIPropertyName(s_MainTexName, "_MainTex"))) : nullptr;
+    }
+    material->SetColor(GUIPropertyName(s_ColorName, "_Color"), color);
+    material->SetTexture(GUIPropertyName(s_MainTexName, "_MainTex"), texture);
+
+    GfxDevice& device = GetGfxDevice();
+    const Matrix4x4f view = device.GetViewMatrix();
+    const Matrix4x4f world = device.GetWorldMatrix();
+    const Vector2f offset = generator.GetTextOffset(rect);
+    const float scale = font->GetPixelScale();
+    const float inverse = scale != 0.0f ? 1.0f / scale : 1.0f;
+    Matrix4x4f translation, scaling;
+    translation.SetTranslate(Vector3f(offset.x, offset.y, 0.0f));
+    scaling.SetScale(Vector3f(inverse, inverse, 1.0f));
+    device.SetViewMatrix(translation * scaling);
+    const int passCount = material->GetPassCount();
+    for (int pass = 0; pass < passCount; ++pass)
+    {
+        if (const ChannelAssigns* channels = material->SetPass(pass, 0))
+            generator.Render(*channels);
+    }
+    device.SetViewMatrix(view);
+    device.SetWorldMatrix(world);
+}
+} // namespace
+
+namespace GUIStyleGlobals
+{
+Vorna::Material* GetClipMaterial() { return GUIMaterialFor(s_ClipMaterial, "Internal-GUITextureClip.shader"); }
+Vorna::Material* GetTextMaterial() { return GUIMaterialFor(s_TextMaterial, "Internal-GUITextureClipText.shader"); }
+Vorna::Material* GetBlitMaterial() { return GUIMaterialFor(s_BlitMaterial, "Internal-GUITextureBlit.shader"); }
+} // namespace GUIStyleGlobals
+
+void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state) const
+{
+    Texture* background = PPtr<Texture>(state.background).Resolve();
+    if (background == nullptr)
+        return;
+    const ColorRGBAf color = HalvedWhenDisabled(MultiplyColors(GUIStyleGlobals::GetColor(), GUIStyleGlobals::GetBackgroundColor()));
+    const Rectf grown(rect.x - overflow.left, rect.y - overflow.top, rect.width + overflow.left + overflow.right,
+                      rect.height + overflow.top + overflow.bottom);
+    DrawGUITexture(grown, background, border.left, border.right, border.top, border.bottom, ColorRGBA32(color), GUIStyleGlobals::GetClipMaterial());
+}
+
+void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* image, const GUIStyleState& state) const
+{
+    Rectf imageRect, textRect;
+    Vector2f s;
+    CalcContentPlacement(rect, text, image, imageRect, textRect, s);
+    const Rectf c = padding.Remove(rect);
+    const ColorRGBAf content = MultiplyColors(GUIStyleGlobals::GetColor(), GUIStyleGlobals::GetContentColor());
+    const ColorRGBAf textColor = HalvedWhenDisabled(MultiplyColors(state.textColor, content));
+    const ColorRGBAf imageColor = HalvedWhenDisabled(content);
+
+    const bool clipped = clipping != 0 && (s.x > c.width || s.y > c.height);
+    const Rectf remembered = CurrentGUIClipRect();
+    if (clipped)
+        GUIClip::SetGUIClipRect(IntersectGUIRects(Rectf(c.x + contentOffset.x + clipOffset.x, c.y + contentOffset.y + clipOffset.y, c.width, c.height), remembered));
+    if (textRect.width > 0.0f && imagePosition != kImageOnly && text.length > 0)
+    {
+        if (TextMeshGenerator2* generator = GetGenerator(rect, text, image))
+            DrawGUIText(textRect, *generator, textColor);
+    }
+    if (image != nullptr && imageRect.width > 0.0f)
+        DrawGUITexture(imageRect, image, ColorRGBA32(imageColor), GUIStyleGlobals::GetClipMaterial());
+    if (clipped)
+        GUIClip::SetGUIClipRect(remembered);
+}
+
+void GUIStyle::Draw(const Rectf& rect, const UTF16String& text, Texture* image, bool hover, bool active, bool on, bool keyboardFocus) const
+{
+    const Rectf r = SnapRectEdges(GetSizedRect(*this, rect));
+    const GUIStyleState& state = ChooseState(hover, active, on, keyboardFocus);
+    DrawBackground(r, state);
+    DrawContent(r, text, image, state);
+}
+
+void GUIStyle::DrawWithTextSelection(const Rectf& rect, const UTF16String& text, Texture* image, bool hover, bool active, bool on, bool keyboardFocus,
+                                     bool composition, int first, int last, const ColorRGBAf& cursorColor, const ColorRGBAf& selectionColor) const
+{
+    const Rectf r = SnapRectValues(GetSizedRect(*this, rect));
+    const GUIStyleState& state = ChooseState(hover, active, on, keyboardFocus);
+    DrawBackground(r, state);
+    if (keyboardFocus)
+    {
+        if (composition)
+        {
+            DrawSelectionShapes(r, text, image, first, last, cursorColor, selectionColor, &state);
+            DrawSelectionShapes(r, text, image, last, last, cursorColor, selectionColor, nullptr);
+        }
+        else
+            DrawSelectionShapes(r, text, image, first, last, cursorColor, selectionColor, nullptr);
+    }
+    DrawContent(r, text, image, state);
+}
+
+void GUIStyle::DrawCursor(const Rectf& rect, const UTF16String& text, Texture* image, int index, const ColorRGBAf& cursorColor) const
+{
+    if (GUIStyleGlobals::GetEnabled())
+        DrawCursorShape(rect, text, image, index, cursorColor);
+}
+
+void GUIStyle::DrawCursorShape(const Rectf& rect, const UTF16String& text, Texture* image, int index, const ColorRGBAf& cursorColor) const
+{
+    const float L = GetLineHeight();
+    Vector2f q = GetCursorPixelPosition(rect, text, image, index);
+    q.x -= clipOffset.x;
+    q.y -= clipOffset.y;
+    if (index == text.length && q.x >= rect.x + rect.width)
+        q.x -= 1.0f;
+    DrawWhiteGUIRect(Rectf(q.x, q.y, 1.0f, L), MultiplyColors(cursorColor, GUIStyleGlobals::GetColor()));
+}
+
+void GUIStyle::DrawSelectionShapes(const Rectf& rect, const UTF16String& text, Texture* image, int first, int last, const ColorRGBAf& cursorColor,
+                                   const ColorRGBAf& selectionColor, const GUIStyleState* compositionState) const
+{
+    if (!GUIStyleGlobals::GetEnabled())
+        return;
+    const Rectf c = padding.Remove(rect);
+    const Rectf remembered = CurrentGUIClipRect();
+    if (clipping != 0)
+    {
+        const Rectf cut = IntersectGUIRects(c, remembered);
+        GUIClip::SetGUIClipRect(Rectf(cut.x + contentOffset.x + clipOffset.x, cut.y + contentOffset.y + clipOffset.y, cut.width, cut.height));
+    }
+    const float L = GetLineHeight();
+    Vector2f a = GetCursorPixelPosition(rect, text, image, std::min(first, last));
+    Vector2f b = GetCursorPixelPosition(rect, text, image, std::max(first, last));
+    a.x -= clipOffset.x;
+    a.y -= clipOffset.y;
+    b.x -= clipOffset.x;
+    b.y -= clipOffset.y;
+    if (compositionState != nullptr)
+    {
+        const ColorRGBAf color = MultiplyColors(MultiplyColors(compositionState->textColor, GUIStyleGlobals::GetColor()), GUIStyleGlobals::GetContentColor());
+        const float d = std::max(0.03f * L, 1.0f);
+        float y = a.y;
+        float x0 = a.x;
+        while (y < b.y - 0.01f)
+        {
+            DrawWhiteGUIRect(Rectf(x0, y + 0.95f * L - d, c.x + c.width - x0 + 1.0f, d), color);
+            y += ceilf(L);
+            x0 = c.x;
+        }
+        DrawWhiteGUIRect(Rectf(x0, y + 0.95f * L - d, b.x - x0 + 1.0f, d), color);
+    }
+    else if (first == last)
+        DrawCursorShape(rect, text, image, first, cursorColor);
+    else
+    {
+        const ColorRGBAf color = MultiplyColors(selectionColor, GUIStyleGlobals::GetColor());
+        if (a.y == b.y)
+            DrawWhiteGUIRect(Rectf(a.x, a.y, b.x - a.x + 1.0f, L), color);
+        else
+        {
+            DrawWhiteGUIRect(Rectf(a.x, a.y, c.x + c.width - a.x, L), color);
+            DrawWhiteGUIRect(Rectf(c.x, a.y + L, c.width, b.y - a.y - L), color);
+            if (b.x != c.x)
+                DrawWhiteGUIRect(Rectf(c.x, b.y, b.x - c.x + 1.0f, L), color);
+        }
+    }
+    if (clipping != 0)
+        GUIClip::SetGUIClipRect(remembered);
 }

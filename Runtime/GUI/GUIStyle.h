@@ -7,6 +7,7 @@
 
 class Font;
 class Texture;
+namespace Vorna { class Material; }
 class TextMeshGenerator2;
 struct UTF16String;
 
@@ -68,6 +69,22 @@ struct GUIStyle
     const GUIStyleState& ChooseState(bool hover, bool active, bool on, bool keyboardFocus) const;
     // Where image and text go in the rectangle, in content order; empty rectangles are not drawn.
     void CalcContentPlacement(const Rectf& rect, const UTF16String& text, Texture* image, Rectf& imageRect, Rectf& textRect, Vector2f& contentSize) const;
+
+    // Background, then content, in the state the flags choose, through the current GUI clip.
+    void Draw(const Rectf& rect, const UTF16String& text, Texture* image, bool hover, bool active, bool on, bool keyboardFocus) const;
+    // As Draw, with the selection (or with composition the input-method underline and the cursor at
+    // last) under the text when the style has keyboard focus.
+    void DrawWithTextSelection(const Rectf& rect, const UTF16String& text, Texture* image, bool hover, bool active, bool on, bool keyboardFocus,
+                               bool composition, int first, int last, const ColorRGBAf& cursorColor, const ColorRGBAf& selectionColor) const;
+    void DrawCursor(const Rectf& rect, const UTF16String& text, Texture* image, int index, const ColorRGBAf& cursorColor) const;
+
+private:
+    void DrawBackground(const Rectf& rect, const GUIStyleState& state) const;
+    void DrawContent(const Rectf& rect, const UTF16String& text, Texture* image, const GUIStyleState& state) const;
+    void DrawCursorShape(const Rectf& rect, const UTF16String& text, Texture* image, int index, const ColorRGBAf& cursorColor) const;
+    // The cursor when first equals last, else the selection, or with a state the composition underline in its text colour.
+    void DrawSelectionShapes(const Rectf& rect, const UTF16String& text, Texture* image, int first, int last, const ColorRGBAf& cursorColor,
+                             const ColorRGBAf& selectionColor, const GUIStyleState* compositionState) const;
 };
 
 // The fixed sizes in place of the rectangle's when set.
@@ -90,4 +107,9 @@ bool GetEnabled();
 // Null makes the built-in font the default.
 void SetDefaultFont(Font* font);
 Font* GetDefaultFont();
+// The GUI's materials over the built-in clip, clip-text and blit shaders, each made once (hide
+// flags 13) together with the GUI clip texture; null without the shader.
+Vorna::Material* GetClipMaterial();
+Vorna::Material* GetTextMaterial();
+Vorna::Material* GetBlitMaterial();
 } // namespace GUIStyleGlobals

@@ -122,7 +122,7 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
     }
     if (material == nullptr)
         material = builtin;
-    if (material == nullptr)
+    if (material == nullptr || !IsGfxDevice())
         return;
 
     const float L = SnapToPixel(screenRect.x);

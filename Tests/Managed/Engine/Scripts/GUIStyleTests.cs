@@ -127,6 +127,36 @@ public class BuiltinSkinTests
         Assert.AreEqual(19f + 6f, size.y);
     }
 
+    static Material GUIMaterial(string name)
+    {
+        return (Material)typeof(GUI).GetProperty(name, BindingFlags.NonPublic | BindingFlags.Static).GetValue(null, null);
+    }
+
+    [Test]
+    public void TheGUIMaterialsAreMadeOnceOverTheBuiltinShaders()
+    {
+        Material blend = GUIMaterial("blendMaterial");
+        Material blit = GUIMaterial("blitMaterial");
+        Assert.IsTrue(blend != null);
+        Assert.IsTrue(blit != null);
+        Assert.IsTrue(ReferenceEquals(blend, GUIMaterial("blendMaterial")));
+        Assert.IsFalse(ReferenceEquals(blend, blit));
+    }
+
+    // The skin's styles draw their pictures and text through the engine in every form.
+    [Test]
+    public void TheSkinsStylesDrawInEveryForm()
+    {
+        GUISkin skin = LoadSkin(0);
+        GUIStyle button = skin.button;
+        button.Draw(new Rect(0, 0, 80, 24), "Hello", true, true, false, true);
+        button.Draw(new Rect(0, 0, 80, 24), skin.button.normal.background, false, false, true, false);
+        button.Draw(new Rect(0, 0, 80, 24), false, false, false, false);
+        button.Draw(new Rect(0, 0, 80, 24), new GUIContent("Hello"), 7);
+        skin.textField.DrawWithTextSelection(new Rect(0, 0, 80, 24), new GUIContent("Hello"), 0, 1, 4);
+        skin.textArea.DrawCursor(new Rect(0, 0, 80, 24), new GUIContent("Hello"), 0, 5);
+    }
+
     [Test]
     public void ATextMeshWithoutAFontGetsTheBuiltinOne()
     {

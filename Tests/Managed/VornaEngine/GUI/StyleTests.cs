@@ -146,6 +146,8 @@ namespace VornaEngineGUITests
             GUIStyle style = (GUIStyle)FormatterServices.GetUninitializedObject(typeof(GUIStyle));
             Assert.Throws<NullReferenceException>(() => { float h = style.lineHeight; });
             Assert.Throws<NullReferenceException>(() => style.fixedWidth = 3f);
+            Assert.Throws<NullReferenceException>(() => style.Draw(new Rect(0, 0, 10, 10), "text", false, false, false, false));
+            Assert.Throws<NullReferenceException>(() => style.DrawWithTextSelection(new Rect(0, 0, 10, 10), new GUIContent("text"), 1, 0, 2));
         }
 
         [Test]

@@ -3,8 +3,11 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/EngineSetup.h"
@@ -13,14 +16,14 @@
 
 namespace
 {
-Shader* s_BuiltinShader = nullptr;
+std::map<std::string, PPtr<Object>> s_Builtins;
 Object* (*s_PreviousLookup)(int, const char*) = nullptr;
 
 Object* LookUpBuiltin(int classID, const char* name)
 {
-    if (classID == Shader::GetClassIDStatic() && strcmp(name, "Internal-GUITexture.shader") == 0)
-        return s_BuiltinShader;
-    return nullptr;
+    auto found = s_Builtins.find(name);
+    Object* object = found != s_Builtins.end() ? found->second.Resolve() : nullptr;
+    return object != nullptr && object->DerivesFromClassID(classID) ? object : nullptr;
 }
 } // namespace
 
@@ -28,7 +31,8 @@ namespace GUITextureTest
 {
 void InstallBuiltinShader(Shader* shader)
 {
-    s_BuiltinShader = shader;
+    s_Builtins.clear();
+    s_Builtins["Internal-GUITexture.shader"] = shader;
     s_PreviousLookup = GetEngineSetupHooks().getBuiltinResource;
     GetEngineSetupHooks().getBuiltinResource = &LookUpBuiltin;
     ForgetGUITextureMaterial();
@@ -37,8 +41,13 @@ void InstallBuiltinShader(Shader* shader)
 void UninstallBuiltinShader()
 {
     GetEngineSetupHooks().getBuiltinResource = s_PreviousLookup;
-    s_BuiltinShader = nullptr;
+    s_Builtins.clear();
     ForgetGUITextureMaterial();
+}
+
+void AddBuiltinResource(const char* name, Object* object)
+{
+    s_Builtins[name] = object;
 }
 
 std::string BuiltinShaderText(const char* fileName)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class Object;
 class Shader;
 class Texture2D;
 class CameraTest;
@@ -9,8 +10,9 @@ class CameraTest;
 namespace GUITextureTest
 {
 // The built-in GUI texture shader made from its source in the default resources, answered by
-// the engine's built-in resource look-up until Uninstall.
+// the engine's built-in resource look-up until Uninstall; more resources by name with Add.
 void InstallBuiltinShader(Shader* shader);
+void AddBuiltinResource(const char* name, Object* object);
 void UninstallBuiltinShader();
 std::string BuiltinShaderText(const char* fileName);
 // Fills an RGBA32 texture of that size texel by texel; mipMap as asked.

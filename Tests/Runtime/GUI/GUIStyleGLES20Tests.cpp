@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+
+#include "Runtime/Camera/ViewportUtil.h"
+#include "Runtime/Filters/Misc/Font.h"
+#include "Runtime/GUI/GUIClip.h"
+#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/GUI/GUIStyle.h"
+#include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/GUI/TextUtil.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Camera/CameraGLES20Test.h"
+#include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"
+#include "Tests/Runtime/Filters/Misc/FontTestSupport.h"
+
+namespace
+{
+unsigned Opaque(unsigned rgb)
+{
+    return rgb << 8 | 0xFF;
+}
+unsigned WhiteTexel(int, int) { return 0xFFFFFFFFu; }
+unsigned RedTexel(int, int) { return 0xFF0000FFu; }
+unsigned BlueTexel(int, int) { return 0x0000FFFFu; }
+
+
+// Styles drawn by the built-in GUI shaders (made from their sources) on the 128 x 128 Mesa
+// pbuffer, in the GUI's y-down pixel space with an open clip; the default font is a rectangle
+// font of solid 10 x 15 glyphs and 5 px spaces.
+class GUIStyleGLES20Test : public CameraGLES20Test
+{
+protected:
+    void SetUp() override
+    {
+        SetClassRegistrationFunction(Font::GetClassIDStatic(), &RegisterClass_Font, &Font::RegisterClassRecord);
+        CameraGLES20Test::SetUp();
+        if (HasFatalFailure())
+            return;
+        InitializeBuiltinTextures();
+        GUITextureTest::InstallBuiltinShader(MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITexture.shader")));
+        for (const char* name : { "Internal-GUITextureClip.shader", "Internal-GUITextureClipText.shader", "Internal-GUITextureBlit.shader" })
+            GUITextureTest::AddBuiltinResource(name, MakeShader(GUITextureTest::BuiltinShaderText(name)));
+        GUIClip::CreateState();
+        GUIStyleGlobals::SetEnabled(true);
+        m_Font = static_cast<Font*>(Track(MakeRectangleFont(10.0f, 5.0f, 15.0f)));
+        m_Atlas = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(256, 1, false, &WhiteTexel)));
+        m_Font->SetTexture(m_Atlas);
+        GUIStyleGlobals::SetDefaultFont(m_Font);
+        Clear();
+    }
+    void TearDown() override
+    {
+        TextMeshGenerator2::Flush();
+        for (Vorna::Material* material : { GUIStyleGlobals::GetClipMaterial(), GUIStyleGlobals::GetTextMaterial(), GUIStyleGlobals::GetBlitMaterial() })
+            if (material != nullptr)
+                DestroySingleObject(material);
+        GUIStyleGlobals::SetEnabled(true);
+        GUIStyleGlobals::SetDefaultFont(nullptr);
+        GUIClip::DestroyState();
+        GUITextureTest::UninstallBuiltinShader();
+        CameraGLES20Test::TearDown();
+    }
+
+    void Clear()
+    {
+        const float black[4] = { 0, 0, 0, 1 };
+        GfxDevice& device = GetGfxDevice();
+        device.SetViewport(0, 0, 128, 128);
+        device.Clear(kGfxClearAll, black, 1.0f, 0);
+        LoadPixelMatrix(Rectf(0, 128, 128, -128), true, true);
+        device.SetWorldMatrix(Matrix4x4f::identity);
+        GUIClip::SetGUIClipRect(Rectf(0, 0, 128, 128));
+    }
+    Texture2D* Background(unsigned (*texel)(int, int))
+    {
+        return static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(4, 4, false, texel)));
+    }
+    UTF16String Text(const std::u16string& text)
+    {
+        m_Texts.push_back(text);
+        return UTF16String(reinterpret_cast<const UInt16*>(m_Texts.back().data()), (int)m_Texts.back().size());
+    }
+    // The colour at (x, y) of the y-down GUI space.
+    uint32_t At(int x, int y) { return ReadPixelRGBA(x, 127 - y); }
+    // Whether the pixel of the y-down space is lit (not the black background).
+    bool Lit(int x, int y) { return (At(x, y) & 0xFFFFFFu) != 0; }
+    // The lit pixels' bounding rectangle (x, y, right, bottom exclusive) within the first rows and columns.
+    void LitBounds(int size, int bounds[4])
+    {
+        bounds[0] = bounds[1] = size;
+        bounds[2] = bounds[3] = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (Lit(x, y))
+                {
+                    bounds[0] = std::min(bounds[0], x);
+                    bounds[1] = std::min(bounds[1], y);
+                    bounds[2] = std::max(bounds[2], x + 1);
+                    bounds[3] = std::max(bounds[3], y + 1);
+                }
+    }
+
+    Font* m_Font = nullptr;
+    Texture2D* m_Atlas = nullptr;
+    std::list<std::u16string> m_Texts;
+};
+} // namespace
+
+// Draw rounds the edges (0.4 + 10.4 reaches 11), the selection draw each value by itself.
+TEST_F(GUIStyleGLES20Test, DrawRoundsTheEdgesAndTheSelectionDrawEachValue)
+{
+    GUIStyle style;
+    style.states[0].background = Background(&WhiteTexel)->GetInstanceID();
+    style.Draw(Rectf(0.4f, 0.4f, 10.4f, 10.4f), Text(u""), nullptr, false, false, false, false);
+    int bounds[4];
+    LitBounds(20, bounds);
+    EXPECT_EQ(0, bounds[0]);
+    EXPECT_EQ(0, bounds[1]);
+    EXPECT_EQ(11, bounds[2]);
+    EXPECT_EQ(11, bounds[3]);
+    ExpectPixelNear(At(5, 5), 255, 255, 255, 255, 0);
+
+    Clear();
+    style.DrawWithTextSelection(Rectf(0.4f, 0.4f, 10.4f, 10.4f), Text(u""), nullptr, false, false, false, false, false, 0, 0,
+                                ColorRGBAf(1, 1, 1, 1), ColorRGBAf(1, 1, 1, 1));
+    LitBounds(20, bounds);
+    EXPECT_EQ(0, bounds[0]);
+    EXPECT_EQ(0, bounds[1]);
+    EXPECT_EQ(10, bounds[2]);
+    EXPECT_EQ(10, bounds[3]);
+}
+
+TEST_F(GUIStyleGLES20Test, TheChosenStateDrawsItsBackgroundAndTheDisabledGUIHalvesAlpha)
+{
+    GUIStyle style;
+    style.states[0].background = Background(&RedTexel)->GetInstanceID();
+    GUIStyle withHover = style;
+    withHover.states[1].background = Background(&BlueTexel)->GetInstanceID();
+    struct Case
+    {
+        const char* name;
+        const GUIStyle* style;
+        bool hover, enabled;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        { "normal", &style, false, true, Opaque(0xFF0000) },
+        { "hover without background", &style, true, true, Opaque(0xFF0000) },
+        { "hover with background", &withHover, true, true, Opaque(0x0000FF) },
+        { "disabled hover", &withHover, true, false, Opaque(0x800000) },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear();
+        GUIStyleGlobals::SetEnabled(c.enabled);
+        c.style->Draw(Rectf(10, 10, 20, 20), Text(u""), nullptr, c.hover, false, false, false);
+        GUIStyleGlobals::SetEnabled(true);
+        const uint32_t pixel = At(20, 20);
+        ExpectPixelNear(pixel, c.expected >> 24, (c.expected >> 16) & 0xFF, (c.expected >> 8) & 0xFF, int(pixel >> 24), 1);
+        ExpectPixelNear(At(9, 20), 0, 0, 0, 255, 0);
+    }
+}
+
+// The text lands on its placement: two solid glyphs of 10 x 15 centred in the padded rectangle,
+// in the text colour, at half alpha when the GUI is disabled.
+TEST_F(GUIStyleGLES20Test, TextIsDrawnInItsRectangleInTheStateTextColour)
+{
+    GUIStyle style;
+    style.alignment = 4;
+    style.padding.left = style.padding.right = style.padding.top = style.padding.bottom = 2;
+    style.states[0].textColor = ColorRGBAf(0, 1, 0, 1);
+    for (bool enabled : { true, false })
+    {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        Clear();
+        GUIStyleGlobals::SetEnabled(enabled);
+        style.Draw(Rectf(0, 0, 55, 41), Text(u"Hi"), nullptr, false, false, false, false);
+        GUIStyleGlobals::SetEnabled(true);
+        // Content 51 x 37 at (2, 2); text 20 x 15 at x floor(15.5 + 2 + 0.5) = 18, y floor(11 + 2 + 0.5) = 13.
+        int bounds[4];
+        LitBounds(64, bounds);
+        EXPECT_EQ(18, bounds[0]);
+        EXPECT_EQ(13, bounds[1]);
+        EXPECT_EQ(38, bounds[2]);
+        EXPECT_EQ(28, bounds[3]);
+        const uint32_t pixel = At(25, 20);
+        ExpectPixelNear(pixel, 0, enabled ? 255 : 128, 0, int(pixel >> 24), 1);
+    }
+}
+
+// Text wider than the padded rectangle is cut to it when the style clips (the clip texture's
+// sampled edge lies within 2 pixels of the far edge) and runs on when it does not; the clip
+// rectangle is given back afterwards.
+TEST_F(GUIStyleGLES20Test, AClippedContentStaysInsideThePaddedRectangle)
+{
+    GUIStyle style;
+    style.padding.left = 4;
+    style.states[0].textColor = ColorRGBAf(1, 1, 1, 1);
+    for (int clipping : { 1, 0 })
+    {
+        SCOPED_TRACE(clipping);
+        Clear();
+        style.clipping = clipping;
+        style.Draw(Rectf(0, 0, 30, 20), Text(u"WWWWW"), nullptr, false, false, false, false);
+        int bounds[4];
+        LitBounds(64, bounds);
+        EXPECT_EQ(4, bounds[0]);
+        if (clipping != 0)
+        {
+            EXPECT_LE(bounds[2], 30);
+            EXPECT_GE(bounds[2], 28);
+        }
+        else
+            EXPECT_EQ(54, bounds[2]);
+        ASSERT_NE(nullptr, GUIClip::GetState());
+        EXPECT_FLOAT_EQ(128.0f, GUIClip::GetState()->clipRect.width);
+    }
+}
+
+// Selection and cursor lie under the text: a two-character selection of a one-line text, and the
+// cursor one pixel wide and one line high.
+TEST_F(GUIStyleGLES20Test, SelectionAndCursorAreDrawnWithKeyboardFocusOnly)
+{
+    GUIStyle style;
+    style.states[0].textColor = ColorRGBAf(0, 0, 0, 0);
+    const ColorRGBAf cursor(1, 0, 0, 1), selection(0, 0, 1, 1);
+    style.DrawWithTextSelection(Rectf(0, 0, 100, 30), Text(u"abcd"), nullptr, false, false, false, false, false, 1, 3, cursor, selection);
+    int bounds[4];
+    LitBounds(64, bounds);
+    EXPECT_EQ(64, bounds[0]) << "nothing without keyboard focus";
+
+    style.DrawWithTextSelection(Rectf(0, 0, 100, 30), Text(u"abcd"), nullptr, false, false, false, true, false, 1, 3, cursor, selection);
+    LitBounds(64, bounds);
+    EXPECT_EQ(10, bounds[0]);
+    EXPECT_EQ(0, bounds[1]);
+    EXPECT_EQ(31, bounds[2]);
+    EXPECT_EQ(15, bounds[3]);
+    ExpectPixelNear(At(20, 7), 0, 0, 255, 255, 0);
+
+    Clear();
+    style.DrawWithTextSelection(Rectf(0, 0, 100, 30), Text(u"abcd"), nullptr, false, false, false, true, false, 2, 2, cursor, selection);
+    LitBounds(64, bounds);
+    EXPECT_EQ(20, bounds[0]);
+    EXPECT_EQ(21, bounds[2]);
+    EXPECT_EQ(15, bounds[3]);
+    ExpectPixelNear(At(20, 7), 255, 0, 0, 255, 0);
+}
+
+TEST_F(GUIStyleGLES20Test, WithoutAnyFontTheBackgroundIsDrawnAndTheTextIsNot)
+{
+    GUIStyleGlobals::SetDefaultFont(nullptr);
+    DestroySingleObject(m_Font);
+    m_Font = nullptr;
+    GUIStyle style;
+    style.states[0].background = Background(&RedTexel)->GetInstanceID();
+    style.states[0].textColor = ColorRGBAf(1, 1, 1, 1);
+    style.Draw(Rectf(0, 0, 40, 20), Text(u"Hello"), nullptr, false, false, false, false);
+    EXPECT_NE(Logged().end(), std::find(Logged().begin(), Logged().end(), "Couldn't load default font or font material!"));
+    int bounds[4];
+    LitBounds(64, bounds);
+    EXPECT_EQ(40, bounds[2]);
+    ExpectPixelNear(At(10, 10), 255, 0, 0, 255, 0);
+}
