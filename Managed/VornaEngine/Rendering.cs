@@ -1,6 +1,6 @@
 namespace VornaEngine
 {
-    public sealed class Camera : Behaviour
+    public sealed partial class Camera : Behaviour
     {
     }
 

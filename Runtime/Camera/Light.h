@@ -101,7 +101,7 @@ public:
     // Below 0 becomes 0.
     void SetRange(float range);
     void SetSpotAngle(float angle);
-    void SetRenderMode(int mode) { m_RenderMode = mode; }
+    void SetRenderMode(int mode) { m_RenderMode = mode; m_VertexLightValid = false; }
     void SetCullingMask(UInt32 mask) { m_CullingMask.m_Bits = mask; }
     void SetCookieSize(float size);
     void SetDrawHalo(bool draw);

@@ -1,0 +1,273 @@
+#include "Runtime/ExportGenerated/RendererBindings.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Geometry/AABB.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Vector4.h"
+#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/MaterialPropertyBlock.h"
+
+namespace
+{
+Renderer* RendererOrRaise(MonoObject* self)
+{
+    return ScriptingWrapperToObjectOrRaise<Renderer>(self);
+}
+
+template<bool (BaseRenderer::*Get)() const>
+MonoBoolean RendererFlag(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? BoolToScriptingBool((renderer->*Get)()) : 0;
+}
+
+template<void (Renderer::*Set)(bool)>
+void SetRendererFlag(MonoObject* self, MonoBoolean value)
+{
+    if (Renderer* renderer = RendererOrRaise(self))
+        (renderer->*Set)(ScriptingBoolToBool(value));
+}
+
+template<class T>
+PPtr<T> ReferenceByWrapperID(MonoObject* wrapper)
+{
+    PPtr<T> reference;
+    reference.SetInstanceID(GetScriptingWrapperInstanceID(wrapper));
+    return reference;
+}
+
+void SetFirstMaterial(MonoObject* self, MonoObject* material)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    if (renderer == NULL)
+        return;
+    renderer->SetMaterialCount(std::max(renderer->GetMaterialCount(), 1));
+    renderer->SetMaterial(ReferenceByWrapperID<Vorna::Material>(material), 0);
+}
+
+void SetAllMaterials(MonoObject* self, MonoArray* materials)
+{
+    if (materials == NULL)
+    {
+        RaiseNullReferenceException("material array is null");
+        return;
+    }
+    const int count = GetScriptingArrayLength(materials);
+    Renderer* renderer = RendererOrRaise(self);
+    if (renderer == NULL)
+        return;
+    renderer->SetMaterialCount(count);
+    for (int i = 0; i < count; i++)
+    {
+        Vorna::Material* material = ScriptingWrapperToObject<Vorna::Material>(GetScriptingArrayElement(materials, (size_t)i));
+        renderer = RendererOrRaise(self);
+        if (renderer == NULL)
+            return;
+        renderer->SetMaterial(PPtr<Vorna::Material>(material), i);
+    }
+}
+
+MeshFilter* MeshFilterOrRaise(MonoObject* self)
+{
+    return ScriptingWrapperToObjectOrRaise<MeshFilter>(self);
+}
+} // namespace
+
+MonoBoolean Renderer_get_enabled(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? BoolToScriptingBool(renderer->GetEnabled()) : 0;
+}
+
+void Renderer_set_enabled(MonoObject* self, MonoBoolean value) { SetRendererFlag<&Renderer::SetEnabled>(self, value); }
+MonoBoolean Renderer_get_castShadows(MonoObject* self) { return RendererFlag<&BaseRenderer::GetCastShadows>(self); }
+void Renderer_set_castShadows(MonoObject* self, MonoBoolean value) { SetRendererFlag<&Renderer::SetCastShadows>(self, value); }
+MonoBoolean Renderer_get_receiveShadows(MonoObject* self) { return RendererFlag<&BaseRenderer::GetReceiveShadows>(self); }
+void Renderer_set_receiveShadows(MonoObject* self, MonoBoolean value) { SetRendererFlag<&Renderer::SetReceiveShadows>(self, value); }
+
+MonoBoolean Renderer_get_useLightProbes(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? BoolToScriptingBool(renderer->GetUseLightProbes()) : 0;
+}
+
+void Renderer_set_useLightProbes(MonoObject* self, MonoBoolean value) { SetRendererFlag<&Renderer::SetUseLightProbes>(self, value); }
+
+MonoObject* Renderer_get_lightProbeAnchor(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? ObjectToScriptingObject(renderer->GetLightProbeAnchor().Resolve()) : NULL;
+}
+
+void Renderer_set_lightProbeAnchor(MonoObject* self, MonoObject* value)
+{
+    if (Renderer* renderer = RendererOrRaise(self))
+        renderer->SetLightProbeAnchor(ReferenceByWrapperID<Transform>(value));
+}
+
+MonoObject* Renderer_get_staticBatchRootTransform(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? ObjectToScriptingObject(renderer->GetStaticBatchRoot().Resolve()) : NULL;
+}
+
+void Renderer_set_staticBatchRootTransform(MonoObject* self, MonoObject* value)
+{
+    if (Renderer* renderer = RendererOrRaise(self))
+        renderer->SetStaticBatchRoot(ReferenceByWrapperID<Transform>(value));
+}
+
+MonoBoolean Renderer_get_isPartOfStaticBatch(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? BoolToScriptingBool(renderer->GetStaticBatchIndex() != 0) : 0;
+}
+
+int Renderer_get_staticBatchIndex(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? renderer->GetStaticBatchIndex() : 0;
+}
+
+void Renderer_SetSubsetIndex(MonoObject* self, int index, int subSetIndexForMaterial)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    if (renderer == NULL)
+        return;
+    renderer->SetMaterialCount(std::max(renderer->GetMaterialCount(), index + 1));
+    if ((renderer = RendererOrRaise(self)) != NULL)
+        renderer->SetSubsetIndex(index, subSetIndexForMaterial);
+}
+
+int Renderer_get_lightmapIndex(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? renderer->GetLightmapIndex() : 0;
+}
+
+void Renderer_set_lightmapIndex(MonoObject* self, int value)
+{
+    if (Renderer* renderer = RendererOrRaise(self))
+        renderer->SetLightmapIndex(value);
+}
+
+void Renderer_INTERNAL_get_lightmapTilingOffset(MonoObject* self, Vector4f* value)
+{
+    if (Renderer* renderer = RendererOrRaise(self))
+        *value = renderer->GetLightmapST();
+}
+
+void Renderer_INTERNAL_set_lightmapTilingOffset(MonoObject* self, const Vector4f* value)
+{
+    if (Renderer* renderer = RendererOrRaise(self))
+        renderer->SetLightmapTilingOffset(*value);
+}
+
+MonoBoolean Renderer_get_isVisible(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? BoolToScriptingBool(renderer->IsVisibleInScene()) : 0;
+}
+
+AABB Renderer_get_bounds(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? renderer->GetWorldAABB() : AABB();
+}
+
+void Renderer_INTERNAL_get_localToWorldMatrix(MonoObject* self, Matrix4x4f* value)
+{
+    if (Renderer* renderer = RendererOrRaise(self))
+        *value = renderer->GetLocalToWorldMatrix();
+}
+
+void Renderer_INTERNAL_get_worldToLocalMatrix(MonoObject* self, Matrix4x4f* value)
+{
+    if (Renderer* renderer = RendererOrRaise(self))
+        *value = renderer->GetWorldToLocalMatrix();
+}
+
+MonoObject* Renderer_get_sharedMaterial(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    if (renderer == NULL || renderer->GetMaterialCount() == 0)
+        return NULL;
+    return ObjectToScriptingObject(renderer->GetMaterial(0).Resolve());
+}
+
+void Renderer_set_sharedMaterial(MonoObject* self, MonoObject* value) { SetFirstMaterial(self, value); }
+void Renderer_set_material(MonoObject* self, MonoObject* value) { SetFirstMaterial(self, value); }
+
+MonoObject* Renderer_get_material(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    return renderer != NULL ? ObjectToScriptingObject(renderer->GetInstantiatedMaterial(0, false)) : NULL;
+}
+
+MonoArray* Renderer_get_sharedMaterials(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    if (renderer == NULL)
+        return NULL;
+    return CreateScriptingObjectArrayFromPPtrs(renderer->GetMaterialArray(), Vorna::Material::GetClassIDStatic());
+}
+
+MonoArray* Renderer_get_materials(MonoObject* self)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    if (renderer == NULL)
+        return NULL;
+    std::vector<Object*> materials;
+    for (int i = 0; i < renderer->GetMaterialCount(); i++)
+        materials.push_back(renderer->GetInstantiatedMaterial(i, false));
+    return CreateScriptingObjectArray(materials, GetScriptingManager().ClassIDToScriptingClass(Vorna::Material::GetClassIDStatic()));
+}
+
+void Renderer_set_sharedMaterials(MonoObject* self, MonoArray* value) { SetAllMaterials(self, value); }
+void Renderer_set_materials(MonoObject* self, MonoArray* value) { SetAllMaterials(self, value); }
+
+void Renderer_SetPropertyBlock(MonoObject* self, MonoObject* properties)
+{
+    Renderer* renderer = RendererOrRaise(self);
+    if (renderer == NULL)
+        return;
+    if (properties == NULL)
+    {
+        renderer->ClearPropertyBlock();
+        return;
+    }
+    if (MaterialPropertyBlock* block = static_cast<MaterialPropertyBlock*>(ScriptingWrapperToNativePtr(properties)))
+        renderer->SetPropertyBlock(*block);
+}
+
+MonoObject* MeshFilter_get_sharedMesh(MonoObject* self)
+{
+    MeshFilter* filter = MeshFilterOrRaise(self);
+    return filter != NULL ? ObjectToScriptingObject(filter->GetSharedMesh().Resolve()) : NULL;
+}
+
+void MeshFilter_set_sharedMesh(MonoObject* self, MonoObject* value)
+{
+    if (MeshFilter* filter = MeshFilterOrRaise(self))
+        filter->SetSharedMesh(ReferenceByWrapperID<Mesh>(value));
+}
+
+MonoObject* MeshFilter_get_mesh(MonoObject* self)
+{
+    MeshFilter* filter = MeshFilterOrRaise(self);
+    return filter != NULL ? ObjectToScriptingObject(filter->GetInstantiatedMesh()) : NULL;
+}
+
+void MeshFilter_set_mesh(MonoObject* self, MonoObject* value)
+{
+    if (MeshFilter* filter = MeshFilterOrRaise(self))
+        filter->SetSharedMesh(PPtr<Mesh>(ScriptingWrapperToObject<Mesh>(value)));
+}
