@@ -72,6 +72,10 @@ namespace VornaEngine
         public extern void Render(int material);
     }
 
+    public partial class MeshRenderer : Renderer
+    {
+    }
+
     public sealed partial class MeshFilter : Component
     {
         public extern Mesh sharedMesh { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }

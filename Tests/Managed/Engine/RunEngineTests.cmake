@@ -2,10 +2,12 @@
 # -DPLAYER=vorna-player -DBUNDLE=dir -DSTATUS=expected exit status -DPATTERN=regular expression
 # -DABSENT=regular expression that no output may match
 # VORNA_CLEAN_DATA=1 in the environment: the run starts without persistent data.
+# VORNA_PLAYER_ARGS in the environment: more player options (for instance --size WxH).
 if("$ENV{VORNA_CLEAN_DATA}" STREQUAL "1" AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
   file(REMOVE_RECURSE "$ENV{XDG_DATA_HOME}")
 endif()
-execute_process(COMMAND ${PLAYER} --headless --frames 600 --bundle ${BUNDLE}
+separate_arguments(_extra UNIX_COMMAND "$ENV{VORNA_PLAYER_ARGS}")
+execute_process(COMMAND ${PLAYER} --headless --frames 600 --bundle ${BUNDLE} ${_extra}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT "${status}" STREQUAL "${STATUS}")
