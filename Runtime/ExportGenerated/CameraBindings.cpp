@@ -20,7 +20,7 @@
 namespace
 {
 const char* const kCameraBindingsSource = "Runtime/ExportGenerated/iPhonePlayer-armv7/VornaEngineCamera";
-const int kLayerCount = 32;
+const int kCameraLayerCount = 32;
 
 Camera* CameraOrRaise(MonoObject* self)
 {
@@ -283,7 +283,7 @@ MonoArray* Camera_get_layerCullDistances(MonoObject* self)
     Camera* camera = CameraOrRaise(self);
     if (camera == NULL)
         return NULL;
-    return CreateScriptingValueArray(camera->GetLayerCullDistances(), kLayerCount, mono_get_single_class());
+    return CreateScriptingValueArray(camera->GetLayerCullDistances(), kCameraLayerCount, mono_get_single_class());
 }
 
 void Camera_set_layerCullDistances(MonoObject* self, MonoArray* value)
@@ -293,7 +293,7 @@ void Camera_set_layerCullDistances(MonoObject* self, MonoArray* value)
         RaiseNullReferenceException("(null)");
         return;
     }
-    if (GetScriptingArrayLength(value) != kLayerCount)
+    if (GetScriptingArrayLength(value) != kCameraLayerCount)
     {
         RaiseVornaException(" Array needs to contain exactly 32 floats for layerCullDistances.");
         return;

@@ -13,7 +13,7 @@
 
 namespace
 {
-const int kLayerCount = 32;
+const int kLightLayerCount = 32;
 
 Light* LightOrRaise(MonoObject* self)
 {
@@ -121,7 +121,7 @@ MonoArray* Light_GetLights(int type, int layer)
 {
     std::vector<Object*> lights;
     LightManager* manager = GetLightManagerPtr();
-    if (manager != NULL && layer >= 0 && layer < kLayerCount)
+    if (manager != NULL && layer >= 0 && layer < kLightLayerCount)
     {
         const UInt32 layerBit = 1u << layer;
         for (Light& light : manager->GetAllLights())
