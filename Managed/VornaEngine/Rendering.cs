@@ -11,4 +11,8 @@ namespace VornaEngine
     public sealed class RenderTexture : Texture
     {
     }
+
+    public sealed partial class Cubemap : Texture
+    {
+    }
 }

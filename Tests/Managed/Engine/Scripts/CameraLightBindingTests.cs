@@ -131,6 +131,55 @@ public class CameraBindingTests
             VornaEngine.Object.DestroyImmediate(live.gameObject);
         }
     }
+
+    [Test]
+    public void TheMainCameraIsTheFirstEnabledTaggedOne()
+    {
+        Camera untagged = NewCamera("Untagged");
+        Camera tagged = NewCamera("Tagged");
+        try
+        {
+            Assert.IsNull(Camera.main);
+            tagged.gameObject.tag = "MainCamera";
+            Assert.IsTrue(System.Object.ReferenceEquals(tagged, Camera.main));
+            tagged.enabled = false;
+            Assert.IsNull(Camera.main);
+        }
+        finally
+        {
+            VornaEngine.Object.DestroyImmediate(untagged.gameObject);
+            VornaEngine.Object.DestroyImmediate(tagged.gameObject);
+        }
+    }
+
+    [Test]
+    public void ACameraRendersOnDemandAndBecomesCurrentWhenSetUp()
+    {
+        Camera camera = NewCamera("OnDemand");
+        try
+        {
+            camera.backgroundColor = new Color(1, 0, 0, 1);
+            camera.clearFlags = (CameraClearFlags)2;
+            camera.Render();
+            camera.RenderWithShader(null, "RenderType");
+            camera.RenderDontRestore();
+            camera.DoClear();
+            Camera.SetupCurrent(camera);
+            Assert.IsTrue(System.Object.ReferenceEquals(camera, Camera.current));
+            Camera.SetupCurrent(null);
+            Assert.IsNull(Camera.current);
+            camera.aspect = 2;
+            camera.rect = new Rect(0, 0, 0.5f, 1);
+            Assert.AreEqual(2f, camera.aspect);
+            camera.ResetAspect();
+            Assert.AreEqual((0.5f * Camera.GetScreenWidth() / Camera.GetScreenHeight()).ToString("F4"), camera.aspect.ToString("F4"));
+            Assert.IsTrue(camera.IsFiltered(camera.gameObject));
+        }
+        finally
+        {
+            VornaEngine.Object.DestroyImmediate(camera.gameObject);
+        }
+    }
 }
 
 [TestFixture]
