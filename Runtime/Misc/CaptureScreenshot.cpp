@@ -189,8 +189,8 @@ ScreenshotImage* CaptureSuperSized(int x, int y, int width, int height, int n)
         {
             for (const SavedCamera& camera : cameras)
                 OffsetProjection(camera.instanceID, i, j, n);
-            if (loop.renderCameras)
-                loop.renderCameras();
+            if (loop.renderSceneCameras)
+                loop.renderSceneCameras();
             if (loop.repaintGUI)
                 loop.repaintGUI();
             captured = device.CaptureScreenshot(x, y, width, height, tile->pixels);

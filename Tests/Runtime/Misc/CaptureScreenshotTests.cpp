@@ -120,6 +120,11 @@ void RenderCameras()
     GetAnisoLimits(s_MinAnisoDuringRender, s_MaxAnisoDuringRender);
 }
 
+void RenderOffscreenCameras()
+{
+    s_Order.push_back("off-screen");
+}
+
 void RepaintGUI()
 {
     s_Order.push_back("gui");
@@ -184,7 +189,8 @@ protected:
         hooks = ScreenshotCameraHooks{ WindowRect, SceneCameras, NormalizedViewport, SetNormalizedViewport, Projection, SetProjection,
                                        ResetProjection };
         m_LoopBefore = GetPlayerLoopHooks();
-        GetPlayerLoopHooks().renderCameras = RenderCameras;
+        GetPlayerLoopHooks().renderCameras = RenderOffscreenCameras;
+        GetPlayerLoopHooks().renderSceneCameras = RenderCameras;
         GetPlayerLoopHooks().repaintGUI = RepaintGUI;
         SetAnisoLimits(1, 9);
     }

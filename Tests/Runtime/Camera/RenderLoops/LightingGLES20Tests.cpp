@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <png.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -14,6 +15,9 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Filters/RendererRegistration.h"
+#include "Platform/System/SystemFolders.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/Misc/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -26,6 +30,7 @@
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 
 namespace
 {
@@ -57,6 +62,8 @@ const char* const kAmbientTerm =
     "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n"
     "#endif\n#ifdef FRAGMENT\nuniform mediump vec4 vorna_SHAr;\n"
     "void main() { gl_FragColor = vec4(vorna_SHAr.www, 1.0); }\n#endif\n\" } } } } }";
+
+const char* const kWhite = "Shader \"Test/White\" { SubShader { Pass { Cull Off Color (1,1,1,1) } } }";
 
 const char* const kBlended =
     "Shader \"Test/Blended\" { Properties { _Color (\"Color\", Color) = (1,1,1,1) }"
@@ -253,4 +260,62 @@ TEST_F(LightingGLES20Test, TransparentQuadsBlendBackToFrontWhateverTheirOrder)
         m_Objects.clear();
         Renderer::ProcessChangedTransforms();
     }
+}
+
+// A factor-2 shot renders the scene cameras once per tile, each moved by its sub-pixel offset:
+// result pixel p samples the window at p / 2, so an edge at 64.25 pixels falls between result
+// pixels 128 and 129 on both axes.
+TEST_F(LightingGLES20Test, ASuperSizedShotRendersTheSceneCamerasOffsetPerTile)
+{
+    m_Camera->SetOrthographic(true);
+    m_Camera->SetOrthographicSize(4.0f);
+    Camera* corner = MakeCamera("Corner");
+    corner->SetDepth(1);
+    corner->SetClearFlags(Camera::kSolidColor);
+    corner->SetBackgroundColor(ColorRGBAf(1, 0, 0, 1));
+    corner->SetNormalizedViewportRect(Rectf(0, 0, 0.25f, 0.25f));
+    corner->SetCullingMask(0);
+    // 16 pixels a unit: the quad's lower-left corner sits at window pixel (64.25, 64.25).
+    NewQuad(MakeMaterial(MakeShader(kWhite)), 5.0f);
+    m_Objects.back()->QueryComponent<Transform>()->SetPosition(Vector3f(4.015625f, 4.015625f, 5.0f));
+    Renderer::ProcessChangedTransforms();
+    const Matrix4x4f projectionBefore = m_Camera->GetProjectionMatrix();
+
+    // What is on the screen before the shot is not what it saves.
+    gGL.glClearColor(0, 1, 0, 1);
+    gGL.glClear(GL_COLOR_BUFFER_BIT);
+    TempFolder folder;
+    SetDocumentsFolder(folder.Path());
+    ASSERT_TRUE(QueueScreenshot("big.png", 2));
+    CaptureScreenshotNow();
+    StopScreenshotWriter();
+    SetDocumentsFolder("");
+
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, (folder / "big.png").c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    ASSERT_EQ(256u, image.width);
+    ASSERT_EQ(256u, image.height);
+    auto pixel = [&](int x, int y) {
+        const size_t at = (size_t(255 - y) * 256 + size_t(x)) * 3;
+        return std::vector<int>{ rgb[at], rgb[at + 1], rgb[at + 2] };
+    };
+    const std::vector<int> black = { 0, 0, 0 }, white = { 255, 255, 255 }, red = { 255, 0, 0 };
+    struct Case
+    {
+        int x, y;
+        std::vector<int> colour;
+    } cases[] = { { 128, 200, black }, { 129, 200, white }, { 200, 128, black }, { 200, 129, white }, { 255, 255, white },
+                  { 0, 0, red }, { 63, 63, red }, { 64, 63, black }, { 63, 64, black } };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.colour, pixel(c.x, c.y)) << c.x << ", " << c.y;
+
+    EXPECT_TRUE(m_Camera->IsImplicitProjectionMatrix());
+    for (int i = 0; i < 16; i++)
+        EXPECT_FLOAT_EQ(projectionBefore[i], m_Camera->GetProjectionMatrix()[i]) << i;
+    EXPECT_EQ(Rectf(0, 0, 0.25f, 0.25f), corner->GetNormalizedViewportRect());
+    EXPECT_EQ(Rectf(0, 0, 1, 1), m_Camera->GetNormalizedViewportRect());
 }

@@ -1,0 +1,13 @@
+using VornaEngine;
+
+// Turns the sample cube by the same angle every Update, so a frame's picture depends on its
+// number and not on the clock.
+public class SampleSpinner : MonoBehaviour
+{
+    public float degreesPerUpdate = 1.5f;
+
+    void Update()
+    {
+        transform.Rotate(0, degreesPerUpdate, 0, Space.World);
+    }
+}
