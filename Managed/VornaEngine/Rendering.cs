@@ -4,7 +4,7 @@ namespace VornaEngine
     {
     }
 
-    public class Texture : Object
+    public partial class Texture : Object
     {
     }
 

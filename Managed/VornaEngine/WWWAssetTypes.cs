@@ -1,6 +1,6 @@
 namespace VornaEngine
 {
-    public sealed class Texture2D : Texture
+    public sealed partial class Texture2D : Texture
     {
     }
 

@@ -7,6 +7,7 @@
 #include "Runtime/Camera/LightHooks.h"
 #include "Runtime/Camera/LightManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/Transform.h"
@@ -518,8 +519,10 @@ void SetupVertexLights(const Light* const* lights, int count)
     ambient.g *= 0.5f;
     ambient.b *= 0.5f;
     device.SetAmbient(ambient.GetPtr());
+    // The devices keep a fixed number of light records; lights past it are left out.
+    const int maxLights = gGraphicsCaps.maxLights;
     int n = 0;
-    for (int i = 0; i < count; i++)
+    for (int i = 0; i < count && n < maxLights; i++)
     {
         if (lights[i] == NULL)
             continue;

@@ -19,6 +19,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 // Both libraries report fatal errors by longjmp: the frames that call them hold nothing with a
 // destructor, and what must outlive an error lives in the caller's frame.
@@ -418,6 +419,30 @@ bool EncodeImageToPNGFile(const ImageRef& image, const std::string& path)
     if (written != bytes.size() || !closed || rename(temporary.c_str(), target.c_str()) != 0)
     {
         unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool EncodeTextureToPNG(const Texture2D& texture, std::vector<uint8_t>& output)
+{
+    output.clear();
+    const char* const source = "Runtime/Graphics/Texture2D";
+    const int format = texture.GetTextureFormat();
+    if (format != kTexFormatARGB32 && format != kTexFormatRGB24)
+    {
+        LogMessage("Unsupported image format - the texture needs to be ARGB32 or RGB24", 0, source, __LINE__, kError, texture.GetInstanceID());
+        return false;
+    }
+    ImageRef image;
+    if (!texture.GetImageReference(&image, 0, 0))
+    {
+        LogMessage("Unable to retrieve image reference", 0, source, __LINE__, kError, texture.GetInstanceID());
+        return false;
+    }
+    if (!EncodeImageToPNG(image, output))
+    {
+        LogMessage("Failed to encode to PNG", 0, source, __LINE__, kError, texture.GetInstanceID());
         return false;
     }
     return true;

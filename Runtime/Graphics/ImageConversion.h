@@ -23,6 +23,9 @@ bool DecodePNGIntoTexture(Texture2D& texture, const uint8_t* data, size_t size);
 // RGB24 and RGB565 images as 8-bit RGB, every other format as 8-bit RGBA; the image's top row
 // is the file's first. The output is replaced; false with it empty.
 bool EncodeImageToPNG(const ImageRef& image, std::vector<uint8_t>& output);
+// Level 0 of the first image of an ARGB32 or RGB24 texture; logs why and gives false (output
+// empty) for other formats, missing pixels or an encoding failure.
+bool EncodeTextureToPNG(const Texture2D& texture, std::vector<uint8_t>& output);
 // Encodes and writes through a temporary file beside the path, which replaces it when complete.
 bool EncodeImageToPNGFile(const ImageRef& image, const std::string& path);
 

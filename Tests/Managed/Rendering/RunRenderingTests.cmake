@@ -1,6 +1,6 @@
 # Plays the rendering test bundle at 320x480 and checks the closing line of the managed runner.
 # -DPLAYER=vorna-player -DBUNDLE=dir -DPATTERN=regular expression the output must match
-# -DCAPTURE=file.png (optional): the last frame is written there.
+# -DCAPTURE=file.png (optional): the last frame is written there; -DCAPTURE_PIXELS=x,y|x,y... must be red in it.
 set(capture)
 if(CAPTURE)
   file(REMOVE ${CAPTURE})
@@ -14,4 +14,17 @@ if(NOT "${status}" STREQUAL "0")
 endif()
 if(NOT "${out}" MATCHES "${PATTERN}")
   message(FATAL_ERROR "the output does not match: ${PATTERN}")
+endif()
+if(CAPTURE)
+  string(REPLACE "|" ";" pixels "${CAPTURE_PIXELS}")
+  foreach(pixel IN LISTS pixels)
+    execute_process(COMMAND convert ${CAPTURE} -format "%[fx:int(255*p{${pixel}}.r)],%[fx:int(255*p{${pixel}}.g)],%[fx:int(255*p{${pixel}}.b)]" info:
+      RESULT_VARIABLE converted OUTPUT_VARIABLE colour ERROR_VARIABLE convert_error)
+    if(NOT converted EQUAL 0)
+      message(FATAL_ERROR "convert could not read ${CAPTURE}: ${convert_error}")
+    endif()
+    if(NOT colour STREQUAL "255,0,0")
+      message(FATAL_ERROR "the capture at ${pixel} is ${colour}, not red")
+    endif()
+  endforeach()
 endif()

@@ -1,0 +1,161 @@
+#include "Runtime/ExportGenerated/GraphicsGLBindings.h"
+
+#include <vector>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/ViewportUtil.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/ExportGenerated/MaterialBindings.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/DrawUtil.h"
+#include "Runtime/Graphics/MatrixStack.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+const char* const kGraphicsGLBindingsFile = "Runtime/ExportGenerated/iPhonePlayer-armv7/Graphics";
+
+// The channels of the last successful SetPass; logs and gives null before one.
+const ChannelAssigns* GraphicsRememberedChannelsOrLog(int line)
+{
+    const ChannelAssigns* channels = GetRememberedPassChannels();
+    if (channels == NULL)
+        LogMessage("DrawMesh requires material.SetPass before!", 0, kGraphicsGLBindingsFile, line, kError);
+    return channels;
+}
+} // namespace
+
+void Graphics_INTERNAL_CALL_Internal_DrawMeshNow1(MonoObject* mesh, const Vector3f* position, const Quaternionf* rotation)
+{
+    const ChannelAssigns* channels = GraphicsRememberedChannelsOrLog(3360);
+    if (channels == NULL)
+        return;
+    Mesh* native = ScriptingWrapperToObjectOrRaise<Mesh>(mesh);
+    if (native == NULL)
+        return;
+    Matrix4x4f matrix;
+    matrix.SetTR(*position, *rotation);
+    DrawMeshWithMatrix(*channels, *native, matrix, -1, 1);
+}
+
+void Graphics_INTERNAL_CALL_Internal_DrawMeshNow2(MonoObject* mesh, const Matrix4x4f* matrix, int subMeshIndex)
+{
+    const ChannelAssigns* channels = GraphicsRememberedChannelsOrLog(3373);
+    if (channels == NULL)
+        return;
+    Mesh* native = ScriptingWrapperToObjectOrRaise<Mesh>(mesh);
+    if (native == NULL)
+        return;
+    DrawMeshWithMatrix(*channels, *native, *matrix, subMeshIndex, 2);
+}
+
+void Graphics_DrawTexture(ScriptingTextureDrawRequest* request)
+{
+    DrawGUITexture(request->screenRect, ScriptingWrapperToObject<Texture>(request->texture), request->sourceRect,
+                   request->leftBorder, request->rightBorder, request->topBorder, request->bottomBorder, request->color,
+                   ScriptingWrapperToObject<Vorna::Material>(request->material));
+}
+
+void Graphics_SetupVertexLights(MonoArray* lights)
+{
+    const int count = GetScriptingArrayLength(lights);
+    std::vector<const Light*> natives(count);
+    for (int i = 0; i < count; i++)
+        natives[i] = ScriptingWrapperToObject<Light>(mono_array_get(lights, MonoObject*, i));
+    SetupVertexLights(natives.data(), count);
+}
+
+void GL_Begin(int mode)
+{
+    GfxPrimitiveType type;
+    switch (mode)
+    {
+    case 4: type = kPrimitiveTriangles; break;
+    case 5: type = kPrimitiveTriangleStripDeprecated; break;
+    case 7: type = kPrimitiveQuads; break;
+    case 1: type = kPrimitiveLines; break;
+    default:
+        RaiseVornaException("Invalid mode for GL.Begin");
+        return;
+    }
+    GetGfxDevice().ImmediateBegin(type);
+}
+
+void GL_End() { GetGfxDevice().ImmediateEnd(); }
+void GL_Vertex3(float x, float y, float z) { GetGfxDevice().ImmediateVertex(x, y, z); }
+void GL_INTERNAL_CALL_Vertex(const Vector3f* vertex) { GetGfxDevice().ImmediateVertex(vertex->x, vertex->y, vertex->z); }
+void GL_INTERNAL_CALL_Color(const ColorRGBAf* color) { GetGfxDevice().ImmediateColor(color->r, color->g, color->b, color->a); }
+void GL_TexCoord2(float x, float y) { GetGfxDevice().ImmediateTexCoordAll(x, y, 0.0f); }
+void GL_TexCoord3(float x, float y, float z) { GetGfxDevice().ImmediateTexCoordAll(x, y, z); }
+void GL_INTERNAL_CALL_TexCoord(const Vector3f* coordinate) { GetGfxDevice().ImmediateTexCoordAll(coordinate->x, coordinate->y, coordinate->z); }
+void GL_MultiTexCoord2(int unit, float x, float y) { GetGfxDevice().ImmediateTexCoord(unit, x, y, 0.0f); }
+void GL_MultiTexCoord3(int unit, float x, float y, float z) { GetGfxDevice().ImmediateTexCoord(unit, x, y, z); }
+void GL_INTERNAL_CALL_MultiTexCoord(int unit, const Vector3f* coordinate)
+{
+    GetGfxDevice().ImmediateTexCoord(unit, coordinate->x, coordinate->y, coordinate->z);
+}
+
+void GL_LoadOrtho() { LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false); }
+
+void GL_LoadPixelMatrix()
+{
+    RenderManager* manager = GetRenderManagerPtr();
+    if (Camera* camera = manager != NULL ? manager->GetCurrentCamera() : NULL)
+        LoadPixelMatrix(camera->GetScreenViewportRect(), true, false);
+}
+
+void GL_LoadPixelMatrixArgs(float left, float right, float bottom, float top)
+{
+    LoadPixelMatrix(Rectf(left, bottom, right - left, top - bottom), true, false);
+}
+
+void GL_LoadIdentity() { GetGfxDevice().SetViewMatrix(Matrix4x4f::identity); }
+void GL_INTERNAL_CALL_LoadProjectionMatrix(const Matrix4x4f* matrix) { GetGfxDevice().SetProjectionMatrix(*matrix); }
+void GL_INTERNAL_get_modelview(Matrix4x4f* matrix) { GetGfxDevice().GetWorldViewMatrix(*matrix); }
+void GL_INTERNAL_set_modelview(const Matrix4x4f* matrix) { GetGfxDevice().SetViewMatrix(*matrix); }
+void GL_INTERNAL_CALL_MultMatrix(const Matrix4x4f* matrix) { GetGfxDevice().SetWorldMatrix(*matrix); }
+void GL_PushMatrix() { PushDeviceMatrices(GetGfxDevice()); }
+void GL_PopMatrix() { PopDeviceMatrices(GetGfxDevice()); }
+
+void GL_INTERNAL_CALL_GetGPUProjectionMatrix(const Matrix4x4f* projection, MonoBoolean renderIntoTexture, Matrix4x4f* result)
+{
+    *result = CalculateDeviceProjectionMatrix(*projection, true, ScriptingBoolToBool(renderIntoTexture));
+}
+
+void GL_INTERNAL_CALL_Viewport(const Rectf* rect) { SetGLViewport(*rect); }
+
+void GL_INTERNAL_CALL_Clear(MonoBoolean clearDepth, MonoBoolean clearColor, const ColorRGBAf* color)
+{
+    UInt32 flags = 0;
+    if (ScriptingBoolToBool(clearColor))
+        flags |= kGfxClearColor;
+    if (ScriptingBoolToBool(clearDepth))
+        flags |= kGfxClearDepth | kGfxClearStencil;
+    GetGfxDevice().Clear(flags, color->GetPtr(), 1.0f, 0);
+}
+
+void GL_ClearWithSkybox(MonoBoolean clearDepth, MonoObject* camera)
+{
+    Camera::ClearWithSkyboxForScript(ScriptingBoolToBool(clearDepth), ScriptingWrapperToObject<Camera>(camera));
+}
+
+void GL_SetRevertBackfacing(MonoBoolean revert) { GetGfxDevice().SetUserBackfaceMode(ScriptingBoolToBool(revert)); }
+
+void GL_InvalidateState()
+{
+    GfxDevice& device = GetGfxDevice();
+    PushDeviceMatrices(device);
+    device.InvalidateState();
+    PopDeviceMatrices(device);
+}
+
+void GL_IssuePluginEvent(int eventID) { GetGfxDevice().IssuePluginEvent(eventID); }
