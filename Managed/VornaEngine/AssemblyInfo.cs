@@ -3,3 +3,4 @@ using System.Runtime.CompilerServices;
 [assembly: InternalsVisibleTo("VornaEngineTests")]
 [assembly: InternalsVisibleTo("VornaEngineGUITests")]
 [assembly: InternalsVisibleTo("VornaEngineRenderingTests")]
+[assembly: InternalsVisibleTo("RenderingTests")]

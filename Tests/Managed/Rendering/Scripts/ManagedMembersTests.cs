@@ -39,4 +39,29 @@ public class ManagedMembersTests
         Assert.AreEqual(width, Screen.width);
         Assert.AreEqual(height, Screen.height);
     }
+
+    [Test]
+    public void CameraAliasesReachTheCameraAndLightConstantsStay()
+    {
+        GameObject go = new GameObject("aliases", typeof(Camera), typeof(Light));
+        Camera camera = (Camera)go.GetComponent(typeof(Camera));
+        camera.fieldOfViewAlias = 42;
+        Assert.AreEqual(42f, camera.fieldOfView);
+        camera.nearClipPlaneAlias = 0.5f;
+        Assert.AreEqual(0.5f, camera.nearClipPlane);
+        camera.farClipPlaneAlias = 250;
+        Assert.AreEqual(250f, camera.farClipPlaneAlias);
+        camera.orthographicAlias = true;
+        Assert.IsTrue(camera.orthographic);
+        Assert.IsTrue(Camera.mainCameraAlias == Camera.main);
+
+        Light light = (Light)go.GetComponent(typeof(Light));
+        light.constantFloatA = 3;
+        light.constantFloatB = 4;
+        light.constantFlag = false;
+        Assert.AreEqual(0f, light.constantFloatA);
+        Assert.AreEqual(0f, light.constantFloatB);
+        Assert.IsTrue(light.constantFlag);
+        VornaEngine.Object.DestroyImmediate(go);
+    }
 }
