@@ -4,6 +4,7 @@
 #include "Runtime/Camera/Culler.h"
 #include "Runtime/Camera/LODGroupManager.h"
 #include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
@@ -86,6 +87,8 @@ void RegisterRendererClasses()
 {
     SetClassRegistrationFunction(Pipeline::GetClassIDStatic(), &RegisterClass_Pipeline, &Pipeline::RegisterClassRecord);
     SetClassRegistrationFunction(MeshRenderer::GetClassIDStatic(), &RegisterClass_MeshRenderer, &MeshRenderer::RegisterClassRecord);
+    SetClassRegistrationFunction(SkinnedMeshRenderer::GetClassIDStatic(), &RegisterClass_SkinnedMeshRenderer,
+                                 &SkinnedMeshRenderer::RegisterClassRecord);
     SetClassRegistrationFunction(MeshFilter::GetClassIDStatic(), &RegisterClass_MeshFilter, &MeshFilter::RegisterClassRecord);
     SetClassRegistrationFunction(Renderer::GetClassIDStatic(), &RegisterClass_Renderer, &Renderer::RegisterClassRecord);
     SetClassRegistrationFunction(Vorna::Scene::GetClassIDStatic(), &Vorna::RegisterClass_Scene, &Vorna::Scene::RegisterClassRecord);
@@ -97,6 +100,7 @@ void InstallRendererHooks()
     loop.notifySceneInvisible = &NotifySceneInvisible;
     loop.processChangedTransforms = &Renderer::ProcessChangedTransforms;
     loop.sceneEndFrame = &SceneEndFrame;
+    loop.updateSkinnedMeshes = &SkinnedMeshRenderer::UpdateAllSkinnedMeshes;
 
     EngineSetupHooks& setup = GetEngineSetupHooks();
     setup.createDefaultTransform = &Renderer::CreateDefaultStaticBatchRoot;

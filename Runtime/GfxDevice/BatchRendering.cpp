@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/TransformVertexKernels.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Shaders/ChannelAssigns.h"
 
@@ -33,6 +34,30 @@ uint32_t WriteStitchedIndices(uint16_t* out, bool stitch, const uint16_t* source
         written++;
     }
     return written;
+}
+
+// The kernels read one interleaved stream: normal right after the position, colour, uv and uv2
+// back to back; anything else takes the per-channel loop.
+TransformVerticesFunction SelectTransformKernel(const uint8_t* const* in, const size_t* step)
+{
+    const uint8_t* position = in[kShaderChannelVertex];
+    const uint8_t* normal = in[kShaderChannelNormal];
+    const uint8_t* color = in[kShaderChannelColor];
+    const uint8_t* uv = in[kShaderChannelTexCoord0];
+    const uint8_t* uv2 = in[kShaderChannelTexCoord1];
+    const uint8_t* tangent = in[kShaderChannelTangent];
+    if (position == nullptr || (tangent != nullptr && normal == nullptr) || (color != nullptr && uv2 != nullptr && uv == nullptr))
+        return nullptr;
+    if (normal != nullptr && normal != position + 12)
+        return nullptr;
+    if ((color != nullptr && uv != nullptr && uv != color + 4) || (uv != nullptr && uv2 != nullptr && uv2 != uv + 8))
+        return nullptr;
+    for (int c = 0; c < kShaderChannelCount; ++c)
+        if (in[c] != nullptr && step[c] != step[kShaderChannelVertex])
+            return nullptr;
+    const int words = (color ? 1 : 0) + (uv ? 2 : 0) + (uv2 ? 2 : 0);
+    const int group = tangent != nullptr ? 2 : normal != nullptr ? 1 : 0;
+    return TransformVertexKernelTable[6 * group + words];
 }
 
 void TransformPoint(const Matrix4x4f& m, const float* in, float* out)
@@ -93,6 +118,19 @@ uint32_t TransformBatchVertices(void* destination, const Matrix4x4f& matrix, con
                   : data.vertexSize != 0      ? data.vertexSize
                                               : size_t(GetVertexChannelByteSize(c));
         in[c] = data.channelData[c] ? static_cast<const uint8_t*>(data.channelData[c]) + firstVertex * step[c] : nullptr;
+    }
+    if (vertexCount == 0)
+        return 0;
+    const TransformVerticesFunction kernel = SelectTransformKernel(in, step);
+    if (kernel != nullptr)
+    {
+        const uint8_t* copySource = in[kShaderChannelColor]       ? in[kShaderChannelColor]
+                                    : in[kShaderChannelTexCoord0] ? in[kShaderChannelTexCoord0]
+                                                                  : in[kShaderChannelTexCoord1];
+        const size_t stride = step[kShaderChannelVertex];
+        const uint8_t* begin = in[kShaderChannelVertex];
+        kernel(begin, begin + stride * vertexCount, copySource, matrix, destination, int(stride), in[kShaderChannelTangent]);
+        return vertexCount;
     }
     uint8_t* out = static_cast<uint8_t*>(destination);
     for (uint32_t v = 0; v < vertexCount; ++v)

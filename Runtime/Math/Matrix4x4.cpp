@@ -1,6 +1,7 @@
 #include "Runtime/Math/Matrix4x4.h"
 
 #include <cstring>
+#include <xmmintrin.h>
 
 #include "Runtime/Math/Matrix3x3.h"
 #include "Runtime/Math/Quaternion.h"
@@ -193,16 +194,63 @@ bool Matrix4x4f::ProjectPoint(const Vector3f& v, Vector3f& result) const
     return false;
 }
 
-void MultiplyMatrices4x4(const Matrix4x4f& lhs, const Matrix4x4f& rhs, Matrix4x4f& out)
+namespace
 {
-    const float* a = lhs.m_Data;
-    const float* b = rhs.m_Data;
-    float* o = out.m_Data;
-    for (int c = 0; c < 4; ++c)
+inline __m128 ProductColumn(__m128 c0, __m128 c1, __m128 c2, __m128 c3, const float* b)
+{
+    __m128 r = _mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(b[0])), _mm_mul_ps(c1, _mm_set1_ps(b[1])));
+    r = _mm_add_ps(r, _mm_mul_ps(c2, _mm_set1_ps(b[2])));
+    return _mm_add_ps(r, _mm_mul_ps(c3, _mm_set1_ps(b[3])));
+}
+
+// Every input is read before the first store, so out may alias a or b.
+inline void Product4x4(const float* a, const float* b, float* out)
+{
+    const __m128 c0 = _mm_loadu_ps(a), c1 = _mm_loadu_ps(a + 4), c2 = _mm_loadu_ps(a + 8), c3 = _mm_loadu_ps(a + 12);
+    const __m128 r0 = ProductColumn(c0, c1, c2, c3, b);
+    const __m128 r1 = ProductColumn(c0, c1, c2, c3, b + 4);
+    const __m128 r2 = ProductColumn(c0, c1, c2, c3, b + 8);
+    const __m128 r3 = ProductColumn(c0, c1, c2, c3, b + 12);
+    _mm_storeu_ps(out, r0);
+    _mm_storeu_ps(out + 4, r1);
+    _mm_storeu_ps(out + 8, r2);
+    _mm_storeu_ps(out + 12, r3);
+}
+}
+
+void MatrixProduct4x4(const Matrix4x4f& a, const Matrix4x4f& b, Matrix4x4f& out)
+{
+    Product4x4(a.m_Data, b.m_Data, out.m_Data);
+}
+
+void MatrixProductArray4x4(const Matrix4x4f* a, const Matrix4x4f* b, Matrix4x4f* out, int count)
+{
+    for (int i = 0; i < count; ++i)
+        Product4x4(a[i].m_Data, b[i].m_Data, out[i].m_Data);
+}
+
+void CopyMatrix(const float* source, float* destination)
+{
+    std::memmove(destination, source, 16 * sizeof(float));
+}
+
+void MatrixTranspose4x4(const float* source, float* destination)
+{
+    __m128 c0 = _mm_loadu_ps(source), c1 = _mm_loadu_ps(source + 4), c2 = _mm_loadu_ps(source + 8), c3 = _mm_loadu_ps(source + 12);
+    _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+    _mm_storeu_ps(destination, c0);
+    _mm_storeu_ps(destination + 4, c1);
+    _mm_storeu_ps(destination + 8, c2);
+    _mm_storeu_ps(destination + 12, c3);
+}
+
+void SkinMatrixProduct(const Matrix4x4f& base, const Matrix4x4f* bones, const Matrix4x4f* bindPoses, Matrix4x4f* out, int count)
+{
+    for (int i = 0; i < count; ++i)
     {
-        const float b0 = b[4 * c], b1 = b[4 * c + 1], b2 = b[4 * c + 2], b3 = b[4 * c + 3];
-        for (int r = 0; r < 4; ++r)
-            o[4 * c + r] = a[r] * b0 + a[4 + r] * b1 + a[8 + r] * b2 + a[12 + r] * b3;
+        float t[16];
+        Product4x4(bones[i].m_Data, bindPoses[i].m_Data, t);
+        Product4x4(base.m_Data, t, out[i].m_Data);
     }
 }
 

@@ -91,8 +91,20 @@ public:
 inline const Matrix4x4f Matrix4x4f::identity(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
                                              0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
 
-// out = lhs * rhs; out must not overlap the inputs.
-void MultiplyMatrices4x4(const Matrix4x4f& lhs, const Matrix4x4f& rhs, Matrix4x4f& out);
+// out = a * b, column j = ((a.C0 b[4j] + a.C1 b[4j+1]) + a.C2 b[4j+2]) + a.C3 b[4j+3] in single
+// precision; out may be a or b. The engine's one general 4x4 product.
+void MatrixProduct4x4(const Matrix4x4f& a, const Matrix4x4f& b, Matrix4x4f& out);
+inline void MultiplyMatrices4x4(const Matrix4x4f& lhs, const Matrix4x4f& rhs, Matrix4x4f& out)
+{
+    MatrixProduct4x4(lhs, rhs, out);
+}
+// out[i] = a[i] * b[i] for i < count.
+void MatrixProductArray4x4(const Matrix4x4f* a, const Matrix4x4f* b, Matrix4x4f* out, int count);
+void CopyMatrix(const float* source, float* destination);
+// destination[4r + c] = source[4c + r]; destination may be source.
+void MatrixTranspose4x4(const float* source, float* destination);
+// out[i] = base * (bones[i] * bindPoses[i]) for i < count.
+void SkinMatrixProduct(const Matrix4x4f& base, const Matrix4x4f* bones, const Matrix4x4f* bindPoses, Matrix4x4f* out, int count);
 // out = a * b for affine matrices (last row (0, 0, 0, 1)); out must not overlap the inputs.
 void MultiplyMatrices3x4(const Matrix4x4f& a, const Matrix4x4f& b, Matrix4x4f& out);
 Matrix4x4f operator*(const Matrix4x4f& a, const Matrix4x4f& b);

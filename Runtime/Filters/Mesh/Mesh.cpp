@@ -42,7 +42,7 @@ void SubMesh::Transfer(TransferFunction& transfer)
 Mesh::Mesh(MemLabelId label, ObjectCreationMode mode)
     : NamedObject(label, mode), m_MeshCompression(0), m_MeshUsageFlags(0), m_IndexBuffer(0, kMemVertexData), m_SubMeshes(1, kMemGeometry),
       m_BindPose(0, kMemGeometry), m_BoneBoundsCache(0, kMemGeometry), m_Skin(0, kMemGeometry), m_Skin2Cache(0, kMemGeometry),
-      m_Skin1Cache(0, kMemGeometry), m_MaxBoneIndex(-1), m_LocalAABB(AABB::zero), m_CollisionDataDirty(false), m_PendingSkinJob(0),
+      m_Skin1Cache(0, kMemGeometry), m_MaxBoneIndex(-1), m_MinBoneIndex(0), m_LocalAABB(AABB::zero), m_CollisionDataDirty(false), m_PendingSkinJob(0),
       m_HasPendingSkinJob(0), m_SourceInstanceID(0), m_VBO(nullptr), m_VBOChannels(0), m_VBOMissingChannels(0), m_VerticesDirty(1),
       m_IndicesDirty(1), m_ColorsInDeviceOrder(0)
 {
@@ -293,13 +293,24 @@ int Mesh::GetMaxBoneIndex()
     if (m_MaxBoneIndex >= 0)
         return m_MaxBoneIndex;
     SInt32 largest = 0;
+    SInt32 smallest = 0;
     for (const BoneInfluence& influence : m_Skin)
     {
         for (int j = 0; j < 4; ++j)
+        {
             largest = influence.boneIndex[j] > largest ? influence.boneIndex[j] : largest;
+            smallest = influence.boneIndex[j] < smallest ? influence.boneIndex[j] : smallest;
+        }
     }
     m_MaxBoneIndex = largest;
+    m_MinBoneIndex = smallest;
     return largest;
+}
+
+int Mesh::GetMinBoneIndex()
+{
+    GetMaxBoneIndex();
+    return m_MinBoneIndex;
 }
 
 const Mesh::BoneBoundsContainer& Mesh::GetBoneBounds()

@@ -133,6 +133,8 @@ public:
     // 1: bone index per vertex (int), 2: BoneInfluence2, 4: BoneInfluence; null for none.
     const void* GetSkinInfluences(int bonesPerVertex);
     int GetMaxBoneIndex();
+    // The smallest bone index of any influence (0 without skin).
+    int GetMinBoneIndex();
     const BoneBoundsContainer& GetBoneBounds();
     void ClearSkinCaches();
 
@@ -215,6 +217,7 @@ private:
     dynamic_array<BoneInfluence2> m_Skin2Cache;
     dynamic_array<SInt32> m_Skin1Cache;
     SInt32 m_MaxBoneIndex;
+    SInt32 m_MinBoneIndex;
     AABB m_LocalAABB;
     bool m_CollisionDataDirty;
     UserList m_ObjectUsers;

@@ -3,6 +3,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Pipeline.h"
@@ -11,6 +12,7 @@
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Utilities/Word.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
@@ -54,6 +56,8 @@ void RegisterRendererTestClasses()
     RegisterClass_MeshFilter();
     RegisterClass_Renderer();
     RegisterClass_MeshRenderer();
+    RegisterClass_SkinnedMeshRenderer();
+    RegisterClass_QualitySettings();
     RegisterClass_Pipeline();
     Vorna::RegisterClass_Scene();
     RegisterClass_BuildSettings();

@@ -39,11 +39,12 @@ TEST(RegisterToolClasses, ToolKnowsThePlayerClassList)
 TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
 {
     InitializeDataToolTestClasses();
-    for (const char* name : { "Projector", "Renderer", "SkinnedMeshRenderer", "Flare", "GUIText", "LightProbeGroup" })
+    for (const char* name : { "Projector", "Renderer", "ParticleAnimator", "Flare", "GUIText", "LightProbeGroup" })
         EXPECT_EQ(std::string("scene: object 0: \"") + name + "\" is not a class the tool can create", BuildOneObjectError(name));
     EXPECT_EQ("no error", BuildOneObjectError("TextAsset"));
     EXPECT_EQ("no error", BuildOneObjectError("Material"));
     EXPECT_EQ("no error", BuildOneObjectError("MeshRenderer"));
     EXPECT_EQ("no error", BuildOneObjectError("MeshFilter"));
+    EXPECT_EQ("no error", BuildOneObjectError("SkinnedMeshRenderer"));
     EXPECT_EQ("no error", BuildOneObjectError("Camera"));
 }
