@@ -51,29 +51,29 @@ Matrix4x4f* BoneScratch(size_t count)
     return s_Scratch.data();
 }
 
-SkinnedMeshRenderer* Receiver(Object* receiver)
+SkinnedMeshRenderer* SkinnedReceiver(Object* receiver)
 {
     return static_cast<SkinnedMeshRenderer*>(receiver);
 }
 
 void OnBecameVisibleMessage(Object* receiver, int, MessageData&)
 {
-    Receiver(receiver)->HandleBecameVisible();
+    SkinnedReceiver(receiver)->HandleBecameVisible();
 }
 
 void OnBecameInvisibleMessage(Object* receiver, int, MessageData&)
 {
-    Receiver(receiver)->HandleBecameInvisible();
+    SkinnedReceiver(receiver)->HandleBecameInvisible();
 }
 
-void OnMeshDeletedMessage(Object* receiver, int, MessageData&)
+void OnSkinnedMeshDeletedMessage(Object* receiver, int, MessageData&)
 {
-    Receiver(receiver)->HandleMeshDeleted();
+    SkinnedReceiver(receiver)->HandleMeshDeleted();
 }
 
-void OnMeshModifiedMessage(Object* receiver, int, MessageData&)
+void OnSkinnedMeshModifiedMessage(Object* receiver, int, MessageData&)
 {
-    Receiver(receiver)->HandleMeshModified();
+    SkinnedReceiver(receiver)->HandleMeshModified();
 }
 
 bool IsEmptyBox(const MinMaxAABB& box)
@@ -193,8 +193,8 @@ void SkinnedMeshRenderer::PostInitializeClass()
 {
     RegisterMessageCallback(GetClassIDStatic(), kBecameVisible, OnBecameVisibleMessage, 0);
     RegisterMessageCallback(GetClassIDStatic(), kBecameInvisible, OnBecameInvisibleMessage, 0);
-    RegisterMessageCallback(GetClassIDStatic(), kDidDeleteMesh, OnMeshDeletedMessage, 0);
-    RegisterMessageCallback(GetClassIDStatic(), kDidModifyMesh, OnMeshModifiedMessage, 0);
+    RegisterMessageCallback(GetClassIDStatic(), kDidDeleteMesh, OnSkinnedMeshDeletedMessage, 0);
+    RegisterMessageCallback(GetClassIDStatic(), kDidModifyMesh, OnSkinnedMeshModifiedMessage, 0);
 }
 
 void SkinnedMeshRenderer::Reset()

@@ -9,7 +9,7 @@
 
 using namespace SkinningReference;
 
-namespace
+namespace TransformVertexKernelsTest
 {
 
 // Source vertices: position 0, normal 12, a 20-byte run at 24 the copy reads, tangent 44; 64 bytes.

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace
+namespace MatrixKernelsTest
 {
 
 Matrix4x4f RandomMatrix(std::mt19937& rng)

@@ -18,7 +18,7 @@
 
 using namespace RendererTest;
 
-namespace
+namespace SkinnedMeshRendererTest
 {
 const char* const kBindPoseError = "Number of bind poses doesn't match number of bones in skinned mesh.";
 const char* const kNoSkinError = "SkinnedMeshRenderer requires a mesh with skinning information.";

@@ -8,7 +8,7 @@
 
 using namespace SkinningReference;
 
-namespace
+namespace MeshSkinningTest
 {
 
 // A layout by channel sizes in the fixed order: position, normal, colour, uv, uv2, tangent.

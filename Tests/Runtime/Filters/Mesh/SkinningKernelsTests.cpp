@@ -6,7 +6,7 @@
 
 using namespace SkinningReference;
 
-namespace
+namespace SkinningKernelsTest
 {
 
 struct Variant
