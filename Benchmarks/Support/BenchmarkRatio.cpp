@@ -7,11 +7,13 @@
 
 namespace
 {
-// Mean real time per iteration in nanoseconds, by benchmark name (aggregates named NAME_mean).
+// Real time per iteration in nanoseconds, by benchmark name: of repeated runs the median
+// aggregate where reported, else the mean.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> nanoseconds;
+    std::map<std::string, bool> fromMedian;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -21,7 +23,10 @@ public:
             if (run.error_occurred)
                 continue;
             std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" && !median)
+                continue;
+            if (!median && fromMedian[name])
                 continue;
             double scale = 1.0;
             switch (run.time_unit)
@@ -34,6 +39,7 @@ public:
             // A mean aggregate replaces the single repetitions of the same name.
             if (run.run_type == Run::RT_Aggregate || !nanoseconds.count(name))
                 nanoseconds[name] = run.GetAdjustedRealTime() * scale;
+            fromMedian[name] = fromMedian[name] || median;
         }
     }
 };

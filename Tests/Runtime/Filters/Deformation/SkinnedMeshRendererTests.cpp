@@ -9,6 +9,7 @@
 #include "Runtime/Filters/Mesh/MeshSkinning.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/QualitySettings.h"
@@ -283,6 +284,58 @@ TEST_F(SkinnedMeshRendererTests, ManyRenderersSkinnedOnTheWorkersEqualTheCalling
         EXPECT_EQ(0, memcmp(info.outVertices, vbo->GetVertexData(), size_t(info.outStride) * kVertices));
         info.FreeBoneMatrices();
     }
+}
+
+// Records what the cloth pass hands it.
+class TestCloth : public SkinnedClothTarget
+{
+public:
+    void SetSkinnedVertices(const void* positions, const void* normals, const void* tangents, int stride) override
+    {
+        calls++;
+        memcpy(first, positions, 12);
+        hasNormals = normals != nullptr;
+        hasTangents = tangents != nullptr;
+        this->stride = stride;
+    }
+    int calls = 0;
+    float first[3] = {};
+    bool hasNormals = false, hasTangents = true;
+    int stride = 0;
+};
+
+TEST_F(SkinnedMeshRendererTests, TheClothPassSkinsClothRenderersAroundTheRootsPositionAndUploadsLater)
+{
+    Vorna::GameObject* b0 = Bone("b0", Vector3f(1, 2, 3));
+    SkinnedMeshRenderer* cloth = Skinned(SkinnedMesh({Influence({1}, {0}), Influence({1}, {0}), Influence({1}, {0})}, 1), {b0});
+    SkinnedMeshRenderer* plain = Skinned(SkinnedMesh({Influence({1}, {0}), Influence({1}, {0}), Influence({1}, {0})}, 1), {b0});
+    cloth->GetGameObject()->QueryComponent<Transform>()->SetPosition(Vector3f(1, 0, 0));
+    cloth->GetGameObject()->QueryComponent<Transform>()->SetRotation(AxisAngleToQuaternion(Vector3f(0, 1, 0), 1.0f));
+    TestCloth target;
+    target.sleepCount = 1;
+    cloth->SetCloth(&target);
+    cloth->HandleBecameVisible();
+    plain->HandleBecameVisible();
+    EXPECT_EQ(0, target.sleepCount);
+
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes(true);
+    EXPECT_EQ(0, target.calls);
+    EXPECT_EQ(Vector3f(1, 2, 3), SkinnedPosition(plain, 0));
+
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes(false);
+    ASSERT_EQ(1, target.calls);
+    // Only the root's position is taken off: bone 0 at (1, 2, 3) less the root at (1, 0, 0).
+    EXPECT_EQ(Vector3f(0, 2, 3), Vector3f(target.first[0], target.first[1], target.first[2]));
+    EXPECT_TRUE(target.hasNormals);
+    EXPECT_FALSE(target.hasTangents);
+    EXPECT_EQ(32, target.stride);
+
+    SkinnedMeshRenderer::UploadSkinnedVertices();
+    EXPECT_EQ(Vector3f(0, 2, 3), SkinnedPosition(cloth, 0));
+
+    cloth->HandleBecameInvisible();
+    EXPECT_EQ(1, target.sleepCount);
+    cloth->SetCloth(nullptr);
 }
 
 }
