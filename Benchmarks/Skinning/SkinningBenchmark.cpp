@@ -308,7 +308,7 @@ int main(int argc, char** argv)
             for (const char* bones : {"32", "64"})
                 for (int reference : {kScalar, kEigen})
                 {
-                    const std::string args = std::string("/vertices:") + size + "/bones:" + bones;
+                    const std::string args = std::string("/vertices:") + size + "/bones:" + bones + "/repeats:10";
                     ratios.push_back({std::string(kCaseNames[c]) + " " + size + " vertices " + bones + " bones vs " +
                                           kImplementationNames[reference],
                                       KernelName(c, kKernel) + args, KernelName(c, reference) + args, 1.0});
@@ -322,7 +322,7 @@ int main(int argc, char** argv)
         ->Repetitions(10)
         ->ReportAggregatesOnly(true)
         ->UseRealTime();
-    ratios.push_back({"64 meshes x 5000 vertices, 8 workers vs 1", "BM_FrameOfSkinJobs/workers:8/real_time",
-                      "BM_FrameOfSkinJobs/workers:1/real_time", 0.5});
+    ratios.push_back({"64 meshes x 5000 vertices, 8 workers vs 1", "BM_FrameOfSkinJobs/workers:8/repeats:10/real_time",
+                      "BM_FrameOfSkinJobs/workers:1/repeats:10/real_time", 0.5});
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }
