@@ -286,6 +286,28 @@ TEST_F(SkinnedMeshRendererTests, ManyRenderersSkinnedOnTheWorkersEqualTheCalling
     }
 }
 
+TEST_F(SkinnedMeshRendererTests, OnlyARootBoneOrOffscreenBoundsKeepTheRendererPending)
+{
+    Vorna::GameObject* b0 = Bone("b0", Vector3f(0, 0, 0));
+    SkinnedMeshRenderer* renderer = Skinned(SkinnedMesh({Influence({1}, {0}), Influence({1}, {0}), Influence({1}, {0})}, 1), {b0});
+    Renderer::ProcessChangedTransforms();
+    renderer->TransformChanged();
+    EXPECT_FALSE(renderer->IsPendingUpdate());
+
+    renderer->SetRootBone(PPtr<Transform>(b0->QueryComponent<Transform>()));
+    renderer->TransformChanged();
+    EXPECT_TRUE(renderer->IsPendingUpdate());
+    Renderer::ProcessChangedTransforms();
+    EXPECT_TRUE(renderer->IsPendingUpdate());
+
+    renderer->SetRootBone(PPtr<Transform>());
+    Renderer::ProcessChangedTransforms();
+    EXPECT_FALSE(renderer->IsPendingUpdate());
+    renderer->SetUpdateWhenOffscreen(true);
+    Renderer::ProcessChangedTransforms();
+    EXPECT_TRUE(renderer->IsPendingUpdate());
+}
+
 // Records what the cloth pass hands it.
 class TestCloth : public SkinnedClothTarget
 {
