@@ -196,6 +196,8 @@ namespace VornaEngine
     // The scene's baked lighting.
     public sealed partial class LightmapSettings : Object
     {
+        public static extern LightmapData[] lightmaps { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
+
         public static extern int lightmapsMode
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;

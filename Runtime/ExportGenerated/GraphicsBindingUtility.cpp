@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/ExportGenerated/QualityScreenBindings.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Shaders/FastPropertyName.h"
@@ -77,4 +80,25 @@ void LightmapDataFromScripting(MonoObject* source, LightmapData& record)
         return;
     record.m_Lightmap.SetInstanceID(Texture2DInstanceIDOfField(source, first));
     record.m_IndirectLightmap.SetInstanceID(Texture2DInstanceIDOfField(source, second));
+}
+
+MonoArray* LightmapSettings_get_lightmaps()
+{
+    MonoClass* klass = GetMonoManager().GetEngineClass("LightmapData", false);
+    LightmapSettings* settings = GetLightmapSettingsPtr();
+    if (klass == NULL)
+        return NULL;
+    if (settings == NULL)
+        return NewScriptingArray(klass, 0);
+    const std::vector<LightmapData>& lightmaps = settings->GetLightmaps();
+    return CreateScriptingArrayWithConverter<LightmapData>(lightmaps.data(), lightmaps.size(), klass, LightmapDataToScripting);
+}
+
+void LightmapSettings_set_lightmaps(MonoArray* value)
+{
+    std::vector<LightmapData> lightmaps;
+    if (!ScriptingArrayToVectorWithConverter<LightmapData>(value, lightmaps, LightmapDataFromScripting))
+        return;
+    if (LightmapSettings* settings = GetLightmapSettingsPtr())
+        settings->SetLightmaps(lightmaps);
 }

@@ -77,6 +77,13 @@ void AttachCreatedMaterial(MonoObject* self, Material* material)
 {
     if (material == NULL)
         return;
+    // Only a script calling the private creator itself can pass no wrapper.
+    if (self == NULL)
+    {
+        DestroySingleObject(material);
+        RaiseNullExceptionObject(self);
+        return;
+    }
     DontDestroyOnLoadIfPlaying(material);
     AttachScriptingWrapper(self, material);
 }
@@ -119,6 +126,11 @@ void Material_Internal_CreateWithMaterial(MonoObject* self, MonoObject* source)
 
 void Material_Internal_CreateWithString(MonoObject* self, MonoString* contents)
 {
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
     Material* material = Material::CreateMaterialFromSource(ScriptingStringToStdString(contents), 0);
     if (material == NULL)
         return;

@@ -78,6 +78,8 @@ int LightmapSettings_get_lightmapsMode();
 void LightmapSettings_set_lightmapsMode(int value);
 int LightmapSettings_get_bakedColorSpace();
 void LightmapSettings_set_bakedColorSpace(int value);
+MonoArray* LightmapSettings_get_lightmaps();
+void LightmapSettings_set_lightmaps(MonoArray* value);
 
 int Screen_get_width();
 int Screen_get_height();

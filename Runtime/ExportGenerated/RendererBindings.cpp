@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "Runtime/Camera/ApplyObjectMatrix.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/ExportGenerated/MaterialBindings.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Renderer.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Matrix4x4.h"
@@ -14,9 +17,12 @@
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 namespace
 {
+const char* const kRendererBindingsSource = "Runtime/ExportGenerated/iPhonePlayer-armv7/Graphics";
+
 Renderer* RendererOrRaise(MonoObject* self)
 {
     return ScriptingWrapperToObjectOrRaise<Renderer>(self);
@@ -246,6 +252,27 @@ void Renderer_SetPropertyBlock(MonoObject* self, MonoObject* properties)
     }
     if (MaterialPropertyBlock* block = static_cast<MaterialPropertyBlock*>(ScriptingWrapperToNativePtr(properties)))
         renderer->SetPropertyBlock(*block);
+}
+
+void Renderer_Render(MonoObject* self, int material)
+{
+    const ChannelAssigns* channels = GetRememberedPassChannels();
+    if (channels == NULL)
+    {
+        LogMessage("Render requires material.SetPass before!", 0, kRendererBindingsSource, 2159, kError);
+        return;
+    }
+    Renderer* renderer = RendererOrRaise(self);
+    if (renderer == NULL)
+        return;
+    GfxDevice& device = GetGfxDevice();
+    const Matrix4x4f view = device.GetViewMatrix();
+    const Matrix4x4f world = device.GetWorldMatrix();
+    const RendererTransformInfo& info = renderer->GetTransformInfo();
+    ApplyObjectMatrix(info.worldMatrix, (int)info.transformType);
+    renderer->Render(material, *channels);
+    device.SetViewMatrix(view);
+    device.SetWorldMatrix(world);
 }
 
 MonoObject* MeshFilter_get_sharedMesh(MonoObject* self)

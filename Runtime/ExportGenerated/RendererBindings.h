@@ -43,6 +43,8 @@ MonoArray* Renderer_get_materials(MonoObject* self);
 void Renderer_set_sharedMaterials(MonoObject* self, MonoArray* value);
 void Renderer_set_materials(MonoObject* self, MonoArray* value);
 void Renderer_SetPropertyBlock(MonoObject* self, MonoObject* properties);
+// Draws the material slot with the channels of the last Material.SetPass, at the renderer's place.
+void Renderer_Render(MonoObject* self, int material);
 
 MonoObject* MeshFilter_get_sharedMesh(MonoObject* self);
 void MeshFilter_set_sharedMesh(MonoObject* self, MonoObject* value);

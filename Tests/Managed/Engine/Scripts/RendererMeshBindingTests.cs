@@ -110,6 +110,22 @@ public class RendererBindingTests
     }
 
     [Test]
+    public void RenderingARendererNeedsAPassSetFirst()
+    {
+        Renderer renderer = NewRenderer("Immediate");
+        try
+        {
+            renderer.sharedMaterial = ProbeMaterial();
+            List<string> errors = RenderingLog.ErrorsOf(() => renderer.Render(0));
+            Assert.AreEqual(new[] { "Render requires material.SetPass before!" }, errors.ToArray());
+        }
+        finally
+        {
+            VornaEngine.Object.DestroyImmediate(renderer.gameObject);
+        }
+    }
+
+    [Test]
     public void TheFilterMeshIsCopiedOnceAndTheCopyBecomesShared()
     {
         Renderer renderer = NewRenderer("Filtered");
@@ -234,5 +250,39 @@ public class MeshBindingTests
         mesh.bindposes = new[] { pose };
         Assert.AreEqual(5f, mesh.bindposes[0].e03);
         VornaEngine.Object.DestroyImmediate(mesh);
+    }
+}
+
+[TestFixture]
+public class LightmapSettingsBindingTests
+{
+    [Test]
+    public void LightmapsCrossAsPairsOfTextures()
+    {
+        Texture2D far = new Texture2D(4, 4, 5, false, false);
+        Texture2D near = new Texture2D(4, 4, 5, false, false);
+        LightmapData first = new LightmapData();
+        first.lightmap = far;
+        first.indirectLightmap = near;
+        LightmapData second = new LightmapData();
+        second.indirectLightmap = far;
+        LightmapSettings.lightmaps = new[] { first, second };
+        LightmapData[] read = LightmapSettings.lightmaps;
+        Assert.AreEqual(2, read.Length);
+        Assert.IsTrue(read[0].lightmap == far && read[0].indirectLightmap == near);
+        Assert.IsTrue(read[1].lightmap == null && read[1].indirectLightmap == far);
+        Assert.IsFalse(System.Object.ReferenceEquals(read[0], first));
+
+        NullReferenceException thrown = Assert.Throws<NullReferenceException>(() => LightmapSettings.lightmaps = new[] { first, null });
+        Assert.AreEqual("(null)", thrown.Message);
+        thrown = Assert.Throws<NullReferenceException>(() => LightmapSettings.lightmaps = null);
+        Assert.AreEqual("(null)", thrown.Message);
+        Assert.AreEqual(2, LightmapSettings.lightmaps.Length);
+
+        VornaEngine.Object.DestroyImmediate(near);
+        Assert.IsNull(LightmapSettings.lightmaps[0].indirectLightmap);
+        LightmapSettings.lightmaps = new LightmapData[0];
+        Assert.AreEqual(0, LightmapSettings.lightmaps.Length);
+        VornaEngine.Object.DestroyImmediate(far);
     }
 }
