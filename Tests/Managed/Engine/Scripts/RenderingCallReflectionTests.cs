@@ -89,7 +89,8 @@ public class RenderingCallReflectionTests
             string[] parts = name.Split(new[] { "::" }, StringSplitOptions.None);
             Type type = typeof(Camera).Assembly.GetType("VornaEngine." + parts[0]);
             BindingFlags all = BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Static | BindingFlags.Instance | BindingFlags.DeclaredOnly;
-            if (type != null && type.GetMethod(parts[1], all) != null)
+            if (type != null && Array.Exists(type.GetMethods(all), m => m.Name == parts[1] &&
+                                             (m.GetMethodImplementationFlags() & MethodImplAttributes.InternalCall) != 0))
                 expected.Add(name);
         }
         expected.Sort(string.CompareOrdinal);
