@@ -8,10 +8,6 @@ namespace VornaEngine
     {
     }
 
-    public sealed class RenderTexture : Texture
-    {
-    }
-
     public sealed partial class Cubemap : Texture
     {
     }

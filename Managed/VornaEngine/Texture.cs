@@ -1,3 +1,4 @@
+using System;
 using System.Runtime.CompilerServices;
 
 namespace VornaEngine
@@ -43,11 +44,13 @@ namespace VornaEngine
         public virtual int width
         {
             get { return Internal_GetWidth(this); }
+            set { throw new Exception(EngineTexts.TextureSizeReadOnly); }
         }
 
         public virtual int height
         {
             get { return Internal_GetHeight(this); }
+            set { throw new Exception(EngineTexts.TextureSizeReadOnly); }
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
