@@ -15,6 +15,12 @@ namespace VornaEngine
             set { m_Lightmap = value; }
         }
 
+        public Texture2D primaryLightmap
+        {
+            get { return m_Lightmap; }
+            set { m_Lightmap = value; }
+        }
+
         public Texture2D indirectLightmap
         {
             get { return m_IndirectLightmap; }

@@ -1,3 +1,5 @@
+using System.Runtime.CompilerServices;
+
 namespace VornaEngine
 {
     public sealed partial class QualitySettings
@@ -15,6 +17,15 @@ namespace VornaEngine
         public static void DecreaseLevel()
         {
             DecreaseLevel(false);
+        }
+    }
+
+    public sealed partial class LightmapSettings
+    {
+        public static extern LightProbes lightProbes
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
     }
 

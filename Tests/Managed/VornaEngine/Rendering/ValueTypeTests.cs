@@ -84,5 +84,18 @@ namespace VornaEngineRecordedTests
                 Assert.AreEqual("cam", d.name);
             }
         }
+
+        [Test]
+        public void ThePrimaryLightmapIsTheLightmap()
+        {
+            LightmapData data = new LightmapData();
+            Texture2D first = (Texture2D)System.Runtime.Serialization.FormatterServices.GetUninitializedObject(typeof(Texture2D));
+            Texture2D second = (Texture2D)System.Runtime.Serialization.FormatterServices.GetUninitializedObject(typeof(Texture2D));
+            data.primaryLightmap = first;
+            Assert.IsTrue(ReferenceEquals(first, data.lightmap));
+            data.lightmap = second;
+            Assert.IsTrue(ReferenceEquals(second, data.primaryLightmap));
+            Assert.IsNull((object)data.indirectLightmap);
+        }
     }
 }
