@@ -8,6 +8,7 @@
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/CaptureScreenshot.h"
+#include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -150,6 +151,13 @@ void ShotResetProjection(int instanceID)
         camera->ResetProjectionMatrix();
 }
 
+void ReadPixelsWindowOrigin(float* x, float* y)
+{
+    const Rectf window = ShotWindowRect();
+    *x = window.x;
+    *y = window.y;
+}
+
 void AddToRenderObjectList(MonoBehaviourListNode& node)
 {
     if (RenderManager* manager = GetRenderManagerPtr())
@@ -197,6 +205,10 @@ void InstallCameraHooks()
     shots.getProjection = &ShotProjection;
     shots.setProjectionMatrix = &ShotSetProjection;
     shots.resetProjectionMatrix = &ShotResetProjection;
+
+    ReadPixelsHooks& readPixels = GetReadPixelsHooks();
+    readPixels.outsideDrawingFrame = &OutsideDrawingFrame;
+    readPixels.getWindowOrigin = &ReadPixelsWindowOrigin;
 
     MonoBehaviourHooks behaviours = GetMonoBehaviourHooks();
     behaviours.addToRenderObjectList = &AddToRenderObjectList;

@@ -170,6 +170,9 @@ bool Texture2D::InitTexture(int width, int height, int format, int flags, int im
     uint8_t* data = AllocateImageData(format, total);
     if (data == nullptr && total + (IsCompressedTextureFormat(format) ? 0 : GetBytesPerPixel(format)) > 0)
         return false;
+    // Scripts never see old heap bytes in new storage.
+    if (data != nullptr)
+        memset(data, 0, (size_t)total);
 
     // With the keep flag the caller has taken the old data and device textures over.
     if ((flags & kKeepOldStorageFlag) == 0)

@@ -5,6 +5,9 @@
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Shaders/TextureDimension.h"
 
+struct ColorRGBA32;
+struct ColorRGBAf;
+
 // A texture whose pixels live in the engine: one or more images (faces, slices) of one size and
 // format, each with an optional full mip chain.
 class Texture2D : public Texture
@@ -75,6 +78,27 @@ public:
     // The loading thread's queued textures, uploaded on the main thread.
     static void IntegrateLoadedTextures();
 
+    // Script pixel operations; each reader and writer first checks that image data is present.
+    bool CheckReadable() const;
+    // (1, 1, 1, 1) on any failure.
+    ColorRGBAf GetPixel(int image, int x, int y) const;
+    ColorRGBAf GetPixelBilinear(int image, float u, float v) const;
+    void SetPixel(int image, int x, int y, const ColorRGBAf& color);
+    bool GetPixels(int x, int y, int width, int height, int mip, ColorRGBAf* destination, int image = 0) const;
+    bool SetPixels(int x, int y, int width, int height, const ColorRGBAf* colors, int colorCount, int mip, int image = 0);
+    // The level's width x height colours; compressed levels decode (zeros where no decoder exists).
+    bool GetPixels32(int mip, ColorRGBA32* destination) const;
+    bool SetPixels32(int mip, const ColorRGBA32* colors, int colorCount);
+    void Apply(bool updateMipmaps, bool makeNoLongerReadable);
+    void RebuildMipMaps();
+    // Copies a rectangle of the screen (or the active render texture) to (destX, destY).
+    void ReadPixels(int image, int x, int y, int width, int height, int destX, int destY, bool flip, bool recalculateMipMaps);
+    // Compresses nothing.
+    void Compress(bool highQuality);
+    // The level's width and height.
+    int GetMipWidth(int mip) const;
+    int GetMipHeight(int mip) const;
+
 protected:
     void DeleteGfxTextures();
     void FreeImageData();
@@ -107,6 +131,15 @@ private:
 };
 
 int RegisterClass_Texture2D();
+
+// What ReadPixels asks of the layers above: whether the player loop is outside its rendering
+// part, and the window rectangle's origin. Null members answer false and (0, 0).
+struct ReadPixelsHooks
+{
+    bool (*outsideDrawingFrame)();
+    void (*getWindowOrigin)(float* x, float* y);
+};
+ReadPixelsHooks& GetReadPixelsHooks();
 
 // A new texture made from code: registered, reset and awakened, without pixels.
 Texture2D* CreateTexture2DObject();
