@@ -60,3 +60,60 @@ TEST_F(Texture2DGLES20Test, BothGLTexturesHoldTheScaledAndThePaddedCopies)
     ExpectPixelNear(TexturePixel(texture->GetTextureID(), 0, 0), 0, 0, 7, 255, 0);
     ExpectPixelNear(TexturePixel(texture->GetTextureID(), 127, 63), 99, 49, 7, 255, 1);
 }
+
+namespace
+{
+class ReadPixelsGLES20Test : public GLES20DeviceTest
+{
+protected:
+    ReadPixelsGLES20Test() : GLES20DeviceTest(128, 8) {}
+    void SetUp() override
+    {
+        InitializeTextureTestClasses();
+        GLES20DeviceTest::SetUp();
+    }
+};
+
+bool s_ReadOutsideFrame = false;
+bool ReadOutsideFrame() { return s_ReadOutsideFrame; }
+} // namespace
+
+// Columns 0-31 of the screen red, the rest blue; the source rectangle starts 10 columns left of it.
+TEST_F(ReadPixelsGLES20Test, TheSourceIsClippedAndTheScreenRead)
+{
+    gGL.glClearColor(0, 0, 1, 1);
+    gGL.glClear(GL_COLOR_BUFFER_BIT);
+    gGL.glEnable(GL_SCISSOR_TEST);
+    gGL.glScissor(0, 0, 32, 8);
+    gGL.glClearColor(1, 0, 0, 1);
+    gGL.glClear(GL_COLOR_BUFFER_BIT);
+    gGL.glDisable(GL_SCISSOR_TEST);
+    const ReadPixelsHooks before = GetReadPixelsHooks();
+    GetReadPixelsHooks() = ReadPixelsHooks{ ReadOutsideFrame, nullptr };
+    ImageLogCapture log;
+    for (bool outside : { false, true })
+    {
+        s_ReadOutsideFrame = outside;
+        ImageLogCapture::Entries().clear();
+        ScopedObject<Texture2D> texture;
+        ASSERT_TRUE(texture->InitTexture(64, 8, kTexFormatRGB24, 0, 1));
+        texture->ReadPixels(0, -10, 0, 100, 8, 0, 0, false, false);
+        for (int y : { 0, 7 })
+            for (int x : { 0, 31, 32, 63 })
+            {
+                const ColorRGBAf pixel = texture->GetPixel(0, x, y);
+                EXPECT_EQ(x < 32 ? 1.0f : 0.0f, pixel.r) << x << ", " << y;
+                EXPECT_EQ(x < 32 ? 0.0f : 1.0f, pixel.b) << x << ", " << y;
+            }
+        EXPECT_EQ(outside ? 1u : 0u, log.Messages().size());
+
+        // A destination outside the texture reads nothing.
+        ImageLogCapture::Entries().clear();
+        ScopedObject<Texture2D> untouched;
+        ASSERT_TRUE(untouched->InitTexture(64, 8, kTexFormatRGB24, 0, 1));
+        untouched->ReadPixels(0, 0, 0, 8, 8, outside ? 70 : -5, 0, false, false);
+        EXPECT_EQ(0.0f, untouched->GetPixel(0, 0, 0).r + untouched->GetPixel(0, 63, 0).b);
+        EXPECT_EQ(outside ? 2u : 1u, log.Messages().size());
+    }
+    GetReadPixelsHooks() = before;
+}
