@@ -316,7 +316,7 @@ void Texture2D::UpdateImageDataWithMips()
 
 bool Texture2D::GetImageReference(ImageRef* image, int imageIndex, int mipLevel) const
 {
-    if (m_ImageData == nullptr || IsCompressedTextureFormat(m_TextureFormat) || imageIndex < 0 || imageIndex >= m_ImageCount ||
+    if (m_ImageData == nullptr || m_Width <= 0 || m_Height <= 0 || IsCompressedTextureFormat(m_TextureFormat) || imageIndex < 0 || imageIndex >= m_ImageCount ||
         mipLevel < 0 || mipLevel >= CountDataMipmaps())
         return false;
     const int width = MipSize(m_Width, mipLevel), height = MipSize(m_Height, mipLevel);
@@ -339,7 +339,7 @@ bool Texture2D::ExtractImageInternal(ImageRef* image, bool bilinear, int imageIn
         LogMessageString("Texture is not accessible.", 0, __FILE__, __LINE__, kError, GetInstanceID());
         return false;
     }
-    if (image == nullptr || imageIndex < 0 || imageIndex >= m_ImageCount)
+    if (image == nullptr || imageIndex < 0 || imageIndex >= m_ImageCount || m_Width <= 0 || m_Height <= 0)
         return false;
     const int level = std::min(GetMipLevelForSize(m_Width, m_Height, image->GetWidth(), image->GetHeight()), CountDataMipmaps() - 1);
     const int width = MipSize(m_Width, level), height = MipSize(m_Height, level);

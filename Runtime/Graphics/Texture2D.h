@@ -95,6 +95,7 @@ public:
     void ReadPixels(int image, int x, int y, int width, int height, int destX, int destY, bool flip, bool recalculateMipMaps);
     // Compresses nothing.
     void Compress(bool highQuality);
+    bool HasDataLevel(int mip) const;
     // The level's width and height.
     int GetMipWidth(int mip) const;
     int GetMipHeight(int mip) const;

@@ -33,6 +33,12 @@ ReadPixelsHooks& GetReadPixelsHooks()
     return s_ReadPixelsHooks;
 }
 
+// A texture of zero width or height has no levels to read or write.
+bool Texture2D::HasDataLevel(int mip) const
+{
+    return mip >= 0 && mip < CountDataMipmaps() && m_Width > 0 && m_Height > 0;
+}
+
 int Texture2D::GetMipWidth(int mip) const
 {
     return std::max(m_Width >> mip, 1);
@@ -108,7 +114,7 @@ bool Texture2D::GetPixels(int x, int y, int width, int height, int mip, ColorRGB
         return true;
     if (!CheckReadable())
         return false;
-    if (mip < 0 || mip >= CountDataMipmaps() || image < 0 || image >= m_ImageCount)
+    if (!HasDataLevel(mip) || image < 0 || image >= m_ImageCount)
     {
         LogMessageString("Invalid mip level", 0, __FILE__, __LINE__, kError, GetInstanceID());
         return false;
@@ -123,7 +129,7 @@ bool Texture2D::SetPixels(int x, int y, int width, int height, const ColorRGBAf*
         return true;
     if (!CheckReadable())
         return false;
-    if (mip < 0 || mip >= CountDataMipmaps() || image < 0 || image >= m_ImageCount)
+    if (!HasDataLevel(mip) || image < 0 || image >= m_ImageCount)
     {
         LogMessageString("Invalid mip level", 0, __FILE__, __LINE__, kError, GetInstanceID());
         return false;
@@ -134,7 +140,7 @@ bool Texture2D::SetPixels(int x, int y, int width, int height, const ColorRGBAf*
 
 bool Texture2D::GetPixels32(int mip, ColorRGBA32* destination) const
 {
-    if (mip < 0 || mip >= CountDataMipmaps())
+    if (!HasDataLevel(mip))
     {
         LogMessageString("Invalid mip level", 0, __FILE__, __LINE__, kError, GetInstanceID());
         return false;
@@ -165,7 +171,7 @@ bool Texture2D::GetPixels32(int mip, ColorRGBA32* destination) const
 
 bool Texture2D::SetPixels32(int mip, const ColorRGBA32* colors, int colorCount)
 {
-    if (mip < 0 || mip >= CountDataMipmaps())
+    if (!HasDataLevel(mip))
     {
         LogMessageString("Invalid mip level", 0, __FILE__, __LINE__, kError, GetInstanceID());
         return false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <stdlib.h>
 #include <string.h>
 #include <vector>
 
@@ -207,4 +209,58 @@ TEST(AtlasNode, InsertSplitsAlongTheLargerFreeSideAndAligns)
     }
     AtlasNode small(0, 0, 8, 8);
     EXPECT_EQ(nullptr, small.Insert(9, 1, 0, false));
+}
+
+// Seeded script-like calls: negative, huge and null arguments, compressed and unreadable textures,
+// the atlas among its sources. Nothing may crash (run it under the sanitizers with
+// VORNA_FUZZ_ROUNDS raised); sizes stay what the calls allow.
+TEST_F(TextureAtlasTest, SeededScriptLikeCallsKeepTexturesSound)
+{
+    const char* roundsText = getenv("VORNA_FUZZ_ROUNDS");
+    const int rounds = roundsText ? atoi(roundsText) : 2000;
+    std::mt19937 random(20261216);
+    auto pick = [&](std::initializer_list<int> values) { return *(values.begin() + random() % values.size()); };
+    const std::initializer_list<int> coordinates = { -100000, -10, -1, 0, 1, 3, 7, 8, 63, 64, 100000, 2147483647 };
+    const std::initializer_list<int> formats = { kTexFormatARGB32, kTexFormatRGB24, kTexFormatRGBA32, kTexFormatAlpha8, kTexFormatDXT1,
+                                                 kTexFormatDXT5, kTexFormatPVRTC_RGB4 };
+    Texture2D* textures[4];
+    for (int i = 0; i < 4; i++)
+        textures[i] = Make(8, 8, pick(formats), i % 2 == 0);
+    std::vector<ColorRGBAf> colors(256);
+    std::vector<ColorRGBA32> colors32(256);
+    for (int round = 0; round < rounds; round++)
+    {
+        Texture2D& t = *textures[random() % 4];
+        const int x = pick(coordinates), y = pick(coordinates), w = pick({ 0, 1, 4, 8, 16, -1, 100000 }),
+                  h = pick({ 0, 1, 4, 8, 16, -1, 100000 }), mip = pick({ -1, 0, 1, 3, 9 });
+        switch (random() % 10)
+        {
+        case 0: t.GetPixel(pick({ -1, 0, 1 }), x, y); break;
+        case 1: t.GetPixelBilinear(0, float(x) / 7.0f, float(y) / 3.0f); break;
+        case 2: t.SetPixel(0, x, y, ColorRGBAf(1.5f, -0.5f, 0.5f, 1)); break;
+        case 3:
+            if (int64_t(w) * h <= 256)
+                t.GetPixels(x, y, w, h, mip, colors.data());
+            break;
+        case 4: t.SetPixels(x, y, w, h, colors.data(), 256, mip); break;
+        case 5:
+            if (mip >= 0 && mip < t.CountDataMipmaps() && t.GetMipWidth(mip) * t.GetMipHeight(mip) <= 256)
+                t.GetPixels32(mip, colors32.data());
+            break;
+        case 6: t.SetPixels32(mip, colors32.data(), pick({ 0, 63, 64, 256 })); break;
+        case 7: t.Resize(pick({ 0, 1, 8, 16, -5, 20000 }), pick({ 0, 1, 8, 16 }), pick(formats), random() % 2 == 0); break;
+        case 8: t.ReadPixels(pick({ -1, 0 }), x, y, w, h, pick({ -5, 0, 4, 70 }), pick({ -5, 0, 4 }), random() % 2 == 0, random() % 2 == 0); break;
+        default:
+        {
+            Texture2D* sources[3] = { textures[random() % 4], random() % 3 == 0 ? nullptr : textures[random() % 4], textures[random() % 4] };
+            Rectf rects[3];
+            PackTextures(textures[random() % 4], pick({ -1, 0, 8, 64, 4096 }), 3, sources, rects, pick({ 0, 1, 2 }), random() % 2 == 0, false);
+            break;
+        }
+        }
+        ASSERT_GE(t.GetDataWidth(), 0);
+        ASSERT_LE(t.GetDataWidth(), 10000);
+        ASSERT_GE(t.GetDataHeight(), 0);
+        ASSERT_LE(t.GetDataHeight(), 10000);
+    }
 }
