@@ -20,6 +20,8 @@
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "Runtime/Camera/RenderLayers/GUILayer.h"
+#include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
@@ -315,6 +317,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterLightingClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();
+    RegisterRenderLayerClasses();
     InstallVornaWebStreamHooks();
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     s_Settings = settings;
@@ -364,5 +367,6 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallBuiltinResourceHooks();
     InstallRendererHooks();
     InstallCameraHooks();
+    InstallGUILayerHooks();
     InstallLightRenderLoopHooks();
 }

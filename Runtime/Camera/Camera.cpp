@@ -832,8 +832,11 @@ void Camera::Render(int renderFlags, Shader* replacementShader, const std::strin
     UpdateDepthTextures();
     SetupRender(explicitShader ? renderFlags : renderFlags | kRenderFlagPrepareImageFilters);
     DoRender(explicitShader, shader, tag);
-    if (((renderFlags & kRenderFlagAlwaysRunAfterSteps) || GetEnabled()) && shader == NULL)
+    const bool afterSteps = (renderFlags & kRenderFlagAlwaysRunAfterSteps) || GetEnabled();
+    if (afterSteps && shader == NULL)
         RenderFlaresAndScripts();
+    if (afterSteps && !explicitShader)
+        RenderGUILayer();
     culling.Release();
     DeleteIntermediateRenderers();
     CleanupAfterRenderLoop(*m_RenderLoop);
@@ -1017,6 +1020,18 @@ void Camera::RenderFlaresAndScripts()
 {
     if (RenderManager* manager = GetRenderManagerPtr())
         manager->InvokeOnRenderObject();
+}
+
+CameraLayerHooks& GetCameraLayerHooks()
+{
+    static CameraLayerHooks s_Hooks = {};
+    return s_Hooks;
+}
+
+void Camera::RenderGUILayer()
+{
+    if (GetCameraLayerHooks().renderGUILayer != NULL)
+        GetCameraLayerHooks().renderGUILayer(*this);
 }
 
 void Camera::RenderOnDemand(int renderFlags, Shader* replacementShader, const std::string& replacementTag)

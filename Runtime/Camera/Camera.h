@@ -188,6 +188,8 @@ public:
     // 0 vertex lit or 1 forward; the setting resolved for the device.
     int GetRenderingPath() const;
     void RenderFlaresAndScripts();
+    // The game object's enabled GUI layer draws its elements.
+    void RenderGUILayer();
     static void SetupCurrent(Camera* camera);
 
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
@@ -257,3 +259,10 @@ private:
 };
 
 int RegisterClass_Camera();
+
+// The screen-overlay steps the layers above fill; a null member draws nothing.
+struct CameraLayerHooks
+{
+    void (*renderGUILayer)(Camera& camera);
+};
+CameraLayerHooks& GetCameraLayerHooks();

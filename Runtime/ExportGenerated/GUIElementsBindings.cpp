@@ -4,6 +4,17 @@
 #include <vector>
 
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderLayers/GUIElement.h"
+#include "Runtime/Camera/RenderLayers/GUILayer.h"
+#include "Runtime/Camera/RenderLayers/GUIText.h"
+#include "Runtime/Camera/RenderLayers/GUITexture.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Rect.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -100,3 +111,135 @@ int TextMesh_get_fontSize(MonoObject* self) { return TextMeshValue<int, &TextMes
 void TextMesh_set_fontSize(MonoObject* self, int value) { SetTextMeshValue<int, &TextMesh::SetFontSize>(self, value); }
 int TextMesh_get_fontStyle(MonoObject* self) { return TextMeshValue<int, &TextMesh::GetFontStyle>(self); }
 void TextMesh_set_fontStyle(MonoObject* self, int value) { SetTextMeshValue<int, &TextMesh::SetFontStyle>(self, value); }
+
+Rectf GUIElement_GetScreenRect(MonoObject* self, MonoObject* camera)
+{
+    GUIElement* element = ScriptingWrapperToObjectOrRaise<GUIElement>(self);
+    return element != NULL ? element->GetScreenRectForCamera(ScriptingWrapperToObject<Camera>(camera)) : Rectf();
+}
+
+MonoBoolean GUIElement_INTERNAL_CALL_HitTest(MonoObject* self, const Vector3f* screenPosition, MonoObject* camera)
+{
+    GUIElement* element = ScriptingWrapperToObjectOrRaise<GUIElement>(self);
+    return BoolToScriptingBool(element != NULL && element->HitTest(*screenPosition, ScriptingWrapperToObject<Camera>(camera)));
+}
+
+MonoObject* GUILayer_INTERNAL_CALL_HitTest(MonoObject* self, const Vector3f* screenPosition)
+{
+    GUILayer* layer = ScriptingWrapperToObjectOrRaise<GUILayer>(self);
+    return layer != NULL ? ObjectToScriptingObject(layer->HitTest(*screenPosition)) : NULL;
+}
+
+MonoString* GUIText_get_text(MonoObject* self)
+{
+    GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self);
+    return text != NULL ? ScriptingStringFromStdString(text->GetText()) : NULL;
+}
+
+void GUIText_set_text(MonoObject* self, MonoString* value)
+{
+    if (GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self))
+        text->SetText(ScriptingStringToStdString(value));
+}
+
+MonoObject* GUIText_get_font(MonoObject* self)
+{
+    GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self);
+    return text != NULL ? ObjectToScriptingObject(text->GetFont()) : NULL;
+}
+
+void GUIText_set_font(MonoObject* self, MonoObject* font)
+{
+    if (GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self))
+        text->SetFont(ScriptingWrapperToObject<Font>(font));
+}
+
+MonoObject* GUIText_get_material(MonoObject* self)
+{
+    GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self);
+    return text != NULL ? ObjectToScriptingObject(text->GetMaterial()) : NULL;
+}
+
+void GUIText_set_material(MonoObject* self, MonoObject* material)
+{
+    if (GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self))
+        text->SetMaterial(ScriptingWrapperToObject<Vorna::Material>(material));
+}
+
+void GUIText_Internal_GetPixelOffset(MonoObject* self, Vector2f* offset)
+{
+    GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self);
+    *offset = text != NULL ? text->m_PixelOffset : Vector2f(0.0f, 0.0f);
+}
+
+void GUIText_INTERNAL_CALL_Internal_SetPixelOffset(MonoObject* self, const Vector2f* offset)
+{
+    if (GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self))
+        text->m_PixelOffset = *offset;
+}
+
+namespace
+{
+template<class V, V GUIText::*Field>
+V GUITextField(MonoObject* self)
+{
+    GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self);
+    return text != NULL ? text->*Field : V();
+}
+
+template<class V, V GUIText::*Field, class A>
+void SetGUITextField(MonoObject* self, A value)
+{
+    if (GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self))
+        text->*Field = (V)value;
+}
+} // namespace
+
+int GUIText_get_alignment(MonoObject* self) { return GUITextField<SInt16, &GUIText::m_Alignment>(self); }
+void GUIText_set_alignment(MonoObject* self, int value) { SetGUITextField<SInt16, &GUIText::m_Alignment>(self, value); }
+int GUIText_get_anchor(MonoObject* self) { return GUITextField<SInt16, &GUIText::m_Anchor>(self); }
+void GUIText_set_anchor(MonoObject* self, int value) { SetGUITextField<SInt16, &GUIText::m_Anchor>(self, value); }
+float GUIText_get_lineSpacing(MonoObject* self) { return GUITextField<float, &GUIText::m_LineSpacing>(self); }
+void GUIText_set_lineSpacing(MonoObject* self, float value) { SetGUITextField<float, &GUIText::m_LineSpacing>(self, value); }
+float GUIText_get_tabSize(MonoObject* self) { return GUITextField<float, &GUIText::m_TabSize>(self); }
+void GUIText_set_tabSize(MonoObject* self, float value) { SetGUITextField<float, &GUIText::m_TabSize>(self, value); }
+int GUIText_get_fontSize(MonoObject* self) { return GUITextField<int, &GUIText::m_FontSize>(self); }
+void GUIText_set_fontSize(MonoObject* self, int value) { SetGUITextField<int, &GUIText::m_FontSize>(self, value); }
+int GUIText_get_fontStyle(MonoObject* self) { return GUITextField<int, &GUIText::m_FontStyle>(self); }
+void GUIText_set_fontStyle(MonoObject* self, int value) { SetGUITextField<int, &GUIText::m_FontStyle>(self, value); }
+
+void GUITexture_INTERNAL_get_color(MonoObject* self, ColorRGBAf* color)
+{
+    GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self);
+    *color = texture != NULL ? texture->GetColor() : ColorRGBAf();
+}
+
+void GUITexture_INTERNAL_set_color(MonoObject* self, const ColorRGBAf* color)
+{
+    if (GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self))
+        texture->SetColor(*color);
+}
+
+void GUITexture_INTERNAL_get_pixelInset(MonoObject* self, Rectf* inset)
+{
+    GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self);
+    *inset = texture != NULL ? texture->GetPixelInset() : Rectf();
+}
+
+void GUITexture_INTERNAL_set_pixelInset(MonoObject* self, const Rectf* inset)
+{
+    if (GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self))
+        texture->SetPixelInset(*inset);
+}
+
+MonoObject* GUITexture_get_texture(MonoObject* self)
+{
+    GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self);
+    return texture != NULL ? ObjectToScriptingObject(texture->GetTexture()) : NULL;
+}
+
+void GUITexture_set_texture(MonoObject* self, MonoObject* value)
+{
+    if (GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self))
+        texture->SetTexture(ScriptingWrapperToObject<Texture>(value));
+}

@@ -1,5 +1,6 @@
 #include "Tools/DataTool/RegisterToolClasses.h"
 
+#include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -42,6 +43,7 @@ void RegisterToolClasses()
     RegisterLightingClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();
+    RegisterRenderLayerClasses();
     RegisterAllClasses();
     if (!IsGfxDevice())
         SetGfxDevice(new ToolGfxDevice());

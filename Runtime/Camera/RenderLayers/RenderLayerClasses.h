@@ -1,0 +1,4 @@
+#pragma once
+
+// GUIElement, GUILayer, GUITexture and GUIText for the class list.
+void RegisterRenderLayerClasses();
