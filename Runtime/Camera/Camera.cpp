@@ -5,6 +5,7 @@
 
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/Culler.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/RenderLoops/RenderLoop.h"
@@ -18,6 +19,8 @@
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Math/ColorSpace.h"
@@ -33,6 +36,7 @@
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderKeywordSet.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
@@ -62,13 +66,28 @@ void SetVector(BuiltinParamValues& values, int index, float x, float y, float z,
         values.SetVectorParam(index, Vector4f(x, y, z, w));
 }
 
-// RenderTexture::SetActive(null): the back buffer becomes the target.
-void ActivateScreen(GfxDevice& device)
+void ActivateScreen(GfxDevice&)
 {
-    if (device.GetActiveRenderTexture() == NULL)
-        return;
-    device.SetRenderTarget(0, NULL, RenderSurfaceHandle(), 0);
-    device.SetActiveRenderTexture(NULL);
+    RenderTexture::SetActive(NULL);
+}
+
+// Rows of the view rotation of each cube face.
+const float kCubeFaceBases[6][3][3] = {
+    { { 0, 0, -1 }, { 0, -1, 0 }, { -1, 0, 0 } },
+    { { 0, 0, 1 }, { 0, -1, 0 }, { 1, 0, 0 } },
+    { { 1, 0, 0 }, { 0, 0, 1 }, { 0, -1, 0 } },
+    { { 1, 0, 0 }, { 0, 0, -1 }, { 0, 1, 0 } },
+    { { 1, 0, 0 }, { 0, -1, 0 }, { 0, 0, -1 } },
+    { { -1, 0, 0 }, { 0, -1, 0 }, { 0, 0, 1 } },
+};
+
+bool MultisamplingActive();
+
+Shader* FindSupportedShader(const char* name)
+{
+    ScriptMapper* mapper = GetScriptMapper();
+    Shader* shader = mapper ? mapper->FindShader(name) : NULL;
+    return shader != NULL && shader->IsSupported() ? shader : NULL;
 }
 
 const QualitySetting* CurrentQuality()
@@ -81,6 +100,11 @@ int CurrentAntiAliasing()
 {
     const QualitySetting* quality = CurrentQuality();
     return quality ? quality->antiAliasing : 0;
+}
+
+bool MultisamplingActive()
+{
+    return gGraphicsCaps.hasMultiSample && CurrentAntiAliasing() > 1;
 }
 
 Transform* TransformOf(const Camera& camera)
@@ -119,7 +143,8 @@ float Fmod(float value, float modulus)
 } // namespace
 
 Camera::Camera(MemLabelId label, ObjectCreationMode mode)
-    : Super(label, mode), m_Culler(NULL), m_RenderLoop(NULL), m_SavedState()
+    : Super(label, mode), m_Culler(NULL), m_RenderLoop(NULL), m_CurrentTargetTexture(NULL), m_DepthTexture(NULL),
+      m_DepthNormalsTexture(NULL), m_SavedState()
 {
     ResetToDefaults();
     m_VisibleNodes.reserve(200);
@@ -131,6 +156,7 @@ Camera::~Camera()
     if (RenderManager* manager = GetRenderManagerPtr())
         manager->RemoveCamera(this);
     DeleteIntermediateRenderers();
+    ReleaseDepthTextures();
     delete m_Culler;
     DeleteRenderLoop(m_RenderLoop);
 }
@@ -366,7 +392,22 @@ void Camera::SetReplacementShader(Shader* shader, const std::string& tag)
 
 bool Camera::HasTargetTexture() const
 {
-    return m_TargetTexture.instanceID != 0 && ResolvePPtr(m_TargetTexture.instanceID, kRenderTextureClassID) != NULL;
+    return GetTargetTexture() != NULL;
+}
+
+RenderTexture* Camera::GetTargetTexture() const
+{
+    return m_TargetTexture.instanceID != 0 ? static_cast<RenderTexture*>(ResolvePPtr(m_TargetTexture.instanceID, kRenderTextureClassID)) : NULL;
+}
+
+bool Camera::UsesIntermediateImageFilterTexture() const
+{
+    return !MultisamplingActive() && m_RenderLoop->m_ImageFilters.HasOpaqueFilters();
+}
+
+bool Camera::RendersStraightToFrameBuffer() const
+{
+    return MultisamplingActive() || (m_ClearFlags != kSkybox && m_ClearFlags != kSolidColor);
 }
 
 void Camera::SetTargetTextureInstanceID(SInt32 instanceID)
@@ -831,35 +872,45 @@ void Camera::Render(int renderFlags, Shader* replacementShader, const std::strin
         manager->SetCurrentCamera(this);
     UpdateDepthTextures();
     SetupRender(explicitShader ? renderFlags : renderFlags | kRenderFlagPrepareImageFilters);
-    DoRender(explicitShader, shader, tag);
+    if (!DoRender(explicitShader, shader, tag))
+        return;
     const bool afterSteps = (renderFlags & kRenderFlagAlwaysRunAfterSteps) || GetEnabled();
-    if (afterSteps && shader == NULL)
-        RenderFlaresAndScripts();
+    if (afterSteps)
+    {
+        if (shader == NULL)
+            RenderFlaresAndScripts();
+        if (!explicitShader && !m_RenderLoop->m_ImageFilters.RunStage(*this, GetTargetTexture(), false))
+            return;
+    }
+    m_CurrentTargetTexture = GetTargetTexture();
     if (afterSteps && !explicitShader)
         RenderGUILayer();
     culling.Release();
     DeleteIntermediateRenderers();
     CleanupAfterRenderLoop(*m_RenderLoop);
+    ReleaseDepthTextures();
 }
 
-void Camera::DoRender(bool suppressMessages, Shader* replacementShader, const std::string& replacementTag)
+bool Camera::DoRender(bool suppressMessages, Shader* replacementShader, const std::string& replacementTag)
 {
     if (!IsValidToRender())
-        return;
+        return true;
     if (!suppressMessages)
         SendCameraMessage(*this, kPreRender);
     GfxDevice& device = GetGfxDevice();
-    device.SetSRGBWrite(device.GetActiveRenderTexture() == NULL && GetActiveColorSpace() == kLinearColorSpace);
+    RenderTexture* active = device.GetActiveRenderTexture();
+    device.SetSRGBWrite(active != NULL ? active->GetSRGBReadWrite() : GetActiveColorSpace() == kLinearColorSpace);
     ClearWithSkybox(m_ClearFlags, GetRenderRectangle(), ColorInActiveSpace(m_BackGroundColor),
                     replacementShader == NULL && GetSkyboxMaterial() != NULL, 1.0f, 0);
     device.SetSRGBWrite(false);
     if (replacementShader != NULL)
         RenderWithReplacementShader(*m_RenderLoop, m_VisibleNodes, replacementShader, replacementTag);
-    else
-        DoRenderLoop(*m_RenderLoop, GetRenderingPath(), m_VisibleNodes);
+    else if (!DoRenderLoop(*m_RenderLoop, GetRenderingPath(), m_VisibleNodes))
+        return false;
     device.SetNormalizationBackface(kNormalizationDisabled, false);
     if (!suppressMessages)
         SendCameraMessage(*this, kPostRender);
+    return true;
 }
 
 void Camera::SetupRender(int renderFlags)
@@ -875,10 +926,29 @@ void Camera::SetupRender(int renderFlags)
         current[2] = viewport.width;
         current[3] = viewport.height;
     }
+    ImageFilters& filters = m_RenderLoop->m_ImageFilters;
+    const bool usesIntermediate = UsesIntermediateImageFilterTexture();
+    if (renderFlags & kRenderFlagPrepareImageFilters)
+        filters.Prepare(usesIntermediate, m_HDR && m_UsingHDR);
+    RenderTexture* target = GetTargetTexture();
+    if (!usesIntermediate && target == NULL && RendersStraightToFrameBuffer())
+        m_CurrentTargetTexture = NULL;
+    else
+        m_CurrentTargetTexture = filters.GetFirstTexture() != NULL ? filters.GetFirstTexture() : target;
     if (renderFlags & kRenderFlagSetRenderTarget)
     {
-        ActivateScreen(device);
         int rect[4] = { viewport.x, viewport.y, viewport.width, viewport.height };
+        if (m_CurrentTargetTexture != NULL)
+        {
+            RenderTexture::SetActive(m_CurrentTargetTexture, m_CurrentTargetTexture->IsCubemap() ? m_CubemapFace : -1);
+            const RectInt r = RoundRectToPixels(GetRenderRectangle());
+            rect[0] = r.x;
+            rect[1] = r.y;
+            rect[2] = r.width;
+            rect[3] = r.height;
+        }
+        else
+            ActivateScreen(device);
         FlipScreenRectIfNeeded(device, rect);
         device.SetViewport(rect[0], rect[1], rect[2], rect[3]);
     }
@@ -959,9 +1029,131 @@ int Camera::GetRenderingPath() const
 void Camera::UpdateDepthTextures()
 {
     static const int kSoftParticles = GetShaderKeywordIndex("SOFTPARTICLES_ON");
-    // Without temporary render textures there is no depth texture to render, so soft particles
-    // stay off whatever the depth texture mode asks.
     g_ShaderKeywords.Disable(kSoftParticles);
+    const int mode = m_DepthTextureMode;
+    if (mode == 0 || !RenderTexture::IsEnabled() || gGraphicsCaps.shaderCaps < 20 || !gGraphicsCaps.supportsRenderTextureFormat[kRTFormatDepth])
+        return;
+    const QualitySetting* quality = CurrentQuality();
+    if (quality != NULL && quality->softParticles && (mode & kDepthTextureModeDepth))
+        g_ShaderKeywords.Enable(kSoftParticles);
+    if (!IsValidToRender())
+        return;
+    bool rendered = false;
+    if (mode & kDepthTextureModeDepth)
+    {
+        RenderDepthTexture(m_DepthTexture, kRTFormatDepth, FindSupportedShader("Hidden/Camera-DepthTexture"), ColorRGBAf(1, 1, 1, 1),
+                           "_CameraDepthTexture");
+        rendered = true;
+    }
+    if (mode & kDepthTextureModeDepthNormals)
+    {
+        RenderDepthTexture(m_DepthNormalsTexture, kRTFormatARGB32, FindSupportedShader("Hidden/Camera-DepthNormalTexture"),
+                           ColorRGBAf(0.5f, 0.5f, 1, 1), "_CameraDepthNormalsTexture");
+        rendered = true;
+    }
+    if (rendered)
+        RenderTexture::SetActive(NULL);
+}
+
+void Camera::RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property)
+{
+    if (shader == NULL)
+        return;
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    if (pool == NULL)
+        return;
+    if (slot != NULL)
+        pool->ReleaseTempBuffer(slot);
+    slot = pool->GetTempBuffer(-1, -1, kDepthFormat24, colorFormat, false, false, RenderBufferManager::kColorSpaceNeverSRGB);
+    if (slot == NULL)
+        return;
+    RenderTexture::SetActive(slot);
+    GfxDevice& device = GetGfxDevice();
+    device.Clear(kGfxClearAll, clearColor.GetPtr(), 1.0f, 0);
+    SetupRender(0);
+    {
+        ScopedCullingInProgress culling;
+        RenderWithReplacementShader(*m_RenderLoop, m_VisibleNodes, shader, "RenderType");
+    }
+    device.SetNormalizationBackface(kNormalizationDisabled, false);
+    FastPropertyName name;
+    name.Init(property);
+    RenderTexture::SetGlobalShaderProperty(name.index, slot);
+}
+
+void Camera::ReleaseDepthTextures()
+{
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    for (RenderTexture** slot : { &m_DepthTexture, &m_DepthNormalsTexture })
+    {
+        if (*slot != NULL && pool != NULL)
+            pool->ReleaseTempBuffer(*slot);
+        *slot = NULL;
+    }
+}
+
+bool Camera::RenderToCubemap(RenderTexture* cube, int faceMask)
+{
+    if (cube == NULL || !cube->IsCubemap())
+    {
+        LogMessageString("Render texture must be a cubemap", 0, __FILE__, __LINE__, kError, GetInstanceID());
+        return false;
+    }
+    if (!RenderTexture::IsEnabled() || !gGraphicsCaps.hasRenderToCubemap)
+        return false;
+
+    GfxDevice& device = GetGfxDevice();
+    SaveRenderState();
+    RenderManager* manager = GetRenderManagerPtr();
+    if (manager)
+        manager->SetCurrentCamera(this);
+    const SInt32 oldTarget = m_TargetTexture.instanceID;
+    m_TargetTexture.instanceID = cube->GetInstanceID();
+    const float fov = m_FieldOfView;
+    const float aspect = m_Aspect;
+    const UInt8 implicitAspect = m_ImplicitAspect;
+    const int path = m_RenderingPath;
+    const SInt32 self = GetInstanceID();
+    m_Aspect = 1.0f;
+    m_ImplicitAspect = 0;
+    m_FieldOfView = 90.0f;
+    MarkProjectionDirty();
+
+    const Vector3f position = GetPosition();
+    Matrix4x4f translation;
+    translation.SetTranslate(-position);
+    for (int face = 0; face < 6; ++face)
+    {
+        if (!(faceMask & (1 << face)))
+            continue;
+        m_CubemapFace = face;
+        RenderTexture::SetActive(cube, face);
+        device.SetUserBackfaceMode(true);
+        Matrix4x4f basis = Matrix4x4f::identity;
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                basis.Get(row, column) = kCubeFaceBases[face][row][column];
+        SetWorldToCameraMatrix(basis * translation);
+        Cull(true, GetUseOcclusionCulling());
+        Render(kRenderFlagAlwaysRunAfterSteps, NULL, std::string());
+        // A script may destroy the camera while it renders.
+        if (Object::InstanceIDToObjectThreadSafe(self) == NULL)
+        {
+            device.SetUserBackfaceMode(false);
+            return false;
+        }
+    }
+    ResetWorldToCameraMatrix();
+    m_FieldOfView = fov;
+    m_Aspect = aspect;
+    m_ImplicitAspect = implicitAspect;
+    m_RenderingPath = path;
+    m_CubemapFace = -1;
+    MarkProjectionDirty();
+    m_TargetTexture.instanceID = oldTarget;
+    RestoreRenderState();
+    device.SetUserBackfaceMode(false);
+    return true;
 }
 
 void Camera::ClearWithSkybox(UInt32 clearFlags, const Rectf& rect, const ColorRGBAf& color, bool hasSkybox, float depth, int stencil)
@@ -1081,7 +1273,8 @@ void Camera::SaveRenderState()
 {
     GfxDevice& device = GetGfxDevice();
     device.GetViewport(m_SavedState.viewport);
-    m_SavedState.activeTexture = device.GetActiveRenderTexture();
+    RenderTexture* active = device.GetActiveRenderTexture();
+    m_SavedState.activeTexture = active ? active->GetInstanceID() : 0;
     RenderManager* manager = GetRenderManagerPtr();
     Camera* current = manager ? manager->GetCurrentCamera() : NULL;
     m_SavedState.currentCamera = current ? current->GetInstanceID() : 0;
@@ -1100,8 +1293,7 @@ void Camera::RestoreRenderState()
         manager->SetCurrentCamera(saved);
     if (saved)
         saved->SetupRender(0);
-    if (m_SavedState.activeTexture == NULL)
-        ActivateScreen(device);
+    RenderTexture::SetActive(m_SavedState.activeTexture != 0 ? PPtr<RenderTexture>(m_SavedState.activeTexture).Resolve() : NULL);
     device.SetViewport(m_SavedState.viewport[0], m_SavedState.viewport[1], m_SavedState.viewport[2], m_SavedState.viewport[3]);
     DeviceMatrices matrices;
     matrices.world = m_SavedState.matrices[0];

@@ -54,6 +54,8 @@ public:
         kRenderFlagDontRestoreRenderState = 8,
     };
     enum { kNumLayers = 32 };
+    // Bits of the depth texture mode.
+    enum { kDepthTextureModeDepth = 1, kDepthTextureModeDepthNormals = 2 };
 
     Camera(MemLabelId label, ObjectCreationMode mode);
     ~Camera() override;
@@ -121,6 +123,18 @@ public:
     void SetTargetTextureInstanceID(SInt32 instanceID);
     // The target texture reference resolves to a live render texture.
     bool HasTargetTexture() const;
+    RenderTexture* GetTargetTexture() const;
+    // What the camera renders into this frame: its image filters' texture, its target texture,
+    // or null for the screen.
+    RenderTexture* GetCurrentTargetTexture() const { return m_CurrentTargetTexture; }
+    void SetCurrentTargetTexture(RenderTexture* texture) { m_CurrentTargetTexture = texture; }
+    // The camera renders through its image filters' first texture: it has opaque-stage filters
+    // and multisampling is not active.
+    bool UsesIntermediateImageFilterTexture() const;
+    // Multisampling is active, or the clear flags are neither skybox nor solid colour.
+    bool RendersStraightToFrameBuffer() const;
+    RenderTexture* GetDepthTexture() const { return m_DepthTexture; }
+    RenderTexture* GetDepthNormalsTexture() const { return m_DepthNormalsTexture; }
 
     // Matrices.
     const Matrix4x4f& GetProjectionMatrix() const;
@@ -177,9 +191,14 @@ public:
     void Render(int renderFlags, Shader* replacementShader, const std::string& replacementTag);
     void RenderOnDemand(int renderFlags, Shader* replacementShader, const std::string& replacementTag);
     void SetupRender(int renderFlags);
-    void DoRender(bool suppressMessages, Shader* replacementShader, const std::string& replacementTag);
+    // False when the camera was destroyed while it rendered.
+    bool DoRender(bool suppressMessages, Shader* replacementShader, const std::string& replacementTag);
     void SetCameraShaderProperties();
     void UpdateDepthTextures();
+    void ReleaseDepthTextures();
+    // Each face of the mask rendered into the cube render texture; false for a texture that is
+    // not a cube or a device without cube render textures.
+    bool RenderToCubemap(RenderTexture* cube, int faceMask);
     void ClearWithSkybox(UInt32 clearFlags, const Rectf& rect, const ColorRGBAf& color, bool hasSkybox, float depth, int stencil);
     void RenderSkybox();
     void DoClear();
@@ -207,6 +226,7 @@ private:
     void GetTargetSize(float& width, float& height) const;
     static void OnTransformChanged(Object* receiver, int messageID, MessageData& data);
     void DeleteIntermediateRenderers();
+    void RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property);
 
     VisibleNodes m_VisibleNodes;
     UInt32 m_ClearFlags;
@@ -246,12 +266,15 @@ private:
     PPtr<Shader> m_ReplacementShader;
     std::string m_ReplacementTag;
     int m_DepthTextureMode;
+    RenderTexture* m_CurrentTargetTexture;
+    RenderTexture* m_DepthTexture;
+    RenderTexture* m_DepthNormalsTexture;
 
     // The device state SaveRenderState keeps.
     struct SavedRenderState
     {
         int viewport[4];
-        RenderTexture* activeTexture;
+        SInt32 activeTexture;
         SInt32 currentCamera;
         Matrix4x4f matrices[3];
     };

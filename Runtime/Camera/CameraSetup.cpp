@@ -2,10 +2,13 @@
 
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/LightHooks.h"
+#include "Runtime/Camera/RenderLoops/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/Skybox.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/CaptureScreenshot.h"
 #include "Runtime/Misc/Player.h"
@@ -158,6 +161,22 @@ void ReadPixelsWindowOrigin(float* x, float* y)
     *y = window.y;
 }
 
+void RenderScriptImageFilter(Vorna::Component* component, RenderTexture* source, RenderTexture* destination)
+{
+    static_cast<MonoBehaviour*>(component)->RenderImageFilter(source, destination);
+}
+
+void AddScriptImageFilter(Vorna::Component& camera, MonoBehaviour& behaviour, bool opaque, bool transformsToLDR)
+{
+    ImageFilter filter = { &behaviour, &RenderScriptImageFilter, transformsToLDR, opaque };
+    static_cast<Camera&>(camera).GetRenderLoop().m_ImageFilters.Add(filter);
+}
+
+void RemoveScriptImageFilter(Vorna::Component& camera, MonoBehaviour& behaviour)
+{
+    static_cast<Camera&>(camera).GetRenderLoop().m_ImageFilters.Remove(&behaviour, &RenderScriptImageFilter);
+}
+
 void AddToRenderObjectList(MonoBehaviourListNode& node)
 {
     if (RenderManager* manager = GetRenderManagerPtr())
@@ -168,6 +187,7 @@ void AddToRenderObjectList(MonoBehaviourListNode& node)
 void RegisterCameraClasses()
 {
     SetClassRegistrationFunction(Camera::GetClassIDStatic(), &RegisterClass_Camera, &Camera::RegisterClassRecord);
+    SetClassRegistrationFunction(RenderTexture::GetClassIDStatic(), &RegisterClass_RenderTexture, &RenderTexture::RegisterClassRecord);
     SetClassRegistrationFunction(RenderManager::GetClassIDStatic(), &RegisterClass_RenderManager, &RenderManager::RegisterClassRecord);
     SetClassRegistrationFunction(Skybox::GetClassIDStatic(), &RegisterClass_Skybox, &Skybox::RegisterClassRecord);
     SetClassRegistrationFunction(RenderSettings::GetClassIDStatic(), &RegisterClass_RenderSettings, &RenderSettings::RegisterClassRecord);
@@ -212,5 +232,7 @@ void InstallCameraHooks()
 
     MonoBehaviourHooks behaviours = GetMonoBehaviourHooks();
     behaviours.addToRenderObjectList = &AddToRenderObjectList;
+    behaviours.addImageFilter = &AddScriptImageFilter;
+    behaviours.removeImageFilter = &RemoveScriptImageFilter;
     SetMonoBehaviourHooks(behaviours);
 }

@@ -90,6 +90,7 @@ void* RunSkinJob(void* info)
 GfxDevice::GfxDevice()
     : m_Renderer(kGfxRendererNull),
       m_ActiveRenderTexture(nullptr),
+      m_RenderTextureMemory(0),
       m_UsesOpenGLTextureCoords(true),
       m_UsesHalfTexelOffset(false),
       m_MaxBufferedFrames(1),

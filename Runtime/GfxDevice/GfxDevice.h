@@ -245,6 +245,9 @@ public:
 
     RenderTexture* GetActiveRenderTexture() const { return m_ActiveRenderTexture; }
     void SetActiveRenderTexture(RenderTexture* rt) { m_ActiveRenderTexture = rt; }
+    // The running total of render-texture memory in bytes.
+    int64_t GetRenderTextureMemory() const { return m_RenderTextureMemory; }
+    void AddRenderTextureMemory(int64_t bytes) { m_RenderTextureMemory += bytes; }
 
     const DeviceMatrixBinding* GetCurrentDeviceMatrices() const { return m_CurrentDeviceMatrices; }
     // Null goes back to the device's own table of unset bindings.
@@ -272,6 +275,7 @@ protected:
     DeviceFrameStats m_SavedStats;
     GfxDeviceRenderer m_Renderer;
     RenderTexture* m_ActiveRenderTexture;
+    int64_t m_RenderTextureMemory;
     bool m_UsesOpenGLTextureCoords;
     bool m_UsesHalfTexelOffset;
     int m_MaxBufferedFrames;

@@ -100,6 +100,14 @@ void Texture::SetStoredColorSpace(int space)
     ApplySettings();
 }
 
+void Texture::SetTexelSizeYSign(bool positive)
+{
+    if (GetGfxDevice().UsesOpenGLTextureCoords())
+        return;
+    const float size = m_TexelSizeY < 0.0f ? -m_TexelSizeY : m_TexelSizeY;
+    m_TexelSizeY = positive ? size : -size;
+}
+
 void Texture::SetUVScale(float x, float y)
 {
     m_UVScaleX = x;

@@ -62,6 +62,9 @@ public:
     int GetStoredColorSpace() const { return m_ColorSpace; }
     int GetLightmapFormat() const { return m_LightmapFormat; }
     void SetTexelSize(float x, float y) { m_TexelSizeX = x; m_TexelSizeY = y; }
+    // The vertical texel size made positive or negative; GL-style devices keep rows as drawn, so
+    // there it stays as it is.
+    void SetTexelSizeYSign(bool positive);
     // Tells every bound material slot.
     void SetUVScale(float x, float y);
 

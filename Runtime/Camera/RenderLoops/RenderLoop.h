@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Utilities/dynamic_array.h"
@@ -87,6 +88,7 @@ public:
     int m_StageEndQueue;
     RenderObjectDataContainer m_OpaqueObjects;
     RenderObjectDataContainer m_TransparentObjects;
+    ImageFilters m_ImageFilters;
 
 private:
     StageRenderLoop* m_ForwardLoop;
@@ -96,8 +98,8 @@ private:
 RenderLoop* CreateRenderLoop(Camera& camera);
 void DeleteRenderLoop(RenderLoop* loop);
 // The camera's visible nodes drawn through the loop of the render path, opaque stage, skybox,
-// then transparent stage.
-void DoRenderLoop(RenderLoop& loop, int renderPath, VisibleNodes& nodes);
+// opaque-stage image filters, then transparent stage. False when a filter destroyed the camera.
+bool DoRenderLoop(RenderLoop& loop, int renderPath, VisibleNodes& nodes);
 void RenderWithReplacementShader(RenderLoop& loop, VisibleNodes& nodes, Shader* shader, const std::string& tag);
 // After a camera rendered: the frame's grab textures go back to the temporary pool.
 void CleanupAfterRenderLoop(RenderLoop& loop);

@@ -100,7 +100,7 @@ void DeleteRenderLoop(RenderLoop* loop)
     delete loop;
 }
 
-void DoRenderLoop(RenderLoop& loop, int renderPath, VisibleNodes& nodes)
+bool DoRenderLoop(RenderLoop& loop, int renderPath, VisibleNodes& nodes)
 {
     Camera& camera = loop.GetCamera();
     loop.m_WorldToCamera = camera.GetWorldToCameraMatrix();
@@ -130,6 +130,8 @@ void DoRenderLoop(RenderLoop& loop, int renderPath, VisibleNodes& nodes)
         device.SetSRGBWrite(true);
     camera.RenderSkybox();
     device.SetSRGBWrite(false);
+    if (!loop.m_ImageFilters.RunStage(camera, camera.GetTargetTexture(), true))
+        return false;
 
     loop.m_StageFirstQueue = kGeometryQueueIndexMax + 1;
     loop.m_StageEndQueue = kQueueIndexMax;
@@ -140,6 +142,7 @@ void DoRenderLoop(RenderLoop& loop, int renderPath, VisibleNodes& nodes)
 
     if (s_RenderLoopHooks.endLightCulling)
         s_RenderLoopHooks.endLightCulling(loop);
+    return true;
 }
 
 void RenderWithReplacementShader(RenderLoop& loop, VisibleNodes& nodes, Shader* shader, const std::string& tag)
