@@ -276,6 +276,13 @@ def framed(x, y, size, fill, edge):
     return edge if x in (0, last) or y in (0, last) else fill
 
 
+# The shaders cameras and image filters find by name: the depth texture and the blit copy.
+def camera_shaders(objects, output):
+    for file_id, name, shader_name in [(61, "Camera-DepthTexture.shader", "Hidden/Camera-DepthTexture"),
+                                       (66, "Internal-BlitCopy.shader", "Hidden/BlitCopy")]:
+        add_object(objects, file_id, "Shader", name, {"m_Name": shader_name, "m_Script": read_text("Shaders/" + name)})
+
+
 def gui_shaders(objects, output):
     for file_id, name, shader_name in [(9000, "Internal-GUITextureClip.shader", "Hidden/Internal-GUITextureClip"),
                                        (9001, "Internal-GUITextureClipText.shader", "Hidden/Internal-GUITextureClipText"),
@@ -374,7 +381,8 @@ def game_skin(objects, output):
                        "m_SelectionColor": {"r": 0.5, "g": 0.5, "b": 1, "a": 1}}})
 
 
-RESOURCE_MAKERS = [standard_shaders, default_materials, light_cookies, primitive_meshes, gui_shaders, builtin_font, game_skin]
+RESOURCE_MAKERS = [standard_shaders, default_materials, light_cookies, primitive_meshes, camera_shaders, gui_shaders, builtin_font,
+                   game_skin]
 
 
 def main(arguments):

@@ -10,9 +10,10 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 
-// A null device with render surfaces of its own, the capabilities a test sets and a switch that
+// A null device (or one derived from it) with render surfaces of its own and a switch that
 // refuses every render-texture size.
-class RenderSurfaceDevice : public NullGfxDevice
+template<class Base>
+class RenderSurfaceDeviceOf : public Base
 {
 public:
     struct Surface : RenderSurfaceBase
@@ -25,8 +26,9 @@ public:
         int x, y, width, height;
     };
 
-    RenderSurfaceDevice() : NullGfxDevice(kGfxRendererOpenGLES20) {}
-    ~RenderSurfaceDevice() override
+    template<class... Arguments>
+    explicit RenderSurfaceDeviceOf(Arguments... arguments) : Base(arguments...) {}
+    ~RenderSurfaceDeviceOf() override
     {
         for (Surface* s : live)
             delete s;
@@ -55,7 +57,7 @@ public:
     }
     bool IsRenderTextureSizeSupported(int width, int height) const override
     {
-        return !refuseEverySize && NullGfxDevice::IsRenderTextureSizeSupported(width, height);
+        return !refuseEverySize && Base::IsRenderTextureSizeSupported(width, height);
     }
     bool GrabIntoRenderTexture(RenderSurfaceHandle, RenderSurfaceHandle, int x, int y, int width, int height) override
     {
@@ -103,6 +105,12 @@ private:
         live.push_back(s);
         return RenderSurfaceHandle(s);
     }
+};
+
+class RenderSurfaceDevice : public RenderSurfaceDeviceOf<NullGfxDevice>
+{
+public:
+    RenderSurfaceDevice() : RenderSurfaceDeviceOf<NullGfxDevice>(kGfxRendererOpenGLES20) {}
 };
 
 // The capability record a test changes, put back afterwards; starts as a device with render
