@@ -260,6 +260,10 @@ bool ImageFilters::DoRender(Camera& camera, RenderTexture* target, bool usesInte
         }
         if (source != NULL)
             source->SetTexelSizeYSign(true);
+        // The last filter leaves the spare unused: it goes back instead of being forgotten.
+        if (spare != NULL && spare != destination && spare != source && spare != m_FirstTexture && spare != m_SecondTexture &&
+            spare != finalDestination && spare != target)
+            ReleaseTemporary(spare);
         RenderTexture* previous = source;
         source = destination;
         spare = previous != destination ? previous : NULL;

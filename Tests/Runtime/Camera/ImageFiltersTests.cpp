@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ void RecordFilter(Vorna::Component* component, RenderTexture* source, RenderText
 {
     s_Calls.push_back(FilterCall{ component->GetGameObject()->GetComponentIndex(component), NameOf(source), NameOf(destination),
                                   source != nullptr ? source->GetColorFormat() : -1 });
+    // As a blit would.
+    SetImageFilterRenderTarget(destination, 0);
     if (s_Action != nullptr)
         s_Action(component);
 }
@@ -66,10 +69,10 @@ protected:
     {
         s_Action = nullptr;
         RenderTexture::SetActive(nullptr);
-        CameraTest::TearDown();
         CleanupRenderBufferManager();
+        CameraTest::TearDown();
         EXPECT_EQ(0, m_FilterDevice.GetRenderTextureMemory());
-        SetGfxDevice(nullptr);
+        EXPECT_TRUE(m_FilterDevice.live.empty());
     }
 
     void AddFilter(int position, bool opaque = false, bool toLDR = false)
@@ -136,11 +139,18 @@ TEST_F(ImageFiltersTest, ChainsAlternateTwoTemporariesAndTheLastWritesIntoTheTar
         EXPECT_EQ(c.chain, Chain());
         EXPECT_EQ(0u, GetRenderBufferManager().GetTakenCount());
         EXPECT_EQ(nullptr, RenderTexture::GetActive());
-        // The next frame reuses the same buffers.
+        // The next frame reuses the same three buffers, in whatever roles the pool hands them out.
+        const std::set<std::string> used = { "TempBuffer 1", "TempBuffer 2", "TempBuffer 3", "screen" };
         s_Calls.clear();
         GetRenderBufferManager().GarbageCollect();
         RenderFrame();
-        EXPECT_EQ(c.chain, Chain());
+        ASSERT_EQ(c.chain.size(), s_Calls.size());
+        for (const FilterCall& call : s_Calls)
+        {
+            EXPECT_EQ(1u, used.count(call.source)) << call.source;
+            EXPECT_EQ(1u, used.count(call.destination)) << call.destination;
+        }
+        EXPECT_EQ("screen", s_Calls.back().destination);
     }
 }
 
@@ -173,6 +183,9 @@ TEST_F(ImageFiltersTest, AnHDRChainTurnsLowDynamicRangeAtTheConvertingFilterAndR
     AddFilter(1);
     AddFilter(3, false, true);
     AddFilter(4);
+    // The camera learns that HDR is in effect while it sets up its first frame.
+    RenderFrame();
+    s_Calls.clear();
     RenderFrame();
     ASSERT_TRUE(m_Camera->IsUsingHDR());
     ASSERT_EQ(3u, s_Calls.size());
