@@ -17,7 +17,8 @@
 #include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Shaders/ScriptMapper.h"
-#include "Runtime/Utilities/File.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
 
 namespace
