@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "Platform/CoreMotion/CMMotionManager.h"
@@ -39,8 +40,10 @@ TEST_F(AccelerationTest, SamplesOfOneFrameFormItsListAndTheFirstHasNoDeltaTime)
     EXPECT_EQ(0, GetAcceleration().x);
 }
 
-// Samples from their own thread while frames read them on this one; run under ThreadSanitizer.
-// Each sample carries its number in x and a time stamp 1/60 s after the previous one. However
+// Samples from their own thread while frames advance on this one; run under ThreadSanitizer.
+// Each sample carries its number in x and a time stamp 1/60 s after the previous one. A list is
+// read by count and index, so the reading holds off the sensor (a sample arriving between the two
+// reads may start the next frame's list); frame advances and samples still race freely. However
 // the two threads are scheduled, a frame's list is a run of consecutive samples, each with the
 // time since the one before, and a later frame's run starts where an earlier one started or
 // after it; once the sensor stops, the list ends with its last sample.
@@ -48,16 +51,21 @@ TEST_F(AccelerationTest, SamplesFromAnotherThreadFormRunsOfConsecutiveSamplesInO
 {
     const int kSamples = 120;
     std::atomic<bool> done{false};
+    std::mutex reading;
     PlayerEntryPoints& entries = GetPlayerEntryPoints();
     std::thread sensor([&] {
         for (int i = 0; i < kSamples; ++i)
         {
-            entries.queueAcceleration(float(i), 0, -1, 100.0 + i / 60.0);
+            {
+                std::lock_guard<std::mutex> lock(reading);
+                entries.queueAcceleration(float(i), 0, -1, 100.0 + i / 60.0);
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         done = true;
     });
-    auto readRun = [](float& first, float& last) {
+    auto readRun = [&reading](float& first, float& last) {
+        std::lock_guard<std::mutex> lock(reading);
         const size_t count = GetAccelerationCount();
         for (size_t i = 0; i < count; ++i)
         {
