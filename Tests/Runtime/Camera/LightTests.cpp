@@ -3,6 +3,7 @@
 #include <math.h>
 
 #include "Runtime/Camera/LightHooks.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -340,4 +341,23 @@ TEST_F(LightComponentTest, SetupVertexLightsHalvesTheAmbientColourButNotItsAlpha
     EXPECT_EQ(1, m_Device.lights[1].first);
     EXPECT_EQ(kLightDirectional, m_Device.lights[1].second.type);
     EXPECT_EQ(std::vector<int>({ 2 }), m_Device.disabledFrom);
+}
+
+TEST_F(LightComponentTest, SetupVertexLightsStopsAtTheDevicesLightCount)
+{
+    const int savedMaxLights = gGraphicsCaps.maxLights;
+    gGraphicsCaps.maxLights = 4;
+    std::vector<const Light*> lights;
+    for (int i = 0; i < 6; i++)
+    {
+        lights.push_back(NewLight(kLightPoint));
+        if (i == 1)
+            lights.push_back(nullptr);
+    }
+    SetupVertexLights(lights.data(), (int)lights.size());
+    gGraphicsCaps.maxLights = savedMaxLights;
+    ASSERT_EQ(4u, m_Device.lights.size());
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(i, m_Device.lights[i].first);
+    EXPECT_EQ(std::vector<int>({ 4 }), m_Device.disabledFrom);
 }

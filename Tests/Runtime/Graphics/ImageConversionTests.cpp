@@ -686,3 +686,65 @@ TEST_F(ImageConversionTest, MutatedFilesAlwaysLoad)
     }
     testing::internal::GetCapturedStderr();
 }
+
+TEST_F(ImageConversionTest, TexturesEncodeOnlyFromReadableARGB32OrRGB24Pixels)
+{
+    struct Case
+    {
+        int format;
+        bool dropPixels;
+        const char* message;
+    };
+    const Case cases[] = {
+        { kTexFormatARGB32, false, nullptr },
+        { kTexFormatRGB24, false, nullptr },
+        { kTexFormatRGBA32, false, "Unsupported image format - the texture needs to be ARGB32 or RGB24" },
+        { kTexFormatAlpha8, false, "Unsupported image format - the texture needs to be ARGB32 or RGB24" },
+        { kTexFormatARGB32, true, "Unable to retrieve image reference" },
+    };
+    for (const Case& c : cases)
+    {
+        m_Log.Entries().clear();
+        ScopedObject<Texture2D> texture;
+        if (c.dropPixels)
+        {
+            // A non-readable load keeps no pixels after the upload.
+            PNGSpec spec;
+            spec.rows = { { 9 } };
+            const Bytes file = MakePNG(spec);
+            ASSERT_TRUE(LoadImageIntoTexture(*texture, file.data(), file.size(), false, true));
+            m_Log.Entries().clear();
+        }
+        else
+            ASSERT_TRUE(texture->InitTexture(3, 2, c.format, 0, 1));
+        Bytes png{ 1, 2, 3 };
+        EXPECT_EQ(c.message == nullptr, EncodeTextureToPNG(*texture, png)) << c.format;
+        if (c.message == nullptr)
+        {
+            ASSERT_GT(png.size(), 8u);
+            EXPECT_EQ(0, png_sig_cmp(png.data(), 0, 8));
+            EXPECT_TRUE(m_Log.Entries().empty());
+            continue;
+        }
+        EXPECT_TRUE(png.empty());
+        ASSERT_EQ(1u, m_Log.Entries().size()) << c.format;
+        EXPECT_EQ(c.message, m_Log.Entries()[0].message);
+        EXPECT_EQ("Runtime/Graphics/Texture2D", m_Log.Entries()[0].file);
+    }
+}
+
+TEST_F(ImageConversionTest, AnEncodedTextureDecodesToTheSamePixels)
+{
+    ScopedObject<Texture2D> texture;
+    ASSERT_TRUE(texture->InitTexture(3, 2, kTexFormatARGB32, 0, 1));
+    uint8_t* pixels = texture->GetRawImageData();
+    for (int i = 0; i < 3 * 2 * 4; i++)
+        pixels[i] = uint8_t(i * 10 + 5);
+    const Bytes before(pixels, pixels + 3 * 2 * 4);
+    Bytes png;
+    ASSERT_TRUE(EncodeTextureToPNG(*texture, png));
+    ScopedObject<Texture2D> decoded;
+    ASSERT_TRUE(DecodePNGIntoTexture(*decoded, png.data(), png.size()));
+    EXPECT_EQ(kTexFormatARGB32, decoded->GetTextureFormat());
+    EXPECT_EQ(before, TextureBytes(*decoded));
+}
