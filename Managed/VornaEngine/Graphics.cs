@@ -39,17 +39,7 @@ namespace VornaEngine
 
         public static void DrawTexture(Rect screenRect, Texture texture, Rect sourceRect, int leftBorder, int rightBorder, int topBorder, int bottomBorder, Color color, Material mat)
         {
-            InternalDrawTextureArguments arguments = new InternalDrawTextureArguments();
-            arguments.screenRect = screenRect;
-            arguments.texture = texture;
-            arguments.sourceRect = sourceRect;
-            arguments.leftBorder = leftBorder;
-            arguments.rightBorder = rightBorder;
-            arguments.topBorder = topBorder;
-            arguments.bottomBorder = bottomBorder;
-            arguments.color = color;
-            arguments.mat = mat;
-            DrawTexture(ref arguments);
+            DrawTextureTinted(screenRect, texture, sourceRect, leftBorder, rightBorder, topBorder, bottomBorder, color, mat);
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

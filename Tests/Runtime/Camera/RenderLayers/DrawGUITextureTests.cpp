@@ -14,17 +14,8 @@
 
 namespace
 {
-struct Vertex
-{
-    float x, y, z;
-    unsigned char r, g, b, a;
-    float u, v;
-};
-
-unsigned White(int, int)
-{
-    return 0xFFFFFFFFu;
-}
+using GUITextureTest::Vertex;
+using GUITextureTest::White;
 
 // The immediate GUI texture draw on the null device, whose dynamic buffer keeps the last chunk.
 class DrawGUITextureTest : public CameraTest

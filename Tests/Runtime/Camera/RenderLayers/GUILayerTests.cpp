@@ -20,17 +20,8 @@
 
 namespace
 {
-struct Vertex
-{
-    float x, y, z;
-    unsigned char r, g, b, a;
-    float u, v;
-};
-
-unsigned White(int, int)
-{
-    return 0xFFFFFFFFu;
-}
+using GUITextureTest::Vertex;
+using GUITextureTest::White;
 
 // The GUI layer's registry, draw order and hit test, and GUITexture's geometry, on the null device.
 class GUILayerTest : public RenderLayerTest
