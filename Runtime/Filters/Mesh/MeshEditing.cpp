@@ -203,7 +203,7 @@ bool Mesh::SetSubMeshIndices(const void* indices, uint32_t count, int subMesh, i
         m_SubMeshes[s].firstByte = m_SubMeshes[s - 1].firstByte + 2 * m_SubMeshes[s - 1].indexCount;
 
     UInt16* out = reinterpret_cast<UInt16*>(m_IndexBuffer.data() + sub.firstByte);
-    if (sixteen)
+    if (sixteen && newBytes > 0)
         memcpy(out, indices, newBytes);
     else
     {
