@@ -218,6 +218,33 @@ public class LightBindingTests
     }
 
     [Test]
+    public void ASpotCookieIsKeptByReferenceAndReadsNullOnceDestroyed()
+    {
+        GameObject owner = new GameObject("Spot", typeof(Light));
+        Light light = owner.light;
+        Texture2D cookie = new Texture2D(4, 4);
+        try
+        {
+            // A point light takes only cube maps.
+            light.type = (LightType)2;
+            light.cookie = cookie;
+            Assert.IsNull(light.cookie);
+            light.type = (LightType)0;
+            light.cookie = cookie;
+            Assert.IsTrue(ReferenceEquals(cookie, light.cookie), "the cookie set is the one read");
+            light.cookie = null;
+            Assert.IsNull(light.cookie);
+            light.cookie = cookie;
+            VornaEngine.Object.DestroyImmediate(cookie);
+            Assert.IsTrue(light.cookie == null, "a destroyed cookie reads as null");
+        }
+        finally
+        {
+            VornaEngine.Object.DestroyImmediate(owner);
+        }
+    }
+
+    [Test]
     public void GetLightsSelectsByTypeAndLayerBit()
     {
         GameObject owner = new GameObject("Point", typeof(Light));

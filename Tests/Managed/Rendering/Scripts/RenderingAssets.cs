@@ -14,26 +14,73 @@ public class RenderingAssets : MonoBehaviour
     }
 }
 
-// Draws a red quad over the whole view after the camera rendered, while VORNA_RED_QUAD is set.
+// Paints the whole view red after the camera rendered, one way for each value of VORNA_RED_QUAD:
+// "1" draws a quad with GL, "render" draws a hidden renderer's quad with Renderer.Render after
+// SetPass, "block" lets the camera draw a quad whose material is white and whose renderer's
+// property block makes it red.
 public class RedQuad : MonoBehaviour
 {
     public Material material;
-    readonly bool draw = Environment.GetEnvironmentVariable("VORNA_RED_QUAD") == "1";
+    public Material tinted;
+    readonly string mode = Environment.GetEnvironmentVariable("VORNA_RED_QUAD");
+    Renderer hidden;
+
+    static Mesh Quad(float low, float high, Color colour)
+    {
+        Mesh mesh = new Mesh();
+        mesh.vertices = new[] { new Vector3(low, low, 0), new Vector3(low, high, 0), new Vector3(high, high, 0), new Vector3(high, low, 0) };
+        mesh.colors = new[] { colour, colour, colour, colour };
+        mesh.triangles = new[] { 0, 1, 2, 0, 2, 3 };
+        return mesh;
+    }
+
+    static Renderer QuadRenderer(string name, Mesh mesh, Material material)
+    {
+        GameObject quad = new GameObject(name);
+        quad.AddComponent<MeshFilter>().sharedMesh = mesh;
+        MeshRenderer renderer = quad.AddComponent<MeshRenderer>();
+        renderer.sharedMaterial = material;
+        return renderer;
+    }
+
+    void Start()
+    {
+        if (mode == "render")
+        {
+            hidden = QuadRenderer("Hidden Quad", Quad(0, 1, new Color(1, 0, 0, 1)), material);
+            hidden.enabled = false;
+        }
+        else if (mode == "block")
+        {
+            // Large enough to cover the perspective view from ten units away.
+            Renderer shown = QuadRenderer("Tinted Quad", Quad(-20, 20, new Color(1, 1, 1, 1)), tinted);
+            MaterialPropertyBlock block = new MaterialPropertyBlock();
+            block.AddColor("_Color", new Color(1, 0, 0, 1));
+            shown.SetPropertyBlock(block);
+        }
+    }
 
     void OnPostRender()
     {
-        if (!draw)
+        if (mode != "1" && mode != "render")
             return;
         GL.PushMatrix();
         GL.LoadOrtho();
         material.SetPass(0);
-        GL.Begin(7);
-        GL.Color(new Color(1, 0, 0, 1));
-        GL.Vertex3(0, 0, 0);
-        GL.Vertex3(0, 1, 0);
-        GL.Vertex3(1, 1, 0);
-        GL.Vertex3(1, 0, 0);
-        GL.End();
+        if (mode == "render")
+        {
+            hidden.Render(0);
+        }
+        else
+        {
+            GL.Begin(7);
+            GL.Color(new Color(1, 0, 0, 1));
+            GL.Vertex3(0, 0, 0);
+            GL.Vertex3(0, 1, 0);
+            GL.Vertex3(1, 1, 0);
+            GL.Vertex3(1, 0, 0);
+            GL.End();
+        }
         GL.PopMatrix();
     }
 }
