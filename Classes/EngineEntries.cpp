@@ -34,6 +34,7 @@
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GUI/GUISetup.h"
+#include "Runtime/Graphics/BaseVideoTexture.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Input/InputManager.h"
@@ -320,6 +321,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterRenderLayerClasses();
     InstallVornaWebStreamHooks();
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
+    GetPlayerLoopHooks().updateVideoTextures = &BaseVideoTexture::UpdateAll;
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;
@@ -358,6 +360,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     setup.invalidateDeviceState = OnDevice<void, &GfxDevice::InvalidateState>;
     setup.reseedRandomGenerators = ReseedRandomGenerators;
     setup.resetInput = CloseKeyboardIfOpen;
+    setup.pauseVideoTextures = &BaseVideoTexture::PauseAll;
+    setup.stopVideoTextures = &BaseVideoTexture::StopAll;
     setup.cleanupPlatformInput = ShutdownInput;
     setup.initializeShaderSystem = InitShaderSystem;
     setup.cleanupShaderSystem = CleanupShaderSystem;
