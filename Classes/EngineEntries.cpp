@@ -19,6 +19,7 @@
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
@@ -307,6 +308,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetClassRegistrationFunction(Texture2D::GetClassIDStatic(), &RegisterClass_Texture2D, &Texture2D::RegisterClassRecord);
     SetClassRegistrationFunction(Cubemap::GetClassIDStatic(), &RegisterClass_Cubemap, &Cubemap::RegisterClassRecord);
     SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord);
+    SetClassRegistrationFunction(WebCamTexture::GetClassIDStatic(), &RegisterClass_WebCamTexture, &WebCamTexture::RegisterClassRecord);
     SetClassRegistrationFunction(Font::GetClassIDStatic(), &RegisterClass_Font, &Font::RegisterClassRecord);
     SetClassRegistrationFunction(TextMesh::GetClassIDStatic(), &RegisterClass_TextMesh, &TextMesh::RegisterClassRecord);
     SetTextMeshRendererHook([](Vorna::Component* renderer, Mesh* mesh) { static_cast<MeshRenderer*>(renderer)->SetSharedMesh(mesh); });
