@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "Benchmarks/Support/BenchmarkRatio.h"
+#include "Runtime/Animation/AnimationCurve.h"
+
+namespace
+{
+const int kKeys = 64;
+const int kTimes = 4096;
+
+AnimationCurve MakeCurve()
+{
+    AnimationCurve curve;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+    for (int i = 0; i < kKeys; ++i)
+    {
+        Keyframe key(float(i), value(random));
+        key.inSlope = key.outSlope = value(random);
+        curve.AddKey(key);
+    }
+    return curve;
+}
+
+enum Pattern { kHit, kNeighbour, kSearch };
+
+// Times that stay in one segment, step to the next segment on every call, or jump anywhere.
+std::vector<float> MakeTimes(Pattern pattern)
+{
+    std::vector<float> times(kTimes);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> anywhere(0.0f, float(kKeys - 1));
+    for (int i = 0; i < kTimes; ++i)
+    {
+        if (pattern == kHit)
+            times[i] = 5.0f + float(i) / float(kTimes);
+        else if (pattern == kNeighbour)
+            times[i] = float(i % (kKeys - 1)) + 0.5f;
+        else
+            times[i] = anywhere(random);
+    }
+    return times;
+}
+
+void BM_Evaluate(benchmark::State& state)
+{
+    const AnimationCurve curve = MakeCurve();
+    const std::vector<float> times = MakeTimes(Pattern(state.range(0)));
+    for (auto _ : state)
+    {
+        float sum = 0.0f;
+        for (float t : times)
+            sum += curve.Evaluate(t);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kTimes);
+}
+
+// The reference: each time's segment already known, one Hermite evaluation per time.
+void BM_PlainHermite(benchmark::State& state)
+{
+    const AnimationCurve curve = MakeCurve();
+    const std::vector<float> times = MakeTimes(Pattern(state.range(0)));
+    std::vector<int> segments(times.size());
+    for (size_t i = 0; i < times.size(); ++i)
+        segments[i] = int(times[i]) < kKeys - 1 ? int(times[i]) : kKeys - 2;
+    for (auto _ : state)
+    {
+        float sum = 0.0f;
+        for (size_t i = 0; i < times.size(); ++i)
+        {
+            const Keyframe& l = curve.GetKey(segments[i]);
+            const Keyframe& r = curve.GetKey(segments[i] + 1);
+            const float dx = r.time - l.time;
+            sum += HermiteInterpolate((times[i] - l.time) / dx, l.value, dx * l.outSlope, dx * r.inSlope, r.value);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kTimes);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const char* names[] = { "hit", "neighbour", "search" };
+    const double targets[] = { 1.0, 2.0, 4.0 };
+    std::vector<BenchmarkRatio> ratios;
+    for (int p = 0; p < 3; ++p)
+    {
+        benchmark::RegisterBenchmark("BM_Evaluate", BM_Evaluate)->ArgName("pattern")->Arg(p)->Repetitions(5)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark("BM_PlainHermite", BM_PlainHermite)->ArgName("pattern")->Arg(p)->Repetitions(5)->ReportAggregatesOnly(true);
+        const std::string args = "/pattern:" + std::to_string(p) + "/repeats:5";
+        ratios.push_back({ std::string("cached Evaluate, ") + names[p] + " vs plain Hermite", "BM_Evaluate" + args, "BM_PlainHermite" + args, targets[p] });
+    }
+    return RunBenchmarksWithRatios(argc, argv, ratios);
+}
