@@ -1,0 +1,46 @@
+#pragma once
+
+#include <stdint.h>
+
+#include <mono/utils/mono-publib.h>
+
+#include "Runtime/Mono/MonoTypes.h"
+
+struct Rectf;
+
+// The record TouchScreenKeyboard's constructor hands over by value, in the managed field order.
+struct TouchScreenKeyboardConstructorArguments
+{
+    MonoString* text;
+    MonoString* textPlaceholder;
+    uint32_t keyboardType;
+    uint32_t autocorrection;
+    uint32_t multiline;
+    uint32_t secure;
+    uint32_t alert;
+};
+
+// Native side of TouchScreenKeyboard: forwarders to the platform's one on-screen keyboard. The
+// managed object's first field holds its keyboard record, 0 once destroyed. Main thread, except
+// Destroy, which the finalizer thread may call: the record is then freed on the main thread.
+void TouchScreenKeyboard_InternalConstructorHelper(MonoObject* self, TouchScreenKeyboardConstructorArguments arguments);
+void TouchScreenKeyboard_Destroy(MonoObject* self);
+MonoString* TouchScreenKeyboard_get_text(MonoObject* self);
+void TouchScreenKeyboard_set_text(MonoObject* self, MonoString* text);
+MonoBoolean TouchScreenKeyboard_get_active(MonoObject* self);
+void TouchScreenKeyboard_set_active(MonoObject* self, MonoBoolean active);
+MonoBoolean TouchScreenKeyboard_get_done(MonoObject* self);
+MonoBoolean TouchScreenKeyboard_get_hideInput();
+void TouchScreenKeyboard_set_hideInput(MonoBoolean hide);
+MonoBoolean TouchScreenKeyboard_get_visible();
+Rectf TouchScreenKeyboard_get_area();
+MonoBoolean TouchScreenKeyboard_get_autorotateToPortrait();
+void TouchScreenKeyboard_set_autorotateToPortrait(MonoBoolean allowed);
+MonoBoolean TouchScreenKeyboard_get_autorotateToPortraitUpsideDown();
+void TouchScreenKeyboard_set_autorotateToPortraitUpsideDown(MonoBoolean allowed);
+MonoBoolean TouchScreenKeyboard_get_autorotateToLandscapeLeft();
+void TouchScreenKeyboard_set_autorotateToLandscapeLeft(MonoBoolean allowed);
+MonoBoolean TouchScreenKeyboard_get_autorotateToLandscapeRight();
+void TouchScreenKeyboard_set_autorotateToLandscapeRight(MonoBoolean allowed);
+// Frees the records that other threads let go of; every keyboard call on the main thread runs it.
+void ProcessPendingTouchScreenKeyboardReleases();

@@ -1,0 +1,156 @@
+#include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
+
+#include <mutex>
+#include <vector>
+
+#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "Runtime/Threads/Thread.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Math/Rect.h"
+
+namespace
+{
+std::mutex& PendingKeyboardMutex()
+{
+    static std::mutex s_Mutex;
+    return s_Mutex;
+}
+
+std::vector<TouchScreenKeyboardData*>& PendingKeyboards()
+{
+    static std::vector<TouchScreenKeyboardData*> s_Pending;
+    return s_Pending;
+}
+
+TouchScreenKeyboardData* KeyboardOf(MonoObject* self)
+{
+    ProcessPendingTouchScreenKeyboardReleases();
+    return static_cast<TouchScreenKeyboardData*>(GetValueWrapperPointer(self));
+}
+}
+
+void ProcessPendingTouchScreenKeyboardReleases()
+{
+    if (!Thread::IsCurrentThread(Thread::mainThreadId))
+        return;
+    std::vector<TouchScreenKeyboardData*> pending;
+    {
+        std::lock_guard<std::mutex> lock(PendingKeyboardMutex());
+        if (PendingKeyboards().empty())
+            return;
+        pending.swap(PendingKeyboards());
+    }
+    for (TouchScreenKeyboardData* data : pending)
+        DestroyTouchScreenKeyboard(data);
+}
+
+void TouchScreenKeyboard_InternalConstructorHelper(MonoObject* self, TouchScreenKeyboardConstructorArguments arguments)
+{
+    ProcessPendingTouchScreenKeyboardReleases();
+    TouchScreenKeyboardData* data = CreateTouchScreenKeyboard(
+        ScriptingStringToStdString(arguments.text), ScriptingStringToStdString(arguments.textPlaceholder),
+        int(arguments.keyboardType), arguments.autocorrection != 0, arguments.multiline != 0, arguments.secure != 0,
+        arguments.alert != 0);
+    SetValueWrapperPointer(self, data);
+}
+
+void TouchScreenKeyboard_Destroy(MonoObject* self)
+{
+    TouchScreenKeyboardData* data = static_cast<TouchScreenKeyboardData*>(GetValueWrapperPointer(self));
+    if (data == nullptr)
+        return;
+    SetValueWrapperPointer(self, nullptr);
+    if (Thread::IsCurrentThread(Thread::mainThreadId))
+    {
+        ProcessPendingTouchScreenKeyboardReleases();
+        DestroyTouchScreenKeyboard(data);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(PendingKeyboardMutex());
+    PendingKeyboards().push_back(data);
+}
+
+MonoString* TouchScreenKeyboard_get_text(MonoObject* self)
+{
+    return ScriptingStringFromStdString(GetTouchScreenKeyboardText(KeyboardOf(self)));
+}
+
+void TouchScreenKeyboard_set_text(MonoObject* self, MonoString* text)
+{
+    SetTouchScreenKeyboardText(KeyboardOf(self), ScriptingStringToStdString(text));
+}
+
+MonoBoolean TouchScreenKeyboard_get_active(MonoObject* self)
+{
+    return BoolToScriptingBool(GetTouchScreenKeyboardActive(KeyboardOf(self)));
+}
+
+void TouchScreenKeyboard_set_active(MonoObject* self, MonoBoolean active)
+{
+    SetTouchScreenKeyboardActive(KeyboardOf(self), ScriptingBoolToBool(active));
+}
+
+MonoBoolean TouchScreenKeyboard_get_done(MonoObject* self)
+{
+    return BoolToScriptingBool(GetTouchScreenKeyboardDone(KeyboardOf(self)));
+}
+
+MonoBoolean TouchScreenKeyboard_get_hideInput()
+{
+    return BoolToScriptingBool(GetTouchScreenKeyboardHideInput());
+}
+
+void TouchScreenKeyboard_set_hideInput(MonoBoolean hide)
+{
+    SetTouchScreenKeyboardHideInput(ScriptingBoolToBool(hide));
+}
+
+MonoBoolean TouchScreenKeyboard_get_visible()
+{
+    return BoolToScriptingBool(IsTouchScreenKeyboardVisible());
+}
+
+Rectf TouchScreenKeyboard_get_area()
+{
+    return GetTouchScreenKeyboardArea();
+}
+
+MonoBoolean TouchScreenKeyboard_get_autorotateToPortrait()
+{
+    return BoolToScriptingBool(GetTouchScreenKeyboardAutorotate(1));
+}
+
+void TouchScreenKeyboard_set_autorotateToPortrait(MonoBoolean allowed)
+{
+    SetTouchScreenKeyboardAutorotate(1, ScriptingBoolToBool(allowed));
+}
+
+MonoBoolean TouchScreenKeyboard_get_autorotateToPortraitUpsideDown()
+{
+    return BoolToScriptingBool(GetTouchScreenKeyboardAutorotate(2));
+}
+
+void TouchScreenKeyboard_set_autorotateToPortraitUpsideDown(MonoBoolean allowed)
+{
+    SetTouchScreenKeyboardAutorotate(2, ScriptingBoolToBool(allowed));
+}
+
+MonoBoolean TouchScreenKeyboard_get_autorotateToLandscapeLeft()
+{
+    return BoolToScriptingBool(GetTouchScreenKeyboardAutorotate(3));
+}
+
+void TouchScreenKeyboard_set_autorotateToLandscapeLeft(MonoBoolean allowed)
+{
+    SetTouchScreenKeyboardAutorotate(3, ScriptingBoolToBool(allowed));
+}
+
+MonoBoolean TouchScreenKeyboard_get_autorotateToLandscapeRight()
+{
+    return BoolToScriptingBool(GetTouchScreenKeyboardAutorotate(4));
+}
+
+void TouchScreenKeyboard_set_autorotateToLandscapeRight(MonoBoolean allowed)
+{
+    SetTouchScreenKeyboardAutorotate(4, ScriptingBoolToBool(allowed));
+}
