@@ -75,7 +75,10 @@ MemoryManager::MemoryManager()
         m_Allocators[m_NumAllocators++] = allocator;
 
     for (int label = 0; label < kMemLabelCount; label++)
+    {
         m_AllocatorMap[label] = label < kMemLabelSeparator ? defaultAllocator : m_FrameTempAllocator;
+        m_AllocationCounts[label].store(0, std::memory_order_relaxed);
+    }
     m_AllocatorMap[kMemNewDelete] = newDeleteAllocator;
     m_AllocatorMap[kMemBaseObject] = gameObjectAllocator;
     const MemLabelId gfxLabels[] = { kMemDynamicGeometry, kMemVertexData, kMemImmediateGeometry,
@@ -144,9 +147,22 @@ void* MemoryManager::Allocate(size_t size, size_t align, MemLabelId label, int o
     align = NormalizeAlignment(align);
     BaseAllocator* allocator = GetAllocator(label);
     void* p = allocator != NULL ? allocator->Allocate(size, align) : NULL;
+    if (p != NULL)
+        CountAllocation(label);
     if (p == NULL && (options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
         OutOfMemoryError(size, align, label, file, line);
     return p;
+}
+
+void MemoryManager::CountAllocation(MemLabelId label)
+{
+    if (label >= 0 && label < kMemLabelCount)
+        m_AllocationCounts[label].fetch_add(1, std::memory_order_relaxed);
+}
+
+size_t MemoryManager::GetAllocationCount(MemLabelId label) const
+{
+    return label >= 0 && label < kMemLabelCount ? m_AllocationCounts[label].load(std::memory_order_relaxed) : 0;
 }
 
 void* MemoryManager::Reallocate(void* p, size_t size, size_t align, MemLabelId label, int options, const char* file, int line)
@@ -166,6 +182,8 @@ void* MemoryManager::Reallocate(void* p, size_t size, size_t align, MemLabelId l
             return realloc(p, size);
     }
     void* q = allocator != NULL ? allocator->Reallocate(p, size, align) : NULL;
+    if (p == NULL && q != NULL)
+        CountAllocation(label);
     if (q == NULL && (options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
         OutOfMemoryError(size, align, label, file, line);
     return q;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stddef.h>
+#include <atomic>
 #include <map>
 #include <string>
 
@@ -33,10 +34,14 @@ public:
     void ThreadCleanup();
     void FrameMaintenance() {}
 
+    // Blocks handed out under the label since start-up (a temporary twin counts apart); 0 for custom labels.
+    size_t GetAllocationCount(MemLabelId label) const;
+
     // Appends the allocator statistics; the bucket table follows the allocator serving the label.
     void GetMemoryOverview(std::string& text, MemLabelId label);
 
 private:
+    void CountAllocation(MemLabelId label);
     void OutOfMemoryError(size_t size, size_t align, MemLabelId label, const char* file, int line);
     template<class String> void AppendMemoryOverview(String& text, MemLabelId label);
 
@@ -45,6 +50,7 @@ private:
     int m_NumAllocators;
     BaseAllocator* m_AllocatorMap[kMemLabelCount];
     std::map<MemLabelId, BaseAllocator*> m_CustomAllocators;
+    std::atomic<size_t> m_AllocationCounts[kMemLabelCount];
 };
 
 // The manager, built in a static area on first use.

@@ -96,6 +96,8 @@ GfxDevice::GfxDevice()
       m_MaxBufferedFrames(1),
       m_CurrentDeviceMatrices(m_UnsetDeviceMatrices),
       m_SkinJobs(kMemSkinning),
+      m_FreeSkinInfos(kMemSkinning),
+      m_SkinInfoBlockSize(0),
       m_SkinJobGroup(-1),
       m_SkinningActive(false)
 {
@@ -107,6 +109,7 @@ GfxDevice::~GfxDevice()
 {
     if (m_SkinningActive)
         EndSkinning();
+    FreeSkinInfoBlocks();
     ClearVBOList();
 }
 
@@ -189,7 +192,20 @@ bool GfxDevice::SkinMesh(const SkinMeshInfo& skin, VBO* vbo)
         return false;
     }
     // Each copy has its own block: running jobs hold its address while the job array grows.
-    SkinMeshInfo* copy = static_cast<SkinMeshInfo*>(VORNA_MALLOC(kMemSkinning, s_SkinHooks.infoSize));
+    // Blocks come back to a free list at the end of the pass, so a steady frame allocates none.
+    if (m_SkinInfoBlockSize != s_SkinHooks.infoSize)
+    {
+        FreeSkinInfoBlocks();
+        m_SkinInfoBlockSize = s_SkinHooks.infoSize;
+    }
+    SkinMeshInfo* copy;
+    if (!m_FreeSkinInfos.empty())
+    {
+        copy = m_FreeSkinInfos.back();
+        m_FreeSkinInfos.pop_back();
+    }
+    else
+        copy = static_cast<SkinMeshInfo*>(VORNA_MALLOC(kMemSkinning, m_SkinInfoBlockSize));
     memcpy(static_cast<void*>(copy), &skin, s_SkinHooks.infoSize);
     if (vbo != nullptr && s_SkinHooks.setOutputVertices)
         s_SkinHooks.setOutputVertices(*copy, mapped.channelData[0]);
@@ -213,10 +229,17 @@ void GfxDevice::EndSkinning()
             job.vbo->UnmapVertexStream();
         if (s_SkinHooks.freeOwnedBuffers)
             s_SkinHooks.freeOwnedBuffers(*job.info);
-        VORNA_FREE(kMemSkinning, job.info);
+        m_FreeSkinInfos.push_back(job.info);
     }
     m_SkinJobs.resize_uninitialized(0);
     m_SkinningActive = false;
+}
+
+void GfxDevice::FreeSkinInfoBlocks()
+{
+    for (size_t i = 0; i < m_FreeSkinInfos.size(); ++i)
+        VORNA_FREE(kMemSkinning, m_FreeSkinInfos[i]);
+    m_FreeSkinInfos.resize_uninitialized(0);
 }
 
 void GfxDevice::BeginStaticBatching(const ChannelAssigns& channels, bool strip)

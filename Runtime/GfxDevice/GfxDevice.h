@@ -262,6 +262,7 @@ protected:
     // Only when linked.
     void RemoveVBOFromList(VBO* vbo);
     void ClearVBOList();
+    void FreeSkinInfoBlocks();
 
     struct SkinJob
     {
@@ -284,6 +285,8 @@ protected:
     List<VBO> m_VBOList;
 
     dynamic_array<SkinJob> m_SkinJobs;
+    dynamic_array<SkinMeshInfo*> m_FreeSkinInfos;
+    size_t m_SkinInfoBlockSize;
     int m_SkinJobGroup;
     bool m_SkinningActive;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshSkinning.h"
@@ -284,6 +285,26 @@ TEST_F(SkinnedMeshRendererTests, ManyRenderersSkinnedOnTheWorkersEqualTheCalling
         EXPECT_EQ(0, memcmp(info.outVertices, vbo->GetVertexData(), size_t(info.outStride) * kVertices));
         info.FreeBoneMatrices();
     }
+}
+
+TEST_F(SkinnedMeshRendererTests, ASteadyFrameOfSkinningAllocatesOnlyTheRecordsBoneMatrices)
+{
+    std::vector<Vorna::GameObject*> bones = {Bone("a", Vector3f(0, 0, 0)), Bone("b", Vector3f(1, 0, 0))};
+    const std::vector<BoneInfluence> skin(3, Influence({0.5f, 0.5f}, {0, 1}));
+    const int kRenderers = 8;
+    for (int r = 0; r < kRenderers; ++r)
+        Skinned(SkinnedMesh(skin, 2), bones)->HandleBecameVisible();
+    // The first frames size the pass's lists and the device's buffers.
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes(true);
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes(true);
+    const size_t before = GetMemoryManager().GetAllocationCount(kMemSkinning);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        bones[1]->QueryComponent<Transform>()->SetPosition(Vector3f(1, float(frame), 0));
+        SkinnedMeshRenderer::UpdateAllSkinnedMeshes(true);
+    }
+    EXPECT_EQ(size_t(3 * kRenderers), GetMemoryManager().GetAllocationCount(kMemSkinning) - before);
+    EXPECT_EQ(0u, m_Device.GetPendingSkinJobCount());
 }
 
 TEST_F(SkinnedMeshRendererTests, OnlyARootBoneOrOffscreenBoundsKeepTheRendererPending)
