@@ -21,6 +21,7 @@
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/CameraSetup.h"
@@ -313,6 +314,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetClassRegistrationFunction(TextMesh::GetClassIDStatic(), &RegisterClass_TextMesh, &TextMesh::RegisterClassRecord);
     SetTextMeshRendererHook([](Vorna::Component* renderer, Mesh* mesh) { static_cast<MeshRenderer*>(renderer)->SetSharedMesh(mesh); });
     SetClassRegistrationFunction(AssetBundle::GetClassIDStatic(), &RegisterClass_AssetBundle, &AssetBundle::RegisterClassRecord);
+    SetClassRegistrationFunction(AnimationClip::GetClassIDStatic(), &RegisterClass_AnimationClip, &AnimationClip::RegisterClassRecord);
     LevelIntegrationHooks levelHooks = GetLevelIntegrationHooks();
     levelHooks.uploadQueuedTextures = &Texture2D::IntegrateLoadedTextures;
     SetLevelIntegrationHooks(levelHooks);

@@ -1,5 +1,6 @@
 #include "Tools/DataTool/RegisterToolClasses.h"
 
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
@@ -39,6 +40,7 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(Font::GetClassIDStatic(), &RegisterClass_Font, &Font::RegisterClassRecord);
     SetClassRegistrationFunction(TextMesh::GetClassIDStatic(), &RegisterClass_TextMesh, &TextMesh::RegisterClassRecord);
     SetClassRegistrationFunction(AssetBundle::GetClassIDStatic(), &RegisterClass_AssetBundle, &AssetBundle::RegisterClassRecord);
+    SetClassRegistrationFunction(AnimationClip::GetClassIDStatic(), &RegisterClass_AnimationClip, &AnimationClip::RegisterClassRecord);
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
     RegisterRendererClasses();

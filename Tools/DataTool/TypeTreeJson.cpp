@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Runtime/Serialize/TransferFunctions/TransferBase.h"
+#include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TypeTree.h"
 
 namespace
@@ -261,6 +262,16 @@ public:
         }
     }
 
+    static bool IsOlderFieldName(const TypeTree& node, const std::string& name)
+    {
+        for (const TypeTree& child : node)
+        {
+            if (GetFieldRenames(node.m_Type.c_str(), child.m_Name.c_str()).count(name) != 0)
+                return true;
+        }
+        return false;
+    }
+
     void WriteStruct(const TypeTree& node, const Json* value, ByteReader* defaults, ByteWriter& out, const std::string& where)
     {
         if (value != NULL && !value->is_object())
@@ -269,7 +280,7 @@ public:
         {
             for (Json::const_iterator i = value->begin(); i != value->end(); ++i)
             {
-                if (node.FindDescendant(i.key().c_str()) == NULL || i.key().find('.') != std::string::npos)
+                if ((node.FindDescendant(i.key().c_str()) == NULL && !IsOlderFieldName(node, i.key())) || i.key().find('.') != std::string::npos)
                     throw DataToolError(Child(where, i.key()) + ": no such field in " + node.m_Type);
             }
         }
@@ -279,6 +290,12 @@ public:
             if (value != NULL)
             {
                 Json::const_iterator found = value->find(child.m_Name);
+                // A field given under an older name its class registered is read as the current one.
+                for (const std::string& older : GetFieldRenames(node.m_Type.c_str(), child.m_Name.c_str()))
+                {
+                    if (found == value->end())
+                        found = value->find(older);
+                }
                 if (found != value->end())
                     childValue = &*found;
             }

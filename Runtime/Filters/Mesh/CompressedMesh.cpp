@@ -557,18 +557,20 @@ INSTANTIATE_TRANSFERS(CompressedMesh)
 INSTANTIATE_TRANSFERS(CompressedAnimationCurve)
 #undef INSTANTIATE_TRANSFERS
 
-void CompressAnimationCurve(const QuaternionCurve& curve, CompressedAnimationCurve& out)
+void CompressAnimationCurve(const RotationKeyCurve& curve, CompressedAnimationCurve& out)
 {
-    const std::vector<QuaternionCurveKey>& keys = curve.keys;
+    const std::vector<RotationKey>& keys = curve.keys;
     const uint32_t count = uint32_t(keys.size());
     float first = 0.0f;
-    for (const QuaternionCurveKey& key : keys)
+    for (const RotationKey& key : keys)
         first = key.time < first ? key.time : first;
     std::vector<uint32_t> deltas(count);
     uint32_t previous = 0;
     for (uint32_t i = 0; i < count; ++i)
     {
-        const uint32_t code = uint32_t((keys[i].time - first) * 100.0f);
+        const float hundredths = (keys[i].time - first) * 100.0f;
+        // Truncated; a time that is not a number or beyond the 32-bit steps gives 0 or the last step.
+        const uint32_t code = hundredths > 0.0f ? (hundredths < 4294967040.0f ? uint32_t(hundredths) : 0xFFFFFFFFu) : 0u;
         deltas[i] = code - previous;
         previous = code;
     }
@@ -581,7 +583,7 @@ void CompressAnimationCurve(const QuaternionCurve& curve, CompressedAnimationCur
 
     bool sameSlopes = true;
     std::vector<float> slopes;
-    for (const QuaternionCurveKey& key : keys)
+    for (const RotationKey& key : keys)
     {
         slopes.insert(slopes.end(), { key.inSlope.x, key.inSlope.y, key.inSlope.z, key.inSlope.w });
         sameSlopes = sameSlopes && key.inSlope.x == key.outSlope.x && key.inSlope.y == key.outSlope.y && key.inSlope.z == key.outSlope.z &&
@@ -589,7 +591,7 @@ void CompressAnimationCurve(const QuaternionCurve& curve, CompressedAnimationCur
     }
     if (!sameSlopes)
     {
-        for (const QuaternionCurveKey& key : keys)
+        for (const RotationKey& key : keys)
             slopes.insert(slopes.end(), { key.outSlope.x, key.outSlope.y, key.outSlope.z, key.outSlope.w });
     }
     out.m_Slopes.PackFloats(slopes.data(), 1, int(sizeof(float)), uint32_t(slopes.size()), 6, false);
@@ -598,9 +600,9 @@ void CompressAnimationCurve(const QuaternionCurve& curve, CompressedAnimationCur
     out.m_Path = curve.path;
 }
 
-bool DecompressAnimationCurve(const CompressedAnimationCurve& in, QuaternionCurve& curve)
+bool DecompressAnimationCurve(const CompressedAnimationCurve& in, RotationKeyCurve& curve)
 {
-    curve = QuaternionCurve();
+    curve = RotationKeyCurve();
     const uint32_t count = in.m_Times.m_NumItems;
     const uint64_t slopes = in.m_Slopes.m_NumItems;
     if (!in.m_Times.IsValid() || !in.m_Values.IsValid() || !in.m_Slopes.IsValid() || in.m_Values.m_NumItems != count ||
@@ -614,7 +616,7 @@ bool DecompressAnimationCurve(const CompressedAnimationCurve& in, QuaternionCurv
     uint32_t running = 0;
     for (uint32_t i = 0; i < count; ++i)
     {
-        QuaternionCurveKey& key = curve.keys[i];
+        RotationKey& key = curve.keys[i];
         running += in.m_Times.Get(i);
         key.time = float(double(running) * 0.01);
         key.value = values[i];

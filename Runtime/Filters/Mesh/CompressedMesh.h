@@ -91,7 +91,7 @@ private:
 };
 
 // One key of a rotation curve.
-struct QuaternionCurveKey
+struct RotationKey
 {
     float time;
     Quaternionf value;
@@ -99,10 +99,10 @@ struct QuaternionCurveKey
     Quaternionf outSlope;
 };
 
-struct QuaternionCurve
+struct RotationKeyCurve
 {
     std::string path;
-    std::vector<QuaternionCurveKey> keys;
+    std::vector<RotationKey> keys;
     int preInfinity = 0;
     int postInfinity = 0;
 };
@@ -120,6 +120,6 @@ public:
     int m_PostInfinity = 0;
 };
 
-void CompressAnimationCurve(const QuaternionCurve& curve, CompressedAnimationCurve& out);
+void CompressAnimationCurve(const RotationKeyCurve& curve, CompressedAnimationCurve& out);
 // False, with the curve empty, when the stored counts disagree.
-bool DecompressAnimationCurve(const CompressedAnimationCurve& in, QuaternionCurve& curve);
+bool DecompressAnimationCurve(const CompressedAnimationCurve& in, RotationKeyCurve& curve);

@@ -350,7 +350,7 @@ TEST_F(CompressedMeshTest, StoredCountsThatDoNotFitAreRefused)
 
 TEST(CompressedAnimationCurve, RotationCurvesPackTimesValuesAndSlopes)
 {
-    QuaternionCurve curve;
+    RotationKeyCurve curve;
     curve.path = "Root/Arm";
     curve.preInfinity = 2;
     curve.postInfinity = 8;
@@ -367,7 +367,7 @@ TEST(CompressedAnimationCurve, RotationCurvesPackTimesValuesAndSlopes)
     EXPECT_EQ(12u, packed.m_Slopes.m_NumItems);
     EXPECT_EQ(6, packed.m_Slopes.m_BitSize);
 
-    QuaternionCurve back;
+    RotationKeyCurve back;
     ASSERT_TRUE(DecompressAnimationCurve(packed, back));
     ASSERT_EQ(3u, back.keys.size());
     EXPECT_EQ(1.25f, back.keys[2].time);

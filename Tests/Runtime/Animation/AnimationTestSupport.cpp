@@ -1,0 +1,64 @@
+#include "Tests/Runtime/Animation/AnimationTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
+
+namespace
+{
+void RegisterAnimationTestClasses()
+{
+    RegisterClass_AnimationClip();
+}
+
+size_t ReadClip(AnimationClip& clip, const std::vector<UInt8>& bytes, bool& outOfBounds)
+{
+    dynamic_array<UInt8> stream(kMemSerialization);
+    stream.assign(bytes.data(), bytes.data() + bytes.size());
+    MemoryCacheReader cache(stream);
+    StreamReadTransfer read;
+    read.SetFlags(kReadWriteFromSerializedFile);
+    read.GetCachedReader().BeginReading(cache, 0, stream.size());
+    clip.TransferStreamRead(read);
+    const size_t position = read.GetCachedReader().EndReading();
+    outOfBounds = read.GetCachedReader().IsOutOfBounds();
+    clip.AwakeAfterLoad(3);
+    return position;
+}
+} // namespace
+
+void InitializeAnimationTestEngine()
+{
+    InitializeGameObjectTestEngine(&RegisterAnimationTestClasses);
+}
+
+AnimationClip* NewAnimationClip()
+{
+    AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(74, 0, kMemBaseObject, CreateAndRegister));
+    clip->AwakeAfterLoad(4);
+    return clip;
+}
+
+std::vector<UInt8> ClipBytes(AnimationClip& clip)
+{
+    dynamic_array<UInt8> bytes(kMemSerialization);
+    SerializeObjectToBytes(clip, bytes, kReadWriteFromSerializedFile);
+    return std::vector<UInt8>(bytes.begin(), bytes.end());
+}
+
+void ReadClipBytes(AnimationClip& clip, const std::vector<UInt8>& bytes)
+{
+    bool outOfBounds = false;
+    EXPECT_EQ(bytes.size(), ReadClip(clip, bytes, outOfBounds));
+    EXPECT_FALSE(outOfBounds);
+}
+
+void ReadClipBytesLeniently(AnimationClip& clip, const std::vector<UInt8>& bytes)
+{
+    bool outOfBounds = false;
+    ReadClip(clip, bytes, outOfBounds);
+}
