@@ -5,6 +5,7 @@
 
 #include "Runtime/Animation/AnimationCurveScriptFields.h"
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
+#include "Runtime/Mono/MonoScriptFields.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/SerializedNames.h"
@@ -210,10 +211,16 @@ AnimationClip::~AnimationClip()
     m_Users.clear();
 }
 
-void AnimationClip::PostInitializeClass()
+// At class initialisation, so that tools which never run the post-initialisation read old data too.
+void AnimationClip::InitializeClass()
 {
     RegisterFieldRename("AnimationClip", "m_UseCompression", "m_Compressed");
     InstallAnimationCurveFieldHooks();
+}
+
+void AnimationClip::CleanupClass()
+{
+    SetAnimationCurveFieldHooks(NULL);
 }
 
 void AnimationClip::SetModifiedCallback(ModifiedCallback* callback)
@@ -462,5 +469,5 @@ void AnimationClip::Transfer(TransferFunction& transfer)
     }
 }
 
-IMPLEMENT_CLASS_HAS_POSTINIT(AnimationClip)
+IMPLEMENT_CLASS_HAS_INIT(AnimationClip)
 IMPLEMENT_OBJECT_SERIALIZE(AnimationClip)

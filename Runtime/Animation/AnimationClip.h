@@ -82,9 +82,8 @@ public:
     AnimationClip(MemLabelId label, ObjectCreationMode mode);
     ~AnimationClip() override;
 
-    static void PostInitializeClass();
-    static void InitializeClass() {}
-    static void CleanupClass() {}
+    static void InitializeClass();
+    static void CleanupClass();
     static void SetModifiedCallback(ModifiedCallback* callback);
 
     void AwakeAfterLoad(int awakeMode) override;

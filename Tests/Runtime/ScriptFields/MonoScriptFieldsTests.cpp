@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Animation/AnimationCurve.h"
+#include "Runtime/Animation/AnimationCurveScriptFields.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -794,5 +796,79 @@ TEST_F(ScriptCurveFieldsTest, TruncatedOrDamagedCurveStreamsDoNotCrash)
         EXPECT_LE(Read(object, bytes), bytes.size());
         Write(object);
     }
+}
+
+// The animation layer's own hooks over a native curve the test owns.
+class EngineCurveFieldsTest : public ScriptFieldsTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptFieldsTest::SetUp();
+        InstallAnimationCurveFieldHooks();
+    }
+    void TearDown() override
+    {
+        SetAnimationCurveFieldHooks(NULL);
+        for (UInt32 handle : m_Curves)
+        {
+            void* none = NULL;
+            mono_field_set_value(mono_gchandle_get_target(handle), CurvePointerField(), &none);
+            mono_gchandle_free(handle);
+        }
+        m_Curves.clear();
+        ScriptFieldsTest::TearDown();
+    }
+    MonoObject* WithNativeCurve(AnimationCurve* curve, bool constructed = true)
+    {
+        MonoObject* object = constructed ? NewConstructed("WithCurve") : NewBlank("WithCurve");
+        MonoObject* managed = mono_object_new(mono_domain_get(), EngineCurveClass());
+        RunDefaultConstructorLogged(managed);
+        mono_field_set_value(managed, CurvePointerField(), &curve);
+        m_Curves.push_back(mono_gchandle_new(managed, true));
+        ScriptTest::SetObjectField(object, "curve", managed);
+        return object;
+    }
+
+    std::vector<UInt32> m_Curves;
+};
+
+TEST_F(EngineCurveFieldsTest, ACurveFieldIsWrittenAsTheCurveAndReadBackEqual)
+{
+    AnimationCurve source;
+    Keyframe first(0.0f, 1.5f);
+    first.outSlope = 2.0f;
+    source.AddKey(first);
+    source.AddKey(Keyframe(0.5f, -1.0f));
+    source.SetPostInfinity(2);
+    const Bytes bytes = Write(WithNativeCurve(&source));
+    // Count, two keys of four floats, both modes.
+    const Bytes curveBytes(bytes.begin() + 4, bytes.end() - 4);
+    ASSERT_EQ(4u + 32u + 8u, curveBytes.size());
+    EXPECT_EQ(Concat({ kBefore, curveBytes, kAfter }), bytes);
+
+    TypeTree tree;
+    BuildTree(WithNativeCurve(&source), tree);
+    const TypeTree* node = BaseNode(tree).FindDescendant("curve");
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ("AnimationCurve", node->m_Type);
+    EXPECT_EQ(2, node->m_Version);
+    EXPECT_EQ(0x800u, node->m_MetaFlag & 0xFFF);
+    EXPECT_EQ(nullptr, node->m_DirectPtr);
+    EXPECT_NE(nullptr, BaseNode(tree).FindDescendant("curve.m_Curve.Array.data.outSlope"));
+    EXPECT_NE(nullptr, BaseNode(tree).FindDescendant("curve.m_PostInfinity"));
+
+    AnimationCurve target;
+    target.Evaluate(0.25f);
+    MonoObject* reader = WithNativeCurve(&target, false);
+    EXPECT_EQ(bytes.size(), Read(reader, bytes));
+    ASSERT_EQ(2, target.GetKeyCount());
+    EXPECT_EQ(2.0f, target.GetKey(0).outSlope);
+    EXPECT_EQ(-1.0f, target.GetKey(1).value);
+    EXPECT_EQ(2, target.GetPostInfinity());
+    EXPECT_EQ(source.Evaluate(0.25f), target.Evaluate(0.25f));
+    EXPECT_EQ(source.Evaluate(1.75f), target.Evaluate(1.75f));
+    EXPECT_EQ(bytes, Write(reader));
+    EXPECT_TRUE(s_Logged.empty());
 }
 } // namespace
