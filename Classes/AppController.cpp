@@ -10,6 +10,7 @@
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/CADisplayLink.h"
 #include "Platform/UIKit/NSNotificationCenter.h"
+#include "PlatformDependent/iPhonePlayer/NotificationServices.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UIKitSettings.h"
@@ -282,6 +283,16 @@ void AppController::applicationDidReceiveRemoteNotification(UIApplication&, cons
 {
     if (GetPlayerEntryPoints().receivedRemoteNotification)
         GetPlayerEntryPoints().receivedRemoteNotification(userInfo);
+}
+
+void AppController::applicationDidRegisterForRemoteNotificationsWithDeviceToken(UIApplication&, const std::vector<uint8_t>& deviceToken)
+{
+    DidRegisterForRemoteNotifications(deviceToken);
+}
+
+void AppController::applicationDidFailToRegisterForRemoteNotificationsWithError(UIApplication&, const NSError& error)
+{
+    DidFailToRegisterForRemoteNotifications(error.localizedDescription ? &*error.localizedDescription : nullptr);
 }
 
 void AppController::applicationDidReceiveMemoryWarning(UIApplication&)

@@ -45,6 +45,9 @@ public:
     void applicationDidReceiveLocalNotification(UIApplication& application,
                                                 const UILocalNotification& notification) override;
     void applicationDidReceiveRemoteNotification(UIApplication& application, const PropertyListValue& userInfo) override;
+    void applicationDidRegisterForRemoteNotificationsWithDeviceToken(UIApplication& application,
+                                                                     const std::vector<uint8_t>& deviceToken) override;
+    void applicationDidFailToRegisterForRemoteNotificationsWithError(UIApplication& application, const NSError& error) override;
     unsigned applicationSupportedInterfaceOrientationsForWindow(UIApplication& application, UIWindow* window) override;
 
     void startVorna(UIApplication& application);

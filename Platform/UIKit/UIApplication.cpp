@@ -243,5 +243,6 @@ void ResetUIKitForTests()
     UIApplicationInternal::Reset();
     ResetTouchTracker();
     ResetKeyboardForTests();
+    ResetLocalNotificationsForTests();
     UIView::setAnimationsEnabled(true);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Platform/Foundation/PropertyList.h"
 #include "Platform/UIKit/UIDevice.h"
@@ -17,6 +20,12 @@ struct UIApplicationLaunchOptions
     PropertyListRef remoteNotification;
 };
 class UIWindow;
+
+// What a failed OS request reports.
+struct NSError
+{
+    std::optional<std::string> localizedDescription;
+};
 
 enum UIApplicationState
 {
@@ -46,6 +55,11 @@ public:
     virtual void applicationDidReceiveRemoteNotification(UIApplication& application, const PropertyListValue& userInfo)
     {
     }
+    virtual void applicationDidRegisterForRemoteNotificationsWithDeviceToken(UIApplication& application,
+                                                                             const std::vector<uint8_t>& deviceToken)
+    {
+    }
+    virtual void applicationDidFailToRegisterForRemoteNotificationsWithError(UIApplication& application, const NSError& error) {}
     // application:supportedInterfaceOrientationsForWindow: -- an orientation mask, by default all.
     virtual unsigned applicationSupportedInterfaceOrientationsForWindow(UIApplication& application, UIWindow* window)
     {
@@ -73,6 +87,20 @@ public:
     const UIApplicationLaunchOptions& launchOptions() const { return m_LaunchOptions; }
     bool isIdleTimerDisabled() const { return m_IdleTimerDisabled; }
     void setIdleTimerDisabled(bool disabled) { m_IdleTimerDisabled = disabled; }
+
+    // Local notifications: a scheduled one reaches the delegate from the main run loop at its
+    // fire date (none: at once) and a repeating one is scheduled again; present-now delivers on
+    // the next pass. Cancel removes the scheduled one equal to the given one.
+    void scheduleLocalNotification(const UILocalNotification& notification);
+    void presentLocalNotificationNow(const UILocalNotification& notification);
+    void cancelLocalNotification(const UILocalNotification& notification);
+    void cancelAllLocalNotifications();
+    std::vector<UILocalNotification> scheduledLocalNotifications() const;
+    // This platform has no push service: every registration fails from the run loop with
+    // "remote notifications are not supported on this platform".
+    void registerForRemoteNotificationTypes(unsigned types);
+    void unregisterForRemoteNotifications();
+    unsigned enabledRemoteNotificationTypes() const;
 
 private:
     friend class UIApplicationInternal;

@@ -38,6 +38,7 @@ void ResetTouchTracker();
 void DeliverTypedText(const std::string& text);
 void DeliverReturnKey();
 void ResetKeyboardForTests();
+void ResetLocalNotificationsForTests();
 
 // 1 identity, 2 a half turn, 3 a quarter turn by +pi/2, 4 by -pi/2.
 CGAffineTransform InterfaceOrientationTransform(UIInterfaceOrientation orientation);

@@ -4,6 +4,7 @@
 #include "Platform/UIKit/UIDevice.h"
 #include "Platform/UIKit/UITouch.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ class UIView;
 struct UIApplicationLaunchOptions;
 struct UILocalNotification;
 class PropertyListValue;
+struct NSError;
 
 // The test-control side of UIKit: what a person, the device and the OS would do. Each Post call
 // may come from any thread; it is delivered from the main run loop as one handled source.
@@ -64,6 +66,9 @@ void SetApplicationLaunchOptions(const UIApplicationLaunchOptions& options);
 // The OS delivers a notification to the running application.
 void PostLocalNotificationDelivery(const UILocalNotification& notification);
 void PostRemoteNotificationDelivery(const std::shared_ptr<const PropertyListValue>& userInfo);
+// The OS answers a remote registration with a token (and the types it enabled) or a failure.
+void PostRemoteNotificationRegistration(const std::vector<uint8_t>& deviceToken, unsigned enabledTypes);
+void PostRemoteNotificationRegistrationFailure(const NSError& error);
 
 // What ends the process after applicationWillTerminate; by default exit(0). A test's handler
 // usually stops the main run loop so that UIApplicationMain returns.

@@ -23,4 +23,13 @@ struct UILocalNotification
     int applicationIconBadgeNumber = 0;
     // A dictionary, or null.
     PropertyListRef userInfo;
+
+    bool operator==(const UILocalNotification& other) const
+    {
+        const bool sameInfo = userInfo == other.userInfo || (userInfo && other.userInfo && *userInfo == *other.userInfo);
+        return sameInfo && fireDate == other.fireDate && timeZone == other.timeZone && repeatInterval == other.repeatInterval &&
+               repeatCalendar == other.repeatCalendar && alertBody == other.alertBody && alertAction == other.alertAction &&
+               alertLaunchImage == other.alertLaunchImage && soundName == other.soundName && hasAction == other.hasAction &&
+               applicationIconBadgeNumber == other.applicationIconBadgeNumber;
+    }
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <mono/utils/mono-publib.h>
+
+#include "Runtime/Mono/MonoTypes.h"
+
+// Native side of the internal calls of the notification services, the ad banners and
+// interstitials, and the movie calls of iPhoneUtils.
+
+void NotificationServices_RegisterForRemoteNotificationTypes(int types);
+void NotificationServices_UnregisterForRemoteNotifications();
+int NotificationServices_get_enabledRemoteNotificationTypes();
+MonoArray* NotificationServices_get_deviceToken();
+MonoString* NotificationServices_get_registrationError();
+int NotificationServices_get_localNotificationCount();
+int NotificationServices_get_remoteNotificationCount();
+MonoObject* NotificationServices_GetLocalNotification(int index);
+MonoObject* NotificationServices_GetRemoteNotification(int index);
+void NotificationServices_ClearLocalNotifications();
+void NotificationServices_ClearRemoteNotifications();
+MonoArray* NotificationServices_get_scheduledLocalNotifications();
+void NotificationServices_ScheduleLocalNotification(MonoObject* notification);
+void NotificationServices_PresentLocalNotificationNow(MonoObject* notification);
+void NotificationServices_CancelLocalNotification(MonoObject* notification);
+void NotificationServices_CancelAllLocalNotifications();
+
+void LocalNotification_InitWrapper(MonoObject* self);
+void LocalNotification_Destroy(MonoObject* self);
+double LocalNotification_GetFireDate(MonoObject* self);
+void LocalNotification_SetFireDate(MonoObject* self, double seconds);
+MonoString* LocalNotification_get_timeZone(MonoObject* self);
+void LocalNotification_set_timeZone(MonoObject* self, MonoString* name);
+int LocalNotification_get_repeatCalendar(MonoObject* self);
+void LocalNotification_set_repeatCalendar(MonoObject* self, int index);
+int LocalNotification_get_repeatInterval(MonoObject* self);
+void LocalNotification_set_repeatInterval(MonoObject* self, int interval);
+MonoString* LocalNotification_get_alertBody(MonoObject* self);
+void LocalNotification_set_alertBody(MonoObject* self, MonoString* text);
+MonoString* LocalNotification_get_alertAction(MonoObject* self);
+void LocalNotification_set_alertAction(MonoObject* self, MonoString* text);
+MonoString* LocalNotification_get_alertLaunchImage(MonoObject* self);
+void LocalNotification_set_alertLaunchImage(MonoObject* self, MonoString* text);
+MonoString* LocalNotification_get_soundName(MonoObject* self);
+void LocalNotification_set_soundName(MonoObject* self, MonoString* text);
+MonoBoolean LocalNotification_get_hasAction(MonoObject* self);
+void LocalNotification_set_hasAction(MonoObject* self, MonoBoolean value);
+int LocalNotification_get_applicationIconBadgeNumber(MonoObject* self);
+void LocalNotification_set_applicationIconBadgeNumber(MonoObject* self, int value);
+MonoObject* LocalNotification_get_userInfo(MonoObject* self);
+void LocalNotification_set_userInfo(MonoObject* self, MonoObject* dictionary);
+MonoString* LocalNotification_get_defaultSoundName();
+
+MonoString* RemoteNotification_get_alertBody(MonoObject* self);
+MonoString* RemoteNotification_get_soundName(MonoObject* self);
+int RemoteNotification_get_applicationIconBadgeNumber(MonoObject* self);
+MonoBoolean RemoteNotification_get_hasAction(MonoObject* self);
+MonoObject* RemoteNotification_get_userInfo(MonoObject* self);
+void RemoteNotification_Destroy(MonoObject* self);
