@@ -12,6 +12,7 @@
 #include "Classes/QuitSignals.h"
 #include "Classes/ScreenCapture.h"
 #include "Classes/ShellState.h"
+#include "Classes/EAGLView.h"
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/EAGLContext.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
@@ -20,6 +21,7 @@
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
@@ -326,6 +328,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallVornaWebStreamHooks();
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     GetPlayerLoopHooks().updateVideoTextures = &BaseVideoTexture::UpdateAll;
+    SetAdPresentationHooks(AdPresentationHooks{ []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController });
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;

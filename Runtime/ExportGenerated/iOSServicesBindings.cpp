@@ -9,8 +9,10 @@
 #include "Platform/UIKit/UILocalNotification.h"
 #include "PlatformDependent/iPhonePlayer/NotificationServices.h"
 #include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Math/Vector2.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoUtility.h"
@@ -641,4 +643,218 @@ void RemoteNotification_Destroy(MonoObject* self)
         return;
     delete record;
     SetValueWrapperPointer(self, NULL);
+}
+
+namespace
+{
+iPhoneADBannerView* Banner(MonoObject* self)
+{
+    return static_cast<iPhoneADBannerView*>(ScriptingWrapperToNativePtr(self));
+}
+
+iPhoneADInterstitialAd* Interstitial(MonoObject* self)
+{
+    return static_cast<iPhoneADInterstitialAd*>(ScriptingWrapperToNativePtr(self));
+}
+
+MonoObject* ErrorToScripting(const iPhoneADError* error)
+{
+    if (error == NULL)
+        return NULL;
+    MonoClass* klass = GetMonoManager().GetEngineClass("ADError");
+    if (klass == NULL)
+        return NULL;
+    MonoObject* object = NewScriptingObject(klass);
+    int code = error->code;
+    mono_field_set_value(object, mono_class_get_field_from_name(klass, "m_Code"), &code);
+    mono_field_set_value(object, mono_class_get_field_from_name(klass, "m_Description"), ScriptingStringFromStdString(error->description));
+    mono_field_set_value(object, mono_class_get_field_from_name(klass, "m_Reason"), ScriptingStringFromStdString(error->reason));
+    return object;
+}
+
+template<class Record>
+void CreateRecord(MonoObject* self)
+{
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
+    delete static_cast<Record*>(GetValueWrapperPointer(self));
+    SetValueWrapperPointer(self, new Record());
+}
+
+template<class Record>
+void DestroyRecord(MonoObject* self)
+{
+    Record* record = static_cast<Record*>(GetValueWrapperPointer(self));
+    if (record == NULL)
+        return;
+    delete record;
+    SetValueWrapperPointer(self, NULL);
+}
+} // namespace
+
+void ADBannerView_InitWrapper(MonoObject* self) { CreateRecord<iPhoneADBannerView>(self); }
+void ADBannerView_Destroy(MonoObject* self) { DestroyRecord<iPhoneADBannerView>(self); }
+
+void ADBannerView_Show(MonoObject* self)
+{
+    if (iPhoneADBannerView* banner = Banner(self))
+        banner->Show();
+}
+
+void ADBannerView_Hide(MonoObject* self)
+{
+    if (iPhoneADBannerView* banner = Banner(self))
+        banner->Hide();
+}
+
+MonoBoolean ADBannerView_get_visible(MonoObject* self)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    return BoolToScriptingBool(banner != NULL && banner->IsVisible());
+}
+
+MonoBoolean ADBannerView_get_loaded(MonoObject* self)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    return BoolToScriptingBool(banner != NULL && banner->IsLoaded());
+}
+
+MonoBoolean ADBannerView_get_actionInProgress(MonoObject* self)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    return BoolToScriptingBool(banner != NULL && banner->IsActionInProgress());
+}
+
+void ADBannerView_CancelAction(MonoObject* self)
+{
+    if (iPhoneADBannerView* banner = Banner(self))
+        banner->CancelAction();
+}
+
+MonoObject* ADBannerView_get_error(MonoObject* self)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    return banner != NULL ? ErrorToScripting(banner->GetError()) : NULL;
+}
+
+MonoBoolean ADBannerView_get_autoSize(MonoObject* self)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    return BoolToScriptingBool(banner != NULL && banner->GetAutoSize());
+}
+
+void ADBannerView_set_autoSize(MonoObject* self, MonoBoolean value)
+{
+    if (iPhoneADBannerView* banner = Banner(self))
+        banner->SetAutoSize(ScriptingBoolToBool(value));
+}
+
+int ADBannerView_get_autoPosition(MonoObject* self)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    return banner != NULL ? banner->GetAutoPosition() : 0;
+}
+
+void ADBannerView_set_autoPosition(MonoObject* self, int value)
+{
+    if (iPhoneADBannerView* banner = Banner(self))
+        banner->SetAutoPosition(value);
+}
+
+void ADBannerView_INTERNAL_get_position(MonoObject* self, Vector2f* value)
+{
+    if (iPhoneADBannerView* banner = Banner(self))
+        banner->GetPosition(&value->x, &value->y);
+}
+
+void ADBannerView_INTERNAL_set_position(MonoObject* self, const Vector2f* value)
+{
+    if (iPhoneADBannerView* banner = Banner(self))
+        banner->SetPosition(value->x, value->y);
+}
+
+int ADBannerView_get_currentSizeIdentifier(MonoObject* self)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    return banner != NULL ? banner->GetCurrentSizeIdentifier() : 0;
+}
+
+void ADBannerView_set_currentSizeIdentifier(MonoObject* self, int identifier)
+{
+    if (iPhoneADBannerView* banner = Banner(self))
+        banner->SetCurrentSizeIdentifier(identifier);
+}
+
+MonoArray* ADBannerView_get_requiredSizeIdentifiers(MonoObject* self)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    if (banner == NULL)
+        return NULL;
+    const std::vector<int> identifiers = banner->GetRequiredSizeIdentifiers();
+    MonoClass* klass = GetMonoManager().GetEngineClass("ADSizeIdentifier");
+    return klass != NULL ? CreateScriptingValueArray(identifiers.data(), identifiers.size(), klass) : NULL;
+}
+
+void ADBannerView_set_requiredSizeIdentifiers(MonoObject* self, MonoArray* identifiers)
+{
+    iPhoneADBannerView* banner = Banner(self);
+    if (banner == NULL)
+        return;
+    if (identifiers == NULL)
+    {
+        RaiseNullExceptionObject(NULL);
+        return;
+    }
+    const int count = GetScriptingArrayLength(identifiers);
+    const int32_t* values = count > 0 ? static_cast<const int32_t*>(GetScriptingArrayElements(identifiers, sizeof(int32_t))) : NULL;
+    banner->SetRequiredSizeIdentifiers(values != NULL ? std::vector<int>(values, values + count) : std::vector<int>());
+}
+
+Vector2f ADBannerView_GetSizeFromSizeIdentifier(int identifier)
+{
+    Vector2f size(0.0f, 0.0f);
+    GetBannerSizeFromSizeIdentifier(identifier, &size.x, &size.y);
+    return size;
+}
+
+void ADInterstitialAd_InitWrapper(MonoObject* self) { CreateRecord<iPhoneADInterstitialAd>(self); }
+void ADInterstitialAd_Destroy(MonoObject* self) { DestroyRecord<iPhoneADInterstitialAd>(self); }
+
+MonoBoolean ADInterstitialAd_get_loaded(MonoObject* self)
+{
+    iPhoneADInterstitialAd* ad = Interstitial(self);
+    return BoolToScriptingBool(ad != NULL && ad->IsLoaded());
+}
+
+MonoBoolean ADInterstitialAd_get_actionInProgress(MonoObject* self)
+{
+    iPhoneADInterstitialAd* ad = Interstitial(self);
+    return BoolToScriptingBool(ad != NULL && ad->IsActionInProgress());
+}
+
+void ADInterstitialAd_CancelAction(MonoObject* self)
+{
+    if (iPhoneADInterstitialAd* ad = Interstitial(self))
+        ad->CancelAction();
+}
+
+MonoObject* ADInterstitialAd_get_error(MonoObject* self)
+{
+    iPhoneADInterstitialAd* ad = Interstitial(self);
+    return ad != NULL ? ErrorToScripting(ad->GetError()) : NULL;
+}
+
+MonoBoolean ADInterstitialAd_get_visible(MonoObject* self)
+{
+    iPhoneADInterstitialAd* ad = Interstitial(self);
+    return BoolToScriptingBool(ad != NULL && ad->IsVisible());
+}
+
+MonoBoolean ADInterstitialAd_Present(MonoObject* self)
+{
+    iPhoneADInterstitialAd* ad = Interstitial(self);
+    return BoolToScriptingBool(ad != NULL && ad->Present());
 }

@@ -4,6 +4,8 @@
 
 #include "Runtime/Mono/MonoTypes.h"
 
+struct Vector2f;
+
 // Native side of the internal calls of the notification services, the ad banners and
 // interstitials, and the movie calls of iPhoneUtils.
 
@@ -56,3 +58,33 @@ int RemoteNotification_get_applicationIconBadgeNumber(MonoObject* self);
 MonoBoolean RemoteNotification_get_hasAction(MonoObject* self);
 MonoObject* RemoteNotification_get_userInfo(MonoObject* self);
 void RemoteNotification_Destroy(MonoObject* self);
+
+void ADBannerView_InitWrapper(MonoObject* self);
+void ADBannerView_Destroy(MonoObject* self);
+void ADBannerView_Show(MonoObject* self);
+void ADBannerView_Hide(MonoObject* self);
+MonoBoolean ADBannerView_get_visible(MonoObject* self);
+MonoBoolean ADBannerView_get_loaded(MonoObject* self);
+MonoBoolean ADBannerView_get_actionInProgress(MonoObject* self);
+void ADBannerView_CancelAction(MonoObject* self);
+MonoObject* ADBannerView_get_error(MonoObject* self);
+MonoBoolean ADBannerView_get_autoSize(MonoObject* self);
+void ADBannerView_set_autoSize(MonoObject* self, MonoBoolean value);
+int ADBannerView_get_autoPosition(MonoObject* self);
+void ADBannerView_set_autoPosition(MonoObject* self, int value);
+void ADBannerView_INTERNAL_get_position(MonoObject* self, Vector2f* value);
+void ADBannerView_INTERNAL_set_position(MonoObject* self, const Vector2f* value);
+int ADBannerView_get_currentSizeIdentifier(MonoObject* self);
+void ADBannerView_set_currentSizeIdentifier(MonoObject* self, int identifier);
+MonoArray* ADBannerView_get_requiredSizeIdentifiers(MonoObject* self);
+void ADBannerView_set_requiredSizeIdentifiers(MonoObject* self, MonoArray* identifiers);
+Vector2f ADBannerView_GetSizeFromSizeIdentifier(int identifier);
+
+void ADInterstitialAd_InitWrapper(MonoObject* self);
+void ADInterstitialAd_Destroy(MonoObject* self);
+MonoBoolean ADInterstitialAd_get_loaded(MonoObject* self);
+MonoBoolean ADInterstitialAd_get_actionInProgress(MonoObject* self);
+void ADInterstitialAd_CancelAction(MonoObject* self);
+MonoObject* ADInterstitialAd_get_error(MonoObject* self);
+MonoBoolean ADInterstitialAd_get_visible(MonoObject* self);
+MonoBoolean ADInterstitialAd_Present(MonoObject* self);

@@ -212,3 +212,38 @@ public class NotificationServicesTests
         Assert.AreEqual(when, notification.fireDate);
     }
 }
+
+// The player has no ad service: every query gives its default and nothing pauses.
+[TestFixture]
+public class AdTests
+{
+    [Test]
+    public void WithoutTheAdClassesEveryQueryGivesItsDefault()
+    {
+        ADBannerView banner = new ADBannerView();
+        banner.Show();
+        banner.autoPosition = 2;
+        banner.autoSize = true;
+        banner.position = new Vector2(5, 6);
+        banner.requiredSizeIdentifiers = new ADSizeIdentifier[] { ADSizeIdentifier.Portrait, (ADSizeIdentifier)9 };
+        Assert.IsFalse(banner.visible);
+        Assert.IsFalse(banner.loaded);
+        Assert.IsFalse(banner.actionInProgress);
+        Assert.IsNull(banner.error);
+        Assert.IsTrue(banner.autoSize);
+        Assert.AreEqual(2, banner.autoPosition);
+        Assert.AreEqual(Vector2.zero, banner.position);
+        Assert.AreEqual(0, (int)banner.currentSizeIdentifier);
+        Assert.AreEqual(0, banner.requiredSizeIdentifiers.Length);
+        Assert.AreEqual(Vector2.zero, ADBannerView.GetSizeFromSizeIdentifier(ADSizeIdentifier.Landscape));
+        banner.CancelAction();
+
+        ADInterstitialAd ad = new ADInterstitialAd();
+        Assert.IsFalse(ad.loaded);
+        Assert.IsFalse(ad.visible);
+        Assert.IsFalse(ad.actionInProgress);
+        Assert.IsNull(ad.error);
+        Assert.IsFalse(ad.Present());
+        ad.CancelAction();
+    }
+}
