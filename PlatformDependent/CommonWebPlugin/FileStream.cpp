@@ -23,17 +23,6 @@ namespace
 const char kDirectoryError[] = "Invalid Vorna Web File (Can't read Directory).";
 const size_t kDictionaryBlockSize = 8388608;
 
-// Names written into the cache or opened as files: one plain path component that is neither the
-// cache's own bookkeeping nor a file of the player's data.
-bool IsAcceptableEntryName(const std::string& name)
-{
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-        return false;
-    if (StrICmp(name, "__info") == 0 || StrICmp(name, "__lock") == 0)
-        return false;
-    return !IsFileCreated(AppendPathName(GetDataFolder(), name));
-}
-
 std::string LowerCaseName(std::string name)
 {
     for (char& c : name)
@@ -88,6 +77,15 @@ void LzmaFree(void*, void* pointer)
 
 const lzma_allocator s_LzmaAllocator = { &LzmaAlloc, &LzmaFree, NULL };
 } // namespace
+
+bool IsAcceptableWebStreamFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return false;
+    if (StrICmp(name, "__info") == 0 || StrICmp(name, "__lock") == 0)
+        return false;
+    return !IsFileCreated(AppendPathName(GetDataFolder(), name));
+}
 
 FileStream::FileStream() : m_HasError(false), m_DirectoryInvalid(false)
 {
@@ -147,7 +145,7 @@ bool FileStream::ReadDirectory(const UInt8* bytes, size_t length)
             break;
         }
         const UInt64 entryEnd = UInt64(start) + size;
-        if (entryEnd > GetExpectedSize() || !IsAcceptableEntryName(entry.name) || !names.insert(LowerCaseName(entry.name)).second)
+        if (entryEnd > GetExpectedSize() || !IsAcceptableWebStreamFileName(entry.name) || !names.insert(LowerCaseName(entry.name)).second)
         {
             Mutex::AutoLock lock(m_Mutex);
             m_DirectoryInvalid = true;
@@ -184,6 +182,22 @@ bool FileStream::ReadDirectoryFromFirstBlock(UInt8** blocks, UInt32 available, b
         return true;
     Mutex::AutoLock lock(m_Mutex);
     if (forgiveIncomplete && !m_DirectoryInvalid)
+    {
+        m_Error.clear();
+        m_HasError.store(false);
+    }
+    return false;
+}
+
+bool FileStream::ReadDirectoryIncremental(const UInt8* bytes, size_t length, bool final)
+{
+    const bool hadError = HasError();
+    if (hadError)
+        return false;
+    if (ReadDirectory(bytes, length))
+        return true;
+    Mutex::AutoLock lock(m_Mutex);
+    if (!final && !m_DirectoryInvalid)
     {
         m_Error.clear();
         m_HasError.store(false);

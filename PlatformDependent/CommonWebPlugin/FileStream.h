@@ -10,6 +10,7 @@
 #include "Runtime/Threads/Mutex.h"
 
 struct LzmaDecoderState;
+class DiskCacheEntryWriter;
 
 // The body of a web-data container, received in pieces on the container's decompression thread
 // and turned into files: memory blocks, or files of a download-cache entry. The file list, the
@@ -58,6 +59,7 @@ public:
     virtual UInt8** GetBlockTable() const { return NULL; }
 
 protected:
+    friend class DiskCacheEntryWriter;
     // Whether an entry ending there may be recorded now.
     virtual bool MayRecordEntry(UInt64 end) const = 0;
     // Keeps the first error.
@@ -66,6 +68,8 @@ protected:
     // Reads the directory from the first memory block; an incomplete one is forgiven when asked
     // and no error came before.
     bool ReadDirectoryFromFirstBlock(UInt8** blocks, UInt32 available, bool forgiveIncomplete);
+    // ReadDirectory over the bytes so far; an incomplete directory is no error until final.
+    bool ReadDirectoryIncremental(const UInt8* bytes, size_t length, bool final);
 
     mutable Mutex m_Mutex;
     std::vector<FileEntry> m_Files;
@@ -74,6 +78,10 @@ protected:
     // Set when the directory was read as invalid rather than incomplete: never forgiven.
     bool m_DirectoryInvalid;
 };
+
+// Names a body may give its files: one plain path component that is neither the cache's own
+// bookkeeping nor a file of the player's data.
+bool IsAcceptableWebStreamFileName(const std::string& name);
 
 // Allocates the memory kinds' blocks for a body size; false with the error set.
 UInt8** AllocateFileStreamBlocks(UInt32 expectedSize, int& blockCount, std::string& error);
@@ -159,4 +167,79 @@ private:
     std::atomic<UInt32> m_Received;
     int m_BlockCount;
     std::atomic<UInt8**> m_Blocks;
+};
+
+// Writes a body's files into a new download-cache entry: a temporary folder holding its "__lock"
+// while the writer lives, committed by rename once the body is complete.
+class DiskCacheEntryWriter
+{
+public:
+    DiskCacheEntryWriter(FileStream& owner, const char* url, int version);
+    ~DiskCacheEntryWriter();
+    DiskCacheEntryWriter(const DiskCacheEntryWriter&) = delete;
+    DiskCacheEntryWriter& operator=(const DiskCacheEntryWriter&) = delete;
+
+    // Body bytes at a body position; the directory is read from the first bytes.
+    void Write(UInt32 position, const UInt8* bytes, size_t length, UInt32 expectedSize);
+    // Commits the entry when the whole body was written without an error.
+    void Commit(UInt32 processedSize, UInt32 expectedSize);
+    bool HasTempFolder() const { return !m_TempFolder.empty(); }
+
+private:
+    void WriteFiles(UInt32 position, const UInt8* bytes, size_t length);
+    void CloseEntryFile();
+    void Abandon();
+
+    FileStream& m_Owner;
+    std::string m_URL;
+    int m_Version;
+    std::string m_TempFolder;
+    int m_LockFile;
+    int m_EntryFile;
+    size_t m_EntryIndex;
+    UInt64 m_Written;
+    bool m_DirectoryKnown;
+    std::string m_Pending;
+    // Sorted by start; per entry, the bytes written so far.
+    std::vector<FileStream::FileEntry> m_Entries;
+    std::vector<UInt64> m_EntryWritten;
+};
+
+// A compressed body written into the download cache.
+class CompressedFileStreamDiskCache : public CompressedFileStream
+{
+public:
+    CompressedFileStreamDiskCache(const char* url, int version);
+
+    int GetKind() const override { return kCompressedDiskCache; }
+    void ProcessDecompressedData(const UInt8* bytes, size_t length) override;
+    void Finish() override;
+
+protected:
+    bool MayRecordEntry(UInt64) const override { return true; }
+
+private:
+    DiskCacheEntryWriter m_Writer;
+};
+
+// A raw body written into the download cache.
+class UncompressedFileStreamDiskCache : public FileStream
+{
+public:
+    UncompressedFileStreamDiskCache(const char* url, int version);
+
+    void ProcessData(const UInt8* bytes, size_t length) override;
+    void Finish() override;
+    int GetKind() const override { return kUncompressedDiskCache; }
+    UInt32 GetExpectedSize() const override { return m_ExpectedSize; }
+    UInt32 GetProcessedSize() const override { return m_Received.load(std::memory_order_acquire); }
+    void SetExpectedSize(UInt32 size) { m_ExpectedSize = size; }
+
+protected:
+    bool MayRecordEntry(UInt64) const override { return true; }
+
+private:
+    UInt32 m_ExpectedSize;
+    std::atomic<UInt32> m_Received;
+    DiskCacheEntryWriter m_Writer;
 };

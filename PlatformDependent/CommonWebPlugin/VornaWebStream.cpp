@@ -301,8 +301,15 @@ void VornaWebStream::CreateFileStream()
 {
     Mutex::AutoLock lock(s_StreamsMutex);
     FileStream* stream;
+    const bool cached = !m_CacheURL.empty();
     if (m_Header.compressed)
-        stream = new CompressedFileStreamMemory();
+        stream = cached ? static_cast<FileStream*>(new CompressedFileStreamDiskCache(m_CacheURL.c_str(), m_CacheVersion)) : new CompressedFileStreamMemory();
+    else if (cached)
+    {
+        UncompressedFileStreamDiskCache* disk = new UncompressedFileStreamDiskCache(m_CacheURL.c_str(), m_CacheVersion);
+        disk->SetExpectedSize(m_Header.fileSize - m_Header.headerSize);
+        stream = disk;
+    }
     else
     {
         UncompressedFileStream* memory = new UncompressedFileStream();

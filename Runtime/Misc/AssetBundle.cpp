@@ -1,5 +1,7 @@
 #include "Runtime/Misc/AssetBundle.h"
 
+#include <unistd.h>
+
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
 #include "Runtime/BaseClasses/ObjectDefines.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
@@ -62,12 +64,21 @@ AssetBundle::AssetBundle(MemLabelId label, ObjectCreationMode mode)
     : NamedObject(label, mode), m_HasCachedFiles(false), m_HasFileDirectory(false), m_WebStream(NULL)
 {
     m_CachedFiles.version = 0;
+    m_CachedFiles.inUseHandle = -1;
 }
 
 AssetBundle::~AssetBundle()
 {
+    ReleaseCachedEntry();
     if (m_WebStream != NULL)
         m_WebStream->Release();
+}
+
+void AssetBundle::ReleaseCachedEntry()
+{
+    if (m_CachedFiles.inUseHandle >= 0)
+        close(m_CachedFiles.inUseHandle);
+    m_CachedFiles.inUseHandle = -1;
 }
 
 void AssetBundle::SetWebStream(VornaWebStream* stream)

@@ -50,6 +50,8 @@ public:
         int version;
         std::string folder;
         std::vector<std::string> names;
+        // A descriptor holding a shared lock on the entry, so that the cache sees it in use; -1 for none.
+        int inUseHandle;
     };
     // Files of a bundle opened in place from an uncompressed container file.
     struct DirectoryEntry
@@ -70,6 +72,8 @@ public:
     // Retains the stream; the bundle keeps it until it is destroyed.
     void SetWebStream(VornaWebStream* stream);
     VornaWebStream* GetWebStream() const { return m_WebStream; }
+    // Lets the cache entry go: its files may be evicted again.
+    void ReleaseCachedEntry();
 
     std::vector<AssetBundleScriptInfo> m_ScriptCompatibility;
     std::vector<ClassCompatibility> m_ClassCompatibility;

@@ -13,6 +13,7 @@
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Misc/WWWCached.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Scripting/ScriptObjectServices.h"
@@ -439,6 +440,8 @@ AssetBundle* ExtractAssetBundleFromWWW(WWW* www)
 {
     if (www == NULL || !www->IsDownloadingDone())
         return NULL;
+    if (www->GetType() == WWW::kCachedRequest)
+        return static_cast<WWWCached*>(www)->GetAssetBundle();
     www->GetStreamLoadProgress();
     return ExtractAssetBundle(www->GetWebStream(), www->GetUrl());
 }

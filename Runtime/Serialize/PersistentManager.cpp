@@ -323,7 +323,7 @@ void PersistentManager::RecordLoadedStream(int fileIndex, const std::string& nam
     m_LoadedStreams.insert(name);
 }
 
-bool PersistentManager::LoadStream(const std::string& name, const std::string& path)
+bool PersistentManager::LoadStream(const std::string& name, const std::string& path, bool downloaded)
 {
     Mutex::AutoLock lock(m_Mutex);
     int index = InsertPathNameInternal(name, true);
@@ -334,6 +334,7 @@ bool PersistentManager::LoadStream(const std::string& name, const std::string& p
     DestroyStream(index);
     if (!OpenStreamRecord(index, path, SerializedFile::kSerializedFileOption, 0))
         return false;
+    m_Streams[index].downloaded = downloaded;
     RecordLoadedStream(index, name);
     return true;
 }

@@ -62,7 +62,8 @@ public:
     std::string ResolvePath(const std::string& path);
     void ReserveLowInstanceIDs();
 
-    bool LoadStream(const std::string& name, const std::string& path);
+    // A downloaded stream's references are confined like those of downloaded data.
+    bool LoadStream(const std::string& name, const std::string& path, bool downloaded = false);
     bool LoadStreamAtOffset(const std::string& name, const std::string& path, UInt32 options, size_t baseOffset);
     // The blocks are the caller's and must outlive the stream.
     bool LoadStreamFromMemory(const std::string& name, UInt8** blocks, size_t baseOffset, size_t totalLength);

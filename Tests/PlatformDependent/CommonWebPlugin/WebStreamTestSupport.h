@@ -107,3 +107,24 @@ inline std::string FileEntryBytes(const FileStream::FileEntry& entry)
         bytes += char(entry.blocks[at / FileStream::kBlockSize][at % FileStream::kBlockSize]);
     return bytes;
 }
+
+// The output of a shell command.
+inline std::string CommandOutput(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        size_t read;
+        while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+            output.append(buffer, read);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// `printf %s TEXT | sha1sum`'s 40 digits.
+inline std::string Sha1SumOf(const std::string& text)
+{
+    return CommandOutput("printf %s '" + text + "' | sha1sum").substr(0, 40);
+}
