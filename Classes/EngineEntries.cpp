@@ -15,6 +15,7 @@
 #include "Classes/EAGLView.h"
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/EAGLContext.h"
+#include "Platform/System/SystemFolders.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
@@ -117,6 +118,8 @@ void InitApplication(const char* bundlePath)
     const std::string problem = BundleProblem(bundle, dataPath, managedPath);
     if (!problem.empty())
         FailStartup("   mono intialization failed\n", problem);
+    // The data folder, the file confinement and the scripts' data path follow the bundle played.
+    SetBundlePath(bundle);
     if (!InitializeScriptRuntime(std::vector<std::string>(1, managedPath), managedPath))
         FailStartup("   mono intialization failed\n", "the script runtime does not start with " + managedPath);
 

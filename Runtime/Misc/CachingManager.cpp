@@ -326,6 +326,8 @@ bool CachingManager::ReadInfoFile(const std::string& folder, time_t* time, std::
 void CachingManager::AddEntry(const std::string& folder, UInt64 size)
 {
     AddEntryToRecord(*m_Current, folder, size);
+    // A cache folder made by its first entry gets its info at once.
+    WriteCacheInfo(*m_Current, false);
 }
 
 void CachingManager::TouchEntry(const std::string& folder, time_t time)

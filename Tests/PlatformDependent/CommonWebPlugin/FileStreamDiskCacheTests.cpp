@@ -170,4 +170,44 @@ TEST(FileStreamDiskCache, WithoutACachesFolderTheStreamFails)
     EXPECT_EQ(stream->GetError(), "Couldn't write to cache file!");
     stream->Release();
 }
+TEST(FileStreamDiskCache, MutatedContainersFedInPiecesEndInAnErrorOrAnEntry)
+{
+    ScopedCacheFolders folders;
+    const ContainerFiles files = { { "CustomAssetBundle-1", SeededText(3000, 5) }, { "CustomAssetBundle-1.second", SeededText(200000, 6) } };
+    const std::vector<std::string> packed = PackContainers({ { files, "" }, { files, "--raw" } });
+    const char* countText = getenv("VORNA_CACHE_MUTATIONS");
+    const int count = countText != NULL ? atoi(countText) : 150;
+    std::mt19937 random(56);
+    for (int i = 0; i < count; i++)
+    {
+        std::string bytes = packed[i % 2];
+        const int edits = 1 + int(random() % 3);
+        for (int e = 0; e < edits; e++)
+        {
+            switch (random() % 4)
+            {
+            case 0: bytes[random() % bytes.size()] = char(random()); break;
+            case 1: bytes.resize(1 + random() % bytes.size()); break;
+            case 2: bytes.insert(random() % (bytes.size() + 1), std::string(1 + random() % 8, char(random()))); break;
+            default: bytes[random() % std::min<size_t>(bytes.size(), 200)] ^= char(1u << (random() % 8)); break;
+            }
+        }
+        const std::string url = "http://127.0.0.1/mutated/" + std::to_string(i);
+        VornaWebStream* stream = CacheContainer(bytes, url, 0, 1 + random() % 70000, unsigned(i));
+        const bool cached = IsDirectoryCreated(folders.Shared() + "/" + CachingManager::GetEntryFolderName(url, 0));
+        EXPECT_TRUE(stream->HasError() != cached) << i << ": " << stream->GetError();
+        stream->Release();
+        ASSERT_TRUE(FolderNames(folders.Temp()).empty()) << i;
+    }
+    // Nothing but the cache itself appeared beside the data.
+    EXPECT_EQ(FolderNames(folders.Folder().Path()), (std::vector<std::string>{ "bundle", "caches" }));
+    EXPECT_EQ(FolderNames(folders.Root()), (std::vector<std::string>{ "Shared", "Temp" }));
+    for (const std::string& entry : FolderNames(folders.Shared()))
+    {
+        if (entry != "__info")
+        {
+            EXPECT_EQ(entry.size(), 40u) << entry;
+        }
+    }
+}
 } // namespace

@@ -15,7 +15,7 @@ using VornaTest;
 [TestFixture]
 public class WWWTests
 {
-    sealed class Recorded
+    internal sealed class Recorded
     {
         public string Method;
         public string Target;
@@ -69,7 +69,7 @@ public class WWWTests
         return s_Ports[which];
     }
 
-    static string Url(string path, string which = "http")
+    internal static string Url(string path, string which = "http")
     {
         return (which == "https" ? "https" : "http") + "://" + (which == "other" ? "127.0.0.2" : "127.0.0.1") + ":" + Port(which) + path;
     }
@@ -96,7 +96,7 @@ public class WWWTests
         }
     }
 
-    static List<Recorded> Requests(string prefix)
+    internal static List<Recorded> Requests(string prefix)
     {
         List<Recorded> requests = new List<Recorded>();
         foreach (string line in Fetch("/__log?path=" + Uri.EscapeDataString(prefix)).Split('\n'))
