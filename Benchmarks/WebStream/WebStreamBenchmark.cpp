@@ -118,7 +118,7 @@ BENCHMARK(BM_XzLzmaDecompress)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv)
 {
     GetFixture();
-    const int status = RunBenchmarksWithRatios(argc, argv, { { "20 MB LZMA body in memory blocks", "BM_CompressedFileStreamMemory", "BM_XzLzmaDecompress", 1.3 } });
+    const int status = RunBenchmarksWithRatios(argc, argv, { { "20 MB LZMA body in memory blocks", "BM_CompressedFileStreamMemory/real_time", "BM_XzLzmaDecompress/real_time", 1.3 } });
     const std::string cleanup = "rm -rf '" + GetFixture().folder + "'";
     if (system(cleanup.c_str()) != 0)
         return 1;
