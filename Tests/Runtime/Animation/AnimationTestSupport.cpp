@@ -3,16 +3,33 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
+
+template<class TransferFunction>
+void AnimatedProbe::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.Transfer(m_Speed, "m_Speed");
+    transfer.Transfer(m_Count, "m_Count");
+    transfer.Transfer(m_Flag, "m_Flag");
+    transfer.Transfer(m_Raw, "m_Raw");
+    transfer.Align();
+    transfer.Transfer(m_Offset, "m_Offset");
+}
+
+IMPLEMENT_CLASS_HAS_INIT(AnimatedProbe)
+IMPLEMENT_OBJECT_SERIALIZE(AnimatedProbe)
 
 namespace
 {
 void RegisterAnimationTestClasses()
 {
     RegisterClass_AnimationClip();
+    RegisterClass_AnimatedProbe();
 }
 
 size_t ReadClip(AnimationClip& clip, const std::vector<UInt8>& bytes, bool& outOfBounds)
