@@ -23,6 +23,7 @@
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
@@ -108,9 +109,12 @@ std::string BundleProblem(const std::string& bundle, const std::string& dataPath
     return problem;
 }
 
+std::string s_ShellBundlePath;
+
 void InitApplication(const char* bundlePath)
 {
     const std::string bundle = bundlePath ? bundlePath : "";
+    s_ShellBundlePath = bundle;
     const std::string dataPath = AppendPathName(bundle, "Data");
     const std::string managedPath = AppendPathName(dataPath, "Managed");
 
@@ -332,6 +336,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     GetPlayerLoopHooks().updateVideoTextures = &BaseVideoTexture::UpdateAll;
     SetAdPresentationHooks(AdPresentationHooks{ []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController });
+    SetMoviePlayerHooks(MoviePlayerHooks{ &SetPlayerPause, []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController,
+                                          &CloseKeyboardIfOpen, [] { return s_ShellBundlePath; } });
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;

@@ -7,6 +7,7 @@
 #include "Runtime/Mono/MonoTypes.h"
 
 struct Rectf;
+struct ColorRGBAf;
 
 // The record TouchScreenKeyboard's constructor hands over by value, in the managed field order.
 struct TouchScreenKeyboardConstructorArguments
@@ -44,3 +45,9 @@ MonoBoolean TouchScreenKeyboard_get_autorotateToLandscapeRight();
 void TouchScreenKeyboard_set_autorotateToLandscapeRight(MonoBoolean allowed);
 // Frees the records that other threads let go of; every keyboard call on the main thread runs it.
 void ProcessPendingTouchScreenKeyboardReleases();
+
+// Handheld: vibration, full-screen movies and the 32-bit display buffer setting.
+void Handheld_Vibrate();
+MonoBoolean Handheld_INTERNAL_CALL_PlayFullScreenMovie(MonoString* path, const ColorRGBAf* background, int controlMode, int scalingMode);
+MonoBoolean Handheld_get_use32BitDisplayBuffer();
+void Handheld_set_use32BitDisplayBuffer(MonoBoolean value);

@@ -9,9 +9,12 @@
 #include "Platform/UIKit/UILocalNotification.h"
 #include "PlatformDependent/iPhonePlayer/NotificationServices.h"
 #include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
+#include "PlatformDependent/iPhonePlayer/Vibrate.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -857,4 +860,19 @@ MonoBoolean ADInterstitialAd_Present(MonoObject* self)
 {
     iPhoneADInterstitialAd* ad = Interstitial(self);
     return BoolToScriptingBool(ad != NULL && ad->Present());
+}
+
+void iPhoneUtils_Vibrate()
+{
+    Vibrate();
+}
+
+void iPhoneUtils_INTERNAL_CALL_PlayMovie(MonoString* path, const ColorRGBAf* background, int controlMode, int scalingMode)
+{
+    PlayFullScreenMovie(MonoStringToStdString(path), ColorRGBA32(*background), controlMode, scalingMode);
+}
+
+void iPhoneUtils_INTERNAL_CALL_PlayMovieURL(MonoString* url, const ColorRGBAf* background, int controlMode, int scalingMode)
+{
+    PlayFullScreenMovie(MonoStringToStdString(url), ColorRGBA32(*background), controlMode, scalingMode);
 }

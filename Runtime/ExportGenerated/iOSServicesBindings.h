@@ -5,6 +5,7 @@
 #include "Runtime/Mono/MonoTypes.h"
 
 struct Vector2f;
+struct ColorRGBAf;
 
 // Native side of the internal calls of the notification services, the ad banners and
 // interstitials, and the movie calls of iPhoneUtils.
@@ -88,3 +89,7 @@ void ADInterstitialAd_CancelAction(MonoObject* self);
 MonoObject* ADInterstitialAd_get_error(MonoObject* self);
 MonoBoolean ADInterstitialAd_get_visible(MonoObject* self);
 MonoBoolean ADInterstitialAd_Present(MonoObject* self);
+
+void iPhoneUtils_Vibrate();
+void iPhoneUtils_INTERNAL_CALL_PlayMovie(MonoString* path, const ColorRGBAf* background, int controlMode, int scalingMode);
+void iPhoneUtils_INTERNAL_CALL_PlayMovieURL(MonoString* url, const ColorRGBAf* background, int controlMode, int scalingMode);

@@ -247,3 +247,27 @@ public class AdTests
         ad.CancelAction();
     }
 }
+
+// Movies end at once without a decoder (the error is logged) and the game goes on.
+[TestFixture]
+public class HandheldMovieTests
+{
+    [Test]
+    public IEnumerator AMovieRequestIsTrueAndTheGameResumes()
+    {
+        Assert.IsTrue(Handheld.PlayFullScreenMovie("intro.mp4", Color.black, FullScreenMovieControlMode.CancelOnInput, FullScreenMovieScalingMode.AspectFit));
+        Assert.IsTrue(Handheld.PlayFullScreenMovie("second.mp4", Color.black, FullScreenMovieControlMode.Full, FullScreenMovieScalingMode.None));
+        int start = Time.frameCount;
+        for (int i = 0; i < 5; i++)
+            yield return null;
+        Assert.IsTrue(Time.frameCount > start);
+        iPhoneUtils.PlayMovieURL("http://h/x", Color.white);
+        for (int i = 0; i < 5; i++)
+            yield return null;
+        Handheld.Vibrate();
+        bool buffer = Handheld.use32BitDisplayBuffer;
+        Handheld.use32BitDisplayBuffer = !buffer;
+        Assert.AreEqual(!buffer, Handheld.use32BitDisplayBuffer);
+        Handheld.use32BitDisplayBuffer = buffer;
+    }
+}
