@@ -88,7 +88,7 @@ void LoadBlitMatrices(DeviceMatrices& saved)
     GetGfxDevice().SetWorldMatrix(Matrix4x4f::identity);
 }
 
-void SetSourceTexture(Vorna::Material& material, RenderTexture* source)
+void SetSourceTexture(Vorna::Material& material, Texture* source)
 {
     if (source != NULL && material.HasProperty(MainTexName()))
         material.SetTexture(MainTexName(), source);
@@ -340,7 +340,7 @@ void DrawFullScreenQuad(bool flip, float uMax, float vMax)
     device.ImmediateEnd();
 }
 
-void Blit(RenderTexture* source, RenderTexture* destination, Vorna::Material* material, int pass, bool setRenderTarget)
+void Blit(Texture* source, RenderTexture* destination, Vorna::Material* material, int pass, bool setRenderTarget)
 {
     if (setRenderTarget)
         SetImageFilterRenderTarget(destination, 0);
@@ -389,7 +389,7 @@ Vorna::Material* GetBlitCopyMaterial()
     return material;
 }
 
-void BlitCopy(RenderTexture* source, RenderTexture* destination)
+void BlitCopy(Texture* source, RenderTexture* destination)
 {
     Vorna::Material* material = GetBlitCopyMaterial();
     if (material == NULL)
@@ -397,7 +397,7 @@ void BlitCopy(RenderTexture* source, RenderTexture* destination)
     Blit(source, destination, material, -1, true);
 }
 
-void BlitMultiTap(RenderTexture* source, RenderTexture* destination, Vorna::Material* material, int tapCount, const Vector2f* offsets)
+void BlitMultiTap(Texture* source, RenderTexture* destination, Vorna::Material* material, int tapCount, const Vector2f* offsets)
 {
     if (offsets == NULL || tapCount < 1)
     {

@@ -4,6 +4,7 @@
 
 class Camera;
 class RenderTexture;
+class Texture;
 class Vector2f;
 namespace Vorna { class Component; class Material; }
 
@@ -60,9 +61,9 @@ private:
 RenderTexture* GetImageFilterTexture(bool withDepth, bool hdr, bool linear);
 void SetImageFilterRenderTarget(RenderTexture* texture, unsigned flags);
 // Pass -1 draws every pass of the material.
-void Blit(RenderTexture* source, RenderTexture* destination, Vorna::Material* material, int pass, bool setRenderTarget);
-void BlitCopy(RenderTexture* source, RenderTexture* destination);
-void BlitMultiTap(RenderTexture* source, RenderTexture* destination, Vorna::Material* material, int tapCount,
+void Blit(Texture* source, RenderTexture* destination, Vorna::Material* material, int pass, bool setRenderTarget);
+void BlitCopy(Texture* source, RenderTexture* destination);
+void BlitMultiTap(Texture* source, RenderTexture* destination, Vorna::Material* material, int tapCount,
                              const Vector2f* offsets);
 void DrawFullScreenQuad(bool flip, float uMax, float vMax);
 // The "Internal-BlitCopy.shader" material; null (after one logged error) when it is missing.

@@ -8,6 +8,7 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Geometry/Ray.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Rect.h"
@@ -386,4 +387,31 @@ float Camera_GetScreenHeight()
 MonoBoolean Camera_IsFiltered(MonoObject* self, MonoObject* gameObject)
 {
     return 1;
+}
+
+MonoObject* Camera_get_targetTexture(MonoObject* self)
+{
+    Camera* camera = CameraOrRaise(self);
+    return camera != NULL ? ObjectToScriptingObject(camera->GetTargetTexture()) : NULL;
+}
+
+void Camera_set_targetTexture(MonoObject* self, MonoObject* texture)
+{
+    Camera* camera = CameraOrRaise(self);
+    if (camera == NULL)
+        return;
+    RenderTexture* target = ScriptingWrapperToObject<RenderTexture>(texture);
+    camera->SetTargetTextureInstanceID(target != NULL ? target->GetInstanceID() : 0);
+}
+
+MonoBoolean Camera_Internal_RenderToCubemapRT(MonoObject* self, MonoObject* cubemap, int faceMask)
+{
+    RenderTexture* cube = ScriptingWrapperToObject<RenderTexture>(cubemap);
+    if (cube == NULL)
+    {
+        LogMessage("Cubemap must not be null", 0, kCameraBindingsSource, 629, kError);
+        return 0;
+    }
+    Camera* camera = CameraOrRaise(self);
+    return camera != NULL ? BoolToScriptingBool(camera->RenderToCubemap(cube, faceMask)) : 0;
 }

@@ -85,3 +85,6 @@ MonoArray* Camera_get_allCameras();
 float Camera_GetScreenWidth();
 float Camera_GetScreenHeight();
 MonoBoolean Camera_IsFiltered(MonoObject* self, MonoObject* gameObject);
+MonoObject* Camera_get_targetTexture(MonoObject* self);
+void Camera_set_targetTexture(MonoObject* self, MonoObject* texture);
+MonoBoolean Camera_Internal_RenderToCubemapRT(MonoObject* self, MonoObject* cubemap, int faceMask);

@@ -4,7 +4,9 @@
 
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/ExportGenerated/QualityScreenBindings.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -101,4 +103,22 @@ void LightmapSettings_set_lightmaps(MonoArray* value)
         return;
     if (LightmapSettings* settings = GetLightmapSettingsPtr())
         settings->SetLightmaps(lightmaps);
+}
+
+static_assert(sizeof(ScriptingRenderBuffer) == 16, "the managed RenderBuffer is a reference and a pointer");
+
+void WriteScriptingRenderBuffer(ScriptingRenderBuffer* buffer, RenderTexture* texture, const RenderSurfaceHandle& surface)
+{
+    mono_gc_wbarrier_generic_store(&buffer->renderTexture, ObjectToScriptingObject(texture));
+    buffer->bufferPtr = surface.object;
+}
+
+RenderTexture* ScriptingRenderBufferTexture(const ScriptingRenderBuffer& buffer)
+{
+    return ScriptingWrapperToObject<RenderTexture>(buffer.renderTexture);
+}
+
+RenderSurfaceHandle ScriptingRenderBufferSurface(const ScriptingRenderBuffer& buffer)
+{
+    return RenderSurfaceHandle(static_cast<RenderSurfaceBase*>(buffer.bufferPtr));
 }

@@ -2,7 +2,9 @@
 
 #include "Runtime/Mono/MonoTypes.h"
 
+class RenderTexture;
 struct LightmapData;
+struct RenderSurfaceHandle;
 
 // What the rendering bindings share besides the common binding rules.
 
@@ -16,3 +18,16 @@ void LightmapDataToScripting(const LightmapData& record, MonoObject* target);
 // The record's first two textures become the instance IDs of the fields resolved as Texture2D
 // (0 when null or dead); the third is left as it is.
 void LightmapDataFromScripting(MonoObject* source, LightmapData& record);
+
+// The managed RenderBuffer: the render texture's wrapper (null for the screen) and the device
+// surface; 16 bytes here.
+struct ScriptingRenderBuffer
+{
+    MonoObject* renderTexture;
+    void* bufferPtr;
+};
+// Stores the texture's wrapper with the collector's barrier, then the surface.
+void WriteScriptingRenderBuffer(ScriptingRenderBuffer* buffer, RenderTexture* texture, const RenderSurfaceHandle& surface);
+// The render texture of a buffer (null for the screen or a dead one) and its surface.
+RenderTexture* ScriptingRenderBufferTexture(const ScriptingRenderBuffer& buffer);
+RenderSurfaceHandle ScriptingRenderBufferSurface(const ScriptingRenderBuffer& buffer);

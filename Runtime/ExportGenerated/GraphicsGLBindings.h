@@ -8,6 +8,7 @@
 
 class Matrix4x4f;
 struct Quaternionf;
+struct ScriptingRenderBuffer;
 struct Vector3f;
 
 // Graphics.DrawTexture's argument record, in the managed declaration order.
@@ -30,6 +31,15 @@ void Graphics_INTERNAL_CALL_Internal_DrawMeshNow1(MonoObject* mesh, const Vector
 void Graphics_INTERNAL_CALL_Internal_DrawMeshNow2(MonoObject* mesh, const Matrix4x4f* matrix, int subMeshIndex);
 void Graphics_DrawTexture(ScriptingTextureDrawRequest* request);
 void Graphics_SetupVertexLights(MonoArray* lights);
+// The blits and render targets (RenderTargetBindings.cpp).
+void Graphics_Blit(MonoObject* source, MonoObject* destination);
+void Graphics_Internal_BlitMaterial(MonoObject* source, MonoObject* destination, MonoObject* material, int pass, MonoBoolean setRenderTarget);
+void Graphics_Internal_BlitMultiTap(MonoObject* source, MonoObject* destination, MonoObject* material, MonoArray* offsets);
+void Graphics_GetActiveColorBuffer(ScriptingRenderBuffer* buffer);
+void Graphics_GetActiveDepthBuffer(ScriptingRenderBuffer* buffer);
+void Graphics_Internal_SetRT(MonoObject* texture);
+void Graphics_Internal_SetRTBuffer(const ScriptingRenderBuffer* colorBuffer, const ScriptingRenderBuffer* depthBuffer);
+void Graphics_Internal_SetRTBuffers(MonoArray* colorBuffers, const ScriptingRenderBuffer* depthBuffer);
 
 void GL_Begin(int mode);
 void GL_End();

@@ -6,6 +6,7 @@
 #include "Runtime/Camera/ApplyObjectMatrix.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/ExportGenerated/MaterialBindings.h"
+#include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Renderer.h"
@@ -297,4 +298,77 @@ void MeshFilter_set_mesh(MonoObject* self, MonoObject* value)
 {
     if (MeshFilter* filter = MeshFilterOrRaise(self))
         filter->SetSharedMesh(PPtr<Mesh>(ScriptingWrapperToObject<Mesh>(value)));
+}
+
+namespace
+{
+SkinnedMeshRenderer* SkinnedMeshRendererOrRaise(MonoObject* self)
+{
+    return ScriptingWrapperToObjectOrRaise<SkinnedMeshRenderer>(self);
+}
+} // namespace
+
+MonoArray* SkinnedMeshRenderer_get_bones(MonoObject* self)
+{
+    SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self);
+    return renderer != NULL ? CreateScriptingObjectArrayFromPPtrs(renderer->GetBones(), Transform::GetClassIDStatic()) : NULL;
+}
+
+void SkinnedMeshRenderer_set_bones(MonoObject* self, MonoArray* bones)
+{
+    SkinnedMeshRenderer::BoneArray references;
+    const int count = GetScriptingArrayLength(bones);
+    references.resize_initialized((size_t)count);
+    for (int i = 0; i < count; i++)
+        references[(size_t)i].SetInstanceID(GetScriptingWrapperInstanceID(GetScriptingArrayElement(bones, (size_t)i)));
+    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
+        renderer->SetBones(references);
+}
+
+MonoObject* SkinnedMeshRenderer_get_sharedMesh(MonoObject* self)
+{
+    SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self);
+    return renderer != NULL ? ObjectToScriptingObject(renderer->GetMesh()) : NULL;
+}
+
+void SkinnedMeshRenderer_set_sharedMesh(MonoObject* self, MonoObject* mesh)
+{
+    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
+        renderer->SetMesh(ScriptingWrapperToObject<Mesh>(mesh));
+}
+
+int SkinnedMeshRenderer_get_quality(MonoObject* self)
+{
+    SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self);
+    return renderer != NULL ? renderer->GetQuality() : 0;
+}
+
+void SkinnedMeshRenderer_set_quality(MonoObject* self, int quality)
+{
+    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
+        renderer->SetQuality(quality);
+}
+
+MonoBoolean SkinnedMeshRenderer_get_updateWhenOffscreen(MonoObject* self)
+{
+    SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self);
+    return renderer != NULL ? BoolToScriptingBool(renderer->GetUpdateWhenOffscreen()) : 0;
+}
+
+void SkinnedMeshRenderer_set_updateWhenOffscreen(MonoObject* self, MonoBoolean update)
+{
+    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
+        renderer->SetUpdateWhenOffscreen(ScriptingBoolToBool(update));
+}
+
+void SkinnedMeshRenderer_INTERNAL_get_localBounds(MonoObject* self, AABB* bounds)
+{
+    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
+        *bounds = renderer->GetLocalAABB();
+}
+
+void SkinnedMeshRenderer_INTERNAL_set_localBounds(MonoObject* self, const AABB* bounds)
+{
+    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
+        renderer->SetLocalAABB(*bounds);
 }

@@ -50,3 +50,14 @@ MonoObject* MeshFilter_get_sharedMesh(MonoObject* self);
 void MeshFilter_set_sharedMesh(MonoObject* self, MonoObject* value);
 MonoObject* MeshFilter_get_mesh(MonoObject* self);
 void MeshFilter_set_mesh(MonoObject* self, MonoObject* value);
+
+MonoArray* SkinnedMeshRenderer_get_bones(MonoObject* self);
+void SkinnedMeshRenderer_set_bones(MonoObject* self, MonoArray* bones);
+MonoObject* SkinnedMeshRenderer_get_sharedMesh(MonoObject* self);
+void SkinnedMeshRenderer_set_sharedMesh(MonoObject* self, MonoObject* mesh);
+int SkinnedMeshRenderer_get_quality(MonoObject* self);
+void SkinnedMeshRenderer_set_quality(MonoObject* self, int quality);
+MonoBoolean SkinnedMeshRenderer_get_updateWhenOffscreen(MonoObject* self);
+void SkinnedMeshRenderer_set_updateWhenOffscreen(MonoObject* self, MonoBoolean update);
+void SkinnedMeshRenderer_INTERNAL_get_localBounds(MonoObject* self, AABB* bounds);
+void SkinnedMeshRenderer_INTERNAL_set_localBounds(MonoObject* self, const AABB* bounds);

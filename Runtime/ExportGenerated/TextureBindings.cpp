@@ -1,12 +1,23 @@
 #include "Runtime/ExportGenerated/TextureBindings.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Geometry/TextureAtlas.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector2.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 namespace
 {
@@ -39,6 +50,42 @@ Texture2D* ReadableTexture2DOrRaise(MonoObject* self)
         return NULL;
     }
     return texture;
+}
+
+MonoClass* TexturePixelClass(int which)
+{
+    MonoManager* manager = GetMonoManagerPtr();
+    return manager != NULL ? manager->GetCommonClasses().GetClass(which) : NULL;
+}
+
+// A level's side: at least 1, and 1 for a level no shift can reach.
+int TextureLevelSide(int side, int mipLevel)
+{
+    return mipLevel >= 0 && mipLevel < 31 ? std::max(1, side >> mipLevel) : 1;
+}
+
+// A new zero-filled Color array of width x height; null when the count overflows 32 bits.
+MonoArray* NewColorBlock(int blockWidth, int blockHeight)
+{
+    const int count = (int)((unsigned)blockWidth * (unsigned)blockHeight);
+    if (blockWidth != 0 && count / blockWidth != blockHeight)
+        return NULL;
+    return NewScriptingArray(TexturePixelClass(CommonScriptingClasses::kColor), count < 0 ? 0 : (size_t)count);
+}
+
+Cubemap* CubemapOrRaise(MonoObject* self)
+{
+    return ScriptingWrapperToObjectOrRaise<Cubemap>(self);
+}
+
+// The block operations do not check the image index themselves.
+bool IsCubemapFace(const Cubemap& cubemap, const char* operation, int face)
+{
+    if (face >= 0 && face < 6)
+        return true;
+    LogMessageString(std::string(operation) + " called on an undefined face " + std::to_string(face) + " (valid values are 0 - 5)", 0, __FILE__,
+                     __LINE__, kError, cubemap.GetInstanceID());
+    return false;
 }
 } // namespace
 
@@ -127,4 +174,203 @@ MonoBoolean Texture2D_LoadImage(MonoObject* self, MonoArray* data)
     const int length = GetScriptingArrayLength(data);
     const uint8_t* bytes = length > 0 ? GetScriptingArrayStart<uint8_t>(data) : NULL;
     return BoolToScriptingBool(LoadImageIntoTexture(*texture, bytes, (size_t)length, compress, false));
+}
+
+ColorRGBAf Texture2D_GetPixel(MonoObject* self, int x, int y)
+{
+    Texture2D* texture = ReadableTexture2DOrRaise(self);
+    return texture != NULL ? texture->GetPixel(0, x, y) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+ColorRGBAf Texture2D_GetPixelBilinear(MonoObject* self, float u, float v)
+{
+    Texture2D* texture = ReadableTexture2DOrRaise(self);
+    return texture != NULL ? texture->GetPixelBilinear(0, u, v) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void Texture2D_INTERNAL_CALL_SetPixel(MonoObject* self, int x, int y, const ColorRGBAf* color)
+{
+    if (Texture2D* texture = ReadableTexture2DOrRaise(self))
+        texture->SetPixel(0, x, y, *color);
+}
+
+MonoArray* Texture2D_GetPixels(MonoObject* self, int x, int y, int blockWidth, int blockHeight, int mipLevel)
+{
+    Texture2D* texture = ReadableTexture2DOrRaise(self);
+    if (texture == NULL)
+        return NULL;
+    MonoArray* colors = NewColorBlock(blockWidth, blockHeight);
+    if (colors != NULL)
+        texture->GetPixels(x, y, blockWidth, blockHeight, mipLevel, GetScriptingArrayStart<ColorRGBAf>(colors), 0);
+    return colors;
+}
+
+void Texture2D_SetPixels(MonoObject* self, int x, int y, int blockWidth, int blockHeight, MonoArray* colors, int mipLevel)
+{
+    Texture2D* texture = ReadableTexture2DOrRaise(self);
+    if (texture == NULL)
+        return;
+    const ColorRGBAf* elements = GetScriptingArrayStart<ColorRGBAf>(colors);
+    texture->SetPixels(x, y, blockWidth, blockHeight, elements, elements != NULL ? GetScriptingArrayLength(colors) : 0, mipLevel, 0);
+}
+
+MonoArray* Texture2D_GetPixels32(MonoObject* self, int mipLevel)
+{
+    Texture2D* texture = ReadableTexture2DOrRaise(self);
+    if (texture == NULL)
+        return NULL;
+    const int width = TextureLevelSide(texture->GetDataWidth(), mipLevel);
+    const int height = TextureLevelSide(texture->GetDataHeight(), mipLevel);
+    MonoArray* colors = NewScriptingArray(TexturePixelClass(CommonScriptingClasses::kColor32), (size_t)width * (size_t)height);
+    if (colors != NULL)
+        texture->GetPixels32(mipLevel, GetScriptingArrayStart<ColorRGBA32>(colors));
+    return colors;
+}
+
+void Texture2D_SetPixels32(MonoObject* self, MonoArray* colors, int mipLevel)
+{
+    Texture2D* texture = ReadableTexture2DOrRaise(self);
+    if (texture == NULL)
+        return;
+    // The engine refuses an array shorter than the level, so nothing past its end is read.
+    const ColorRGBA32* elements = GetScriptingArrayStart<ColorRGBA32>(colors);
+    texture->SetPixels32(mipLevel, elements, elements != NULL ? GetScriptingArrayLength(colors) : 0);
+}
+
+void Texture2D_Apply(MonoObject* self, MonoBoolean updateMipmaps, MonoBoolean makeNoLongerReadable)
+{
+    if (Texture2D* texture = ReadableTexture2DOrRaise(self))
+        texture->Apply(ScriptingBoolToBool(updateMipmaps), ScriptingBoolToBool(makeNoLongerReadable));
+}
+
+void Texture2D_INTERNAL_CALL_Compress(MonoObject* self, MonoBoolean highQuality)
+{
+    if (Texture2D* texture = ScriptingWrapperToObjectOrRaise<Texture2D>(self))
+        texture->Compress(ScriptingBoolToBool(highQuality));
+}
+
+MonoBoolean Texture2D_INTERNAL_CALL_Resize(MonoObject* self, int width, int height, int format, MonoBoolean mipmap)
+{
+    Texture2D* texture = ScriptingWrapperToObjectOrRaise<Texture2D>(self);
+    return texture != NULL ? BoolToScriptingBool(texture->Resize(width, height, format, ScriptingBoolToBool(mipmap))) : 0;
+}
+
+MonoBoolean Texture2D_Internal_ResizeWH(MonoObject* self, int width, int height)
+{
+    Texture2D* texture = ReadableTexture2DOrRaise(self);
+    return texture != NULL ? BoolToScriptingBool(texture->ResizeKeepFormat(width, height)) : 0;
+}
+
+void Texture2D_INTERNAL_CALL_ReadPixels(MonoObject* self, const Rectf* source, int destX, int destY, MonoBoolean recalculateMipMaps)
+{
+    Texture2D* texture = ReadableTexture2DOrRaise(self);
+    if (texture == NULL)
+        return;
+    if (!IsScreenReadAllowed())
+    {
+        RaiseSecurityException("Reading from the screen is not allowed when you have used a downloaded texture without proper crossdomain.xml authorization");
+        return;
+    }
+    const bool flip = GetGfxDevice().GetInvertProjectionMatrix();
+    texture->ReadPixels(0, (int)source->x, (int)source->y, (int)source->width, (int)source->height, destX, destY, flip,
+                        ScriptingBoolToBool(recalculateMipMaps));
+}
+
+MonoArray* Texture2D_PackTextures(MonoObject* self, MonoArray* textures, int padding, int maximumAtlasSize, MonoBoolean makeNoLongerReadable)
+{
+    const int count = GetScriptingArrayLength(textures);
+    std::vector<Texture2D*> sources((size_t)count, NULL);
+    for (int i = 0; i < count; i++)
+    {
+        Texture2D* texture = ScriptingWrapperToObject<Texture2D>(GetScriptingArrayElement(textures, (size_t)i));
+        if (texture != NULL && !texture->IsReadable())
+        {
+            ErrorStringObject("Texture atlas needs textures to have Readable flag set!", texture);
+            texture = NULL;
+        }
+        sources[(size_t)i] = texture;
+    }
+    MonoArray* rects = NewScriptingArray(TexturePixelClass(CommonScriptingClasses::kRect), (size_t)count);
+    Texture2D* atlas = ScriptingWrapperToObjectOrRaise<Texture2D>(self);
+    if (atlas == NULL || rects == NULL)
+        return NULL;
+    Rectf* outRects = count > 0 ? GetScriptingArrayStart<Rectf>(rects) : NULL;
+    if (!PackTextures(atlas, maximumAtlasSize, count, sources.data(), outRects, padding, true, ScriptingBoolToBool(makeNoLongerReadable)))
+        return NULL;
+    return rects;
+}
+
+void Cubemap_Internal_Create(MonoObject* self, int size, int format, MonoBoolean mipmap)
+{
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
+    Cubemap* cubemap = new (kMemBaseObject, kTextureBindingsFile, __LINE__) Cubemap(kMemBaseObject, CreateAndRegister);
+    Object::AllocateNewInstanceID(cubemap);
+    cubemap->Reset();
+    if (!cubemap->InitTexture(size, size, format, ScriptingBoolToBool(mipmap) ? Texture2D::kMipMapFlag : 0, 6))
+    {
+        DestroySingleObject(cubemap);
+        RaiseVornaException("Failed to create texture because of invalid parameters.");
+        return;
+    }
+    if (AttachScriptingWrapper(self, cubemap) != self)
+    {
+        DestroySingleObject(cubemap);
+        return;
+    }
+    cubemap->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+}
+
+int Cubemap_get_format(MonoObject* self)
+{
+    Cubemap* cubemap = CubemapOrRaise(self);
+    return cubemap != NULL ? cubemap->GetTextureFormat() : 0;
+}
+
+ColorRGBAf Cubemap_GetPixel(MonoObject* self, int face, int x, int y)
+{
+    Cubemap* cubemap = CubemapOrRaise(self);
+    return cubemap != NULL ? cubemap->GetPixel(face, x, y) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void Cubemap_INTERNAL_CALL_SetPixel(MonoObject* self, int face, int x, int y, const ColorRGBAf* color)
+{
+    if (Cubemap* cubemap = CubemapOrRaise(self))
+        cubemap->SetPixel(face, x, y, *color);
+}
+
+MonoArray* Cubemap_GetPixels(MonoObject* self, int face, int mipLevel)
+{
+    Cubemap* cubemap = CubemapOrRaise(self);
+    if (cubemap == NULL)
+        return NULL;
+    const int side = TextureLevelSide(cubemap->GetDataWidth(), mipLevel);
+    MonoArray* colors = NewColorBlock(side, side);
+    if (colors != NULL && IsCubemapFace(*cubemap, "GetPixels", face))
+        cubemap->GetPixels(0, 0, side, side, mipLevel, GetScriptingArrayStart<ColorRGBAf>(colors), face);
+    return colors;
+}
+
+void Cubemap_SetPixels(MonoObject* self, MonoArray* colors, int face, int mipLevel)
+{
+    Cubemap* cubemap = CubemapOrRaise(self);
+    if (cubemap == NULL || !IsCubemapFace(*cubemap, "SetPixels", face))
+        return;
+    const int side = TextureLevelSide(cubemap->GetDataWidth(), mipLevel);
+    const ColorRGBAf* elements = GetScriptingArrayStart<ColorRGBAf>(colors);
+    cubemap->SetPixels(0, 0, side, side, elements, elements != NULL ? GetScriptingArrayLength(colors) : 0, mipLevel, face);
+}
+
+void Cubemap_Apply(MonoObject* self, MonoBoolean updateMipmaps)
+{
+    Cubemap* cubemap = CubemapOrRaise(self);
+    if (cubemap == NULL)
+        return;
+    if (ScriptingBoolToBool(updateMipmaps))
+        cubemap->UpdateImageDataWithMips();
+    else
+        cubemap->UpdateImageData();
 }

@@ -4,10 +4,11 @@
 
 #include "Runtime/Mono/MonoTypes.h"
 
+struct ColorRGBAf;
+struct Rectf;
 struct Vector2f;
 
-// Native side of the internal calls of Texture and of Texture2D's creation, format, mip count,
-// PNG encoding and image loading.
+// Native side of the internal calls of Texture, Texture2D and Cubemap.
 
 int Texture_GetNativeTextureID(MonoObject* self);
 void Texture_Internal_GetTexelSize(MonoObject* self, Vector2f* texelSize);
@@ -31,3 +32,24 @@ int Texture2D_get_format(MonoObject* self);
 int Texture2D_get_mipmapCount(MonoObject* self);
 MonoArray* Texture2D_EncodeToPNG(MonoObject* self);
 MonoBoolean Texture2D_LoadImage(MonoObject* self, MonoArray* data);
+ColorRGBAf Texture2D_GetPixel(MonoObject* self, int x, int y);
+ColorRGBAf Texture2D_GetPixelBilinear(MonoObject* self, float u, float v);
+void Texture2D_INTERNAL_CALL_SetPixel(MonoObject* self, int x, int y, const ColorRGBAf* color);
+MonoArray* Texture2D_GetPixels(MonoObject* self, int x, int y, int blockWidth, int blockHeight, int mipLevel);
+void Texture2D_SetPixels(MonoObject* self, int x, int y, int blockWidth, int blockHeight, MonoArray* colors, int mipLevel);
+MonoArray* Texture2D_GetPixels32(MonoObject* self, int mipLevel);
+void Texture2D_SetPixels32(MonoObject* self, MonoArray* colors, int mipLevel);
+void Texture2D_Apply(MonoObject* self, MonoBoolean updateMipmaps, MonoBoolean makeNoLongerReadable);
+void Texture2D_INTERNAL_CALL_Compress(MonoObject* self, MonoBoolean highQuality);
+MonoBoolean Texture2D_INTERNAL_CALL_Resize(MonoObject* self, int width, int height, int format, MonoBoolean mipmap);
+MonoBoolean Texture2D_Internal_ResizeWH(MonoObject* self, int width, int height);
+void Texture2D_INTERNAL_CALL_ReadPixels(MonoObject* self, const Rectf* source, int destX, int destY, MonoBoolean recalculateMipMaps);
+MonoArray* Texture2D_PackTextures(MonoObject* self, MonoArray* textures, int padding, int maximumAtlasSize, MonoBoolean makeNoLongerReadable);
+
+void Cubemap_Internal_Create(MonoObject* self, int size, int format, MonoBoolean mipmap);
+int Cubemap_get_format(MonoObject* self);
+ColorRGBAf Cubemap_GetPixel(MonoObject* self, int face, int x, int y);
+void Cubemap_INTERNAL_CALL_SetPixel(MonoObject* self, int face, int x, int y, const ColorRGBAf* color);
+MonoArray* Cubemap_GetPixels(MonoObject* self, int face, int mipLevel);
+void Cubemap_SetPixels(MonoObject* self, MonoArray* colors, int face, int mipLevel);
+void Cubemap_Apply(MonoObject* self, MonoBoolean updateMipmaps);

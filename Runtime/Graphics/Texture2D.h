@@ -141,6 +141,9 @@ struct ReadPixelsHooks
     void (*getWindowOrigin)(float* x, float* y);
 };
 ReadPixelsHooks& GetReadPixelsHooks();
+// Whether scripts may read the screen: true until a downloaded texture fails its cross-domain check.
+bool IsScreenReadAllowed();
+void SetScreenReadAllowed(bool allowed);
 
 // A new texture made from code: registered, reset and awakened, without pixels.
 Texture2D* CreateTexture2DObject();

@@ -14,6 +14,7 @@
 namespace
 {
 ReadPixelsHooks s_ReadPixelsHooks;
+bool s_ScreenReadAllowed = true;
 
 const ColorRGBAf kPixelFailure(1.0f, 1.0f, 1.0f, 1.0f);
 
@@ -31,6 +32,16 @@ int RoundUpToMultiple(int value, int multiple)
 ReadPixelsHooks& GetReadPixelsHooks()
 {
     return s_ReadPixelsHooks;
+}
+
+bool IsScreenReadAllowed()
+{
+    return s_ScreenReadAllowed;
+}
+
+void SetScreenReadAllowed(bool allowed)
+{
+    s_ScreenReadAllowed = allowed;
 }
 
 // A texture of zero width or height has no levels to read or write.

@@ -1,7 +1,11 @@
 # Plays the rendering test bundle at 320x480 and checks the closing line of the managed runner.
 # -DPLAYER=vorna-player -DBUNDLE=dir -DPATTERN=regular expression the output must match
-# -DCAPTURE=file.png (optional): the last frame is written there; -DCAPTURE_PIXELS=x,y|x,y... must be red in it.
+# -DCAPTURE=file.png (optional): the last frame is written there; -DCAPTURE_PIXELS=x,y|x,y... must have
+# -DCAPTURE_COLOR=r,g,b in it (red by default).
 set(capture)
+if(NOT CAPTURE_COLOR)
+  set(CAPTURE_COLOR "255,0,0")
+endif()
 if(CAPTURE)
   file(REMOVE ${CAPTURE})
   set(capture --capture ${CAPTURE})
@@ -23,8 +27,8 @@ if(CAPTURE)
     if(NOT converted EQUAL 0)
       message(FATAL_ERROR "convert could not read ${CAPTURE}: ${convert_error}")
     endif()
-    if(NOT colour STREQUAL "255,0,0")
-      message(FATAL_ERROR "the capture at ${pixel} is ${colour}, not red")
+    if(NOT colour STREQUAL CAPTURE_COLOR)
+      message(FATAL_ERROR "the capture at ${pixel} is ${colour}, not ${CAPTURE_COLOR}")
     endif()
   endforeach()
 endif()

@@ -390,40 +390,36 @@ TEST(InternalCallReflectionTest, EveryListedCallIsDeclaredByTheEngineApi)
 }
 
 // Of the calls of the cameras, lights, renderers, meshes, materials, shaders, immediate drawing,
-// settings, screen and texture base only these still lack a native; the built ones are declared.
+// settings, screen, textures, render textures, camera textures and the smaller rendering classes
+// only these still lack a native; the built ones are declared.
 TEST(InternalCallReflectionTest, TheRenderingCallsAreDeclaredAndBuiltButTheNamedOnes)
 {
-    const std::set<std::string> families = { "Camera", "Light", "Renderer", "Mesh", "Material", "GraphicsGL", "QualityScreen" };
-    const std::set<std::string> textureCalls = { "VornaEngine.Texture2D::Internal_Create", "VornaEngine.Texture2D::get_format",
-                                                 "VornaEngine.Texture2D::get_mipmapCount", "VornaEngine.Texture2D::EncodeToPNG",
-                                                 "VornaEngine.Texture2D::LoadImage" };
-    const std::set<std::string> unbuilt = {
-        "VornaEngine.Camera::get_targetTexture", "VornaEngine.Camera::set_targetTexture", "VornaEngine.Camera::Internal_RenderToCubemapTexture",
-        "VornaEngine.Camera::Internal_RenderToCubemapRT", "VornaEngine.Light::get_flare", "VornaEngine.Light::set_flare",
-        "VornaEngine.SkinnedMeshRenderer::get_bones", "VornaEngine.SkinnedMeshRenderer::set_bones", "VornaEngine.SkinnedMeshRenderer::get_sharedMesh",
-        "VornaEngine.SkinnedMeshRenderer::set_sharedMesh", "VornaEngine.SkinnedMeshRenderer::get_quality", "VornaEngine.SkinnedMeshRenderer::set_quality",
-        "VornaEngine.SkinnedMeshRenderer::get_updateWhenOffscreen", "VornaEngine.SkinnedMeshRenderer::set_updateWhenOffscreen",
-        "VornaEngine.SkinnedMeshRenderer::INTERNAL_get_localBounds", "VornaEngine.SkinnedMeshRenderer::INTERNAL_set_localBounds",
-        "VornaEngine.Graphics::Blit", "VornaEngine.Graphics::Internal_BlitMaterial", "VornaEngine.Graphics::Internal_BlitMultiTap",
-        "VornaEngine.Graphics::GetActiveColorBuffer", "VornaEngine.Graphics::GetActiveDepthBuffer", "VornaEngine.Graphics::Internal_SetRT",
-        "VornaEngine.Graphics::Internal_SetRTBuffer", "VornaEngine.Graphics::Internal_SetRTBuffers", "VornaEngine.Graphics::Internal_DrawMeshMatrix",
-        "VornaEngine.Graphics::Internal_DrawMeshTR", "VornaEngine.Mesh::CombineMeshes", "VornaEngine.LightmapSettings::get_lightProbes",
-        "VornaEngine.LightmapSettings::set_lightProbes",
+    const std::set<std::string> families = { "Camera", "Light", "Renderer", "Mesh", "Material", "GraphicsGL", "QualityScreen", "Texture",
+                                             "RenderTexture", "RenderingExtras", "WebCamTexture" };
+    // Whole classes whose engine side is made elsewhere.
+    const std::set<std::string> unbuiltClasses = { "VornaEngine.Projector", "VornaEngine.LensFlare", "VornaEngine.OcclusionArea",
+                                                   "VornaEngine.OcclusionPortal", "VornaEngine.LightProbes", "VornaEngine.StaticBatchingUtility",
+                                                   "VornaEngine.WebCamTexture" };
+    const std::set<std::string> unbuiltCalls = {
+        "VornaEngine.Camera::Internal_RenderToCubemapTexture", "VornaEngine.Light::get_flare", "VornaEngine.Light::set_flare",
+        "VornaEngine.Graphics::Internal_DrawMeshMatrix", "VornaEngine.Graphics::Internal_DrawMeshTR", "VornaEngine.Mesh::CombineMeshes",
+        "VornaEngine.LightmapSettings::get_lightProbes", "VornaEngine.LightmapSettings::set_lightProbes",
     };
-    std::set<std::string> unbound;
+    std::set<std::string> unbound, expected = unbuiltCalls;
     for (size_t i = 0; i < kInternalCallTableSize; i++)
     {
         const InternalCallEntry& entry = kInternalCallTable[i];
         const std::string name = entry.name;
-        const bool texture = std::string(entry.family) == "Texture" && (ClassOf(name) == "VornaEngine.Texture" || textureCalls.count(name) != 0);
-        if (families.count(entry.family) == 0 && !texture)
+        if (families.count(entry.family) == 0)
             continue;
+        if (unbuiltClasses.count(ClassOf(name)) != 0)
+            expected.insert(name);
         if (!entry.bound)
             unbound.insert(name);
         else
             EXPECT_NE(nullptr, FindMethod(EngineImage(), name)) << name << " is not declared by the engine API";
     }
-    EXPECT_EQ(unbuilt, unbound);
+    EXPECT_EQ(expected, unbound);
 }
 
 TEST(InternalCallReflectionTest, TheCheckFindsDeclaredCallsAndSeesWhichTheRuntimeCannotBind)

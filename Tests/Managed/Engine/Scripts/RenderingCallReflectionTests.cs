@@ -15,20 +15,31 @@ public class RenderingCallReflectionTests
 {
     static readonly string[] Classes = {
         "Camera", "Light", "Renderer", "MeshFilter", "SkinnedMeshRenderer", "Mesh", "Material", "MaterialPropertyBlock", "Shader",
-        "Graphics", "GL", "QualitySettings", "RenderSettings", "LightmapSettings", "Screen", "Texture", "Texture2D",
+        "Graphics", "GL", "QualitySettings", "RenderSettings", "LightmapSettings", "Screen", "Texture", "Texture2D", "Cubemap",
+        "RenderTexture", "Skybox", "GeometryUtility", "LensFlare", "Projector", "OcclusionArea", "OcclusionPortal", "LightProbes",
+        "StaticBatchingUtility", "WebCamTexture",
     };
-    static readonly string[] Texture2DCalls = { "Internal_Create", "get_format", "get_mipmapCount", "EncodeToPNG", "LoadImage" };
 
     static readonly string[] Unbuilt = {
-        "Camera::Internal_RenderToCubemapRT", "Camera::Internal_RenderToCubemapTexture", "Camera::get_targetTexture", "Camera::set_targetTexture",
-        "Graphics::Blit", "Graphics::GetActiveColorBuffer", "Graphics::GetActiveDepthBuffer", "Graphics::Internal_BlitMaterial",
-        "Graphics::Internal_BlitMultiTap", "Graphics::Internal_DrawMeshMatrix", "Graphics::Internal_DrawMeshTR", "Graphics::Internal_SetRT",
-        "Graphics::Internal_SetRTBuffer", "Graphics::Internal_SetRTBuffers", "Light::get_flare", "Light::set_flare",
+        "Camera::Internal_RenderToCubemapTexture", "Graphics::Internal_DrawMeshMatrix", "Graphics::Internal_DrawMeshTR",
+        "LensFlare::INTERNAL_get_color", "LensFlare::INTERNAL_set_color", "LensFlare::get_brightness", "LensFlare::get_flare",
+        "LensFlare::set_brightness", "LensFlare::set_flare", "Light::get_flare", "Light::set_flare",
+        "LightProbes::INTERNAL_CALL_GetInterpolatedLightProbe", "LightProbes::get_cellCount", "LightProbes::get_coefficients",
+        "LightProbes::get_count", "LightProbes::get_positions", "LightProbes::set_coefficients",
         "LightmapSettings::get_lightProbes", "LightmapSettings::set_lightProbes", "Mesh::CombineMeshes",
-        "SkinnedMeshRenderer::INTERNAL_get_localBounds", "SkinnedMeshRenderer::INTERNAL_set_localBounds", "SkinnedMeshRenderer::get_bones",
-        "SkinnedMeshRenderer::get_quality", "SkinnedMeshRenderer::get_sharedMesh", "SkinnedMeshRenderer::get_updateWhenOffscreen",
-        "SkinnedMeshRenderer::set_bones", "SkinnedMeshRenderer::set_quality", "SkinnedMeshRenderer::set_sharedMesh",
-        "SkinnedMeshRenderer::set_updateWhenOffscreen",
+        "OcclusionArea::INTERNAL_get_center", "OcclusionArea::INTERNAL_get_size", "OcclusionArea::INTERNAL_set_center",
+        "OcclusionArea::INTERNAL_set_size", "OcclusionPortal::get_open", "OcclusionPortal::set_open",
+        "Projector::get_aspectRatio", "Projector::get_farClipPlane", "Projector::get_fieldOfView", "Projector::get_ignoreLayers",
+        "Projector::get_material", "Projector::get_nearClipPlane", "Projector::get_orthographic", "Projector::get_orthographicSize",
+        "Projector::set_aspectRatio", "Projector::set_farClipPlane", "Projector::set_fieldOfView", "Projector::set_ignoreLayers",
+        "Projector::set_material", "Projector::set_nearClipPlane", "Projector::set_orthographic", "Projector::set_orthographicSize",
+        "StaticBatchingUtility::InternalCombineIndices", "StaticBatchingUtility::InternalCombineVertices",
+        "WebCamTexture::GetPixel", "WebCamTexture::GetPixels", "WebCamTexture::GetPixels32", "WebCamTexture::INTERNAL_CALL_Pause",
+        "WebCamTexture::INTERNAL_CALL_Play", "WebCamTexture::INTERNAL_CALL_Stop", "WebCamTexture::Internal_CreateWebCamTexture",
+        "WebCamTexture::get_deviceName", "WebCamTexture::get_devices", "WebCamTexture::get_didUpdateThisFrame",
+        "WebCamTexture::get_isPlaying", "WebCamTexture::get_requestedFPS", "WebCamTexture::get_requestedHeight",
+        "WebCamTexture::get_requestedWidth", "WebCamTexture::set_deviceName", "WebCamTexture::set_requestedFPS",
+        "WebCamTexture::set_requestedHeight", "WebCamTexture::set_requestedWidth",
     };
 
     static object DefaultOf(Type type)
@@ -57,8 +68,6 @@ public class RenderingCallReflectionTests
             foreach (MethodInfo method in type.GetMethods(all))
             {
                 if ((method.GetMethodImplementationFlags() & MethodImplAttributes.InternalCall) == 0)
-                    continue;
-                if (className == "Texture2D" && Array.IndexOf(Texture2DCalls, method.Name) < 0)
                     continue;
                 ParameterInfo[] parameters = method.GetParameters();
                 object[] arguments = new object[parameters.Length];

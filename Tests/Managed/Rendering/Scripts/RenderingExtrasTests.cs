@@ -1,0 +1,130 @@
+using System;
+using System.Reflection;
+using VornaEngine;
+using VornaTest;
+
+// Skyboxes, frustum planes and the skinned renderer's bones and bounds from scripts.
+[TestFixture]
+public class RenderingExtrasTests
+{
+    static Camera MainCamera()
+    {
+        return GameObject.Find("Main Camera").GetComponent<Camera>();
+    }
+
+    [Test]
+    public void ASkyboxKeepsALiveMaterial()
+    {
+        GameObject holder = new GameObject("Sky");
+        Skybox skybox = holder.AddComponent<Skybox>();
+        Assert.IsNull(skybox.material);
+        Material sky = new Material(RenderingAssets.Find().onePass);
+        skybox.material = sky;
+        Assert.AreEqual(sky, skybox.material);
+        skybox.material = null;
+        Assert.IsNull(skybox.material);
+        Material dead = new Material(sky);
+        VornaEngine.Object.DestroyImmediate(dead);
+        skybox.material = dead;
+        Assert.IsNull(skybox.material);
+        VornaEngine.Object.DestroyImmediate(holder);
+        Assert.Throws<NullReferenceException>(() => skybox.material = sky);
+    }
+
+    [Test]
+    public void FrustumPlanesPassThroughTheCamerasViewportEdges()
+    {
+        Camera camera = MainCamera();
+        Plane[] planes = GeometryUtility.ExtractFrustumPlanes(camera.projectionMatrix * camera.worldToCameraMatrix);
+        Assert.AreEqual(6, planes.Length);
+        float middle = (camera.nearClipPlane + camera.farClipPlane) * 0.5f;
+        Vector3[] onPlane = {
+            camera.ViewportToWorldPoint(new Vector3(0, 0.5f, middle)), camera.ViewportToWorldPoint(new Vector3(1, 0.5f, middle)),
+            camera.ViewportToWorldPoint(new Vector3(0.5f, 0, middle)), camera.ViewportToWorldPoint(new Vector3(0.5f, 1, middle)),
+            camera.ViewportToWorldPoint(new Vector3(0.5f, 0.5f, camera.nearClipPlane)),
+            camera.ViewportToWorldPoint(new Vector3(0.5f, 0.5f, camera.farClipPlane)),
+        };
+        Vector3 inside = camera.ViewportToWorldPoint(new Vector3(0.5f, 0.5f, middle));
+        for (int i = 0; i < 6; i++)
+        {
+            float scale = Math.Max(1, Math.Abs(planes[i].distance));
+            Assert.IsTrue(Math.Abs(planes[i].GetDistanceToPoint(onPlane[i])) < 1e-3f * scale, "plane " + i + " at " + planes[i].GetDistanceToPoint(onPlane[i]));
+            Assert.IsTrue(planes[i].GetDistanceToPoint(inside) > 0, "plane " + i + " faces in");
+            Assert.IsTrue(Math.Abs(planes[i].normal.magnitude - 1) < 1e-4f, "plane " + i + " normal");
+        }
+    }
+
+    [Test]
+    public void BoxesAreTestedAgainstEveryPlane()
+    {
+        Camera camera = MainCamera();
+        Plane[] planes = GeometryUtility.ExtractFrustumPlanes(camera.projectionMatrix * camera.worldToCameraMatrix);
+        Vector3 forward = camera.transform.forward;
+        Vector3 origin = camera.transform.position;
+        Bounds behind = new Bounds(origin - forward * 5, Vector3.one);
+        Assert.IsFalse(GeometryUtility.TestPlanesAABB(planes, behind));
+        Vector3 edge = camera.ViewportToWorldPoint(new Vector3(0, 0.5f, 10));
+        Assert.IsTrue(GeometryUtility.TestPlanesAABB(planes, new Bounds(edge, Vector3.one)), "a box across the left plane");
+        Vector3 far = camera.ViewportToWorldPoint(new Vector3(-1, 0.5f, 10));
+        Assert.IsFalse(GeometryUtility.TestPlanesAABB(planes, new Bounds(far, Vector3.one)));
+        Assert.IsTrue(GeometryUtility.TestPlanesAABB(new Plane[0], behind), "no planes exclude nothing");
+    }
+
+    [Test]
+    public void ExtractingIntoAShortArrayWritesNothing()
+    {
+        MethodInfo extract = typeof(GeometryUtility).GetMethod("INTERNAL_CALL_Internal_ExtractPlanes", BindingFlags.NonPublic | BindingFlags.Static);
+        Plane marker = new Plane(Vector3.up, 7);
+        Plane[] five = { marker, marker, marker, marker, marker };
+        object[] arguments = { five, Matrix4x4.identity };
+        TargetInvocationException e = Assert.Throws<TargetInvocationException>(() => extract.Invoke(null, arguments));
+        Assert.IsTrue(e.InnerException is ArgumentException, e.InnerException.GetType().Name);
+        foreach (Plane plane in five)
+            Assert.AreEqual(7.0f, plane.distance);
+        Plane[] seven = new Plane[7];
+        seven[6] = marker;
+        extract.Invoke(null, new object[] { seven, Matrix4x4.identity });
+        Assert.AreEqual(7.0f, seven[6].distance, "only the first six are written");
+        Assert.IsTrue(Math.Abs(seven[0].normal.x - 1) < 1e-5f, "the left plane of the identity faces +x");
+    }
+
+    [Test]
+    public void SkinnedRenderersKeepBonesMeshAndBounds()
+    {
+        GameObject holder = new GameObject("Skin");
+        SkinnedMeshRenderer skin = holder.AddComponent<SkinnedMeshRenderer>();
+        Transform first = new GameObject("Bone 1").transform;
+        Transform second = new GameObject("Bone 2").transform;
+        Assert.AreEqual(0, skin.bones.Length);
+        skin.bones = new Transform[] { first, null, second };
+        Transform[] bones = skin.bones;
+        Assert.AreEqual(3, bones.Length);
+        Assert.AreEqual(first, bones[0]);
+        Assert.IsTrue((object)bones[1] == null);
+        Assert.AreEqual(second, bones[2]);
+        skin.bones = null;
+        Assert.AreEqual(0, skin.bones.Length);
+
+        Mesh mesh = new Mesh();
+        skin.sharedMesh = mesh;
+        Assert.AreEqual(mesh, skin.sharedMesh);
+        skin.sharedMesh = null;
+        Assert.IsNull(skin.sharedMesh);
+
+        skin.quality = (SkinQuality)2;
+        Assert.AreEqual(2, (int)skin.quality);
+        skin.updateWhenOffscreen = false;
+        Assert.IsFalse(skin.updateWhenOffscreen);
+        Bounds box = new Bounds(new Vector3(1, 2, 3), new Vector3(4, 6, 8));
+        skin.localBounds = box;
+        Assert.AreEqual(box.center, skin.localBounds.center);
+        Assert.AreEqual(box.extents, skin.localBounds.extents);
+        skin.updateWhenOffscreen = true;
+        Assert.IsTrue(skin.updateWhenOffscreen);
+
+        VornaEngine.Object.DestroyImmediate(holder);
+        Assert.Throws<NullReferenceException>(() => skin.bones = null);
+        VornaEngine.Object.DestroyImmediate(first.gameObject);
+        VornaEngine.Object.DestroyImmediate(second.gameObject);
+    }
+}
