@@ -2,5 +2,6 @@ using System.Runtime.CompilerServices;
 
 [assembly: InternalsVisibleTo("VornaEngineTests")]
 [assembly: InternalsVisibleTo("VornaEngineGUITests")]
+[assembly: InternalsVisibleTo("VornaEngineGUICoreTests")]
 [assembly: InternalsVisibleTo("VornaEngineRenderingTests")]
 [assembly: InternalsVisibleTo("RenderingTests")]

@@ -110,6 +110,12 @@ namespace VornaEngine
             set { m_Type = value; }
         }
 
+        // The stored type, whatever the GUI's enabled flag and clip say.
+        internal EventType rawType
+        {
+            get { return m_Type; }
+        }
+
         public EventType GetTypeForControl(int controlID)
         {
             int hot = GUIUtility.hotControl;

@@ -88,6 +88,16 @@ void GUI_InitializeGUIClipTexture()
     GUIClip::InitializeGUIClipTexture();
 }
 
+// A trough click pages on a handheld; there is no editor window to repaint.
+MonoBoolean GUI_get_usePageScrollbars()
+{
+    return 1;
+}
+
+void GUI_InternalRepaintEditorWindow()
+{
+}
+
 void IDList_ResetIdx(void* list)
 {
     if (IDList* ids = ListOrRaise(list, "ResetIDx accessing GUI state from destroyed monobehaviour"))

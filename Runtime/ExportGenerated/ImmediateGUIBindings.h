@@ -16,6 +16,8 @@ class Matrix4x4f;
 int GUI_get_depth();
 void GUI_set_depth(int depth);
 void GUI_InitializeGUIClipTexture();
+MonoBoolean GUI_get_usePageScrollbars();
+void GUI_InternalRepaintEditorWindow();
 
 void IDList_ResetIdx(void* list);
 int IDList_CalculateNextFromHintList(void* list, int hint);

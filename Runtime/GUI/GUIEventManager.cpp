@@ -122,7 +122,7 @@ bool GUIEventManager::CallWindows(InputEvent& event)
     {
         int skinMode = 0;
         int instanceID = 0;
-        MonoBoolean useLayout = 1;
+        int useLayout = 1;
         void* arguments[] = { managedEvent, &skinMode, &instanceID, &useLayout, windowsList };
         CallStaticMonoMethod(begin, arguments);
     }

@@ -928,7 +928,8 @@ bool MonoBehaviour::DoGUI(const void* inputEvent, bool a, bool b, bool c, int d)
 
     if (MonoMethod* begin = GetCommonMethod(CommonScriptingClasses::kSetBeginGUIArguments))
     {
-        MonoBoolean useLayout = a ? 1 : 0;
+        // The managed side takes the flags as 32-bit ints.
+        int useLayout = a ? 1 : 0;
         void* arguments[] = { managedEvent, &d, &instanceID, &useLayout, guiState };
         CallStaticMonoMethod(begin, arguments);
     }
@@ -953,8 +954,8 @@ bool MonoBehaviour::DoGUI(const void* inputEvent, bool a, bool b, bool c, int d)
     {
         if (MonoMethod* end = GetCommonMethod(CommonScriptingClasses::kEndGUI))
         {
-            MonoBoolean first = b ? 1 : 0;
-            MonoBoolean second = c ? 1 : 0;
+            int first = b ? 1 : 0;
+            int second = c ? 1 : 0;
             void* arguments[] = { &first, &second, guiState };
             CallStaticMonoMethod(end, arguments);
         }

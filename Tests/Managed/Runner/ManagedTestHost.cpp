@@ -9,6 +9,7 @@
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIEventManager.h"
+#include "Runtime/GUI/IDList.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 
@@ -37,8 +38,15 @@ MonoObject* RecordedCalls_AddressOf(MonoObject* value)
     return value;
 }
 
+// A control-ID list record of a GUI owner for tests that run GUI calls; it lives to the end.
+void* RecordedCalls_NewGUIList()
+{
+    return new IDListRecord { new IDList(), 0 };
+}
+
 void RegisterRecordedCalls()
 {
+    mono_add_internal_call("VornaTest.RecordedCalls::NewGUIList", reinterpret_cast<const void*>(&RecordedCalls_NewGUIList));
     mono_add_internal_call("VornaTest.RecordedCalls::Bind", reinterpret_cast<const void*>(&RecordedCalls_Bind));
     mono_add_internal_call("VornaTest.RecordedCalls::ObjectAt", reinterpret_cast<const void*>(&RecordedCalls_ObjectAt));
     mono_add_internal_call("VornaTest.RecordedCalls::AddressOf", reinterpret_cast<const void*>(&RecordedCalls_AddressOf));

@@ -18,6 +18,10 @@ namespace VornaTest
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern IntPtr AddressOf(object value);
 
+        // The engine record of a new, empty GUI control-ID list, for an IDList's native pointer.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern IntPtr NewGUIList();
+
         public static string StringAt(IntPtr address)
         {
             return (string)ObjectAt(address);
