@@ -212,13 +212,15 @@ TEST(MonoManager, TheCommonTableHoldsTheEngineClassesAndLeavesStrippedOnesNull)
                        CommonScriptingClasses::kCheckIsEditorScript, CommonScriptingClasses::kExtractStackTrace,
                        CommonScriptingClasses::kExtractStringFromExceptionInternal, CommonScriptingClasses::kPostprocessStacktrace,
                        CommonScriptingClasses::kCallLogCallback, CommonScriptingClasses::kInternalGetKeyboardControl,
-                       CommonScriptingClasses::kInternalSetKeyboardControl })
+                       CommonScriptingClasses::kInternalSetKeyboardControl, CommonScriptingClasses::kSetBeginGUIArguments,
+                       CommonScriptingClasses::kBeginGUI, CommonScriptingClasses::kEndGUI, CommonScriptingClasses::kBeginWindows,
+                       CommonScriptingClasses::kEndWindows, CommonScriptingClasses::kClearCachedLayouts })
         EXPECT_NE(nullptr, common.GetMethod(index)) << index;
     MonoClass* www = common.GetClass(CommonScriptingClasses::kWWW);
     ASSERT_NE(nullptr, www);
     EXPECT_STREQ("WWW", mono_class_get_name(www));
     for (int index : { CommonScriptingClasses::kRaycastHit, CommonScriptingClasses::kCullAllTerrains,
-                       CommonScriptingClasses::kBeginGUI, CommonScriptingClasses::kGameCenterPlatform })
+                       CommonScriptingClasses::kGameCenterPlatform })
         EXPECT_EQ(nullptr, common.entries[index]) << index;
     EXPECT_EQ(nullptr, common.entries[36]);
 }
