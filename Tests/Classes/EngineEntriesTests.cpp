@@ -244,6 +244,27 @@ void RunClearAndCaptureScenario(const std::string& folder)
     RunPlayerScenario();
 }
 
+// A finger down on the sample menu's button after frame 3 and up after frame 5, at the given
+// point (window points, y down).
+void RunMenuTapScenario(const std::string& folder, float upX, float upY)
+{
+    StartScenario(folder);
+    static CGPoint s_Up;
+    s_Up = CGPointMake(upX, upY);
+    s_AfterFrame = [](int frame) {
+        if (frame == 3)
+            PostTouchEvent({{1, UITouchPhaseBegan, CGPointMake(70, 56)}});
+        else if (frame == 5)
+            PostTouchEvent({{1, UITouchPhaseEnded, s_Up}});
+        else if (frame == 8)
+        {
+            printf("menu tap done\n");
+            s_QuitBeforeNextFrame = true;
+        }
+    };
+    RunPlayerScenario();
+}
+
 // The death test's child runs the test body again: it takes the parent's folder.
 class ScenarioFolder
 {
@@ -346,4 +367,22 @@ TEST(EngineEntries, AClearBeforeThePresentIsWhatTheCaptureShows)
         ++at;
     }
     EXPECT_EQ(2, pixels);
+}
+
+TEST(EngineEntries, ATapOnTheSampleMenusButtonCountsOncePressedOnItAndReleasedOutsideNothing)
+{
+    {
+        ScenarioFolder folder;
+        EXPECT_EXIT(RunMenuTapScenario(folder.Path(), 70, 56), testing::ExitedWithCode(0), "");
+        const std::string out = folder.Output();
+        EXPECT_TRUE(playertest::HasLinesInOrder(out, {"SampleLogger: Start", "SampleMenu: pressed 1", "menu tap done"})) << out;
+        EXPECT_EQ(std::string::npos, out.find("SampleMenu: pressed 2"));
+    }
+    {
+        ScenarioFolder folder;
+        EXPECT_EXIT(RunMenuTapScenario(folder.Path(), 300, 400), testing::ExitedWithCode(0), "");
+        const std::string out = folder.Output();
+        EXPECT_TRUE(playertest::HasLinesInOrder(out, {"SampleLogger: Start", "menu tap done"})) << out;
+        EXPECT_EQ(std::string::npos, out.find("SampleMenu: pressed"));
+    }
 }

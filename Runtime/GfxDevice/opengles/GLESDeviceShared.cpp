@@ -63,7 +63,10 @@ void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)
 void ApplyTextureParamsGLES(unsigned target, int filter, int wrap, int anisoLevel, bool hasMipMap)
 {
     if (gGraphicsCaps.hasAnisoFilter)
-        gGL.glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(anisoLevel, gGraphicsCaps.maxAnisoLevel));
+    {
+        // GL refuses a level below 1; textures made without one ask for 0.
+        gGL.glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::max(1, std::min(anisoLevel, gGraphicsCaps.maxAnisoLevel)));
+    }
     const GLint wrapMode = wrap == 1 ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     gGL.glTexParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
     gGL.glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);

@@ -48,6 +48,8 @@ namespace VornaEngineGUICoreTests
         public static readonly List<string> Calls = new List<string>();
         public static GUISkin skin;
         public static bool touches;
+        // Draws are not recorded while set.
+        public static bool quiet;
 
         [return: MarshalAs(UnmanagedType.U1)]
         delegate bool CompareCall(IntPtr x, IntPtr y);
@@ -94,8 +96,12 @@ namespace VornaEngineGUICoreTests
 
         [RecordedCall("VornaEngine.GUIStyle::Internal_Draw")]
         static readonly StyleDrawCall StyleDraw = (ref DrawArguments a, IntPtr text, bool hover, bool active, bool on, bool focus) =>
+        {
+            if (quiet)
+                return;
             Calls.Add("Draw " + a.position.x + " " + a.position.y + " " + a.position.width + " " + a.position.height
                       + (active ? " active" : "") + (on ? " on" : ""));
+        };
 
         static GUISkin s_Default;
 
