@@ -5,7 +5,7 @@ namespace VornaEngine
 {
     // The editing state behind one text control: cursor and selection, undo backup, scrolling,
     // the editing operations, the default key map and the mouse operations.
-    public partial class TextEditor
+    public partial class TextEditor : IKeyboardFocusReceiver
     {
         public enum DblClickSnapping : byte
         {

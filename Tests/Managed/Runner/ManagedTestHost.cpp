@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UIKit/NSRunLoop.h"
+#include "Platform/UIKit/UIKitTestControl.h"
+#include "Platform/UIKit/UITextInput.h"
+#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIEventManager.h"
@@ -44,8 +48,49 @@ void* RecordedCalls_NewGUIList()
     return new IDListRecord { new IDList(), 0 };
 }
 
+void DeliverPosted()
+{
+    while (NSRunLoop::mainRunLoop().runInMode(kCFRunLoopDefaultMode, 0, true) == kCFRunLoopRunHandledSource)
+    {
+    }
+}
+
+void KeyboardControl_Type(MonoString* text)
+{
+    char* utf8 = mono_string_to_utf8(text);
+    PostKeyboardText(utf8);
+    mono_free(utf8);
+    DeliverPosted();
+}
+
+void KeyboardControl_Return()
+{
+    PostKeyboardReturn();
+    DeliverPosted();
+}
+
+MonoString* KeyboardControl_Settings()
+{
+    const UITextInputView* input = dynamic_cast<const UITextInputView*>(CurrentFirstResponder());
+    std::string settings;
+    if (input)
+        settings = "type " + std::to_string(input->keyboardType()) + ", autocorrection " +
+                   std::to_string(input->autocorrectionType()) + ", secure " + std::to_string(input->isSecureTextEntry());
+    return mono_string_new(mono_domain_get(), settings.c_str());
+}
+
+void KeyboardControl_Reset()
+{
+    DestroyKeyboardDelegateForTests();
+    ResetUIKitForTests();
+}
+
 void RegisterRecordedCalls()
 {
+    mono_add_internal_call("VornaTest.KeyboardControl::Type", reinterpret_cast<const void*>(&KeyboardControl_Type));
+    mono_add_internal_call("VornaTest.KeyboardControl::Return", reinterpret_cast<const void*>(&KeyboardControl_Return));
+    mono_add_internal_call("VornaTest.KeyboardControl::Settings", reinterpret_cast<const void*>(&KeyboardControl_Settings));
+    mono_add_internal_call("VornaTest.KeyboardControl::Reset", reinterpret_cast<const void*>(&KeyboardControl_Reset));
     mono_add_internal_call("VornaTest.RecordedCalls::NewGUIList", reinterpret_cast<const void*>(&RecordedCalls_NewGUIList));
     mono_add_internal_call("VornaTest.RecordedCalls::Bind", reinterpret_cast<const void*>(&RecordedCalls_Bind));
     mono_add_internal_call("VornaTest.RecordedCalls::ObjectAt", reinterpret_cast<const void*>(&RecordedCalls_ObjectAt));
