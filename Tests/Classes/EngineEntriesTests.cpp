@@ -265,6 +265,72 @@ void RunMenuTapScenario(const std::string& folder, float upX, float upY)
     RunPlayerScenario();
 }
 
+// Bright pixels of the captured screen inside a rectangle given in window points, y down.
+int BrightPixelsIn(int x0, int y0, int x1, int y1)
+{
+    std::vector<unsigned char> rgba;
+    int width = 0, height = 0;
+    if (!ReadScreenSurfacePixels(&rgba, &width, &height))
+        FailScenario("no capture");
+    int count = 0;
+    for (int y = y0; y < y1 && y < height; ++y)
+        for (int x = x0; x < x1 && x < width; ++x)
+        {
+            const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 4;
+            if (rgba[at] > 200 && rgba[at + 1] > 200 && rgba[at + 2] > 200)
+                ++count;
+        }
+    return count;
+}
+
+// The sample form: a tap on its text field, text typed on the keyboard stand-in and the return
+// key; a tap on the toggle; the window dragged by 30, 30 points.
+void RunFormScenario(const std::string& folder)
+{
+    StartScenario(folder);
+    s_AfterFrame = [](int frame) {
+        switch (frame)
+        {
+        case 3:
+            printf("field text pixels before %d\n", BrightPixelsIn(66, 342, 158, 366));
+            PostTouchEvent({{1, UITouchPhaseBegan, CGPointMake(60, 354)}});
+            break;
+        case 4:
+            PostTouchEvent({{1, UITouchPhaseEnded, CGPointMake(60, 354)}});
+            break;
+        case 6:
+            PostKeyboardText(" rocks");
+            break;
+        case 9:
+            PostKeyboardReturn();
+            break;
+        case 11:
+            printf("field text pixels after %d\n", BrightPixelsIn(66, 342, 158, 366));
+            PostTouchEvent({{2, UITouchPhaseBegan, CGPointMake(60, 424)}});
+            break;
+        case 12:
+            PostTouchEvent({{2, UITouchPhaseEnded, CGPointMake(60, 424)}});
+            break;
+        case 14:
+            PostTouchEvent({{3, UITouchPhaseBegan, CGPointMake(200, 390)}});
+            break;
+        case 15:
+            PostTouchEvent({{3, UITouchPhaseMoved, CGPointMake(230, 420)}});
+            break;
+        case 16:
+            PostTouchEvent({{3, UITouchPhaseEnded, CGPointMake(230, 420)}});
+            break;
+        case 19:
+            printf("form done\n");
+            s_QuitBeforeNextFrame = true;
+            break;
+        default:
+            break;
+        }
+    };
+    RunPlayerScenario();
+}
+
 // The death test's child runs the test body again: it takes the parent's folder.
 class ScenarioFolder
 {
@@ -385,4 +451,23 @@ TEST(EngineEntries, ATapOnTheSampleMenusButtonCountsOncePressedOnItAndReleasedOu
         EXPECT_TRUE(playertest::HasLinesInOrder(out, {"SampleLogger: Start", "menu tap done"})) << out;
         EXPECT_EQ(std::string::npos, out.find("SampleMenu: pressed"));
     }
+}
+
+TEST(EngineEntries, TheSampleFormTakesTypedTextATogglesTapAndAWindowDrag)
+{
+    ScenarioFolder folder;
+    EXPECT_EXIT(RunFormScenario(folder.Path()), testing::ExitedWithCode(0), "");
+    const std::string out = folder.Output();
+    EXPECT_TRUE(playertest::HasLinesInOrder(out, {"SampleLogger: Start", "SampleForm: field Vorna rocks",
+                                                  "SampleForm: field done Vorna rocks", "SampleForm: sound on",
+                                                  "SampleForm: window at 200 370", "form done"}))
+        << out;
+    const size_t done = out.find("SampleForm: field done");
+    EXPECT_EQ(std::string::npos, out.find("SampleForm: field done", done + 1)) << out;
+    EXPECT_EQ(std::string::npos, out.find("SampleForm: sound off")) << out;
+    int before = -1, after = -1;
+    sscanf(out.c_str() + out.find("field text pixels before"), "field text pixels before %d", &before);
+    sscanf(out.c_str() + out.find("field text pixels after"), "field text pixels after %d", &after);
+    EXPECT_EQ(0, before) << out;
+    EXPECT_GT(after, 20) << out;
 }
