@@ -19,8 +19,10 @@
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Math/ColorSpace.h"
@@ -1101,14 +1103,58 @@ bool Camera::RenderToCubemap(RenderTexture* cube, int faceMask)
     }
     if (!RenderTexture::IsEnabled() || !gGraphicsCaps.hasRenderToCubemap)
         return false;
+    return RenderCubeFaces(cube, faceMask, 0);
+}
 
+bool Camera::RenderToCubemap(Cubemap* cubemap, int faceMask)
+{
+    if (cubemap == NULL)
+    {
+        LogMessageString("Cubemap is null", 0, __FILE__, __LINE__, kError, GetInstanceID());
+        return false;
+    }
+    const int format = cubemap->GetTextureFormat();
+    if (format != kTexFormatARGB32 && format != kTexFormatRGB24)
+    {
+        LogMessageString("Unsupported cubemap format - needs to be ARGB32 or RGB24", 0, __FILE__, __LINE__, kError, GetInstanceID());
+        return false;
+    }
+    if (!RenderTexture::IsEnabled())
+        return false;
+    Renderer::ProcessChangedTransforms();
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    const int size = cubemap->GetDataWidth();
+    RenderTexture* temporary =
+        pool != NULL ? pool->GetTempBuffer(size, size, kDepthFormat24, kRTFormatARGB32, false, true, RenderBufferManager::kColorSpaceFollowActive)
+                     : NULL;
+    if (temporary == NULL)
+    {
+        LogMessageString("Error while rendering to cubemap - failed to get temporary render texture", 0, __FILE__, __LINE__, kError,
+                         GetInstanceID());
+        return false;
+    }
+    const SInt32 cubemapID = cubemap->GetInstanceID();
+    const SInt32 temporaryID = temporary->GetInstanceID();
+    const bool alive = RenderCubeFaces(temporary, faceMask, cubemapID);
+    // Scripts run while the faces render and may destroy the textures.
+    if (RenderTexture* still = CastByClassID<RenderTexture>(Object::InstanceIDToObjectThreadSafe(temporaryID)))
+        pool->ReleaseTempBuffer(still);
+    cubemap = CastByClassID<Cubemap>(Object::InstanceIDToObjectThreadSafe(cubemapID));
+    if (cubemap != NULL)
+        cubemap->UpdateImageDataWithMips();
+    return alive;
+}
+
+bool Camera::RenderCubeFaces(RenderTexture* target, int faceMask, SInt32 cubemapID)
+{
     GfxDevice& device = GetGfxDevice();
     SaveRenderState();
     RenderManager* manager = GetRenderManagerPtr();
     if (manager)
         manager->SetCurrentCamera(this);
     const SInt32 oldTarget = m_TargetTexture.instanceID;
-    m_TargetTexture.instanceID = cube->GetInstanceID();
+    const SInt32 targetID = target->GetInstanceID();
+    m_TargetTexture.instanceID = targetID;
     const float fov = m_FieldOfView;
     const float aspect = m_Aspect;
     const UInt8 implicitAspect = m_ImplicitAspect;
@@ -1126,8 +1172,11 @@ bool Camera::RenderToCubemap(RenderTexture* cube, int faceMask)
     {
         if (!(faceMask & (1 << face)))
             continue;
+        target = CastByClassID<RenderTexture>(Object::InstanceIDToObjectThreadSafe(targetID));
+        if (target == NULL)
+            break;
         m_CubemapFace = face;
-        RenderTexture::SetActive(cube, face);
+        RenderTexture::SetActive(target, target->IsCubemap() ? face : -1);
         device.SetUserBackfaceMode(true);
         Matrix4x4f basis = Matrix4x4f::identity;
         for (int row = 0; row < 3; ++row)
@@ -1141,6 +1190,15 @@ bool Camera::RenderToCubemap(RenderTexture* cube, int faceMask)
         {
             device.SetUserBackfaceMode(false);
             return false;
+        }
+        if (cubemapID != 0)
+        {
+            Cubemap* cubemap = CastByClassID<Cubemap>(Object::InstanceIDToObjectThreadSafe(cubemapID));
+            target = CastByClassID<RenderTexture>(Object::InstanceIDToObjectThreadSafe(targetID));
+            if (cubemap == NULL || target == NULL)
+                break;
+            RenderTexture::SetActive(target);
+            cubemap->ReadPixels(face, 0, 0, target->GetWidth(), target->GetHeight(), 0, 0, false, false);
         }
     }
     ResetWorldToCameraMatrix();

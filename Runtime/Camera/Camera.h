@@ -12,6 +12,7 @@
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector3.h"
 
+class Cubemap;
 class Culler;
 class RenderLoop;
 class RenderTexture;
@@ -199,6 +200,9 @@ public:
     // Each face of the mask rendered into the cube render texture; false for a texture that is
     // not a cube or a device without cube render textures.
     bool RenderToCubemap(RenderTexture* cube, int faceMask);
+    // Each face of the mask rendered into a temporary texture and read into that face of the
+    // ARGB32 or RGB24 cubemap, which is then uploaded with mipmaps.
+    bool RenderToCubemap(Cubemap* cubemap, int faceMask);
     void ClearWithSkybox(UInt32 clearFlags, const Rectf& rect, const ColorRGBAf& color, bool hasSkybox, float depth, int stencil);
     void RenderSkybox();
     void DoClear();
@@ -218,6 +222,9 @@ public:
     void RestoreRenderState();
 
 private:
+    // The faces of the mask into the target (its own faces for a cube render texture), each
+    // read into the cubemap of that ID when one is given; false when the camera was destroyed.
+    bool RenderCubeFaces(RenderTexture* target, int faceMask, SInt32 cubemapID);
     void MarkProjectionDirty() { m_DirtyProjectionMatrix = 1; m_DirtyWorldToClipMatrix = 1; }
     void MarkViewDirty() { m_DirtyWorldToCameraMatrix = 1; m_DirtyWorldToClipMatrix = 1; }
     void ConvertLegacyClearFlags();

@@ -29,11 +29,41 @@ void Cubemap::UploadTexture(bool)
     if (!gGraphicsCaps.hasCubeMaps)
         return;
     if (GetGLWidth() != GetGLHeight() || m_ImageCount != 6)
+    {
         AssertString("GetGLWidth() != GetGLHeight() || m_ImageCount != 6");
+        // Six faces of a shorter buffer would be read past its end.
+        if (m_ImageCount != 6)
+            return;
+    }
     GetGfxDevice().UploadTextureCube(m_TexID, m_ImageData, m_CompleteImageSize, GetGLWidth(), m_TextureFormat, CountUploadMipmaps());
     m_TextureSettings.m_WrapMode = kTexWrapClamp;
     ApplySettings();
     m_TextureUploaded = true;
+}
+
+int Cubemap::FaceLevelSize(int mip) const
+{
+    return GetMipWidth(mip);
+}
+
+bool Cubemap::GetFacePixels(int face, int mip, ColorRGBAf* destination) const
+{
+    const int size = FaceLevelSize(mip);
+    return GetPixels(0, 0, size, size, mip, destination, face);
+}
+
+bool Cubemap::SetFacePixels(const ColorRGBAf* colors, int colorCount, int face, int mip)
+{
+    const int size = FaceLevelSize(mip);
+    return SetPixels(0, 0, size, size, colors, colorCount, mip, face);
+}
+
+void Cubemap::ApplyFaces(bool updateMipmaps)
+{
+    if (updateMipmaps)
+        UpdateImageDataWithMips();
+    else
+        UpdateImageData();
 }
 
 IMPLEMENT_CLASS(Cubemap)

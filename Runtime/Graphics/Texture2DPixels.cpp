@@ -50,14 +50,15 @@ bool Texture2D::HasDataLevel(int mip) const
     return mip >= 0 && mip < CountDataMipmaps() && m_Width > 0 && m_Height > 0;
 }
 
+// Levels outside the chain (script arguments) give the nearest end of it.
 int Texture2D::GetMipWidth(int mip) const
 {
-    return std::max(m_Width >> mip, 1);
+    return mip <= 0 ? m_Width : std::max(m_Width >> std::min(mip, 31), 1);
 }
 
 int Texture2D::GetMipHeight(int mip) const
 {
-    return std::max(m_Height >> mip, 1);
+    return mip <= 0 ? m_Height : std::max(m_Height >> std::min(mip, 31), 1);
 }
 
 bool Texture2D::CheckReadable() const

@@ -7,9 +7,13 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/Math/Color.h"
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Runtime/Shaders/GrabTextures.h"
 #include "Runtime/Shaders/Material.h"
@@ -154,6 +158,68 @@ TEST_F(CameraRenderTextureTest, RenderToCubemapWantsACubeAndRendersEveryFaceOfTh
     // Face 1 of the cube holds the clear colour.
     RenderTexture::SetActive(cube, 1);
     ExpectPixelNear(ReadPixelRGBA(16, 16), 255, 255, 0, 255, 0);
+}
+
+TEST_F(CameraRenderTextureTest, RenderToCubemapTextureReadsEachWallIntoItsFace)
+{
+    // Skybox passes are the walls ahead (+Z), behind, +X, -X, above and below.
+    const char* const kSixWalls =
+        "Shader \"Test/SixWalls\" { SubShader { Cull Off ZWrite Off "
+        "Pass { Color (1,0,0,1) } Pass { Color (0,1,0,1) } Pass { Color (0,0,1,1) } "
+        "Pass { Color (1,1,0,1) } Pass { Color (0,1,1,1) } Pass { Color (1,0,1,1) } } }";
+    m_Settings->SetSkyboxMaterial(MakeMaterial(MakeShader(kSixWalls)));
+    Camera* camera = MakeCamera("Probe");
+    auto makeCube = [&](int format) {
+        Cubemap* cube = static_cast<Cubemap*>(Track(Object::CreateObjectByClassID(Cubemap::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
+        EXPECT_TRUE(cube->InitTexture(64, 64, format, Texture2D::kMipMapFlag, 6));
+        return cube;
+    };
+    // Faces +X, -X, +Y, -Y, +Z, -Z see these walls, as (r, g, b).
+    const int walls[6][3] = { { 0, 0, 255 }, { 255, 255, 0 }, { 0, 255, 255 }, { 255, 0, 255 }, { 255, 0, 0 }, { 0, 255, 0 } };
+    auto expectFace = [&](Cubemap* cube, int face, int r, int g, int b, int a) {
+        for (int mip : { 0, 6 })
+        {
+            std::vector<ColorRGBAf> pixels((size_t)cube->FaceLevelSize(mip) * cube->FaceLevelSize(mip));
+            ASSERT_TRUE(cube->GetFacePixels(face, mip, pixels.data()));
+            const ColorRGBA32 c = ColorRGBA32(pixels[pixels.size() / 2]);
+            EXPECT_NEAR(r, c.r, 1) << "face " << face << " mip " << mip;
+            EXPECT_NEAR(g, c.g, 1) << "face " << face << " mip " << mip;
+            EXPECT_NEAR(b, c.b, 1) << "face " << face << " mip " << mip;
+            EXPECT_NEAR(a, c.a, 1) << "face " << face << " mip " << mip;
+        }
+    };
+
+    Cubemap* cube = makeCube(kTexFormatARGB32);
+    EXPECT_TRUE(camera->RenderToCubemap(cube, 0));
+    for (int face = 0; face < 6; ++face)
+        expectFace(cube, face, 0, 0, 0, 0);
+
+    const float fov = camera->GetFov();
+    EXPECT_TRUE(camera->RenderToCubemap(cube, (1 << 0) | (1 << 5)));
+    expectFace(cube, 0, walls[0][0], walls[0][1], walls[0][2], 255);
+    expectFace(cube, 5, walls[5][0], walls[5][1], walls[5][2], 255);
+    for (int face = 1; face < 5; ++face)
+        expectFace(cube, face, 0, 0, 0, 0);
+
+    EXPECT_TRUE(camera->RenderToCubemap(cube, 63));
+    for (int face = 0; face < 6; ++face)
+        expectFace(cube, face, walls[face][0], walls[face][1], walls[face][2], 255);
+    EXPECT_TRUE(cube->IsUploaded());
+    EXPECT_FLOAT_EQ(fov, camera->GetFov());
+    EXPECT_EQ(0, camera->GetTargetTextureInstanceID());
+    EXPECT_EQ(nullptr, RenderTexture::GetActive());
+    EXPECT_EQ(0u, GetRenderBufferManager().GetTakenCount());
+    EXPECT_TRUE(Logged().empty()) << Logged().front();
+
+    // An RGB24 cube takes the walls without alpha.
+    Cubemap* rgb = makeCube(kTexFormatRGB24);
+    EXPECT_TRUE(camera->RenderToCubemap(rgb, 1 << 2));
+    expectFace(rgb, 2, walls[2][0], walls[2][1], walls[2][2], 255);
+
+    Logged().clear();
+    EXPECT_FALSE(camera->RenderToCubemap(static_cast<Cubemap*>(nullptr), 63));
+    EXPECT_FALSE(camera->RenderToCubemap(makeCube(kTexFormatRGBA32), 63));
+    EXPECT_EQ((std::vector<std::string>{ "Cubemap is null", "Unsupported cubemap format - needs to be ARGB32 or RGB24" }), Logged());
 }
 
 TEST_F(CameraRenderTextureTest, DepthTextureModeOnePublishesADepthTextureOfTheCameraSize)

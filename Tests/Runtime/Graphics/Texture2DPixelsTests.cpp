@@ -285,3 +285,77 @@ TEST_F(Texture2DPixelsTest, ReadPixelsRefusals)
     EXPECT_EQ(std::vector<std::string>{ "ReadPixels was called to read pixels from system frame buffer, while not inside drawing frame." }, Messages());
     EXPECT_EQ(1u, m_Device.reads.size());
 }
+
+TEST_F(Texture2DPixelsTest, CubemapFacesAreImagesReadAndWrittenAWholeLevelAtATime)
+{
+    ScopedObject<Cubemap> holder;
+    Cubemap& cube = *holder.get();
+    ASSERT_TRUE(cube.InitTexture(64, 64, kTexFormatARGB32, Texture2D::kMipMapFlag, 6));
+    EXPECT_EQ(8, cube.FaceLevelSize(3));
+    EXPECT_EQ(1, cube.FaceLevelSize(9));
+    EXPECT_EQ(1, cube.FaceLevelSize(1000));
+
+    // Face 1, mip 3 is 8 x 8; the other faces keep their zeros.
+    const ColorRGBAf teal(0, 128.0f / 255.0f, 1, 1);
+    std::vector<ColorRGBAf> written(64, teal);
+    ASSERT_TRUE(cube.SetFacePixels(written.data(), 64, 1, 3));
+    std::vector<ColorRGBAf> read(64, ColorRGBAf(9, 9, 9, 9));
+    ASSERT_TRUE(cube.GetFacePixels(1, 3, read.data()));
+    for (const ColorRGBAf& c : read)
+        ASSERT_TRUE(SameColor(teal, c));
+    ASSERT_TRUE(cube.GetFacePixels(0, 3, read.data()));
+    EXPECT_TRUE(SameColor(ColorRGBAf(0, 0, 0, 0), read[0]));
+
+    // A face is the image of the pixel calls; a cube read by scripts is not refused for not being
+    // readable while it holds its pixels.
+    cube.SetIsReadable(false);
+    cube.SetPixel(5, 3, 2, ColorRGBAf(1, 0, 0, 1));
+    std::vector<ColorRGBAf> face(64 * 64);
+    ASSERT_TRUE(cube.GetFacePixels(5, 0, face.data()));
+    EXPECT_TRUE(SameColor(ColorRGBAf(1, 0, 0, 1), face[2 * 64 + 3]));
+    EXPECT_TRUE(SameColor(ColorRGBAf(1, 0, 0, 1), cube.GetPixel(5, 3, 2)));
+    EXPECT_TRUE(Messages().empty());
+
+    struct Case
+    {
+        std::function<bool()> call;
+        const char* message;
+    } cases[] = {
+        { [&] { return cube.GetFacePixels(0, 7, read.data()); }, "Invalid mip level" },
+        { [&] { return cube.GetFacePixels(0, -1, face.data()); }, "Invalid mip level" },
+        { [&] { return cube.GetFacePixels(6, 0, face.data()); }, "Invalid mip level" },
+        { [&] { return cube.SetFacePixels(written.data(), 63, 1, 3); }, "Array size must be at least width*height" },
+    };
+    for (const Case& c : cases)
+    {
+        ImageLogCapture::Entries().clear();
+        EXPECT_FALSE(c.call());
+        EXPECT_EQ(std::vector<std::string>{ c.message }, Messages());
+    }
+    ImageLogCapture::Entries().clear();
+    EXPECT_TRUE(SameColor(ColorRGBAf(1, 1, 1, 1), cube.GetPixel(6, 0, 0)));
+    EXPECT_EQ(std::vector<std::string>{ "GetPixel called on an undefined image (valid values are 0 - 5" }, Messages());
+}
+
+TEST_F(Texture2DPixelsTest, CubemapApplyUploadsSixFacesWithOrWithoutNewMips)
+{
+    ScopedObject<Cubemap> holder;
+    Cubemap& cube = *holder.get();
+    ASSERT_TRUE(cube.InitTexture(4, 4, kTexFormatARGB32, Texture2D::kMipMapFlag, 6));
+    std::vector<ColorRGBAf> red(16, ColorRGBAf(1, 0, 0, 1));
+    ASSERT_TRUE(cube.SetFacePixels(red.data(), 16, 4, 0));
+
+    // ARGB32 bytes are (a, r, g, b); level 1 of a 4 x 4 face starts 64 bytes in.
+    const size_t face4 = 4 * (size_t)cube.GetCompleteImageSize();
+    cube.ApplyFaces(false);
+    const RecordingTextureDevice::Upload* upload = m_Device.LastUploadOf(cube.GetTextureID());
+    ASSERT_NE(nullptr, upload);
+    EXPECT_EQ(kTexDimCUBE, upload->dimension);
+    EXPECT_EQ((std::vector<int>{ 255, 255, 0, 0 }), PixelAt(upload->data, 4, 1, 1, 4, face4));
+    EXPECT_EQ((std::vector<int>{ 0, 0, 0, 0 }), PixelAt(upload->data, 2, 0, 0, 4, face4 + 64));
+
+    cube.ApplyFaces(true);
+    upload = m_Device.LastUploadOf(cube.GetTextureID());
+    EXPECT_EQ((std::vector<int>{ 255, 255, 0, 0 }), PixelAt(upload->data, 2, 0, 0, 4, face4 + 64));
+    EXPECT_EQ((std::vector<int>{ 0, 0, 0, 0 }), PixelAt(upload->data, 2, 0, 0, 4, face4 - cube.GetCompleteImageSize() + 64));
+}

@@ -422,6 +422,17 @@ TEST_F(Texture2DTest, CubemapAndTexture3DStorageAndUpload)
     EXPECT_EQ(kTexWrapClamp, m_Device.device.LastParamsOf(cube->GetTextureID())->wrap);
     EXPECT_EQ(4, m_Device.device.LastParamsOf(cube->GetTextureID())->dimension);
 
+    // Storage of another image count (a file read from a bundle) is not uploaded as six faces.
+    ImageLogCapture::Entries().clear();
+    m_Device.device.Forget();
+    ScopedObject<Cubemap> short_;
+    ASSERT_TRUE(short_->Texture2D::InitTexture(8, 8, kTexFormatRGBA32, 0, 3));
+    short_->UploadTexture(false);
+    EXPECT_EQ((std::vector<std::string>{ "GetGLWidth() != GetGLHeight() || m_ImageCount != 6" }), m_Log.Messages());
+    EXPECT_EQ(kAssert, ImageLogCapture::Entries()[0].mode);
+    EXPECT_TRUE(m_Device.device.uploads.empty());
+    EXPECT_FALSE(short_->IsUploaded());
+
     ImageLogCapture::Entries().clear();
     ScopedObject<Texture3D> volume;
     EXPECT_FALSE(volume->InitTexture(32, 32, kTexFormatAlpha8, 0, 3));
