@@ -613,6 +613,8 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
             TextureImport::ExpandPNG(pending.fields, DeleteLastPathNameComponent(sourceName), where);
             FontImport::ExpandAtlas(pending.fields, DeleteLastPathNameComponent(sourceName), where);
         }
+        if (pending.className == "Cubemap")
+            TextureImport::ExpandFaces(pending.fields, DeleteLastPathNameComponent(sourceName), where);
         if (pending.className == "Font")
             FontImport::ExpandFont(pending.fields, DeleteLastPathNameComponent(sourceName), where);
         pending.where = where;

@@ -223,18 +223,32 @@ TEST_F(TextureAtlasTest, SeededScriptLikeCallsKeepTexturesSound)
     const std::initializer_list<int> coordinates = { -100000, -10, -1, 0, 1, 3, 7, 8, 63, 64, 100000, 2147483647 };
     const std::initializer_list<int> formats = { kTexFormatARGB32, kTexFormatRGB24, kTexFormatRGBA32, kTexFormatAlpha8, kTexFormatDXT1,
                                                  kTexFormatDXT5, kTexFormatPVRTC_RGB4 };
-    Texture2D* textures[4];
+    // The fifth is a cube map: its faces are images, its storage re-made square or not at all.
+    Texture2D* textures[5];
     for (int i = 0; i < 4; i++)
         textures[i] = Make(8, 8, pick(formats), i % 2 == 0);
+    ScopedObject<Cubemap> cube;
+    ASSERT_TRUE(cube->InitTexture(8, 8, kTexFormatARGB32, Texture2D::kMipMapFlag, 6));
+    textures[4] = cube.get();
     std::vector<ColorRGBAf> colors(256);
     std::vector<ColorRGBA32> colors32(256);
     for (int round = 0; round < rounds; round++)
     {
-        Texture2D& t = *textures[random() % 4];
+        Texture2D& t = *textures[random() % 5];
         const int x = pick(coordinates), y = pick(coordinates), w = pick({ 0, 1, 4, 8, 16, -1, 100000 }),
-                  h = pick({ 0, 1, 4, 8, 16, -1, 100000 }), mip = pick({ -1, 0, 1, 3, 9 });
-        switch (random() % 10)
+                  h = pick({ 0, 1, 4, 8, 16, -1, 100000 }), mip = pick({ -1, 0, 1, 3, 9, 40 });
+        const int face = pick({ -1, 0, 5, 6, 100000 });
+        switch (random() % 14)
         {
+        case 10:
+            // As the script call does: a face level's colours, however the level is named.
+            colors.resize(size_t(cube->FaceLevelSize(mip)) * cube->FaceLevelSize(mip));
+            cube->GetFacePixels(face, mip, colors.data());
+            colors.resize(256);
+            break;
+        case 11: cube->SetFacePixels(colors.data(), pick({ 0, 1, 64, 256 }), face, mip); break;
+        case 12: cube->ApplyFaces(random() % 2 == 0); break;
+        case 13: cube->InitTexture(pick({ 0, 4, 8, 12, -8, 16384 }), pick({ 0, 4, 8 }), pick(formats), random() % 2 == 0 ? Texture2D::kMipMapFlag : 0, 6); break;
         case 0: t.GetPixel(pick({ -1, 0, 1 }), x, y); break;
         case 1: t.GetPixelBilinear(0, float(x) / 7.0f, float(y) / 3.0f); break;
         case 2: t.SetPixel(0, x, y, ColorRGBAf(1.5f, -0.5f, 0.5f, 1)); break;
@@ -252,9 +266,9 @@ TEST_F(TextureAtlasTest, SeededScriptLikeCallsKeepTexturesSound)
         case 8: t.ReadPixels(pick({ -1, 0 }), x, y, w, h, pick({ -5, 0, 4, 70 }), pick({ -5, 0, 4 }), random() % 2 == 0, random() % 2 == 0); break;
         default:
         {
-            Texture2D* sources[3] = { textures[random() % 4], random() % 3 == 0 ? nullptr : textures[random() % 4], textures[random() % 4] };
+            Texture2D* sources[3] = { textures[random() % 5], random() % 3 == 0 ? nullptr : textures[random() % 5], textures[random() % 5] };
             Rectf rects[3];
-            PackTextures(textures[random() % 4], pick({ -1, 0, 8, 64, 4096 }), 3, sources, rects, pick({ 0, 1, 2 }), random() % 2 == 0, false);
+            PackTextures(textures[random() % 5], pick({ -1, 0, 8, 64, 4096 }), 3, sources, rects, pick({ 0, 1, 2 }), random() % 2 == 0, false);
             break;
         }
         }

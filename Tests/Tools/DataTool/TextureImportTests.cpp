@@ -151,3 +151,87 @@ TEST_F(TextureImportTests, BadFilesAndFieldsAreRefusedClearly)
     EXPECT_EQ(0u, cut.find(where + "png: " + m_Folder / "cut.png" + ": ")) << cut;
     EXPECT_EQ("no error", BuildSourcesError(TextureSource(m_Folder / "good.png", 1, true)));
 }
+
+namespace
+{
+Json CubemapSource(const std::vector<std::string>& faces)
+{
+    Json source = Json::parse(R"({"objects": [{"class": "Cubemap", "name": "Cube", "fields": {"m_Name": "Cube", "m_TextureFormat": 4}}]})");
+    source["objects"][0]["fields"]["faces"] = faces;
+    return source;
+}
+} // namespace
+
+TEST_F(TextureImportTests, SixFacesMakeACubemapWithEachFaceTopRowFirst)
+{
+    const char* const names[6] = { "px", "nx", "py", "ny", "pz", "nz" };
+    std::vector<std::string> faces;
+    for (int face = 0; face < 6; face++)
+    {
+        // Top row (face, 100, 200, 255), the rest (face, 0, 0, 255).
+        std::vector<uint8_t> rgba = Flat(16, { uint8_t(face), 0, 0, 255 });
+        for (int x = 0; x < 4; x++)
+            rgba[x * 4 + 1] = 100, rgba[x * 4 + 2] = 200;
+        ASSERT_TRUE(WritePNG(m_Folder / (std::string(names[face]) + ".png"), 4, 4, rgba));
+        faces.push_back(m_Folder / (std::string(names[face]) + ".png"));
+    }
+    std::vector<UInt8> bytes = BuildSources({ CubemapSource(faces) });
+    std::string path = m_Folder / "cube.assets";
+    ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
+    ToolResult dumped = RunTool(m_Folder, "dump cube.assets", m_Folder.Path());
+    ASSERT_EQ(0, dumped.status) << ToolErrorText(m_Folder);
+    Json description = Json::parse(dumped.output);
+    const Json& fields = description["objects"][0]["fields"];
+    EXPECT_EQ(6, fields["m_ImageCount"].get<int>());
+    EXPECT_EQ(4, fields["m_TextureDimension"].get<int>());
+    EXPECT_EQ(64, fields["m_CompleteImageSize"].get<int>());
+    const Json& data = fields["image data"];
+    ASSERT_EQ(6u * 64u, data.size());
+    for (int face = 0; face < 6; face++)
+    {
+        EXPECT_EQ(Json::parse("[" + std::to_string(face) + ", 100, 200, 255]"), Json(data.begin() + face * 64, data.begin() + face * 64 + 4));
+        EXPECT_EQ(Json::parse("[" + std::to_string(face) + ", 0, 0, 255]"), Json(data.begin() + face * 64 + 60, data.begin() + face * 64 + 64));
+    }
+    EXPECT_EQ(bytes, BuildSources({ description }));
+}
+
+TEST_F(TextureImportTests, FacesThatDoNotMakeACubeAreRefusedWithTheFace)
+{
+    ASSERT_TRUE(WritePNG(m_Folder / "four.png", 4, 4, Flat(16, { 1, 2, 3, 4 })));
+    ASSERT_TRUE(WritePNG(m_Folder / "eight.png", 8, 8, Flat(64, { 1, 2, 3, 4 })));
+    ASSERT_TRUE(WritePNG(m_Folder / "wide.png", 4, 2, Flat(8, { 1, 2, 3, 4 })));
+    ASSERT_TRUE(WritePNG(m_Folder / "three.png", 3, 3, Flat(9, { 1, 2, 3, 4 })));
+    ASSERT_TRUE(CreateDirectoryRecursive(m_Folder / "folder.png"));
+    const std::string four = m_Folder / "four.png";
+    auto with = [&](int face, const std::string& path) {
+        std::vector<std::string> faces(6, four);
+        faces[face] = path;
+        return CubemapSource(faces);
+    };
+    Json five = CubemapSource(std::vector<std::string>(5, four));
+    Json number = CubemapSource(std::vector<std::string>(6, four));
+    number["objects"][0]["fields"]["faces"][2] = 7;
+    Json withWidth = CubemapSource(std::vector<std::string>(6, four));
+    withWidth["objects"][0]["fields"]["m_Width"] = 4;
+    const std::string where = "source0: object 0 \"Cube\": ";
+    const std::string expected = where + "faces: expected the paths of six PNG files (+X, -X, +Y, -Y, +Z, -Z)";
+    struct Case
+    {
+        Json source;
+        std::string expected;
+    };
+    const Case cases[] = {
+        { five, expected },
+        { number, expected },
+        { with(3, ""), expected },
+        { with(1, m_Folder / "wide.png"), where + "faces: -X: " + m_Folder / "wide.png" + ": is 4 x 2; a cube face is square with a power-of-two side" },
+        { with(0, m_Folder / "three.png"), where + "faces: +X: " + m_Folder / "three.png" + ": is 3 x 3; a cube face is square with a power-of-two side" },
+        { with(5, m_Folder / "eight.png"), where + "faces: -Z: " + m_Folder / "eight.png" + ": is 8 x 8, face +X is 4 x 4; all faces have one size" },
+        { with(4, m_Folder / "missing.png"), where + "faces: +Z: " + m_Folder / "missing.png" + ": cannot be read" },
+        { with(2, m_Folder / "folder.png"), where + "faces: +Y: " + m_Folder / "folder.png" + ": is a folder, not a PNG file" },
+        { withWidth, where + "m_Width comes from the faces and cannot be given with \"faces\"" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, BuildSourcesError(c.source));
+    EXPECT_EQ("no error", BuildSourcesError(with(0, four)));
+}
