@@ -26,6 +26,8 @@
 #include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/CameraSetup.h"
@@ -388,5 +390,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallRendererHooks();
     InstallCameraHooks();
     InstallGUILayerHooks();
+    InstallFlareHooks();
+    InstallHaloHooks();
     InstallLightRenderLoopHooks();
 }

@@ -1268,6 +1268,8 @@ void Camera::ClearWithSkyboxForScript(bool clearDepth, Camera* camera)
 
 void Camera::RenderFlaresAndScripts()
 {
+    if (GetCameraLayerHooks().renderFlareLayer != NULL)
+        GetCameraLayerHooks().renderFlareLayer(*this);
     if (RenderManager* manager = GetRenderManagerPtr())
         manager->InvokeOnRenderObject();
 }

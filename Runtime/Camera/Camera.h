@@ -294,5 +294,6 @@ int RegisterClass_Camera();
 struct CameraLayerHooks
 {
     void (*renderGUILayer)(Camera& camera);
+    void (*renderFlareLayer)(Camera& camera);
 };
 CameraLayerHooks& GetCameraLayerHooks();

@@ -276,10 +276,12 @@ def framed(x, y, size, fill, edge):
     return edge if x in (0, last) or y in (0, last) else fill
 
 
-# The shaders cameras and image filters find by name: the depth texture and the blit copy.
+# The shaders cameras and image filters find by name: the depth texture, the blit copy, flares and halos.
 def camera_shaders(objects, output):
     for file_id, name, shader_name in [(61, "Camera-DepthTexture.shader", "Hidden/Camera-DepthTexture"),
-                                       (66, "Internal-BlitCopy.shader", "Hidden/BlitCopy")]:
+                                       (66, "Internal-BlitCopy.shader", "Hidden/BlitCopy"),
+                                       (102, "Internal-Flare.shader", "Hidden/Internal-Flare"),
+                                       (105, "Internal-Halo.shader", "Hidden/Internal-Halo")]:
         add_object(objects, file_id, "Shader", name, {"m_Name": shader_name, "m_Script": read_text("Shaders/" + name)})
 
 

@@ -1,4 +1,4 @@
 #pragma once
 
-// GUIElement, GUILayer, GUITexture and GUIText for the class list.
+// The screen overlays for the class list: GUI elements and layer, flares and flare layer, halos.
 void RegisterRenderLayerClasses();

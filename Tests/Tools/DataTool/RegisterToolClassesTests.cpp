@@ -39,7 +39,7 @@ TEST(RegisterToolClasses, ToolKnowsThePlayerClassList)
 TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
 {
     InitializeDataToolTestClasses();
-    for (const char* name : { "Projector", "Renderer", "ParticleAnimator", "Flare", "Halo", "GUIElement", "LightProbeGroup" })
+    for (const char* name : { "Projector", "Renderer", "ParticleAnimator", "WindZone", "Tree", "GUIElement", "LightProbeGroup" })
         EXPECT_EQ(std::string("scene: object 0: \"") + name + "\" is not a class the tool can create", BuildOneObjectError(name));
     EXPECT_EQ("no error", BuildOneObjectError("TextAsset"));
     EXPECT_EQ("no error", BuildOneObjectError("Material"));
@@ -47,6 +47,6 @@ TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
     EXPECT_EQ("no error", BuildOneObjectError("MeshFilter"));
     EXPECT_EQ("no error", BuildOneObjectError("SkinnedMeshRenderer"));
     EXPECT_EQ("no error", BuildOneObjectError("Camera"));
-    for (const char* name : { "GUILayer", "GUIText", "GUITexture" })
+    for (const char* name : { "GUILayer", "GUIText", "GUITexture", "Flare", "LensFlare", "FlareLayer", "Halo", "HaloLayer" })
         EXPECT_EQ("no error", BuildOneObjectError(name));
 }

@@ -1,6 +1,8 @@
 #include "Tests/Runtime/Camera/RenderLayers/RenderLayerTestSupport.h"
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
 #include "Runtime/Camera/RenderLayers/GUITexture.h"
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
@@ -27,6 +29,8 @@ public:
         SetClassRegistrationFunction(Font::GetClassIDStatic(), &RegisterClass_Font, &Font::RegisterClassRecord);
         RegisterRenderLayerClasses();
         InstallGUILayerHooks();
+        InstallFlareHooks();
+        InstallHaloHooks();
     }
 };
 testing::Environment* const s_Environment = testing::AddGlobalTestEnvironment(new RenderLayerEnvironment);

@@ -1,0 +1,22 @@
+Shader "Hidden/Internal-Halo" {
+	SubShader {
+		Tags { "ForceSupported" = "True" }
+		Lighting Off
+		Blend One One
+		Cull Off
+		ZWrite Off
+		Fog { Mode Off }
+		ZTest Always
+		BindChannels {
+			Bind "vertex", vertex
+			Bind "color", color
+			Bind "TexCoord", texcoord
+		}
+		Pass {
+			SetTexture [_HaloFalloff] {
+				constantColor (0, 0, 0, 0)
+				combine primary lerp(texture) constant
+			}
+		}
+	}
+}
