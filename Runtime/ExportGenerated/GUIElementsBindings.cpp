@@ -17,6 +17,7 @@
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
+#include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Shaders/Material.h"
 
@@ -157,7 +158,22 @@ void GUIText_set_font(MonoObject* self, MonoObject* font)
 MonoObject* GUIText_get_material(MonoObject* self)
 {
     GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self);
-    return text != NULL ? ObjectToScriptingObject(text->GetMaterial()) : NULL;
+    if (text == NULL)
+        return NULL;
+    Vorna::Material* material = text->GetMaterial();
+    if (material == NULL)
+    {
+        EngineSetupHooks& hooks = GetEngineSetupHooks();
+        Object* builtin = hooks.getBuiltinResource != NULL ? hooks.getBuiltinResource(Vorna::Material::GetClassIDStatic(), "Font.mat") : NULL;
+        material = CastByClassID<Vorna::Material>(builtin);
+    }
+    if (material == NULL)
+        return NULL;
+    // The text gets its own copy on the first read; later reads return that copy.
+    Vorna::Material* instance = Vorna::Material::InstantiateForRenderer(material, text, true);
+    if (instance != material)
+        text->SetMaterial(instance);
+    return ObjectToScriptingObject(instance);
 }
 
 void GUIText_set_material(MonoObject* self, MonoObject* material)
