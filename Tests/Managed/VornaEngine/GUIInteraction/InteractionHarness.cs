@@ -62,60 +62,11 @@ namespace VornaEngineGUIInteractionTests
             Draws.Add("Draw " + a.position.x + " " + a.position.y + " " + a.position.width + " " + a.position.height + " '"
                       + RecordedCalls.StringAt(text) + "'" + (hover ? " hover" : "") + (active ? " active" : "") + (on ? " on" : ""));
 
-        static GUISkin s_Default;
-
-        public static GUISkin DefaultSkin()
-        {
-            if (s_Default == null)
-            {
-                s_Default = new GUISkin();
-                s_Default.Apply();
-            }
-            return s_Default;
-        }
-
-        public static IDList NewList()
-        {
-            IDList list = new IDList();
-            typeof(IDList).GetField("m_Ptr", BindingFlags.NonPublic | BindingFlags.Instance).SetValue(list, RecordedCalls.NewGUIList());
-            return list;
-        }
-
-        public static Event Make(EventType type, Vector2 mouse)
-        {
-            Event evt = new Event();
-            evt.type = type;
-            evt.mousePosition = mouse;
-            return evt;
-        }
-
-        // One GUI call of a behaviour for one event; returns the event as the call left it.
-        public static Event Run(IDList ids, Event evt, Action onGUI, int useLayout, int instanceID)
-        {
-            GUIUtility.SetBeginGUIArguments(evt, 0, instanceID, useLayout, ids);
-            GUIUtility.BeginGUI();
-            try
-            {
-                onGUI();
-            }
-            catch (Exception e)
-            {
-                if (!GUIUtility.EndGUIFromException(e))
-                {
-                    GUIUtility.insideOnGUI = false;
-                    GUIClip.EndThroughException();
-                    throw;
-                }
-                return evt;
-            }
-            GUIUtility.EndGUI(useLayout, 0, ids);
-            return evt;
-        }
-
-        public static Event Run(IDList ids, EventType type, Vector2 mouse, Action onGUI)
-        {
-            return Run(ids, Make(type, mouse), onGUI, 0, 1);
-        }
+        public static GUISkin DefaultSkin() { return GUICallRunner.DefaultSkin(); }
+        public static IDList NewList() { return GUICallRunner.NewList(); }
+        public static Event Make(EventType type, Vector2 mouse) { return GUICallRunner.Make(type, mouse); }
+        public static Event Run(IDList ids, Event evt, Action onGUI, int useLayout, int instanceID) { return GUICallRunner.Run(ids, evt, onGUI, useLayout, instanceID); }
+        public static Event Run(IDList ids, EventType type, Vector2 mouse, Action onGUI) { return GUICallRunner.Run(ids, type, mouse, onGUI); }
 
         public static void Reset()
         {
