@@ -225,25 +225,8 @@ protected:
         InitializeTestClassRegistry(&RegisterWebCamTestClasses);
         GLES20DeviceTest::SetUp();
     }
-
-    uint32_t TexturePixel(TextureID texture, int x, int y)
-    {
-        GLuint fb = 0;
-        gGL.glGenFramebuffers(1, &fb);
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, fb);
-        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.m_ID, 0);
-        EXPECT_EQ(GLenum(GL_FRAMEBUFFER_COMPLETE), gGL.glCheckFramebufferStatus(GL_FRAMEBUFFER));
-        const uint32_t pixel = ReadPixel(x, y);
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        gGL.glDeleteFramebuffers(1, &fb);
-        return pixel;
-    }
 };
 
-uint32_t RGBA(int r, int g, int b, int a)
-{
-    return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | uint32_t(a) << 24;
-}
 } // namespace
 
 TEST_F(WebCamTextureGLES20Test, CapturedFramesReachThePowerOfTwoDeviceTexture)
@@ -265,11 +248,11 @@ TEST_F(WebCamTextureGLES20Test, CapturedFramesReachThePowerOfTwoDeviceTexture)
     EXPECT_EQ(1024, texture->GetGLWidth());
     EXPECT_EQ(512, texture->GetGLHeight());
     EXPECT_EQ(GLenum(GL_NO_ERROR), gGL.glGetError());
-    EXPECT_EQ(RGBA(0, 0, 255, 255), TexturePixel(texture->GetTextureID(), 0, 0));
-    EXPECT_EQ(RGBA(0, 0, 255, 255), TexturePixel(texture->GetTextureID(), 639, 479));
+    EXPECT_EQ(PackedRGBA(0, 0, 255, 255), TexturePixel(texture->GetTextureID(), 0, 0));
+    EXPECT_EQ(PackedRGBA(0, 0, 255, 255), TexturePixel(texture->GetTextureID(), 639, 479));
     // The border repeats the picture's edge; beyond it stays the initial fill word 255, read as BGRA.
-    EXPECT_EQ(RGBA(0, 0, 255, 255), TexturePixel(texture->GetTextureID(), 640, 480));
-    EXPECT_EQ(RGBA(0, 0, 255, 0), TexturePixel(texture->GetTextureID(), 1023, 511));
+    EXPECT_EQ(PackedRGBA(0, 0, 255, 255), TexturePixel(texture->GetTextureID(), 640, 480));
+    EXPECT_EQ(PackedRGBA(0, 0, 255, 0), TexturePixel(texture->GetTextureID(), 1023, 511));
     const ColorRGBAf pixel = texture->GetPixel(5, 5);
     EXPECT_FLOAT_EQ(1.0f, pixel.b);
     EXPECT_FLOAT_EQ(0.0f, pixel.r);
@@ -281,7 +264,7 @@ TEST_F(WebCamTextureGLES20Test, CapturedFramesReachThePowerOfTwoDeviceTexture)
     });
     EXPECT_FALSE(texture->DidUpdateThisFrame());
     EXPECT_EQ(640, texture->GetDataWidth());
-    EXPECT_EQ(RGBA(0, 0, 255, 255), TexturePixel(texture->GetTextureID(), 10, 10));
+    EXPECT_EQ(PackedRGBA(0, 0, 255, 255), TexturePixel(texture->GetTextureID(), 10, 10));
 
     texture->Stop();
     DestroySingleObject(texture);

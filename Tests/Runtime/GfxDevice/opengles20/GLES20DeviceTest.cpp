@@ -58,3 +58,18 @@ void GLES20DeviceTest::TearDown()
 {
     StopGLES20TestDevice(m_Context, m_Device);
 }
+
+uint32_t GLES20DeviceTest::TexturePixel(TextureID texture, int level, int x, int y)
+{
+    GLint saved = 0;
+    gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved);
+    GLuint fb = 0;
+    gGL.glGenFramebuffers(1, &fb);
+    gGL.glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.m_ID, level);
+    EXPECT_EQ(GLenum(GL_FRAMEBUFFER_COMPLETE), gGL.glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    const uint32_t pixel = ReadPixel(x, y);
+    gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(saved));
+    gGL.glDeleteFramebuffers(1, &fb);
+    return pixel;
+}

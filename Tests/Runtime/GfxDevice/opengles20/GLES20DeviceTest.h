@@ -19,6 +19,12 @@ void StopGLES20TestDevice(std::unique_ptr<GLESTestContext>& context, std::unique
 // A full-screen quad with positions only, drawn through the device's current state.
 void DrawPositionsOnlyQuad(GfxDeviceGLES20& device);
 
+// A pixel as ReadPixel gives it: red in the low byte.
+inline uint32_t PackedRGBA(int r, int g, int b, int a)
+{
+    return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | uint32_t(a) << 24;
+}
+
 // An ES 2.0 device on a fresh Mesa context of the given size, made the global device.
 class GLES20DeviceTest : public testing::Test
 {
@@ -29,6 +35,10 @@ protected:
 
     GfxDeviceGLES20& Device() { return *m_Device; }
     uint32_t ReadPixel(int x, int y) { return ReadPixelRGBA(x, y); }
+    // The texel at (x, y) of a 2D texture's level, read through a framebuffer it is attached to;
+    // the framebuffer bound before is bound again.
+    uint32_t TexturePixel(TextureID texture, int level, int x, int y);
+    uint32_t TexturePixel(TextureID texture, int x, int y) { return TexturePixel(texture, 0, x, y); }
     // Runs the call with standard output captured and returns what it printed.
     template<class F>
     std::string Printed(F call)

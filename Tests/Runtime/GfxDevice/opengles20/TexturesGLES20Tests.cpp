@@ -27,22 +27,6 @@ protected:
         }
         GLES20DeviceTest::TearDown();
     }
-
-    // The texel at (x, y) of a 2D texture's level, read through a framebuffer it is attached to.
-    uint32_t TexturePixel(TextureID texture, int level, int x, int y)
-    {
-        GLint saved = 0;
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved);
-        GLuint fb = 0;
-        gGL.glGenFramebuffers(1, &fb);
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, fb);
-        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.m_ID, level);
-        EXPECT_EQ(GLenum(GL_FRAMEBUFFER_COMPLETE), gGL.glCheckFramebufferStatus(GL_FRAMEBUFFER));
-        const uint32_t pixel = ReadPixel(x, y);
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(saved));
-        gGL.glDeleteFramebuffers(1, &fb);
-        return pixel;
-    }
 };
 }
 
