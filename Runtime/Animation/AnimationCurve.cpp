@@ -159,6 +159,21 @@ float SafeDivide(float a, float b)
     return fabsf(b) > 1e-5f ? a / b : 0.0f;
 }
 
+// The smoothed slope at a key: the slopes towards its two neighbours, weighted by the bias.
+template<class T>
+T BiasedNeighbourSlope(const KeyframeTpl<T>& prev, const KeyframeTpl<T>& key, const KeyframeTpl<T>& next, float bias)
+{
+    typedef CurveValue<T> V;
+    T slope;
+    for (int c = 0; c < V::kCount; ++c)
+    {
+        const float value = V::Get(key.value)[c];
+        V::Get(slope)[c] = SafeDivide(value - V::Get(prev.value)[c], key.time - prev.time) * (bias + 1.0f) * 0.5f +
+                           SafeDivide(V::Get(next.value)[c] - value, next.time - key.time) * (1.0f - bias) * 0.5f;
+    }
+    return slope;
+}
+
 int RoundToInt(float x)
 {
     float y = x + 0.5f;
@@ -498,16 +513,7 @@ void AnimationCurveTpl<T>::SmoothTangents(int index, float bias)
             V::Get(slope)[c] = SafeDivide(V::Get(b.value)[c] - V::Get(a.value)[c], b.time - a.time);
     }
     else
-    {
-        const Keyframe& prev = m_Curve[index - 1];
-        const Keyframe& next = m_Curve[index + 1];
-        for (int c = 0; c < V::kCount; ++c)
-        {
-            const float value = V::Get(key.value)[c];
-            V::Get(slope)[c] = SafeDivide(value - V::Get(prev.value)[c], key.time - prev.time) * (bias + 1.0f) * 0.5f +
-                               SafeDivide(V::Get(next.value)[c] - value, next.time - key.time) * (1.0f - bias) * 0.5f;
-        }
-    }
+        slope = BiasedNeighbourSlope(m_Curve[index - 1], key, m_Curve[index + 1], bias);
     key.inSlope = slope;
     key.outSlope = slope;
     InvalidateCache();
@@ -516,22 +522,13 @@ void AnimationCurveTpl<T>::SmoothTangents(int index, float bias)
 template<class T>
 void AnimationCurveTpl<T>::SmoothTangentsLooped(int index, float bias)
 {
-    typedef CurveValue<T> V;
     const int n = int(m_Curve.size());
     if (n < 2 || index < 0 || index >= n)
         return;
     const int prevIndex = index == 0 ? n - 2 : index - 1;
     const int nextIndex = index == n - 1 ? 1 : index + 1;
     Keyframe& key = m_Curve[index];
-    const Keyframe& prev = m_Curve[prevIndex];
-    const Keyframe& next = m_Curve[nextIndex];
-    T slope;
-    for (int c = 0; c < V::kCount; ++c)
-    {
-        const float value = V::Get(key.value)[c];
-        V::Get(slope)[c] = SafeDivide(value - V::Get(prev.value)[c], key.time - prev.time) * (bias + 1.0f) * 0.5f +
-                           SafeDivide(V::Get(next.value)[c] - value, next.time - key.time) * (1.0f - bias) * 0.5f;
-    }
+    const T slope = BiasedNeighbourSlope(m_Curve[prevIndex], key, m_Curve[nextIndex], bias);
     key.inSlope = slope;
     key.outSlope = slope;
     InvalidateCache();
