@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
@@ -30,6 +34,10 @@ void RegisterAnimationTestClasses()
 {
     RegisterClass_AnimationClip();
     RegisterClass_AnimatedProbe();
+    RegisterClass_Shader();
+    Vorna::RegisterClass_Material();
+    RegisterClass_Renderer();
+    RegisterClass_MeshRenderer();
 }
 
 size_t ReadClip(AnimationClip& clip, const std::vector<UInt8>& bytes, bool& outOfBounds)

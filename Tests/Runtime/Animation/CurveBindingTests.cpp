@@ -3,7 +3,10 @@
 
 #include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestSupport.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
@@ -234,6 +237,66 @@ TEST_F(CurveBindingTest, MaterialAttributesPackKindPropertyAndComponent)
     {
         CurveBinding binding;
         EXPECT_FALSE(BindCurveToComponent(GetBindingTypeTreeCache(), 21, renderer, attribute, binding)) << attribute;
+    }
+}
+
+TEST_F(CurveBindingTest, MaterialStoresGoToTheRenderersOwnInstancesAndMissingIndicesStoreNothing)
+{
+    Vorna::GameObject* body = NewChild(m_Root, "Body", { 4, 23 });
+    Renderer* renderer = static_cast<Renderer*>(body->QueryComponentImplementation(25));
+    ASSERT_NE(nullptr, renderer);
+    Vorna::Material* shared[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        shared[i] = static_cast<Vorna::Material*>(Object::CreateObjectByClassID(21, 0, kMemBaseObject, CreateAndRegister));
+        shared[i]->AwakeAfterLoad(4);
+        shared[i]->SetName(i == 0 ? "Skin" : "Cloth");
+    }
+    renderer->SetMaterialCount(2);
+    renderer->SetMaterial(PPtr<Vorna::Material>(shared[0]), 0);
+    renderer->SetMaterial(PPtr<Vorna::Material>(shared[1]), 1);
+    FastPropertyName color;
+    color.Init("_Color");
+    shared[0]->SetColor(color, ColorRGBAf(0.25f, 0.25f, 0.25f, 0.25f));
+    shared[1]->SetColor(color, ColorRGBAf(0.25f, 0.25f, 0.25f, 0.25f));
+
+    CurveBindingKeySet keys;
+    for (const char* attribute : { "_Color.a", "[1]._Color.r", "[3]._Color.a" })
+        keys.Insert(Key("Body", 21, attribute));
+    CurveBindings bindings;
+    MaterialCurveTargets materials;
+    AnimatedTransforms transforms;
+    int channels = 0;
+    BindAnimationCurves(GetBindingTypeTreeCache(), keys, *TransformOf(m_Root), bindings, materials, transforms, channels);
+    ASSERT_EQ(3u, bindings.size());
+    const size_t materialsBefore = size_t(Object::FindObjectsOfType(21, nullptr, false));
+    keys.ForEach([&](const CurveBindingKey& key) { StoreFloatBinding(bindings[key.bindingIndex], 0.75f, materials); });
+
+    ASSERT_EQ(2, renderer->GetMaterialCount());
+    for (int i = 0; i < 2; ++i)
+    {
+        Vorna::Material* instance = renderer->GetMaterial(i).Resolve();
+        ASSERT_NE(shared[i], instance);
+        EXPECT_EQ(std::string(shared[i]->GetName()) + " (Instance)", instance->GetName());
+        EXPECT_EQ(renderer->GetInstanceID(), instance->GetOwnerInstanceID());
+        EXPECT_EQ(0.25f, shared[i]->GetColor(color).a);
+        EXPECT_EQ(0.25f, shared[i]->GetColor(color).r);
+    }
+    EXPECT_EQ(0.75f, renderer->GetMaterial(0).Resolve()->GetColor(color).a);
+    EXPECT_EQ(0.25f, renderer->GetMaterial(0).Resolve()->GetColor(color).r);
+    EXPECT_EQ(0.75f, renderer->GetMaterial(1).Resolve()->GetColor(color).r);
+    EXPECT_EQ(0.25f, renderer->GetMaterial(1).Resolve()->GetColor(color).a);
+    // Two instances and nothing for the third index.
+    EXPECT_EQ(materialsBefore + 2, size_t(Object::FindObjectsOfType(21, nullptr, false)));
+
+    // Later stores reuse the instances.
+    keys.ForEach([&](const CurveBindingKey& key) { StoreFloatBinding(bindings[key.bindingIndex], 0.5f, materials); });
+    EXPECT_EQ(materialsBefore + 2, size_t(Object::FindObjectsOfType(21, nullptr, false)));
+    EXPECT_EQ(0.5f, renderer->GetMaterial(0).Resolve()->GetColor(color).a);
+    for (int i = 0; i < 2; ++i)
+    {
+        DestroySingleObject(renderer->GetMaterial(i).Resolve());
+        DestroySingleObject(shared[i]);
     }
 }
 } // namespace
