@@ -60,7 +60,18 @@ std::string BehaviourJson(int path, int gameObject)
            ", \"m_Enabled\": 1, \"m_Script\": \"SampleLogger\"}}";
 }
 
-std::string SceneJson()
+// A clip whose one compressed rotation curve holds two identity keys; the patterns below find its
+// packed times ("m_NumItems" 2, "m_Data" 128 12, bit size 6) and values.
+const char* const kClipJson = R"({"class": "AnimationClip", "name": "Walk", "path": 300, "fields": {
+    "m_Name": "Walk", "m_Compressed": true, "m_SampleRate": 30, "m_WrapMode": 2,
+    "m_CompressedRotationCurves": [{"m_Path": "Hips",
+        "m_Times": {"m_NumItems": 2, "m_Data": [128, 12], "m_BitSize": 6},
+        "m_Values": {"m_NumItems": 2, "m_Data": [251, 247, 223, 127, 251, 247, 223, 127]},
+        "m_Slopes": {"m_NumItems": 8, "m_Range": 0, "m_Start": 0, "m_Data": [0, 0, 0, 0, 0, 0], "m_BitSize": 6},
+        "m_PreInfinity": 2, "m_PostInfinity": 1}],
+    "m_Bounds": {"m_Center": {"x": 0, "y": 0, "z": 0}, "m_Extent": {"x": 0, "y": 0, "z": 0}}}})";
+
+std::string SceneJson(const char* extraObject = nullptr)
 {
     std::vector<std::string> objects = {
         "{\"class\": \"MonoScript\", \"name\": \"SampleLogger\", \"path\": 200, \"fields\": {\"m_Name\": \"SampleLogger\", \"m_ClassName\": "
@@ -77,6 +88,8 @@ std::string SceneJson()
         TransformJson(kOtherTransform, kOther, 0, {}),
         BehaviourJson(kOtherBehaviour, kOther),
     };
+    if (extraObject != nullptr)
+        objects.push_back(extraObject);
     std::string text = "{\"objects\": [";
     for (size_t i = 0; i < objects.size(); i++)
         text += (i ? ",\n" : "\n") + objects[i];
@@ -151,8 +164,11 @@ protected:
         ASSERT_TRUE(CreateDirectoryRecursive(m_Bundle / "Data"));
         const std::string managed = TestBuildFolder() + "/Data/Managed";
         ASSERT_EQ(0, std::system(("cp -r " + Quoted(managed) + " " + Quoted(m_Bundle / "Data/Managed")).c_str()));
+        BuildMainData(SceneJson());
+    }
+    void BuildMainData(const std::string& json)
+    {
         const std::string scene = m_Folder / "Scene.json";
-        const std::string json = SceneJson();
         ASSERT_TRUE(WriteBytesToFile(json.data(), json.size(), scene));
         const char* tool = getenv("VORNA_DATA_TOOL");
         const std::string command = Quoted(tool ? tool : "vorna-data") + " build " + Quoted(TestSourceFolder() + "/Samples/mainData/Settings.json") + " " +
@@ -348,6 +364,40 @@ TEST_F(DamagedDataTest, AMainDataThatDoesNotOpenIsNamedWithTheReason)
         EXPECT_NE(std::string::npos, run.err.find("vorna-player: " + MainData() + ": " + test.reason)) << run.err;
         EXPECT_NE(std::string::npos, run.out.find(test.line)) << run.out;
         DeleteFileOrDirectory(MainData());
+    }
+}
+
+// A clip whose packed rotation curve disagrees with itself: the scene still plays, the curve is
+// refused with an error naming it and its clip, and nothing is read outside the record.
+TEST_F(DamagedDataTest, AClipWithADamagedCompressedCurveLoadsWithAnErrorNamingTheCurveAndTheClip)
+{
+    BuildMainData(SceneJson(kClipJson));
+    const Bytes times = { 2, 0, 0, 0, 2, 0, 0, 0, 128, 12, 0, 0, 6 };
+    struct Case
+    {
+        const char* name;
+        Bytes replacement;
+    };
+    const Case cases[] = {
+        { "one time for two values", { 1, 0, 0, 0, 2, 0, 0, 0, 128, 12, 0, 0, 6 } },
+        { "time bit size 40", { 2, 0, 0, 0, 2, 0, 0, 0, 128, 12, 0, 0, 40 } },
+        { "more bits than data", { 2, 0, 0, 0, 2, 0, 0, 0, 128, 12, 0, 0, 9 } },
+    };
+    const char* const message = "The compressed rotation curve \"Hips\" of the animation clip Walk";
+    playertest::PlayerRun good = Run();
+    EXPECT_EQ(0, good.status) << good.out << good.err;
+    EXPECT_EQ(std::string::npos, good.out.find(message)) << good.out;
+    const Bytes undamaged = m_Good;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Bytes damaged = undamaged;
+        ASSERT_TRUE(ReplaceOnce(damaged, times, test.replacement));
+        Write(MainData(), damaged);
+        playertest::PlayerRun run = Run();
+        EXPECT_EQ(0, run.status) << run.out << run.err;
+        EXPECT_NE(std::string::npos, run.out.find(message)) << run.out;
+        EXPECT_NE(std::string::npos, run.out.find("SampleLogger: Start")) << run.out;
     }
 }
 } // namespace
