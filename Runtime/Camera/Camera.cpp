@@ -14,6 +14,7 @@
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Camera/ViewportUtil.h"
+#include "Runtime/Camera/VornaScene.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Geometry/Ray.h"
@@ -321,9 +322,7 @@ void Camera::RemoveFromManager()
 
 void Camera::DeleteIntermediateRenderers()
 {
-    for (size_t i = 0; i < m_IntermediateRenderers.size(); ++i)
-        delete m_IntermediateRenderers[i];
-    m_IntermediateRenderers.resize_uninitialized(0);
+    ClearIntermediateRenderers(m_IntermediateRenderers, 0);
 }
 
 Culler& Camera::GetCuller()
@@ -1360,4 +1359,12 @@ void Camera::RestoreRenderState()
     matrices.view = m_SavedState.matrices[1];
     matrices.projection = m_SavedState.matrices[2];
     LoadDeviceMatrices(matrices);
+}
+
+void AddIntermediateRenderer(IntermediateRenderer* renderer, Camera* camera)
+{
+    if (camera != NULL)
+        camera->GetIntermediateRenderers().push_back(renderer);
+    else
+        Vorna::GetScene().AddIntermediateRenderer(renderer);
 }

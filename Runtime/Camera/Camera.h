@@ -297,3 +297,6 @@ struct CameraLayerHooks
     void (*renderFlareLayer)(Camera& camera);
 };
 CameraLayerHooks& GetCameraLayerHooks();
+
+// Queues a one-frame renderer for the camera, or for every camera without one.
+void AddIntermediateRenderer(IntermediateRenderer* renderer, Camera* camera);

@@ -498,9 +498,7 @@ void Scene::AddAnimation(AnimationCullingEntry& entry)
 
 void Scene::ClearIntermediateRenderers()
 {
-    for (IntermediateRenderer* renderer : m_IntermediateRenderers)
-        delete renderer;
-    m_IntermediateRenderers.clear();
+    ::ClearIntermediateRenderers(m_IntermediateRenderers, 0);
 }
 
 void Scene::SetOcclusionData(const UInt8* bytes, size_t size)

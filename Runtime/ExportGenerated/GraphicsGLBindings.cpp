@@ -1,5 +1,6 @@
 #include "Runtime/ExportGenerated/GraphicsGLBindings.h"
 
+#include <string.h>
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
@@ -18,6 +19,7 @@
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -32,7 +34,35 @@ const ChannelAssigns* GraphicsRememberedChannelsOrLog(int line)
         LogMessage("DrawMesh requires material.SetPass before!", 0, kGraphicsGLBindingsFile, line, kError);
     return channels;
 }
+
+void QueueMeshDraw(const ScriptingMeshDrawRequest& request, const Matrix4x4f& matrix, bool castShadows, bool receiveShadows)
+{
+    Camera* camera = ScriptingWrapperToObject<Camera>(request.camera);
+    Mesh* mesh = ScriptingWrapperToObject<Mesh>(request.mesh);
+    // The material is taken by its instance ID without loading it.
+    PPtr<Vorna::Material> material(GetScriptingWrapperInstanceID(request.material));
+    IntermediateRenderer* renderer =
+        new IntermediateRenderer(matrix, mesh, material, request.layer, castShadows, receiveShadows, request.subMeshIndex);
+    if (const MaterialPropertyBlock* block = ScriptingWrapperToPropertyBlock(request.properties))
+        renderer->SetPropertyBlock(*block);
+    AddIntermediateRenderer(renderer, camera);
+}
 } // namespace
+
+void Graphics_Internal_DrawMeshMatrix(const ScriptingMeshDrawMatrixRequest* request, MonoBoolean castShadows, MonoBoolean receiveShadows)
+{
+    Matrix4x4f matrix;
+    memcpy(matrix.GetPtr(), request->matrix, sizeof(request->matrix));
+    QueueMeshDraw(*request, matrix, castShadows != 0, receiveShadows != 0);
+}
+
+void Graphics_Internal_DrawMeshTR(const ScriptingMeshDrawPoseRequest* request, MonoBoolean castShadows, MonoBoolean receiveShadows)
+{
+    Matrix4x4f matrix;
+    matrix.SetTR(Vector3f(request->position[0], request->position[1], request->position[2]),
+                 Quaternionf(request->rotation[0], request->rotation[1], request->rotation[2], request->rotation[3]));
+    QueueMeshDraw(*request, matrix, castShadows != 0, receiveShadows != 0);
+}
 
 void Graphics_INTERNAL_CALL_Internal_DrawMeshNow1(MonoObject* mesh, const Vector3f* position, const Quaternionf* rotation)
 {

@@ -25,8 +25,31 @@ struct ScriptingTextureDrawRequest
     MonoObject* material;
 };
 
+// Graphics.DrawMesh's argument records, in the managed declaration order: the shared head, then
+// the matrix or the rotation and position.
+struct ScriptingMeshDrawRequest
+{
+    MonoObject* properties;
+    MonoObject* material;
+    MonoObject* mesh;
+    MonoObject* camera;
+    int layer;
+    int subMeshIndex;
+};
+struct ScriptingMeshDrawMatrixRequest : ScriptingMeshDrawRequest
+{
+    float matrix[16];
+};
+struct ScriptingMeshDrawPoseRequest : ScriptingMeshDrawRequest
+{
+    float rotation[4];
+    float position[3];
+};
+
 // Native side of the internal calls of Graphics (the immediate draws and vertex lights) and GL.
 
+void Graphics_Internal_DrawMeshMatrix(const ScriptingMeshDrawMatrixRequest* request, MonoBoolean castShadows, MonoBoolean receiveShadows);
+void Graphics_Internal_DrawMeshTR(const ScriptingMeshDrawPoseRequest* request, MonoBoolean castShadows, MonoBoolean receiveShadows);
 void Graphics_INTERNAL_CALL_Internal_DrawMeshNow1(MonoObject* mesh, const Vector3f* position, const Quaternionf* rotation);
 void Graphics_INTERNAL_CALL_Internal_DrawMeshNow2(MonoObject* mesh, const Matrix4x4f* matrix, int subMeshIndex);
 void Graphics_DrawTexture(ScriptingTextureDrawRequest* request);

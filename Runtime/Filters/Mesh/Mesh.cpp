@@ -57,6 +57,7 @@ Mesh::~Mesh()
     m_VBO = nullptr;
     while (!m_ObjectUsers.empty())
         m_ObjectUsers.front().remove_from_list();
+    m_IntermediateUsers.clear();
 }
 
 void Mesh::NotifyUsers(const MessageIdentifier& message)

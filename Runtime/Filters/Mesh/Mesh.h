@@ -10,6 +10,7 @@
 #include "Runtime/Utilities/LinkedList.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
+class IntermediateRenderer;
 class MessageIdentifier;
 class VBO;
 struct ColorRGBAf;
@@ -146,6 +147,8 @@ public:
     // Users get "OnDidModifyMesh", "OnDidModifyMeshBounds" and "OnDidModifyMeshDelete".
     void AddObjectUser(ListNode<Object>& node) { m_ObjectUsers.push_back(node); }
     void RemoveObjectUser(ListNode<Object>& node) { node.remove_from_list(); }
+    // One-frame renderers drawing this mesh; destruction unlinks them, so they forget the mesh.
+    void AddIntermediateUser(ListNode<IntermediateRenderer>& node) { m_IntermediateUsers.push_back(node); }
 
     // Device buffer.
     VBO* GetUpdatedVBO(uint32_t requestedChannels, uint32_t& missingChannels);
@@ -221,6 +224,7 @@ private:
     AABB m_LocalAABB;
     bool m_CollisionDataDirty;
     UserList m_ObjectUsers;
+    List<ListNode<IntermediateRenderer> > m_IntermediateUsers;
     uint32_t m_PendingSkinJob;
     UInt8 m_HasPendingSkinJob;
     SInt32 m_SourceInstanceID;

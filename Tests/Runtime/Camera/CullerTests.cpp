@@ -174,20 +174,16 @@ TEST_F(CullerTests, FlushAllForgetsVisibility)
 
 TEST_F(CullerTests, IntermediateRenderersAreListedWithoutWillRender)
 {
-    class Drawn : public IntermediateRenderer
-    {
-    public:
-        Drawn(const Vector3f& at, UInt32 layer) : IntermediateRenderer(layer) { m_TransformInfo.localAABB = AABB(at, Vector3f(1, 1, 1)); }
-        void Render(int, const ChannelAssigns&) override {}
-        void UpdateTransformInfo() override { m_TransformInfo.worldAABB = m_TransformInfo.localAABB; }
-        int GetMaterialCount() const override { return 1; }
-        PPtr<Vorna::Material> GetMaterial(int) const override { return PPtr<Vorna::Material>(); }
+    auto drawn = [](const Vector3f& at, int layer) {
+        Matrix4x4f matrix;
+        matrix.SetTranslate(at);
+        return new IntermediateRenderer(matrix, nullptr, AABB(Vector3f::zero, Vector3f(1, 1, 1)), PPtr<Vorna::Material>(), layer, true, true, 0);
     };
-    Scene().AddIntermediateRenderer(new Drawn(Vector3f(0, 0, 10), 0));
-    Scene().AddIntermediateRenderer(new Drawn(Vector3f(0, 0, -10), 0));
+    Scene().AddIntermediateRenderer(drawn(Vector3f(0, 0, 10), 0));
+    Scene().AddIntermediateRenderer(drawn(Vector3f(0, 0, -10), 0));
     IntermediateRenderers cameraOwn;
-    Drawn own(Vector3f(1, 0, 10), 4);
-    cameraOwn.push_back(&own);
+    cameraOwn.push_back(drawn(Vector3f(1, 0, 10), 4));
+    IntermediateRenderer& own = *cameraOwn[0];
 
     VisibleNodes visible;
     Culler culler;
@@ -205,6 +201,8 @@ TEST_F(CullerTests, IntermediateRenderersAreListedWithoutWillRender)
     // Made for one frame: the player loop's end of frame deletes them.
     GetPlayerLoopHooks().sceneEndFrame();
     EXPECT_TRUE(Scene().GetIntermediateRenderers().empty());
+    ClearIntermediateRenderers(cameraOwn);
+    EXPECT_TRUE(cameraOwn.empty());
 }
 
 TEST(LODGroupManager, OnlyThePlaceholderEntry)

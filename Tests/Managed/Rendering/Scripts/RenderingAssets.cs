@@ -17,13 +17,19 @@ public class RenderingAssets : MonoBehaviour
 // Paints the whole view red after the camera rendered, one way for each value of VORNA_RED_QUAD:
 // "1" draws a quad with GL, "render" draws a hidden renderer's quad with Renderer.Render after
 // SetPass, "block" lets the camera draw a quad whose material is white and whose renderer's
-// property block makes it red.
+// property block makes it red, "drawmesh" queues that quad with Graphics.DrawMesh every frame
+// (layer 40, which draws on layer 0, the only one the camera sees; sub-mesh 3 of one, which draws
+// sub-mesh 0) beside a green quad in front whose mesh is destroyed before the frame is drawn, and
+// a hundred far-away draws.
 public class RedQuad : MonoBehaviour
 {
     public Material material;
     public Material tinted;
     readonly string mode = Environment.GetEnvironmentVariable("VORNA_RED_QUAD");
     Renderer hidden;
+    Mesh queued;
+    Mesh small;
+    MaterialPropertyBlock red;
 
     static Mesh Quad(float low, float high, Color colour)
     {
@@ -58,6 +64,26 @@ public class RedQuad : MonoBehaviour
             block.AddColor("_Color", new Color(1, 0, 0, 1));
             shown.SetPropertyBlock(block);
         }
+        else if (mode == "drawmesh")
+        {
+            GetComponent<Camera>().cullingMask = 1;
+            queued = Quad(-20, 20, new Color(1, 1, 1, 1));
+            small = Quad(0, 0.01f, new Color(0, 1, 0, 1));
+            red = new MaterialPropertyBlock();
+            red.AddColor("_Color", new Color(1, 0, 0, 1));
+        }
+    }
+
+    void Update()
+    {
+        if (mode != "drawmesh")
+            return;
+        Graphics.DrawMesh(queued, Matrix4x4.identity, tinted, 40, null, 3, red);
+        Mesh doomed = Quad(-20, 20, new Color(0, 1, 0, 1));
+        Graphics.DrawMesh(doomed, new Vector3(0, 0, -5), Quaternion.identity, material, 0);
+        VornaEngine.Object.DestroyImmediate(doomed);
+        for (int i = 0; i < 100; i++)
+            Graphics.DrawMesh(small, new Vector3(1000 + i, 0, 0), Quaternion.identity, material, 0);
     }
 
     void OnPostRender()
