@@ -402,7 +402,7 @@ TEST(InternalCallReflectionTest, TheRenderingCallsAreDeclaredAndBuiltButTheNamed
                                                    "VornaEngine.WebCamTexture" };
     const std::set<std::string> unbuiltCalls = {
         "VornaEngine.Camera::Internal_RenderToCubemapTexture", "VornaEngine.Light::get_flare", "VornaEngine.Light::set_flare",
-        "VornaEngine.Graphics::Internal_DrawMeshMatrix", "VornaEngine.Graphics::Internal_DrawMeshTR", "VornaEngine.Mesh::CombineMeshes",
+        "VornaEngine.Mesh::CombineMeshes",
         "VornaEngine.LightmapSettings::get_lightProbes", "VornaEngine.LightmapSettings::set_lightProbes",
     };
     std::set<std::string> unbound, expected = unbuiltCalls;

@@ -21,7 +21,7 @@ public class RenderingCallReflectionTests
     };
 
     static readonly string[] Unbuilt = {
-        "Camera::Internal_RenderToCubemapTexture", "Graphics::Internal_DrawMeshMatrix", "Graphics::Internal_DrawMeshTR",
+        "Camera::Internal_RenderToCubemapTexture",
         "LensFlare::INTERNAL_get_color", "LensFlare::INTERNAL_set_color", "LensFlare::get_brightness", "LensFlare::get_flare",
         "LensFlare::set_brightness", "LensFlare::set_flare", "Light::get_flare", "Light::set_flare",
         "LightProbes::INTERNAL_CALL_GetInterpolatedLightProbe", "LightProbes::get_cellCount", "LightProbes::get_coefficients",
