@@ -25,7 +25,7 @@ void AsyncCachedVornaWebStream::Perform()
     m_Folder = cache.GetEntryPath(m_URL, m_Version);
     if (m_Folder.empty())
     {
-        m_Error = "Cannot find cache folder for " + m_URL;
+        m_Error = "Cannot find cache folder for " + URLWithoutUserInformation(m_URL);
         return;
     }
     if (!CachingManager::ReadInfoFile(m_Folder, NULL, &m_Names) || m_Names.empty())

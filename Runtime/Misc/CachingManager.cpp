@@ -15,6 +15,7 @@
 #include "Platform/System/SystemFolders.h"
 #include "Platform/System/UUID.h"
 #include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -262,9 +263,18 @@ std::string CachingManager::GetCacheRoot()
     return caches.empty() ? std::string() : AppendPathName(caches, "VornaCache");
 }
 
+std::string CachingManager::MakeEntryName(const std::string& name, bool appendAbsoluteURL)
+{
+    const PlayerSettings* settings = appendAbsoluteURL ? GetPlayerSettingsPtr() : NULL;
+    return settings != NULL ? name + settings->absoluteURL : name;
+}
+
 std::string CachingManager::GetEntryFolderName(const std::string& url, int version)
 {
-    std::string text = url.substr(0, url.find('?'));
+    // The platform request drops the user information before its stream names the entry, so the
+    // loads from the cache must look for the name without it too.
+    const std::string plain = URLWithoutUserInformation(url);
+    std::string text = plain.substr(0, plain.find('?'));
     if (version != 0)
         text += Format("@%d", version);
     return Sha1HexDigest(text.data(), text.size());

@@ -82,7 +82,11 @@ public:
 
     // Empty when the system has no caches folder.
     static std::string GetCacheRoot();
-    // 40 lower-case hex digits of the URL before any "?", with "@version" unless the version is 0.
+    // The name with the player settings' absolute URL appended when asked for (the page of a
+    // web-hosted player; empty on this platform).
+    static std::string MakeEntryName(const std::string& name, bool appendAbsoluteURL);
+    // 40 lower-case hex digits of the URL before any "?" (without its user information), with
+    // "@version" unless the version is 0.
     static std::string GetEntryFolderName(const std::string& url, int version);
     // <root>/Shared/<entry folder name>; empty without a cache root.
     std::string GetEntryPath(const std::string& url, int version);

@@ -133,7 +133,7 @@ bool WWWCached::IsDone()
                                              "Rebuild the AssetBundle to fix this error."
                                            : "The asset bundle '%s' couldn't be loaded because it references scripts that are not compatible with "
                                              "the currently loaded ones. Rebuild the AssetBundle to fix this error.",
-                              m_URL.c_str()));
+                              URLWithoutUserInformation(m_URL).c_str()));
             }
             else
             {

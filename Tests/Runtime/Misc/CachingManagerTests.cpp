@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/PlatformDependent/CommonWebPlugin/WebStreamTestSupport.h"
+#include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Misc/CacheTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
@@ -47,9 +50,35 @@ TEST(CachingManager, EntryFolderNamesAreTheSha1OfTheURLBeforeItsQueryWithTheVers
         { "http://127.0.0.1:8000/b.vorna?x=1@2", 0, "http://127.0.0.1:8000/b.vorna" },
         { "http://127.0.0.1:8000/b.vorna?x=1", 5, "http://127.0.0.1:8000/b.vorna@5" },
         { "http://127.0.0.1:8000/b.vorna", -3, "http://127.0.0.1:8000/b.vorna@-3" },
+        // The user information never names the entry (the request drops it before caching).
+        { "http://someone:secret@127.0.0.1:8000/b.vorna?x=1", 5, "http://127.0.0.1:8000/b.vorna@5" },
+        { "http://a@b@127.0.0.1:8000/b.vorna", 0, "http://127.0.0.1:8000/b.vorna" },
+        { "http://127.0.0.1:8000/b.vorna?user=x@y", 0, "http://127.0.0.1:8000/b.vorna" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(CachingManager::GetEntryFolderName(c.url, c.version), Sha1SumOf(c.hashed)) << c.url;
+}
+
+void RegisterEntryNameClasses()
+{
+    RegisterClass_PlayerSettings();
+}
+
+TEST(CachingManager, EntryNamesTakeTheAbsoluteURLOnlyWhenAsked)
+{
+    InitializeTestClassRegistry(&RegisterEntryNameClasses);
+    ASSERT_EQ(GetPlayerSettingsPtr(), nullptr);
+    EXPECT_EQ(CachingManager::MakeEntryName("entry", true), "entry") << "no player settings";
+
+    PlayerSettings* settings =
+        static_cast<PlayerSettings*>(Object::CreateObjectByClassID(PlayerSettings::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    SetManager(ManagerTable::kPlayerSettings, settings);
+    EXPECT_EQ(CachingManager::MakeEntryName("entry", true), "entry") << "an empty absolute URL";
+    settings->absoluteURL = "http://127.0.0.1:8000/page.html";
+    EXPECT_EQ(CachingManager::MakeEntryName("entry", true), "entryhttp://127.0.0.1:8000/page.html");
+    EXPECT_EQ(CachingManager::MakeEntryName("entry", false), "entry");
+    SetManager(ManagerTable::kPlayerSettings, NULL);
+    DestroySingleObject(settings);
 }
 
 TEST(CachingManager, TheExpirationDelayIsCappedAndRenewsTheCacheInfo)

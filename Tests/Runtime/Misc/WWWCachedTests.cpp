@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/ObjectDefines.h"
 #include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/AssetBundleUtility.h"
+#include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/CachingManager.h"
 #include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
@@ -28,6 +30,7 @@ namespace
 void RegisterCachedBundleClasses()
 {
     RegisterClass_AssetBundle();
+    RegisterClass_BuildSettings();
 }
 
 void AppendWord(std::vector<UInt8>& bytes, UInt32 value)
@@ -36,8 +39,9 @@ void AppendWord(std::vector<UInt8>& bytes, UInt32 value)
         bytes.push_back(UInt8(value >> (8 * i)));
 }
 
-// A first file with the bundle object (named, nothing in it) and a second file with no objects.
-ContainerFiles CachedBundleFiles(const std::string& first)
+// A first file with the bundle object (named, nothing in it but the class hash when one is given)
+// and a second file with no objects.
+ContainerFiles CachedBundleFiles(const std::string& first, UInt32 bundleClassHash = 0)
 {
     std::vector<UInt8> bundle;
     const std::string name = "cached bundle";
@@ -46,8 +50,14 @@ ContainerFiles CachedBundleFiles(const std::string& first)
     while (bundle.size() % 4 != 0)
         bundle.push_back(0);
     // Preload table, container, main asset (index, size, null reference), script and class lists.
-    for (UInt32 word : { 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u })
+    for (UInt32 word : { 0u, 0u, 0u, 0u, 0u, 0u, 0u })
         AppendWord(bundle, word);
+    AppendWord(bundle, bundleClassHash != 0 ? 1u : 0u);
+    if (bundleClassHash != 0)
+    {
+        AppendWord(bundle, UInt32(AssetBundle::GetClassIDStatic()));
+        AppendWord(bundle, bundleClassHash);
+    }
     SerializedFileObject object;
     object.pathID = 1;
     object.classID = AssetBundle::GetClassIDStatic();
@@ -94,6 +104,11 @@ protected:
 
     void TearDown() override
     {
+        if (GameManager* settings = GetManager(ManagerTable::kBuildSettings))
+        {
+            SetManager(ManagerTable::kBuildSettings, NULL);
+            DestroySingleObject(settings);
+        }
         DestroyPreloadManager();
         std::vector<Object*> objects;
         Object::FindObjectsOfType(AssetBundle::GetClassIDStatic(), &objects, false);
@@ -102,6 +117,16 @@ protected:
         m_Manager.reset();
         SetCurrentDirectory(m_OldDirectory);
         EXPECT_TRUE(FolderNames(m_Folders.Temp()).empty());
+    }
+
+    // This player's serialization hash of the bundle class.
+    static void SetRunningBundleClassHash(UInt32 hash)
+    {
+        BuildSettings* settings =
+            static_cast<BuildSettings*>(Object::CreateObjectByClassID(BuildSettings::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+        BuildSettings::ClassHash entry = { AssetBundle::GetClassIDStatic(), hash };
+        settings->SetClassHashes(BuildSettings::ClassHashes(1, entry));
+        SetManager(ManagerTable::kBuildSettings, settings);
     }
 
     // The URL of a path serving the bytes; the query never names the cache entry.
@@ -253,5 +278,83 @@ TEST_F(WWWCachedTest, DownloadsThatCannotBeCachedFallBackOrFail)
     EXPECT_EQ(GetCount(tooBig), 2u);
     big->Release();
     UnloadAssetBundle(*fallback, true);
+}
+TEST_F(WWWCachedTest, CancellingUnloadsABundleFromTheCacheThatWasNeverHandedOut)
+{
+    const std::string path = UniquePath("text") + "/cancel.vorna";
+    const std::string url = Serving(path, PackContainer(CachedBundleFiles("CustomAssetBundle-cancel"), ""));
+
+    // Downloaded into the cache and opened from it, then cancelled before anyone asked for it.
+    WWWCached* www = new WWWCached(url.c_str(), 3);
+    www->Retain();
+    Wait(www);
+    ASSERT_EQ(www->GetError(), nullptr);
+    ASSERT_TRUE(www->IsLoadedFromCache());
+    EXPECT_TRUE(m_Manager->IsStreamLoaded("CustomAssetBundle-cancel"));
+    www->Cancel();
+    EXPECT_FALSE(m_Manager->IsStreamLoaded("CustomAssetBundle-cancel"));
+    EXPECT_FALSE(m_Manager->IsStreamLoaded("CustomAssetBundle-cancel.second"));
+    www->Release();
+
+    // Cancelled while its load from the cache is still queued: the load is waited for and undone.
+    WWWCached* queued = new WWWCached(url.c_str(), 3);
+    queued->Retain();
+    queued->Cancel();
+    EXPECT_TRUE(queued->IsDone());
+    EXPECT_FALSE(m_Manager->IsStreamLoaded("CustomAssetBundle-cancel"));
+    std::vector<Object*> bundles;
+    Object::FindObjectsOfType(AssetBundle::GetClassIDStatic(), &bundles, false);
+    EXPECT_TRUE(bundles.empty());
+    queued->Release();
+
+    // A bundle handed out belongs to the script: cancelling keeps it.
+    WWWCached* handedOut = new WWWCached(url.c_str(), 3);
+    handedOut->Retain();
+    AssetBundle* bundle = handedOut->GetAssetBundle();
+    ASSERT_NE(bundle, nullptr);
+    const SInt32 bundleID = bundle->GetInstanceID();
+    handedOut->Cancel();
+    EXPECT_EQ(InstanceIDToObject(bundleID), bundle);
+    EXPECT_TRUE(m_Manager->IsStreamLoaded("CustomAssetBundle-cancel"));
+    handedOut->Release();
+    UnloadAssetBundle(*bundle, true);
+    EXPECT_EQ(GetCount(path), 1u);
+}
+
+TEST_F(WWWCachedTest, ACachedBundleOfAnotherClassVersionIsRefusedAndUnloaded)
+{
+    SetRunningBundleClassHash(0x1234);
+    const std::string path = UniquePath("text") + "/hash.vorna";
+    const std::string query = Serving(path, PackContainer(CachedBundleFiles("CustomAssetBundle-hash", 0x9999), "")).substr(Url(path).size());
+    // User information in the URL: the entry is named and printed without it.
+    const std::string plain = Url(path);
+    const std::string url = plain.substr(0, plain.find("://") + 3) + "someone:secret@" + plain.substr(plain.find("://") + 3) + query;
+    const std::string refusal = "The asset bundle '" + plain + query +
+                                "' couldn't be loaded because it contains run-time classes of incompatible version. Rebuild the AssetBundle to fix this error.";
+
+    for (const char* run : { "after the download", "after a restart" })
+    {
+        SCOPED_TRACE(run);
+        LogRecorder log;
+        testing::internal::CaptureStdout();
+        WWWCached* www = new WWWCached(url.c_str(), 4);
+        www->Retain();
+        Wait(www);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        ASSERT_NE(www->GetError(), nullptr);
+        EXPECT_EQ(www->GetError(), refusal);
+        EXPECT_EQ(printed.find("secret"), std::string::npos) << printed;
+        EXPECT_EQ(log.Count("AssetBundle loading failed because the AssetBundle class serialization hash does not match. Supported: 00001234, "
+                            "loading: 00009999"),
+                  1u);
+        EXPECT_FALSE(m_Manager->IsStreamLoaded("CustomAssetBundle-hash"));
+        EXPECT_FALSE(m_Manager->IsStreamLoaded("CustomAssetBundle-hash.second"));
+        EXPECT_EQ(www->GetAssetBundle(), nullptr);
+        www->Release();
+        EXPECT_TRUE(GetCachingManager().IsVersionCached(plain + query, 4));
+        EXPECT_TRUE(GetCachingManager().IsVersionCached(url, 4));
+        m_Folders.Restart();
+    }
+    EXPECT_EQ(GetCount(path), 1u);
 }
 } // namespace
