@@ -49,6 +49,11 @@ public class AssetBundleTests
         Assert.IsNotNull(texture, "no texture TEX");
         Assert.AreEqual(8, texture.width);
         Assert.AreEqual(4, texture.height);
+        // A red picture with a lime square of 2x2 in its middle.
+        Assert.AreEqual(new Color(0, 1, 0, 1), texture.GetPixel(texture.width / 2, texture.height / 2));
+        Assert.AreEqual(new Color(0, 1, 0, 1), texture.GetPixel(3, 1));
+        Assert.AreEqual(new Color(1, 0, 0, 1), texture.GetPixel(0, 0));
+        Assert.AreEqual(new Color(1, 0, 0, 1), texture.GetPixel(5, 2));
         TextAsset text = bundle.Load("text", typeof(TextAsset)) as TextAsset;
         Assert.IsNotNull(text, "no text asset");
         Assert.AreEqual(Sha1Hex(File.ReadAllBytes(Raw("probe.txt"))), Sha1Hex(text.bytes));
@@ -89,6 +94,109 @@ public class AssetBundleTests
         Assert.IsTrue(errors.Contains("The asset bundle '<unknown>' can't be loaded because another asset bundle with the same files are already loaded"),
             string.Join("\n", errors.ToArray()));
         bundle.Unload(true);
+    }
+
+    // The messages logged while the request runs, and whether it gave a bundle.
+    class Refusal
+    {
+        public readonly List<string> messages = new List<string>();
+        public AssetBundle bundle;
+    }
+
+    static IEnumerable RunRefused(byte[] bytes, Refusal refusal)
+    {
+        Application.RegisterLogCallback((condition, stackTrace, type) => refusal.messages.Add(type + ": " + condition));
+        try
+        {
+            AssetBundleCreateRequest request = AssetBundle.CreateFromMemory(bytes);
+            foreach (object frame in Frames(() => request.isDone, "the refused request"))
+                yield return frame;
+            refusal.bundle = request.assetBundle;
+        }
+        finally
+        {
+            Application.RegisterLogCallback(null);
+        }
+    }
+
+    // "Type: text": a message of that type holding the text.
+    static bool HasMessage(Refusal refusal, string expected)
+    {
+        int colon = expected.IndexOf(": ");
+        string type = expected.Substring(0, colon + 2);
+        string text = expected.Substring(colon + 2);
+        foreach (string message in refusal.messages)
+        {
+            if (message.StartsWith(type) && message.Contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    static byte[] WithBody(byte[] container, byte[] body)
+    {
+        // The header size: a big-endian word after the signature, the version and the two version texts.
+        int headerSize = (container[31] << 24) | (container[32] << 16) | (container[33] << 8) | container[34];
+        byte[] bytes = new byte[headerSize + body.Length];
+        Array.Copy(container, bytes, headerSize);
+        Array.Copy(body, 0, bytes, headerSize, body.Length);
+        return bytes;
+    }
+
+    static byte[] Concat(byte[] bytes, int length, params byte[] more)
+    {
+        byte[] result = new byte[length + more.Length];
+        Array.Copy(bytes, result, length);
+        Array.Copy(more, 0, result, length, more.Length);
+        return result;
+    }
+
+    [Test]
+    public IEnumerator RefusedContainersLogTheirErrorsAndGiveNoBundle()
+    {
+        byte[] web = File.ReadAllBytes(Raw("ProbeBundle.vorna"));
+        byte[] raw = File.ReadAllBytes(Raw("ProbeRaw.vorna"));
+        object[][] cases =
+        {
+            new object[] { "5-byte body", WithBody(web, new byte[] { 0x5d, 0, 0, 0x80, 0 }),
+                           "Error: Invalid Vorna Web File (LZMA header to short, got 5, needed 13)." },
+            new object[] { "props 0x67", WithBody(web, new byte[] { 0x67, 0, 0, 0x80, 0, 3, 0, 0, 0, 0, 0, 0, 0 }),
+                           "Error: Invalid Vorna Web File (Couldn't Decode LZMA Header, Error 8, props: 6700008000)" },
+            new object[] { "raw body one byte longer", Concat(raw, raw.Length, (byte)'!'), "Error: Failed to load asset bundle '<unknown>': Bad file length." },
+            new object[] { "fewer levels than required", File.ReadAllBytes(Raw("ProbeTwoLevels.vorna")), "Error: Error parsing asset bundle" },
+            new object[] { "cut header", Concat(raw, 30), "Error: Asset bundle is incomplete" },
+            new object[] { "class hash mismatch", File.ReadAllBytes(Raw("MismatchBundle.vorna")),
+                           "Warning: AssetBundle loading failed because the AssetBundle class serialization hash does not match. Supported: 00001234, loading: 00009999" },
+            new object[] { "class hash mismatch", File.ReadAllBytes(Raw("MismatchBundle.vorna")),
+                           "Error: The asset bundle '<unknown>' couldn't be loaded because it contains run-time classes of incompatible version. Rebuild the AssetBundle to fix this error." },
+        };
+        foreach (object[] c in cases)
+        {
+            Refusal refusal = new Refusal();
+            foreach (object frame in RunRefused((byte[])c[1], refusal))
+                yield return frame;
+            string seen = string.Join("\n", refusal.messages.ToArray());
+            Assert.IsNull(refusal.bundle, (string)c[0] + " gave a bundle");
+            Assert.IsTrue(HasMessage(refusal, (string)c[2]), (string)c[0] + ": " + seen);
+            // Nothing of a refused bundle stays loaded: the second run says the same, not "already loaded".
+            Assert.IsFalse(seen.Contains("already loaded"), (string)c[0] + ": " + seen);
+        }
+
+        List<string> fromFile = ErrorsWhile(() => Assert.IsNull(AssetBundle.CreateFromFile(Raw("ProbeBundle.vorna"))));
+        Assert.IsTrue(fromFile.Contains("This asset bundle was not created with UncompressedAssetBundle flag, expected id 'VornaRaw', got 'VornaWeb'"),
+            string.Join("\n", fromFile.ToArray()));
+
+        // The raw form itself loads, from memory and from its file in place.
+        Refusal none = new Refusal();
+        AssetBundle inPlace = AssetBundle.CreateFromFile(Raw("ProbeRaw.vorna"));
+        Assert.IsNotNull(inPlace);
+        ExpectProbeAssets(inPlace);
+        inPlace.Unload(true);
+        foreach (object frame in RunRefused(raw, none))
+            yield return frame;
+        Assert.IsNotNull(none.bundle, string.Join("\n", none.messages.ToArray()));
+        ExpectProbeAssets(none.bundle);
+        none.bundle.Unload(true);
     }
 
     // VORNA_STREAMED_LEVEL_RUN=1: the level replaces the scene, so it runs on its own.
