@@ -13,6 +13,7 @@
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 namespace
 {
@@ -121,4 +122,33 @@ RenderTexture* ScriptingRenderBufferTexture(const ScriptingRenderBuffer& buffer)
 RenderSurfaceHandle ScriptingRenderBufferSurface(const ScriptingRenderBuffer& buffer)
 {
     return RenderSurfaceHandle(static_cast<RenderSurfaceBase*>(buffer.bufferPtr));
+}
+
+ScriptingRecordArray::ScriptingRecordArray(MonoArray* array, const char* const* fieldNames, int fieldCount)
+    : m_Array(array), m_Length(0), m_Stride(0), m_Valid(false)
+{
+    if (array == NULL)
+        return;
+    MonoClass* arrayClass = mono_object_get_class(reinterpret_cast<MonoObject*>(array));
+    MonoClass* elementClass = mono_class_get_element_class(arrayClass);
+    if (elementClass == NULL || !mono_class_is_valuetype(elementClass))
+        return;
+    for (int i = 0; i < fieldCount; ++i)
+    {
+        MonoClassField* field = mono_class_get_field_from_name(elementClass, fieldNames[i]);
+        if (field == NULL)
+        {
+            ErrorString(std::string("Record type layout check: ") + mono_class_get_name(elementClass) + " has no field " + fieldNames[i]);
+            return;
+        }
+        m_Offsets.push_back(size_t(mono_field_get_offset(field)) - sizeof(MonoObject));
+    }
+    m_Stride = size_t(mono_array_element_size(arrayClass));
+    m_Length = int(mono_array_length(array));
+    m_Valid = true;
+}
+
+const char* ScriptingRecordArray::FieldAddress(int element, int field) const
+{
+    return mono_array_addr_with_size(m_Array, int(m_Stride), uintptr_t(element)) + m_Offsets[size_t(field)];
 }

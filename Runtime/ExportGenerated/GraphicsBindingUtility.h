@@ -1,5 +1,9 @@
 #pragma once
 
+#include <stddef.h>
+#include <string.h>
+#include <vector>
+
 #include "Runtime/Mono/MonoTypes.h"
 
 class RenderTexture;
@@ -31,3 +35,34 @@ void WriteScriptingRenderBuffer(ScriptingRenderBuffer* buffer, RenderTexture* te
 // The render texture of a buffer (null for the screen or a dead one) and its surface.
 RenderTexture* ScriptingRenderBufferTexture(const ScriptingRenderBuffer& buffer);
 RenderSurfaceHandle ScriptingRenderBufferSurface(const ScriptingRenderBuffer& buffer);
+
+// The elements of a managed value-type array read by field name: the stride and each named
+// field's offset come from the runtime, so the native side does not assume the managed layout.
+class ScriptingRecordArray
+{
+public:
+    // Invalid (logged) for a null array or an element class missing one of the fields.
+    ScriptingRecordArray(MonoArray* array, const char* const* fieldNames, int fieldCount);
+    bool IsValid() const { return m_Valid; }
+    int GetLength() const { return m_Length; }
+    template<class T>
+    T Read(int element, int field) const
+    {
+        T value;
+        memcpy(&value, FieldAddress(element, field), sizeof(T));
+        return value;
+    }
+    // The reference a field holds; the caller resolves it before the next managed call.
+    MonoObject* ReadObject(int element, int field) const { return Read<MonoObject*>(element, field); }
+    // A managed bool is one byte.
+    bool ReadBool(int element, int field) const { return Read<unsigned char>(element, field) != 0; }
+
+private:
+    const char* FieldAddress(int element, int field) const;
+
+    MonoArray* m_Array;
+    int m_Length;
+    size_t m_Stride;
+    std::vector<size_t> m_Offsets;
+    bool m_Valid;
+};

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/MeshCombiner.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
@@ -318,4 +320,26 @@ void Mesh_Clear(MonoObject* self, MonoBoolean keepVertexLayout)
 {
     if (Mesh* mesh = MeshOrRaise(self))
         mesh->Clear(ScriptingBoolToBool(keepVertexLayout));
+}
+
+void Mesh_CombineMeshes(MonoObject* self, MonoArray* combine, MonoBoolean mergeSubMeshes, MonoBoolean useMatrices)
+{
+    if (combine == NULL)
+    {
+        RaiseNullReferenceException("(null)");
+        return;
+    }
+    static const char* const kFields[] = { "m_Mesh", "m_SubMeshIndex", "m_Transform" };
+    const ScriptingRecordArray records(combine, kFields, 3);
+    if (!records.IsValid())
+        return;
+    CombineInstances instances(size_t(records.GetLength()));
+    for (int i = 0; i < records.GetLength(); ++i)
+    {
+        instances[size_t(i)].mesh = ScriptingWrapperToObject<Mesh>(records.ReadObject(i, 0));
+        instances[size_t(i)].subMeshIndex = records.Read<int>(i, 1);
+        instances[size_t(i)].transform = records.Read<Matrix4x4f>(i, 2);
+    }
+    if (Mesh* target = MeshOrRaise(self))
+        CombineMeshes(instances, *target, ScriptingBoolToBool(mergeSubMeshes), ScriptingBoolToBool(useMatrices));
 }

@@ -44,3 +44,5 @@ void Mesh_INTERNAL_CALL_RecalculateBounds(MonoObject* self);
 void Mesh_INTERNAL_CALL_RecalculateNormals(MonoObject* self);
 void Mesh_Optimize(MonoObject* self);
 void Mesh_Clear(MonoObject* self, MonoBoolean keepVertexLayout);
+// The entries are VornaEngine.CombineInstance records; a null array raises NullReferenceException.
+void Mesh_CombineMeshes(MonoObject* self, MonoArray* combine, MonoBoolean mergeSubMeshes, MonoBoolean useMatrices);

@@ -16,3 +16,7 @@ void Skybox_set_material(MonoObject* self, MonoObject* material);
 // ArgumentException and nothing is written.
 void GeometryUtility_INTERNAL_CALL_Internal_ExtractPlanes(MonoArray* planes, const Matrix4x4f* worldToProjection);
 MonoBoolean GeometryUtility_INTERNAL_CALL_TestPlanesAABB(MonoArray* planes, const AABB* bounds);
+
+// The static-batching steps over VornaEngine.BatchMeshInstance and BatchSubMeshInstance records.
+MonoObject* StaticBatchingUtility_InternalCombineVertices(MonoArray* meshes, MonoString* meshName);
+void StaticBatchingUtility_InternalCombineIndices(MonoArray* subMeshes, MonoBoolean generateStrips, MonoObject** combinedMesh);

@@ -112,6 +112,11 @@ public:
     const BoneInfluenceContainer& GetSkin() const { return m_Skin; }
     const MatrixContainer& GetBindposes() const { return m_BindPose; }
     const AABB& GetBounds() const { return m_LocalAABB; }
+    // Whole-buffer writers (the combiners); the caller marks the mesh dirty when done.
+    IndexContainer& GetIndexBufferForWriting() { return m_IndexBuffer; }
+    SubMeshContainer& GetSubMeshesForWriting() { return m_SubMeshes; }
+    BoneInfluenceContainer& GetSkinForWriting() { return m_Skin; }
+    MatrixContainer& GetBindposesForWriting() { return m_BindPose; }
     int GetMeshCompression() const { return m_MeshCompression; }
     void SetMeshCompression(int level) { m_MeshCompression = UInt8(level); }
     int GetMeshUsageFlags() const { return m_MeshUsageFlags; }
