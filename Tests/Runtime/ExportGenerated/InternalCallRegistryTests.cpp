@@ -398,11 +398,9 @@ TEST(InternalCallReflectionTest, TheRenderingCallsAreDeclaredAndBuiltButTheNamed
                                              "RenderTexture", "RenderingExtras", "WebCamTexture" };
     // Whole classes whose engine side is made elsewhere.
     const std::set<std::string> unbuiltClasses = { "VornaEngine.Projector", "VornaEngine.LensFlare", "VornaEngine.OcclusionArea",
-                                                   "VornaEngine.OcclusionPortal", "VornaEngine.LightProbes", "VornaEngine.StaticBatchingUtility",
-                                                   "VornaEngine.WebCamTexture" };
+                                                   "VornaEngine.OcclusionPortal", "VornaEngine.LightProbes", "VornaEngine.WebCamTexture" };
     const std::set<std::string> unbuiltCalls = {
         "VornaEngine.Camera::Internal_RenderToCubemapTexture", "VornaEngine.Light::get_flare", "VornaEngine.Light::set_flare",
-        "VornaEngine.Mesh::CombineMeshes",
         "VornaEngine.LightmapSettings::get_lightProbes", "VornaEngine.LightmapSettings::set_lightProbes",
     };
     std::set<std::string> unbound, expected = unbuiltCalls;
