@@ -8,6 +8,7 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Geometry/Ray.h"
+#include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
@@ -402,6 +403,18 @@ void Camera_set_targetTexture(MonoObject* self, MonoObject* texture)
         return;
     RenderTexture* target = ScriptingWrapperToObject<RenderTexture>(texture);
     camera->SetTargetTextureInstanceID(target != NULL ? target->GetInstanceID() : 0);
+}
+
+MonoBoolean Camera_Internal_RenderToCubemapTexture(MonoObject* self, MonoObject* cubemap, int faceMask)
+{
+    Cubemap* cube = ScriptingWrapperToObject<Cubemap>(cubemap);
+    if (cube == NULL)
+    {
+        LogMessage("Cubemap must not be null", 0, kCameraBindingsSource, 644, kError);
+        return 0;
+    }
+    Camera* camera = CameraOrRaise(self);
+    return camera != NULL ? BoolToScriptingBool(camera->RenderToCubemap(cube, faceMask)) : 0;
 }
 
 MonoBoolean Camera_Internal_RenderToCubemapRT(MonoObject* self, MonoObject* cubemap, int faceMask)

@@ -87,4 +87,5 @@ float Camera_GetScreenHeight();
 MonoBoolean Camera_IsFiltered(MonoObject* self, MonoObject* gameObject);
 MonoObject* Camera_get_targetTexture(MonoObject* self);
 void Camera_set_targetTexture(MonoObject* self, MonoObject* texture);
+MonoBoolean Camera_Internal_RenderToCubemapTexture(MonoObject* self, MonoObject* cubemap, int faceMask);
 MonoBoolean Camera_Internal_RenderToCubemapRT(MonoObject* self, MonoObject* cubemap, int faceMask);

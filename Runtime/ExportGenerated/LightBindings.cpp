@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightHooks.h"
 #include "Runtime/Camera/LightManager.h"
@@ -81,6 +82,21 @@ void Light_set_cookie(MonoObject* self, MonoObject* value)
 {
     if (Light* light = LightOrRaise(self))
         light->SetCookie(ScriptingWrapperToObject<Texture>(value));
+}
+
+MonoObject* Light_get_flare(MonoObject* self)
+{
+    Light* light = LightOrRaise(self);
+    return light != NULL ? ObjectToScriptingObject(PPtr<Flare>(light->GetFlareInstanceID()).Resolve()) : NULL;
+}
+
+void Light_set_flare(MonoObject* self, MonoObject* value)
+{
+    Light* light = LightOrRaise(self);
+    if (light == NULL)
+        return;
+    Flare* flare = ScriptingWrapperToObject<Flare>(value);
+    light->SetFlareInstanceID(flare != NULL ? flare->GetInstanceID() : 0);
 }
 
 int Light_get_shadows(MonoObject* self) { return LightValue<int, &Light::GetShadowType>(self); }

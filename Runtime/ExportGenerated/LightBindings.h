@@ -18,6 +18,8 @@ float Light_get_spotAngle(MonoObject* self);
 void Light_set_spotAngle(MonoObject* self, float value);
 MonoObject* Light_get_cookie(MonoObject* self);
 void Light_set_cookie(MonoObject* self, MonoObject* value);
+MonoObject* Light_get_flare(MonoObject* self);
+void Light_set_flare(MonoObject* self, MonoObject* value);
 int Light_get_shadows(MonoObject* self);
 void Light_set_shadows(MonoObject* self, int value);
 float Light_get_shadowStrength(MonoObject* self);

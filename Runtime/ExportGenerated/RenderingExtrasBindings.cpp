@@ -1,6 +1,7 @@
 #include "Runtime/ExportGenerated/RenderingExtrasBindings.h"
 
 #include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Geometry/Intersection.h"
 #include "Runtime/Geometry/Plane.h"
+#include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Shaders/Material.h"
@@ -17,6 +19,42 @@
 namespace
 {
 const int kFrustumPlaneCount = 6;
+}
+
+MonoObject* LensFlare_get_flare(MonoObject* self)
+{
+    LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self);
+    return lensFlare != NULL ? ObjectToScriptingObject(lensFlare->GetFlare()) : NULL;
+}
+
+void LensFlare_set_flare(MonoObject* self, MonoObject* flare)
+{
+    if (LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self))
+        lensFlare->SetFlare(ScriptingWrapperToObject<Flare>(flare));
+}
+
+void LensFlare_INTERNAL_get_color(MonoObject* self, ColorRGBAf* color)
+{
+    if (LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self))
+        *color = lensFlare->GetColor();
+}
+
+void LensFlare_INTERNAL_set_color(MonoObject* self, const ColorRGBAf* color)
+{
+    if (LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self))
+        lensFlare->SetColor(*color);
+}
+
+float LensFlare_get_brightness(MonoObject* self)
+{
+    LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self);
+    return lensFlare != NULL ? lensFlare->GetBrightness() : 0.0f;
+}
+
+void LensFlare_set_brightness(MonoObject* self, float brightness)
+{
+    if (LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self))
+        lensFlare->SetBrightness(brightness);
 }
 
 MonoObject* Skybox_get_material(MonoObject* self)

@@ -5,9 +5,17 @@
 #include "Runtime/Mono/MonoTypes.h"
 
 class AABB;
+struct ColorRGBAf;
 class Matrix4x4f;
 
-// Native side of the internal calls of Skybox and GeometryUtility.
+// Native side of the internal calls of LensFlare, Skybox and GeometryUtility.
+
+MonoObject* LensFlare_get_flare(MonoObject* self);
+void LensFlare_set_flare(MonoObject* self, MonoObject* flare);
+void LensFlare_INTERNAL_get_color(MonoObject* self, ColorRGBAf* color);
+void LensFlare_INTERNAL_set_color(MonoObject* self, const ColorRGBAf* color);
+float LensFlare_get_brightness(MonoObject* self);
+void LensFlare_set_brightness(MonoObject* self, float brightness);
 
 MonoObject* Skybox_get_material(MonoObject* self);
 void Skybox_set_material(MonoObject* self, MonoObject* material);

@@ -397,10 +397,9 @@ TEST(InternalCallReflectionTest, TheRenderingCallsAreDeclaredAndBuiltButTheNamed
     const std::set<std::string> families = { "Camera", "Light", "Renderer", "Mesh", "Material", "GraphicsGL", "QualityScreen", "Texture",
                                              "RenderTexture", "RenderingExtras", "WebCamTexture" };
     // Whole classes whose engine side is made elsewhere.
-    const std::set<std::string> unbuiltClasses = { "VornaEngine.Projector", "VornaEngine.LensFlare", "VornaEngine.OcclusionArea",
-                                                   "VornaEngine.OcclusionPortal", "VornaEngine.LightProbes", "VornaEngine.WebCamTexture" };
+    const std::set<std::string> unbuiltClasses = { "VornaEngine.Projector", "VornaEngine.OcclusionArea", "VornaEngine.OcclusionPortal",
+                                                   "VornaEngine.LightProbes" };
     const std::set<std::string> unbuiltCalls = {
-        "VornaEngine.Camera::Internal_RenderToCubemapTexture", "VornaEngine.Light::get_flare", "VornaEngine.Light::set_flare",
         "VornaEngine.LightmapSettings::get_lightProbes", "VornaEngine.LightmapSettings::set_lightProbes",
     };
     std::set<std::string> unbound, expected = unbuiltCalls;

@@ -21,9 +21,6 @@ public class RenderingCallReflectionTests
     };
 
     static readonly string[] Unbuilt = {
-        "Camera::Internal_RenderToCubemapTexture",
-        "LensFlare::INTERNAL_get_color", "LensFlare::INTERNAL_set_color", "LensFlare::get_brightness", "LensFlare::get_flare",
-        "LensFlare::set_brightness", "LensFlare::set_flare", "Light::get_flare", "Light::set_flare",
         "LightProbes::INTERNAL_CALL_GetInterpolatedLightProbe", "LightProbes::get_cellCount", "LightProbes::get_coefficients",
         "LightProbes::get_count", "LightProbes::get_positions", "LightProbes::set_coefficients",
         "LightmapSettings::get_lightProbes", "LightmapSettings::set_lightProbes",
@@ -33,12 +30,6 @@ public class RenderingCallReflectionTests
         "Projector::get_material", "Projector::get_nearClipPlane", "Projector::get_orthographic", "Projector::get_orthographicSize",
         "Projector::set_aspectRatio", "Projector::set_farClipPlane", "Projector::set_fieldOfView", "Projector::set_ignoreLayers",
         "Projector::set_material", "Projector::set_nearClipPlane", "Projector::set_orthographic", "Projector::set_orthographicSize",
-        "WebCamTexture::GetPixel", "WebCamTexture::GetPixels", "WebCamTexture::GetPixels32", "WebCamTexture::INTERNAL_CALL_Pause",
-        "WebCamTexture::INTERNAL_CALL_Play", "WebCamTexture::INTERNAL_CALL_Stop", "WebCamTexture::Internal_CreateWebCamTexture",
-        "WebCamTexture::get_deviceName", "WebCamTexture::get_devices", "WebCamTexture::get_didUpdateThisFrame",
-        "WebCamTexture::get_isPlaying", "WebCamTexture::get_requestedFPS", "WebCamTexture::get_requestedHeight",
-        "WebCamTexture::get_requestedWidth", "WebCamTexture::set_deviceName", "WebCamTexture::set_requestedFPS",
-        "WebCamTexture::set_requestedHeight", "WebCamTexture::set_requestedWidth",
     };
 
     static object DefaultOf(Type type)

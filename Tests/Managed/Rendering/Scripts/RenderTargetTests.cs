@@ -76,6 +76,54 @@ public class RenderTargetTests
     }
 
     [Test]
+    public void ACameraRendersIntoTheChosenFacesOfACubemap()
+    {
+        Camera camera = NewCamera("Cubemap Camera");
+        camera.cullingMask = 0;
+        Cubemap cube = new Cubemap(16, 5, false);
+        Color blue = new Color(0, 0, 1, 1);
+        Color[] fill = new Color[16 * 16];
+        for (int i = 0; i < fill.Length; i++)
+            fill[i] = blue;
+        for (int face = 0; face < 6; face++)
+            cube.SetPixels(fill, face);
+        cube.Apply();
+        // Faces 0 (+x) and 2 (+y).
+        Assert.IsTrue(camera.RenderToCubemap(cube, 1 | 4));
+        for (int face = 0; face < 6; face++)
+        {
+            Color expected = face == 0 || face == 2 ? Green : blue;
+            Assert.AreEqual(expected, cube.GetPixel(face, 8, 8), "face " + face);
+            Assert.AreEqual(expected, cube.GetPixel(face, 0, 15), "face " + face + " corner");
+        }
+
+        Cubemap alphaOnly = new Cubemap(16, 1, false);
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        {
+            Assert.IsFalse(camera.RenderToCubemap(alphaOnly, 63));
+            Assert.AreEqual(new[] { "Unsupported cubemap format - needs to be ARGB32 or RGB24" }, errors.Messages.ToArray());
+        }
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        {
+            Assert.IsFalse(camera.RenderToCubemap((Cubemap)null, 63));
+            Assert.AreEqual(new[] { "Cubemap must not be null" }, errors.Messages.ToArray());
+        }
+        VornaEngine.Object.DestroyImmediate(camera.gameObject);
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        {
+            Assert.IsFalse(camera.RenderToCubemap((Cubemap)null, 63), "the argument is tested before the camera");
+            Assert.AreEqual(new[] { "Cubemap must not be null" }, errors.Messages.ToArray());
+        }
+        Assert.Throws<NullReferenceException>(() => camera.RenderToCubemap(cube, 63));
+        Cubemap dead = new Cubemap(16, 5, false);
+        VornaEngine.Object.DestroyImmediate(dead);
+        using (LogCapture errors = new LogCapture(LogType.Error))
+            Assert.IsFalse(camera.RenderToCubemap(dead, 63), "a destroyed cubemap counts as none");
+        VornaEngine.Object.DestroyImmediate(cube);
+        VornaEngine.Object.DestroyImmediate(alphaOnly);
+    }
+
+    [Test]
     public void BlitsCopyAnyTextureAndNeedAMaterial()
     {
         Texture2D blue = new Texture2D(4, 4, 5, false, false);

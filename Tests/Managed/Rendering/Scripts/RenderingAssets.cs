@@ -1,12 +1,13 @@
 using System;
 using VornaEngine;
 
-// The level's assets the tests use: a one-pass material and two textures from the data tool.
+// The level's assets the tests use: a one-pass material, two textures and a flare from the data tool.
 public class RenderingAssets : MonoBehaviour
 {
     public Material onePass;
     public Texture2D unreadable;
     public Texture2D readable;
+    public Flare flare;
 
     public static RenderingAssets Find()
     {

@@ -127,4 +127,54 @@ public class RenderingExtrasTests
         VornaEngine.Object.DestroyImmediate(first.gameObject);
         VornaEngine.Object.DestroyImmediate(second.gameObject);
     }
+
+    // A flare of its own, destroyed: its wrapper stays and names no engine object.
+    static Flare DestroyedFlare()
+    {
+        Flare copy = (Flare)VornaEngine.Object.Instantiate(RenderingAssets.Find().flare);
+        Assert.IsNotNull(copy);
+        VornaEngine.Object.DestroyImmediate(copy);
+        return copy;
+    }
+
+    [Test]
+    public void LensFlaresKeepTheirFlareColourAndBrightness()
+    {
+        Flare flare = RenderingAssets.Find().flare;
+        GameObject holder = new GameObject("Lens Flare");
+        LensFlare lensFlare = holder.AddComponent<LensFlare>();
+        Assert.IsNull(lensFlare.flare);
+        lensFlare.flare = flare;
+        Assert.AreEqual(flare, lensFlare.flare);
+        lensFlare.color = new Color(0.25f, 0.5f, 0.75f, 1);
+        Assert.AreEqual(new Color(0.25f, 0.5f, 0.75f, 1), lensFlare.color);
+        lensFlare.brightness = -2.5f;
+        Assert.AreEqual(-2.5f, lensFlare.brightness, "no clamp");
+        lensFlare.flare = DestroyedFlare();
+        Assert.IsNull(lensFlare.flare, "a destroyed flare clears it");
+        lensFlare.flare = flare;
+        lensFlare.flare = null;
+        Assert.IsNull(lensFlare.flare);
+        VornaEngine.Object.DestroyImmediate(holder);
+        Assert.Throws<NullReferenceException>(() => lensFlare.brightness = 1);
+        Assert.Throws<NullReferenceException>(() => { Color c = lensFlare.color; });
+    }
+
+    [Test]
+    public void LightsKeepALiveFlare()
+    {
+        Flare flare = RenderingAssets.Find().flare;
+        GameObject holder = new GameObject("Flare Light");
+        Light light = holder.AddComponent<Light>();
+        Assert.IsNull(light.flare);
+        light.flare = flare;
+        Assert.AreEqual(flare, light.flare);
+        light.flare = DestroyedFlare();
+        Assert.IsNull(light.flare, "a destroyed flare counts as none");
+        light.flare = flare;
+        light.flare = null;
+        Assert.IsNull(light.flare);
+        VornaEngine.Object.DestroyImmediate(holder);
+        Assert.Throws<NullReferenceException>(() => light.flare = flare);
+    }
 }
