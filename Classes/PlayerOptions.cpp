@@ -15,6 +15,7 @@ const char* const kPlayerUsage =
     "  --gles 1|2          the GL ES API (default: 2, else 1)\n"
     "  --capture FILE.png  write the last frame to FILE.png at quit\n"
     "  --log FILE          write the output to FILE instead of the terminal\n"
+    "  --camera FILE.png   give the device one back camera whose frames are this picture\n"
     "  --help              this text\n";
 
 namespace
@@ -50,7 +51,8 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions* option
     {
         const std::string option = argv[i];
         const bool takesValue = option == "--bundle" || option == "--frames" || option == "--size" ||
-                                option == "--gles" || option == "--capture" || option == "--log";
+                                option == "--gles" || option == "--capture" || option == "--log" ||
+                                option == "--camera";
         if (option == "--headless")
         {
             parsed.headless = true;
@@ -101,6 +103,8 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions* option
         }
         else if (option == "--capture")
             parsed.capturePath = value;
+        else if (option == "--camera")
+            parsed.cameraPicturePath = value;
         else
             parsed.logPath = value;
     }

@@ -17,6 +17,8 @@ struct PlayerOptions
     int glesAPI = 0;
     std::string capturePath;
     std::string logPath;
+    // A PNG picture the device's only camera delivers as its frames; empty: the device has no camera.
+    std::string cameraPicturePath;
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "Classes/AppController.h"
+#include "Classes/CameraPicture.h"
 #include "Classes/EngineEntries.h"
 #include "Classes/OutputFile.h"
 #include "Classes/PlayerLog.h"
@@ -78,6 +79,11 @@ int main(int argc, char** argv)
     options.logPath = AbsolutePathFromWorkingFolder(options.logPath);
     if (!CheckOutputFiles(options))
         return 2;
+    if (!options.cameraPicturePath.empty() && !InstallCameraPicture(AbsolutePathFromWorkingFolder(options.cameraPicturePath), &error))
+    {
+        fprintf(stderr, "vorna-player: cannot use the camera picture %s: %s\n", options.cameraPicturePath.c_str(), error.c_str());
+        return 2;
+    }
     // A file size limit makes writes fail with an error the player reports instead of ending it.
     signal(SIGXFSZ, SIG_IGN);
     if (!options.logPath.empty() && !StartPlayerLog(options.logPath, &error))

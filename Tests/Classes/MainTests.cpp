@@ -279,6 +279,8 @@ TEST(PlayerProcess, OutputFilesThatCannotBeWrittenStopTheStartWith2)
         {"--log", "/dev/full", "is not a regular file"},
         {"--log", folder / "missing/player.log", "does not exist"},
         {"--log", folder / "taken.png", "it is a folder"},
+        {"--camera", folder / "missing.png", "cannot use the camera picture " + folder.Path() + "/missing.png"},
+        {"--camera", folder / "file", "cannot use the camera picture"},
     };
     for (const Case& c : cases)
     {

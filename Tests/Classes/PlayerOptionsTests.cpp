@@ -30,6 +30,7 @@ void ExpectOptions(const PlayerOptions& expected, const PlayerOptions& actual)
     EXPECT_EQ(expected.glesAPI, actual.glesAPI);
     EXPECT_EQ(expected.capturePath, actual.capturePath);
     EXPECT_EQ(expected.logPath, actual.logPath);
+    EXPECT_EQ(expected.cameraPicturePath, actual.cameraPicturePath);
     EXPECT_EQ(expected.help, actual.help);
 }
 }
@@ -45,7 +46,7 @@ TEST(PlayerOptions, DefaultsAndEveryOption)
     ExpectOptions(expected, options);
 
     ASSERT_TRUE(Parse({"--bundle", "/b", "--headless", "--frames", "120", "--size", "480x320", "--gles", "1",
-                       "--capture", "f.png", "--log", "l.txt"},
+                       "--capture", "f.png", "--log", "l.txt", "--camera", "red.png"},
                       &options, &error));
     expected.bundlePath = "/b";
     expected.headless = true;
@@ -55,6 +56,7 @@ TEST(PlayerOptions, DefaultsAndEveryOption)
     expected.glesAPI = 1;
     expected.capturePath = "f.png";
     expected.logPath = "l.txt";
+    expected.cameraPicturePath = "red.png";
     ExpectOptions(expected, options);
 
     ASSERT_TRUE(Parse({"--help"}, &options, &error));
@@ -86,6 +88,7 @@ TEST(PlayerOptions, MalformedOptionsAreRefusedWithTheReason)
         {{"--size", "9000x480"}, "--size takes"},
         {{"--gles", "3"}, "--gles takes 1 or 2"},
         {{"--gles", "20"}, "--gles takes 1 or 2"},
+        {{"--camera"}, "--camera needs a value"},
     };
     for (const Case& c : cases)
     {
@@ -101,7 +104,7 @@ TEST(PlayerOptions, MalformedOptionsAreRefusedWithTheReason)
 TEST(PlayerOptions, RandomCommandLinesParseOrGiveAReason)
 {
     const std::vector<std::string> tokens = {"--bundle", "--headless", "--frames", "--size", "--gles",  "--capture",
-                                             "--log",    "--help",     "1",        "2",      "0",       "-1",
+                                             "--log",    "--help",     "--camera",     "1",        "2",      "0",       "-1",
                                              "64x64",    "x",          "",         "a b",    "2147483648", "--"};
     std::mt19937 random(12345);
     for (int round = 0; round < 2000; ++round)

@@ -1,7 +1,8 @@
 # Plays the rendering test bundle at 320x480 and checks the closing line of the managed runner.
 # -DPLAYER=vorna-player -DBUNDLE=dir -DPATTERN=regular expression the output must match
 # -DCAPTURE=file.png (optional): the last frame is written there; -DCAPTURE_PIXELS=x,y|x,y... must have
-# -DCAPTURE_COLOR=r,g,b in it (red by default).
+# -DCAPTURE_COLOR=r,g,b in it (red by default). -DCAMERA=picture.png (optional): the device's one
+# camera delivers that picture.
 set(capture)
 if(NOT CAPTURE_COLOR)
   set(CAPTURE_COLOR "255,0,0")
@@ -10,7 +11,11 @@ if(CAPTURE)
   file(REMOVE ${CAPTURE})
   set(capture --capture ${CAPTURE})
 endif()
-execute_process(COMMAND ${PLAYER} --headless --size 320x480 --frames 600 --bundle ${BUNDLE} ${capture}
+set(camera)
+if(CAMERA)
+  set(camera --camera ${CAMERA})
+endif()
+execute_process(COMMAND ${PLAYER} --headless --size 320x480 --frames 600 --bundle ${BUNDLE} ${capture} ${camera}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT "${status}" STREQUAL "0")
