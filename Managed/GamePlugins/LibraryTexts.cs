@@ -18,4 +18,9 @@ public static class LibraryTexts
         "Native event 1: ", "Native event 2: ", "Native event 3: ",
         "Native event 4: ", "Native event 5: ", "Native event 6: "
     };
+    // The test screen's buttons, first column then second, row by row.
+    public static readonly string[] TestScreenLabels =
+    {
+        "Start", "Available", "Resume", "Suspend", "Show Offers", "Player Data", "Send Event"
+    };
 }

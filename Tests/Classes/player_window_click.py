@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs vorna-player in a real window on a virtual X display, clicks into the window and checks
-what the click gave the scripts: with the sample data one touch that began and ended; with --gui
+what the clicks gave the scripts: with the sample data one touch that began and ended; with --gui
 (the GUI test bundle) at least a mouse down and two mouse ups, each laid out and dispatched to
-both GUI scripts in order after a frame's repaint. Quits the player with SIGTERM, which goes through the normal quit path."""
+both GUI scripts in order after a frame's repaint; with --screen (the plugin test screen) button 1
+logs nothing, button 2 logs False and button 6 logs 0. Quits the player with SIGTERM, which goes
+through the normal quit path."""
 
 import os
 import shutil
@@ -74,23 +76,42 @@ def gui_problems(text):
     return problems
 
 
+def logged_lines(text, line):
+    return text.splitlines().count(line)
+
+
+def screen_problems(text):
+    lines = text.splitlines()
+    problems = []
+    if logged_lines(text, "False") != 1 or logged_lines(text, "0") != 1:
+        problems.append("the buttons logged %d False and %d 0 lines" % (logged_lines(text, "False"), logged_lines(text, "0")))
+    elif lines.index("False") > lines.index("0"):
+        problems.append("button 6 logged before button 2")
+    return problems
+
+
+# Each mode: the output line that shows the scripts run, the window size, the clicks (window
+# position and what the output must show before the next one; None: a short pause) and the check.
 MODES = {
-    "touch": ("SampleLogger: Start", lambda text: "SampleLogger: touch 0 Ended" in text, touch_problems),
-    "gui": ("GUI test: Update", lambda text: gui_event_dispatches(text) >= 3, gui_problems),
+    "touch": ("SampleLogger: Start", "320x480", [(160, 240, lambda text: "SampleLogger: touch 0 Ended" in text)], touch_problems),
+    "gui": ("GUI test: Update", "320x480", [(160, 240, lambda text: gui_event_dispatches(text) >= 3)], gui_problems),
+    "screen": ("-> applicationDidBecomeActive()", "480x320",
+               [(100, 25, None), (300, 25, lambda text: logged_lines(text, "False") >= 1),
+                (300, 145, lambda text: logged_lines(text, "0") >= 1)], screen_problems),
 }
 
 
 def main():
     arguments = sys.argv[1:]
     mode = "touch"
-    if arguments and arguments[0] == "--gui":
-        mode = "gui"
+    if arguments and arguments[0] in ("--gui", "--screen"):
+        mode = arguments[0][2:]
         arguments = arguments[1:]
     if len(arguments) != 2:
-        print("usage: player_window_click.py [--gui] PLAYER BUNDLE", file=sys.stderr)
+        print("usage: player_window_click.py [--gui | --screen] PLAYER BUNDLE", file=sys.stderr)
         return 2
     player, bundle = arguments
-    started, arrived, check = MODES[mode]
+    started, size, clicks, check = MODES[mode]
     missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
     if missing:
         print("skipped: %s not installed (scripts/install-deps installs it)" % ", ".join(missing))
@@ -110,7 +131,7 @@ def main():
             env = dict(os.environ, DISPLAY=":" + number, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder)
             out_path = os.path.join(folder, "out.txt")
             with open(out_path, "w") as out, open(os.path.join(folder, "err.txt"), "w") as err:
-                run = subprocess.Popen([player, "--bundle", bundle, "--size", "320x480"], env=env, stdout=out,
+                run = subprocess.Popen([player, "--bundle", bundle, "--size", size], env=env, stdout=out,
                                        stderr=err, stdin=subprocess.DEVNULL)
 
             def output():
@@ -127,11 +148,14 @@ def main():
                 if not windows:
                     print("no player window", file=sys.stderr)
                     return 1
-                subprocess.run(["xdotool", "mousemove", "--window", windows[0], "160", "240", "click", "1"], env=env,
-                               check=True, timeout=30)
-                if not wait_for(lambda: arrived(output()), 30):
-                    print("the click did not arrive:\n" + output(), file=sys.stderr)
-                    return 1
+                for x, y, arrived in clicks:
+                    subprocess.run(["xdotool", "mousemove", "--window", windows[0], str(x), str(y), "click", "1"], env=env,
+                                   check=True, timeout=30)
+                    if arrived is None:
+                        time.sleep(1)
+                    elif not wait_for(lambda: arrived(output()), 30):
+                        print("the click at %d,%d did not arrive:\n%s" % (x, y, output()), file=sys.stderr)
+                        return 1
                 run.send_signal(signal.SIGTERM)
                 status = run.wait(timeout=60)
             finally:

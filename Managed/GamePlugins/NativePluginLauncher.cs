@@ -1,0 +1,13 @@
+using VornaEngine;
+
+// A component of the native service's block with no behaviour of its own.
+public class NativePluginLauncher : MonoBehaviour
+{
+    public NativePluginLauncher()
+    {
+    }
+
+    public void Launch()
+    {
+    }
+}

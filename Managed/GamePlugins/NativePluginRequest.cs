@@ -1,0 +1,7 @@
+// A record of the native service's block; it holds nothing here.
+public class NativePluginRequest
+{
+    public NativePluginRequest()
+    {
+    }
+}

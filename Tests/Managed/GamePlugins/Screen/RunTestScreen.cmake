@@ -1,0 +1,41 @@
+# Draws the test screen headless on a blue clear: each of the seven buttons covers its rectangle
+# of 200 x 50 in two columns 60 apart; the gaps between rows, the empty eighth slot and the rest
+# of the frame stay blue.
+# -DPLAYER=vorna-player -DBUNDLE=dir -DOUT=file.png
+file(REMOVE ${OUT})
+execute_process(COMMAND ${PLAYER} --headless --frames 3 --size 480x320 --bundle ${BUNDLE} --capture ${OUT}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT "${status}" STREQUAL "0" OR NOT EXISTS ${OUT})
+  message(FATAL_ERROR "the test screen did not play (${status}):\n${out}${err}")
+endif()
+function(colour_at pixel result)
+  execute_process(COMMAND convert ${OUT} -format "%[fx:int(255*p{${pixel}}.r+0.5)],%[fx:int(255*p{${pixel}}.g+0.5)],%[fx:int(255*p{${pixel}}.b+0.5)]" info:
+    RESULT_VARIABLE converted OUTPUT_VARIABLE colour ERROR_VARIABLE convert_error)
+  if(NOT converted EQUAL 0)
+    message(FATAL_ERROR "convert could not read ${OUT}: ${convert_error}")
+  endif()
+  set(${result} "${colour}" PARENT_SCOPE)
+endfunction()
+# Inside each button: its centre and two points near its corners.
+foreach(button 0 1 2 3 4 5 6)
+  math(EXPR x "${button} % 2 * 200")
+  math(EXPR y "${button} / 2 * 60")
+  foreach(offset "100,25" "8,8" "192,42")
+    string(REPLACE "," ";" d "${offset}")
+    list(GET d 0 dx)
+    list(GET d 1 dy)
+    math(EXPR px "${x} + ${dx}")
+    math(EXPR py "${y} + ${dy}")
+    colour_at("${px},${py}" colour)
+    if(colour STREQUAL "0,0,255")
+      math(EXPR number "${button} + 1")
+      message(FATAL_ERROR "button ${number} is not drawn at ${px},${py}")
+    endif()
+  endforeach()
+endforeach()
+foreach(pixel "100,55" "300,115" "100,175" "300,205" "300,235" "440,25" "100,300" "479,319")
+  colour_at("${pixel}" colour)
+  if(NOT colour STREQUAL "0,0,255")
+    message(FATAL_ERROR "the frame at ${pixel} is ${colour}, not the blue clear")
+  endif()
+endforeach()
