@@ -7,6 +7,7 @@
 #include "Runtime/Mono/MonoTypes.h"
 
 struct Rectf;
+struct Vector3f;
 struct ColorRGBAf;
 
 // The record TouchScreenKeyboard's constructor hands over by value, in the managed field order.
@@ -51,3 +52,10 @@ void Handheld_Vibrate();
 MonoBoolean Handheld_INTERNAL_CALL_PlayFullScreenMovie(MonoString* path, const ColorRGBAf* background, int controlMode, int scalingMode);
 MonoBoolean Handheld_get_use32BitDisplayBuffer();
 void Handheld_set_use32BitDisplayBuffer(MonoBoolean value);
+
+// LODGroup (LODGroupBindings.cpp): the setters re-register a registered group.
+void LODGroup_INTERNAL_get_localReferencePoint(MonoObject* self, Vector3f* value);
+void LODGroup_INTERNAL_set_localReferencePoint(MonoObject* self, const Vector3f* value);
+float LODGroup_get_size(MonoObject* self);
+void LODGroup_set_size(MonoObject* self, float value);
+int LODGroup_get_lodCount(MonoObject* self);

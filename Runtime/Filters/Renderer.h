@@ -114,6 +114,7 @@ public:
 
     void SetCullingAnimation(RendererCullingAnimation* animation) { m_CullingAnimation = animation; }
     void SetLODGroup(RendererLODGroup* group) { m_LODGroup = group; }
+    RendererLODGroup* GetLODGroup() const { return m_LODGroup; }
 
     static void CreateDefaultStaticBatchRoot();
     static void DestroyDefaultStaticBatchRoot();

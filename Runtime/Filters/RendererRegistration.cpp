@@ -2,6 +2,7 @@
 
 #include "Runtime/Camera/ApplyObjectMatrix.h"
 #include "Runtime/Camera/Culler.h"
+#include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/LODGroupManager.h"
 #include "Runtime/Camera/VornaScene.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
@@ -91,6 +92,7 @@ void RegisterRendererClasses()
                                  &SkinnedMeshRenderer::RegisterClassRecord);
     SetClassRegistrationFunction(MeshFilter::GetClassIDStatic(), &RegisterClass_MeshFilter, &MeshFilter::RegisterClassRecord);
     SetClassRegistrationFunction(Renderer::GetClassIDStatic(), &RegisterClass_Renderer, &Renderer::RegisterClassRecord);
+    SetClassRegistrationFunction(LODGroup::GetClassIDStatic(), &RegisterClass_LODGroup, &LODGroup::RegisterClassRecord);
     SetClassRegistrationFunction(Vorna::Scene::GetClassIDStatic(), &Vorna::RegisterClass_Scene, &Vorna::Scene::RegisterClassRecord);
 }
 

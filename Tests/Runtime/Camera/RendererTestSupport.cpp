@@ -1,6 +1,7 @@
 #include "Tests/Runtime/Camera/RendererTestSupport.h"
 
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Camera/LODGroup.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
@@ -63,6 +64,7 @@ void RegisterRendererTestClasses()
     RegisterClass_BuildSettings();
     RegisterClass_RenderProbe();
     RegisterClass_TestPortal();
+    RegisterClass_LODGroup();
 }
 
 template<class T>

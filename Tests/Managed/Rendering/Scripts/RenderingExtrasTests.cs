@@ -32,6 +32,27 @@ public class RenderingExtrasTests
     }
 
     [Test]
+    public void ALevelOfDetailGroupStartsWithThreeLevelsAndKeepsItsPlacement()
+    {
+        GameObject holder = new GameObject("Levels");
+        LODGroup group = holder.AddComponent<LODGroup>();
+        Assert.AreEqual(3, group.lodCount);
+        Assert.AreEqual(1.0f, group.size);
+        Assert.AreEqual(Vector3.zero, group.localReferencePoint);
+        group.size = 2.5f;
+        group.localReferencePoint = new Vector3(1, 2, 3);
+        Assert.AreEqual(2.5f, group.size);
+        Assert.AreEqual(new Vector3(1, 2, 3), group.localReferencePoint);
+        holder.active = false;
+        group.size = 4;
+        Assert.AreEqual(4.0f, group.size);
+        VornaEngine.Object.DestroyImmediate(holder);
+        Assert.Throws<NullReferenceException>(() => group.size = 1);
+        Assert.Throws<NullReferenceException>(() => { int count = group.lodCount; });
+        Assert.Throws<NullReferenceException>(() => { Vector3 point = group.localReferencePoint; });
+    }
+
+    [Test]
     public void FrustumPlanesPassThroughTheCamerasViewportEdges()
     {
         Camera camera = MainCamera();
