@@ -42,7 +42,7 @@ void SubMesh::Transfer(TransferFunction& transfer)
 Mesh::Mesh(MemLabelId label, ObjectCreationMode mode)
     : NamedObject(label, mode), m_MeshCompression(0), m_MeshUsageFlags(0), m_IndexBuffer(0, kMemVertexData), m_SubMeshes(1, kMemGeometry),
       m_BindPose(0, kMemGeometry), m_BoneBoundsCache(0, kMemGeometry), m_Skin(0, kMemGeometry), m_Skin2Cache(0, kMemGeometry),
-      m_Skin1Cache(0, kMemGeometry), m_MaxBoneIndex(-1), m_MinBoneIndex(0), m_LocalAABB(AABB::zero), m_CollisionDataDirty(false), m_PendingSkinJob(0),
+      m_Skin1Cache(0, kMemGeometry), m_MaxBoneIndex(-1), m_MinBoneIndex(0), m_LocalAABB(AABB::zero), m_PendingSkinJob(0),
       m_HasPendingSkinJob(0), m_SourceInstanceID(0), m_VBO(nullptr), m_VBOChannels(0), m_VBOMissingChannels(0), m_VerticesDirty(1),
       m_IndicesDirty(1), m_ColorsInDeviceOrder(0)
 {
@@ -55,6 +55,7 @@ Mesh::~Mesh()
     if (m_VBO != nullptr && IsGfxDevice())
         GetGfxDevice().DeleteVBO(m_VBO);
     m_VBO = nullptr;
+    m_CollisionData.Cleanup();
     while (!m_ObjectUsers.empty())
         m_ObjectUsers.front().remove_from_list();
     m_IntermediateUsers.clear();
@@ -73,9 +74,15 @@ void Mesh::NotifyUsers(const MessageIdentifier& message)
     }
 }
 
+void Mesh::ThreadAwake()
+{
+    m_CollisionData.PrecookForUsage(*this);
+}
+
 void Mesh::AwakeAfterLoad(int awakeMode)
 {
     Super::AwakeAfterLoad(awakeMode);
+    m_CollisionData.AwakeFromLoad(awakeMode);
     if (m_VBO == nullptr && IsGfxDevice())
         m_VBO = GetGfxDevice().CreateVBO();
     ClearSkinCaches();
@@ -179,7 +186,7 @@ void Mesh::SetChannelsDirty(uint32_t channelMask, bool indicesChanged)
         m_IndicesDirty = 1;
     if ((channelMask & kVertexChannelMaskPosition) || indicesChanged)
     {
-        m_CollisionDataDirty = true;
+        m_CollisionData.MarkDirty();
         m_BoneBoundsCache.clear();
     }
     NotifyUsers(kDidModifyMesh);

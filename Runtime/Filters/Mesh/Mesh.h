@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/Filters/Mesh/CollisionMeshData.h"
 #include "Runtime/Filters/Mesh/VertexData.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Matrix4x4.h"
@@ -98,7 +99,7 @@ public:
     ~Mesh() override;
 
     void AwakeAfterLoad(int awakeMode) override;
-    void ThreadAwake() override {}
+    void ThreadAwake() override;
     bool IsGarbageCollectionLeaf() const override { return true; }
     int GetRuntimeMemorySize() const override { return 0; }
 
@@ -122,7 +123,8 @@ public:
     int GetMeshUsageFlags() const { return m_MeshUsageFlags; }
     void SetMeshUsageFlags(int flags) { m_MeshUsageFlags = flags; }
     SInt32 GetSourceInstanceID() const { return m_SourceInstanceID; }
-    bool IsCollisionDataDirty() const { return m_CollisionDataDirty; }
+    bool IsCollisionDataDirty() const { return m_CollisionData.IsDirty(); }
+    CollisionMeshData& GetCollisionData() { return m_CollisionData; }
 
     // Returns the channels added.
     uint32_t ResizeVertices(uint32_t vertexCount, uint32_t channelMask, const StreamInfo* layout = nullptr);
@@ -227,7 +229,7 @@ private:
     SInt32 m_MaxBoneIndex;
     SInt32 m_MinBoneIndex;
     AABB m_LocalAABB;
-    bool m_CollisionDataDirty;
+    CollisionMeshData m_CollisionData;
     UserList m_ObjectUsers;
     List<ListNode<IntermediateRenderer> > m_IntermediateUsers;
     uint32_t m_PendingSkinJob;

@@ -223,7 +223,7 @@ bool Mesh::SetSubMeshIndices(const void* indices, uint32_t count, int subMesh, i
         UpdateSubMeshBounds(subMesh);
     }
     if (flags & kMeshIndicesRebuildCollision)
-        m_CollisionDataDirty = true;
+        m_CollisionData.MarkDirty();
     SetChannelsDirty(0, true);
     return true;
 }
@@ -435,6 +435,7 @@ void Mesh::Optimize()
 void Mesh::Clear(bool keepVertexLayout)
 {
     WaitForPendingSkinning();
+    m_CollisionData.Cleanup();
     const uint32_t formerChannels = m_VertexData.GetChannelMask();
     m_SubMeshes.clear();
     m_SubMeshes.push_back(SubMesh());

@@ -1,0 +1,22 @@
+#pragma once
+
+class PhysicsKitStream;
+
+// A kit mesh made from a cooked stream: a triangle mesh or a convex hull.
+class PhysicsKitMesh;
+
+// Null (with the reason in error, when given) for a stream that is not a cooked mesh of that
+// kind or whose contents do not agree with its counts.
+PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitStream& stream, const char** error = nullptr);
+PhysicsKitMesh* PhysicsKitCreateConvexMesh(PhysicsKitStream& stream, const char** error = nullptr);
+void PhysicsKitReleaseMesh(PhysicsKitMesh* mesh);
+int PhysicsKitLiveMeshCount();
+bool PhysicsKitIsConvexMesh(const PhysicsKitMesh* mesh);
+int PhysicsKitMeshVertexCount(const PhysicsKitMesh* mesh);
+int PhysicsKitMeshTriangleCount(const PhysicsKitMesh* mesh);
+// The corners of triangle t as the kit faces it; false past the triangles.
+bool PhysicsKitMeshTriangle(const PhysicsKitMesh* mesh, int t, int corners[3]);
+
+// The nearest hit of the segment from -> to on the mesh placed at the origin: the fraction of
+// the segment and the surface normal there, turned towards the ray; false when nothing is hit.
+bool PhysicsKitRaycastMesh(const PhysicsKitMesh* mesh, const float from[3], const float to[3], float& fraction, float normal[3]);
