@@ -1,0 +1,520 @@
+#include "Platform/AudioKit/SoundDecoder.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <libopenmpt/libopenmpt.h>
+#include <sndfile.h>
+
+#include "Platform/AudioKit/KitCore.h"
+#include "Platform/AudioKit/StreamSource.h"
+
+namespace AudioKit
+{
+namespace
+{
+// Random access to a sound's encoded bytes.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() {}
+    virtual int64_t Size() = 0;
+    virtual int64_t Read(void* out, int64_t count) = 0;
+    virtual bool Seek(int64_t position) = 0;
+    int64_t Tell() const { return m_Position; }
+
+protected:
+    int64_t m_Position = 0;
+};
+
+class MemoryByteSource : public ByteSource
+{
+public:
+    MemoryByteSource(const uint8_t* data, size_t size) : m_Data(data), m_Size(int64_t(size)) {}
+    int64_t Size() override { return m_Size; }
+    int64_t Read(void* out, int64_t count) override
+    {
+        int64_t n = std::max<int64_t>(0, std::min(count, m_Size - m_Position));
+        if (n > 0)
+            memcpy(out, m_Data + m_Position, size_t(n));
+        m_Position += n;
+        return n;
+    }
+    bool Seek(int64_t position) override
+    {
+        if (position < 0 || position > m_Size)
+            return false;
+        m_Position = position;
+        return true;
+    }
+
+private:
+    const uint8_t* m_Data;
+    int64_t m_Size;
+};
+
+class FileRangeByteSource : public ByteSource
+{
+public:
+    ~FileRangeByteSource() override
+    {
+        if (m_File)
+            fclose(m_File);
+    }
+    bool Open(const std::string& path, uint32_t offset, uint32_t length)
+    {
+        m_File = fopen(path.c_str(), "rb");
+        if (!m_File || fseeko(m_File, 0, SEEK_END) != 0)
+            return false;
+        int64_t fileSize = ftello(m_File);
+        if (fileSize < 0 || int64_t(offset) > fileSize)
+            return false;
+        m_Offset = offset;
+        m_Size = length != 0 ? std::min<int64_t>(length, fileSize - offset) : fileSize - offset;
+        return fseeko(m_File, m_Offset, SEEK_SET) == 0;
+    }
+    int64_t Size() override { return m_Size; }
+    int64_t Read(void* out, int64_t count) override
+    {
+        int64_t n = std::max<int64_t>(0, std::min(count, m_Size - m_Position));
+        n = int64_t(fread(out, 1, size_t(n), m_File));
+        m_Position += n;
+        return n;
+    }
+    bool Seek(int64_t position) override
+    {
+        if (position < 0 || position > m_Size || fseeko(m_File, m_Offset + position, SEEK_SET) != 0)
+            return false;
+        m_Position = position;
+        return true;
+    }
+
+private:
+    FILE* m_File = nullptr;
+    int64_t m_Offset = 0;
+    int64_t m_Size = 0;
+};
+
+class UserFileByteSource : public ByteSource
+{
+public:
+    ~UserFileByteSource() override
+    {
+        if (m_Opened && m_Close)
+            m_Close(m_Handle, m_UserData);
+    }
+    Result Open(const SoundSource& source)
+    {
+        m_Close = source.close;
+        m_Read = source.read;
+        m_Seek = source.seek;
+        unsigned int size = 0;
+        Result result = source.open(source.name, 0, &size, &m_Handle, &m_UserData);
+        if (result != kOK)
+            return result;
+        m_Opened = true;
+        m_Size = size;
+        return kOK;
+    }
+    int64_t Size() override { return m_Size; }
+    int64_t Read(void* out, int64_t count) override
+    {
+        if (!m_Read || count <= 0)
+            return 0;
+        unsigned int got = 0;
+        Result result = m_Read(m_Handle, out, unsigned(std::min<int64_t>(count, 0x7fffffff)), &got, m_UserData);
+        if (result != kOK && result != kErrFileEOF)
+            return 0;
+        got = std::min<unsigned>(got, unsigned(count));
+        m_Position += got;
+        return got;
+    }
+    bool Seek(int64_t position) override
+    {
+        if (position == m_Position)
+            return true;
+        if (!m_Seek || position < 0 || position > 0xffffffffLL || m_Seek(m_Handle, unsigned(position), m_UserData) != kOK)
+            return false;
+        m_Position = position;
+        return true;
+    }
+
+private:
+    FileCloseCallback m_Close = nullptr;
+    FileReadCallback m_Read = nullptr;
+    FileSeekCallback m_Seek = nullptr;
+    void* m_Handle = nullptr;
+    void* m_UserData = nullptr;
+    bool m_Opened = false;
+    int64_t m_Size = 0;
+};
+
+Result OpenByteSource(const SoundSource& source, std::unique_ptr<ByteSource>& out)
+{
+    if (source.open)
+    {
+        std::unique_ptr<UserFileByteSource> user(new UserFileByteSource());
+        Result result = user->Open(source);
+        if (result != kOK)
+            return result;
+        out = std::move(user);
+        return kOK;
+    }
+    if (source.data)
+    {
+        out.reset(new MemoryByteSource(source.data, source.size));
+        return kOK;
+    }
+    std::unique_ptr<FileRangeByteSource> file(new FileRangeByteSource());
+    if (!file->Open(source.path, source.offset, source.length))
+        return kErrFileNotFound;
+    out = std::move(file);
+    return kOK;
+}
+
+sf_count_t VirtualLength(void* user)
+{
+    return static_cast<ByteSource*>(user)->Size();
+}
+
+sf_count_t VirtualSeek(sf_count_t offset, int whence, void* user)
+{
+    ByteSource* source = static_cast<ByteSource*>(user);
+    sf_count_t target = offset;
+    if (whence == SEEK_CUR)
+        target = source->Tell() + offset;
+    else if (whence == SEEK_END)
+        target = source->Size() + offset;
+    if (!source->Seek(target))
+        return -1;
+    return source->Tell();
+}
+
+sf_count_t VirtualRead(void* out, sf_count_t count, void* user)
+{
+    return static_cast<ByteSource*>(user)->Read(out, count);
+}
+
+sf_count_t VirtualWrite(const void*, sf_count_t, void*)
+{
+    return 0;
+}
+
+sf_count_t VirtualTell(void* user)
+{
+    return static_cast<ByteSource*>(user)->Tell();
+}
+
+SF_VIRTUAL_IO s_VirtualIO = { VirtualLength, VirtualSeek, VirtualRead, VirtualWrite, VirtualTell };
+
+int16_t FloatToPCM16(float value)
+{
+    float scaled = floorf(value * 32768.0f + 0.5f);
+    if (!(scaled > -32768.0f))
+        return -32768;
+    if (scaled > 32767.0f)
+        return 32767;
+    return int16_t(scaled);
+}
+
+class SndfileStream : public StreamSource
+{
+public:
+    SndfileStream(std::unique_ptr<ByteSource> bytes, SNDFILE* file) : m_Bytes(std::move(bytes)), m_File(file) {}
+    ~SndfileStream() override { sf_close(m_File); }
+    size_t Read(float* out, size_t frames) override { return size_t(std::max<sf_count_t>(0, sf_readf_float(m_File, out, sf_count_t(frames)))); }
+    bool Rewind() override { return sf_seek(m_File, 0, SEEK_SET) == 0; }
+
+private:
+    std::unique_ptr<ByteSource> m_Bytes;
+    SNDFILE* m_File;
+};
+
+class ModuleStream : public StreamSource
+{
+public:
+    ModuleStream(std::vector<uint8_t> bytes, openmpt_module* module) : m_Bytes(std::move(bytes)), m_Module(module) {}
+    ~ModuleStream() override { openmpt_module_destroy(m_Module); }
+    size_t Read(float* out, size_t frames) override { return openmpt_module_read_interleaved_float_stereo(m_Module, 48000, frames, out); }
+    bool Rewind() override
+    {
+        openmpt_module_set_position_seconds(m_Module, 0.0);
+        return true;
+    }
+
+private:
+    std::vector<uint8_t> m_Bytes;
+    openmpt_module* m_Module;
+};
+
+bool StartsWith(const uint8_t* head, size_t size, size_t at, const char* text)
+{
+    size_t n = strlen(text);
+    return size >= at + n && memcmp(head + at, text, n) == 0;
+}
+
+bool IsModuleType(int type)
+{
+    return type == kSoundTypeIT || type == kSoundTypeMOD || type == kSoundTypeS3M || type == kSoundTypeXM;
+}
+
+int ModuleTypeFromName(const char* name)
+{
+    if (!name)
+        return 0;
+    if (strcmp(name, "it") == 0)
+        return kSoundTypeIT;
+    if (strcmp(name, "s3m") == 0)
+        return kSoundTypeS3M;
+    if (strcmp(name, "xm") == 0)
+        return kSoundTypeXM;
+    return kSoundTypeMOD;
+}
+
+Result OpenModule(ByteSource& bytes, bool stream, SoundData& data)
+{
+    int64_t size = bytes.Size();
+    if (size <= 0 || size > (int64_t(1) << 30))
+        return kErrFormat;
+    std::vector<uint8_t> encoded(static_cast<size_t>(size));
+    if (!bytes.Seek(0) || bytes.Read(encoded.data(), size) != size)
+        return kErrFileBad;
+    int error = 0;
+    openmpt_module* module = openmpt_module_create_from_memory2(encoded.data(), encoded.size(), openmpt_log_func_silent, nullptr,
+                                                                openmpt_error_func_ignore, nullptr, &error, nullptr, nullptr);
+    if (!module)
+        return kErrFormat;
+    const char* typeName = openmpt_module_get_metadata(module, "type");
+    data.type = ModuleTypeFromName(typeName);
+    openmpt_free_string(typeName);
+    data.channels = 2;
+    data.frequency = 48000.0f;
+    data.format = kFormatPCMFloat;
+    data.bits = 32;
+    double seconds = openmpt_module_get_duration_seconds(module);
+    data.frames = seconds > 0.0 && seconds < 86400.0 ? uint32_t(seconds * 48000.0 + 0.5) : 0;
+    data.encodedSize = encoded.size();
+    if (stream)
+    {
+        data.isStream = true;
+        data.stream.reset(new ModuleStream(std::move(encoded), module));
+        return kOK;
+    }
+    std::vector<float> frames;
+    std::vector<float> block(2 * 4096);
+    for (;;)
+    {
+        size_t got = openmpt_module_read_interleaved_float_stereo(module, 48000, 4096, block.data());
+        if (got == 0)
+            break;
+        frames.insert(frames.end(), block.begin(), block.begin() + got * 2);
+        if (frames.size() > size_t(48000) * 2 * 3600)
+            break;
+    }
+    openmpt_module_destroy(module);
+    // The song ends at its length; the renderer may run on past it.
+    if (data.frames > 0 && frames.size() / 2 > data.frames)
+        frames.resize(size_t(data.frames) * 2);
+    data.frames = uint32_t(frames.size() / 2);
+    data.bytes.resize(frames.size() * sizeof(float));
+    if (!frames.empty())
+        memcpy(data.bytes.data(), frames.data(), data.bytes.size());
+    return kOK;
+}
+
+int FormatOfSubtype(int subtype, bool& compressed)
+{
+    compressed = false;
+    switch (subtype)
+    {
+        case SF_FORMAT_PCM_S8:
+        case SF_FORMAT_PCM_U8:
+            return kFormatPCM8;
+        case SF_FORMAT_PCM_16:
+            return kFormatPCM16;
+        case SF_FORMAT_PCM_24:
+            return kFormatPCM24;
+        case SF_FORMAT_PCM_32:
+            return kFormatPCM32;
+        case SF_FORMAT_FLOAT:
+        case SF_FORMAT_DOUBLE:
+            return kFormatPCMFloat;
+        default:
+            compressed = true;
+            return kFormatPCM16;
+    }
+}
+
+int TypeOfMajor(int major)
+{
+    switch (major)
+    {
+        case SF_FORMAT_WAV:
+        case SF_FORMAT_WAVEX:
+            return kSoundTypeWAV;
+        case SF_FORMAT_AIFF:
+            return kSoundTypeAIFF;
+        case SF_FORMAT_OGG:
+            return kSoundTypeOggVorbis;
+        case SF_FORMAT_MPEG:
+            return kSoundTypeMPEG;
+        default:
+            return kSoundTypeUnknown;
+    }
+}
+
+const sf_count_t kMaxDecodedFrames = sf_count_t(48000) * 3600;
+
+// The frames in their native format, or as 16-bit for compressed data.
+Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData& data)
+{
+    const int channels = info.channels;
+    const int bytesPerSample = BytesPerSample(data.format);
+    std::vector<uint8_t>& out = data.bytes;
+    out.clear();
+    const sf_count_t kBlock = 4096;
+    std::vector<float> floats(size_t(kBlock * channels));
+    std::vector<int> ints(size_t(kBlock * channels));
+    sf_count_t total = 0;
+    for (;;)
+    {
+        sf_count_t got;
+        size_t at = out.size();
+        if (data.format == kFormatPCMFloat || compressed)
+            got = sf_readf_float(file, floats.data(), kBlock);
+        else
+            got = sf_readf_int(file, ints.data(), kBlock);
+        if (got <= 0)
+            break;
+        size_t samples = size_t(got * channels);
+        out.resize(at + samples * size_t(bytesPerSample));
+        uint8_t* dst = out.data() + at;
+        for (size_t i = 0; i < samples; i++)
+        {
+            switch (data.format)
+            {
+                case kFormatPCM8:
+                    dst[i] = uint8_t(int8_t(ints[i] >> 24));
+                    break;
+                case kFormatPCM16:
+                {
+                    int16_t v = compressed ? FloatToPCM16(floats[i]) : int16_t(ints[i] >> 16);
+                    memcpy(dst + i * 2, &v, 2);
+                    break;
+                }
+                case kFormatPCM24:
+                {
+                    int v = ints[i] >> 8;
+                    dst[i * 3] = uint8_t(v);
+                    dst[i * 3 + 1] = uint8_t(v >> 8);
+                    dst[i * 3 + 2] = uint8_t(v >> 16);
+                    break;
+                }
+                case kFormatPCM32:
+                    memcpy(dst + i * 4, &ints[i], 4);
+                    break;
+                default:
+                    memcpy(dst + i * 4, &floats[i], 4);
+                    break;
+            }
+        }
+        total += got;
+        if (total > kMaxDecodedFrames)
+            return kErrMemory;
+    }
+    if (sf_error(file) != SF_ERR_NO_ERROR && total == 0)
+        return kErrFormat;
+    data.frames = uint32_t(total);
+    return kOK;
+}
+} // namespace
+
+int SoundDecoder::DetectType(const uint8_t* head, size_t size)
+{
+    if (StartsWith(head, size, 0, "RIFF") && StartsWith(head, size, 8, "WAVE"))
+        return kSoundTypeWAV;
+    if (StartsWith(head, size, 0, "FORM") && (StartsWith(head, size, 8, "AIFF") || StartsWith(head, size, 8, "AIFC")))
+        return kSoundTypeAIFF;
+    if (StartsWith(head, size, 0, "OggS"))
+        return kSoundTypeOggVorbis;
+    if (StartsWith(head, size, 0, "IMPM"))
+        return kSoundTypeIT;
+    if (StartsWith(head, size, 0, "Extended Module: "))
+        return kSoundTypeXM;
+    if (StartsWith(head, size, 44, "SCRM"))
+        return kSoundTypeS3M;
+    static const char* const kModTags[] = { "M.K.", "M!K!", "FLT4", "FLT8", "4CHN", "6CHN", "8CHN" };
+    for (const char* tag : kModTags)
+    {
+        if (StartsWith(head, size, 1080, tag))
+            return kSoundTypeMOD;
+    }
+    if (StartsWith(head, size, 0, "ID3"))
+        return kSoundTypeMPEG;
+    if (size >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0 && (head[1] & 0x06) != 0)
+        return kSoundTypeMPEG;
+    return kSoundTypeUnknown;
+}
+
+Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool stream, SoundData& data)
+{
+    if (suggestedType == kSoundTypeGCADPCM || suggestedType == kSoundTypeXMA || suggestedType == kSoundTypeAudioQueue)
+        return kErrFormat;
+    std::unique_ptr<ByteSource> bytes;
+    Result result = OpenByteSource(source, bytes);
+    if (result != kOK)
+        return result;
+
+    uint8_t head[1084];
+    int64_t headSize = bytes->Read(head, sizeof(head));
+    if (!bytes->Seek(0))
+        return kErrFileCouldNotSeek;
+    int type = SoundDecoder::DetectType(head, size_t(std::max<int64_t>(0, headSize)));
+    if (type == kSoundTypeUnknown && IsModuleType(suggestedType))
+        type = suggestedType;
+    if (type == kSoundTypeUnknown && suggestedType == kSoundTypeMPEG)
+        type = kSoundTypeMPEG;
+    if (type == kSoundTypeUnknown)
+        return kErrFormat;
+    if (IsModuleType(type))
+        return OpenModule(*bytes, stream, data);
+
+    SF_INFO info;
+    memset(&info, 0, sizeof(info));
+    if (type == kSoundTypeMPEG)
+        info.format = SF_FORMAT_MPEG;
+    SNDFILE* file = sf_open_virtual(&s_VirtualIO, SFM_READ, &info, bytes.get());
+    if (!file)
+        return kErrFormat;
+    if (info.channels <= 0 || info.channels > 8 || info.samplerate <= 0 || info.samplerate > 384000)
+    {
+        sf_close(file);
+        return kErrFormat;
+    }
+    bool compressed = false;
+    data.format = FormatOfSubtype(info.format & SF_FORMAT_SUBMASK, compressed);
+    data.type = TypeOfMajor(info.format & SF_FORMAT_TYPEMASK);
+    if (data.type == kSoundTypeUnknown)
+        data.type = type;
+    data.bits = BytesPerSample(data.format) * 8;
+    data.channels = info.channels;
+    data.frequency = float(info.samplerate);
+    data.frames = info.frames > 0 && info.frames < sf_count_t(0xffffffffu) ? uint32_t(info.frames) : 0;
+    data.encodedSize = size_t(bytes->Size());
+    // Integer reads of float data stay within the integer range.
+    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+    if (stream)
+    {
+        data.isStream = true;
+        data.stream.reset(new SndfileStream(std::move(bytes), file));
+        return kOK;
+    }
+    result = DecodeAll(file, info, compressed, data);
+    sf_close(file);
+    return result;
+}
+} // namespace AudioKit

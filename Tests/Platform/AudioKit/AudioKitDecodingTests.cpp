@@ -1,0 +1,219 @@
+#include <math.h>
+#include <string.h>
+
+#include <gtest/gtest.h>
+
+#include "Platform/AudioKit/System.h"
+#include "Tests/Platform/AudioKit/AudioKitTestSupport.h"
+
+using namespace AudioKit;
+
+namespace
+{
+class AudioKitDecodingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_System = MakeManualSystem(); }
+    void TearDown() override { m_System->release(); }
+
+    std::vector<uint8_t> SampleBytes(Sound sound)
+    {
+        unsigned int bytes = 0;
+        EXPECT_EQ(kOK, sound.getLength(&bytes, kTimeUnitPCMBytes));
+        void* p1 = nullptr;
+        void* p2 = nullptr;
+        unsigned int l1 = 0, l2 = 0;
+        EXPECT_EQ(kOK, sound.lock(0, bytes, &p1, &p2, &l1, &l2));
+        std::vector<uint8_t> out(static_cast<uint8_t*>(p1), static_cast<uint8_t*>(p1) + l1);
+        sound.unlock(p1, p2, l1, l2);
+        return out;
+    }
+
+    System* m_System = nullptr;
+};
+
+struct PCMCase
+{
+    const char* container;
+    const char* encoding;
+    int bits;
+    int expectedFormat;
+    int expectedType;
+};
+
+TEST_F(AudioKitDecodingTest, WavAndAiffSamplesKeepTheirFormatBitExact)
+{
+    const PCMCase cases[] = {
+        { "wav", "unsigned-integer", 8, kFormatPCM8, kSoundTypeWAV },
+        { "wav", "signed-integer", 16, kFormatPCM16, kSoundTypeWAV },
+        { "wav", "signed-integer", 24, kFormatPCM24, kSoundTypeWAV },
+        { "wav", "signed-integer", 32, kFormatPCM32, kSoundTypeWAV },
+        { "wav", "floating-point", 32, kFormatPCMFloat, kSoundTypeWAV },
+        { "aiff", "signed-integer", 8, kFormatPCM8, kSoundTypeAIFF },
+        { "aiff", "signed-integer", 16, kFormatPCM16, kSoundTypeAIFF },
+        { "aiff", "signed-integer", 24, kFormatPCM24, kSoundTypeAIFF },
+        { "aiff", "signed-integer", 32, kFormatPCM32, kSoundTypeAIFF },
+    };
+    const std::string folder = AudioTestFolder();
+    for (const PCMCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.container) + " " + c.encoding + " " + std::to_string(c.bits));
+        std::string file = folder + "/pcm" + std::to_string(c.bits) + c.encoding + "." + c.container;
+        std::string raw = file + ".raw";
+        ASSERT_TRUE(RunTool("sox -n -r 22050 -c 2 -e " + std::string(c.encoding) + " -b " + std::to_string(c.bits) + " " + file +
+                            " synth 0.25 sine 440 sine 660 vol 0.9"));
+        std::string rawEncoding = c.expectedFormat == kFormatPCMFloat ? "floating-point" : "signed-integer";
+        ASSERT_TRUE(RunTool("sox " + file + " -t raw -e " + rawEncoding + " -b " + std::to_string(c.bits) + " -L " + raw));
+        Sound sound = MakeMemorySound(m_System, ReadWholeFile(file), kModeCreateSample);
+        ASSERT_FALSE(sound.IsNull());
+        int type = 0, format = 0, channels = 0, bits = 0;
+        ASSERT_EQ(kOK, sound.getFormat(&type, &format, &channels, &bits));
+        EXPECT_EQ(c.expectedType, type);
+        EXPECT_EQ(c.expectedFormat, format);
+        EXPECT_EQ(2, channels);
+        EXPECT_EQ(c.bits, bits);
+        float frequency = 0;
+        sound.getDefaults(&frequency, nullptr, nullptr, nullptr);
+        EXPECT_EQ(22050.0f, frequency);
+        std::vector<uint8_t> expected = ReadWholeFile(raw);
+        EXPECT_TRUE(SampleBytes(sound) == expected);
+        unsigned int frames = 0;
+        sound.getLength(&frames, kTimeUnitPCM);
+        EXPECT_EQ(expected.size() / (2 * size_t(c.bits / 8)), frames);
+        sound.release();
+    }
+}
+
+double SignalToNoise(const int16_t* reference, const int16_t* test, size_t count)
+{
+    double signal = 0, noise = 0;
+    for (size_t i = 0; i < count; i++)
+    {
+        signal += double(reference[i]) * reference[i];
+        double d = double(reference[i]) - test[i];
+        noise += d * d;
+    }
+    return noise == 0 ? 1000.0 : 10.0 * log10(signal / noise);
+}
+
+TEST_F(AudioKitDecodingTest, MpegDecodesAsLongAsLameWithHighSignalToNoise)
+{
+    const std::string folder = AudioTestFolder();
+    const std::string wav = folder + "/mp3source.wav", mp3 = folder + "/tone.mp3", decoded = folder + "/tone-lame.wav",
+                      raw = folder + "/tone-lame.raw";
+    ASSERT_TRUE(RunTool("sox -n -r 44100 -c 1 -b 16 " + wav + " synth 1 sine 1000 vol 0.5"));
+    ASSERT_TRUE(RunTool("lame --quiet -b 192 " + wav + " " + mp3));
+    ASSERT_TRUE(RunTool("lame --quiet --decode " + mp3 + " " + decoded));
+    ASSERT_TRUE(RunTool("sox " + decoded + " -t raw -e signed-integer -b 16 -L " + raw));
+    std::vector<uint8_t> reference = ReadWholeFile(raw);
+    Sound sound = MakeMemorySound(m_System, ReadWholeFile(mp3), kModeCreateSample | kModeMPEGSearch);
+    ASSERT_FALSE(sound.IsNull());
+    int type = 0, format = 0;
+    sound.getFormat(&type, &format, nullptr, nullptr);
+    EXPECT_EQ(kSoundTypeMPEG, type);
+    EXPECT_EQ(kFormatPCM16, format);
+    unsigned int frames = 0;
+    sound.getLength(&frames, kTimeUnitPCM);
+    EXPECT_EQ(reference.size() / 2, frames);
+    std::vector<uint8_t> ours = SampleBytes(sound);
+    ASSERT_EQ(reference.size(), ours.size());
+    EXPECT_GT(SignalToNoise(reinterpret_cast<const int16_t*>(reference.data()), reinterpret_cast<const int16_t*>(ours.data()), ours.size() / 2), 60.0);
+    unsigned int ms = 0;
+    sound.getLength(&ms, kTimeUnitMS);
+    EXPECT_NEAR(1000.0, double(ms), 30.0);
+}
+
+TEST_F(AudioKitDecodingTest, OggVorbisWithinOneStepOfOggdec)
+{
+    const std::string folder = AudioTestFolder();
+    const std::string wav = folder + "/oggsource.wav", ogg = folder + "/tone.ogg", raw = folder + "/tone-oggdec.raw";
+    ASSERT_TRUE(RunTool("sox -n -r 44100 -c 2 -b 16 " + wav + " synth 0.5 sine 500 sine 700 vol 0.5"));
+    ASSERT_TRUE(RunTool("oggenc -Q -q 4 -o " + ogg + " " + wav));
+    ASSERT_TRUE(RunTool("oggdec -Q -R -o " + raw + " " + ogg));
+    std::vector<uint8_t> reference = ReadWholeFile(raw);
+    Sound sound = MakeMemorySound(m_System, ReadWholeFile(ogg), kModeCreateSample);
+    ASSERT_FALSE(sound.IsNull());
+    int type = 0;
+    sound.getFormat(&type, nullptr, nullptr, nullptr);
+    EXPECT_EQ(kSoundTypeOggVorbis, type);
+    std::vector<uint8_t> ours = SampleBytes(sound);
+    ASSERT_EQ(reference.size(), ours.size());
+    const int16_t* a = reinterpret_cast<const int16_t*>(reference.data());
+    const int16_t* b = reinterpret_cast<const int16_t*>(ours.data());
+    int worst = 0;
+    for (size_t i = 0; i < ours.size() / 2; i++)
+        worst = std::max(worst, abs(int(a[i]) - int(b[i])));
+    EXPECT_LE(worst, 1);
+}
+
+TEST_F(AudioKitDecodingTest, ModuleOfOnePatternLastsItsRows)
+{
+    Sound sound = MakeMemorySound(m_System, MakeEmptyModule(), kModeCreateSample);
+    ASSERT_FALSE(sound.IsNull());
+    int type = 0;
+    sound.getFormat(&type, nullptr, nullptr, nullptr);
+    EXPECT_EQ(kSoundTypeMOD, type);
+    unsigned int ms = 0;
+    sound.getLength(&ms, kTimeUnitMS);
+    EXPECT_NEAR(7680.0, double(ms), 25.0);
+    Sound streamed = MakeMemorySound(m_System, MakeEmptyModule(), kModeCreateStream);
+    ASSERT_FALSE(streamed.IsNull());
+    streamed.getLength(&ms, kTimeUnitMS);
+    EXPECT_NEAR(7680.0, double(ms), 25.0);
+}
+
+TEST_F(AudioKitDecodingTest, UnsupportedTypesAndGarbageAnswerFormat)
+{
+    std::vector<uint8_t> wav;
+    const std::string file = AudioTestFolder() + "/short.wav";
+    ASSERT_TRUE(RunTool("sox -n -r 8000 -c 1 -b 16 " + file + " synth 0.01 sine 100"));
+    wav = ReadWholeFile(file);
+    for (int type : { kSoundTypeGCADPCM, kSoundTypeXMA, kSoundTypeAudioQueue })
+    {
+        CreateSoundExInfo info;
+        memset(&info, 0, sizeof(info));
+        info.cbsize = sizeof(info);
+        info.length = unsigned(wav.size());
+        info.suggestedsoundtype = type;
+        Sound sound;
+        EXPECT_EQ(kErrFormat, m_System->createSound(reinterpret_cast<const char*>(wav.data()), kModeOpenMemory | kModeCreateStream, &info, &sound));
+        EXPECT_TRUE(sound.IsNull());
+    }
+    std::vector<uint8_t> garbage(4000, 0x55);
+    CreateSoundExInfo info;
+    memset(&info, 0, sizeof(info));
+    info.cbsize = sizeof(info);
+    info.length = unsigned(garbage.size());
+    Sound sound;
+    EXPECT_EQ(kErrFormat, m_System->createSound(reinterpret_cast<const char*>(garbage.data()), kModeOpenMemory, &info, &sound));
+    info.cbsize = 100;
+    EXPECT_EQ(kErrInvalidParam, m_System->createSound(reinterpret_cast<const char*>(wav.data()), kModeOpenMemory, &info, &sound));
+    EXPECT_EQ(kErrFileNotFound, m_System->createSound("/nonexistent/file.wav", 0, nullptr, &sound));
+}
+
+TEST_F(AudioKitDecodingTest, FileRangeOpensTheSoundInsideALargerFile)
+{
+    const std::string folder = AudioTestFolder();
+    const std::string wav = folder + "/inner.wav", big = folder + "/container.bin";
+    ASSERT_TRUE(RunTool("sox -n -r 16000 -c 1 -b 16 " + wav + " synth 0.1 sine 300"));
+    std::vector<uint8_t> inner = ReadWholeFile(wav);
+    std::vector<uint8_t> container(777, 0xab);
+    container.insert(container.end(), inner.begin(), inner.end());
+    container.insert(container.end(), 333, 0xcd);
+    WriteWholeFile(big, container);
+    CreateSoundExInfo info;
+    memset(&info, 0, sizeof(info));
+    info.cbsize = sizeof(info);
+    info.fileoffset = 777;
+    info.length = unsigned(inner.size());
+    for (unsigned int mode : { unsigned(kModeCreateSample), unsigned(kModeCreateStream) })
+    {
+        Sound sound;
+        ASSERT_EQ(kOK, m_System->createSound(big.c_str(), mode, &info, &sound));
+        unsigned int frames = 0;
+        sound.getLength(&frames, kTimeUnitPCM);
+        EXPECT_EQ(1600u, frames);
+        sound.release();
+    }
+}
+} // namespace
