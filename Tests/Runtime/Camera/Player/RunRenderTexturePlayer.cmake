@@ -1,6 +1,8 @@
 # Plays the camera-texture level headless: the camera with a target texture must render before the
 # screen camera in every frame, and the quad sampling its texture must show its green clear on the
 # screen camera's blue one.
+# With VORNA_BLIT_CAMERA_TEXTURE=1 the screen camera copies the texture over the screen after it
+# rendered: the whole frame is green.
 # -DPLAYER=vorna-player -DBUNDLE=dir -DOUT=file.png
 file(REMOVE ${OUT})
 execute_process(COMMAND ${PLAYER} --headless --frames 4 --size 96x96 --bundle ${BUNDLE} --capture ${OUT}
@@ -15,7 +17,11 @@ if(frames LESS 3 OR "${out}" MATCHES "camera order: screen camera first")
   message(FATAL_ERROR "the texture camera did not render first in every frame")
 endif()
 # Centre: the quad; corners: the screen camera's clear.
-foreach(check "48,48=0,255,0" "1,1=0,0,255" "94,94=0,0,255")
+set(checks "48,48=0,255,0" "1,1=0,0,255" "94,94=0,0,255")
+if("$ENV{VORNA_BLIT_CAMERA_TEXTURE}" STREQUAL "1")
+  set(checks "48,48=0,255,0" "1,1=0,255,0" "94,94=0,255,0" "0,95=0,255,0")
+endif()
+foreach(check IN LISTS checks)
   string(REPLACE "=" ";" parts "${check}")
   list(GET parts 0 pixel)
   list(GET parts 1 expected)
