@@ -44,7 +44,7 @@ MPMoviePlayerController::MPMoviePlayerController(const std::string& contentURL) 
                 return;
             MPMoviePreloadInfo info;
             if (!playable)
-                info.error = NSError{ std::string(kNotSupported) };
+                info.error = NSError{ std::string(kNotSupported), "", 0 };
             NSNotificationCenter::defaultCenter().postNotificationName(MPMoviePlayerContentPreloadDidFinishNotification, self, &info);
         },
         false);

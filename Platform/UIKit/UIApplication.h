@@ -25,6 +25,8 @@ class UIWindow;
 struct NSError
 {
     std::optional<std::string> localizedDescription;
+    std::string domain;
+    int code = 0;
 };
 
 enum UIApplicationState

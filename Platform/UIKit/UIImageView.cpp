@@ -2,6 +2,7 @@
 
 #include "Platform/UIKit/UIKitSettings.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name)
@@ -16,6 +17,20 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name)
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return nullptr;
     return std::shared_ptr<UIImage>(new UIImage(path));
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithData(const std::vector<uint8_t>& png)
+{
+    static const uint8_t kSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+    if (png.size() < 24 || !std::equal(kSignature, kSignature + 8, png.begin()) || std::string(png.begin() + 12, png.begin() + 16) != "IHDR")
+        return nullptr;
+    auto word = [&](size_t at) { return (uint32_t(png[at]) << 24) | (uint32_t(png[at + 1]) << 16) | (uint32_t(png[at + 2]) << 8) | png[at + 3]; };
+    return std::shared_ptr<UIImage>(new UIImage(png, CGSizeMake(word(16), word(20))));
+}
+
+std::vector<uint8_t> UIImagePNGRepresentation(const UIImage& image)
+{
+    return image.data();
 }
 
 UIImageView::UIImageView(const CGRect& frame) : UIView(frame)

@@ -172,7 +172,7 @@ void UIApplication::registerForRemoteNotificationTypes(unsigned types)
         [] {
             UIApplication& app = UIApplication::sharedApplication();
             if (app.delegate())
-                app.delegate()->applicationDidFailToRegisterForRemoteNotificationsWithError(app, NSError{ std::string(kRemoteNotificationsUnsupported) });
+                app.delegate()->applicationDidFailToRegisterForRemoteNotificationsWithError(app, NSError{ std::string(kRemoteNotificationsUnsupported), "", 0 });
         },
         false);
 }

@@ -88,3 +88,13 @@ UIResponder* UIViewController::nextResponder() const
 {
     return m_View ? m_View->superview() : nullptr;
 }
+
+void UIViewController::presentModalViewController(UIViewController* controller, bool animated)
+{
+    m_ModalViewController = controller;
+}
+
+void UIViewController::dismissModalViewControllerAnimated(bool animated)
+{
+    m_ModalViewController = nullptr;
+}

@@ -37,6 +37,12 @@ public:
     // transform and the screen bounds turned, the status bar turns, then didRotate.
     static void attemptRotationToDeviceOrientation();
 
+    // presentModalViewController:animated: -- the controller shows over this one until it is
+    // dismissed; the caller keeps it alive meanwhile.
+    void presentModalViewController(UIViewController* controller, bool animated);
+    void dismissModalViewControllerAnimated(bool animated);
+    UIViewController* modalViewController() const { return m_ModalViewController; }
+
     // The view's superview.
     UIResponder* nextResponder() const override;
 
@@ -47,4 +53,5 @@ private:
     std::shared_ptr<UIView> m_View;
     bool m_WantsFullScreenLayout = false;
     UIInterfaceOrientation m_InterfaceOrientation;
+    UIViewController* m_ModalViewController = nullptr;
 };

@@ -166,3 +166,23 @@ TEST(UIViewTests, ImagesComeFromTheBundle)
     EXPECT_TRUE(large.isAnimating());
 }
 }
+
+TEST(UIImageData, APngHeaderGivesTheSizeAndAnythingElseNoImage)
+{
+    std::vector<uint8_t> png = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 1, 2, 0, 0, 0, 3 };
+    std::shared_ptr<UIImage> image = UIImage::imageWithData(png);
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(258, image->size().width);
+    EXPECT_EQ(3, image->size().height);
+    EXPECT_EQ(png, UIImagePNGRepresentation(*image));
+    EXPECT_TRUE(image->path().empty());
+
+    std::vector<uint8_t> notIHDR = png;
+    notIHDR[12] = 'X';
+    std::vector<uint8_t> badSignature = png;
+    badSignature[1] = 'Q';
+    for (const std::vector<uint8_t>& bad : { std::vector<uint8_t>(), std::vector<uint8_t>(png.begin(), png.end() - 1), notIHDR, badSignature })
+        EXPECT_EQ(nullptr, UIImage::imageWithData(bad));
+    for (size_t length = 0; length < png.size(); length++)
+        EXPECT_EQ(nullptr, UIImage::imageWithData(std::vector<uint8_t>(png.begin(), png.begin() + length))) << length;
+}
