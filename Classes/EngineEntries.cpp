@@ -17,6 +17,8 @@
 #include "Platform/EAGL/EAGLContext.h"
 #include "Platform/System/SystemFolders.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
+#include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterCallbacks.h"
+#include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
@@ -337,6 +339,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallVornaWebStreamHooks();
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     GetPlayerLoopHooks().updateVideoTextures = &BaseVideoTexture::UpdateAll;
+    GetPlayerLoopHooks().deliverQueuedGameCenterResult = &DeliverGameCenterCallback;
+    SetGameCenterRootViewControllerHook(&GetShellRootViewController);
     SetAdPresentationHooks(AdPresentationHooks{ []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController });
     SetMoviePlayerHooks(MoviePlayerHooks{ &SetPlayerPause, []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController,
                                           &CloseKeyboardIfOpen, [] { return s_ShellBundlePath; } });
