@@ -12,11 +12,19 @@ using VornaTest;
 // VORNA_TEST_FILTER holds words, one of which a case's "Fixture.Test" name must contain.
 public class EngineTestRunner : MonoBehaviour
 {
+    // Every OnApplicationPause the level's script hears, in order.
+    public static readonly List<bool> pauses = new List<bool>();
+
     readonly Queue<MethodInfo> cases = new Queue<MethodInfo>();
     MethodInfo current;
     IEnumerator steps;
     int passed, failed;
     bool finished;
+
+    void OnApplicationPause(bool paused)
+    {
+        pauses.Add(paused);
+    }
 
     void Start()
     {

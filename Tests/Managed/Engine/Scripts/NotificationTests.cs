@@ -270,4 +270,19 @@ public class HandheldMovieTests
         Assert.AreEqual(!buffer, Handheld.use32BitDisplayBuffer);
         Handheld.use32BitDisplayBuffer = buffer;
     }
+
+    [Test]
+    public IEnumerator AMovieSendsPauseAndThenResume()
+    {
+        EngineTestRunner.pauses.Clear();
+        Assert.IsTrue(Handheld.PlayFullScreenMovie("intro.mp4", Color.black));
+        float start = Time.realtimeSinceStartup;
+        while (EngineTestRunner.pauses.Count < 2)
+        {
+            Assert.IsTrue(Time.realtimeSinceStartup - start < 5f, "the game did not resume");
+            yield return null;
+        }
+        Assert.IsTrue(EngineTestRunner.pauses[0], "paused first");
+        Assert.IsFalse(EngineTestRunner.pauses[1], "then resumed");
+    }
 }
