@@ -133,42 +133,27 @@ float Random_CUSTOM_Range(float min, float max)
 
 int Random_CUSTOM_RandomRangeInt(int min, int max)
 {
-    if (min < max)
-        return (int)((uint32_t)min + GetScriptingRand().Get() % ((uint32_t)max - (uint32_t)min));
-    if (max < min)
-        return (int)((uint32_t)min - GetScriptingRand().Get() % ((uint32_t)min - (uint32_t)max));
-    return min;
+    return RangedRandom(GetScriptingRand(), min, max);
 }
 
 float Random_get_value()
 {
-    return GetScriptingRand().GetFloat();
+    return Random01(GetScriptingRand());
 }
 
 Vector3f Random_get_onUnitSphere()
 {
-    Rand& r = GetScriptingRand();
-    uint32_t first = r.Get();
-    uint32_t second = r.Get();
-    float angle = (1.0f - Rand::GetFloatFromInt(second)) * 2.0f * kPI;
-    float z = 1.0f - 2.0f * Rand::GetFloatFromInt(first);
-    float radius = sqrtf(1.0f - z * z);
-    return Vector3f(radius * cosf(angle), radius * sinf(angle), z);
+    return RandomUnitVector(GetScriptingRand());
 }
 
 Vector3f Random_get_insideUnitSphere()
 {
-    Vector3f direction = Random_get_onUnitSphere();
-    float scale = powf(GetScriptingRand().GetFloat(), 1.0f / 3.0f);
-    return Vector3f(direction.x * scale, direction.y * scale, direction.z * scale);
+    return RandomPointInsideUnitSphere(GetScriptingRand());
 }
 
 Vector2f Random_CUSTOM_GetRandomUnitCircle()
 {
-    Rand& r = GetScriptingRand();
-    float angle = (1.0f - r.GetFloat()) * 2.0f * kPI;
-    float radius = sqrtf(1.0f - r.GetFloat());
-    return Vector2f(cosf(angle) * radius, sinf(angle) * radius);
+    return RandomPointInsideUnitCircle(GetScriptingRand());
 }
 
 Quaternionf Random_get_rotation()

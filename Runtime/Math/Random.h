@@ -2,6 +2,7 @@
 
 #include <stdint.h>
 
+#include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
 
 // Marsaglia's xorshift128 with a fixed seeding rule; sequences are reproduced bit for bit.
@@ -35,10 +36,25 @@ public:
     uint32_t x, y, z, w;
 };
 
+inline float Random01(Rand& r) { return r.GetFloat(); }
+
 // a * f + b * (1 - f) for one unit draw f, rounded once: b when f is 0, a when f is 1.
 float RangedRandom(Rand& r, float a, float b);
+// a < b: in [a, b); a > b: in (b, a]; a == b: a without a draw. The modulo is unsigned.
+int RangedRandom(Rand& r, int a, int b);
 // One ranged draw per axis in [-extent, extent], in the order x, y, z.
 Vector3f RandomInsideBox(Rand& r, const Vector3f& extents);
+inline Vector3f RandomPointInsideCube(Rand& r, const Vector3f& extents) { return RandomInsideBox(r, extents); }
+
+// The shared direction and point helpers; each advances the generator by a fixed number of draws
+// in a fixed order (1, 2, 2, 3, 2, 3), so seeded sequences repeat bit for bit.
+Vector2f RandomPointOnUnitCircle(Rand& r);
+Vector2f RandomPointInsideUnitCircle(Rand& r);
+Vector3f RandomUnitVector(Rand& r);
+Vector3f RandomPointInsideUnitSphere(Rand& r);
+Vector3f RandomBarycentricCoord(Rand& r);
+// One weight exactly 0: the point lies on the edge opposite that vertex.
+Vector3f RandomBarycentricCoordOnEdge(Rand& r);
 
 // The generators the modules share: seeded 1 to 5 at start, re-seeded so at every level load.
 Rand& GetClothRandom();

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""A float32 model of the particle random helpers and emission, rounding every step like SSE
+single precision. The tests run it and compare with the engine bit for bit (trigonometry and
+powers within 1e-6). Prints one value per line: integers in decimal, floats as 8 hex digits."""
+
+import math
+import struct
+import sys
+
+M32 = 0xFFFFFFFF
+
+
+def f32(x):
+    return struct.unpack('<f', struct.pack('<f', x))[0]
+
+
+def bits(x):
+    return '%08x' % struct.unpack('<I', struct.pack('<f', x))[0]
+
+
+UNIT = struct.unpack('<f', struct.pack('<I', 0x34000001))[0]
+
+
+class Rand:
+    def __init__(self, seed):
+        self.x = seed & M32
+        self.y = (self.x * 1812433253 + 1) & M32
+        self.z = (self.y * 1812433253 + 1) & M32
+        self.w = (self.z * 1812433253 + 1) & M32
+
+    def get(self):
+        t = (self.x ^ (self.x << 11)) & M32
+        self.x, self.y, self.z = self.y, self.z, self.w
+        self.w = (self.w ^ (self.w >> 19) ^ t ^ (t >> 8)) & M32
+        return self.w
+
+    def random01(self):
+        return f32(float(self.get() & 0x7FFFFF) * UNIT)
+
+    def ranged(self, a, b):
+        # Both products and the sum in double, one rounding.
+        f = self.random01()
+        return f32(a * f + b * (1.0 - f))
+
+    def ranged_int(self, a, b):
+        if a < b:
+            return a + self.get() % ((b - a) & M32)
+        if a > b:
+            return a - self.get() % ((a - b) & M32)
+        return a
+
+
+def on_unit_circle(r):
+    angle = f32(6.2831855 * f32(1.0 - r.random01()))
+    return f32(math.cos(angle)), f32(math.sin(angle))
+
+
+def inside_unit_circle(r):
+    x, y = on_unit_circle(r)
+    radius = f32(math.pow(f32(1.0 - r.random01()), 0.5))
+    return f32(x * radius), f32(y * radius)
+
+
+def unit_vector(r):
+    f1 = r.random01()
+    z = f32(f32(1.0 - f1) - f1)
+    angle = f32(6.2831855 * f32(1.0 - r.random01()))
+    radius = f32(math.sqrt(f32(1.0 - f32(z * z))))
+    return f32(radius * f32(math.cos(angle))), f32(radius * f32(math.sin(angle))), z
+
+
+def inside_unit_sphere(r):
+    x, y, z = unit_vector(r)
+    radius = f32(math.pow(r.random01(), f32(0.33333334)))
+    return f32(x * radius), f32(y * radius), f32(z * radius)
+
+
+def barycentric(r):
+    a = r.random01()
+    b = r.random01()
+    if f32(a + b) > 1.0:
+        a = f32(1.0 - a)
+        b = f32(1.0 - b)
+    return a, b, f32(f32(1.0 - a) - b)
+
+
+def cmd_rand(seed, n):
+    r = Rand(seed)
+    print(r.x, r.y, r.z, r.w)
+    for _ in range(n):
+        print(r.get())
+    r = Rand(seed)
+    for _ in range(n):
+        print(bits(r.random01()))
+
+
+def cmd_helpers(seed, n):
+    r = Rand(seed)
+    for _ in range(n):
+        for v in on_unit_circle(r) + inside_unit_circle(r) + unit_vector(r) + inside_unit_sphere(r) + barycentric(r):
+            print(bits(v))
+        print(r.ranged_int(0, 7), r.ranged_int(9, 2))
+
+
+def cmd_boxemit(seed, count, bx, by, bz):
+    initial = Rand(seed)
+    shape = Rand(seed)
+    ex, ey, ez = f32(bx * 0.5), f32(by * 0.5), f32(bz * 0.5)
+    for _ in range(count):
+        value = initial.random01()
+        p = (shape.ranged(-ex, ex), shape.ranged(-ey, ey), shape.ranged(-ez, ez))
+        print(bits(value), bits(p[0]), bits(p[1]), bits(p[2]))
+
+
+def cmd_emission(rate, length, frames, burst_count, bursts):
+    step = f32(1.0 / 64.0)
+    time = 0.0
+    fraction = 0.0
+    total = 0
+    for _ in range(frames):
+        t0 = time
+        time = f32(time + step)
+        if time > length:
+            time = f32(time - length)
+        t1 = time
+        t0c, t1c = max(t0, 0.0), max(t1, 0.0)
+        wrapped = t0c > t1c
+        if wrapped:
+            amount = f32(f32(rate * t1c) + f32(rate * f32(length - t0c)))
+        else:
+            amount = f32(rate * f32(t1c - t0c))
+        fraction = f32(fraction + amount)
+        count = int(fraction)
+        fraction = f32(fraction - count)
+        for bt, bn in bursts[:burst_count]:
+            if wrapped:
+                fires = (0.0 <= bt < t1c) or (t0c <= bt < f32(length + f32(1e-4)))
+            else:
+                fires = t0c <= bt < t1c
+            if fires:
+                count += bn
+        total += count
+        print(total)
+
+
+def main(argv):
+    cmd = argv[1]
+    if cmd == 'rand':
+        cmd_rand(int(argv[2]), int(argv[3]))
+    elif cmd == 'helpers':
+        cmd_helpers(int(argv[2]), int(argv[3]))
+    elif cmd == 'boxemit':
+        cmd_boxemit(int(argv[2]), int(argv[3]), f32(float(argv[4])), f32(float(argv[5])), f32(float(argv[6])))
+    elif cmd == 'emission':
+        rest = [f32(float(v)) for v in argv[6:]]
+        bursts = [(rest[i], int(rest[i + 1])) for i in range(0, len(rest), 2)]
+        cmd_emission(f32(float(argv[2])), f32(float(argv[3])), int(argv[4]), int(argv[5]), bursts)
+    else:
+        raise SystemExit('unknown command ' + cmd)
+
+
+if __name__ == '__main__':
+    main(sys.argv)
