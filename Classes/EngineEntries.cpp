@@ -34,6 +34,7 @@
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -336,6 +337,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterRendererClasses();
     RegisterCameraClasses();
     RegisterRenderLayerClasses();
+    RegisterParticleSystemClasses();
+    InstallParticleSystemHooks();
     InstallVornaWebStreamHooks();
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     GetPlayerLoopHooks().updateVideoTextures = &BaseVideoTexture::UpdateAll;

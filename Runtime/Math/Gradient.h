@@ -9,6 +9,11 @@
 class Gradient
 {
 public:
+    // Serialized as "GradientNEW" (its transfer lives with the particle curves).
+    static const char* GetTypeString() { return "GradientNEW"; }
+    static constexpr bool MightContainPPtr() { return false; }
+    template<class TransferFunction> void Transfer(TransferFunction& transfer);
+
     static constexpr int kMaxKeys = 8;
 
     ColorRGBA32 m_Keys[kMaxKeys];

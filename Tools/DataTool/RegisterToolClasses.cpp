@@ -10,6 +10,7 @@
 #include "Runtime/Filters/Misc/TextMesh.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
@@ -46,6 +47,7 @@ void RegisterToolClasses()
     RegisterRendererClasses();
     RegisterCameraClasses();
     RegisterRenderLayerClasses();
+    RegisterParticleSystemClasses();
     RegisterAllClasses();
     if (!IsGfxDevice())
         SetGfxDevice(new ToolGfxDevice());

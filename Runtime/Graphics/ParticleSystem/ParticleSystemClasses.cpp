@@ -1,0 +1,18 @@
+#include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
+
+#include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Threads/JobScheduler.h"
+
+void RegisterParticleSystemClasses()
+{
+    SetClassRegistrationFunction(ParticleSystem::GetClassIDStatic(), &RegisterClass_ParticleSystem, &ParticleSystem::RegisterClassRecord);
+}
+
+void InstallParticleSystemHooks()
+{
+    GetPlayerLoopHooks().updateParticleSystems = []() { ParticleSystem::UpdateAllParticleSystems(); };
+    GetEngineSetupHooks().advanceParticles = [](float dt) { ParticleSystem::UpdateAllParticleSystems(dt, GetJobScheduler()); };
+}
