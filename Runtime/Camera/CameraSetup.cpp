@@ -5,6 +5,7 @@
 #include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/LightHooks.h"
 #include "Runtime/Camera/RenderLoops/RenderLoop.h"
+#include "Runtime/Camera/Projector.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/Skybox.h"
@@ -190,6 +191,7 @@ void RegisterCameraClasses()
     SetClassRegistrationFunction(RenderTexture::GetClassIDStatic(), &RegisterClass_RenderTexture, &RenderTexture::RegisterClassRecord);
     SetClassRegistrationFunction(RenderManager::GetClassIDStatic(), &RegisterClass_RenderManager, &RenderManager::RegisterClassRecord);
     SetClassRegistrationFunction(Skybox::GetClassIDStatic(), &RegisterClass_Skybox, &Skybox::RegisterClassRecord);
+    SetClassRegistrationFunction(Projector::GetClassIDStatic(), &RegisterClass_Projector, &Projector::RegisterClassRecord);
     SetClassRegistrationFunction(RenderSettings::GetClassIDStatic(), &RegisterClass_RenderSettings, &RenderSettings::RegisterClassRecord);
 }
 

@@ -28,3 +28,21 @@ MonoBoolean GeometryUtility_INTERNAL_CALL_TestPlanesAABB(MonoArray* planes, cons
 // The static-batching steps over VornaEngine.BatchMeshInstance and BatchSubMeshInstance records.
 MonoObject* StaticBatchingUtility_InternalCombineVertices(MonoArray* meshes, MonoString* meshName);
 void StaticBatchingUtility_InternalCombineIndices(MonoArray* subMeshes, MonoBoolean generateStrips, MonoObject** combinedMesh);
+
+// Projector: plain members; the material is stored by its wrapper's instance ID.
+float Projector_get_nearClipPlane(MonoObject* self);
+void Projector_set_nearClipPlane(MonoObject* self, float value);
+float Projector_get_farClipPlane(MonoObject* self);
+void Projector_set_farClipPlane(MonoObject* self, float value);
+float Projector_get_fieldOfView(MonoObject* self);
+void Projector_set_fieldOfView(MonoObject* self, float value);
+float Projector_get_aspectRatio(MonoObject* self);
+void Projector_set_aspectRatio(MonoObject* self, float value);
+MonoBoolean Projector_get_orthographic(MonoObject* self);
+void Projector_set_orthographic(MonoObject* self, MonoBoolean value);
+float Projector_get_orthographicSize(MonoObject* self);
+void Projector_set_orthographicSize(MonoObject* self, float value);
+int Projector_get_ignoreLayers(MonoObject* self);
+void Projector_set_ignoreLayers(MonoObject* self, int value);
+MonoObject* Projector_get_material(MonoObject* self);
+void Projector_set_material(MonoObject* self, MonoObject* material);

@@ -397,7 +397,7 @@ TEST(InternalCallReflectionTest, TheRenderingCallsAreDeclaredAndBuiltButTheNamed
     const std::set<std::string> families = { "Camera", "Light", "Renderer", "Mesh", "Material", "GraphicsGL", "QualityScreen", "Texture",
                                              "RenderTexture", "RenderingExtras", "WebCamTexture" };
     // Whole classes whose engine side is made elsewhere.
-    const std::set<std::string> unbuiltClasses = { "VornaEngine.Projector", "VornaEngine.OcclusionArea", "VornaEngine.OcclusionPortal",
+    const std::set<std::string> unbuiltClasses = { "VornaEngine.OcclusionArea", "VornaEngine.OcclusionPortal",
                                                    "VornaEngine.LightProbes" };
     const std::set<std::string> unbuiltCalls = {
         "VornaEngine.LightmapSettings::get_lightProbes", "VornaEngine.LightmapSettings::set_lightProbes",

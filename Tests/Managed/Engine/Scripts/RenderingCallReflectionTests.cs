@@ -26,10 +26,6 @@ public class RenderingCallReflectionTests
         "LightmapSettings::get_lightProbes", "LightmapSettings::set_lightProbes",
         "OcclusionArea::INTERNAL_get_center", "OcclusionArea::INTERNAL_get_size", "OcclusionArea::INTERNAL_set_center",
         "OcclusionArea::INTERNAL_set_size", "OcclusionPortal::get_open", "OcclusionPortal::set_open",
-        "Projector::get_aspectRatio", "Projector::get_farClipPlane", "Projector::get_fieldOfView", "Projector::get_ignoreLayers",
-        "Projector::get_material", "Projector::get_nearClipPlane", "Projector::get_orthographic", "Projector::get_orthographicSize",
-        "Projector::set_aspectRatio", "Projector::set_farClipPlane", "Projector::set_fieldOfView", "Projector::set_ignoreLayers",
-        "Projector::set_material", "Projector::set_nearClipPlane", "Projector::set_orthographic", "Projector::set_orthographicSize",
     };
 
     static object DefaultOf(Type type)

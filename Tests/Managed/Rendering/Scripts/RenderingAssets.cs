@@ -21,11 +21,14 @@ public class RenderingAssets : MonoBehaviour
 // property block makes it red, "drawmesh" queues that quad with Graphics.DrawMesh every frame
 // (layer 40, which draws on layer 0, the only one the camera sees; sub-mesh 3 of one, which draws
 // sub-mesh 0) beside a green quad in front whose mesh is destroyed before the frame is drawn, and
-// a hundred far-away draws.
+// a hundred far-away draws; "projector" puts four green quads before an orthographic projector
+// with a red material: the one inside its frustum turns red, the one outside it, the one on an
+// ignored layer and the one whose shader ignores projectors stay green.
 public class RedQuad : MonoBehaviour
 {
     public Material material;
     public Material tinted;
+    public Material ignoring;
     readonly string mode = Environment.GetEnvironmentVariable("VORNA_RED_QUAD");
     Renderer hidden;
     Mesh queued;
@@ -64,6 +67,30 @@ public class RedQuad : MonoBehaviour
             MaterialPropertyBlock block = new MaterialPropertyBlock();
             block.AddColor("_Color", new Color(1, 0, 0, 1));
             shown.SetPropertyBlock(block);
+        }
+        else if (mode == "projector")
+        {
+            Material green = new Material(tinted);
+            green.SetColor("_Color", new Color(0, 1, 0, 1));
+            Material red = new Material(tinted);
+            red.SetColor("_Color", new Color(1, 0, 0, 1));
+            Mesh square = Quad(-0.5f, 0.5f, new Color(1, 1, 1, 1));
+            QuadRenderer("Inside", square, green).transform.position = new Vector3(-0.8f, 0.8f, 0);
+            QuadRenderer("Outside", square, green).transform.position = new Vector3(2.8f, 0.8f, 0);
+            Renderer ignoredLayer = QuadRenderer("Ignored Layer", square, green);
+            ignoredLayer.transform.position = new Vector3(-0.8f, -0.8f, 0);
+            ignoredLayer.gameObject.layer = 8;
+            QuadRenderer("Ignoring Shader", square, ignoring).transform.position = new Vector3(0.8f, -0.8f, 0);
+
+            GameObject holder = new GameObject("Projector");
+            holder.transform.position = new Vector3(0, 0, -5);
+            Projector projector = holder.AddComponent<Projector>();
+            projector.orthographic = true;
+            projector.orthographicSize = 1.5f;
+            projector.nearClipPlane = 0.1f;
+            projector.farClipPlane = 20;
+            projector.ignoreLayers = 1 << 8;
+            projector.material = red;
         }
         else if (mode == "drawmesh")
         {

@@ -53,6 +53,49 @@ public class RenderingExtrasTests
     }
 
     [Test]
+    public void AProjectorsMembersAreStoredAsGiven()
+    {
+        GameObject holder = new GameObject("Projecting");
+        Projector projector = holder.AddComponent<Projector>();
+        Assert.AreEqual(0.1f, projector.nearClipPlane);
+        Assert.AreEqual(100.0f, projector.farClipPlane);
+        Assert.AreEqual(60.0f, projector.fieldOfView);
+        Assert.AreEqual(1.0f, projector.aspectRatio);
+        Assert.IsFalse(projector.orthographic);
+        Assert.AreEqual(10.0f, projector.orthographicSize);
+        Assert.AreEqual(0, projector.ignoreLayers);
+        Assert.IsNull(projector.material);
+
+        projector.nearClipPlane = -3;
+        projector.farClipPlane = 0.005f;
+        projector.fieldOfView = 200;
+        projector.aspectRatio = -2;
+        projector.orthographic = true;
+        projector.orthographicSize = -4;
+        projector.ignoreLayers = -1;
+        Assert.AreEqual(-3.0f, projector.nearClipPlane);
+        Assert.AreEqual(0.005f, projector.farClipPlane);
+        Assert.AreEqual(200.0f, projector.fieldOfView);
+        Assert.AreEqual(-2.0f, projector.aspectRatio);
+        Assert.IsTrue(projector.orthographic);
+        Assert.AreEqual(-4.0f, projector.orthographicSize);
+        Assert.AreEqual(-1, projector.ignoreLayers);
+
+        Material material = new Material(RenderingAssets.Find().onePass);
+        projector.material = material;
+        Assert.AreEqual(material, projector.material);
+        VornaEngine.Object.DestroyImmediate(material);
+        Assert.IsNull(projector.material);
+        projector.material = null;
+        Assert.IsNull(projector.material);
+
+        VornaEngine.Object.DestroyImmediate(holder);
+        Assert.Throws<NullReferenceException>(() => projector.nearClipPlane = 1);
+        Assert.Throws<NullReferenceException>(() => { bool ortho = projector.orthographic; });
+        Assert.Throws<NullReferenceException>(() => { Material m = projector.material; });
+    }
+
+    [Test]
     public void FrustumPlanesPassThroughTheCamerasViewportEdges()
     {
         Camera camera = MainCamera();

@@ -1,0 +1,129 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Camera/LODGroup.h"
+#include "Runtime/Camera/Projector.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Shaders/Material.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
+#include "Tests/Tools/DataTool/DataToolTestSupport.h"
+#include "Tools/DataTool/DataFileDumper.h"
+
+namespace
+{
+// An inactive game object with a projector, a LOD group of two levels over its mesh renderer, and
+// the projector's material.
+Json ProjectorAndLevels()
+{
+    return Json::parse(R"({"objects": [
+        {"class": "GameObject", "name": "Holder", "fields": {"m_Name": "Holder", "m_IsActive": 0,
+          "m_Component": [{"first": 4, "second": "#2"}, {"first": 119, "second": "#3"}, {"first": 205, "second": "#4"},
+                          {"first": 23, "second": "#5"}]}},
+        {"class": "Transform", "fields": {"m_GameObject": "Holder"}},
+        {"class": "Projector", "fields": {"m_GameObject": "Holder", "m_Enabled": 1, "m_NearClipPlane": 0.5, "m_FarClipPlane": 40,
+          "m_FieldOfView": 30, "m_AspectRatio": 2, "m_Orthographic": 1, "m_OrthographicSize": 3, "m_Material": "Cast",
+          "m_IgnoreLayers": {"m_Bits": 258}}},
+        {"class": "LODGroup", "fields": {"m_GameObject": "Holder", "m_LocalReferencePoint": {"x": 1, "y": 2, "z": 3}, "m_Size": 4,
+          "m_ScreenRelativeTransitionHeight": 0.05,
+          "m_LODs": [{"screenRelativeHeight": 0.5, "renderers": [{"renderer": "#5"}]},
+                     {"screenRelativeHeight": 0.1, "renderers": [{"renderer": "#5"}, {"renderer": null}]}],
+          "m_Enabled": 0}},
+        {"class": "MeshRenderer", "fields": {"m_GameObject": "Holder", "m_Enabled": 1}},
+        {"class": "Material", "name": "Cast", "fields": {"m_Name": "Cast"}}]})");
+}
+
+// Every object of the file that is loaded goes, so later builds in this process reuse no ID.
+void DestroyLoadedObjects(PathNamePersistentManager& manager, const std::string& path)
+{
+    Object* holder = Object::InstanceIDToObjectThreadSafe(manager.InstanceIDForPathAndPathID(path, 1));
+    if (Vorna::GameObject* gameObject = dynamic_cast<Vorna::GameObject*>(holder))
+        DestroyGameObjectHierarchy(*gameObject);
+    else if (holder != nullptr)
+        DestroySingleObject(holder);
+    for (SInt32 pathID = 2; pathID <= 6; ++pathID)
+    {
+        if (Object* object = Object::InstanceIDToObjectThreadSafe(manager.InstanceIDForPathAndPathID(path, pathID)))
+            DestroySingleObject(object);
+    }
+}
+
+class RenderingComponentDataTests : public DataToolFolderTest
+{
+};
+} // namespace
+
+TEST_F(RenderingComponentDataTests, BuildDumpBuildGivesIdenticalBytesAndTheComponentsLoad)
+{
+    std::vector<UInt8> first = BuildSources({ProjectorAndLevels()});
+    std::string path = Write("components", first);
+    Json dumped = DataFileDumper::Dump(path);
+    EXPECT_EQ(258, dumped["objects"][2]["fields"]["m_IgnoreLayers"]["m_Bits"]);
+    EXPECT_EQ(2u, dumped["objects"][3]["fields"]["m_LODs"][1]["renderers"].size());
+    EXPECT_EQ(first, BuildSources({Json::parse(dumped.dump())}));
+
+    PathNamePersistentManager manager;
+    Projector* projector = PPtr<Projector>(manager.InstanceIDForPathAndPathID(path, 3)).Resolve();
+    ASSERT_NE(nullptr, projector);
+    EXPECT_FLOAT_EQ(0.5f, projector->GetNearClipPlane());
+    EXPECT_FLOAT_EQ(40.0f, projector->GetFarClipPlane());
+    EXPECT_FLOAT_EQ(30.0f, projector->GetFieldOfView());
+    EXPECT_FLOAT_EQ(2.0f, projector->GetAspectRatio());
+    EXPECT_TRUE(projector->GetOrthographic());
+    EXPECT_FLOAT_EQ(3.0f, projector->GetOrthographicSize());
+    EXPECT_EQ(258u, projector->GetIgnoreLayers());
+    EXPECT_NE(nullptr, projector->GetMaterial().Resolve());
+    LODGroup* group = PPtr<LODGroup>(manager.InstanceIDForPathAndPathID(path, 4)).Resolve();
+    ASSERT_NE(nullptr, group);
+    EXPECT_EQ(Vector3f(1, 2, 3), group->GetLocalReferencePoint());
+    EXPECT_FLOAT_EQ(4.0f, group->GetSize());
+    EXPECT_FLOAT_EQ(0.05f, group->GetScreenRelativeTransitionHeight());
+    EXPECT_FALSE(group->GetEnabled());
+    ASSERT_EQ(2, group->GetLODCount());
+    EXPECT_FLOAT_EQ(0.1f, group->GetLODs()[1].screenRelativeHeight);
+    EXPECT_EQ(manager.InstanceIDForPathAndPathID(path, 5), group->GetLODs()[1].renderers[0].renderer.GetInstanceID());
+    // Inactive: not registered.
+    EXPECT_EQ(-1, group->GetLODGroupIndexValue());
+    DestroyLoadedObjects(manager, path);
+}
+
+// Damaged component data loads as something or nothing, never a crash.
+TEST_F(RenderingComponentDataTests, DamagedDataNeverCrashesTheReaders)
+{
+    const std::vector<UInt8> good = BuildSources({ProjectorAndLevels()});
+    const UInt32 dataOffset = ((UInt32)good[12] << 24) | ((UInt32)good[13] << 16) | ((UInt32)good[14] << 8) | good[15];
+    std::mt19937 random(63);
+    int loaded = 0;
+    for (int iteration = 0; iteration < 300; ++iteration)
+    {
+        std::vector<UInt8> bytes = good;
+        if (iteration % 3 == 0)
+            bytes.resize(dataOffset + random() % (bytes.size() - dataOffset));
+        else
+        {
+            for (int flips = 1 + random() % 6; flips > 0; flips--)
+            {
+                const size_t at = dataOffset + random() % (bytes.size() - dataOffset);
+                bytes[at] = random() % 2 ? (UInt8)random() : (UInt8)(bytes[at] ^ 0x80);
+            }
+        }
+        const std::string path = Write("damaged" + std::to_string(iteration), bytes);
+        LogRecorder log;
+        PathNamePersistentManager manager;
+        Projector* projector = PPtr<Projector>(manager.InstanceIDForPathAndPathID(path, 3)).Resolve();
+        LODGroup* group = PPtr<LODGroup>(manager.InstanceIDForPathAndPathID(path, 4)).Resolve();
+        if (projector != nullptr && group != nullptr)
+        {
+            ++loaded;
+            EXPECT_LE(group->GetLODCount(), 8);
+        }
+        DestroyLoadedObjects(manager, path);
+    }
+    EXPECT_GT(loaded, 0);
+}
