@@ -10,6 +10,7 @@
 
 #include "Runtime/Allocator/STLAllocator.h"
 #include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/BaseClasses/DestructionNotification.h"
 #include "Runtime/BaseClasses/ScriptingWrapperHooks.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
 #include "Runtime/Threads/Mutex.h"
@@ -214,6 +215,8 @@ Object::Object(MemLabelId label)
 
 Object::~Object()
 {
+    if (HasDestructionNotifications())
+        NotifyObjectDestroyed(this);
     EraseObject(m_InstanceID, this);
     if (m_ScriptingObject != NULL)
         SetCachedScriptingObject(NULL);
