@@ -367,6 +367,12 @@ const CurveBindingKey& CurveBindingKeySet::Insert(const CurveBindingKey& key)
     return *m_Impl->keys.insert(added).first;
 }
 
+const CurveBindingKey* CurveBindingKeySet::Find(const CurveBindingKey& key) const
+{
+    auto found = m_Impl->keys.find(key);
+    return found != m_Impl->keys.end() ? &*found : NULL;
+}
+
 size_t CurveBindingKeySet::size() const
 {
     return m_Impl->keys.size();

@@ -124,6 +124,8 @@ public:
 
     // Inserts the key with the next binding index unless an equal key is there; gives the key in the set.
     const CurveBindingKey& Insert(const CurveBindingKey& key);
+    // The equal key in the set, null when there is none.
+    const CurveBindingKey* Find(const CurveBindingKey& key) const;
     size_t size() const;
     void clear();
 

@@ -113,6 +113,7 @@ public:
     void ClearPropertyBlock();
 
     void SetCullingAnimation(RendererCullingAnimation* animation) { m_CullingAnimation = animation; }
+    RendererCullingAnimation* GetCullingAnimation() const { return m_CullingAnimation; }
     void SetLODGroup(RendererLODGroup* group) { m_LODGroup = group; }
     RendererLODGroup* GetLODGroup() const { return m_LODGroup; }
 

@@ -4,35 +4,13 @@
 #include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/MonoBehaviourBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
+#include "Tests/Runtime/Animation/AnimationScriptSupport.h"
 
 namespace
 {
-void RegisterAnimationScriptClasses()
-{
-    RegisterClass_AnimationClip();
-}
-
-::testing::Environment* const s_AnimationScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(
-    { { "AnimationTestScripts.dll", "Tests/Runtime/Animation/Managed", "AnimationScripts" }, &RegisterAnimationScriptClasses, nullptr, &RegisterMonoBehaviourInternalCalls });
-
-class AnimationScriptTest : public ScriptFrameTest
-{
-protected:
-    MonoBehaviour* AddScript(Vorna::GameObject* gameObject, const char* className)
-    {
-        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
-        behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script(className)));
-        behaviour->Reset();
-        gameObject->AddComponentInternal(behaviour);
-        return behaviour;
-    }
-};
-
-TEST_F(AnimationScriptTest, AScriptFloatFieldTakesEveryStoreWhileTheCollectorMovesItsInstance)
+TEST_F(AnimationScriptTest, AScriptFloatFieldTakesEveryStoreWhileItsUpdateCollectsEachFrame)
 {
     Vorna::GameObject* root = NewActive("Root");
     MonoBehaviour* behaviour = AddScript(root, "CurveTarget");

@@ -1,0 +1,476 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Graphics/Transform.h"
+
+// The blending and sampling half of Animation, and sampling of one clip without a component.
+
+namespace
+{
+const std::string kLocalRotationAttribute = "m_LocalRotation";
+const std::string kLocalPositionAttribute = "m_LocalPosition";
+const std::string kLocalScaleAttribute = "m_LocalScale";
+const int kSampledTransformClassID = 4;
+
+float InverseSafe(float x)
+{
+    return x > 0.0001f ? 1.0f / x : 0.0f;
+}
+
+template<class Record>
+CurveBindingKey TransformCurveKey(Record& record, const std::string& attribute)
+{
+    if (record.hash == 0)
+        record.hash = ComputeCurveBindingHash(record.path, attribute, kSampledTransformClassID);
+    return CurveBindingKey { &record.path, kSampledTransformClassID, &attribute, NULL, record.hash, -1 };
+}
+
+CurveBindingKey FloatCurveKey(FloatCurve& record)
+{
+    if (record.hash == 0)
+        record.hash = ComputeCurveBindingHash(record.path, record.attribute, record.classID);
+    return CurveBindingKey { &record.path, record.classID, &record.attribute, record.script.Resolve(), record.hash, -1 };
+}
+
+// Every curve of a clip with its key, in binding order: rotations, positions, scales, floats.
+template<class Visit>
+void ForEachClipCurve(AnimationClip& clip, Visit visit)
+{
+    for (QuaternionCurve& record : clip.GetRotationCurves())
+        visit(TransformCurveKey(record, kLocalRotationAttribute), static_cast<void*>(&record.curve), record.curve.GetKeyCount());
+    for (Vector3Curve& record : clip.GetPositionCurves())
+        visit(TransformCurveKey(record, kLocalPositionAttribute), static_cast<void*>(&record.curve), record.curve.GetKeyCount());
+    for (Vector3Curve& record : clip.GetScaleCurves())
+        visit(TransformCurveKey(record, kLocalScaleAttribute), static_cast<void*>(&record.curve), record.curve.GetKeyCount());
+    for (FloatCurve& record : clip.GetFloatCurves())
+        visit(FloatCurveKey(record), static_cast<void*>(&record.curve), record.curve.GetKeyCount());
+}
+
+bool IsTransformBinding(int type)
+{
+    return type == kBindTransformRotation || type == kBindTransformPosition || type == kBindTransformScale;
+}
+
+bool IsFieldBinding(int type)
+{
+    return type == kBindFloat || type == kBindFloatToBool;
+}
+
+// One weight per state; participating[i] says whether state i takes part. The states are in
+// sort order, so the states of one layer are consecutive.
+void ComputeBlendWeights(AnimationState* const* states, int count, const bool* participating, float* weights)
+{
+    float factor[Animation::kActiveStateCacheSize];
+    std::vector<float> heapFactor;
+    float* groupFactor = factor;
+    if (count > Animation::kActiveStateCacheSize)
+    {
+        heapFactor.resize(size_t(count));
+        groupFactor = heapFactor.data();
+    }
+    float remaining = 1.0f;
+    for (int i = 0; i < count;)
+    {
+        if (!participating[i])
+        {
+            weights[i] = 0.0f;
+            groupFactor[i] = 0.0f;
+            ++i;
+            continue;
+        }
+        const int layer = states[i]->GetLayer();
+        float sum = 0.0f;
+        int end = i;
+        for (; end < count && (!participating[end] || states[end]->GetLayer() == layer); ++end)
+            if (participating[end])
+                sum += states[end]->GetWeight();
+        const float f = remaining / std::max(sum, 1.0f);
+        remaining = std::max(remaining * (1.0f - sum), 0.0f);
+        for (int k = i; k < end; ++k)
+            groupFactor[k] = f;
+        i = end;
+    }
+    float total = 0.0f;
+    for (int i = 0; i < count; ++i)
+    {
+        weights[i] = participating[i] ? states[i]->GetWeight() * groupFactor[i] : 0.0f;
+        total += weights[i];
+    }
+    const float inverse = InverseSafe(total);
+    for (int i = 0; i < count; ++i)
+        weights[i] *= inverse;
+}
+
+// After field stores the target object takes up its new values; objects are told when the next
+// field binding has another target, and the last one at the end.
+class FieldStoreNotifier
+{
+public:
+    void Stored(Object* target)
+    {
+        if (m_Pending != NULL && m_Pending != target)
+            m_Pending->AwakeAfterLoad(0);
+        m_Pending = target;
+    }
+    ~FieldStoreNotifier()
+    {
+        if (m_Pending != NULL)
+            m_Pending->AwakeAfterLoad(0);
+    }
+
+private:
+    Object* m_Pending = NULL;
+};
+
+void StoreBlended(const CurveBinding& binding, AnimationState* const* states, const float* weights, int count, int bindingIndex,
+                  const MaterialCurveTargets& materials, FieldStoreNotifier& notifier, const bool* contributes)
+{
+    switch (binding.type)
+    {
+        case kUnbound: return;
+        case kBindTransformRotation:
+        {
+            Quaternionf sum(0.0f, 0.0f, 0.0f, 0.0f);
+            for (int l = 0; l < count; ++l)
+            {
+                if (!contributes[l])
+                    continue;
+                const QuaternionAnimationCurve& curve = *static_cast<QuaternionAnimationCurve*>(states[l]->GetCurves()[bindingIndex]);
+                Quaternionf q = curve.EvaluateClamp(states[l]->GetWrappedTime());
+                if (Dot(sum, q) < 0.0f)
+                    q = Quaternionf(-q.x, -q.y, -q.z, -q.w);
+                sum = sum + q * weights[l];
+            }
+            StoreRotationBinding(binding, NormalizeSafe(sum));
+            return;
+        }
+        case kBindTransformPosition:
+        case kBindTransformScale:
+        {
+            Vector3f sum(0.0f, 0.0f, 0.0f);
+            for (int l = 0; l < count; ++l)
+                if (contributes[l])
+                    sum += static_cast<Vector3AnimationCurve*>(states[l]->GetCurves()[bindingIndex])->EvaluateClamp(states[l]->GetWrappedTime()) * weights[l];
+            StoreVector3Binding(binding, sum);
+            if (binding.type == kBindTransformScale)
+                static_cast<Transform*>(binding.targetObject)->RecalculateTransformType();
+            return;
+        }
+        default:
+        {
+            float sum = 0.0f;
+            for (int l = 0; l < count; ++l)
+                if (contributes[l])
+                    sum += static_cast<AnimationCurve*>(states[l]->GetCurves()[bindingIndex])->EvaluateClamp(states[l]->GetWrappedTime()) * weights[l];
+            StoreFloatBinding(binding, sum, materials);
+            if (IsFieldBinding(binding.type))
+                notifier.Stored(binding.targetObject);
+            return;
+        }
+    }
+}
+
+bool HasCurve(const AnimationState* state, int bindingIndex)
+{
+    void** curves = state->GetCurves();
+    return curves != NULL && curves[bindingIndex] != NULL;
+}
+} // namespace
+
+void Animation::ClearBindings()
+{
+    if (m_Bindings.empty() && m_MaterialTargets.empty())
+        return;
+    RemoveDestructionNotifications(this);
+    m_Bindings.clear();
+    m_MaterialTargets.clear();
+    m_AnimatedTransforms.clear();
+    m_ChannelMask = 0;
+    m_DirtyMask |= kRebuildBindings;
+}
+
+void Animation::RebuildBindings()
+{
+    CurveBindingKeySet keys;
+    RemoveDestructionNotifications(this);
+    m_Bindings.clear();
+    m_MaterialTargets.clear();
+    m_AnimatedTransforms.clear();
+    m_ChannelMask = 0;
+    Vorna::GameObject* gameObject = GetGameObject();
+    Transform* root = gameObject != NULL ? static_cast<Transform*>(gameObject->QueryComponentExactType(kSampledTransformClassID)) : NULL;
+    if (root != NULL)
+    {
+        for (AnimationState* state : m_States)
+        {
+            if (state->GetClip() == NULL)
+                continue;
+            ForEachClipCurve(*state->GetClip(), [&](const CurveBindingKey& key, void*, int) { keys.Insert(key); });
+        }
+        BindAnimationCurves(GetBindingTypeTreeCache(), keys, *root, m_Bindings, m_MaterialTargets, m_AnimatedTransforms, m_ChannelMask);
+        for (const CurveBinding& binding : m_Bindings)
+            if (binding.targetObject != NULL)
+                AddDestructionNotification(binding.targetObject, this);
+        const int bindingCount = int(keys.size());
+        for (AnimationState* state : m_States)
+        {
+            state->FreeCurves();
+            state->AllocateCurves(bindingCount);
+            if (state->GetClip() == NULL || bindingCount == 0)
+                continue;
+            void** curves = state->GetCurves();
+            ForEachClipCurve(*state->GetClip(), [&](const CurveBindingKey& key, void* curve, int keyCount) {
+                if (keyCount < 2)
+                    return;
+                const CurveBindingKey* bound = keys.Find(key);
+                if (bound == NULL || bound->bindingIndex < 0)
+                    return;
+                const CurveBinding& binding = m_Bindings[size_t(bound->bindingIndex)];
+                if (IsTransformBinding(binding.type) && !state->ShouldMixTransform(static_cast<Transform*>(binding.targetObject)))
+                    return;
+                curves[bound->bindingIndex] = curve;
+            });
+        }
+    }
+    else
+    {
+        for (AnimationState* state : m_States)
+        {
+            state->FreeCurves();
+            state->AllocateCurves(0);
+        }
+    }
+    m_ActiveCount = 0;
+    std::fill(m_ActiveStates, m_ActiveStates + kActiveStateCacheSize, (AnimationState*)NULL);
+    m_DirtyMask &= ~kRebuildBindings;
+}
+
+void Animation::SortStates()
+{
+    std::stable_sort(m_States.begin(), m_States.end(), [](const AnimationState* a, const AnimationState* b) {
+        if (a->GetLayer() != b->GetLayer())
+            return a->GetLayer() > b->GetLayer();
+        return a->GetName().compare(b->GetName()) > 0;
+    });
+    m_DirtyMask &= ~kResortStates;
+    m_ActiveCount = 0;
+    std::fill(m_ActiveStates, m_ActiveStates + kActiveStateCacheSize, (AnimationState*)NULL);
+}
+
+bool Animation::UpdateActiveStateCache()
+{
+    int found = 0;
+    bool changed = false;
+    for (AnimationState* state : m_States)
+    {
+        if (found == kActiveStateCacheSize)
+            return false;
+        if (state->GetClip() == NULL || !state->GetEnabled() || !(state->GetWeight() > 0.0001f) || state->GetBlendMode() != 0)
+            continue;
+        if (m_ActiveStates[found] != state)
+            changed = true;
+        m_ActiveStates[found++] = state;
+    }
+    if (found == m_ActiveCount && !changed)
+        return true;
+    m_ActiveCount = found;
+    for (size_t k = 0; k < m_Bindings.size(); ++k)
+    {
+        UInt32 mask = 0;
+        for (int l = 0; l < found; ++l)
+            if (HasCurve(m_ActiveStates[l], int(k)))
+                mask |= 1u << l;
+        m_Bindings[k].stateMask = mask;
+    }
+    return true;
+}
+
+void Animation::BlendActiveStates()
+{
+    float weights[kActiveStateCacheSize];
+    bool participating[kActiveStateCacheSize];
+    UInt32 weightsMask = 0;
+    bool haveWeights = false;
+    FieldStoreNotifier notifier;
+    for (size_t k = 0; k < m_Bindings.size(); ++k)
+    {
+        const CurveBinding& binding = m_Bindings[k];
+        const UInt32 mask = binding.stateMask;
+        if (mask == 0)
+            continue;
+        if (!haveWeights || mask != weightsMask)
+        {
+            for (int l = 0; l < m_ActiveCount; ++l)
+                participating[l] = (mask >> l) & 1u;
+            ComputeBlendWeights(m_ActiveStates, m_ActiveCount, participating, weights);
+            weightsMask = mask;
+            haveWeights = true;
+        }
+        StoreBlended(binding, m_ActiveStates, weights, m_ActiveCount, int(k), m_MaterialTargets, notifier, participating);
+    }
+}
+
+void Animation::BlendAllStates()
+{
+    const int count = int(m_States.size());
+    std::vector<float> weights((size_t)count);
+    std::unique_ptr<bool[]> participating(new bool[size_t(count)]);
+    std::unique_ptr<bool[]> contributes(new bool[size_t(count)]);
+    FieldStoreNotifier notifier;
+    for (size_t k = 0; k < m_Bindings.size(); ++k)
+    {
+        bool any = false;
+        for (int l = 0; l < count; ++l)
+        {
+            const AnimationState* state = m_States[size_t(l)];
+            participating[l] = state->GetClip() != NULL && state->GetEnabled() && state->GetWeight() > 0.0001f && HasCurve(state, int(k)) &&
+                               state->GetBlendMode() == 0;
+        }
+        ComputeBlendWeights(m_States.data(), count, participating.get(), weights.data());
+        for (int l = 0; l < count; ++l)
+        {
+            contributes[l] = participating[l] && weights[l] > 0.0001f;
+            any = any || contributes[l];
+        }
+        if (any)
+            StoreBlended(m_Bindings[k], m_States.data(), weights.data(), count, int(k), m_MaterialTargets, notifier, contributes.get());
+    }
+}
+
+void Animation::ApplyAdditiveStates()
+{
+    std::vector<AnimationState*> additive;
+    for (AnimationState* state : m_States)
+        if (state->GetBlendMode() == 1 && state->GetClip() != NULL && state->GetEnabled() && state->GetWeight() > 0.0001f)
+            additive.push_back(state);
+    if (additive.empty())
+        return;
+    for (size_t k = 0; k < m_Bindings.size(); ++k)
+    {
+        const CurveBinding& binding = m_Bindings[k];
+        if (binding.type == kBindTransformRotation)
+        {
+            Quaternionf value = *static_cast<Quaternionf*>(binding.target);
+            bool any = false;
+            for (AnimationState* state : additive)
+            {
+                if (!HasCurve(state, int(k)))
+                    continue;
+                const QuaternionAnimationCurve& curve = *static_cast<QuaternionAnimationCurve*>(state->GetCurves()[k]);
+                const float a = std::min(std::max(state->GetWeight(), 0.0f), 1.0f);
+                Quaternionf delta = Conjugate(curve.GetKey(0).value) * curve.EvaluateClamp(state->GetWrappedTime());
+                delta = Lerp(Quaternionf::identity(), delta, a);
+                value = value * delta;
+                any = true;
+            }
+            if (any)
+                StoreRotationBinding(binding, NormalizeSafe(value));
+        }
+        else if (binding.type == kBindTransformPosition || binding.type == kBindTransformScale)
+        {
+            Vector3f value = *static_cast<Vector3f*>(binding.target);
+            bool any = false;
+            for (AnimationState* state : additive)
+            {
+                if (!HasCurve(state, int(k)))
+                    continue;
+                const Vector3AnimationCurve& curve = *static_cast<Vector3AnimationCurve*>(state->GetCurves()[k]);
+                const float a = std::min(std::max(state->GetWeight(), 0.0f), 1.0f);
+                value += (curve.EvaluateClamp(state->GetWrappedTime()) - curve.GetKey(0).value) * a;
+                any = true;
+            }
+            if (!any)
+                continue;
+            StoreVector3Binding(binding, value);
+            if (binding.type == kBindTransformScale)
+                static_cast<Transform*>(binding.targetObject)->RecalculateTransformType();
+        }
+    }
+}
+
+void Animation::NotifyAnimatedTransforms()
+{
+    const int mask = m_ChannelMask | (m_AnimatePhysics ? Transform::kAnimatePhysics : 0);
+    for (Transform* transform : m_AnimatedTransforms)
+        transform->SendTransformChanged(mask);
+}
+
+void Animation::SampleAndApply()
+{
+    if (m_DirtyMask & kRebuildBindings)
+        RebuildBindings();
+    if (m_DirtyMask & kResortStates)
+        SortStates();
+    if (m_Bindings.empty())
+        return;
+    if (UpdateActiveStateCache())
+    {
+        if (m_ActiveCount != 0)
+            BlendActiveStates();
+    }
+    else
+    {
+        BlendAllStates();
+    }
+    ApplyAdditiveStates();
+    NotifyAnimatedTransforms();
+}
+
+void SampleAnimation(Vorna::GameObject& gameObject, AnimationClip& clip, float time, int wrapMode)
+{
+    const std::pair<float, float> range = clip.GetRange();
+    const float t = WrapTime(time, range.first, range.second, wrapMode);
+    Transform* root = static_cast<Transform*>(gameObject.QueryComponentExactType(kSampledTransformClassID));
+    if (root == NULL)
+        return;
+    BindingTypeTreeCache& cache = GetBindingTypeTreeCache();
+    const SInt32 clipID = clip.GetInstanceID();
+    auto clipAlive = [&] { return InstanceIDToObject(clipID) == &clip; };
+    for (QuaternionCurve& record : clip.GetRotationCurves())
+    {
+        CurveBinding binding;
+        if (record.curve.GetKeyCount() < 2 || !BindCurve(cache, TransformCurveKey(record, kLocalRotationAttribute), *root, binding))
+            continue;
+        StoreRotationBinding(binding, NormalizeSafe(record.curve.EvaluateClamp(t)));
+        binding.targetObject->AwakeAfterLoad(0);
+    }
+    const std::string* attributes[2] = { &kLocalPositionAttribute, &kLocalScaleAttribute };
+    AnimationClip::Vector3Curves* lists[2] = { &clip.GetPositionCurves(), &clip.GetScaleCurves() };
+    for (int list = 0; list < 2; ++list)
+    {
+        for (Vector3Curve& record : *lists[list])
+        {
+            CurveBinding binding;
+            if (record.curve.GetKeyCount() < 2 || !BindCurve(cache, TransformCurveKey(record, *attributes[list]), *root, binding))
+                continue;
+            StoreVector3Binding(binding, record.curve.EvaluateClamp(t));
+            binding.targetObject->AwakeAfterLoad(0);
+        }
+    }
+    MaterialCurveTargets materials;
+    for (size_t i = 0; clipAlive() && i < clip.GetFloatCurves().size(); ++i)
+    {
+        FloatCurve& record = clip.GetFloatCurves()[i];
+        CurveBinding binding;
+        if (record.curve.GetKeyCount() < 2 || !BindCurve(cache, FloatCurveKey(record), *root, binding))
+            continue;
+        const float value = record.curve.EvaluateClamp(t);
+        if (IsFieldBinding(binding.type))
+        {
+            StoreFloatBinding(binding, value, materials);
+            binding.targetObject->AwakeAfterLoad(0);
+        }
+        else if (binding.type > kBindFloatToBool)
+        {
+            Renderer* renderer = static_cast<Renderer*>(static_cast<Vorna::Component*>(binding.targetObject));
+            materials.assign(1, MaterialCurveTarget { int(reinterpret_cast<intptr_t>(binding.target)), renderer });
+            CurveBinding local = binding;
+            local.target = NULL;
+            StoreFloatBinding(local, value, materials);
+        }
+    }
+}
