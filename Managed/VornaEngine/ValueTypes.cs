@@ -12,8 +12,4 @@ namespace VornaEngine
         public int height { get { return m_Height; } set { m_Height = value; } }
         public int refreshRate { get { return m_RefreshRate; } set { m_RefreshRate = value; } }
     }
-
-    public struct Keyframe
-    {
-    }
 }

@@ -19,6 +19,7 @@ MonoObject* GameObject_CUSTOM_Find(MonoString* name);
 // Both only log that the calls are gone; no argument is read.
 void GameObject_CUSTOM_StopAnimation(MonoObject* self);
 void GameObject_CUSTOM_PlayAnimation(MonoObject* self, MonoObject* animation);
+void GameObject_CUSTOM_SampleAnimation(MonoObject* self, MonoObject* animation, float time);
 // The options are not used.
 void GameObject_CUSTOM_BroadcastMessage(MonoObject* self, MonoString* methodName, MonoObject* value, int options);
 void GameObject_CUSTOM_SendMessage(MonoObject* self, MonoString* methodName, MonoObject* value, int options);

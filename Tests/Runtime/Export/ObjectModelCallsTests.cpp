@@ -11,7 +11,7 @@ class ObjectModelCallsTest : public ObjectModelTest
 {
 };
 
-TEST_F(ObjectModelCallsTest, EveryObjectModelCallIsBuiltButSampleAnimation)
+TEST_F(ObjectModelCallsTest, EveryObjectModelCallIsBuilt)
 {
     const std::string families[] = { "ObjectComponent", "GameObject", "Transform", "Behaviour", "TextAsset" };
     int calls = 0;
@@ -24,11 +24,11 @@ TEST_F(ObjectModelCallsTest, EveryObjectModelCallIsBuiltButSampleAnimation)
         if (!inFamilies)
             continue;
         calls++;
-        EXPECT_EQ(std::string(entry.name) != "VornaEngine.GameObject::SampleAnimation", entry.bound) << entry.name;
+        EXPECT_TRUE(entry.bound) << entry.name;
     }
     EXPECT_EQ(134, calls);
     Vorna::GameObject* gameObject = NewActive("Sampler");
-    EXPECT_EQ("System.NotImplementedException|The internal call VornaEngine.GameObject::SampleAnimation has no native implementation in this build",
-              On("OnGameObject", Wrap(gameObject), "SampleAnimation"));
+    // Without a clip to sample.
+    EXPECT_EQ("System.NullReferenceException|", On("OnGameObject", Wrap(gameObject), "SampleAnimation"));
 }
 } // namespace
