@@ -17,6 +17,8 @@
 #include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/System/MD5.h"
+#include "Platform/UIKit/UIApplication.h"
+#include "Platform/System/SCNetworkReachability.h"
 #include "Runtime/Utilities/Word.h"
 
 namespace
@@ -31,7 +33,6 @@ int gGeneration = -1;
 int gLanguage = -1;
 int gMemorySize = 0;
 std::string gUniqueIdentifier;
-bool gScreenCanDarken = true;
 std::string gCopyBuffer;
 
 std::string FirstHardwareInterface()
@@ -310,31 +311,24 @@ std::string GetDeviceUniqueIdentifier()
 
 int GetInternetReachability()
 {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
+    SCNetworkReachabilityFlags flags = 0;
+    if (!SCNetworkReachabilityGetFlagsForZeroAddress(&flags))
         return kNotReachable;
-    int result = kNotReachable;
-    for (ifaddrs* a = list; a; a = a->ifa_next)
-    {
-        if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP) || !(a->ifa_flags & IFF_RUNNING))
-            continue;
-        if (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6)
-            result = kReachableViaLocalAreaNetwork;
-    }
-    freeifaddrs(list);
-    return result;
+    const bool wwan = (flags & kSCNetworkReachabilityFlagsIsWWAN) != 0;
+    if ((flags & kSCNetworkReachabilityFlagsReachable) && (!(flags & kSCNetworkReachabilityFlagsConnectionRequired) || wwan))
+        return wwan ? kReachableViaCarrierDataNetwork : kReachableViaLocalAreaNetwork;
+    return kNotReachable;
 }
 
+// The application's idle timer: disabled while the screen may not darken.
 void SetScreenCanDarken(bool canDarken)
 {
-    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
-    gScreenCanDarken = canDarken;
+    UIApplication::sharedApplication().setIdleTimerDisabled(!canDarken);
 }
 
 bool GetScreenCanDarken()
 {
-    std::lock_guard<std::mutex> lock(gDeviceInfoMutex);
-    return gScreenCanDarken;
+    return !UIApplication::sharedApplication().isIdleTimerDisabled();
 }
 
 int CompareVersionNumeric(const char* a, const char* b)

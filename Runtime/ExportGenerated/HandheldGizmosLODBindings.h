@@ -9,6 +9,7 @@
 struct Rectf;
 struct Vector3f;
 struct ColorRGBAf;
+struct Matrix4x4f;
 
 // The record TouchScreenKeyboard's constructor hands over by value, in the managed field order.
 struct TouchScreenKeyboardConstructorArguments
@@ -59,3 +60,23 @@ void LODGroup_INTERNAL_set_localReferencePoint(MonoObject* self, const Vector3f*
 float LODGroup_get_size(MonoObject* self);
 void LODGroup_set_size(MonoObject* self, float value);
 int LODGroup_get_lodCount(MonoObject* self);
+
+// iPhone: the device generation and the files' backup-exclusion attribute.
+int iPhone_get_generation();
+void iPhone_SetNoBackupFlag(MonoString* path);
+void iPhone_ResetNoBackupFlag(MonoString* path);
+
+// Gizmos: the player draws none; the colour reads white and the matrix the shared identity.
+void Gizmos_INTERNAL_CALL_DrawLine(const Vector3f* from, const Vector3f* to);
+void Gizmos_INTERNAL_CALL_DrawWireSphere(const Vector3f* center, float radius);
+void Gizmos_INTERNAL_CALL_DrawSphere(const Vector3f* center, float radius);
+void Gizmos_INTERNAL_CALL_DrawWireCube(const Vector3f* center, const Vector3f* size);
+void Gizmos_INTERNAL_CALL_DrawCube(const Vector3f* center, const Vector3f* size);
+void Gizmos_INTERNAL_CALL_DrawIcon(const Vector3f* center, MonoString* name, MonoBoolean allowScaling);
+void Gizmos_INTERNAL_CALL_DrawGUITexture(const Rectf* screenRect, MonoObject* texture, int leftBorder, int rightBorder, int topBorder,
+                                         int bottomBorder, MonoObject* material);
+void Gizmos_INTERNAL_CALL_DrawFrustum(const Vector3f* center, float fov, float maxRange, float minRange, float aspect);
+void Gizmos_INTERNAL_set_color(const ColorRGBAf* value);
+void Gizmos_INTERNAL_set_matrix(const Matrix4x4f* value);
+void Gizmos_INTERNAL_get_color(ColorRGBAf* value);
+void Gizmos_INTERNAL_get_matrix(Matrix4x4f* value);

@@ -5,7 +5,13 @@
 #include "Runtime/Mono/MonoTypes.h"
 
 struct Vector2f;
+struct Vector3f;
 struct ColorRGBAf;
+struct Rectf;
+struct Touch;
+struct Acceleration;
+struct LocationInfo;
+struct TouchScreenKeyboardConstructorArguments;
 
 // Native side of the internal calls of the notification services, the ad banners and
 // interstitials, and the movie calls of iPhoneUtils.
@@ -93,3 +99,56 @@ MonoBoolean ADInterstitialAd_Present(MonoObject* self);
 void iPhoneUtils_Vibrate();
 void iPhoneUtils_INTERNAL_CALL_PlayMovie(MonoString* path, const ColorRGBAf* background, int controlMode, int scalingMode);
 void iPhoneUtils_INTERNAL_CALL_PlayMovieURL(MonoString* url, const ColorRGBAf* background, int controlMode, int scalingMode);
+
+// Device facts, orientation and location updates under the older device class.
+MonoString* iPhoneSettings_get_name();
+MonoString* iPhoneSettings_get_model();
+MonoString* iPhoneSettings_get_systemName();
+MonoString* iPhoneSettings_get_systemVersion();
+MonoString* iPhoneSettings_get_uniqueIdentifier();
+int iPhoneSettings_get_generation();
+int iPhoneSettings_get_internetReachability();
+MonoBoolean iPhoneSettings_get_screenCanDarken();
+void iPhoneSettings_set_screenCanDarken(MonoBoolean value);
+int iPhoneSettings_get_screenOrientation();
+void iPhoneSettings_set_screenOrientation(int orientation);
+MonoBoolean iPhoneSettings_get_verticalOrientation();
+void iPhoneSettings_set_verticalOrientation(MonoBoolean value);
+void iPhoneSettings_StartLocationServiceUpdates(float desiredAccuracyInMeters, float updateDistanceInMeters);
+void iPhoneSettings_StopLocationServiceUpdates();
+int iPhoneSettings_get_locationServiceStatus();
+MonoBoolean iPhoneSettings_get_locationServiceEnabledByUser();
+
+// The older keyboard class: the calls of TouchScreenKeyboard on the same platform keyboard.
+void iPhoneKeyboard_iPhoneKeyboard_InternalConstructorHelper(MonoObject* self, TouchScreenKeyboardConstructorArguments arguments);
+void iPhoneKeyboard_Destroy(MonoObject* self);
+MonoString* iPhoneKeyboard_get_text(MonoObject* self);
+void iPhoneKeyboard_set_text(MonoObject* self, MonoString* text);
+MonoBoolean iPhoneKeyboard_get_active(MonoObject* self);
+void iPhoneKeyboard_set_active(MonoObject* self, MonoBoolean active);
+MonoBoolean iPhoneKeyboard_get_done(MonoObject* self);
+MonoBoolean iPhoneKeyboard_get_hideInput();
+void iPhoneKeyboard_set_hideInput(MonoBoolean hide);
+MonoBoolean iPhoneKeyboard_get_visible();
+Rectf iPhoneKeyboard_get_area();
+MonoBoolean iPhoneKeyboard_get_autorotateToPortrait();
+void iPhoneKeyboard_set_autorotateToPortrait(MonoBoolean allowed);
+MonoBoolean iPhoneKeyboard_get_autorotateToPortraitUpsideDown();
+void iPhoneKeyboard_set_autorotateToPortraitUpsideDown(MonoBoolean allowed);
+MonoBoolean iPhoneKeyboard_get_autorotateToLandscapeLeft();
+void iPhoneKeyboard_set_autorotateToLandscapeLeft(MonoBoolean allowed);
+MonoBoolean iPhoneKeyboard_get_autorotateToLandscapeRight();
+void iPhoneKeyboard_set_autorotateToLandscapeRight(MonoBoolean allowed);
+
+// The older input class over Input's touches, samples, orientation and location.
+int iPhoneInput_get_touchCount();
+// "Index out of bounds." outside the frame's touches.
+Touch iPhoneInput_GetTouch(int index);
+MonoBoolean iPhoneInput_get_multiTouchEnabled();
+void iPhoneInput_set_multiTouchEnabled(MonoBoolean value);
+Vector3f iPhoneInput_get_acceleration();
+int iPhoneInput_get_accelerationEventCount();
+Acceleration iPhoneInput_GetAccelerationEvent(int index);
+int iPhoneInput_get_orientation();
+// A console note first while updates are not running.
+LocationInfo iPhoneInput_get_lastLocation();

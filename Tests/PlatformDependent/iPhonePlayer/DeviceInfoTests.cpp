@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/System/SCNetworkReachability.h"
+#include "Platform/UIKit/UIApplication.h"
 
 namespace
 {
@@ -294,8 +296,49 @@ TEST_F(DeviceInfoTest, ScreenCanDarkenByDefault)
     EXPECT_TRUE(GetScreenCanDarken());
     SetScreenCanDarken(false);
     EXPECT_FALSE(GetScreenCanDarken());
+    EXPECT_TRUE(UIApplication::sharedApplication().isIdleTimerDisabled());
     SetScreenCanDarken(true);
     EXPECT_TRUE(GetScreenCanDarken());
+    EXPECT_FALSE(UIApplication::sharedApplication().isIdleTimerDisabled());
+    UIApplication::sharedApplication().setIdleTimerDisabled(true);
+    EXPECT_FALSE(GetScreenCanDarken()) << "the application's idle timer is the one setting";
+    UIApplication::sharedApplication().setIdleTimerDisabled(false);
+}
+
+TEST_F(DeviceInfoTest, ReachabilityNeedsAnInterfaceThatIsUpWithAnAddress)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<SCNetworkInterfaceState> interfaces;
+        int expected;
+    };
+    const SCNetworkInterfaceState loopback{ "lo", true, true, true, true };
+    const SCNetworkInterfaceState wired{ "eth0", true, true, false, true };
+    SCNetworkInterfaceState down = wired;
+    down.up = false;
+    SCNetworkInterfaceState notRunning = wired;
+    notRunning.running = false;
+    SCNetworkInterfaceState noAddress = wired;
+    noAddress.hasAddress = false;
+    const Case cases[] = {
+        { "none", {}, kNotReachable },
+        { "loopback only", { loopback }, kNotReachable },
+        { "an interface up", { loopback, wired }, kReachableViaLocalAreaNetwork },
+        { "down", { loopback, down }, kNotReachable },
+        { "not running", { notRunning }, kNotReachable },
+        { "no address", { noAddress }, kNotReachable },
+        { "one of two up", { down, wired }, kReachableViaLocalAreaNetwork },
+    };
+    for (const Case& c : cases)
+    {
+        SetNetworkInterfacesForTests(c.interfaces);
+        EXPECT_EQ(c.expected, GetInternetReachability()) << c.name;
+        SCNetworkReachabilityFlags flags = 99;
+        EXPECT_TRUE(SCNetworkReachabilityGetFlagsForZeroAddress(&flags));
+        EXPECT_EQ(0u, flags & (kSCNetworkReachabilityFlagsIsWWAN | kSCNetworkReachabilityFlagsConnectionRequired)) << c.name;
+    }
+    SetNetworkInterfacesForTests(std::nullopt);
 }
 
 TEST_F(DeviceInfoTest, CopyBufferIsSharedBetweenThreads)

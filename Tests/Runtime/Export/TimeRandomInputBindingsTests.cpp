@@ -10,10 +10,13 @@
 #include "Platform/CoreLocation/CoreLocationTestControl.h"
 #include "Platform/CoreMotion/CMMotionManager.h"
 #include "Platform/CoreMotion/CoreMotionTestControl.h"
+#include "Platform/System/SCNetworkReachability.h"
 #include "Platform/UIKit/NSRunLoop.h"
+#include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIDevice.h"
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/LocationService.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
@@ -429,3 +432,95 @@ TEST_F(TouchCallsTest, DeviceOrientationStartsTheOrientationReports)
     EXPECT_EQ("FaceDown", Answer("Orientation", {}));
 }
 } // namespace
+
+TEST_F(TouchCallsTest, TheOlderInputClassReadsTheSameTouchesAndSamples)
+{
+    AdvanceTouchPhases();
+    Send({ InjectedTouch{ 3, UITouchPhaseBegan, CGPointMake(30, 40), 1 } }, 1.0);
+    Send({ InjectedTouch{ 3, UITouchPhaseMoved, CGPointMake(35, 38), 1 } }, 1.5);
+    AdvanceTouchPhases();
+    int index = 0;
+    const std::string touch = Answer("TouchAt", { &index });
+    ASSERT_EQ(std::string::npos, touch.find("Exception")) << touch;
+    EXPECT_EQ(touch, Answer("OlderTouchAt", { &index }));
+    EXPECT_EQ("1 1", Answer("OlderTouchCounts", {}));
+    for (int outside : { 1, -1 })
+        EXPECT_EQ("VornaEngine.VornaException|Index out of bounds.", Answer("OlderTouchAt", { &outside })) << outside;
+
+    AddAccelerationEvent(0.5f, -1.0f, 0.25f, 1.0);
+    EXPECT_EQ(Answer("AccelerationAt", { &index }), Answer("OlderAccelerationAt", { &index }));
+    for (int outside : { 1, -1 })
+        EXPECT_EQ("VornaEngine.VornaException|Index out of bounds.", Answer("OlderAccelerationAt", { &outside })) << outside;
+    EXPECT_EQ("1 1 0.5,-1,0.25 True False True", Answer("OlderInputState", {}));
+}
+
+TEST_F(TouchCallsTest, TheOlderSettingsClassReadsTheDeviceAndRunsLocationUpdates)
+{
+    ResetCoreLocationForTests();
+    LocationService::ResetForTests();
+    CreateScreenManager();
+    SetLocationServicesEnabled(true);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ("0 0,0 Stopped True", Answer("OlderLastLocation", {}));
+    EXPECT_EQ("Location service updates are not enabled. Check Handheld.locationServiceStatus before querying last location.\n",
+              testing::internal::GetCapturedStdout());
+    float accuracy = 5, distance = 10;
+    EXPECT_EQ("Initializing", Answer("OlderStartLocation", { &accuracy, &distance }));
+    ASSERT_NE(nullptr, LocationService::GetManager());
+    EXPECT_EQ(5.0, LocationService::GetManager()->desiredAccuracy());
+    EXPECT_EQ(10.0, LocationService::GetManager()->distanceFilter());
+    PostLocation(CLLocation{ { 52.5, 13.25 }, 120.5, 10, 15, 1.7e9 });
+    Deliver();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ("1700000000 52.5,13.25 Running True", Answer("OlderLastLocation", {}));
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("Stopped", Answer("OlderStopLocation", {}));
+
+    struct Model
+    {
+        const char* machine;
+        const char* generations;
+    };
+    for (const Model& m : { Model{ "iPhone4,1", "11 11" }, Model{ "iPad2,5", "15 15" } })
+    {
+        DeviceSettings settings;
+        settings.machine = m.machine;
+        SetDeviceSettings(settings);
+        EXPECT_EQ(m.generations, Answer("Generations", {})) << m.machine;
+    }
+    DeviceSettings texts;
+    texts.deviceName = "Probe";
+    texts.deviceModel = "iPod";
+    texts.systemName = "Sys";
+    texts.systemVersion = "9.1";
+    SetDeviceSettings(texts);
+    EXPECT_EQ("Probe|iPod|Sys|9.1|True|32", Answer("DeviceTexts", {}));
+    SetDeviceSettings(DeviceSettings());
+
+    SetNetworkInterfacesForTests(std::vector<SCNetworkInterfaceState>{ SCNetworkInterfaceState{ "eth0", true, true, false, true } });
+    EXPECT_EQ(2, Value<int>("Reachability", {}));
+    SetNetworkInterfacesForTests(std::vector<SCNetworkInterfaceState>{});
+    EXPECT_EQ(0, Value<int>("Reachability", {}));
+    SetNetworkInterfacesForTests(std::nullopt);
+
+    MonoBoolean no = 0, yes = 1;
+    EXPECT_FALSE(Value<MonoBoolean>("SetScreenCanDarken", { &no }));
+    EXPECT_TRUE(UIApplication::sharedApplication().isIdleTimerDisabled());
+    EXPECT_TRUE(Value<MonoBoolean>("SetScreenCanDarken", { &yes }));
+    EXPECT_FALSE(UIApplication::sharedApplication().isIdleTimerDisabled());
+
+    // The orientation setting is written; the current orientation reads on until the shell turns.
+    int landscape = 3;
+    EXPECT_EQ("1 True", Answer("SetOlderOrientation", { &landscape }));
+    EXPECT_EQ(3, GetScreenManager().GetRequestedOrientation());
+    GetScreenManager().SetRequestedOrientation(0);
+    EXPECT_EQ("1 True", Answer("SetVertical", { &no }));
+    EXPECT_EQ(3, GetScreenManager().GetRequestedOrientation());
+    EXPECT_EQ("1 True", Answer("SetVertical", { &yes }));
+    EXPECT_EQ(1, GetScreenManager().GetRequestedOrientation());
+
+    DestroyScreenManager();
+    LocationService::ResetForTests();
+    ResetCoreLocationForTests();
+}

@@ -138,5 +138,85 @@ namespace ExportScripts
         public static int CaptureRoundTrip(int value) { Time.captureFramerate = value; return Time.captureFramerate; }
         public static float TimeSinceLevelLoad() { return Time.timeSinceLevelLoad; }
         public static int FrameCount() { return Time.frameCount; }
+    
+        // The older device classes, read as older scripts read them.
+        public static string OlderTouchAt(int index)
+        {
+            return CallText.Outcome(() =>
+            {
+                iPhoneTouch t = iPhoneInput.GetTouch(index);
+                return t.fingerId + " " + Pair(t.position) + " " + Pair(t.deltaPosition) + " " + t.deltaTime.ToString("R") + " " +
+                       t.tapCount + " " + (TouchPhase)(int)t.phase;
+            });
+        }
+
+        public static string OlderTouchCounts() { return iPhoneInput.touchCount + " " + iPhoneInput.touches.Length; }
+
+        public static string OlderAccelerationAt(int index)
+        {
+            return CallText.Outcome(() =>
+            {
+                iPhoneAccelerationEvent e = iPhoneInput.GetAccelerationEvent(index);
+                return e.acceleration.x.ToString("R") + "," + e.acceleration.y.ToString("R") + "," + e.acceleration.z.ToString("R") + " " +
+                       e.deltaTime.ToString("R");
+            });
+        }
+
+        public static string OlderInputState()
+        {
+            Vector3 a = iPhoneInput.acceleration;
+            iPhoneInput.multiTouchEnabled = true;
+            bool on = iPhoneInput.multiTouchEnabled;
+            iPhoneInput.multiTouchEnabled = false;
+            return iPhoneInput.accelerationEventCount + " " + iPhoneInput.accelerationEvents.Length + " " + Triple(a) + " " + on + " " +
+                   iPhoneInput.multiTouchEnabled + " " + ((int)iPhoneInput.orientation == (int)Input.deviceOrientation);
+        }
+
+        public static string OlderLastLocation()
+        {
+            LocationInfo l = iPhoneInput.lastLocation;
+            return l.timestamp.ToString("R") + " " + l.latitude.ToString("R") + "," + l.longitude.ToString("R") + " " + iPhoneSettings.locationServiceStatus +
+                   " " + iPhoneSettings.locationServiceEnabledByUser;
+        }
+
+        public static string OlderStartLocation(float accuracy, float distance)
+        {
+            iPhoneSettings.StartLocationServiceUpdates(accuracy, distance);
+            return iPhoneSettings.locationServiceStatus.ToString();
+        }
+
+        public static string OlderStopLocation()
+        {
+            iPhoneSettings.StopLocationServiceUpdates();
+            return iPhoneSettings.locationServiceStatus.ToString();
+        }
+
+        public static string Generations() { return (int)iPhone.generation + " " + (int)iPhoneSettings.generation; }
+
+        public static string DeviceTexts()
+        {
+            return iPhoneSettings.name + "|" + iPhoneSettings.model + "|" + iPhoneSettings.systemName + "|" + iPhoneSettings.systemVersion + "|" +
+                   (iPhoneSettings.uniqueIdentifier == SystemInfo.deviceUniqueIdentifier) + "|" + iPhoneSettings.uniqueIdentifier.Length;
+        }
+
+        public static int Reachability() { return (int)iPhoneSettings.internetReachability; }
+
+        public static bool SetScreenCanDarken(bool value)
+        {
+            iPhoneSettings.screenCanDarken = value;
+            return iPhoneSettings.screenCanDarken;
+        }
+
+        public static string SetOlderOrientation(int orientation)
+        {
+            iPhoneSettings.screenOrientation = (iPhoneScreenOrientation)orientation;
+            return (int)iPhoneSettings.screenOrientation + " " + iPhoneSettings.verticalOrientation;
+        }
+
+        public static string SetVertical(bool vertical)
+        {
+            iPhoneSettings.verticalOrientation = vertical;
+            return (int)iPhoneSettings.screenOrientation + " " + iPhoneSettings.verticalOrientation;
+        }
     }
 }

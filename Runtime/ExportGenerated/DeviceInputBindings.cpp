@@ -1,0 +1,88 @@
+#include "Runtime/ExportGenerated/iOSServicesBindings.h"
+
+#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "PlatformDependent/iPhonePlayer/LocationService.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "Runtime/Export/TimeRandomInputBindings.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
+#include "Runtime/Math/Rect.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+
+MonoString* iPhoneSettings_get_name() { return ScriptingStringFromStdString(GetDeviceName()); }
+MonoString* iPhoneSettings_get_model() { return ScriptingStringFromStdString(GetDeviceModel()); }
+MonoString* iPhoneSettings_get_systemName() { return ScriptingStringFromStdString(GetSystemName()); }
+MonoString* iPhoneSettings_get_systemVersion() { return ScriptingStringFromStdString(GetSystemVersion()); }
+MonoString* iPhoneSettings_get_uniqueIdentifier() { return ScriptingStringFromStdString(GetDeviceUniqueIdentifier()); }
+int iPhoneSettings_get_generation() { return GetDeviceGeneration(); }
+int iPhoneSettings_get_internetReachability() { return GetInternetReachability(); }
+MonoBoolean iPhoneSettings_get_screenCanDarken() { return BoolToScriptingBool(GetScreenCanDarken()); }
+void iPhoneSettings_set_screenCanDarken(MonoBoolean value) { SetScreenCanDarken(ScriptingBoolToBool(value)); }
+
+int iPhoneSettings_get_screenOrientation()
+{
+    ScreenManager* screen = GetScreenManagerPtr();
+    return screen != NULL ? screen->GetScreenOrientation() : 0;
+}
+
+// The orientation setting start-up fills from the player settings; the shell serves it after a frame.
+void iPhoneSettings_set_screenOrientation(int orientation)
+{
+    if (ScreenManager* screen = GetScreenManagerPtr())
+        screen->SetRequestedOrientation(orientation);
+}
+
+MonoBoolean iPhoneSettings_get_verticalOrientation()
+{
+    return BoolToScriptingBool(iPhoneSettings_get_screenOrientation() == 1);
+}
+
+void iPhoneSettings_set_verticalOrientation(MonoBoolean value)
+{
+    iPhoneSettings_set_screenOrientation(ScriptingBoolToBool(value) ? 1 : 3);
+}
+
+void iPhoneSettings_StartLocationServiceUpdates(float desiredAccuracyInMeters, float updateDistanceInMeters)
+{
+    LocationService::Start(desiredAccuracyInMeters, updateDistanceInMeters);
+}
+
+void iPhoneSettings_StopLocationServiceUpdates() { LocationService::Stop(); }
+int iPhoneSettings_get_locationServiceStatus() { return LocationService::GetStatus(); }
+MonoBoolean iPhoneSettings_get_locationServiceEnabledByUser() { return BoolToScriptingBool(LocationService::IsEnabledByUser()); }
+
+void iPhoneKeyboard_iPhoneKeyboard_InternalConstructorHelper(MonoObject* self, TouchScreenKeyboardConstructorArguments arguments)
+{
+    TouchScreenKeyboard_InternalConstructorHelper(self, arguments);
+}
+
+void iPhoneKeyboard_Destroy(MonoObject* self) { TouchScreenKeyboard_Destroy(self); }
+MonoString* iPhoneKeyboard_get_text(MonoObject* self) { return TouchScreenKeyboard_get_text(self); }
+void iPhoneKeyboard_set_text(MonoObject* self, MonoString* text) { TouchScreenKeyboard_set_text(self, text); }
+MonoBoolean iPhoneKeyboard_get_active(MonoObject* self) { return TouchScreenKeyboard_get_active(self); }
+void iPhoneKeyboard_set_active(MonoObject* self, MonoBoolean active) { TouchScreenKeyboard_set_active(self, active); }
+MonoBoolean iPhoneKeyboard_get_done(MonoObject* self) { return TouchScreenKeyboard_get_done(self); }
+MonoBoolean iPhoneKeyboard_get_hideInput() { return TouchScreenKeyboard_get_hideInput(); }
+void iPhoneKeyboard_set_hideInput(MonoBoolean hide) { TouchScreenKeyboard_set_hideInput(hide); }
+MonoBoolean iPhoneKeyboard_get_visible() { return TouchScreenKeyboard_get_visible(); }
+Rectf iPhoneKeyboard_get_area() { return TouchScreenKeyboard_get_area(); }
+MonoBoolean iPhoneKeyboard_get_autorotateToPortrait() { return TouchScreenKeyboard_get_autorotateToPortrait(); }
+void iPhoneKeyboard_set_autorotateToPortrait(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToPortrait(allowed); }
+MonoBoolean iPhoneKeyboard_get_autorotateToPortraitUpsideDown() { return TouchScreenKeyboard_get_autorotateToPortraitUpsideDown(); }
+void iPhoneKeyboard_set_autorotateToPortraitUpsideDown(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToPortraitUpsideDown(allowed); }
+MonoBoolean iPhoneKeyboard_get_autorotateToLandscapeLeft() { return TouchScreenKeyboard_get_autorotateToLandscapeLeft(); }
+void iPhoneKeyboard_set_autorotateToLandscapeLeft(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToLandscapeLeft(allowed); }
+MonoBoolean iPhoneKeyboard_get_autorotateToLandscapeRight() { return TouchScreenKeyboard_get_autorotateToLandscapeRight(); }
+void iPhoneKeyboard_set_autorotateToLandscapeRight(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToLandscapeRight(allowed); }
+
+int iPhoneInput_get_touchCount() { return Input_get_touchCount(); }
+Touch iPhoneInput_GetTouch(int index) { return Input_CUSTOM_GetTouch(index); }
+MonoBoolean iPhoneInput_get_multiTouchEnabled() { return Input_get_multiTouchEnabled(); }
+void iPhoneInput_set_multiTouchEnabled(MonoBoolean value) { Input_set_multiTouchEnabled(value); }
+Vector3f iPhoneInput_get_acceleration() { return Input_get_acceleration(); }
+int iPhoneInput_get_accelerationEventCount() { return Input_get_accelerationEventCount(); }
+Acceleration iPhoneInput_GetAccelerationEvent(int index) { return Input_CUSTOM_GetAccelerationEvent(index); }
+int iPhoneInput_get_orientation() { return Input_get_deviceOrientation(); }
+LocationInfo iPhoneInput_get_lastLocation() { return LocationService::GetLastData(); }
