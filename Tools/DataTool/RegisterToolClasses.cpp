@@ -10,6 +10,7 @@
 #include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
+#include "Runtime/Filters/Misc/LineTrailClasses.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
@@ -52,6 +53,7 @@ void RegisterToolClasses()
     RegisterCameraClasses();
     RegisterRenderLayerClasses();
     RegisterParticleSystemClasses();
+    RegisterLineTrailClasses();
     RegisterAllClasses();
     if (!IsGfxDevice())
         SetGfxDevice(new ToolGfxDevice());

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers LineRenderer and TrailRenderer with the class registry.
+void RegisterLineTrailClasses();
