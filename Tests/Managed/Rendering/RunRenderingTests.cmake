@@ -2,7 +2,15 @@
 # -DPLAYER=vorna-player -DBUNDLE=dir -DPATTERN=regular expression the output must match
 # -DCAPTURE=file.png (optional): the last frame is written there; -DCAPTURE_PIXELS=x,y|x,y... must have
 # -DCAPTURE_COLOR=r,g,b in it (red by default). -DCAMERA=picture.png (optional): the device's one
-# camera delivers that picture.
+# camera delivers that picture. -DSIZE=WxH (default 320x480) and -DGLES=1|2 choose the surface and
+# the device; -DCAPTURE_OTHER_PIXELS=x,y|x,y... must not have CAPTURE_COLOR.
+if(NOT SIZE)
+  set(SIZE 320x480)
+endif()
+set(gles)
+if(GLES)
+  set(gles --gles ${GLES})
+endif()
 set(capture)
 if(NOT CAPTURE_COLOR)
   set(CAPTURE_COLOR "255,0,0")
@@ -15,7 +23,7 @@ set(camera)
 if(CAMERA)
   set(camera --camera ${CAMERA})
 endif()
-execute_process(COMMAND ${PLAYER} --headless --size 320x480 --frames 600 --bundle ${BUNDLE} ${capture} ${camera}
+execute_process(COMMAND ${PLAYER} --headless --size ${SIZE} ${gles} --frames 600 --bundle ${BUNDLE} ${capture} ${camera}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT "${status}" STREQUAL "0")
@@ -34,6 +42,17 @@ if(CAPTURE)
     endif()
     if(NOT colour STREQUAL CAPTURE_COLOR)
       message(FATAL_ERROR "the capture at ${pixel} is ${colour}, not ${CAPTURE_COLOR}")
+    endif()
+  endforeach()
+  string(REPLACE "|" ";" others "${CAPTURE_OTHER_PIXELS}")
+  foreach(pixel IN LISTS others)
+    execute_process(COMMAND convert ${CAPTURE} -format "%[fx:int(255*p{${pixel}}.r)],%[fx:int(255*p{${pixel}}.g)],%[fx:int(255*p{${pixel}}.b)]" info:
+      RESULT_VARIABLE converted OUTPUT_VARIABLE colour ERROR_VARIABLE convert_error)
+    if(NOT converted EQUAL 0)
+      message(FATAL_ERROR "convert could not read ${CAPTURE}: ${convert_error}")
+    endif()
+    if(colour STREQUAL CAPTURE_COLOR)
+      message(FATAL_ERROR "the capture at ${pixel} is ${colour}, which only the drawn pixels may be")
     endif()
   endforeach()
 endif()

@@ -395,7 +395,7 @@ TEST(InternalCallReflectionTest, EveryListedCallIsDeclaredByTheEngineApi)
 TEST(InternalCallReflectionTest, TheRenderingCallsAreDeclaredAndBuiltButTheNamedOnes)
 {
     const std::set<std::string> families = { "Camera", "Light", "Renderer", "Mesh", "Material", "GraphicsGL", "QualityScreen", "Texture",
-                                             "RenderTexture", "RenderingExtras", "WebCamTexture" };
+                                             "RenderTexture", "RenderingExtras", "WebCamTexture", "LineTrail" };
     // Whole classes whose engine side is made elsewhere.
     const std::set<std::string> unbuiltClasses = { "VornaEngine.OcclusionArea", "VornaEngine.OcclusionPortal",
                                                    "VornaEngine.LightProbes" };
