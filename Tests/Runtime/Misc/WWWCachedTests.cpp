@@ -11,6 +11,7 @@
 #include "Runtime/BaseClasses/ObjectDefines.h"
 #include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/AssetBundleUtility.h"
+#include "Runtime/Misc/AsyncCachedVornaWebStream.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/CachingManager.h"
 #include "Runtime/Misc/PreloadManager.h"
@@ -356,5 +357,38 @@ TEST_F(WWWCachedTest, ACachedBundleOfAnotherClassVersionIsRefusedAndUnloaded)
         m_Folders.Restart();
     }
     EXPECT_EQ(GetCount(path), 1u);
+}
+TEST_F(WWWCachedTest, ALoadFromTheCacheSaysWhatIsMissing)
+{
+    struct Case
+    {
+        bool withCacheFolder;
+        const char* error;
+    };
+    const Case cases[] = {
+        { true, "Could not read __info file." },
+        { false, "Cannot find cache folder for http://127.0.0.1:8000/missing.vorna?x=1" },
+    };
+    const std::string caches = GetCachesFolder();
+    for (const Case& c : cases)
+    {
+        if (!c.withCacheFolder)
+        {
+            SetCachesFolder("");
+            DestroyCachingManager();
+        }
+        AsyncCachedVornaWebStream* load = new AsyncCachedVornaWebStream("http://someone:secret@127.0.0.1:8000/missing.vorna?x=1", 1);
+        GetPreloadManager().Enqueue(load);
+        EXPECT_TRUE(RunMainLoopUntil([load] {
+            GetPreloadManager().Update();
+            return load->IsDone();
+        }));
+        EXPECT_EQ(load->GetError(), c.error);
+        EXPECT_EQ(load->GetAssetBundle(), nullptr);
+        EXPECT_FALSE(load->IsAlreadyLoaded());
+        load->Release();
+    }
+    SetCachesFolder(caches);
+    m_Folders.Restart();
 }
 } // namespace
