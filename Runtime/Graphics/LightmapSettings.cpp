@@ -3,6 +3,8 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 template<class TransferFunction>
 void LightmapData::Transfer(TransferFunction& transfer)
@@ -47,6 +49,31 @@ void LightmapSettings::SetLightmaps(const std::vector<LightmapData>& lightmaps)
 {
     m_Lightmaps = lightmaps;
     RebuildTextureIDs();
+}
+
+void LightmapSettings::AppendLightmaps(const std::vector<LightmapData>& lightmaps)
+{
+    const int current = (int)m_Lightmaps.size();
+    const int count = (int)lightmaps.size();
+    int copied = count;
+    if (current + count > kMaxLightmapCount)
+    {
+        copied = current >= kMaxLightmapCount ? 0 : kMaxLightmapCount - current;
+        ErrorString(Format("Can't append %i lightmaps, since that would exceed the %i lightmaps limit. Appending only %i lightmaps. "
+                           "Objects that use lightmaps past that limit won't get proper lightmaps.",
+                           count, (int)kMaxLightmapCount, copied));
+    }
+    m_Lightmaps.resize((size_t)(current + count), LightmapData());
+    for (int i = 0; i < copied; i++)
+        m_Lightmaps[(size_t)(current + i)] = lightmaps[(size_t)i];
+    RebuildTextureIDs();
+}
+
+Object* LightmapSettings::GetLightProbesObject() const
+{
+    if (m_LightProbes.GetInstanceID() == 0)
+        return NULL;
+    return ResolvePPtr(m_LightProbes.GetInstanceID(), LightProbesReference::GetClassIDStatic());
 }
 
 void LightmapSettings::RebuildTextureIDs()

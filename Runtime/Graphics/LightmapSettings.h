@@ -27,6 +27,8 @@ struct LightmapData
     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 };
 
+enum { kMaxLightmapCount = 254 };
+
 enum LightmapsMode
 {
     kSingleLightmapsMode = 0,
@@ -49,6 +51,9 @@ public:
     const std::vector<LightmapData>& GetLightmaps() const { return m_Lightmaps; }
     // Copies all three references of every record, then rebuilds the texture IDs.
     void SetLightmaps(const std::vector<LightmapData>& lightmaps);
+    // Appends up to the limit of lightmaps in all; the array still grows by every record, those
+    // past the limit staying empty.
+    void AppendLightmaps(const std::vector<LightmapData>& lightmaps);
     void RebuildTextureIDs();
 
     int GetLightmapsMode() const { return m_LightmapsMode; }
@@ -57,6 +62,8 @@ public:
     bool GetUseDualLightmapsInForward() const { return m_UseDualLightmapsInForward; }
     SInt32 GetLightProbesInstanceID() const { return m_LightProbes.GetInstanceID(); }
     void SetLightProbesInstanceID(SInt32 probes) { m_LightProbes.SetInstanceID(probes); }
+    // The probe set, loaded on demand; null when none is set or it cannot be found.
+    Object* GetLightProbesObject() const;
 
     // Three IDs per lightmap: first, second, third texture; 0 where none.
     const TextureID* GetTextureIDs() const { return m_TextureIDs; }

@@ -7,6 +7,7 @@
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Graphics/TextureTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
 {
@@ -126,4 +127,53 @@ TEST_F(LightmapSettingsTest, TheSerializedFormLeavesTheThirdTextureOut)
         at = found;
     }
     EXPECT_EQ(std::string::npos, described.find("Third"));
+}
+
+TEST_F(LightmapSettingsTest, AppendingStopsAtTheLimitButGrowsByEveryRecord)
+{
+    ScopedObject<Texture2D> a, b;
+    UploadedTexture(a);
+    UploadedTexture(b);
+    struct Case
+    {
+        int current, appended, copied;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 3, 3, nullptr},
+        {250, 4, 4, nullptr},
+        {250, 10, 4,
+         "Can't append 10 lightmaps, since that would exceed the 254 lightmaps limit. Appending only 4 lightmaps. Objects that use "
+         "lightmaps past that limit won't get proper lightmaps."},
+        {254, 2, 0,
+         "Can't append 2 lightmaps, since that would exceed the 254 lightmaps limit. Appending only 0 lightmaps. Objects that use "
+         "lightmaps past that limit won't get proper lightmaps."},
+        {260, 1, 0,
+         "Can't append 1 lightmaps, since that would exceed the 254 lightmaps limit. Appending only 0 lightmaps. Objects that use "
+         "lightmaps past that limit won't get proper lightmaps."},
+    };
+    for (const Case& c : cases)
+    {
+        ScopedObject<LightmapSettings> settings;
+        settings->SetLightmaps(std::vector<LightmapData>(size_t(c.current), Record(a.get(), nullptr)));
+        LogRecorder log;
+        settings->AppendLightmaps(std::vector<LightmapData>(size_t(c.appended), Record(b.get(), a.get(), b.get())));
+        const std::vector<LightmapData>& all = settings->GetLightmaps();
+        ASSERT_EQ(size_t(c.current + c.appended), all.size()) << c.current << "+" << c.appended;
+        EXPECT_EQ(c.current + c.appended, settings->GetTextureIDLightmapCount());
+        for (int i = c.current; i < c.current + c.appended; i++)
+        {
+            const bool copied = i < c.current + c.copied;
+            EXPECT_EQ(copied ? b->GetInstanceID() : 0, all[size_t(i)].m_Lightmap.GetInstanceID()) << i;
+            EXPECT_EQ(copied ? a->GetInstanceID() : 0, all[size_t(i)].m_IndirectLightmap.GetInstanceID()) << i;
+            EXPECT_EQ(copied ? b->GetTextureID() : TextureID(), GetLightmapTextures(settings.get(), i).first) << i;
+        }
+        if (c.message != nullptr)
+        {
+            EXPECT_EQ(1u, log.Count(c.message));
+            EXPECT_EQ(1u, log.Entries().size());
+        }
+        else
+            EXPECT_TRUE(log.Entries().empty());
+    }
 }

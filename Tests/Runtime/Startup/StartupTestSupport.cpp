@@ -142,13 +142,9 @@ int LightmapCount(Object* settings)
     return (int)static_cast<LightmapSettings*>(settings)->GetLightmaps().size();
 }
 
-// The level's own appending comes later; here the records are simply put after the current ones.
 void AppendLightmaps(Object* current, Object* loaded)
 {
-    std::vector<LightmapData> all = static_cast<LightmapSettings*>(current)->GetLightmaps();
-    const std::vector<LightmapData>& from = static_cast<LightmapSettings*>(loaded)->GetLightmaps();
-    all.insert(all.end(), from.begin(), from.end());
-    static_cast<LightmapSettings*>(current)->SetLightmaps(all);
+    static_cast<LightmapSettings*>(current)->AppendLightmaps(static_cast<LightmapSettings*>(loaded)->GetLightmaps());
 }
 
 // Lightmap records whose first references are the local path IDs.
