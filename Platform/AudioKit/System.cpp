@@ -642,7 +642,7 @@ Result System::createStream(const char* nameOrData, unsigned int mode, CreateSou
 
 Result System::createSound(const char* nameOrData, unsigned int mode, CreateSoundExInfo* info, Sound* sound)
 {
-    Result result = NoteKitCall("System::createSound", "0x%x", mode);
+    Result result = NoteKitCall("System::createSound", "0x%x, %d", mode, info ? info->suggestedsoundtype : 0);
     if (result != kOK)
         return result;
     if (!sound)

@@ -71,6 +71,9 @@ public:
     virtual VornaWebStream* GetWebStream() { return m_WebStream; }
     virtual void SetThreadPriority(int priority);
     int GetThreadPriority() const { return m_ThreadPriority; }
+    // The clip that reads this download, if any.
+    void SetAudioClip(AudioClip* clip) { m_AudioClip = clip; }
+    AudioClip* GetAudioClip() const { return m_AudioClip; }
 
 protected:
     virtual ~WWW();

@@ -1,0 +1,6 @@
+#pragma once
+
+// Gives the class list the audio manager and the audio clip; before RegisterAllClasses.
+void RegisterAudioClasses();
+// The player loop's audio steps (fixed step, frame, pause) and the classes.
+void InstallAudioHooks();

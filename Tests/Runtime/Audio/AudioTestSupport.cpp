@@ -1,0 +1,107 @@
+#include "Tests/Runtime/Audio/AudioTestSupport.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "Platform/AudioKit/System.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
+
+namespace
+{
+void RegisterAudioTestClasses()
+{
+    RegisterClass_AudioManager();
+    RegisterClass_AudioClip();
+}
+
+FakeSource* Fake(AudioSource* source)
+{
+    return reinterpret_cast<FakeSource*>(source);
+}
+} // namespace
+
+void InitializeAudioTestEngine()
+{
+    InitializeGameObjectTestEngine(&RegisterAudioTestClasses);
+    AudioKit::SetDefaultOutput(AudioKit::kOutputManual, nullptr);
+}
+
+void DestroyAudioManager()
+{
+    if (Object* old = GetManagerObject(ManagerTable::kAudioManager))
+    {
+        SetManager(ManagerTable::kAudioManager, NULL);
+        DestroySingleObject(old);
+    }
+}
+
+AudioManager* NewLoadedAudioManager()
+{
+    DestroyAudioManager();
+    AudioManager* manager = static_cast<AudioManager*>(Object::CreateObjectByClassID(11, 0, kMemBaseObject, CreateAndRegister));
+    manager->Reset();
+    SetManager(ManagerTable::kAudioManager, manager);
+    manager->AwakeAfterLoad(0);
+    return manager;
+}
+
+std::string AudioTestFolder()
+{
+    static std::string s_Folder;
+    if (s_Folder.empty())
+    {
+        char pattern[] = "/tmp/vorna-audio-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        s_Folder = made ? made : "/tmp";
+    }
+    return s_Folder;
+}
+
+bool RunAudioTool(const std::string& command)
+{
+    return system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::vector<unsigned char> ReadAudioFile(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return bytes;
+    unsigned char chunk[65536];
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof(chunk), file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    fclose(file);
+    return bytes;
+}
+
+void InstallFakeSourceHooks()
+{
+    AudioComponentHooks& hooks = GetAudioComponentHooks();
+    hooks.sourceNode = [](AudioSource* source) { return &Fake(source)->node; };
+    hooks.sourceQueueNode = [](AudioSource* source) { return &Fake(source)->queueNode; };
+    hooks.storeQueuedStart = [](AudioSource* source, UInt64 delay, UInt32) { Fake(source)->delay = delay; };
+    hooks.queuedStart = [](AudioSource* source, AudioKit::Channel* channel, UInt64* delay, bool* paused) {
+        *channel = Fake(source)->channel;
+        *delay = Fake(source)->delay;
+        *paused = Fake(source)->paused;
+    };
+    hooks.sourceIsPlaying = [](AudioSource* source) { return Fake(source)->playing; };
+    hooks.sourcePause = [](AudioSource* source) {
+        Fake(source)->pauses++;
+        Fake(source)->playing = false;
+    };
+    // A resumed source registers again, as a play does.
+    hooks.sourcePlay = [](AudioSource* source) {
+        Fake(source)->plays++;
+        Fake(source)->playing = true;
+        GetAudioManager().RegisterSource(source);
+    };
+    hooks.sourcePauseOneShots = [](AudioSource* source) { Fake(source)->oneShotPauses++; };
+    hooks.sourceResumeOneShots = [](AudioSource* source) { Fake(source)->oneShotResumes++; };
+}
