@@ -13,6 +13,8 @@ struct PlayerStartupSettings
     int quitAfterFrames = 0;
     // At quit the last frame is written there as PNG; empty for none.
     std::string capturePath;
+    // The sound goes to this WAV file instead of the audio device; empty for the device.
+    std::string audioWavPath;
 };
 
 // Fills the shell's engine entries with the engine's start-up, frame, pause and quit, and

@@ -16,6 +16,7 @@ const char* const kPlayerUsage =
     "  --capture FILE.png  write the last frame to FILE.png at quit\n"
     "  --log FILE          write the output to FILE instead of the terminal\n"
     "  --camera FILE.png   give the device one back camera whose frames are this picture\n"
+    "  --audio-wav FILE    write the sound to FILE (16-bit stereo WAV) instead of the audio device\n"
     "  --help              this text\n";
 
 namespace
@@ -52,7 +53,7 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions* option
         const std::string option = argv[i];
         const bool takesValue = option == "--bundle" || option == "--frames" || option == "--size" ||
                                 option == "--gles" || option == "--capture" || option == "--log" ||
-                                option == "--camera";
+                                option == "--camera" || option == "--audio-wav";
         if (option == "--headless")
         {
             parsed.headless = true;
@@ -105,6 +106,8 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions* option
             parsed.capturePath = value;
         else if (option == "--camera")
             parsed.cameraPicturePath = value;
+        else if (option == "--audio-wav")
+            parsed.audioWavPath = value;
         else
             parsed.logPath = value;
     }

@@ -19,6 +19,8 @@ struct PlayerOptions
     std::string logPath;
     // A PNG picture the device's only camera delivers as its frames; empty: the device has no camera.
     std::string cameraPicturePath;
+    // The mix goes to this WAV file, advanced by each frame's time; empty: the audio device.
+    std::string audioWavPath;
     bool help = false;
 };
 

@@ -104,6 +104,7 @@ int main(int argc, char** argv)
     startup.glesAPI = options.glesAPI;
     startup.quitAfterFrames = options.frames;
     startup.capturePath = options.capturePath;
+    startup.audioWavPath = options.audioWavPath.empty() ? std::string() : AbsolutePathFromWorkingFolder(options.audioWavPath);
     InstallPlayerEntryPoints(startup);
 
     SetGyroscopeAtStart(false);
