@@ -7,6 +7,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Filters/Renderer.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/Animation/AnimationScriptSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
@@ -147,5 +148,24 @@ TEST_F(AnimationEventTest, AnInactiveGameObjectFiresNoEvents)
     animation->GetState("Clip")->SetEnabled(true);
     animation->UpdateAnimation(0.5);
     EXPECT_TRUE(ScriptTest::Events().empty());
+}
+
+TEST_F(AnimationEventTest, AComponentUnseenForTenSecondsFiresTheEventsItPassedWhenSeen)
+{
+    m_Clip = NewClip("Clip", 1);
+    SetPositionCurve(*m_Clip, "", 'x', Line(0, 0, 20, 20));
+    m_Clip->AddEvent(Event(5.0f, "Mark", "passed"));
+    m_Clip->AddEvent(Event(15.0f, "Mark", "ahead"));
+    m_Root = NewActive("Receiver");
+    Vorna::GameObject* body = NewChild(m_Root, "Body", { 4, 23 });
+    AddScript(m_Root, "EventReceiver");
+    Animation* animation = AddAnimation(m_Root, { m_Clip });
+    animation->SetCullingType(Animation::kCullBasedOnRenderers);
+    animation->Play("Clip", 0);
+    for (int i = 0; i < 100; ++i)
+        ScriptTest::RunFrame(0.1);
+    EXPECT_TRUE(ScriptTest::Events().empty());
+    static_cast<Renderer*>(body->QueryComponentImplementation(25))->BecameVisible();
+    EXPECT_EQ((std::vector<std::string> { "passed" }), ScriptTest::Events());
 }
 } // namespace
