@@ -6,6 +6,12 @@ public class SampleSpinner : MonoBehaviour
 {
     public float degreesPerUpdate = 1.5f;
 
+    // Frames of a fixed length keep the cube's bobbing clip on the frame number too.
+    void Awake()
+    {
+        Time.captureFramerate = 60;
+    }
+
     void Update()
     {
         transform.Rotate(0, degreesPerUpdate, 0, Space.World);
