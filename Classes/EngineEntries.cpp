@@ -46,7 +46,7 @@
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
 #include "Runtime/Filters/RendererRegistration.h"
-#include "Runtime/Filters/Misc/LineTrailClasses.h"
+#include "Runtime/Filters/Misc/MiscRendererClasses.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GUI/GUISetup.h"
@@ -349,7 +349,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterRenderLayerClasses();
     RegisterParticleSystemClasses();
     InstallParticleSystemHooks();
-    RegisterLineTrailClasses();
+    RegisterMiscRendererClasses();
     InstallVornaWebStreamHooks();
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     GetPlayerLoopHooks().updateVideoTextures = &BaseVideoTexture::UpdateAll;

@@ -11,7 +11,7 @@
 #include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
-#include "Runtime/Filters/Misc/LineTrailClasses.h"
+#include "Runtime/Filters/Misc/MiscRendererClasses.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
@@ -55,7 +55,7 @@ void RegisterToolClasses()
     RegisterCameraClasses();
     RegisterRenderLayerClasses();
     RegisterParticleSystemClasses();
-    RegisterLineTrailClasses();
+    RegisterMiscRendererClasses();
     RegisterAllClasses();
     if (!IsGfxDevice())
         SetGfxDevice(new ToolGfxDevice());

@@ -17,7 +17,7 @@ public class RenderingCallReflectionTests
         "Camera", "Light", "Renderer", "MeshFilter", "SkinnedMeshRenderer", "Mesh", "Material", "MaterialPropertyBlock", "Shader",
         "Graphics", "GL", "QualitySettings", "RenderSettings", "LightmapSettings", "Screen", "Texture", "Texture2D", "Cubemap",
         "RenderTexture", "Skybox", "GeometryUtility", "LensFlare", "Projector", "OcclusionArea", "OcclusionPortal", "LightProbes",
-        "StaticBatchingUtility", "WebCamTexture", "LineRenderer", "TrailRenderer",
+        "StaticBatchingUtility", "WebCamTexture", "LineRenderer", "TrailRenderer", "ClothRenderer",
     };
 
     static readonly string[] Unbuilt = {

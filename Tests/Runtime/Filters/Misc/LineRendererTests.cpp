@@ -5,7 +5,7 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Filters/Misc/LineBuilder.h"
 #include "Runtime/Filters/Misc/LineRenderer.h"
-#include "Runtime/Filters/Misc/LineTrailClasses.h"
+#include "Runtime/Filters/Misc/MiscRendererClasses.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -20,7 +20,7 @@ class LineRendererTest : public CameraTest
 protected:
     void SetUp() override
     {
-        static const bool s_Registered = (RegisterLineTrailClasses(), true);
+        static const bool s_Registered = (RegisterMiscRendererClasses(), true);
         (void)s_Registered;
         CameraTest::SetUp();
         m_Camera = MakeCamera();

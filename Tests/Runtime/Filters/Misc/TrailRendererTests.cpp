@@ -4,7 +4,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Filters/Misc/LineTrailClasses.h"
+#include "Runtime/Filters/Misc/MiscRendererClasses.h"
 #include "Runtime/Filters/Misc/TrailRenderer.h"
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Geometry/AABB.h"
@@ -21,7 +21,7 @@ class TrailRendererTest : public CameraTest
 protected:
     void SetUp() override
     {
-        static const bool s_Registered = (RegisterLineTrailClasses(), true);
+        static const bool s_Registered = (RegisterMiscRendererClasses(), true);
         (void)s_Registered;
         CameraTest::SetUp();
         m_Camera = MakeCamera();

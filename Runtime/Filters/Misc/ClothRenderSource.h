@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Math/Vector4.h"
+
+// What a cloth renderer asks of the cloth simulation on its game object: the render arrays
+// (world-space vertices), how many of them to draw, whether they changed since the renderer last
+// took them, a refresh of the arrays, and a sleep count (the cloth sleeps while it is not 0).
+class ClothRenderSource
+{
+public:
+    virtual ~ClothRenderSource() {}
+
+    // Arrays shorter than the positions count as missing; the renderer pads the colours.
+    std::vector<Vector3f> positions;
+    std::vector<Vector3f> normals;
+    std::vector<Vector2f> uv;
+    std::vector<Vector2f> uv2;
+    std::vector<Vector4f> tangents;
+    std::vector<ColorRGBA32> colors;
+    std::vector<UInt16> indices;
+    UInt32 vertexCount = 0;
+    UInt32 indexCount = 0;
+    UInt32 simulatedVertexCount = 0;
+    bool hasNewData = false;
+    int sleepCount = 0;
+
+    // Brings the render arrays up to the simulation's last step.
+    virtual void RefreshRenderData() = 0;
+};

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers LineRenderer and TrailRenderer with the class registry.
-void RegisterLineTrailClasses();
