@@ -10,6 +10,7 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Filters/Renderer.h"
+#include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -348,5 +349,43 @@ TEST_F(AnimationPlaybackTest, SampleAnimationPutsOneClipOnAGameObjectWithoutACom
     EXPECT_EQ(-1.0f, Position(arm).z);
     SampleAnimation(*m_Root, *clip, 2.5f, 2);
     EXPECT_EQ(1.0f, Position(m_Root).x);
+}
+
+TEST_F(AnimationPlaybackTest, BoxCullingUsesTheClipBoundsOrTheUserBoxInTheGameObjectsSpace)
+{
+    AnimationClip* a = NewClip("A", 2);
+    a->m_Bounds = AABB(Vector3f(0, 1, 0), Vector3f(1, 1, 1));
+    AnimationClip* b = NewClip("B", 2);
+    b->m_Bounds = AABB(Vector3f(2, 0, 0), Vector3f(1, 1, 1));
+    SetPositionCurve(*a, "", 'y', Line(0, 0, 10, 10));
+    m_Root = NewActive("Boxed");
+    TransformOf(m_Root)->SetPosition(Vector3f(10, 0, 0));
+    Animation* animation = AddAnimation(m_Root, {});
+    animation->SetCullingType(Animation::kCullBasedOnClipBounds);
+    EXPECT_EQ(Vector3f(10, 0, 0), animation->GetWorldCullingBounds().GetCenter());
+    EXPECT_EQ(Vector3f(0, 0, 0), animation->GetWorldCullingBounds().GetExtent());
+    animation->AddClip(a, "A", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), false);
+    animation->AddClip(b, "B", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), false);
+    EXPECT_EQ(Vector3f(1, 0.5f, 0), animation->GetLocalCullingBounds().GetCenter());
+    EXPECT_EQ(Vector3f(2, 1.5f, 1), animation->GetLocalCullingBounds().GetExtent());
+    EXPECT_EQ(Vector3f(11, 0.5f, 0), animation->GetWorldCullingBounds().GetCenter());
+
+    animation->Play("A", 0);
+    EXPECT_FALSE(animation->IsRegistered());
+    ScriptTest::RunFrame(0.2);
+    animation->SetVisible(true);
+    EXPECT_TRUE(animation->IsRegistered());
+    EXPECT_NEAR(0.2, animation->GetState("A")->GetTime(), 1e-5);
+    animation->SetVisible(false);
+    EXPECT_FALSE(animation->IsRegistered());
+
+    const AABB user(Vector3f(0, 0, 5), Vector3f(1, 2, 3));
+    animation->SetUserAABB(user);
+    animation->SetCullingType(Animation::kCullBasedOnUserBounds);
+    EXPECT_EQ(user.GetCenter(), animation->GetLocalCullingBounds().GetCenter());
+    // The clip has moved the game object meanwhile.
+    EXPECT_EQ(TransformOf(m_Root)->GetPosition() + Vector3f(0, 0, 5), animation->GetWorldCullingBounds().GetCenter());
+    animation->SetCullingType(Animation::kCullAlways);
+    EXPECT_EQ(Vector3f(0, 0, 0), animation->GetLocalCullingBounds().GetExtent());
 }
 } // namespace
