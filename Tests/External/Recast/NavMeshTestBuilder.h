@@ -2,59 +2,32 @@
 
 #include "External/Recast/NavMeshTypes.h"
 #include "External/Recast/QueryFilter.h"
+#include "Tools/NavMeshWriter/NavMeshGridWriter.h"
 
 #include <utility>
 #include <vector>
 
 class TiledNavMesh;
 
-// Writes tile blobs and tile sets for tests: a tile is a grid of square polygons.
-struct TestOffMeshLink
+// Test helpers over the grid writer.
+typedef NavMeshGridLink TestOffMeshLink;
+typedef NavMeshGridTile TestTileDesc;
+typedef NavMeshTileEntries TestTileEntries;
+
+inline std::vector<unsigned char> BuildTestTile(const NavMeshParams& params, const TestTileDesc& desc)
 {
-    float start[3];
-    float end[3];
-    float radius = 0.5f;
-    bool bidirectional = true;
-    unsigned char side = 0xff;
-    unsigned int flags = 1;
-    unsigned char area = 0;
-    bool activated = true;
-};
-
-struct TestTileDesc
+    return WriteNavMeshGridTile(params, desc);
+}
+inline int TestCellPoly(const TestTileDesc& desc, int i, int k) { return NavMeshGridCellPoly(desc, i, k); }
+inline int TestOffMeshPoly(const TestTileDesc& desc, int n) { return NavMeshGridLinkPoly(desc, n); }
+inline PolyRef TestTileRef(const NavMeshParams& params, unsigned int salt, unsigned int tileIndex)
 {
-    int x = 0;
-    int y = 0;
-    int layer = 0;
-    int cellsX = 2;
-    int cellsZ = 2;
-    float height = 0;
-    // Cells are numbered k * cellsX + i (i along x, k along z); empty vectors mean defaults.
-    std::vector<bool> holes;
-    std::vector<unsigned char> areas;
-    std::vector<unsigned int> flags;
-    // Bit d: border edges facing direction d (0, 2, 4, 6) are portals.
-    unsigned int portalDirs = 0x55;
-    bool bvTree = true;
-    // A second detail surface one unit above the polygons.
-    bool raisedDetail = false;
-    unsigned int tileFlags = 0;
-    int linkCapacity = -1;
-    std::vector<TestOffMeshLink> offMesh;
-};
-
-std::vector<unsigned char> BuildTestTile(const NavMeshParams& params, const TestTileDesc& desc);
-
-// Index of a cell's polygon in its tile, -1 for a hole.
-int TestCellPoly(const TestTileDesc& desc, int i, int k);
-// Index of off-mesh link n's polygon in its tile.
-int TestOffMeshPoly(const TestTileDesc& desc, int n);
-
-// Reference of tile slot index with the given salt, as a mesh initialised with params encodes it.
-PolyRef TestTileRef(const NavMeshParams& params, unsigned int salt, unsigned int tileIndex);
-
-typedef std::vector<std::pair<PolyRef, std::vector<unsigned char>>> TestTileEntries;
-std::vector<unsigned char> BuildTestTileSet(const NavMeshParams& params, const TestTileEntries& entries);
+    return NavMeshGridTileRef(params, salt, tileIndex);
+}
+inline std::vector<unsigned char> BuildTestTileSet(const NavMeshParams& params, const TestTileEntries& entries)
+{
+    return WriteNavMeshTileSet(params, entries);
+}
 
 // Copies the blob into a mesh-owned allocation and adds it; the copy is freed when refused.
 NavStatus AddTestTile(TiledNavMesh* mesh, const std::vector<unsigned char>& blob, PolyRef wanted = 0,
