@@ -39,6 +39,7 @@
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
+#include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -344,6 +345,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetLevelIntegrationHooks(levelHooks);
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
+    RegisterNavMeshClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();
     RegisterRenderLayerClasses();

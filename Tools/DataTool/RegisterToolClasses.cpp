@@ -18,6 +18,7 @@
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 
 namespace
@@ -51,6 +52,7 @@ void RegisterToolClasses()
     RegisterAudioClasses();
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
+    RegisterNavMeshClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();
     RegisterRenderLayerClasses();
