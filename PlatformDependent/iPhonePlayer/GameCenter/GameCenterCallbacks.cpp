@@ -23,6 +23,7 @@ namespace
 // Made before main, living to exit.
 Mutex s_GameCenterQueueMutex;
 std::deque<GameCenterCallback> s_GameCenterQueue;
+MonoClass* s_GameCenterResultClassForTests = NULL;
 
 class AttachedForCall
 {
@@ -79,13 +80,19 @@ void ClearQueuedGameCenterCallbacks()
     s_GameCenterQueue.clear();
 }
 
+void SetGameCenterResultClassForTests(MonoClass* klass)
+{
+    s_GameCenterResultClassForTests = klass;
+}
+
 void CallGameCenterMethod(const char* method, void** arguments)
 {
     MonoManager* manager = GetMonoManagerPtr();
     if (manager == NULL)
         return;
     AttachedForCall attached;
-    MonoClass* klass = manager->GetCommonClasses().GetClass(CommonScriptingClasses::kGameCenterPlatform);
+    MonoClass* klass = s_GameCenterResultClassForTests != NULL ? s_GameCenterResultClassForTests
+                                                               : manager->GetCommonClasses().GetClass(CommonScriptingClasses::kGameCenterPlatform);
     CallStaticMonoMethodOfClass(klass, method, arguments);
 }
 

@@ -24,6 +24,9 @@ void DeliverGameCenterCallback();
 size_t GetQueuedGameCenterCallbackCount();
 void ClearQueuedGameCenterCallbacks();
 
+// Tests: the class the results go to instead of GameCenterPlatform (null: GameCenterPlatform).
+void SetGameCenterResultClassForTests(MonoClass* klass);
+
 // Calls the named static method of GameCenterPlatform at once with the runtime's argument array;
 // a thread other than the main one is attached to the script runtime for the call.
 void CallGameCenterMethod(const char* method, void** arguments);

@@ -389,6 +389,32 @@ TEST(InternalCallReflectionTest, EveryListedCallIsDeclaredByTheEngineApi)
         ADD_FAILURE() << name << " is listed but the engine API does not declare it";
 }
 
+// The device, gizmo, older keyboard and input classes and the Game Center glue: every listed call
+// is built and declared, and the runtime binds each declared one to its listed function.
+TEST(InternalCallReflectionTest, TheDeviceAndGameCenterCallsAreDeclaredAndBuilt)
+{
+    const std::set<std::string> classes = { "VornaEngine.iPhone", "VornaEngine.Gizmos", "VornaEngine.iPhoneSettings", "VornaEngine.iPhoneKeyboard",
+                                            "VornaEngine.iPhoneInput", "VornaEngine.SocialPlatforms.GameCenter.GameCenterPlatform",
+                                            "VornaEngine.SocialPlatforms.GameCenter.GcLeaderboard" };
+    std::map<std::string, int> listed;
+    for (size_t i = 0; i < kInternalCallTableSize; i++)
+    {
+        const InternalCallEntry& entry = kInternalCallTable[i];
+        if (classes.count(ClassOf(entry.name)) == 0)
+            continue;
+        listed[ClassOf(entry.name)]++;
+        EXPECT_TRUE(entry.bound) << entry.name << " has no native";
+        MonoMethod* method = FindMethod(EngineImage(), entry.name);
+        ASSERT_NE(nullptr, method) << entry.name << " is not declared by the engine API";
+        EXPECT_EQ(entry.function, mono_lookup_internal_call(method)) << entry.name;
+    }
+    EXPECT_EQ((std::map<std::string, int>{ { "VornaEngine.iPhone", 3 }, { "VornaEngine.Gizmos", 12 }, { "VornaEngine.iPhoneSettings", 17 },
+                                           { "VornaEngine.iPhoneKeyboard", 19 }, { "VornaEngine.iPhoneInput", 9 },
+                                           { "VornaEngine.SocialPlatforms.GameCenter.GameCenterPlatform", 17 },
+                                           { "VornaEngine.SocialPlatforms.GameCenter.GcLeaderboard", 4 } }),
+              listed);
+}
+
 // Of the calls of the cameras, lights, renderers, meshes, materials, shaders, immediate drawing,
 // settings, screen, textures, render textures, camera textures and the smaller rendering classes
 // only these still lack a native; the built ones are declared.

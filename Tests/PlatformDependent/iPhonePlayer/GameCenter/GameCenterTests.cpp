@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <stdlib.h>
 #include <string>
 #include <vector>
@@ -26,7 +28,8 @@
 
 namespace
 {
-const char* const kNamespace = "VornaEngine.SocialPlatforms.GameCenter";
+const char* const kNamespace = "GameCenterRecorder";
+const char* const kEngineNamespace = "VornaEngine.SocialPlatforms.GameCenter";
 MonoManager* s_GameCenterManager = NULL;
 
 void RegisterGameCenterTestClasses()
@@ -96,6 +99,36 @@ MonoString* Text(const char* text)
     return mono_string_new(mono_domain_get(), text);
 }
 
+MonoArray* StringArray(std::initializer_list<const char*> items)
+{
+    MonoArray* array = mono_array_new(mono_domain_get(), mono_get_string_class(), items.size());
+    size_t i = 0;
+    for (const char* item : items)
+        mono_array_setref(array, i++, Text(item));
+    return array;
+}
+
+// A recorder leaderboard whose scores load for the category, ranks 1 to 10 of all time.
+MonoObject* LoadBoard(const char* name, const char* category)
+{
+    MonoObject* board = CallStatic("GcLeaderboard", "Make", std::vector<void*>{ Text(name) }.data());
+    GcLeaderboard_Internal_LoadScores(board, Text(category), 1, 10, 0, 2);
+    return board;
+}
+
+// The engine API's own private calls, as its glue makes them.
+MonoObject* CallEnginePlatform(const char* method)
+{
+    MonoClass* platform = mono_class_from_name(s_GameCenterManager->GetImage(MonoManager::kEngineAssembly), kEngineNamespace, "GameCenterPlatform");
+    EXPECT_NE(nullptr, platform);
+    MonoMethod* found = platform != NULL ? mono_class_get_method_from_name(platform, method, 0) : NULL;
+    EXPECT_NE(nullptr, found) << method;
+    MonoObject* exception = NULL;
+    MonoObject* result = found != NULL ? mono_runtime_invoke(found, NULL, NULL, &exception) : NULL;
+    EXPECT_EQ(nullptr, exception) << method;
+    return result;
+}
+
 // The lines the recorder wrote since the last call.
 std::string Recorded()
 {
@@ -152,6 +185,7 @@ protected:
         ClearQueuedGameCenterCallbacks();
         GameCenterState::ResetForTests();
         SetDeviceSettings(DeviceSettings());
+        SetGameCenterResultClassForTests(RecorderClass("GameCenterPlatform"));
         Recorded();
     }
     void TearDown() override
@@ -161,6 +195,7 @@ protected:
         ClearQueuedGameCenterCallbacks();
         GameCenterState::ResetForTests();
         SetGameCenterRootViewControllerHook(NULL);
+        SetGameCenterResultClassForTests(NULL);
         SetDeviceSettings(DeviceSettings());
     }
     // The service is there and "Ann" (a0) signs in when asked.
@@ -345,7 +380,7 @@ TEST_F(GameCenterBackend, UsersArriveWithTheirPhotosAndOneTrigger)
     GKTestControl::SetPlayers({ bob, cid });
     SignIn();
     testing::internal::CaptureStdout();
-    CallStatic("GameCenterPlatform", "LoadUsersThroughScripts", std::vector<void*>{ Text("c2"), Text("b1") }.data());
+    GameCenterPlatform_Internal_LoadUsers(StringArray({ "c2", "b1" }));
     Settle();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, out.find("Failed to download image: no photo\nThe user probably does not have a profile photo set up\n"));
@@ -362,7 +397,7 @@ TEST_F(GameCenterBackend, AnEmptyUserListClearsAtOnceAndTriggers)
     GameCenterPlatform_Internal_LoadUsers(NULL);
     EXPECT_EQ("", Recorded());
     EXPECT_EQ("TriggerUsersCallbackWrapper", Frame()) << "no identifiers: the trigger at once";
-    CallStatic("GameCenterPlatform", "LoadUsersThroughScripts", std::vector<void*>{ Text("nobody"), NULL }.data());
+    GameCenterPlatform_Internal_LoadUsers(StringArray({ "nobody" }));
     testing::internal::CaptureStdout();
     Settle();
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find("Error while loading user list\n"));
@@ -456,7 +491,7 @@ TEST_F(GameCenterBackend, ALeaderboardIsFilledByNameAndReleasedAfterItsResult)
     GKTestControl::SetBoards({ board });
     SignIn();
     GKTestControl::HoldAnswers(true);
-    MonoObject* first = CallStatic("GcLeaderboard", "Load", std::vector<void*>{ Text("first"), Text("board") }.data());
+    MonoObject* first = LoadBoard("first", "board");
     uint32_t keep = mono_gchandle_new(first, false);
     EXPECT_TRUE(GcLeaderboard_Loading(first));
     mono_gc_collect(mono_gc_max_generation());
@@ -474,7 +509,8 @@ TEST_F(GameCenterBackend, ALeaderboardIsFilledByNameAndReleasedAfterItsResult)
     mono_gchandle_free(keep);
 
     GKTestControl::HoldAnswers(false);
-    MonoObject* users = CallStatic("GcLeaderboard", "LoadForUsers", std::vector<void*>{ Text("users"), Text("board") }.data());
+    MonoObject* users = CallStatic("GcLeaderboard", "Make", std::vector<void*>{ Text("users") }.data());
+    GcLeaderboard_Internal_LoadScoresWithUsers(users, Text("board"), 1, StringArray({ "a1", "b2" }));
     Settle();
     EXPECT_EQ("scores board time 1 for a1,b2 range 1,10", GKTestControl::Requests().back());
     EXPECT_EQ("users.SetScores []\nusers.SetLocalScore board:10:5:10 pts:a0:2\nusers.SetMaxRange 40\nusers.SetTitle Best", Recorded());
@@ -488,11 +524,11 @@ TEST_F(GameCenterBackend, ADisposedOrReplacedLeaderboardDropsItsLateAnswer)
     GKTestControl::SetBoards({ GKScriptedBoard{ "board", "Best", 1, { GKScriptedScore{ "b1", 9, "9", 0, 1 } }, std::nullopt } });
     SignIn();
     GKTestControl::HoldAnswers(true);
-    MonoObject* board = CallStatic("GcLeaderboard", "Load", std::vector<void*>{ Text("gone"), Text("board") }.data());
+    MonoObject* board = LoadBoard("gone", "board");
     GcLeaderboard_Dispose(board);
     EXPECT_FALSE(*static_cast<MonoBoolean*>(mono_object_unbox(CallOn(board, "HasRequest"))));
     EXPECT_FALSE(GcLeaderboard_Loading(board));
-    MonoObject* twice = CallStatic("GcLeaderboard", "Load", std::vector<void*>{ Text("twice"), Text("board") }.data());
+    MonoObject* twice = LoadBoard("twice", "board");
     GcLeaderboard_Internal_LoadScores(twice, Text("board"), 1, 5, 1, 0);
     GKTestControl::ReleaseAnswers();
     testing::internal::CaptureStdout();
@@ -504,7 +540,7 @@ TEST_F(GameCenterBackend, ADisposedOrReplacedLeaderboardDropsItsLateAnswer)
 
     GKTestControl::HoldAnswers(false);
     GKTestControl::FailRequests(kGKLoadScores, NSError{ "offline", GKErrorDomain, 3 });
-    CallStatic("GcLeaderboard", "Load", std::vector<void*>{ Text("failed"), Text("board") }.data());
+    LoadBoard("failed", "board");
     Settle();
     EXPECT_EQ("", Recorded());
     EXPECT_EQ("LeaderboardCallbackWrapper False", Frame());
@@ -536,8 +572,10 @@ TEST_F(GameCenterBackend, ScriptsReachTheBackendThroughTheirBindings)
 {
     ScriptSignIn();
     SignIn();
-    EXPECT_EQ("Ann", MonoStringToStdString(reinterpret_cast<MonoString*>(CallStatic("GameCenterPlatform", "UserNameThroughScripts"))));
-    EXPECT_NE(0, *static_cast<int*>(mono_object_unbox(CallStatic("GameCenterPlatform", "UserImageInstanceThroughScripts"))));
+    EXPECT_EQ("Ann", MonoStringToStdString(reinterpret_cast<MonoString*>(CallEnginePlatform("Internal_UserName"))));
+    EXPECT_EQ("a0", MonoStringToStdString(reinterpret_cast<MonoString*>(CallEnginePlatform("Internal_UserID"))));
+    EXPECT_TRUE(*static_cast<MonoBoolean*>(mono_object_unbox(CallEnginePlatform("Internal_Authenticated"))));
+    EXPECT_NE(nullptr, ScriptingWrapperToObject<Texture2D>(CallEnginePlatform("Internal_UserImage")));
 }
 
 TEST_F(GameCenterBackend, NoManagedCodeRunsOffTheMainThread)
@@ -553,7 +591,7 @@ TEST_F(GameCenterBackend, NoManagedCodeRunsOffTheMainThread)
     GameCenterPlatform_Internal_LoadAchievements();
     GameCenterPlatform_Internal_LoadAchievementDescriptions();
     GameCenterPlatform_Internal_LoadScores(Text("board"));
-    CallStatic("GcLeaderboard", "Load", std::vector<void*>{ Text("b"), Text("board") }.data());
+    LoadBoard("b", "board");
     Settle();
     std::string all;
     for (int i = 0; i < 10; i++)
@@ -562,4 +600,96 @@ TEST_F(GameCenterBackend, NoManagedCodeRunsOffTheMainThread)
     EXPECT_EQ(std::string::npos, all.find("off the main thread")) << all;
     EXPECT_NE(std::string::npos, all.find("SetFriendImage 3x3 0"));
     EXPECT_NE(std::string::npos, all.find("SetAchievementDescriptionImage 2x2 0"));
+}
+
+namespace
+{
+std::string Drive(const char* method, std::vector<void*> arguments = {})
+{
+    MonoObject* result = CallStatic("SocialDriver", method, arguments.empty() ? NULL : arguments.data());
+    return result != NULL ? MonoStringToStdString(reinterpret_cast<MonoString*>(result)) : std::string();
+}
+
+// The engine API's own glue receives the results; its class-wide state lasts for the process,
+// so the cases run in order: before the service, before sign-in, then signed in.
+class SocialPlatformOnTheService : public GameCenterBackend
+{
+protected:
+    void SetUp() override
+    {
+        GameCenterBackend::SetUp();
+        SetGameCenterResultClassForTests(NULL);
+    }
+};
+} // namespace
+
+TEST_F(SocialPlatformOnTheService, WithoutTheServiceSignInFailsAtOnce)
+{
+    testing::internal::CaptureStdout();
+    Drive("Authenticate");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, out.find("Warning, GameCenter is not supported on this device\n")) << out;
+    EXPECT_EQ("signed in False: False   False", Recorded());
+    EXPECT_EQ("False   False", Drive("LocalUser")) << "the record was refreshed before the callback";
+}
+
+TEST_F(SocialPlatformOnTheService, BeforeSignInRequestsCallBackAtOnceWithNothing)
+{
+    ScriptSignIn();
+    Drive("LoadAchievements");
+    EXPECT_EQ("achievements 0 Achievement[]", Recorded());
+    Drive("ReportProgress", { Text("climb"), std::vector<double>{ 50.0 }.data() });
+    EXPECT_EQ("progress climb False", Recorded());
+    Drive("Reset");
+    Settle();
+    EXPECT_EQ("reset True", Frame()) << "no sign-in needed";
+    EXPECT_EQ((std::vector<std::string>{ "reset" }), GKTestControl::Requests()) << "nothing else reached the service";
+}
+
+TEST_F(SocialPlatformOnTheService, SignedInResultsArriveAtTheFramesEnd)
+{
+    GKScriptedPlayer bob{ "Bob", "b1", true, RealPng(3, 3), std::nullopt };
+    ScriptSignIn(RealPng(2, 2));
+    GKTestControl::SetPlayers({ bob });
+    GKTestControl::SetFriendIDs({ "b1" });
+    GKTestControl::SetDescriptions({ GKScriptedDescription{ "d1", "First", "a", "u", false, 5, RealPng(4, 4), std::nullopt },
+                                     GKScriptedDescription{ "d2", "Second", "a", "u", false, 7, {}, std::nullopt },
+                                     GKScriptedDescription{ "d3", "Third", "a", "u", false, 9, {}, NSError{ "gone", GKErrorDomain, 3 } } });
+    GKTestControl::SetBoards({ GKScriptedBoard{ "first", "First board", 30, { GKScriptedScore{ "b1", 900, "900", 86400, 1 } }, std::nullopt },
+                               GKScriptedBoard{ "second", "Second board", 2, { GKScriptedScore{ "b1", 7, "7", 0, 1 }, GKScriptedScore{ "c2", 5, "5", 0, 2 } },
+                                                GKScriptedScore{ "a0", 3, "3", 0, 9 } } });
+
+    Drive("Authenticate");
+    Settle();
+    EXPECT_EQ("", Recorded()) << "the result waits for the frame's end";
+    EXPECT_EQ("signed in True: True a0 Ann True", Frame());
+    EXPECT_EQ("True a0 Ann True", Drive("LocalUser"));
+
+    Drive("LoadFriends");
+    Settle();
+    EXPECT_EQ("friends True Bob:b1:True:3x3", Frame());
+
+    Drive("LoadDescriptions");
+    Settle();
+    // An image for an index the cache does not have is dropped; the three arrive.
+    void* arguments[] = { NULL, std::vector<int>{ 5 }.data() };
+    CallStaticMonoMethodOfClass(mono_class_from_name(s_GameCenterManager->GetImage(MonoManager::kEngineAssembly), kEngineNamespace, "GameCenterPlatform"),
+                                "SetAchievementDescriptionImage", arguments);
+    EXPECT_EQ("descriptions 3 d1:5:4x4 d2:7:null d3:9:null", Frame());
+
+    GKTestControl::HoldAnswers(true);
+    Drive("LoadTwoBoards");
+    EXPECT_EQ("first unknown_leaderboard 0 True local 0 | second unknown_leaderboard 0 True local 0", Drive("Boards")) << "loading until the answer";
+    Drive("Collect");
+    GKTestControl::HoldAnswers(false);
+    GKTestControl::ReleaseAnswers();
+    Settle();
+    Drive("Collect");
+    EXPECT_EQ("board True", Frame());
+    EXPECT_EQ("board True", Frame()) << "both results reach the latest callback";
+    EXPECT_EQ("first First board 30 False b1:900:1:1970-01-02 00:00:00 local 0 | second Second board 2 False b1:7:1:1970-01-01 00:00:00 local 3",
+              Drive("Boards"));
+    const std::vector<std::string> requests = GKTestControl::Requests();
+    EXPECT_NE(requests.end(), std::find(requests.begin(), requests.end(), "scores first time 2 players 0 range 1,10"));
+    EXPECT_NE(requests.end(), std::find(requests.begin(), requests.end(), "scores second time 2 for b1 range 1,10"));
 }

@@ -3,49 +3,12 @@ using System.Collections.Generic;
 using System.Runtime.CompilerServices;
 using System.Threading;
 using VornaEngine;
+using VornaEngine.SocialPlatforms.GameCenter;
 
-// Stands in for the engine API's Game Center glue: the result methods write what they receive
-// as lines the native tests read back.
-namespace VornaEngine.SocialPlatforms.GameCenter
+// Receives the Game Center service's results in place of the engine API's glue: the result
+// methods write what they receive as lines the native tests read back.
+namespace GameCenterRecorder
 {
-    public struct GcUserProfileData
-    {
-        public string userName;
-        public string userID;
-        public int isFriend;
-        public Texture2D image;
-    }
-
-    public struct GcAchievementDescriptionData
-    {
-        public string identifier;
-        public string title;
-        public Texture2D image;
-        public string achievedDescription;
-        public string unachievedDescription;
-        public int hidden;
-        public int points;
-    }
-
-    public struct GcAchievementData
-    {
-        public string identifier;
-        public double percentCompleted;
-        public int completed;
-        public int hidden;
-        public int lastReportedDate;
-    }
-
-    public struct GcScoreData
-    {
-        public string category;
-        public long value;
-        public int date;
-        public string formattedValue;
-        public string playerID;
-        public int rank;
-    }
-
     public static class GameCenterRecord
     {
         static readonly int s_MainThread = Thread.CurrentThread.ManagedThreadId;
@@ -70,7 +33,7 @@ namespace VornaEngine.SocialPlatforms.GameCenter
 
         public static string Score(GcScoreData s)
         {
-            return s.category + ":" + s.value + ":" + s.date + ":" + s.formattedValue + ":" + s.playerID + ":" + s.rank;
+            return s.m_Category + ":" + s.m_Value + ":" + s.m_Date + ":" + s.m_FormattedValue + ":" + s.m_PlayerID + ":" + s.m_Rank;
         }
 
         public static string Scores(GcScoreData[] scores)
@@ -105,15 +68,15 @@ namespace VornaEngine.SocialPlatforms.GameCenter
 
         static void SetAchievementDescription(GcAchievementDescriptionData d, int index)
         {
-            GameCenterRecord.Add("SetAchievementDescription " + d.identifier + "," + d.title + "," + GameCenterRecord.Texture(d.image) + "," + d.achievedDescription + "," +
-                                 d.unachievedDescription + "," + d.hidden + "," + d.points + " " + index);
+            GameCenterRecord.Add("SetAchievementDescription " + d.m_Identifier + "," + d.m_Title + "," + GameCenterRecord.Texture(d.m_Image) + "," +
+                                 d.m_AchievedDescription + "," + d.m_UnachievedDescription + "," + d.m_Hidden + "," + d.m_Points + " " + index);
         }
 
         static void AchievementCallbackWrapper(GcAchievementData[] achievements)
         {
             List<string> parts = new List<string>();
             foreach (GcAchievementData a in achievements)
-                parts.Add(a.identifier + ":" + a.percentCompleted + ":" + a.completed + ":" + a.hidden + ":" + a.lastReportedDate);
+                parts.Add(a.m_Identifier + ":" + a.m_PercentCompleted + ":" + a.m_Completed + ":" + a.m_Hidden + ":" + a.m_LastReportedDate);
             GameCenterRecord.Add("AchievementCallbackWrapper [" + string.Join(" ", parts.ToArray()) + "]");
         }
 
@@ -121,29 +84,6 @@ namespace VornaEngine.SocialPlatforms.GameCenter
         {
             return data.userName + "," + data.userID + "," + data.isFriend + "," + GameCenterRecord.Texture(data.image);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_Authenticate();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern bool Internal_Authenticated();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern string Internal_UserName();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern string Internal_UserID();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern bool Internal_Underage();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern Texture2D Internal_UserImage();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_LoadFriends();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_LoadUsers(string[] userIds);
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_ReportScore(long score, string category);
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_ReportProgress(string id, double progress);
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_LoadAchievements();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_LoadAchievementDescriptions();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_LoadScores(string category);
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_ResetAllAchievements();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_ShowAchievementsUI();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_ShowLeaderboardUI();
-        [MethodImpl(MethodImplOptions.InternalCall)] public static extern void Internal_ShowDefaultAchievementBanner(bool value);
-
-        // Scripts' side of the checks: the calls go through the runtime's own binding.
-        public static string UserNameThroughScripts() { return Internal_UserName(); }
-        public static int UserImageInstanceThroughScripts() { Texture2D t = Internal_UserImage(); return t == null ? 0 : t.GetInstanceID(); }
-        public static void LoadUsersThroughScripts(string a, string b) { Internal_LoadUsers(b == null ? new string[] { a } : new string[] { a, b }); }
     }
 
     public class GcLeaderboard
@@ -160,12 +100,6 @@ namespace VornaEngine.SocialPlatforms.GameCenter
 
         public bool HasRequest() { return m_InternalLeaderboard != IntPtr.Zero; }
 
-        [MethodImpl(MethodImplOptions.InternalCall)] public extern void Internal_LoadScores(string category, int from, int count, int playerScope, int timeScope);
-        [MethodImpl(MethodImplOptions.InternalCall)] public extern void Internal_LoadScoresWithUsers(string category, int timeScope, string[] userIDs);
-        [MethodImpl(MethodImplOptions.InternalCall)] public extern bool Loading();
-        [MethodImpl(MethodImplOptions.InternalCall)] public extern void Dispose();
-
-        public static GcLeaderboard Load(string name, string category) { GcLeaderboard b = new GcLeaderboard(name); b.Internal_LoadScores(category, 1, 10, 0, 2); return b; }
-        public static GcLeaderboard LoadForUsers(string name, string category) { GcLeaderboard b = new GcLeaderboard(name); b.Internal_LoadScoresWithUsers(category, 1, new string[] { "a1", "b2" }); return b; }
+        public static GcLeaderboard Make(string name) { return new GcLeaderboard(name); }
     }
 }

@@ -1,0 +1,487 @@
+using System;
+using System.Collections.Generic;
+using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
+using VornaEngine.SocialPlatforms.Impl;
+
+namespace VornaEngine.SocialPlatforms.GameCenter
+{
+    // The records the engine's Game Center service fills field by field, in this order.
+    [StructLayout(LayoutKind.Sequential)]
+    public struct GcUserProfileData
+    {
+        public string userName;
+        public string userID;
+        public int isFriend;
+        public Texture2D image;
+
+        public UserProfile ToUserProfile()
+        {
+            return new UserProfile(userName, userID, isFriend == 1, UserState.Offline, image);
+        }
+
+        public void StoreAt(ref UserProfile[] array, int number)
+        {
+            if (array == null || number < 0 || number >= array.Length)
+            {
+                Debug.Log("Failed to store the user profile: its index is out of range");
+                return;
+            }
+            array[number] = ToUserProfile();
+        }
+    }
+
+    [StructLayout(LayoutKind.Sequential)]
+    public struct GcAchievementDescriptionData
+    {
+        public string m_Identifier;
+        public string m_Title;
+        public Texture2D m_Image;
+        public string m_AchievedDescription;
+        public string m_UnachievedDescription;
+        public int m_Hidden;
+        public int m_Points;
+
+        public AchievementDescription ToAchievementDescription()
+        {
+            return new AchievementDescription(m_Identifier, m_Title, m_Image, m_AchievedDescription, m_UnachievedDescription, m_Hidden != 0, m_Points);
+        }
+    }
+
+    [StructLayout(LayoutKind.Sequential)]
+    public struct GcAchievementData
+    {
+        public string m_Identifier;
+        public double m_PercentCompleted;
+        public int m_Completed;
+        public int m_Hidden;
+        public int m_LastReportedDate;
+
+        public Achievement ToAchievement()
+        {
+            return new Achievement(m_Identifier, m_PercentCompleted, m_Completed != 0, m_Hidden != 0,
+                                   new DateTime(1970, 1, 1, 0, 0, 0, 0).AddSeconds(m_LastReportedDate));
+        }
+    }
+
+    [StructLayout(LayoutKind.Sequential)]
+    public struct GcScoreData
+    {
+        public string m_Category;
+        public long m_Value;
+        public int m_Date;
+        public string m_FormattedValue;
+        public string m_PlayerID;
+        public int m_Rank;
+
+        public Score ToScore()
+        {
+            return new Score(m_Category, m_Value, m_PlayerID, new DateTime(1970, 1, 1, 0, 0, 0, 0).AddSeconds(m_Date), m_FormattedValue, m_Rank);
+        }
+    }
+
+    // The social platform over the engine's Game Center service. Each request keeps the latest
+    // callback of its kind; the service answers through the static entry points below, by name.
+    public class GameCenterPlatform : ISocialPlatform
+    {
+        const string kNotAuthenticated = "Not authenticated: the local user must sign in first";
+
+        static Action<bool> s_AuthenticateCallback;
+        static Action<bool> s_FriendsCallback;
+        static Action<IAchievementDescription[]> s_AchievementDescriptionLoaderCallback;
+        static Action<IAchievement[]> s_AchievementLoaderCallback;
+        static Action<bool> s_ProgressCallback;
+        static Action<bool> s_ScoreCallback;
+        static Action<IScore[]> s_ScoreLoaderCallback;
+        static Action<bool> s_LeaderboardCallback;
+        static Action<IUserProfile[]> s_UsersCallback;
+        static Action<bool> s_ResetAchievements;
+        static AchievementDescription[] s_adCache = new AchievementDescription[0];
+        static UserProfile[] s_friends = new UserProfile[0];
+        static UserProfile[] s_users = new UserProfile[0];
+        static LocalUser m_LocalUser;
+        static List<GcLeaderboard> m_GcBoards = new List<GcLeaderboard>();
+
+        public ILocalUser localUser
+        {
+            get
+            {
+                if (m_LocalUser == null)
+                    m_LocalUser = new LocalUser();
+                if (Internal_Authenticated() && m_LocalUser.id == UserProfile.kPlaceholderID)
+                    RefreshLocalUser();
+                return m_LocalUser;
+            }
+        }
+
+        public void LoadUsers(string[] userIDs, Action<IUserProfile[]> callback)
+        {
+            if (!RequireAuthenticated())
+            {
+                callback(new UserProfile[0]);
+                return;
+            }
+            s_UsersCallback = callback;
+            Internal_LoadUsers(userIDs);
+        }
+
+        public void ReportProgress(string id, double progress, Action<bool> callback)
+        {
+            if (!RequireAuthenticated())
+            {
+                callback(false);
+                return;
+            }
+            s_ProgressCallback = callback;
+            Internal_ReportProgress(id, progress);
+        }
+
+        public void LoadAchievementDescriptions(Action<IAchievementDescription[]> callback)
+        {
+            if (!RequireAuthenticated())
+            {
+                callback(new AchievementDescription[0]);
+                return;
+            }
+            s_AchievementDescriptionLoaderCallback = callback;
+            Internal_LoadAchievementDescriptions();
+        }
+
+        public void LoadAchievements(Action<IAchievement[]> callback)
+        {
+            if (!RequireAuthenticated())
+            {
+                callback(new Achievement[0]);
+                return;
+            }
+            s_AchievementLoaderCallback = callback;
+            Internal_LoadAchievements();
+        }
+
+        public IAchievement CreateAchievement()
+        {
+            return new Achievement();
+        }
+
+        public void ReportScore(long score, string board, Action<bool> callback)
+        {
+            if (!RequireAuthenticated())
+            {
+                callback(false);
+                return;
+            }
+            s_ScoreCallback = callback;
+            Internal_ReportScore(score, board);
+        }
+
+        public void LoadScores(string category, Action<IScore[]> callback)
+        {
+            if (!RequireAuthenticated())
+            {
+                callback(new Score[0]);
+                return;
+            }
+            s_ScoreLoaderCallback = callback;
+            Internal_LoadScores(category);
+        }
+
+        public ILeaderboard CreateLeaderboard()
+        {
+            return new Leaderboard();
+        }
+
+        public void ShowAchievementsUI()
+        {
+            Internal_ShowAchievementsUI();
+        }
+
+        public void ShowLeaderboardUI()
+        {
+            Internal_ShowLeaderboardUI();
+        }
+
+        public void Authenticate(ILocalUser user, Action<bool> callback)
+        {
+            s_AuthenticateCallback = callback;
+            Internal_Authenticate();
+        }
+
+        public void LoadFriends(ILocalUser user, Action<bool> callback)
+        {
+            s_FriendsCallback = callback;
+            Internal_LoadFriends();
+        }
+
+        public void LoadScores(ILeaderboard board, Action<bool> callback)
+        {
+            if (!RequireAuthenticated())
+            {
+                callback(false);
+                return;
+            }
+            s_LeaderboardCallback = callback;
+            Leaderboard genericBoard = (Leaderboard)board;
+            GcLeaderboard gcBoard = new GcLeaderboard(genericBoard);
+            m_GcBoards.Add(gcBoard);
+            if (genericBoard.GetUserFilter().Length > 0)
+                gcBoard.Internal_LoadScoresWithUsers(board.id, (int)board.timeScope, genericBoard.GetUserFilter());
+            else
+                gcBoard.Internal_LoadScores(board.id, board.range.from, board.range.count, (int)board.userScope, (int)board.timeScope);
+        }
+
+        public bool GetLoading(ILeaderboard board)
+        {
+            if (!RequireAuthenticated())
+                return false;
+            foreach (GcLeaderboard gcBoard in m_GcBoards)
+                if (gcBoard.Contains((Leaderboard)board))
+                    return gcBoard.Loading();
+            return false;
+        }
+
+        public static void ResetAllAchievements(Action<bool> callback)
+        {
+            s_ResetAchievements = callback;
+            Internal_ResetAllAchievements();
+        }
+
+        public static void ShowDefaultAchievementBanner(bool value)
+        {
+            Internal_ShowDefaultAchievementBanner(value);
+        }
+
+        bool RequireAuthenticated()
+        {
+            if (localUser.authenticated)
+                return true;
+            Debug.Log(kNotAuthenticated);
+            return false;
+        }
+
+        static void RefreshLocalUser()
+        {
+            if (m_LocalUser == null)
+                m_LocalUser = new LocalUser();
+            m_LocalUser.SetAuthenticated(Internal_Authenticated());
+            m_LocalUser.SetUserName(Internal_UserName());
+            m_LocalUser.SetUserID(Internal_UserID());
+            m_LocalUser.SetUnderage(Internal_Underage());
+            m_LocalUser.SetImage(Internal_UserImage());
+        }
+
+        static void ResizeProfileArray(ref UserProfile[] array, int size)
+        {
+            if (array == null || array.Length != size)
+                array = new UserProfile[size];
+        }
+
+        static void SetProfileImage(ref UserProfile[] array, Texture2D texture, int number)
+        {
+            if (array == null || number < 0 || number >= array.Length || array[number] == null)
+            {
+                Debug.Log("Failed to set the user image: its index is out of range");
+                Debug.Log("The image is dropped");
+                return;
+            }
+            array[number].SetImage(texture);
+        }
+
+        // Entry points the service calls by name.
+        static void AuthenticateCallbackWrapper(int result)
+        {
+            if (s_AuthenticateCallback == null)
+                return;
+            RefreshLocalUser();
+            s_AuthenticateCallback(result == 1);
+        }
+
+        static void ClearAchievementDescriptions(int size)
+        {
+            if (s_adCache == null || s_adCache.Length != size)
+                s_adCache = new AchievementDescription[size];
+        }
+
+        static void SetAchievementDescription(GcAchievementDescriptionData data, int number)
+        {
+            if (s_adCache == null || number < 0 || number >= s_adCache.Length)
+            {
+                Debug.Log("Achievement description dropped: its index is out of range");
+                return;
+            }
+            s_adCache[number] = data.ToAchievementDescription();
+        }
+
+        static void SetAchievementDescriptionImage(Texture2D texture, int number)
+        {
+            if (s_adCache == null || number < 0 || number >= s_adCache.Length || s_adCache[number] == null)
+            {
+                Debug.Log("Achievement description image dropped: its index is out of range");
+                return;
+            }
+            s_adCache[number].SetImage(texture);
+        }
+
+        static void TriggerAchievementDescriptionCallback()
+        {
+            if (s_AchievementDescriptionLoaderCallback == null || s_adCache == null)
+                return;
+            if (s_adCache.Length == 0)
+                Debug.Log("No achievement descriptions returned");
+            s_AchievementDescriptionLoaderCallback(s_adCache);
+        }
+
+        static void ClearFriends(int size) { ResizeProfileArray(ref s_friends, size); }
+        static void SetFriends(GcUserProfileData data, int number) { data.StoreAt(ref s_friends, number); }
+        static void SetFriendImage(Texture2D texture, int number) { SetProfileImage(ref s_friends, texture, number); }
+
+        static void TriggerFriendsCallbackWrapper(int result)
+        {
+            if (s_friends != null)
+            {
+                if (m_LocalUser == null)
+                    m_LocalUser = new LocalUser();
+                m_LocalUser.SetFriends(s_friends);
+            }
+            if (s_FriendsCallback != null)
+                s_FriendsCallback(result == 1);
+        }
+
+        static void ClearUsers(int size) { ResizeProfileArray(ref s_users, size); }
+        static void SetUser(GcUserProfileData data, int number) { data.StoreAt(ref s_users, number); }
+        static void SetUserImage(Texture2D texture, int number) { SetProfileImage(ref s_users, texture, number); }
+
+        static void TriggerUsersCallbackWrapper()
+        {
+            if (s_UsersCallback != null)
+                s_UsersCallback(s_users);
+        }
+
+        static void AchievementCallbackWrapper(GcAchievementData[] result)
+        {
+            if (s_AchievementLoaderCallback == null)
+                return;
+            if (result.Length == 0)
+                Debug.Log("No achievements returned");
+            Achievement[] achievements = new Achievement[result.Length];
+            for (int i = 0; i < result.Length; ++i)
+                achievements[i] = result[i].ToAchievement();
+            s_AchievementLoaderCallback(achievements);
+        }
+
+        static void ScoreLoaderCallbackWrapper(GcScoreData[] result)
+        {
+            if (s_ScoreLoaderCallback == null)
+                return;
+            Score[] scores = new Score[result.Length];
+            for (int i = 0; i < result.Length; ++i)
+                scores[i] = result[i].ToScore();
+            s_ScoreLoaderCallback(scores);
+        }
+
+        static void ProgressCallbackWrapper(bool success)
+        {
+            if (s_ProgressCallback != null)
+                s_ProgressCallback(success);
+        }
+
+        static void ScoreCallbackWrapper(bool success)
+        {
+            if (s_ScoreCallback != null)
+                s_ScoreCallback(success);
+        }
+
+        static void LeaderboardCallbackWrapper(bool success)
+        {
+            if (s_LeaderboardCallback != null)
+                s_LeaderboardCallback(success);
+        }
+
+        static void TriggerResetAchievementCallback(bool success)
+        {
+            if (s_ResetAchievements != null)
+                s_ResetAchievements(success);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_Authenticate();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool Internal_Authenticated();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern string Internal_UserName();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern string Internal_UserID();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool Internal_Underage();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern Texture2D Internal_UserImage();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadFriends();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadUsers(string[] userIds);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ReportScore(long score, string category);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ReportProgress(string id, double progress);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadAchievements();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadAchievementDescriptions();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadScores(string category);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ResetAllAchievements();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowAchievementsUI();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowLeaderboardUI();
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowDefaultAchievementBanner(bool value);
+    }
+
+    // A leaderboard load for one board: the service fills the board through the methods below, by
+    // name. The first field holds the service's request (0 without one).
+    [StructLayout(LayoutKind.Sequential)]
+    public class GcLeaderboard
+    {
+        IntPtr m_InternalLeaderboard;
+        Leaderboard m_GenericLeaderboard;
+
+        internal GcLeaderboard(Leaderboard board)
+        {
+            m_GenericLeaderboard = board;
+        }
+
+        ~GcLeaderboard()
+        {
+            Dispose();
+        }
+
+        public bool Contains(Leaderboard board)
+        {
+            return m_GenericLeaderboard == board;
+        }
+
+        internal void SetScores(GcScoreData[] scoreDatas)
+        {
+            if (m_GenericLeaderboard == null)
+                return;
+            Score[] scores = new Score[scoreDatas.Length];
+            for (int i = 0; i < scoreDatas.Length; ++i)
+                scores[i] = scoreDatas[i].ToScore();
+            m_GenericLeaderboard.SetScores(scores);
+        }
+
+        internal void SetLocalScore(GcScoreData scoreData)
+        {
+            if (m_GenericLeaderboard != null)
+                m_GenericLeaderboard.SetLocalUserScore(scoreData.ToScore());
+        }
+
+        internal void SetMaxRange(uint maxRange)
+        {
+            if (m_GenericLeaderboard != null)
+                m_GenericLeaderboard.SetMaxRange(maxRange);
+        }
+
+        internal void SetTitle(string title)
+        {
+            if (m_GenericLeaderboard != null)
+                m_GenericLeaderboard.SetTitle(title);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern void Internal_LoadScores(string category, int from, int count, int playerScope, int timeScope);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern void Internal_LoadScoresWithUsers(string category, int timeScope, string[] userIDs);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern bool Loading();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern void Dispose();
+    }
+}

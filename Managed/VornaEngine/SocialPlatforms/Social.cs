@@ -1,0 +1,48 @@
+using System;
+using VornaEngine.SocialPlatforms;
+
+namespace VornaEngine
+{
+    // The scripts' door to the active social platform.
+    public static class Social
+    {
+        public static ISocialPlatform Active
+        {
+            get { return ActivePlatform.Instance; }
+            set { ActivePlatform.Instance = value; }
+        }
+
+        public static ILocalUser localUser { get { return Active.localUser; } }
+
+        public static void LoadUsers(string[] userIDs, Action<IUserProfile[]> callback) { Active.LoadUsers(userIDs, callback); }
+        public static void ReportProgress(string achievementID, double progress, Action<bool> callback) { Active.ReportProgress(achievementID, progress, callback); }
+        public static void LoadAchievementDescriptions(Action<IAchievementDescription[]> callback) { Active.LoadAchievementDescriptions(callback); }
+        public static void LoadAchievements(Action<IAchievement[]> callback) { Active.LoadAchievements(callback); }
+        public static void ReportScore(long score, string board, Action<bool> callback) { Active.ReportScore(score, board, callback); }
+        public static void LoadScores(string leaderboardID, Action<IScore[]> callback) { Active.LoadScores(leaderboardID, callback); }
+        public static ILeaderboard CreateLeaderboard() { return Active.CreateLeaderboard(); }
+        public static IAchievement CreateAchievement() { return Active.CreateAchievement(); }
+        public static void ShowAchievementsUI() { Active.ShowAchievementsUI(); }
+        public static void ShowLeaderboardUI() { Active.ShowLeaderboardUI(); }
+    }
+}
+
+namespace VornaEngine.SocialPlatforms
+{
+    // The platform scripts talk to: Game Center unless a script chose another.
+    public static class ActivePlatform
+    {
+        static ISocialPlatform s_Active;
+
+        public static ISocialPlatform Instance
+        {
+            get
+            {
+                if (s_Active == null)
+                    s_Active = new GameCenter.GameCenterPlatform();
+                return s_Active;
+            }
+            set { s_Active = value; }
+        }
+    }
+}
