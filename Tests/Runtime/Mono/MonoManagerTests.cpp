@@ -219,9 +219,17 @@ TEST(MonoManager, TheCommonTableHoldsTheEngineClassesAndLeavesStrippedOnesNull)
     MonoClass* www = common.GetClass(CommonScriptingClasses::kWWW);
     ASSERT_NE(nullptr, www);
     EXPECT_STREQ("WWW", mono_class_get_name(www));
-    for (int index : { CommonScriptingClasses::kRaycastHit, CommonScriptingClasses::kCullAllTerrains,
-                       CommonScriptingClasses::kGameCenterPlatform })
+    for (int index : { CommonScriptingClasses::kRaycastHit, CommonScriptingClasses::kCullAllTerrains })
         EXPECT_EQ(nullptr, common.entries[index]) << index;
+    // The Game Center classes are found in their own namespace.
+    const char* const gameCenter[] = { "GameCenterPlatform", "GcScoreData", "GcAchievementData", "GcAchievementDescriptionData", "GcUserProfileData" };
+    for (int index = CommonScriptingClasses::kGameCenterPlatform; index <= CommonScriptingClasses::kGcUserProfileData; index++)
+    {
+        MonoClass* klass = common.GetClass(index);
+        ASSERT_NE(nullptr, klass) << index;
+        EXPECT_STREQ(gameCenter[index - CommonScriptingClasses::kGameCenterPlatform], mono_class_get_name(klass));
+        EXPECT_STREQ("VornaEngine.SocialPlatforms.GameCenter", mono_class_get_namespace(klass));
+    }
     EXPECT_EQ(nullptr, common.entries[36]);
 }
 
