@@ -293,10 +293,11 @@ size_t LightManager::SetupForwardObjectLights(const LightObjectInfo& object, boo
                                               int pixelLightLimit, bool noAdditivePasses, const ColorRGBAf& ambient,
                                               LightDataBlock& block, LightDataBlock& scratch) const
 {
-    (void)dualLightmaps; // only matters with light probes
+    // Probes without dual lightmaps stand in for the baked lights.
+    const bool probesWithoutDual = object.probeCoefficients != NULL && !dualLightmaps;
     const size_t scratchSize = scratch.GetSize();
     size_t entriesOffset = 0;
-    const int n = FindObjectLights(object, lightmapped, scratch, entriesOffset);
+    const int n = FindObjectLights(object, lightmapped || probesWithoutDual, scratch, entriesOffset);
     // Room for every light plus the repeated last pixel light; cut back at the end.
     const size_t offset = block.Allocate(sizeof(ForwardLightData) + sizeof(Light*) * (size_t)(n + 1));
     ForwardLightData* data = reinterpret_cast<ForwardLightData*>(block.At(offset));
@@ -320,7 +321,8 @@ size_t LightManager::SetupForwardObjectLights(const LightObjectInfo& object, boo
     }
 
     Light* mainLight = m_MainLight;
-    if (mainLight != NULL && (mainLight->GetCullingMask() & object.layerMask) != 0 && mainLight->GetCookie() == NULL)
+    if (mainLight != NULL && (mainLight->GetCullingMask() & object.layerMask) != 0 && mainLight->GetCookie() == NULL &&
+        !(probesWithoutDual && mainLight->GetEffectiveLightmapping() == kLightmappingAuto))
         data->mainLight = mainLight;
 
     data->sh[0] = ambient.r * 3.5449078f;
@@ -402,6 +404,11 @@ size_t LightManager::SetupForwardObjectLights(const LightObjectInfo& object, boo
     }
     for (int i = 0; i < vertexCount; i++)
         pixelLights[pixelCount + i] = vertexLights[i];
+    if (object.probeCoefficients != NULL)
+    {
+        for (int i = 0; i < 27; i++)
+            data->sh[i] += object.probeCoefficients[i];
+    }
     data->pixelLightCount = pixelCount;
     data->vertexLightCount = vertexCount;
     block.Resize(offset + sizeof(ForwardLightData) + sizeof(Light*) * (size_t)(pixelCount + vertexCount));

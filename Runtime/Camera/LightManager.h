@@ -60,6 +60,8 @@ struct LightObjectInfo
     Matrix4x4f worldMatrix;
     float invScale;
     UInt32 layerMask;
+    // The 27 coefficients interpolated from the light probes, when the object uses them.
+    const float* probeCoefficients = nullptr;
 };
 
 // A byte block that keeps its capacity and grows to twice its capacity or twice the size needed.

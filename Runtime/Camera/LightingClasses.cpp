@@ -1,6 +1,8 @@
 #include "Runtime/Camera/LightingClasses.h"
 
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Graphics/LightProbeGroup.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
@@ -26,6 +28,8 @@ void RegisterLightingClasses()
 {
     SetClassRegistrationFunction(Light::GetClassIDStatic(), &RegisterClass_Light, &Light::RegisterClassRecord);
     SetClassRegistrationFunction(LightmapSettings::GetClassIDStatic(), &RegisterClass_LightmapSettings, &LightmapSettings::RegisterClassRecord);
+    SetClassRegistrationFunction(LightProbes::GetClassIDStatic(), &RegisterClass_LightProbes, &LightProbes::RegisterClassRecord);
+    SetClassRegistrationFunction(LightProbeGroup::GetClassIDStatic(), &RegisterClass_LightProbeGroup, &LightProbeGroup::RegisterClassRecord);
     EngineSetupHooks& setup = GetEngineSetupHooks();
     setup.getLightmapCount = &SettingsLightmapCount;
     setup.appendLightmaps = &AppendLoadedLightmaps;

@@ -1,5 +1,5 @@
 #pragma once
 
-// Puts Light and LightmapSettings into the class list and installs the additive load's
+// Puts Light, LightmapSettings, LightProbes and LightProbeGroup into the class list and installs the additive load's
 // lightmap hooks.
 void RegisterLightingClasses();

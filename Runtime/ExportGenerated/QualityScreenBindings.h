@@ -80,6 +80,9 @@ int LightmapSettings_get_bakedColorSpace();
 void LightmapSettings_set_bakedColorSpace(int value);
 MonoArray* LightmapSettings_get_lightmaps();
 void LightmapSettings_set_lightmaps(MonoArray* value);
+// The probe set of the current settings (LightProbesBindings.cpp).
+MonoObject* LightmapSettings_get_lightProbes();
+void LightmapSettings_set_lightProbes(MonoObject* value);
 
 int Screen_get_width();
 int Screen_get_height();

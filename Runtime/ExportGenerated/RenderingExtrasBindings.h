@@ -7,6 +7,7 @@
 class AABB;
 struct ColorRGBAf;
 class Matrix4x4f;
+struct Vector3f;
 
 // Native side of the internal calls of LensFlare, Skybox and GeometryUtility.
 
@@ -46,3 +47,12 @@ int Projector_get_ignoreLayers(MonoObject* self);
 void Projector_set_ignoreLayers(MonoObject* self, int value);
 MonoObject* Projector_get_material(MonoObject* self);
 void Projector_set_material(MonoObject* self, MonoObject* material);
+
+// LightProbes (LightProbesBindings.cpp): a coefficients array must hold 27 floats per probe, the
+// interpolation's output exactly 27.
+int LightProbes_get_count(MonoObject* self);
+int LightProbes_get_cellCount(MonoObject* self);
+MonoArray* LightProbes_get_positions(MonoObject* self);
+MonoArray* LightProbes_get_coefficients(MonoObject* self);
+void LightProbes_set_coefficients(MonoObject* self, MonoArray* value);
+void LightProbes_INTERNAL_CALL_GetInterpolatedLightProbe(MonoObject* self, const Vector3f* position, MonoObject* renderer, MonoArray* coefficients);

@@ -8,9 +8,11 @@
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightHooks.h"
+#include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/RenderLoops/ForwardLightSetup.h"
 #include "Runtime/Camera/Shadows.h"
+#include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
@@ -186,6 +188,9 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
     const int options = GetQualityPassOptions();
     const ColorRGBAf ambient = ColorInActiveSpace(GetRenderSettingsAmbientLight());
     const LightManager& lights = ActiveLightManager();
+    const LightProbes* probes = GetLightProbes();
+    if (probes != NULL && probes->GetTetrahedraSize() == 0)
+        probes = NULL;
 
     for (size_t i = 0; i < objects.size(); i++)
     {
@@ -222,6 +227,16 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
         info.worldMatrix = node.worldMatrix;
         info.invScale = node.invScale;
         info.layerMask = 1u << renderer->GetLayer();
+        float probeCoefficients[27];
+        Renderer* probed = probes != NULL && renderer->GetRendererType() != kRendererIntermediate ? dynamic_cast<Renderer*>(renderer) : NULL;
+        if (probed != NULL && probed->GetUseLightProbes())
+        {
+            int startCell = -1;
+            float weights[4];
+            probes->GetInterpolatedLightProbe(probed->GetLightProbeInterpolationPosition(&node), &probed->GetLastLightProbeCell(), startCell,
+                                              probeCoefficients, weights);
+            info.probeCoefficients = probeCoefficients;
+        }
         od.lightDataOffset = (UInt32)lights.SetupForwardObjectLights(info, lightmapped, dualLightmaps, fallback, pixelLightCount,
                                                                      noAdditivePasses, ambient, m_LightData, m_Scratch);
         const bool hasAdditiveLights = reinterpret_cast<const ForwardLightData*>(m_LightData.At(od.lightDataOffset))->pixelLightCount != 0;

@@ -1,6 +1,7 @@
 #include "Tests/Runtime/Camera/LightTestSupport.h"
 
 #include "Runtime/Camera/LightHooks.h"
+#include "Runtime/Camera/LightProbes.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/LightmapSettings.h"
@@ -22,6 +23,7 @@ void RegisterLightTestClasses()
     RegisterClass_Texture2D();
     RegisterClass_Cubemap();
     RegisterClass_LightmapSettings();
+    RegisterClass_LightProbes();
 }
 
 std::string Describe(const Vector3f& v)

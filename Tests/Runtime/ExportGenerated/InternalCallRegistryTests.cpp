@@ -423,10 +423,8 @@ TEST(InternalCallReflectionTest, TheRenderingCallsAreDeclaredAndBuiltButTheNamed
     const std::set<std::string> families = { "Camera", "Light", "Renderer", "Mesh", "Material", "GraphicsGL", "QualityScreen", "Texture",
                                              "RenderTexture", "RenderingExtras", "WebCamTexture", "LineTrail" };
     // Whole classes whose engine side is made elsewhere.
-    const std::set<std::string> unbuiltClasses = { "VornaEngine.OcclusionArea", "VornaEngine.OcclusionPortal",
-                                                   "VornaEngine.LightProbes" };
+    const std::set<std::string> unbuiltClasses = { "VornaEngine.OcclusionArea", "VornaEngine.OcclusionPortal" };
     const std::set<std::string> unbuiltCalls = {
-        "VornaEngine.LightmapSettings::get_lightProbes", "VornaEngine.LightmapSettings::set_lightProbes",
     };
     std::set<std::string> unbound, expected = unbuiltCalls;
     for (size_t i = 0; i < kInternalCallTableSize; i++)

@@ -7,6 +7,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/LODGroup.h"
+#include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/Projector.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
@@ -126,4 +127,49 @@ TEST_F(RenderingComponentDataTests, DamagedDataNeverCrashesTheReaders)
         DestroyLoadedObjects(manager, path);
     }
     EXPECT_GT(loaded, 0);
+}
+
+TEST_F(RenderingComponentDataTests, ProbeSetsAndProbeGroupsRoundTrip)
+{
+    Json coefficients = Json::object();
+    for (int i = 0; i < 27; i++)
+        coefficients["sh[" + std::to_string(i) + "]"] = 0.5 * i;
+    Json cell = Json::object();
+    for (int i = 0; i < 4; i++)
+    {
+        cell["indices[" + std::to_string(i) + "]"] = i == 3 ? -1 : i;
+        cell["neighbors[" + std::to_string(i) + "]"] = 0;
+    }
+    Json matrix = Json::object();
+    for (int row = 0; row < 3; row++)
+        for (int column = 0; column < 4; column++)
+            matrix["e" + std::to_string(row) + std::to_string(column)] = 10 * row + column;
+    cell["matrix"] = matrix;
+    Json position = Json{{"x", 1}, {"y", 2}, {"z", 3}};
+    Json source = Json::parse(R"({"objects": [
+        {"class": "LightProbes", "name": "Probes", "fields": {"m_Name": "Probes"}},
+        {"class": "GameObject", "name": "Group", "fields": {"m_Name": "Group", "m_IsActive": 0,
+          "m_Component": [{"first": 4, "second": "#3"}, {"first": 220, "second": "#4"}]}},
+        {"class": "Transform", "fields": {"m_GameObject": "Group"}},
+        {"class": "LightProbeGroup", "fields": {"m_GameObject": "Group"}}]})");
+    Json& fields = source["objects"][0]["fields"];
+    fields["bakedPositions"] = Json::array({position, position, position});
+    fields["bakedCoefficients"] = Json::array({coefficients, coefficients, coefficients});
+    fields["tetrahedra"] = Json::array({cell});
+    fields["hullRays"] = Json::array({position, position, position});
+
+    std::vector<UInt8> first = BuildSources({source});
+    std::string path = Write("probes", first);
+    Json dumped = DataFileDumper::Dump(path);
+    EXPECT_EQ(-1, dumped["objects"][0]["fields"]["tetrahedra"][0]["indices[3]"]);
+    EXPECT_EQ(12, dumped["objects"][0]["fields"]["tetrahedra"][0]["matrix"]["e12"]);
+    EXPECT_EQ(first, BuildSources({Json::parse(dumped.dump())}));
+    PathNamePersistentManager manager;
+    LightProbes* probes = PPtr<LightProbes>(manager.InstanceIDForPathAndPathID(path, 1)).Resolve();
+    ASSERT_NE(nullptr, probes);
+    EXPECT_EQ(3, probes->GetPositionCount());
+    EXPECT_EQ(1, probes->GetTetrahedraSize());
+    EXPECT_EQ(13.0f, probes->GetCoefficients()[1].sh[26]);
+    DestroySingleObject(probes);
+    DestroyLoadedObjects(manager, path);
 }

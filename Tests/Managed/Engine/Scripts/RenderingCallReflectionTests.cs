@@ -21,9 +21,6 @@ public class RenderingCallReflectionTests
     };
 
     static readonly string[] Unbuilt = {
-        "LightProbes::INTERNAL_CALL_GetInterpolatedLightProbe", "LightProbes::get_cellCount", "LightProbes::get_coefficients",
-        "LightProbes::get_count", "LightProbes::get_positions", "LightProbes::set_coefficients",
-        "LightmapSettings::get_lightProbes", "LightmapSettings::set_lightProbes",
         "OcclusionArea::INTERNAL_get_center", "OcclusionArea::INTERNAL_get_size", "OcclusionArea::INTERNAL_set_center",
         "OcclusionArea::INTERNAL_set_size", "OcclusionPortal::get_open", "OcclusionPortal::set_open",
     };

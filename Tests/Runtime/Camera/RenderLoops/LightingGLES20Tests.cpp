@@ -8,6 +8,8 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
@@ -96,6 +98,40 @@ TEST_F(LightingGLES20Test, AmbientLightReachesTheConstantSphericalHarmonicsTerm)
     NewQuad(MakeMaterial(MakeShader(kAmbientTerm)), 5.0f);
     RenderFrame();
     ExpectPixelNear(ReadPixelRGBA(64, 64), 102, 102, 102, 255, 1);
+}
+
+// One cell around the quad whose four probes hold the harmonics of ambient 0.4, on black ambient:
+// the quad reads as lit by that ambient only while its renderer uses the probes.
+TEST_F(LightingGLES20Test, LightProbesAddTheirInterpolatedHarmonicsToTheObject)
+{
+    LightmapSettings* lightmaps = static_cast<LightmapSettings*>(Track(CreateDefaultManager(LightmapSettings::GetClassIDStatic())));
+    SetManager(ManagerTable::kLightmapSettings, lightmaps);
+    LightProbes* probes = static_cast<LightProbes*>(Track(Object::CreateObjectByClassID(LightProbes::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
+    LightProbeCoefficients ambient = {};
+    for (int channel = 0; channel < 3; channel++)
+        ambient.sh[channel] = 0.4f * 3.5449078f;
+    Tetrahedron cell = {};
+    cell.indices[0] = 0;
+    cell.indices[1] = 1;
+    cell.indices[2] = 2;
+    cell.indices[3] = 3;
+    for (int row = 0; row < 3; row++)
+        cell.matrix.Get(row, row) = 0.25f;
+    const std::vector<Vector3f> positions = { Vector3f(3, -1, 5), Vector3f(-1, 3, 5), Vector3f(-1, -1, 9), Vector3f(-1, -1, 4) };
+    probes->SetBakedData(positions, std::vector<LightProbeCoefficients>(4, ambient), { cell }, std::vector<Vector3f>(4, Vector3f(0, 0, 0)));
+    lightmaps->SetLightProbesInstanceID(probes->GetInstanceID());
+    ASSERT_EQ(probes, GetLightProbes());
+
+    NewQuad(MakeMaterial(MakeShader(kAmbientTerm)), 5.0f);
+    MeshRenderer* renderer = m_Objects.back()->QueryComponent<MeshRenderer>();
+    RenderFrame();
+    ExpectPixelNear(ReadPixelRGBA(64, 64), 0, 0, 0, 255, 0);
+    EXPECT_EQ(-1, renderer->GetLastLightProbeCell());
+    renderer->SetUseLightProbes(true);
+    RenderFrame();
+    ExpectPixelNear(ReadPixelRGBA(64, 64), 102, 102, 102, 255, 1);
+    EXPECT_EQ(0, renderer->GetLastLightProbeCell());
+    SetManager(ManagerTable::kLightmapSettings, nullptr);
 }
 
 // The built-in "Diffuse" of the default resources, on a quad turned to face the camera and lit
