@@ -388,4 +388,54 @@ TEST_F(AnimationPlaybackTest, BoxCullingUsesTheClipBoundsOrTheUserBoxInTheGameOb
     animation->SetCullingType(Animation::kCullAlways);
     EXPECT_EQ(Vector3f(0, 0, 0), animation->GetLocalCullingBounds().GetExtent());
 }
+
+TEST_F(AnimationPlaybackTest, AMixingTransformLimitsAStateToThatBoneAndItsChildren)
+{
+    AnimationClip* reach = NewClip("Reach", 2);
+    SetPositionCurve(*reach, "Arm", 'x', Line(0, 5, 1, 5));
+    SetPositionCurve(*reach, "Arm/Hand", 'x', Line(0, 6, 1, 6));
+    SetPositionCurve(*reach, "Leg", 'x', Line(0, 7, 1, 7));
+    Animation* animation = NewAnimated("Mixed", { reach });
+    Vorna::GameObject* arm = NewChild(m_Root, "Arm", { 4 });
+    Vorna::GameObject* hand = NewChild(arm, "Hand", { 4 });
+    Vorna::GameObject* leg = NewChild(m_Root, "Leg", { 4 });
+    AnimationState* state = animation->GetState("Reach");
+    state->AddMixingTransform(TransformOf(arm), true);
+    state->AddMixingTransform(TransformOf(arm), false);
+    state->SetEnabled(true);
+    state->SetWeight(1.0f);
+    animation->Sample();
+    EXPECT_EQ(5.0f, Position(arm).x);
+    EXPECT_EQ(6.0f, Position(hand).x);
+    EXPECT_EQ(0.0f, Position(leg).x);
+
+    LogRecorder log;
+    state->RemoveMixingTransform(TransformOf(leg));
+    EXPECT_EQ(1u, log.Count("RemoveMixingTransform couldn't find transform 'Leg' in a list of mixing transforms."));
+    state->RemoveMixingTransform(TransformOf(arm));
+    animation->Sample();
+    EXPECT_EQ(7.0f, Position(leg).x);
+}
+
+TEST_F(AnimationPlaybackTest, ASyncedLayerRunsAtTheWeightedNormalizedSpeed)
+{
+    AnimationClip* shortClip = NewClip("Short", 2);
+    SetPositionCurve(*shortClip, "", 'x', Line(0, 0, 1, 1));
+    AnimationClip* longClip = NewClip("Long", 2);
+    SetPositionCurve(*longClip, "", 'y', Line(0, 0, 2, 1));
+    Animation* animation = NewAnimated("Synced", { shortClip, longClip });
+    animation->SyncLayer(0);
+    animation->SyncLayer(0);
+    animation->Blend("Short", 1.0f, 0.0f);
+    animation->Blend("Long", 1.0f, 0.0f);
+    ScriptTest::RunFrame(0.2);
+    ScriptTest::RunFrame(0.2);
+    AnimationState* a = animation->GetState("Short");
+    AnimationState* b = animation->GetState("Long");
+    EXPECT_NEAR(0.75f, a->GetEffectiveSpeed(), 1e-5f);
+    EXPECT_NEAR(1.5f, b->GetEffectiveSpeed(), 1e-5f);
+    EXPECT_EQ(1.0f, a->GetSpeed());
+    EXPECT_NEAR(a->GetTime() / 1.0, b->GetTime() / 2.0, 1e-5);
+    EXPECT_GT(a->GetTime(), 0.0);
+}
 } // namespace
