@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -10,6 +13,20 @@
 
 namespace
 {
+void* GetValueWrapperPointerForTest(MonoObject* wrapper)
+{
+    MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(wrapper), "nativePointer");
+    void* pointer = NULL;
+    if (field == NULL)
+    {
+        MonoClass* base = mono_class_get_parent(mono_object_get_class(wrapper));
+        field = base != NULL ? mono_class_get_field_from_name(base, "nativePointer") : NULL;
+    }
+    if (field != NULL)
+        mono_field_get_value(wrapper, field, &pointer);
+    return pointer;
+}
+
 TEST_F(AnimationScriptTest, AScriptFloatFieldTakesEveryStoreWhileItsUpdateCollectsEachFrame)
 {
     Vorna::GameObject* root = NewActive("Root");
@@ -34,5 +51,24 @@ TEST_F(AnimationScriptTest, AScriptFloatFieldTakesEveryStoreWhileItsUpdateCollec
         EXPECT_EQ(value, ScriptTest::FieldValue<float>(behaviour->GetInstance(), "seen")) << frame;
     }
     EXPECT_EQ(24, ScriptTest::FieldValue<int>(behaviour->GetInstance(), "frames"));
+}
+
+TEST_F(AnimationScriptTest, AStateWrapperKeptPastItsComponentPointsAtNothing)
+{
+    AnimationClip* clip = NewClip("Walk", 2);
+    Vorna::GameObject* root = NewActive("Holder");
+    Animation* animation = AddAnimation(root, { clip });
+    AnimationState* state = animation->GetState("Walk");
+    ASSERT_NE(nullptr, state);
+    MonoClass* klass = ScriptTest::EngineClass("AnimationState");
+    ASSERT_NE(nullptr, klass);
+    MonoObject* wrapper = GetOrCreateTrackedWrapper(state, klass);
+    ASSERT_NE(nullptr, wrapper);
+    EXPECT_EQ(wrapper, GetOrCreateTrackedWrapper(state, klass));
+    const UInt32 handle = mono_gchandle_new(wrapper, false);
+    EXPECT_EQ(state, GetValueWrapperPointerForTest(wrapper));
+    DestroyGameObjectHierarchy(root);
+    EXPECT_EQ(nullptr, GetValueWrapperPointerForTest(mono_gchandle_get_target(handle)));
+    mono_gchandle_free(handle);
 }
 } // namespace

@@ -25,6 +25,17 @@ public class AnimationEventProbe : MonoBehaviour
         }
     }
 
+    void Hold(AnimationEvent evt)
+    {
+        seen.Add("hold");
+        evt.animationState.speed = 0;
+    }
+
+    void After()
+    {
+        seen.Add("after");
+    }
+
     void Any(object target)
     {
         seen.Add("any " + (target == null ? "null" : ((VornaEngine.Object)target).name));
@@ -233,5 +244,41 @@ public class AnimationTests
         Assert.AreEqual(2, component.curve.length);
         Assert.AreEqual(0.15625f, component.curve.Evaluate(0.25f));
         Assert.AreEqual(0.84375f, component.curve.Evaluate(0.75f));
+    }
+
+    [Test]
+    public IEnumerator AHandlerThatStopsItsStateHoldsItUntilItsSpeedReturns()
+    {
+        GameObject go = new GameObject("Held", typeof(Animation), typeof(AnimationEventProbe));
+        AnimationEventProbe.seen.Clear();
+        try
+        {
+            AnimationClip clip = LinearClip(1, 1, WrapMode.Once);
+            AnimationEvent hold = new AnimationEvent();
+            hold.functionName = "Hold";
+            hold.time = 0.05f;
+            clip.AddEvent(hold);
+            AnimationEvent after = new AnimationEvent();
+            after.functionName = "After";
+            after.time = 0.3f;
+            clip.AddEvent(after);
+            go.animation.AddClip(clip, "Held");
+            go.animation.Play("Held");
+            for (int i = 0; i < 60 && AnimationEventProbe.seen.Count == 0; i++)
+                yield return null;
+            for (int i = 0; i < 5; i++)
+                yield return null;
+            AnimationState state = go.animation["Held"];
+            Assert.AreEqual(new[] { "hold" }, AnimationEventProbe.seen.ToArray());
+            Assert.AreEqual(0.05f, state.time);
+            state.speed = 1;
+            for (int i = 0; i < 120 && AnimationEventProbe.seen.Count < 2; i++)
+                yield return null;
+            Assert.AreEqual(new[] { "hold", "after" }, AnimationEventProbe.seen.ToArray());
+        }
+        finally
+        {
+            VornaEngine.Object.DestroyImmediate(go);
+        }
     }
 }
