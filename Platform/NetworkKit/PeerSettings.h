@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Limits of a peer, with their defaults; the test side may lower them.
+struct PeerSettings
+{
+    // A connection that has not sent a valid hello by then is closed without a word to the engine.
+    int helloTimeoutMS = 5000;
+    // Received packets a connection may have waiting; one more drops it (connection lost).
+    size_t maximumQueuedPackets = 4096;
+    // Largest packet sent or received.
+    size_t maximumPacketSize = 1024 * 1024;
+    // Connection attempts and the time between them.
+    int connectAttempts = 12;
+    int connectIntervalMS = 500;
+    // Silence after which a connected peer counts as lost.
+    uint32_t lossTimeoutMS = 5000;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Platform/NetworkKit/KitMessageIdentifiers.h"
+#include "Platform/NetworkKit/PeerSettings.h"
+#include "Platform/NetworkKit/RakNetGUID.h"
+#include "Platform/NetworkKit/SystemAddress.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BitStream;
+struct Packet;
+class RakPeerTestControl;
+
+// A network peer over UDP. Its own thread serves the socket; every call here is safe from one
+// caller thread while that thread runs.
+class RakPeerInterface
+{
+public:
+    RakPeerInterface();
+    ~RakPeerInterface();
+    RakPeerInterface(const RakPeerInterface&) = delete;
+    RakPeerInterface& operator=(const RakPeerInterface&) = delete;
+
+    // Binds to `port` on all interfaces (0 picks a free one). False when the socket or the thread
+    // cannot be made; true when already running.
+    bool Startup(unsigned short maxConnections, int threadSleepTimer, unsigned short port, int threadPriority = 0);
+    // Tells every connection (when blockDuration > 0, waiting up to that long for the notices to
+    // leave), then stops. Packets not taken yet are dropped.
+    void Shutdown(unsigned int blockDuration, unsigned char orderingChannel = 0, PacketPriority priority = LOW_PRIORITY);
+    bool IsActive() const;
+
+    // Starts a connection attempt; its outcome arrives as a packet (14, 15, 16, 18, 21, 23). False
+    // when the peer is not running or the host is not a dotted address or "localhost".
+    bool Connect(const char* host, unsigned short remotePort, const char* passwordData, int passwordDataLength,
+                 unsigned sendConnectionAttemptCount = 12, unsigned timeBetweenSendConnectionAttemptsMS = 500);
+    void CloseConnection(const SystemAddress& target, bool sendDisconnectionNotification, unsigned char orderingChannel = 0,
+                         PacketPriority priority = LOW_PRIORITY);
+
+    void SetMaximumIncomingConnections(unsigned short count);
+    unsigned short GetMaximumIncomingConnections() const;
+    void SetIncomingPassword(const char* passwordData, int passwordDataLength);
+    std::string GetIncomingPassword() const;
+
+    // To `target`, or with broadcast to every connection except `target`. False when the peer
+    // is not running, the data is empty or too large, or a single target is not connected.
+    bool Send(const BitStream* stream, PacketPriority priority, PacketReliability reliability, char orderingChannel,
+              const SystemAddress& target, bool broadcast);
+    bool Send(const char* data, int length, PacketPriority priority, PacketReliability reliability, char orderingChannel,
+              const SystemAddress& target, bool broadcast);
+
+    Packet* Receive();
+    void DeallocatePacket(Packet* packet);
+
+    // Round-trip time in milliseconds of a connection; -1 when there is no such connection.
+    int GetLastPing(const SystemAddress& address) const;
+    int GetAveragePing(const SystemAddress& address) const;
+    void SetOccasionalPing(bool doPing);
+    // An unconnected ping; an answering peer's pong arrives as [28][64-bit time it was sent].
+    bool Ping(const char* host, unsigned short remotePort, bool onlyReplyOnAcceptingConnections);
+
+    // The kit's millisecond clock as this peer reads it; timestamps it receives are turned into it.
+    int64_t GetClockMS() const;
+
+    RakNetGUID GetMyGUID() const;
+    RakNetGUID GetGuidFromSystemAddress(const SystemAddress& address) const;
+    SystemAddress GetSystemAddressFromGuid(const RakNetGUID& guid) const;
+    // The address this peer is bound to (any interface: 0.0.0.0) with its port, while running.
+    SystemAddress GetInternalID() const;
+    // This peer's address as `target` saw it in the handshake; unassigned when unknown.
+    SystemAddress GetExternalID(const SystemAddress& target) const;
+    unsigned short NumberOfConnections() const;
+    std::vector<SystemAddress> GetConnectionList() const;
+    bool IsConnected(const SystemAddress& address) const;
+
+    PeerSettings& GetSettings();
+    RakPeerTestControl& GetTestControl();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_Impl;
+};

@@ -1,0 +1,364 @@
+#include "Platform/NetworkKit/RakPeerInterface.h"
+
+#include "Platform/NetworkKit/BitStream.h"
+#include "Platform/NetworkKit/Packet.h"
+#include "Platform/NetworkKit/RakPeerTestControl.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+struct Received
+{
+    int id;
+    SystemAddress from;
+    RakNetGUID guid;
+    std::vector<unsigned char> bytes;
+};
+
+// Takes packets until `until` holds for one of them or the time runs out; every packet taken
+// is kept in `log`.
+bool WaitFor(RakPeerInterface& peer, std::vector<Received>& log, const std::function<bool(const Received&)>& until,
+             int timeoutMS = 5000)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMS);
+    while (Clock::now() < end)
+    {
+        while (Packet* p = peer.Receive())
+        {
+            log.push_back(Received{ p->data[0], p->systemAddress, p->guid, std::vector<unsigned char>(p->data, p->data + p->length) });
+            peer.DeallocatePacket(p);
+            if (until(log.back()))
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+bool WaitForID(RakPeerInterface& peer, int id, int timeoutMS = 5000, std::vector<Received>* keep = nullptr)
+{
+    std::vector<Received> log;
+    const bool found = WaitFor(peer, log, [id](const Received& r) { return r.id == id; }, timeoutMS);
+    if (keep)
+        *keep = log;
+    return found;
+}
+
+unsigned short PortOf(const RakPeerInterface& peer)
+{
+    return peer.GetInternalID().port;
+}
+
+struct PeerPair
+{
+    RakPeerInterface server;
+    RakPeerInterface client;
+    SystemAddress serverAddress;
+    SystemAddress clientAddress;
+
+    void Start(const char* serverPassword = "", const char* clientPassword = "")
+    {
+        ASSERT_TRUE(server.Startup(4, 1, 0));
+        server.SetMaximumIncomingConnections(4);
+        server.SetIncomingPassword(serverPassword, int(strlen(serverPassword)));
+        ASSERT_TRUE(client.Startup(2, 1, 0));
+        serverAddress = SystemAddress("127.0.0.1", PortOf(server));
+        clientAddress = SystemAddress("127.0.0.1", PortOf(client));
+        ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(server), clientPassword, int(strlen(clientPassword))));
+    }
+
+    void Connect()
+    {
+        Start();
+        std::vector<Received> log;
+        ASSERT_TRUE(WaitForID(client, 14, 5000, &log));
+        EXPECT_EQ(log.back().from, serverAddress);
+        ASSERT_TRUE(WaitForID(server, 17, 5000, &log));
+        EXPECT_EQ(log.back().from, clientAddress);
+    }
+};
+}
+
+TEST(RakPeerInterface, HandshakeAcceptsAndBothSidesKnowEachOther)
+{
+    PeerPair pair;
+    pair.Connect();
+    EXPECT_EQ(pair.server.GetGuidFromSystemAddress(pair.clientAddress), pair.client.GetMyGUID());
+    EXPECT_EQ(pair.client.GetGuidFromSystemAddress(pair.serverAddress), pair.server.GetMyGUID());
+    EXPECT_EQ(pair.client.GetExternalID(pair.serverAddress), pair.clientAddress);
+    EXPECT_EQ(pair.server.NumberOfConnections(), 1);
+    EXPECT_GE(pair.client.GetLastPing(pair.serverAddress), 0);
+    EXPECT_EQ(pair.client.GetLastPing(SystemAddress("127.0.0.1", 1)), -1);
+    EXPECT_EQ(pair.server.GetSystemAddressFromGuid(pair.client.GetMyGUID()), pair.clientAddress);
+}
+
+TEST(RakPeerInterface, EachReliabilityKeepsItsOwnOrder)
+{
+    PeerPair pair;
+    pair.Connect();
+    const PacketReliability modes[] = { RELIABLE_ORDERED, RELIABLE, UNRELIABLE_SEQUENCED };
+    for (int i = 0; i < 30; ++i)
+    {
+        const unsigned char data[3] = { 200, static_cast<unsigned char>(i % 3), static_cast<unsigned char>(i) };
+        ASSERT_TRUE(pair.client.Send(reinterpret_cast<const char*>(data), 3, HIGH_PRIORITY, modes[i % 3], 0, pair.serverAddress, false));
+    }
+    std::vector<Received> log;
+    int seen = 0;
+    WaitFor(pair.server, log, [&seen](const Received& r) { return r.id == 200 && ++seen == 30; }, 3000);
+    int last[3] = { -1, -1, -1 };
+    int reliable = 0;
+    for (const Received& r : log)
+    {
+        if (r.id != 200)
+            continue;
+        ASSERT_EQ(r.bytes.size(), 3u);
+        EXPECT_GT(r.bytes[2], last[r.bytes[1]]);
+        last[r.bytes[1]] = r.bytes[2];
+        if (r.bytes[1] != 2)
+            ++reliable;
+        EXPECT_EQ(r.from, pair.clientAddress);
+    }
+    EXPECT_EQ(reliable, 20);
+    EXPECT_FALSE(pair.client.Send("x", 1, HIGH_PRIORITY, RELIABLE_ORDERED, 0, SystemAddress("127.0.0.1", 9), false));
+    EXPECT_FALSE(pair.client.Send("", 0, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false));
+}
+
+TEST(RakPeerInterface, BroadcastSkipsTheExcludedAddress)
+{
+    PeerPair pair;
+    pair.Connect();
+    RakPeerInterface second;
+    ASSERT_TRUE(second.Startup(2, 1, 0));
+    ASSERT_TRUE(second.Connect("127.0.0.1", PortOf(pair.server), "", 0));
+    ASSERT_TRUE(WaitForID(second, 14));
+    ASSERT_TRUE(WaitForID(pair.server, 17));
+    ASSERT_TRUE(pair.server.Send("\xC8" "a", 2, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.clientAddress, true));
+    ASSERT_TRUE(pair.server.Send("\xC9" "b", 2, HIGH_PRIORITY, RELIABLE_ORDERED, 0, UNASSIGNED_SYSTEM_ADDRESS, true));
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitFor(second, log, [](const Received& r) { return r.id == 0xC9; }));
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].id, 0xC8);
+    log.clear();
+    ASSERT_TRUE(WaitFor(pair.client, log, [](const Received& r) { return r.id == 0xC9; }));
+    for (const Received& r : log)
+        EXPECT_NE(r.id, 0xC8);
+}
+
+TEST(RakPeerInterface, RefusalsArriveAsTheirMessages)
+{
+    {
+        PeerPair pair;
+        pair.Start("secret", "wrong");
+        EXPECT_TRUE(WaitForID(pair.client, 23));
+        std::vector<Received> log;
+        WaitFor(pair.server, log, [](const Received&) { return false; }, 200);
+        for (const Received& r : log)
+            EXPECT_NE(r.id, 17);
+    }
+    {
+        PeerPair pair;
+        pair.Start("secret", "secret");
+        EXPECT_TRUE(WaitForID(pair.client, 14));
+    }
+    {
+        PeerPair pair;
+        pair.Start();
+        pair.server.SetMaximumIncomingConnections(1);
+        ASSERT_TRUE(WaitForID(pair.client, 14));
+        RakPeerInterface second;
+        ASSERT_TRUE(second.Startup(2, 1, 0));
+        ASSERT_TRUE(second.Connect("127.0.0.1", PortOf(pair.server), "", 0));
+        EXPECT_TRUE(WaitForID(second, 18));
+        ASSERT_TRUE(pair.client.Connect("127.0.0.1", PortOf(pair.server), "", 0));
+        EXPECT_TRUE(WaitForID(pair.client, 16));
+    }
+}
+
+TEST(RakPeerInterface, BadArgumentsAreRefusedAtOnce)
+{
+    RakPeerInterface peer;
+    EXPECT_FALSE(peer.Connect("127.0.0.1", 5000, "", 0));
+    ASSERT_TRUE(peer.Startup(2, 1, 0));
+    EXPECT_FALSE(peer.Connect("not.an.address", 5000, "", 0));
+    EXPECT_FALSE(peer.Connect("127.0.0.1", 0, "", 0));
+    RakPeerInterface same;
+    EXPECT_FALSE(same.Startup(2, 1, PortOf(peer)));
+    EXPECT_FALSE(same.IsActive());
+}
+
+TEST(RakPeerInterface, AnUnansweredConnectFailsAfterItsAttempts)
+{
+    RakPeerInterface silent;
+    ASSERT_TRUE(silent.Startup(2, 1, 0));
+    silent.GetTestControl().dropIncoming = true;
+    RakPeerInterface client;
+    ASSERT_TRUE(client.Startup(2, 1, 0));
+    const auto start = Clock::now();
+    ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(silent), "", 0, 12, 500));
+    ASSERT_TRUE(WaitForID(client, 15, 15000));
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 5990);
+}
+
+TEST(RakPeerInterface, CloseAndLossAreTold)
+{
+    PeerPair pair;
+    pair.client.GetSettings().lossTimeoutMS = 1000;
+    pair.Connect();
+    pair.client.CloseConnection(pair.serverAddress, true);
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitForID(pair.server, 19, 5000, &log));
+    EXPECT_EQ(log.back().from, pair.clientAddress);
+    EXPECT_FALSE(pair.client.IsConnected(pair.serverAddress));
+
+    PeerPair lost;
+    lost.client.GetSettings().lossTimeoutMS = 1000;
+    lost.Connect();
+    lost.server.GetTestControl().freeze = true;
+    EXPECT_TRUE(WaitForID(lost.client, 20, 10000));
+    lost.server.GetTestControl().freeze = false;
+
+    PeerPair shut;
+    shut.Connect();
+    shut.server.Shutdown(300);
+    EXPECT_FALSE(shut.server.IsActive());
+    EXPECT_TRUE(WaitForID(shut.client, 19));
+}
+
+TEST(RakPeerInterface, AConnectionWithoutAHelloIsClosedUnseen)
+{
+    RakPeerInterface server;
+    server.GetSettings().helloTimeoutMS = 300;
+    ASSERT_TRUE(server.Startup(2, 1, 0));
+    server.SetMaximumIncomingConnections(2);
+    RakPeerInterface client;
+    client.GetTestControl().withholdHello = true;
+    ASSERT_TRUE(client.Startup(2, 1, 0));
+    ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(server), "", 0));
+    std::vector<Received> log;
+    WaitFor(server, log, [](const Received&) { return false; }, 800);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(server.NumberOfConnections(), 0);
+}
+
+TEST(RakPeerInterface, AFloodingPeerIsDropped)
+{
+    PeerPair pair;
+    pair.server.GetSettings().maximumQueuedPackets = 50;
+    pair.Connect();
+    for (int i = 0; i < 200; ++i)
+        pair.client.Send("\xC8" "flood", 6, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitForID(pair.server, 20, 5000, &log));
+    size_t data = 0;
+    for (const Received& r : log)
+        data += r.id == 0xC8;
+    EXPECT_LE(data, 50u);
+    EXPECT_EQ(pair.server.NumberOfConnections(), 0);
+}
+
+TEST(RakPeerInterface, TimestampsArriveInTheReceiversClock)
+{
+    PeerPair pair;
+    pair.client.GetTestControl().clockSkewMS = 1000000;
+    pair.Connect();
+    BitStream s;
+    s.Write(uint8_t(27));
+    s.Write(static_cast<uint64_t>(pair.client.GetClockMS()));
+    s.Write(uint8_t(200));
+    ASSERT_TRUE(pair.client.Send(&s, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false));
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitForID(pair.server, 27, 5000, &log));
+    BitStream in(log.back().bytes.data(), log.back().bytes.size());
+    in.IgnoreBytes(1);
+    uint64_t time = 0;
+    ASSERT_TRUE(in.Read(time));
+    EXPECT_LT(std::llabs(static_cast<long long>(time) - pair.server.GetClockMS()), 5000);
+}
+
+TEST(RakPeerInterface, DelayedPacketsKeepTheirOrder)
+{
+    PeerPair pair;
+    pair.Connect();
+    pair.server.GetTestControl().delayIncomingMS = 200;
+    for (int i = 0; i < 10; ++i)
+    {
+        const char data[2] = { char(200), char(i) };
+        pair.client.Send(data, 2, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false);
+    }
+    std::vector<Received> log;
+    int count = 0;
+    ASSERT_TRUE(WaitFor(pair.server, log, [&count](const Received& r) { return r.id == 200 && ++count == 10; }));
+    int expected = 0;
+    for (const Received& r : log)
+        if (r.id == 200)
+        {
+            EXPECT_EQ(r.bytes[1], expected++);
+        }
+}
+
+TEST(RakPeerInterface, UnconnectedPingGetsAPong)
+{
+    RakPeerInterface server;
+    ASSERT_TRUE(server.Startup(2, 1, 0));
+    RakPeerInterface client;
+    ASSERT_TRUE(client.Startup(2, 1, 0));
+    const int64_t sent = client.GetClockMS();
+    ASSERT_TRUE(client.Ping("127.0.0.1", PortOf(server), false));
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitForID(client, 28, 3000, &log));
+    EXPECT_EQ(log.back().from, SystemAddress("127.0.0.1", PortOf(server)));
+    ASSERT_EQ(log.back().bytes.size(), 9u);
+    BitStream in(log.back().bytes.data() + 1, 8);
+    uint64_t time = 0;
+    in.Read(time);
+    EXPECT_GE(static_cast<int64_t>(time), sent);
+    EXPECT_FALSE(client.Ping("nowhere", 1, false));
+}
+
+TEST(RakPeerInterface, RandomDatagramsLeaveTheServerAnswering)
+{
+    RakPeerInterface server;
+    ASSERT_TRUE(server.Startup(4, 1, 0));
+    server.SetMaximumIncomingConnections(4);
+    const int sock = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(PortOf(server));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::mt19937 random(23);
+    for (int i = 0; i < 3000; ++i)
+    {
+        unsigned char datagram[96];
+        const size_t length = random() % sizeof(datagram);
+        for (size_t b = 0; b < length; ++b)
+            datagram[b] = static_cast<unsigned char>(random());
+        if (i % 3 == 0 && length >= 16)
+            std::memcpy(datagram, "VKPONG\0\1", 8);
+        sendto(sock, datagram, length, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+        if (i % 500 == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    close(sock);
+    while (Packet* p = server.Receive())
+        server.DeallocatePacket(p);
+    RakPeerInterface client;
+    ASSERT_TRUE(client.Startup(2, 1, 0));
+    ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(server), "", 0));
+    EXPECT_TRUE(WaitForID(client, 14));
+}
