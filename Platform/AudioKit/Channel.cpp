@@ -8,11 +8,14 @@
 #include "Platform/AudioKit/DSP.h"
 #include "Platform/AudioKit/KitCore.h"
 #include "Platform/AudioKit/Sound.h"
+#include "Platform/AudioKit/Spectrum.h"
 
 namespace AudioKit
 {
 namespace
 {
+const size_t kChannelHistoryFrames = 16384;
+
 template<class F>
 Result WithChannel(uint64_t id, F f)
 {
@@ -397,18 +400,26 @@ Result Channel::getCurrentSound(Sound* sound)
     });
 }
 
-Result Channel::addDSP(DSP dsp)
-{
-    return kErrUnsupported;
-}
-
 Result Channel::getSpectrum(float* spectrum, int count, int channelOffset, int windowType)
 {
-    return kErrUnsupported;
+    if (!spectrum || channelOffset < 0 || channelOffset > 1)
+        return kErrInvalidParam;
+    return WithChannel(m_Id, [=](ChannelObject& channel) {
+        if (channel.history.empty())
+            channel.history.assign(kChannelHistoryFrames * 2, 0.0f);
+        return Spectrum::Compute(channel.history, channel.historyWrite, channelOffset, count, windowType, spectrum) ? kOK : kErrInvalidParam;
+    });
 }
 
 Result Channel::getWaveData(float* data, int count, int channelOffset)
 {
-    return kErrUnsupported;
+    if (!data || count <= 0 || size_t(count) > kChannelHistoryFrames || channelOffset < 0 || channelOffset > 1)
+        return kErrInvalidParam;
+    return WithChannel(m_Id, [=](ChannelObject& channel) {
+        if (channel.history.empty())
+            channel.history.assign(kChannelHistoryFrames * 2, 0.0f);
+        Spectrum::Newest(channel.history, channel.historyWrite, channelOffset, count, data);
+        return kOK;
+    });
 }
 } // namespace AudioKit

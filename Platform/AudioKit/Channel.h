@@ -45,7 +45,6 @@ public:
     Result setUserData(void* userdata);
     Result getUserData(void** userdata);
     Result getCurrentSound(Sound* sound);
-    Result addDSP(DSP dsp);
     Result getSpectrum(float* spectrum, int count, int channelOffset, int windowType);
     Result getWaveData(float* data, int count, int channelOffset);
 };

@@ -227,6 +227,12 @@ public:
         const size_t preFrames = m_PreDelay.size() / 2;
         const size_t delay = std::min(preFrames - 1, size_t((Clamped(Parameter(6), Ranges()[6]) + Clamped(Parameter(8), Ranges()[8])) * m_Rate));
         const float damping = std::min(0.95f, std::max(0.0f, 1.0f - roomHF));
+        float feedbacks[2][4];
+        for (int c = 0; c < 2; c++)
+        {
+            for (int k = 0; k < 4; k++)
+                feedbacks[c][k] = float(pow(0.001, double(m_Combs[c][k].size()) / m_Rate / decay));
+        }
         for (unsigned int i = 0; i < frames; i++)
         {
             for (int c = 0; c < 2; c++)
@@ -240,10 +246,8 @@ public:
                     std::vector<float>& line = m_Combs[c][k];
                     size_t& at = m_CombAt[c][k];
                     float out = line[at];
-                    double seconds = double(line.size()) / m_Rate;
-                    float feedback = float(pow(0.001, seconds / decay));
                     m_CombFilter[c][k] = out * (1.0f - damping) + m_CombFilter[c][k] * damping;
-                    line[at] = delayed + m_CombFilter[c][k] * feedback;
+                    line[at] = delayed + m_CombFilter[c][k] * feedbacks[c][k];
                     at = (at + 1) % line.size();
                     sum += out;
                 }

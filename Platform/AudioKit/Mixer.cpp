@@ -47,6 +47,14 @@ struct VoicePlan
     int group;
     bool ended;
     bool restart;
+    // Index of the voice's own block in the scratch when its channel keeps a history; else -1.
+    int historyBlock;
+};
+
+struct ReverbPlan
+{
+    std::shared_ptr<DSPEffect> effect;
+    float weight;
 };
 
 struct MixScratch
@@ -59,6 +67,11 @@ struct MixScratch
     std::vector<float> unitOutput;
     std::vector<float> readBuffer;
     std::vector<float> mixed;
+    std::vector<std::vector<float> > voiceBlocks;
+    size_t voiceBlocksUsed = 0;
+    std::vector<ReverbPlan> reverbs;
+    std::vector<float> reverbInput;
+    std::vector<float> reverbOutput;
 };
 
 namespace
@@ -368,11 +381,36 @@ void AddGroupPlan(SystemState& system, MixScratch& scratch, uint64_t id, int par
         AddGroupPlan(system, scratch, child, index, plan.paused);
 }
 
+// A 3D reverb is heard fully within its minimum distance of the listener, not at all beyond its
+// maximum, and linearly in between.
+float ReverbWeight(const SystemState& system, const ReverbObject& reverb)
+{
+    if (!reverb.active || !reverb.effect)
+        return 0.0f;
+    float distance = Length(Sub(reverb.position, system.listenerPosition));
+    if (distance <= reverb.minDistance)
+        return 1.0f;
+    if (distance >= reverb.maxDistance || reverb.maxDistance <= reverb.minDistance)
+        return 0.0f;
+    return (reverb.maxDistance - distance) / (reverb.maxDistance - reverb.minDistance);
+}
+
 void PlanBlock(SystemState& system, MixScratch& scratch, uint64_t clock, unsigned int frames)
 {
     scratch.groups.clear();
     scratch.units.clear();
     scratch.voices.clear();
+    scratch.reverbs.clear();
+    scratch.voiceBlocksUsed = 0;
+    for (uint64_t id : system.objects)
+    {
+        if (ReverbObject* reverb = Lookup<ReverbObject>(id, kKindReverb))
+        {
+            float weight = ReverbWeight(system, *reverb);
+            if (weight > 0.0f)
+                scratch.reverbs.push_back(ReverbPlan { reverb->effect, weight });
+        }
+    }
     for (uint64_t root : system.rootGroups)
         AddGroupPlan(system, scratch, root, -1, false);
     for (uint64_t channelId : system.channelSlots)
@@ -392,6 +430,7 @@ void PlanBlock(SystemState& system, MixScratch& scratch, uint64_t clock, unsigne
         }
         VoicePlan voice;
         voice.restart = false;
+        voice.historyBlock = channel->history.empty() ? -1 : int(scratch.voiceBlocksUsed++);
         voice.id = channelId;
         voice.isUnit = channel->dspId != 0;
         voice.unit = UnitStep { 0, nullptr, nullptr, nullptr };
@@ -431,9 +470,17 @@ void RenderBlock(MixScratch& scratch, unsigned int frames)
         scratch.groupBuffers.resize(scratch.groups.size());
     for (size_t g = 0; g < scratch.groups.size(); g++)
         scratch.groupBuffers[g].assign(count, 0.0f);
+    if (scratch.voiceBlocks.size() < scratch.voiceBlocksUsed)
+        scratch.voiceBlocks.resize(scratch.voiceBlocksUsed);
     for (VoicePlan& voice : scratch.voices)
     {
         float* out = scratch.groupBuffers[size_t(voice.group)].data();
+        // A channel with a history is rendered on its own first, then added.
+        if (voice.historyBlock >= 0)
+        {
+            scratch.voiceBlocks[size_t(voice.historyBlock)].assign(count, 0.0f);
+            out = scratch.voiceBlocks[size_t(voice.historyBlock)].data();
+        }
         if (voice.isUnit)
         {
             scratch.readBuffer.assign(count, 0.0f);
@@ -450,6 +497,12 @@ void RenderBlock(MixScratch& scratch, unsigned int frames)
             RenderStream(voice, out, frames, scratch.readBuffer);
         else
             RenderSample(voice, out, frames);
+        if (voice.historyBlock >= 0)
+        {
+            float* target = scratch.groupBuffers[size_t(voice.group)].data();
+            for (size_t i = 0; i < count; i++)
+                target[i] += out[i];
+        }
     }
     scratch.mixed.assign(count, 0.0f);
     // Children come after their parents in the plan.
@@ -465,6 +518,16 @@ void RenderBlock(MixScratch& scratch, unsigned int frames)
             buffer[i] *= plan.volume;
             target[i] += buffer[i];
         }
+    }
+    if (scratch.reverbs.empty())
+        return;
+    scratch.reverbInput.assign(scratch.mixed.begin(), scratch.mixed.end());
+    for (const ReverbPlan& reverb : scratch.reverbs)
+    {
+        scratch.reverbOutput.assign(scratch.reverbInput.begin(), scratch.reverbInput.end());
+        reverb.effect->Process(scratch.reverbOutput.data(), frames);
+        for (size_t i = 0; i < count; i++)
+            scratch.mixed[i] += scratch.reverbOutput[i] * reverb.weight;
     }
 }
 
@@ -485,6 +548,8 @@ void WriteBack(SystemState& system, MixScratch& scratch, unsigned int frames)
             channel->position = voice.position;
             channel->loopCount = voice.loopCount;
         }
+        if (voice.historyBlock >= 0)
+            AppendHistory(channel->history, channel->historyWrite, scratch.voiceBlocks[size_t(voice.historyBlock)].data(), frames);
         channel->startClock = 0;
     }
     for (size_t g = 0; g < scratch.groups.size(); g++)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/AudioKit/DSPEffect.h"
 #include "Platform/AudioKit/KitCore.h"
 
 namespace AudioKit
@@ -69,6 +70,16 @@ Result Reverb3D::setProperties(const ReverbProperties* properties)
         return kErrInvalidParam;
     return WithReverb(m_Id, [properties](ReverbObject& reverb) {
         reverb.properties = *properties;
+        // The reverb adds its wet sound only; the dry mix passes beside it.
+        if (reverb.effect)
+        {
+            const ReverbProperties& p = *properties;
+            const float values[14] = { -10000.0f, float(p.Room), float(p.RoomHF), p.DecayTime, p.DecayHFRatio, float(p.Reflections),
+                                       p.ReflectionsDelay, float(p.Reverb), p.ReverbDelay, p.Diffusion, p.Density, p.HFReference,
+                                       float(p.RoomLF), p.LFReference };
+            for (int i = 0; i < 14; i++)
+                reverb.effect->SetParameter(i, values[i]);
+        }
         return kOK;
     });
 }

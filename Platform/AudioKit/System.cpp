@@ -950,6 +950,8 @@ Result System::createReverb(Reverb3D* reverb)
     created->properties.Environment = -1;
     created->properties.Room = -10000;
     created->effect = DSPEffect::Create(kDSPTypeSFXReverb, m_State->rate);
+    created->effect->SetParameter(0, -10000.0f);
+    created->effect->SetParameter(1, -10000.0f);
     RegisterKitObject(created);
     m_State->objects.push_back(created->id);
     *reverb = Reverb3D(created->id);

@@ -462,4 +462,74 @@ TEST(AudioKitMixing, MasterWaveDataAndSpectrumSeeTheMix)
     EXPECT_EQ(kErrInvalidParam, master.getSpectrum(spectrum.data(), 500, 0, 0));
     system->release();
 }
+TEST(AudioKitMixing, ChannelWaveDataSeesOnlyThatChannel)
+{
+    System* system = MakeManualSystem();
+    std::vector<int16_t> dc(48000, 16384);
+    std::vector<int16_t> other(48000, -8192);
+    Sound a = MakeRawSound(system, dc, 1, 48000, kMode2D);
+    Sound b = MakeRawSound(system, other, 1, 48000, kMode2D);
+    Channel first, second;
+    system->playSound(kChannelFree, a, false, &first);
+    system->playSound(kChannelFree, b, false, &second);
+    first.setPan(-1.0f);
+    float wave[128];
+    ASSERT_EQ(kOK, first.getWaveData(wave, 128, 0));
+    Mix(system, 2048);
+    ASSERT_EQ(kOK, first.getWaveData(wave, 128, 0));
+    EXPECT_NEAR(0.5f, wave[127], 1e-6);
+    ASSERT_EQ(kOK, first.getWaveData(wave, 128, 1));
+    EXPECT_NEAR(0.0f, wave[127], 1e-6);
+    std::vector<float> spectrum(256);
+    EXPECT_EQ(kOK, second.getSpectrum(spectrum.data(), 256, 0, 0));
+    system->release();
+}
+
+TEST(AudioKitMixing, ThreeDimensionalReverbFadesWithListenerDistance)
+{
+    System* system = MakeManualSystem();
+    std::vector<int16_t> impulse(48000, 0);
+    impulse[0] = 16384;
+    Sound sound = MakeRawSound(system, impulse, 1, 48000, kMode2D);
+    Reverb3D reverb;
+    ASSERT_EQ(kOK, system->createReverb(&reverb));
+    ReverbProperties hall;
+    memset(&hall, 0, sizeof(hall));
+    hall.Environment = 9;
+    hall.Room = -1000;
+    hall.RoomHF = -100;
+    hall.DecayTime = 2.0f;
+    hall.DecayHFRatio = 0.8f;
+    hall.Reflections = -1000;
+    hall.ReflectionsDelay = 0.01f;
+    hall.Reverb = 0;
+    hall.ReverbDelay = 0.02f;
+    hall.Diffusion = 100.0f;
+    hall.Density = 100.0f;
+    hall.HFReference = 5000.0f;
+    hall.LFReference = 250.0f;
+    ASSERT_EQ(kOK, reverb.setProperties(&hall));
+    Vector at = { 0.0f, 0.0f, 0.0f };
+    reverb.set3DAttributes(&at, 5.0f, 15.0f);
+    auto tailEnergy = [&](float listenerX) {
+        Vector position = { listenerX, 0.0f, 0.0f };
+        system->set3DListenerAttributes(0, &position, nullptr, nullptr, nullptr);
+        system->playSound(kChannelFree, sound, false, nullptr);
+        std::vector<float> out = Mix(system, 16384);
+        double energy = 0;
+        for (size_t i = 2 * 4800; i < out.size(); i++)
+            energy += double(out[i]) * out[i];
+        return energy;
+    };
+    double near = tailEnergy(1.0f);
+    double middle = tailEnergy(10.0f);
+    double far = tailEnergy(20.0f);
+    EXPECT_GT(near, 0.0);
+    EXPECT_LT(middle, near);
+    EXPECT_EQ(0.0, far);
+    reverb.setActive(false);
+    EXPECT_EQ(0.0, tailEnergy(1.0f));
+    system->release();
+}
+
 } // namespace
