@@ -25,6 +25,8 @@
 #include "Tools/DataTool/DataToolScripts.h"
 #include "Tools/DataTool/MeshDescription.h"
 #include "Tools/DataTool/FontImport.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Tools/DataTool/AudioImport.h"
 #include "Tools/DataTool/TextureImport.h"
 #include "Tools/DataTool/SerializedFileWriter.h"
 
@@ -617,6 +619,8 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
             TextureImport::ExpandFaces(pending.fields, DeleteLastPathNameComponent(sourceName), where);
         if (pending.className == "Font")
             FontImport::ExpandFont(pending.fields, DeleteLastPathNameComponent(sourceName), where);
+        if (pending.className == "AudioClip")
+            AudioImport::ExpandAudioData(pending.fields, DeleteLastPathNameComponent(sourceName), where);
         pending.where = where;
         m_Objects.push_back(pending);
     }
@@ -746,6 +750,16 @@ std::vector<UInt8> DataFileBuilder::Build()
     for (const PendingObject& object : objects)
         wheres.push_back(object.where);
     CheckConsistency(wheres, created, table);
+
+    m_StreamedResource.clear();
+    for (size_t i = 0; i < objects.size(); i++)
+    {
+        if (created[i]->GetClassID() != AudioClip::GetClassIDStatic())
+            continue;
+        const AudioClip& clip = *static_cast<AudioClip*>(created[i]);
+        if (clip.m_Stream == 2)
+            AudioImport::MoveToResourceImage(clip, records[i].data, m_StreamedResource, objects[i].where);
+    }
 
     SerializedFileContents contents;
     contents.objects = records;

@@ -34,6 +34,9 @@ public:
     // Creates every object through its class factory, fills it from its fields by walking its type
     // tree, and gives the file with each object as its class writes it.
     std::vector<UInt8> Build();
+    // The streamed resource file of the last build ("<output>.resS"); empty when no object keeps
+    // its data there.
+    const std::vector<UInt8>& GetStreamedResource() const { return m_StreamedResource; }
 
 private:
     struct PendingObject;
@@ -41,4 +44,5 @@ private:
     std::vector<PendingObject> m_Objects;
     std::vector<std::string> m_Externals;
     bool m_AllowOutsideExternals = false;
+    std::vector<UInt8> m_StreamedResource;
 };

@@ -94,6 +94,10 @@ int Build(const std::vector<std::string>& sources, const std::string& output, bo
         throw DataToolError(folder + ": the folder cannot be made");
     if (!WriteBytesToFile(bytes.data(), bytes.size(), output))
         throw DataToolError(output + ": cannot be written");
+    const std::vector<UInt8>& streamed = builder.GetStreamedResource();
+    const std::string streamedPath = output + ".resS";
+    if (!streamed.empty() && !WriteBytesToFile(streamed.data(), streamed.size(), streamedPath))
+        throw DataToolError(streamedPath + ": cannot be written");
     return 0;
 }
 

@@ -1,0 +1,79 @@
+#include <string.h>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
+#include "Tests/Tools/DataTool/DataToolTestSupport.h"
+
+namespace
+{
+std::vector<UInt8> FileBytes(const std::string& path)
+{
+    std::string text;
+    if (!ReadStringFromFile(&text, path))
+        return std::vector<UInt8>();
+    return std::vector<UInt8>(text.begin(), text.end());
+}
+
+bool Contains(const std::vector<UInt8>& haystack, const std::vector<UInt8>& needle)
+{
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+class AudioClipDataTest : public DataToolFolderTest
+{
+protected:
+    std::vector<UInt8> MakeSound()
+    {
+        EXPECT_EQ(0, system(("sox -n -r 8000 -c 1 -b 16 '" + m_Folder / "t.wav" + "' synth 0.05 sine 300 2>/dev/null").c_str()));
+        return FileBytes(m_Folder / "t.wav");
+    }
+    std::string Source(int stream)
+    {
+        return "{\"objects\": [{\"class\": \"AudioClip\", \"name\": \"Clip\", \"fields\": {\"m_Name\": \"Clip\", \"m_Type\": 20, \"m_Stream\": " +
+               std::to_string(stream) + ", \"m_AudioData\": {\"file\": \"t.wav\"}}}]}";
+    }
+};
+
+TEST_F(AudioClipDataTest, InlineClipTakesTheSoundFilesBytes)
+{
+    std::vector<UInt8> wav = MakeSound();
+    ASSERT_FALSE(wav.empty());
+    std::string source = Source(0);
+    ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
+    ToolResult built = RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path());
+    ASSERT_EQ(0, built.status) << ToolErrorText(m_Folder);
+    std::vector<UInt8> file = FileBytes(m_Folder / "out/clip.assets");
+    EXPECT_TRUE(Contains(file, wav));
+    EXPECT_FALSE(IsFileCreated(m_Folder / "out/clip.assets.resS"));
+    ToolResult dumped = RunTool(m_Folder, "dump out/clip.assets", m_Folder.Path());
+    ASSERT_EQ(0, dumped.status) << ToolErrorText(m_Folder);
+    Json dump = Json::parse(dumped.output);
+    EXPECT_EQ(wav.size(), dump["objects"][0]["fields"]["m_AudioData"].size());
+}
+
+TEST_F(AudioClipDataTest, FileStreamedClipPutsItsBytesInTheResourceImage)
+{
+    std::vector<UInt8> wav = MakeSound();
+    std::string source = Source(2);
+    ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
+    ToolResult built = RunTool(m_Folder, "build clip.json -o out/level", m_Folder.Path());
+    ASSERT_EQ(0, built.status) << ToolErrorText(m_Folder);
+    EXPECT_EQ(wav, FileBytes(m_Folder / "out/level.resS"));
+    std::vector<UInt8> file = FileBytes(m_Folder / "out/level");
+    EXPECT_FALSE(Contains(file, wav));
+    const UInt32 range[2] = { UInt32(wav.size()), 0 };
+    const std::vector<UInt8> rangeBytes(reinterpret_cast<const UInt8*>(range), reinterpret_cast<const UInt8*>(range) + 8);
+    EXPECT_TRUE(Contains(file, rangeBytes));
+}
+
+TEST_F(AudioClipDataTest, AMissingSoundFileIsAnError)
+{
+    std::string source = Source(0);
+    ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
+    ToolResult built = RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path());
+    EXPECT_NE(0, built.status);
+    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("m_AudioData"));
+}
+} // namespace

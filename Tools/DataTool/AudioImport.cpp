@@ -1,0 +1,61 @@
+#include "Tools/DataTool/AudioImport.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Utilities/PathNameUtility.h"
+#include "Runtime/Utilities/FileUtilities.h"
+
+namespace
+{
+const size_t kMaxAudioFileBytes = size_t(1) << 30;
+
+std::string AudioPathInFolder(const std::string& given, const std::string& folder)
+{
+    return IsAbsoluteFilePath(given) || folder.empty() ? given : AppendPathName(folder, given);
+}
+} // namespace
+
+void AudioImport::ExpandAudioData(Json& fields, const std::string& descriptionFolder, const std::string& where)
+{
+    Json::iterator data = fields.find("m_AudioData");
+    if (data == fields.end() || !data->is_object())
+        return;
+    if (data->size() != 1 || !data->contains("file") || !(*data)["file"].is_string() || (*data)["file"].get_ref<const std::string&>().empty())
+        throw DataToolError(where + ": m_AudioData: expected {\"file\": path of a sound file} or the bytes");
+    const std::string path = AudioPathInFolder((*data)["file"].get<std::string>(), descriptionFolder);
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == NULL)
+        throw DataToolError(where + ": m_AudioData: " + path + ": cannot be read");
+    std::vector<UInt8> bytes;
+    UInt8 chunk[65536];
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof(chunk), file)) > 0 && bytes.size() <= kMaxAudioFileBytes)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    if (failed)
+        throw DataToolError(where + ": m_AudioData: " + path + ": cannot be read");
+    if (bytes.size() > kMaxAudioFileBytes)
+        throw DataToolError(where + ": m_AudioData: " + path + ": larger than 1 GB");
+    *data = std::move(bytes);
+}
+
+void AudioImport::MoveToResourceImage(const AudioClip& clip, std::vector<UInt8>& serialized, std::vector<UInt8>& resourceImage,
+                                      const std::string& where)
+{
+    const size_t size = clip.m_AudioData.size();
+    const size_t inlineBytes = 4 + ((size + 3) & ~size_t(3));
+    if (serialized.size() < inlineBytes)
+        throw DataToolError(where + ": the clip's data is not where its form keeps it");
+    SInt32 count = 0;
+    memcpy(&count, serialized.data() + serialized.size() - inlineBytes, 4);
+    if (size_t(count) != size || resourceImage.size() + size > 0xffffffffu)
+        throw DataToolError(where + ": the clip's data is not where its form keeps it");
+    const UInt32 offset = UInt32(resourceImage.size());
+    resourceImage.insert(resourceImage.end(), clip.m_AudioData.begin(), clip.m_AudioData.end());
+    serialized.resize(serialized.size() - inlineBytes);
+    const UInt32 range[2] = { UInt32(size), offset };
+    serialized.insert(serialized.end(), reinterpret_cast<const UInt8*>(range), reinterpret_cast<const UInt8*>(range) + 8);
+}
