@@ -218,6 +218,27 @@ TEST(PlayerProcess, TheSampleDataRunsOnTheES2Device)
     EXPECT_EQ(std::string::npos, run.out.find("OpenGLES error")) << run.out;
 }
 
+TEST(PlayerProcess, TheSoundGoesToAWavFileAdvancedByTheFrames)
+{
+    TempFolder folder;
+    const std::string wav = folder / "out.wav";
+    const playertest::PlayerRun run = RunPlayer(folder, "--headless --frames 60 --bundle " + Quoted(TestBuildFolder()) + " --audio-wav " + Quoted(wav));
+    EXPECT_EQ(0, run.status) << run.out << run.err;
+    EXPECT_EQ(std::string::npos, run.out.find("FMOD failed")) << run.out;
+    EXPECT_EQ(std::string::npos, run.err.find("FMOD failed")) << run.err;
+    FILE* info = popen(("sox --i " + Quoted(wav) + " 2>&1").c_str(), "r");
+    ASSERT_NE(nullptr, info);
+    std::string text;
+    char buffer[512];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof(buffer), info)) > 0)
+        text.append(buffer, got);
+    pclose(info);
+    EXPECT_NE(std::string::npos, text.find("Channels       : 2")) << text;
+    EXPECT_NE(std::string::npos, text.find("Sample Rate    : 48000")) << text;
+    EXPECT_NE(std::string::npos, text.find("Precision      : 16-bit")) << text;
+}
+
 TEST(PlayerProcess, TheSampleDataRunsOnTheES1Device)
 {
     TempFolder folder;

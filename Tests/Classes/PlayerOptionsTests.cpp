@@ -31,6 +31,7 @@ void ExpectOptions(const PlayerOptions& expected, const PlayerOptions& actual)
     EXPECT_EQ(expected.capturePath, actual.capturePath);
     EXPECT_EQ(expected.logPath, actual.logPath);
     EXPECT_EQ(expected.cameraPicturePath, actual.cameraPicturePath);
+    EXPECT_EQ(expected.audioWavPath, actual.audioWavPath);
     EXPECT_EQ(expected.help, actual.help);
 }
 }
@@ -46,7 +47,7 @@ TEST(PlayerOptions, DefaultsAndEveryOption)
     ExpectOptions(expected, options);
 
     ASSERT_TRUE(Parse({"--bundle", "/b", "--headless", "--frames", "120", "--size", "480x320", "--gles", "1",
-                       "--capture", "f.png", "--log", "l.txt", "--camera", "red.png"},
+                       "--capture", "f.png", "--log", "l.txt", "--camera", "red.png", "--audio-wav", "out.wav"},
                       &options, &error));
     expected.bundlePath = "/b";
     expected.headless = true;
@@ -57,6 +58,7 @@ TEST(PlayerOptions, DefaultsAndEveryOption)
     expected.capturePath = "f.png";
     expected.logPath = "l.txt";
     expected.cameraPicturePath = "red.png";
+    expected.audioWavPath = "out.wav";
     ExpectOptions(expected, options);
 
     ASSERT_TRUE(Parse({"--help"}, &options, &error));
@@ -89,6 +91,7 @@ TEST(PlayerOptions, MalformedOptionsAreRefusedWithTheReason)
         {{"--gles", "3"}, "--gles takes 1 or 2"},
         {{"--gles", "20"}, "--gles takes 1 or 2"},
         {{"--camera"}, "--camera needs a value"},
+        {{"--audio-wav"}, "--audio-wav needs a value"},
     };
     for (const Case& c : cases)
     {
