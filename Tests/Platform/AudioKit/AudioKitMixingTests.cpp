@@ -1,7 +1,10 @@
 #include <math.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -55,21 +58,18 @@ TEST(AudioKitMixing, WavWriterMatchesAPlainModelOfResamplingAndPan)
     ASSERT_EQ(44u + 4096u * 4u, file.size());
     EXPECT_EQ(0, memcmp(file.data(), "RIFF", 4));
     const int16_t* out = reinterpret_cast<const int16_t*>(file.data() + 44);
-    const double pi = 3.14159265358979323846;
-    const double left = 0.5 * 0.5 * cos(0.5 * pi / 4.0), right = 0.5 * 0.5 * sin(0.5 * pi / 4.0);
-    const uint64_t step = uint64_t(44100.0 / 48000.0 * 4294967296.0 + 0.5);
-    uint64_t position = 0;
+    // The plain model, in Python, of the same resampler, pan law and volumes.
+    const std::string input = AudioTestFolder() + "/model-in.raw", expectedPath = AudioTestFolder() + "/model-out.raw";
+    WriteWholeFile(input, std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(tone.data()), reinterpret_cast<const uint8_t*>(tone.data() + tone.size())));
+    const char* sourceDir = getenv("VORNA_SOURCE_DIR");
+    ASSERT_NE(nullptr, sourceDir);
+    ASSERT_TRUE(RunTool(std::string("python3 ") + sourceDir + "/Tests/Platform/AudioKit/MixModel.py " + input + " 44100 48000 0.5 0.5 -0.5 4096 " + expectedPath));
+    std::vector<uint8_t> modelBytes = ReadWholeFile(expectedPath);
+    ASSERT_EQ(4096u * 4u, modelBytes.size());
+    const int16_t* model = reinterpret_cast<const int16_t*>(modelBytes.data());
     int worst = 0;
-    for (size_t i = 0; i < 4096; i++)
-    {
-        size_t index = size_t(position >> 32);
-        double fraction = double(position & 0xffffffffu) / 4294967296.0;
-        double a = tone[index] / 32768.0, b = tone[index + 1] / 32768.0;
-        double v = a + (b - a) * fraction;
-        worst = std::max(worst, abs(int(lrint(v * left * 32768.0)) - out[2 * i]));
-        worst = std::max(worst, abs(int(lrint(v * right * 32768.0)) - out[2 * i + 1]));
-        position += step;
-    }
+    for (size_t i = 0; i < 4096 * 2; i++)
+        worst = std::max(worst, abs(int(model[i]) - int(out[i])));
     EXPECT_LE(worst, 2);
 }
 
@@ -530,6 +530,62 @@ TEST(AudioKitMixing, ThreeDimensionalReverbFadesWithListenerDistance)
     reverb.setActive(false);
     EXPECT_EQ(0.0, tailEnergy(1.0f));
     system->release();
+}
+
+TEST(AudioKitMixing, TheNoSoundOutputMixesOnItsOwnThread)
+{
+    System* system = nullptr;
+    ASSERT_EQ(kOK, System_Create(&system));
+    ASSERT_EQ(kOK, system->setOutput(kOutputNoSound));
+    ASSERT_EQ(kOK, system->init(16, 0, nullptr));
+    std::vector<int16_t> tone = Tone(44100, 300.0, 0.2, 0.5);
+    Sound sound = MakeRawSound(system, tone, 1, 44100, kMode3D);
+    const std::string wav = AudioTestFolder() + "/threaded.wav";
+    ASSERT_TRUE(RunTool("sox -n -r 48000 -c 2 -b 16 " + wav + " synth 0.3 sine 200"));
+    Sound stream;
+    ASSERT_EQ(kOK, system->createSound(wav.c_str(), kModeCreateStream, nullptr, &stream));
+    DSPDescription description;
+    memset(&description, 0, sizeof(description));
+    description.read = Doubling;
+    DSP unit;
+    system->createDSP(&description, &unit);
+    ChannelGroup master;
+    system->getMasterChannelGroup(&master);
+    master.addDSP(unit);
+    unsigned int hi = 0, lo = 0;
+    for (int round = 0; round < 40; round++)
+    {
+        Channel channel;
+        system->playSound(kChannelFree, round % 4 == 0 ? stream : sound, true, &channel);
+        Vector position = { float(round % 5), 0.0f, 1.0f };
+        channel.set3DAttributes(&position, nullptr);
+        channel.setVolume(0.3f);
+        system->lockDSP();
+        system->getDSPClock(&hi, &lo);
+        channel.setDelay(kDelayDSPClockStart, hi, lo + 100);
+        channel.setPaused(false);
+        system->unlockDSP();
+        system->update();
+        if (round % 7 == 0)
+            channel.stop();
+        if (round == 20)
+            unit.setBypass(true);
+        if (round == 30)
+            unit.remove();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // The clock moves by itself.
+    uint64_t start = (uint64_t(hi) << 32) | lo, now = start;
+    for (int wait = 0; wait < 500 && now <= start; wait++)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        system->getDSPClock(&hi, &lo);
+        now = (uint64_t(hi) << 32) | lo;
+    }
+    EXPECT_GT(now, start);
+    sound.release();
+    unit.release();
+    EXPECT_EQ(kOK, system->release());
 }
 
 } // namespace
