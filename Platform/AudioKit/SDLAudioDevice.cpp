@@ -76,9 +76,9 @@ std::string SDLAudioDevice::DeviceName(int index, bool capture)
 int SDLAudioDevice::DeviceChannels(int index)
 {
 #if SDL_VERSION_ATLEAST(2, 0, 16)
-    SDL_AudioSpec spec;
-    if (InitSDLAudio() && SDL_GetAudioDeviceSpec(index, 0, &spec) == 0 && spec.channels > 0)
-        return spec.channels;
+    SDL_AudioSpec deviceFormat;
+    if (InitSDLAudio() && SDL_GetAudioDeviceSpec(index, 0, &deviceFormat) == 0 && deviceFormat.channels > 0)
+        return deviceFormat.channels;
 #endif
     return 2;
 }

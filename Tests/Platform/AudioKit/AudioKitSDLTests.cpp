@@ -52,8 +52,9 @@ TEST(AudioKitSDL, TheDiskDeviceGetsTheManualMix)
     EXPECT_EQ(kOutputAutodetect, output);
     const std::vector<int16_t> ramp = Ramp();
     PlayRamp(system, ramp);
-    // The disk device runs in real time: the ramp and some silence after it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // The disk device writes in real time: wait (at most 20 s) for half a second of frames.
+    for (int wait = 0; wait < 2000 && ReadWholeFile(path).size() < 24000 * 4; wait++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     system->release();
 
     System* manual = MakeManualSystem();
