@@ -100,3 +100,49 @@ void ParticleStore::SetUsesEmitAccumulator()
     usesEmitAccumulator = true;
     emitAccumulator.resize_initialized(array_size(), 0.0f);
 }
+
+namespace
+{
+size_t AlignParticleArray(size_t bytes)
+{
+    return (bytes + 15) & ~size_t(15);
+}
+
+template<class T>
+void LayParticleArray(dynamic_array<T>& array, unsigned char*& cursor, size_t count)
+{
+    T* first = reinterpret_cast<T*>(cursor);
+    array.assign_external(first, first + count);
+    cursor += AlignParticleArray(count * sizeof(T));
+}
+} // namespace
+
+size_t ParticleStore::GetBlockSize(size_t count, bool withAxisOfRotation)
+{
+    const size_t vectors = AlignParticleArray(count * sizeof(Vector3f));
+    const size_t floats = AlignParticleArray(count * sizeof(float));
+    const size_t colors = AlignParticleArray(count * sizeof(ColorRGBA32));
+    return vectors * (withAxisOfRotation ? 4 : 3) + floats * 7 + colors;
+}
+
+void ParticleStore::array_assign_external(void* block, size_t count, bool withAxisOfRotation)
+{
+    unsigned char* cursor = static_cast<unsigned char*>(block);
+    LayParticleArray(position, cursor, count);
+    LayParticleArray(velocity, cursor, count);
+    LayParticleArray(animatedVelocity, cursor, count);
+    if (withAxisOfRotation)
+    {
+        usesAxisOfRotation = true;
+        LayParticleArray(axisOfRotation, cursor, count);
+    }
+    LayParticleArray(rotation, cursor, count);
+    LayParticleArray(angularVelocity, cursor, count);
+    LayParticleArray(size, cursor, count);
+    LayParticleArray(color, cursor, count);
+    LayParticleArray(randomValue, cursor, count);
+    LayParticleArray(lifetime, cursor, count);
+    LayParticleArray(startLifetime, cursor, count);
+    usesEmitAccumulator = true;
+    LayParticleArray(emitAccumulator, cursor, count);
+}

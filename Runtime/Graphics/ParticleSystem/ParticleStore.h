@@ -23,6 +23,13 @@ public:
     void array_merge_preallocated(const ParticleStore& other, size_t offset);
     void clear() { array_resize(0); }
 
+    // Bytes of one block that holds every array for count particles (the axes when asked for,
+    // the accumulators always), each array 16-byte aligned.
+    static size_t GetBlockSize(size_t count, bool withAxisOfRotation);
+    // Lays every array over the caller's block (never freed nor grown by the store) with count
+    // entries, not initialised; the store must be new. The optional arrays are kept as asked.
+    void array_assign_external(void* block, size_t count, bool withAxisOfRotation);
+
     void SetUsesAxisOfRotation();
     void SetUsesEmitAccumulator();
     bool UsesAxisOfRotation() const { return usesAxisOfRotation; }

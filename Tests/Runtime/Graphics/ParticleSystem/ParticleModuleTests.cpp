@@ -410,4 +410,36 @@ TEST(SortParticles, LifetimeModesOrderTheWholeStoreInPlace)
     for (size_t i = 1; i < 6; ++i)
         EXPECT_LE(ps.lifetime[i - 1], ps.lifetime[i]);
 }
+TEST(ParticleStore, AMergedCopyOverOneBlockSortsFarToNear)
+{
+    ParticleStore own = MakeStore(3), sub = MakeStore(2);
+    const float ownZ[3] = { -1.0f, -5.0f, -3.0f };
+    const float subZ[2] = { -4.0f, -2.0f };
+    for (size_t i = 0; i < 3; ++i)
+        own.position[i] = Vector3f(0.0f, 0.0f, ownZ[i]);
+    for (size_t i = 0; i < 2; ++i)
+        sub.position[i] = Vector3f(0.0f, 0.0f, subZ[i]);
+    sub.SetUsesEmitAccumulator();
+    sub.emitAccumulator[1] = 0.5f;
+    std::vector<unsigned char> block(ParticleStore::GetBlockSize(5, true) + 15);
+    void* aligned = reinterpret_cast<void*>((reinterpret_cast<uintptr_t>(block.data()) + 15) & ~uintptr_t(15));
+    {
+        ParticleStore merged;
+        merged.array_assign_external(aligned, 5, true);
+        EXPECT_FALSE(merged.position.owns_data());
+        merged.array_merge_preallocated(own, 0);
+        merged.array_merge_preallocated(sub, 3);
+        EXPECT_EQ(Vector3f(0.0f, 1.0f, 0.0f), merged.axisOfRotation[4]);
+        EXPECT_EQ(0.0f, merged.emitAccumulator[0]);
+        EXPECT_EQ(0.5f, merged.emitAccumulator[4]);
+        SortParticles(merged, Matrix4x4f::identity, kParticleSortByDistance);
+        const float expected[5] = { -5.0f, -4.0f, -3.0f, -2.0f, -1.0f };
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(expected[i], merged.position[i].z) << i;
+        EXPECT_EQ(0.5f, merged.emitAccumulator[3]);
+        EXPECT_EQ(static_cast<void*>(merged.position.data()), aligned);
+    }
+    // The own store is left as it was.
+    EXPECT_EQ(-1.0f, own.position[0].z);
+}
 } // namespace

@@ -301,6 +301,13 @@ TEST_F(ParticleSystemTest, PauseResumesAndStopRestartsWithTheDelay)
     system->Play();
     EXPECT_EQ(0.0f, system->GetRuntime().time);
     EXPECT_EQ(0.25f, system->GetRuntime().delayRemaining);
+    // A started cycle keeps needRestart: a second Play starts yet another one.
+    for (int i = 0; i < 40; ++i)
+        StepParticleSystem(*system, kSystemFrame);
+    EXPECT_GT(system->GetRuntime().time, 0.0f);
+    system->Play();
+    EXPECT_EQ(0.0f, system->GetRuntime().time);
+    EXPECT_EQ(0.25f, system->GetRuntime().delayRemaining);
     // A sub-emitter ignores Play.
     system->GetRuntime().isSubEmitter = true;
     system->Pause();
