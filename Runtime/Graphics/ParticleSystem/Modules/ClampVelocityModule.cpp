@@ -28,6 +28,7 @@ float ClampVelocityModule::Damp(float value, float limit, float dampen)
 
 void ClampVelocityModule::Update(const ParticleSystemSettings& roState, const ParticleSystemRuntime& state, ParticleStore& ps, size_t from, size_t to, float dt) const
 {
+    const bool factors = m_SeparateAxis && AxisCurvesNeedRandomFactors(m_X, m_Y, m_Z);
     for (size_t i = from; i < to; ++i)
     {
         const float t = NormalizedAge(ps, i);
@@ -35,7 +36,7 @@ void ClampVelocityModule::Update(const ParticleSystemSettings& roState, const Pa
         const Vector3f v = ps.velocity[i] + a;
         if (m_SeparateAxis)
         {
-            const Vector3f f = AxisRandomFactors(ps.randomValue[i]);
+            const Vector3f f = factors ? AxisRandomFactors(ps.randomValue[i]) : Vector3f(0.0f, 0.0f, 0.0f);
             const Vector3f limit(m_X.Evaluate(t, f.x), m_Y.Evaluate(t, f.y), m_Z.Evaluate(t, f.z));
             ps.velocity[i] = Vector3f(Damp(v.x, limit.x, m_Dampen) - a.x, Damp(v.y, limit.y, m_Dampen) - a.y, Damp(v.z, limit.z, m_Dampen) - a.z);
         }

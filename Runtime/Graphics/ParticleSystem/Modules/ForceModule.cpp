@@ -10,17 +10,18 @@ void ForceModule::Update(const ParticleSystemSettings& roState, const ParticleSy
 {
     Matrix4x4f matrix;
     const bool convert = GetModuleToSimulationMatrix(roState.moveWithTransform, m_InWorldSpace, state.localToWorld, matrix);
+    const bool factors = AxisCurvesNeedRandomFactors(m_X, m_Y, m_Z);
     for (size_t i = from; i < to; ++i)
     {
         const float t = NormalizedAge(ps, i);
-        Vector3f r;
+        Vector3f r(0.0f, 0.0f, 0.0f);
         if (m_RandomizePerFrame)
         {
             r.x = Random01(m_Random);
             r.y = Random01(m_Random);
             r.z = Random01(m_Random);
         }
-        else
+        else if (factors)
             r = AxisRandomFactors(ps.randomValue[i]);
         Vector3f f(m_X.Evaluate(t, r.x), m_Y.Evaluate(t, r.y), m_Z.Evaluate(t, r.z));
         if (convert)

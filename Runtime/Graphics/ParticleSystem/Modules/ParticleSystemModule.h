@@ -39,6 +39,11 @@ inline float NormalizedAge(const ParticleStore& ps, size_t i)
 
 // (r, g1, g2): g1 and g2 are the first two unit draws of a generator seeded with r's bits.
 Vector3f AxisRandomFactors(float r);
+// Constants read no random factor: the factors are drawn only when some curve of the three needs them.
+inline bool AxisCurvesNeedRandomFactors(const MinMaxCurve& x, const MinMaxCurve& y, const MinMaxCurve& z)
+{
+    return x.minMaxState != kMMCScalar || y.minMaxState != kMMCScalar || z.minMaxState != kMMCScalar;
+}
 
 // Whether module vectors need turning into simulation space, and the matrix that does it.
 bool GetModuleToSimulationMatrix(bool moveWithTransform, bool inWorldSpace, const Matrix4x4f& emitterMatrix, Matrix4x4f& out);

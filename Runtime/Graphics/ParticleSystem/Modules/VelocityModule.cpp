@@ -10,10 +10,11 @@ void VelocityModule::Update(const ParticleSystemSettings& roState, const Particl
 {
     Matrix4x4f matrix;
     const bool convert = GetModuleToSimulationMatrix(roState.moveWithTransform, m_InWorldSpace, state.localToWorld, matrix);
+    const bool factors = AxisCurvesNeedRandomFactors(m_X, m_Y, m_Z);
     for (size_t i = from; i < to; ++i)
     {
         const float t = NormalizedAge(ps, i);
-        const Vector3f f = AxisRandomFactors(ps.randomValue[i]);
+        const Vector3f f = factors ? AxisRandomFactors(ps.randomValue[i]) : Vector3f(0.0f, 0.0f, 0.0f);
         Vector3f v(m_X.Evaluate(t, f.x), m_Y.Evaluate(t, f.y), m_Z.Evaluate(t, f.z));
         if (convert)
             v = matrix.MultiplyVector3(v);
