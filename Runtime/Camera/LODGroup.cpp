@@ -7,6 +7,7 @@
 #include "Runtime/Camera/LODGroupManager.h"
 #include "Runtime/Camera/VornaScene.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"

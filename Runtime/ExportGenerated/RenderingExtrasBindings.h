@@ -56,3 +56,11 @@ MonoArray* LightProbes_get_positions(MonoObject* self);
 MonoArray* LightProbes_get_coefficients(MonoObject* self);
 void LightProbes_set_coefficients(MonoObject* self, MonoArray* value);
 void LightProbes_INTERNAL_CALL_GetInterpolatedLightProbe(MonoObject* self, const Vector3f* position, MonoObject* renderer, MonoArray* coefficients);
+
+// OcclusionArea and OcclusionPortal (OcclusionBindings.cpp).
+void OcclusionArea_INTERNAL_get_center(MonoObject* self, Vector3f* value);
+void OcclusionArea_INTERNAL_set_center(MonoObject* self, const Vector3f* value);
+void OcclusionArea_INTERNAL_get_size(MonoObject* self, Vector3f* value);
+void OcclusionArea_INTERNAL_set_size(MonoObject* self, const Vector3f* value);
+MonoBoolean OcclusionPortal_get_open(MonoObject* self);
+void OcclusionPortal_set_open(MonoObject* self, MonoBoolean value);

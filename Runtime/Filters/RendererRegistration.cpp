@@ -4,6 +4,8 @@
 #include "Runtime/Camera/Culler.h"
 #include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/LODGroupManager.h"
+#include "Runtime/Camera/OcclusionArea.h"
+#include "Runtime/Camera/OcclusionPortal.h"
 #include "Runtime/Camera/VornaScene.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -92,6 +94,8 @@ void RegisterRendererClasses()
                                  &SkinnedMeshRenderer::RegisterClassRecord);
     SetClassRegistrationFunction(MeshFilter::GetClassIDStatic(), &RegisterClass_MeshFilter, &MeshFilter::RegisterClassRecord);
     SetClassRegistrationFunction(Renderer::GetClassIDStatic(), &RegisterClass_Renderer, &Renderer::RegisterClassRecord);
+    SetClassRegistrationFunction(OcclusionArea::GetClassIDStatic(), &RegisterClass_OcclusionArea, &OcclusionArea::RegisterClassRecord);
+    SetClassRegistrationFunction(OcclusionPortal::GetClassIDStatic(), &RegisterClass_OcclusionPortal, &OcclusionPortal::RegisterClassRecord);
     SetClassRegistrationFunction(LODGroup::GetClassIDStatic(), &RegisterClass_LODGroup, &LODGroup::RegisterClassRecord);
     SetClassRegistrationFunction(Vorna::Scene::GetClassIDStatic(), &Vorna::RegisterClass_Scene, &Vorna::Scene::RegisterClassRecord);
 }
@@ -102,6 +106,7 @@ void InstallRendererHooks()
     loop.notifySceneInvisible = &NotifySceneInvisible;
     loop.processChangedTransforms = &Renderer::ProcessChangedTransforms;
     loop.sceneEndFrame = &SceneEndFrame;
+    InstallOcclusionPortalHooks();
     loop.updateSkinnedMeshes = &SkinnedMeshRenderer::UpdateAllSkinnedMeshes;
 
     EngineSetupHooks& setup = GetEngineSetupHooks();

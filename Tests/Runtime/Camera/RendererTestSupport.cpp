@@ -2,6 +2,8 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/LODGroup.h"
+#include "Runtime/Camera/OcclusionArea.h"
+#include "Runtime/Camera/OcclusionPortal.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
@@ -63,7 +65,8 @@ void RegisterRendererTestClasses()
     Vorna::RegisterClass_Scene();
     RegisterClass_BuildSettings();
     RegisterClass_RenderProbe();
-    RegisterClass_TestPortal();
+    RegisterClass_OcclusionPortal();
+    RegisterClass_OcclusionArea();
     RegisterClass_LODGroup();
 }
 
@@ -75,7 +78,6 @@ T* Component(Vorna::GameObject* gameObject)
 } // namespace
 
 IMPLEMENT_CLASS_HAS_POSTINIT(RenderProbe)
-IMPLEMENT_CLASS(TestPortal)
 
 void RenderProbe::PostInitializeClass()
 {
@@ -204,10 +206,6 @@ void RendererTestBase::SetUp()
 {
     InitializeGameObjectTestEngine(&RegisterRendererTestClasses);
     InstallRendererHooks();
-    OcclusionPortalHooks portals;
-    portals.isOpen = [](Object* portal) { return static_cast<TestPortal*>(portal)->open; };
-    portals.setPortalIndex = [](Object* portal, int index) { static_cast<TestPortal*>(portal)->portalIndex = index; };
-    SetOcclusionPortalHooks(portals);
     RendererTest::Messages().clear();
     m_Scene = static_cast<Vorna::Scene*>(CreateDefaultManager(Vorna::Scene::GetClassIDStatic()));
     ASSERT_NE(nullptr, m_Scene);

@@ -36,19 +36,6 @@ public:
 
 int RegisterClass_RenderProbe();
 
-// Takes the occlusion portal's class ID: an open flag and the gate index the scene gave it.
-class TestPortal : public Vorna::Component
-{
-    REGISTER_DERIVED_CLASS(TestPortal, Vorna::Component, 41)
-
-public:
-    TestPortal(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
-    bool open = false;
-    int portalIndex = -1;
-};
-
-int RegisterClass_TestPortal();
-
 namespace RendererTest
 {
 // Messages the probes recorded, in order.

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Camera/Culler.h"
+#include "Runtime/Camera/OcclusionArea.h"
+#include "Runtime/Camera/OcclusionPortal.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Serialize/TransferFunctions/TypeTreeTransfer.h"
+#include "Runtime/Serialize/SerializedNames.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Camera/RendererTestSupport.h"
 #include "Tests/Runtime/Camera/TestOcclusionKit.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
@@ -231,15 +235,14 @@ protected:
             m_Objects3[i] = Rendered(names[i], Vector3f(float(i), 0, 10));
             Renderer::ProcessChangedTransforms();
         }
-        m_Portals[0] = static_cast<TestPortal*>(Object::CreateObjectByClassID(41, 0, kMemBaseObject, CreateAndRegister));
-        m_Portals[1] = static_cast<TestPortal*>(Object::CreateObjectByClassID(41, 0, kMemBaseObject, CreateAndRegister));
-        m_Portals[0]->open = true;
-    }
-    void TearDown() override
-    {
-        DestroySingleObject(m_Portals[0]);
-        DestroySingleObject(m_Portals[1]);
-        SceneTests::TearDown();
+        // Portals of active game objects: the first open, the second closed.
+        for (int i = 0; i < 2; ++i)
+        {
+            Vorna::GameObject* holder = Keep(NewGameObject(i == 0 ? "open door" : "closed door",
+                                                           {Transform::GetClassIDStatic(), OcclusionPortal::GetClassIDStatic()}));
+            m_Portals[i] = holder->QueryComponent<OcclusionPortal>();
+        }
+        m_Portals[1]->SetOpen(false);
     }
     MeshRenderer* R(int i) { return RendererOf(m_Objects3[i]); }
     // Objects: 0 -> c, 1 -> b behind gate 0, 2 -> a missing renderer, 3 -> a behind gate 1.
@@ -251,7 +254,7 @@ protected:
         Scene().GetPVSObjects().push_back(PPtr<Renderer>());
         Scene().GetPVSObjects().push_back(PPtr<Renderer>(R(1)));
         Scene().GetPVSPortals().clear();
-        for (TestPortal* portal : m_Portals)
+        for (OcclusionPortal* portal : m_Portals)
         {
             OcclusionPortalReference reference;
             reference.instanceID = portal->GetInstanceID();
@@ -271,7 +274,7 @@ protected:
 
     TestOcclusionKit m_Kit;
     Vorna::GameObject* m_Objects3[3] = {};
-    TestPortal* m_Portals[2] = {};
+    OcclusionPortal* m_Portals[2] = {};
 };
 
 TEST_F(SceneOcclusionTests, ObjectsTakeTheirIndicesAndMissingOnesGetPlaceholders)
@@ -288,8 +291,8 @@ TEST_F(SceneOcclusionTests, ObjectsTakeTheirIndicesAndMissingOnesGetPlaceholders
     EXPECT_EQ(0, R(2)->GetSceneHandle());
     EXPECT_EQ(1, R(1)->GetSceneHandle());
     EXPECT_EQ(3, R(0)->GetSceneHandle());
-    EXPECT_EQ(0, m_Portals[0]->portalIndex);
-    EXPECT_EQ(1, m_Portals[1]->portalIndex);
+    EXPECT_EQ(0, m_Portals[0]->GetPortalIndex());
+    EXPECT_EQ(1, m_Portals[1]->GetPortalIndex());
     ASSERT_NE(nullptr, Scene().GetGateStates());
     EXPECT_EQ(1u, Scene().GetGateStates()[0]);
 
@@ -414,5 +417,79 @@ TEST_F(SceneOcclusionTests, TheBakedDataIsWrittenFromTheKitsObject)
     // The data bytes follow their length, just after the manager's own fields.
     const std::vector<UInt8> written(bytes.begin(), bytes.end());
     EXPECT_NE(written.end(), std::search(written.begin(), written.end(), expected.begin(), expected.end()));
+}
+} // namespace
+
+namespace
+{
+TEST_F(SceneOcclusionTests, PortalsPassTheirEffectiveStateToTheirGates)
+{
+    Load();
+    ASSERT_NE(nullptr, Scene().GetGateStates());
+    EXPECT_EQ(1u, Scene().GetGateStates()[0]);
+    m_Portals[1]->SetOpen(true);
+    EXPECT_EQ(3u, Scene().GetGateStates()[0]);
+    m_Portals[1]->SetOpen(false);
+    EXPECT_EQ(1u, Scene().GetGateStates()[0]);
+
+    // A portal of an inactive game object is open for culling; its own flag stays.
+    Vorna::GameObject* door = m_Portals[1]->GetGameObject();
+    door->Deactivate();
+    EXPECT_EQ(3u, Scene().GetGateStates()[0]);
+    EXPECT_FALSE(m_Portals[1]->GetOpen());
+    m_Portals[1]->SetOpen(false);
+    EXPECT_EQ(3u, Scene().GetGateStates()[0]);
+    EXPECT_TRUE(m_Portals[1]->IsEffectivelyOpen());
+    door->Activate();
+    EXPECT_EQ(1u, Scene().GetGateStates()[0]);
+
+    LogRecorder log;
+    m_Portals[0]->SetPortalIndex(2);
+    m_Portals[0]->SetOpen(false);
+    EXPECT_EQ(1u, log.Count("Invalid portal index"));
+    EXPECT_FALSE(m_Portals[0]->GetOpen());
+}
+
+TEST_F(SceneOcclusionTests, APortalOutsideTheBakedDataOnlyStoresItsFlag)
+{
+    Load();
+    Vorna::GameObject* holder = Keep(NewGameObject("loose door", {Transform::GetClassIDStatic(), OcclusionPortal::GetClassIDStatic()}));
+    OcclusionPortal* loose = holder->QueryComponent<OcclusionPortal>();
+    EXPECT_EQ(-1, loose->GetPortalIndex());
+    EXPECT_TRUE(loose->GetOpen());
+    LogRecorder log;
+    loose->SetOpen(false);
+    holder->Deactivate();
+    EXPECT_FALSE(loose->GetOpen());
+    EXPECT_EQ(1u, Scene().GetGateStates()[0]);
+    EXPECT_TRUE(log.Entries().empty());
+
+    // Without any occlusion data (as in the player, whose kit has none) the portals keep -1.
+    Scene().SetOcclusionData(nullptr, 0);
+    m_Portals[0]->SetPortalIndex(-1);
+    m_Portals[0]->SetOpen(false);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(SceneOcclusionTests, OcclusionAreasKeepTheirSettings)
+{
+    Vorna::GameObject* holder = Keep(NewGameObject("area", {Transform::GetClassIDStatic(), OcclusionArea::GetClassIDStatic()}));
+    OcclusionArea* area = holder->QueryComponent<OcclusionArea>();
+    area->SetSize(Vector3f(2, 3, 4));
+    area->Reset();
+    EXPECT_EQ(Vector3f(1, 1, 1), area->GetSize());
+    EXPECT_EQ(Vector3f(0, 0, 0), area->GetCenter());
+    EXPECT_EQ(0, area->GetTargetResolution());
+    EXPECT_TRUE(area->GetIsViewVolume());
+    EXPECT_TRUE(area->GetIsTargetVolume());
+
+    TypeTree tree;
+    BuildTypeTree(*area, tree);
+    EXPECT_EQ(2, tree.m_Version);
+    EXPECT_EQ((std::set<std::string>{"m_Resolution"}), GetFieldRenames("OcclusionArea", "m_TargetResolution"));
+    std::vector<std::string> names;
+    for (const TypeTree& child : tree)
+        names.push_back(child.m_Name);
+    EXPECT_EQ((std::vector<std::string>{"m_GameObject", "m_Size", "m_Center", "m_IsViewVolume", "m_IsTargetVolume", "m_TargetResolution"}), names);
 }
 } // namespace

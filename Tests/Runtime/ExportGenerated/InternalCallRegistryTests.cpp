@@ -423,7 +423,7 @@ TEST(InternalCallReflectionTest, TheRenderingCallsAreDeclaredAndBuiltButTheNamed
     const std::set<std::string> families = { "Camera", "Light", "Renderer", "Mesh", "Material", "GraphicsGL", "QualityScreen", "Texture",
                                              "RenderTexture", "RenderingExtras", "WebCamTexture", "LineTrail" };
     // Whole classes whose engine side is made elsewhere.
-    const std::set<std::string> unbuiltClasses = { "VornaEngine.OcclusionArea", "VornaEngine.OcclusionPortal" };
+    const std::set<std::string> unbuiltClasses = {};
     const std::set<std::string> unbuiltCalls = {
     };
     std::set<std::string> unbound, expected = unbuiltCalls;

@@ -51,6 +51,8 @@ TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
     EXPECT_EQ("no error", BuildOneObjectError("LODGroup"));
     EXPECT_EQ("no error", BuildOneObjectError("LightProbes"));
     EXPECT_EQ("no error", BuildOneObjectError("LightProbeGroup"));
+    EXPECT_EQ("no error", BuildOneObjectError("OcclusionArea"));
+    EXPECT_EQ("no error", BuildOneObjectError("OcclusionPortal"));
     for (const char* name : { "GUILayer", "GUIText", "GUITexture", "Flare", "LensFlare", "FlareLayer", "Halo", "HaloLayer" })
         EXPECT_EQ("no error", BuildOneObjectError(name));
 }

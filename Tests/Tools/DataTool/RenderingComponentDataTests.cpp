@@ -8,6 +8,8 @@
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Camera/OcclusionArea.h"
+#include "Runtime/Camera/OcclusionPortal.h"
 #include "Runtime/Camera/Projector.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
@@ -171,5 +173,34 @@ TEST_F(RenderingComponentDataTests, ProbeSetsAndProbeGroupsRoundTrip)
     EXPECT_EQ(1, probes->GetTetrahedraSize());
     EXPECT_EQ(13.0f, probes->GetCoefficients()[1].sh[26]);
     DestroySingleObject(probes);
+    DestroyLoadedObjects(manager, path);
+}
+
+TEST_F(RenderingComponentDataTests, OcclusionAreasAndPortalsRoundTrip)
+{
+    Json source = Json::parse(R"({"objects": [
+        {"class": "GameObject", "name": "Door", "fields": {"m_Name": "Door", "m_IsActive": 0,
+          "m_Component": [{"first": 4, "second": "#2"}, {"first": 192, "second": "#3"}, {"first": 41, "second": "#4"}]}},
+        {"class": "Transform", "fields": {"m_GameObject": "Door"}},
+        {"class": "OcclusionArea", "fields": {"m_GameObject": "Door", "m_Size": {"x": 2, "y": 3, "z": 4},
+          "m_Center": {"x": -1, "y": 0, "z": 1}, "m_IsViewVolume": 0, "m_IsTargetVolume": 1, "m_TargetResolution": 7}},
+        {"class": "OcclusionPortal", "fields": {"m_GameObject": "Door", "m_Open": 0,
+          "m_Center": {"x": 5, "y": 6, "z": 7}, "m_Size": {"x": 1, "y": 2, "z": 1}}}]})");
+    std::vector<UInt8> first = BuildSources({source});
+    std::string path = Write("occlusion", first);
+    Json dumped = DataFileDumper::Dump(path);
+    EXPECT_EQ(7, dumped["objects"][2]["fields"]["m_TargetResolution"]);
+    EXPECT_EQ(first, BuildSources({Json::parse(dumped.dump())}));
+    PathNamePersistentManager manager;
+    OcclusionArea* area = PPtr<OcclusionArea>(manager.InstanceIDForPathAndPathID(path, 3)).Resolve();
+    OcclusionPortal* portal = PPtr<OcclusionPortal>(manager.InstanceIDForPathAndPathID(path, 4)).Resolve();
+    ASSERT_NE(nullptr, area);
+    ASSERT_NE(nullptr, portal);
+    EXPECT_EQ(Vector3f(2, 3, 4), area->GetSize());
+    EXPECT_EQ(7, area->GetTargetResolution());
+    EXPECT_FALSE(area->GetIsViewVolume());
+    EXPECT_FALSE(portal->GetOpen());
+    EXPECT_EQ(Vector3f(5, 6, 7), portal->GetCenter());
+    EXPECT_EQ(-1, portal->GetPortalIndex());
     DestroyLoadedObjects(manager, path);
 }

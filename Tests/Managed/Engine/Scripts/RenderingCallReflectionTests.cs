@@ -21,8 +21,6 @@ public class RenderingCallReflectionTests
     };
 
     static readonly string[] Unbuilt = {
-        "OcclusionArea::INTERNAL_get_center", "OcclusionArea::INTERNAL_get_size", "OcclusionArea::INTERNAL_set_center",
-        "OcclusionArea::INTERNAL_set_size", "OcclusionPortal::get_open", "OcclusionPortal::set_open",
     };
 
     static object DefaultOf(Type type)

@@ -96,6 +96,38 @@ public class RenderingExtrasTests
     }
 
     [Test]
+    public void OcclusionAreasAndPortalsKeepWhatScriptsSet()
+    {
+        GameObject holder = new GameObject("Occlusion");
+        OcclusionArea area = holder.AddComponent<OcclusionArea>();
+        Assert.AreEqual(new Vector3(1, 1, 1), area.size);
+        Assert.AreEqual(Vector3.zero, area.center);
+        area.center = new Vector3(1, 2, 3);
+        area.size = new Vector3(-4, 5, 6);
+        Assert.AreEqual(new Vector3(1, 2, 3), area.center);
+        Assert.AreEqual(new Vector3(-4, 5, 6), area.size);
+
+        OcclusionPortal portal = holder.AddComponent<OcclusionPortal>();
+        Assert.IsTrue(portal.open);
+        // Outside any baked data the flag is only stored.
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        {
+            portal.open = false;
+            Assert.IsFalse(portal.open);
+            holder.active = false;
+            Assert.IsFalse(portal.open);
+            portal.open = true;
+            Assert.AreEqual(0, errors.Messages.Count);
+        }
+        Assert.IsTrue(portal.open);
+        VornaEngine.Object.DestroyImmediate(holder);
+        Assert.Throws<NullReferenceException>(() => area.center = Vector3.zero);
+        Assert.Throws<NullReferenceException>(() => { Vector3 size = area.size; });
+        Assert.Throws<NullReferenceException>(() => portal.open = false);
+        Assert.Throws<NullReferenceException>(() => { bool open = portal.open; });
+    }
+
+    [Test]
     public void FrustumPlanesPassThroughTheCamerasViewportEdges()
     {
         Camera camera = MainCamera();
