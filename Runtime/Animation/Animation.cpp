@@ -592,7 +592,8 @@ void Animation::SyncLayerTime(int layer)
     float totalWeight = 0.0f, speed = 0.0f, time = 0.0f;
     for (AnimationState* state : m_States)
     {
-        if (!state->GetEnabled() || state->GetLayer() != layer)
+        // A state of zero length has no normalized time: it keeps its own.
+        if (!state->GetEnabled() || state->GetLayer() != layer || !(state->GetLength() > 0.0f))
             continue;
         const float weight = std::max(state->GetWeight(), 0.0f);
         const float length = state->GetLength();
@@ -604,7 +605,7 @@ void Animation::SyncLayerTime(int layer)
         return;
     for (AnimationState* state : m_States)
     {
-        if (!state->GetEnabled() || state->GetLayer() != layer)
+        if (!state->GetEnabled() || state->GetLayer() != layer || !(state->GetLength() > 0.0f))
             continue;
         const float length = state->GetLength();
         state->SetEffectiveSpeed(speed / totalWeight * length);

@@ -112,4 +112,47 @@ TEST_F(AnimationClipDataTests, AFileWithABrokenCompressedCurveLoadsTheCurveWitho
         DestroySingleObject(clip);
     }
 }
+
+// An Animation holding the clip: its fields in stream order, and the older name of m_AnimatePhysics.
+Json AnimationSource(const char* physicsFieldName)
+{
+    Json source = ClipSource("m_Compressed");
+    Json gameObject = Json::parse(R"({"class": "GameObject", "name": "Walker", "path": 2, "fields": {
+        "m_Component": [{"first": 4, "second": "#3"}, {"first": 111, "second": "#4"}], "m_Name": "Walker", "m_IsActive": 1}})");
+    Json transform = Json::parse(R"({"class": "Transform", "path": 3, "fields": {"m_GameObject": "Walker"}})");
+    Json animation = Json::parse(R"({"class": "Animation", "path": 4, "fields": {
+        "m_GameObject": "Walker", "m_Enabled": 1, "m_Animation": "Walk", "m_Animations": ["Walk", null], "m_WrapMode": 2,
+        "m_PlayAutomatically": 0, "m_CullingType": 3,
+        "m_UserAABB": {"m_Center": {"x": 1, "y": 2, "z": 3}, "m_Extent": {"x": 0.5, "y": 0.5, "z": 0.5}}}})");
+    animation["fields"][physicsFieldName] = 1;
+    source["objects"].push_back(gameObject);
+    source["objects"].push_back(transform);
+    source["objects"].push_back(animation);
+    return source;
+}
+
+TEST_F(AnimationClipDataTests, AnAnimationComponentBuildsDumpsAndRebuildsTheSameBytes)
+{
+    LogRecorder log;
+    const std::vector<UInt8> first = BuildSources({ AnimationSource("m_AnimatePhysics") });
+    const Json dumped = DataFileDumper::Dump(Write("animation.assets", first));
+    const Json* animation = nullptr;
+    for (const Json& object : dumped["objects"])
+        if (object["class"] == "Animation")
+            animation = &object;
+    ASSERT_NE(nullptr, animation);
+    std::vector<std::string> names;
+    for (auto field = (*animation)["fields"].begin(); field != (*animation)["fields"].end(); ++field)
+        names.push_back(field.key());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string> { "m_AnimatePhysics", "m_Animation", "m_Animations", "m_CullingType", "m_Enabled", "m_GameObject",
+                                          "m_PlayAutomatically", "m_UserAABB", "m_WrapMode" }),
+              names);
+    EXPECT_TRUE((*animation)["fields"]["m_AnimatePhysics"].get<bool>());
+    EXPECT_EQ(3, (*animation)["fields"]["m_CullingType"]);
+    EXPECT_EQ(2u, (*animation)["fields"]["m_Animations"].size());
+    EXPECT_EQ(first, BuildSources({ Json::parse(dumped.dump()) }));
+    EXPECT_EQ(first, BuildSources({ AnimationSource("m_PlayFixedFrameRate") }));
+    EXPECT_EQ(0u, log.Size());
+}
 } // namespace
