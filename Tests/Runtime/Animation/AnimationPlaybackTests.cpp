@@ -15,6 +15,8 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Animation/AnimationScriptSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
@@ -437,5 +439,24 @@ TEST_F(AnimationPlaybackTest, ASyncedLayerRunsAtTheWeightedNormalizedSpeed)
     EXPECT_EQ(1.0f, a->GetSpeed());
     EXPECT_NEAR(a->GetTime() / 1.0, b->GetTime() / 2.0, 1e-5);
     EXPECT_GT(a->GetTime(), 0.0);
+}
+
+TEST_F(AnimationPlaybackTest, TheComponentsTypeTreeHasItsFieldsInStreamOrder)
+{
+    Animation* animation = NewAnimated("Described", {});
+    TypeTree tree;
+    BuildTypeTree(*animation, tree);
+    EXPECT_EQ("Animation", tree.m_Type);
+    EXPECT_EQ(3, tree.m_Version);
+    std::vector<std::string> names;
+    for (const TypeTree& child : tree)
+        names.push_back(child.m_Name);
+    EXPECT_EQ((std::vector<std::string> { "m_GameObject", "m_Enabled", "m_Animation", "m_Animations", "m_WrapMode", "m_PlayAutomatically",
+                                          "m_AnimatePhysics", "m_CullingType", "m_UserAABB" }),
+              names);
+    for (const char* field : { "m_Animation", "m_Animations", "m_PlayAutomatically" })
+        EXPECT_EQ(2048u, tree.FindDescendant(field)->m_MetaFlag & 2048u) << field;
+    EXPECT_EQ("PPtr<AnimationClip>", tree.FindDescendant("m_Animation")->m_Type);
+    EXPECT_EQ("AABB", tree.FindDescendant("m_UserAABB")->m_Type);
 }
 } // namespace
