@@ -48,6 +48,7 @@
 #include "Runtime/Filters/Misc/TextMesh.h"
 #include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Filters/Misc/MiscRendererClasses.h"
+#include "Runtime/Graphics/ProceduralClasses.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GUI/GUISetup.h"
@@ -352,6 +353,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterParticleSystemClasses();
     InstallParticleSystemHooks();
     RegisterMiscRendererClasses();
+    RegisterProceduralClasses();
     InstallVornaWebStreamHooks();
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     GetPlayerLoopHooks().updateVideoTextures = &BaseVideoTexture::UpdateAll;

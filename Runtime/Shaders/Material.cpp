@@ -556,6 +556,18 @@ Material* Material::CreateMaterialFromSource(const std::string& shaderText, int 
     return CreateMaterial(*shader, hideFlags);
 }
 
+namespace
+{
+int s_DerivedCopyClassID = 0;
+Material::DerivedMaterialCopy s_DerivedCopy = nullptr;
+} // namespace
+
+void Material::SetDerivedMaterialCopy(int classID, DerivedMaterialCopy copy)
+{
+    s_DerivedCopyClassID = classID;
+    s_DerivedCopy = copy;
+}
+
 Material* Material::InstantiateForRenderer(Material* material, Object* renderer, bool quiet)
 {
     const SInt32 ownerID = renderer != nullptr ? renderer->GetInstanceID() : 0;
@@ -573,8 +585,14 @@ Material* Material::InstantiateForRenderer(Material* material, Object* renderer,
         LogMessage("Instantiating material due to calling renderer.material during edit mode. This will leak materials into the "
                    "scene. You most likely want to use renderer.sharedMaterial instead.",
                    0, __FILE__, __LINE__, 1, ownerID);
-    Material* copy = static_cast<Material*>(Object::CreateObjectByClassID(Material::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
-    copy->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+    Material* copy = nullptr;
+    if (s_DerivedCopy != nullptr && material->GetClassID() == s_DerivedCopyClassID)
+        copy = s_DerivedCopy(*material);
+    if (copy == nullptr)
+    {
+        copy = static_cast<Material*>(Object::CreateObjectByClassID(Material::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+        copy->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+    }
     copy->SetName((std::string(material->GetName()) + " (Instance)").c_str());
     copy->m_OwnerInstanceID = ownerID;
     copy->m_Shader = material->m_Shader;

@@ -120,6 +120,9 @@ public:
     static Material* CreateMaterialFromSource(const std::string& shaderText, int hideFlags);
     // The renderer's private copy (null renderer: owner 0); the material itself when it already is.
     static Material* InstantiateForRenderer(Material* material, Object* renderer, bool quiet);
+    // A derived material class makes the new copy with its own part; the material part follows.
+    typedef Material* (*DerivedMaterialCopy)(const Material& source);
+    static void SetDerivedMaterialCopy(int classID, DerivedMaterialCopy copy);
 
 private:
     void BuildProperties();

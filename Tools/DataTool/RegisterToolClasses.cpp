@@ -12,6 +12,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
 #include "Runtime/Filters/Misc/MiscRendererClasses.h"
+#include "Runtime/Graphics/ProceduralClasses.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
@@ -58,6 +59,7 @@ void RegisterToolClasses()
     RegisterRenderLayerClasses();
     RegisterParticleSystemClasses();
     RegisterMiscRendererClasses();
+    RegisterProceduralClasses();
     RegisterAllClasses();
     if (!IsGfxDevice())
         SetGfxDevice(new ToolGfxDevice());
