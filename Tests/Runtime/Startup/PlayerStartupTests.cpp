@@ -379,6 +379,32 @@ TEST_F(PlayerStartupTests, AnAdditiveLevelMergesItsLightmapsAndKeepsTheScene)
     }
 }
 
+// Three lightmaps loaded onto 252: two are appended, the list grows by three, and the renderer
+// shifted past the last usable index is drawn unlit.
+TEST_F(PlayerStartupTests, AnAdditiveLevelPastTheLightmapLimitAppendsWhatFits)
+{
+    StartWithFirstLevel(DataFolder("Good"));
+    LightmapSettings* current = CastByClassID<LightmapSettings>(GetManager(ManagerTable::kLightmapSettings));
+    ASSERT_NE(nullptr, current);
+    current->SetLightmaps(std::vector<LightmapData>(252));
+    LogRecorder log;
+    Application_CUSTOM_LoadLevelAsync(NULL, 2, true, true);
+    RunFrame();
+    EXPECT_EQ(1u, log.Count("Can't append 3 lightmaps, since that would exceed the 254 lightmaps limit. Appending only 2 lightmaps. "
+                            "Objects that use lightmaps past that limit won't get proper lightmaps."));
+    ASSERT_EQ(255u, current->GetLightmaps().size());
+    EXPECT_EQ(FindGameObject("Lit0")->GetInstanceID(), current->GetLightmaps()[252].m_Lightmap.GetInstanceID());
+    EXPECT_EQ(FindGameObject("Lit1")->GetInstanceID(), current->GetLightmaps()[253].m_Lightmap.GetInstanceID());
+    EXPECT_EQ(0, current->GetLightmaps()[254].m_Lightmap.GetInstanceID());
+    const char* const names[] = { "Lit0", "Lit1", "Lit2", "Unlit254", "Unlit255" };
+    const int expected[] = { 252, 253, 254, 254, 255 };
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(expected[i], FindGameObject(names[i])->QueryComponent<Renderer>()->GetLightmapIndexInt()) << names[i];
+    EXPECT_FALSE(FindGameObject("Lit2")->QueryComponent<Renderer>()->IsLightmapped());
+    EXPECT_EQ(1, Object::FindAllDerivedObjects(LightmapSettings::GetClassIDStatic(), NULL, false));
+    StopEngine();
+}
+
 TEST_F(PlayerStartupTests, AnAsynchronousLoadRunsOverFramesWhileTheLevelIsLoading)
 {
     StartWithFirstLevel(DataFolder("Good"));

@@ -204,3 +204,75 @@ TEST_F(RenderingComponentDataTests, OcclusionAreasAndPortalsRoundTrip)
     EXPECT_EQ(-1, portal->GetPortalIndex());
     DestroyLoadedObjects(manager, path);
 }
+
+// Damaged probe sets load as something or nothing; whatever loads interpolates anywhere without
+// leaving its arrays.
+TEST_F(RenderingComponentDataTests, DamagedProbeSetsNeverCrashTheWalk)
+{
+    Json coefficients = Json::object();
+    for (int i = 0; i < 27; i++)
+        coefficients["sh[" + std::to_string(i) + "]"] = i;
+    Json cells = Json::array();
+    for (int c = 0; c < 3; c++)
+    {
+        Json cell = Json::object();
+        for (int i = 0; i < 4; i++)
+        {
+            cell["indices[" + std::to_string(i) + "]"] = c == 2 && i == 3 ? -1 - (c % 2) : (c + i) % 4;
+            cell["neighbors[" + std::to_string(i) + "]"] = (c + i) % 3;
+        }
+        Json matrix = Json::object();
+        for (int row = 0; row < 3; row++)
+            for (int column = 0; column < 4; column++)
+                matrix["e" + std::to_string(row) + std::to_string(column)] = 0.25 * (row + 1) - 0.1 * column;
+        cell["matrix"] = matrix;
+        cells.push_back(cell);
+    }
+    Json positions = Json::array();
+    for (int i = 0; i < 4; i++)
+        positions.push_back(Json{{"x", i}, {"y", i % 2}, {"z", -i}});
+    Json source = Json::parse(R"({"objects": [{"class": "LightProbes", "name": "Probes", "fields": {"m_Name": "Probes"}}]})");
+    Json& fields = source["objects"][0]["fields"];
+    fields["bakedPositions"] = positions;
+    fields["bakedCoefficients"] = Json::array({coefficients, coefficients, coefficients, coefficients});
+    fields["tetrahedra"] = cells;
+    fields["hullRays"] = positions;
+    const std::vector<UInt8> good = BuildSources({source});
+    const UInt32 dataOffset = ((UInt32)good[12] << 24) | ((UInt32)good[13] << 16) | ((UInt32)good[14] << 8) | good[15];
+    std::mt19937 random(197);
+    int walked = 0;
+    for (int iteration = 0; iteration < 400; ++iteration)
+    {
+        std::vector<UInt8> bytes = good;
+        if (iteration % 4 == 0)
+            bytes.resize(dataOffset + random() % (bytes.size() - dataOffset));
+        else
+        {
+            for (int flips = 1 + random() % 4; flips > 0; flips--)
+            {
+                const size_t at = dataOffset + random() % (bytes.size() - dataOffset);
+                bytes[at] = random() % 2 ? (UInt8)random() : (UInt8)(bytes[at] ^ 0x80);
+            }
+        }
+        const std::string path = Write("probes" + std::to_string(iteration), bytes);
+        LogRecorder log;
+        PathNamePersistentManager manager;
+        LightProbes* probes = PPtr<LightProbes>(manager.InstanceIDForPathAndPathID(path, 1)).Resolve();
+        if (probes == nullptr)
+            continue;
+        if (probes->GetTetrahedraSize() > 0)
+            ++walked;
+        for (int point = 0; point < 8; ++point)
+        {
+            float out[27];
+            float weights[4];
+            int remembered = int(random() % 5) - 1;
+            int start = -1;
+            probes->GetInterpolatedLightProbe(Vector3f(float(random() % 7) - 3, float(random() % 7) - 3, float(random() % 7) - 3), &remembered,
+                                              start, out, weights);
+            EXPECT_TRUE(probes->GetTetrahedraSize() == 0 || (start >= 0 && start < probes->GetTetrahedraSize())) << iteration;
+        }
+        DestroySingleObject(probes);
+    }
+    EXPECT_GT(walked, 0);
+}
