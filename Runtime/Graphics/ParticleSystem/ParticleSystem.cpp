@@ -190,6 +190,8 @@ void ParticleSystem::ContextualReset()
     if (Renderer* asRenderer = dynamic_cast<Renderer*>(renderer))
     {
         Object* builtin = GetBuiltinResource(Vorna::Material::GetClassIDStatic(), "Default-Particle.mat");
+        if (asRenderer->GetMaterialCount() < 1)
+            asRenderer->SetMaterialCount(1);
         asRenderer->SetMaterial(PPtr<Vorna::Material>(dynamic_cast<Vorna::Material*>(builtin)), 0);
     }
 }

@@ -214,8 +214,22 @@ TEST_F(ParticleSystemTest, SetParticlesDropsNegativeLifetimesBySwapAndKeepsZero)
     EXPECT_EQ(3.0f, ps.position[0].x);
     EXPECT_EQ(1.0f, ps.position[1].x);
     EXPECT_EQ(2.0f, ps.position[2].x);
-    // A lifetime of exactly 0 survives a step only when no time passes; below 0 it dies.
     EXPECT_EQ(0.0f, ps.lifetime[1]);
+}
+
+TEST_F(ParticleSystemTest, ALifetimeReachingExactlyZeroSurvivesTheStepAndDiesBelowIt)
+{
+    ParticleSystem* system = NewParticleSystem(m_Objects, &QuietLooping);
+    system->Play();
+    const ParticleRecord records[2] = { Record(Vector3f(0, 0, 0), kSystemFrame), Record(Vector3f(1, 0, 0), 2.0f * kSystemFrame) };
+    system->SetParticles(records, 2);
+    StepParticleSystem(*system, kSystemFrame);
+    ASSERT_EQ(2, system->GetParticleCount());
+    EXPECT_EQ(0.0f, system->GetParticleStore().lifetime[0]);
+    StepParticleSystem(*system, kSystemFrame);
+    ASSERT_EQ(1, system->GetParticleCount());
+    EXPECT_EQ(1.0f, system->GetParticleStore().position[0].x);
+    EXPECT_EQ(0.0f, system->GetParticleStore().lifetime[0]);
 }
 
 TEST_F(ParticleSystemTest, GetParticlesCreatesTheOptionalArraysWithTheirDefaults)
