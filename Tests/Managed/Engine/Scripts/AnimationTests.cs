@@ -281,4 +281,43 @@ public class AnimationTests
             VornaEngine.Object.DestroyImmediate(go);
         }
     }
+
+    [Test]
+    public IEnumerator ABoxCulledAnimationAdvancesOnlyWhileACameraSeesItsBox()
+    {
+        GameObject cameraObject = new GameObject("Culling Camera", typeof(Camera));
+        cameraObject.transform.position = new Vector3(0, 0, -10);
+        GameObject go = new GameObject("Boxed", typeof(Animation));
+        try
+        {
+            AnimationClip clip = new AnimationClip();
+            clip.SetCurve("Nowhere", typeof(Transform), "localPosition.x", AnimationCurve.Linear(0, 0, 100, 100));
+            clip.wrapMode = WrapMode.Loop;
+            go.animation.AddClip(clip, "Long");
+            go.animation.localBounds = new Bounds(Vector3.zero, Vector3.one);
+            go.animation.Play("Long");
+            AnimationState state = go.animation["Long"];
+            for (int i = 0; i < 3; i++)
+                yield return null;
+            Assert.IsTrue(state.time > 0, "seen: " + state.time);
+
+            go.transform.position = new Vector3(0, 0, -1000);
+            for (int i = 0; i < 3; i++)
+                yield return null;
+            float hidden = state.time;
+            for (int i = 0; i < 3; i++)
+                yield return null;
+            Assert.AreEqual(hidden, state.time);
+
+            go.transform.position = Vector3.zero;
+            for (int i = 0; i < 3; i++)
+                yield return null;
+            Assert.IsTrue(state.time > hidden, "seen again: " + state.time + " after " + hidden);
+        }
+        finally
+        {
+            VornaEngine.Object.DestroyImmediate(go);
+            VornaEngine.Object.DestroyImmediate(cameraObject);
+        }
+    }
 }
