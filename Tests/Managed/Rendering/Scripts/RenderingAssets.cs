@@ -7,6 +7,8 @@ public class RenderingAssets : MonoBehaviour
     public Material onePass;
     public Texture2D unreadable;
     public Texture2D readable;
+    // Draws the procedural texture baked into the data: 2 x 2, red and green below, blue and white above.
+    public Material baked;
     public Flare flare;
 
     public static RenderingAssets Find()
