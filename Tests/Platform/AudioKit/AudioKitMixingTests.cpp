@@ -588,4 +588,82 @@ TEST(AudioKitMixing, TheNoSoundOutputMixesOnItsOwnThread)
     EXPECT_EQ(kOK, system->release());
 }
 
+TEST(AudioKitMixing, RecordingFillsAUserSoundAndWrapsWhenLooping)
+{
+    AudioKitTestControl::Reset();
+    AudioKitTestControl::SetRecordDrivers({ "Test microphone" });
+    System* system = MakeManualSystem();
+    int drivers = 0;
+    ASSERT_EQ(kOK, system->getRecordNumDrivers(&drivers));
+    EXPECT_EQ(1, drivers);
+    char name[255];
+    ASSERT_EQ(kOK, system->getRecordDriverInfo(0, name, sizeof(name)));
+    EXPECT_STREQ("Test microphone", name);
+    CreateSoundExInfo info;
+    memset(&info, 0, sizeof(info));
+    info.cbsize = sizeof(info);
+    info.numchannels = 1;
+    info.defaultfrequency = 8000;
+    info.format = kFormatPCM16;
+    info.length = 8 * 2;
+    Sound target;
+    ASSERT_EQ(kOK, system->createSound(nullptr, kModeOpenUser | kModeLoopNormal, &info, &target));
+    ASSERT_EQ(kOK, system->recordStart(0, target, true));
+    bool recording = false;
+    system->isRecording(0, &recording);
+    EXPECT_TRUE(recording);
+    const float input[10] = { 0.5f, -0.5f, 0.25f, 0, 0, 0, 0, 0, 1.0f, -1.0f };
+    AudioKitTestControl::FeedRecordInput(system, 0, input, 10);
+    unsigned int position = 0;
+    system->getRecordPosition(0, &position);
+    EXPECT_EQ(2u, position);
+    void* p1 = nullptr;
+    void* p2 = nullptr;
+    unsigned int l1 = 0, l2 = 0;
+    ASSERT_EQ(kOK, target.lock(0, 16, &p1, &p2, &l1, &l2));
+    const int16_t* samples = static_cast<const int16_t*>(p1);
+    EXPECT_EQ(32767, samples[0]);
+    EXPECT_EQ(-32767, samples[1]);
+    EXPECT_EQ(8191, samples[2]);
+    target.unlock(p1, p2, l1, l2);
+    ASSERT_EQ(kOK, system->recordStop(0));
+    system->isRecording(0, &recording);
+    EXPECT_FALSE(recording);
+    EXPECT_EQ(kErrInvalidParam, system->recordStart(3, target, false));
+    system->release();
+    AudioKitTestControl::Reset();
+}
+
+TEST(AudioKitMixing, SoundsAreMadeOnAnotherThreadWhileTheMainThreadUpdates)
+{
+    System* system = nullptr;
+    ASSERT_EQ(kOK, System_Create(&system));
+    system->setOutput(kOutputNoSound);
+    ASSERT_EQ(kOK, system->init(32, 0, nullptr));
+    const std::string wav = AudioTestFolder() + "/loading.wav";
+    ASSERT_TRUE(RunTool("sox -n -r 22050 -c 1 -b 16 " + wav + " synth 0.05 sine 300"));
+    std::vector<uint8_t> bytes = ReadWholeFile(wav);
+    std::atomic<int> made { 0 };
+    std::thread loader([&]() {
+        for (int i = 0; i < 30; i++)
+        {
+            Sound sound = MakeMemorySound(system, bytes, kModeCreateSample);
+            if (!sound.IsNull())
+                made++;
+            Channel channel;
+            system->playSound(kChannelFree, sound, false, &channel);
+            if (i % 2 == 0)
+                sound.release();
+        }
+    });
+    for (int i = 0; i < 30; i++)
+    {
+        system->update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    loader.join();
+    EXPECT_EQ(30, made.load());
+    system->release();
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioScriptBuffers.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
+#include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
@@ -259,4 +260,14 @@ TEST_F(AudioManagerTest, SoundCreationModesAndTheMpegRetry)
     EXPECT_EQ(AudioKit::kErrFileNotFound, manager->GetLastErrorCode());
     EXPECT_EQ(AudioKit::ResultString(AudioKit::kErrFileNotFound), manager->GetLastErrorText());
 }
+TEST_F(AudioManagerTest, WithoutRigidBodiesVelocitiesFollowTheFrame)
+{
+    AudioManager* manager = NewLoadedAudioManager();
+    Vorna::GameObject* root = NewGameObject("Root", { 4 });
+    Vorna::GameObject* child = NewChild(root, "Child", { 4 });
+    EXPECT_EQ(2, manager->ResolveVelocityUpdateMode(*root));
+    EXPECT_EQ(2, manager->ResolveVelocityUpdateMode(*child));
+    DestroyGameObjectHierarchy(root);
+}
+
 } // namespace
