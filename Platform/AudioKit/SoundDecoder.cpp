@@ -99,6 +99,9 @@ private:
     int64_t m_Size = 0;
 };
 
+// The user's file system may refuse every seek (a download read while it arrives): the first bytes
+// are kept so that type detection and header parsing can go back over them, and a forward seek
+// that is refused reads up to its target instead.
 class UserFileByteSource : public ByteSource
 {
 public:
@@ -123,6 +126,38 @@ public:
     int64_t Size() override { return m_Size; }
     int64_t Read(void* out, int64_t count) override
     {
+        uint8_t* target = static_cast<uint8_t*>(out);
+        int64_t done = 0;
+        if (count > 0 && m_Position < int64_t(m_Head.size()))
+        {
+            int64_t take = std::min<int64_t>(count, int64_t(m_Head.size()) - m_Position);
+            memcpy(target, m_Head.data() + m_Position, size_t(take));
+            done += take;
+            m_Position += take;
+        }
+        if (done < count && MoveSourceTo(m_Position))
+        {
+            int64_t got = ReadSource(target + done, count - done);
+            done += got;
+            m_Position += got;
+        }
+        return done;
+    }
+    bool Seek(int64_t position) override
+    {
+        if (position < 0 || position > m_Size)
+            return false;
+        if (position > int64_t(m_Head.size()) && !MoveSourceTo(position))
+            return false;
+        m_Position = position;
+        return true;
+    }
+
+private:
+    static const size_t kHeadBytes = 65536;
+
+    int64_t ReadSource(uint8_t* out, int64_t count)
+    {
         if (!m_Read || count <= 0)
             return 0;
         unsigned int got = 0;
@@ -130,20 +165,29 @@ public:
         if (result != kOK && result != kErrFileEOF)
             return 0;
         got = std::min<unsigned>(got, unsigned(count));
-        m_Position += got;
+        if (m_SourcePosition == int64_t(m_Head.size()) && m_Head.size() < kHeadBytes)
+            m_Head.insert(m_Head.end(), out, out + std::min<size_t>(got, kHeadBytes - m_Head.size()));
+        m_SourcePosition += got;
         return got;
     }
-    bool Seek(int64_t position) override
+    bool MoveSourceTo(int64_t position)
     {
-        if (position == m_Position)
+        if (position == m_SourcePosition)
             return true;
-        if (!m_Seek || position < 0 || position > 0xffffffffLL || m_Seek(m_Handle, unsigned(position), m_UserData) != kOK)
-            return false;
-        m_Position = position;
-        return true;
+        if (m_Seek && position <= 0xffffffffLL && m_Seek(m_Handle, unsigned(position), m_UserData) == kOK)
+        {
+            m_SourcePosition = position;
+            return true;
+        }
+        uint8_t skipped[4096];
+        while (m_SourcePosition < position)
+        {
+            if (ReadSource(skipped, std::min<int64_t>(sizeof(skipped), position - m_SourcePosition)) == 0)
+                return false;
+        }
+        return m_SourcePosition == position;
     }
 
-private:
     FileCloseCallback m_Close = nullptr;
     FileReadCallback m_Read = nullptr;
     FileSeekCallback m_Seek = nullptr;
@@ -151,6 +195,8 @@ private:
     void* m_UserData = nullptr;
     bool m_Opened = false;
     int64_t m_Size = 0;
+    int64_t m_SourcePosition = 0;
+    std::vector<uint8_t> m_Head;
 };
 
 Result OpenByteSource(const SoundSource& source, std::unique_ptr<ByteSource>& out)

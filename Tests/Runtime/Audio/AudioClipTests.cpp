@@ -441,4 +441,31 @@ TEST_F(AudioClipTest, ShutdownReleasesAndRestartReloads)
     EXPECT_FALSE(clip->m_Sound.IsNull());
     EXPECT_EQ(100u, clip->GetSampleCount());
 }
+TEST_F(AudioClipTest, StreamingWebClipIsReadyWithItsFirstBytes)
+{
+    // (The Ogg reader looks for the stream's last page: a streamed Ogg download opens once complete.)
+    for (const char* kind : { "wav", "mp3" })
+    {
+        SCOPED_TRACE(kind);
+        const std::string wav = Wav((std::string("webstream-") + kind + ".wav").c_str(), "-r 22050 -c 1 -b 16 synth 0.5 sine 300");
+        std::string file = wav;
+        if (std::string(kind) == "mp3")
+        {
+            file = wav + ".mp3";
+            ASSERT_TRUE(RunAudioTool("lame --quiet " + wav + " " + file));
+        }
+        std::vector<unsigned char> bytes = ReadAudioFile(file);
+        FakeDownload* download = new FakeDownload(std::string("http://host/clip.") + kind);
+        download->m_Bytes.assign(bytes.begin(), bytes.begin() + bytes.size() / 2);
+        download->m_Progress = 0.5f;
+        AudioClip* clip = NewClip();
+        ASSERT_TRUE(clip->InitFromWWW(download, true, 0));
+        EXPECT_TRUE(clip->ReadyToPlay()) << m_Manager->GetLastErrorText();
+        EXPECT_FALSE(clip->CreateChannel().IsNull());
+        m_Clips.pop_back();
+        DestroySingleObject(clip);
+        delete download;
+    }
+}
+
 } // namespace
