@@ -8,6 +8,7 @@
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Camera/OcclusionArea.h"
 #include "Runtime/Camera/OcclusionPortal.h"
 #include "Runtime/Camera/Projector.h"
@@ -153,7 +154,8 @@ TEST_F(RenderingComponentDataTests, ProbeSetsAndProbeGroupsRoundTrip)
         {"class": "GameObject", "name": "Group", "fields": {"m_Name": "Group", "m_IsActive": 0,
           "m_Component": [{"first": 4, "second": "#3"}, {"first": 220, "second": "#4"}]}},
         {"class": "Transform", "fields": {"m_GameObject": "Group"}},
-        {"class": "LightProbeGroup", "fields": {"m_GameObject": "Group"}}]})");
+        {"class": "LightProbeGroup", "fields": {"m_GameObject": "Group"}},
+        {"class": "LightmapSettings", "fields": {"m_LightProbes": "Probes", "m_LightmapsMode": 7}}]})");
     Json& fields = source["objects"][0]["fields"];
     fields["bakedPositions"] = Json::array({position, position, position});
     fields["bakedCoefficients"] = Json::array({coefficients, coefficients, coefficients});
@@ -172,6 +174,11 @@ TEST_F(RenderingComponentDataTests, ProbeSetsAndProbeGroupsRoundTrip)
     EXPECT_EQ(3, probes->GetPositionCount());
     EXPECT_EQ(1, probes->GetTetrahedraSize());
     EXPECT_EQ(13.0f, probes->GetCoefficients()[1].sh[26]);
+    LightmapSettings* settings = PPtr<LightmapSettings>(manager.InstanceIDForPathAndPathID(path, 5)).Resolve();
+    ASSERT_NE(nullptr, settings);
+    EXPECT_EQ(7, settings->GetLightmapsMode());
+    EXPECT_EQ(probes, settings->GetLightProbesObject());
+    DestroySingleObject(settings);
     DestroySingleObject(probes);
     DestroyLoadedObjects(manager, path);
 }

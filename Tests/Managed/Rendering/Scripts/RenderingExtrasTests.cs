@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Reflection;
 using VornaEngine;
 using VornaTest;
@@ -125,6 +126,44 @@ public class RenderingExtrasTests
         Assert.Throws<NullReferenceException>(() => { Vector3 size = area.size; });
         Assert.Throws<NullReferenceException>(() => portal.open = false);
         Assert.Throws<NullReferenceException>(() => { bool open = portal.open; });
+    }
+
+    // The level's group of size 1 at the origin: level 0 (height 0.5) holds "Fine Level", level 1
+    // (height 0.1) "Coarse Level", both on layer 9, seen here by one camera of field of view 60.
+    [Test]
+    public IEnumerator LevelsOfDetailFollowTheViewersDistance()
+    {
+        Camera main = MainCamera();
+        int mainMask = main.cullingMask;
+        main.cullingMask = mainMask & ~(1 << 9);
+        GameObject viewer = new GameObject("Level Viewer");
+        Camera camera = viewer.AddComponent<Camera>();
+        camera.cullingMask = 1 << 9;
+        camera.fieldOfView = 60;
+        Renderer fine = GameObject.Find("Fine Level").renderer;
+        Renderer coarse = GameObject.Find("Coarse Level").renderer;
+        float[] distances = { 1.5f, 5, 12, 1.5f };
+        int[] maximumLevels = { 0, 0, 0, 1 };
+        bool[] fineSeen = { true, false, false, false };
+        bool[] coarseSeen = { false, true, false, true };
+        try
+        {
+            for (int i = 0; i < distances.Length; i++)
+            {
+                QualitySettings.maximumLODLevel = maximumLevels[i];
+                viewer.transform.position = new Vector3(0, 0, -distances[i]);
+                yield return null;
+                yield return null;
+                Assert.AreEqual(fineSeen[i], fine.isVisible, "fine level at " + distances[i] + " m, maximum level " + maximumLevels[i]);
+                Assert.AreEqual(coarseSeen[i], coarse.isVisible, "coarse level at " + distances[i] + " m, maximum level " + maximumLevels[i]);
+            }
+        }
+        finally
+        {
+            QualitySettings.maximumLODLevel = 0;
+            main.cullingMask = mainMask;
+            VornaEngine.Object.Destroy(viewer);
+        }
     }
 
     [Test]
