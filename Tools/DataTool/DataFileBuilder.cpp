@@ -24,6 +24,7 @@
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tools/DataTool/DataToolScripts.h"
 #include "Tools/DataTool/MeshDescription.h"
+#include "Tools/DataTool/NavMeshDescription.h"
 #include "Tools/DataTool/FontImport.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Tools/DataTool/AudioImport.h"
@@ -621,6 +622,8 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
             FontImport::ExpandFont(pending.fields, DeleteLastPathNameComponent(sourceName), where);
         if (pending.className == "AudioClip")
             AudioImport::ExpandAudioData(pending.fields, DeleteLastPathNameComponent(sourceName), where);
+        if (pending.className == "NavMesh")
+            NavMeshDescription::ExpandGrid(pending.fields, where);
         pending.where = where;
         m_Objects.push_back(pending);
     }
