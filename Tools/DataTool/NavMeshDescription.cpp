@@ -1,5 +1,7 @@
 #include "Tools/DataTool/NavMeshDescription.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Tools/DataTool/DataFileBuilder.h"
 #include "Tools/NavMeshWriter/NavMeshGridWriter.h"
 
