@@ -18,7 +18,9 @@ Json LineSource(const char* worldSpaceName)
         "m_MinVertexDistance": 0.05, "m_Autodestruct": true})");
     Json source;
     source["objects"] = Json::array({ Json{ { "name", "Line" }, { "class", "LineRenderer" }, { "path", 1 }, { "fields", line } },
-                                      Json{ { "name", "Trail" }, { "class", "TrailRenderer" }, { "path", 2 }, { "fields", trail } } });
+                                      Json{ { "name", "Trail" }, { "class", "TrailRenderer" }, { "path", 2 }, { "fields", trail } },
+                                      Json{ { "name", "Cloth" }, { "class", "ClothRenderer" }, { "path", 3 },
+                                            { "fields", Json{ { "m_Enabled", 1 }, { "m_PauseWhenNotVisible", false } } } } });
     return source;
 }
 
@@ -27,7 +29,7 @@ class LineTrailDataTests : public DataToolFolderTest
 };
 } // namespace
 
-TEST_F(LineTrailDataTests, BuildDumpBuildKeepsTheLineAndTheTrail)
+TEST_F(LineTrailDataTests, BuildDumpBuildKeepsTheLineTheTrailAndTheCloth)
 {
     LogRecorder log;
     const std::vector<UInt8> first = BuildSources({ LineSource("m_UseWorldSpace") });
@@ -40,6 +42,7 @@ TEST_F(LineTrailDataTests, BuildDumpBuildKeepsTheLineAndTheTrail)
     EXPECT_EQ(5, trail["m_Colors"]["m_Color[4]"]["rgba"]);
     EXPECT_EQ(0.75, trail["m_Time"]);
     EXPECT_TRUE(trail["m_Autodestruct"].get<bool>());
+    EXPECT_FALSE(dumped["objects"][2]["fields"]["m_PauseWhenNotVisible"].get<bool>());
     EXPECT_EQ(first, BuildSources({ Json::parse(dumped.dump()) }));
     EXPECT_EQ(0u, log.Size());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/MeshCombiner.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/GfxDevice/BatchRendering.h"
 #include "Runtime/Graphics/Transform.h"
@@ -190,6 +191,32 @@ TEST_F(MeshRendererTests, StaticRunsSplitOnTransformTypeTopologyAndIndexCount)
     Add(Batched(big, 1));
     Add(Batched(big, 2));
     EXPECT_EQ((Calls{ "static begin 0", "static mesh 0 19998", "static mesh 39996 19998", "static end 1 13332 0", "draw 19998 3000" }), Draw());
+}
+
+TEST_F(MeshRendererTests, ThreeBoxesCombinedForStaticBatchingDrawAsOneBatch)
+{
+    Mesh* box = Owned(NewBoxMesh());
+    std::vector<StaticBatchVertexSource> vertices(3);
+    std::vector<StaticBatchIndexSource> subMeshes(3);
+    for (int i = 0; i < 3; ++i)
+    {
+        vertices[size_t(i)].mesh = box;
+        vertices[size_t(i)].transform.SetTranslate(Vector3f(float(i) * 2.0f, 0, 10));
+        subMeshes[size_t(i)].mesh = box;
+        subMeshes[size_t(i)].vertexOffset = int(box->GetVertexCount()) * i;
+    }
+    Mesh* combined = Owned(CombineVerticesForStaticBatching(vertices, "Combined Mesh (root: scene)"));
+    ASSERT_NE(nullptr, combined);
+    CombineIndicesForStaticBatching(subMeshes, true, *combined);
+    const uint32_t boxIndices = box->GetSubMesh(0).indexCount;
+    for (int i = 0; i < 3; ++i)
+        Add(Batched(combined, i));
+    const Calls calls = Draw();
+    ASSERT_EQ(5u, calls.size());
+    EXPECT_EQ(0u, calls[0].find("static begin"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Format("static mesh %u %u", combined->GetSubMesh(i).firstByte, boxIndices), calls[size_t(i) + 1]);
+    EXPECT_EQ(0u, calls[4].find("static end"));
 }
 
 TEST_F(MeshRendererTests, ANonUniformScaleDrawsOneScaledCopy)
