@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Graphics/ParticleSystem/Modules/ClampVelocityModule.h"
+#include "Runtime/Graphics/ParticleSystem/Modules/ColorModule.h"
 #include "Runtime/Graphics/ParticleSystem/Modules/SubModule.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRendererInterface.h"
 #include "Runtime/Graphics/ParticleSystem/SortParticles.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleModelRunner.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleTestSupport.h"
 
