@@ -143,6 +143,101 @@ def cmd_emission(rate, length, frames, burst_count, bursts):
         print(total)
 
 
+def to_byte(v):
+    v = min(max(v, 0.0), 1.0)
+    return int(f32(f32(v * 255.0) + 0.5))
+
+
+def lerp_byte(a, b, f):
+    d = (b - a) * f
+    return a + (d // 256 if d >= 0 else -((-d + 255) // 256))
+
+
+class Particle:
+    pass
+
+
+def cmd_sim(seed, frames):
+    """A looping one-second system: rate 40, box (1, 2, 3), speed 2, lifetime between the
+    constants 0.1 and 0.3, colour between (0, 0, 0, 0) and (255, 128, 64, 255); frames of 1/64 s.
+    Prints the count after every frame, then the store in order and the bounds."""
+    initial = Rand(seed)
+    shape = Rand(seed)
+    step = f32(1.0 / 64.0)
+    length = 1.0
+    rate = 40.0
+    ex, ey, ez = 0.5, 1.0, 1.5
+    lo, hi = f32(0.1), f32(0.3)
+    cmin, cmax = (0, 0, 0, 0), (255, 128, 64, 255)
+    time = 0.0
+    spacing = 0.0
+    offset = 0.0
+    store = []
+
+    def kill(i):
+        store[i] = store[-1]
+        store.pop()
+
+    for _ in range(frames):
+        t0 = time
+        time = f32(time + step)
+        if time > length:
+            time = f32(time - length)
+        t1 = time
+        # The live particles' step: the lifetime first, removal by swap, then the move.
+        i = 0
+        while i < len(store):
+            q = store[i]
+            q.lifetime = f32(q.lifetime - step)
+            if q.lifetime < 0.0:
+                kill(i)
+                continue
+            q.z = f32(q.z + f32(q.vz * step))
+            i += 1
+        # Emission at the end of the step.
+        t0c, t1c = max(t0, 0.0), max(t1, 0.0)
+        if t0c > t1c:
+            amount = f32(f32(rate * t1c) + f32(rate * f32(length - t0c)))
+        else:
+            amount = f32(rate * f32(t1c - t0c))
+        spacing = f32(1.0 / amount) if amount >= f32(1e-4) else 1.0
+        offset = f32(offset + amount)
+        count = int(offset)
+        offset = f32(offset - count)
+        first = len(store)
+        for _ in range(count):
+            q = Particle()
+            q.r = initial.random01()
+            c = tuple(lerp_byte(cmin[k], cmax[k], int(f32(f32(q.r * 255.0) + 0.5))) for k in range(4))
+            q.color = tuple(to_byte(f32(v / 255.0)) for v in c)
+            q.lifetime = q.start = max(f32(f32(q.r * hi) + f32(lo * f32(1.0 - q.r))), 0.0)
+            q.x, q.y, q.z = shape.ranged(-ex, ex), shape.ranged(-ey, ey), shape.ranged(-ez, ez)
+            q.vz = 2.0
+            store.append(q)
+        i = first
+        while i < len(store):
+            q = store[i]
+            k = i - first
+            frac = f32(f32(k + offset) * spacing) if k < count else 0.0
+            age = f32(frac * step)
+            q.lifetime = f32(q.lifetime - age)
+            if q.lifetime < 0.0:
+                kill(i)
+                continue
+            q.z = f32(q.z + f32(q.vz * f32(step * frac)))
+            i += 1
+        print(len(store))
+    for q in store:
+        print(bits(q.x), bits(q.y), bits(q.z), bits(q.lifetime), bits(q.r), '%d,%d,%d,%d' % q.color)
+    grow = f32(f32(1.0 * f32(1.42)) * 0.5)
+    if store:
+        lo3 = [f32(min(getattr(q, a) for q in store) - grow) for a in 'xyz']
+        hi3 = [f32(max(getattr(q, a) for q in store) + grow) for a in 'xyz']
+    else:
+        lo3 = hi3 = [0.0, 0.0, 0.0]
+    print(' '.join(bits(v) for v in lo3 + hi3))
+
+
 def main(argv):
     cmd = argv[1]
     if cmd == 'rand':
@@ -151,6 +246,8 @@ def main(argv):
         cmd_helpers(int(argv[2]), int(argv[3]))
     elif cmd == 'boxemit':
         cmd_boxemit(int(argv[2]), int(argv[3]), f32(float(argv[4])), f32(float(argv[5])), f32(float(argv[6])))
+    elif cmd == 'sim':
+        cmd_sim(int(argv[2]), int(argv[3]))
     elif cmd == 'emission':
         rest = [f32(float(v)) for v in argv[6:]]
         bursts = [(rest[i], int(rest[i + 1])) for i in range(0, len(rest), 2)]

@@ -131,6 +131,56 @@ TEST_F(ParticleSystemTest, EmissionCountsPerFrameFollowTheModelAcrossTheCycleWra
     }
 }
 
+TEST_F(ParticleSystemTest, KillOrderBoundsAndColoursFollowTheModelBitForBit)
+{
+    ParticleSystem* system = NewParticleSystem(m_Objects, [](ParticleSystem& s) {
+        s.GetSettings().lengthInSec = 1.0f;
+        s.GetSettings().randomSeed = 99;
+        s.GetSettings().playOnAwake = false;
+        s.GetEmissionModule().GetEmissionData().rate.scalar = 40.0f;
+        s.GetShapeModule().SetType(ShapeModule::kBox);
+        s.GetShapeModule().SetBox(1.0f, 2.0f, 3.0f);
+        s.GetInitialModule().GetSpeedCurve().scalar = 2.0f;
+        MinMaxCurve& lifetime = s.GetInitialModule().GetLifeTimeCurve();
+        lifetime.minMaxState = kMMCTwoConstants;
+        lifetime.maxCurve.GetKey(0).value = 0.3f;
+        lifetime.minCurve.GetKey(0).value = 0.1f;
+        MinMaxGradient& color = s.GetInitialModule().GetColor();
+        color.minMaxState = kMMGRandomBetweenTwoColors;
+        color.minColor = ColorRGBA32(0, 0, 0, 0);
+        color.maxColor = ColorRGBA32(255, 128, 64, 255);
+    });
+    system->Play();
+    const int frames = 100;
+    const std::vector<std::string> model = RunParticleModel("sim 99 " + std::to_string(frames));
+    ASSERT_GT(model.size(), size_t(frames));
+    for (int f = 0; f < frames; ++f)
+    {
+        StepParticleSystem(*system, kSystemFrame);
+        ASSERT_EQ(model[f], std::to_string(system->GetParticleCount())) << "frame " << f;
+    }
+    const ParticleStore& ps = system->GetParticleStore();
+    ASSERT_EQ(model.size(), size_t(frames) + ps.array_size() + 1);
+    for (size_t i = 0; i < ps.array_size(); ++i)
+    {
+        const std::vector<std::string> w = ModelWords(model[frames + i]);
+        ASSERT_EQ(6u, w.size());
+        EXPECT_EQ(FloatBits(ModelFloat(w[0])), FloatBits(ps.position[i].x)) << i;
+        EXPECT_EQ(FloatBits(ModelFloat(w[1])), FloatBits(ps.position[i].y)) << i;
+        EXPECT_EQ(FloatBits(ModelFloat(w[2])), FloatBits(ps.position[i].z)) << i;
+        EXPECT_EQ(FloatBits(ModelFloat(w[3])), FloatBits(ps.lifetime[i])) << i;
+        EXPECT_EQ(FloatBits(ModelFloat(w[4])), FloatBits(ps.randomValue[i])) << i;
+        const ColorRGBA32 c = ps.color[i];
+        EXPECT_EQ(w[5], std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a)) << i;
+    }
+    const std::vector<std::string> box = ModelWords(model.back());
+    ASSERT_EQ(6u, box.size());
+    const MinMaxAABB& b = system->GetRuntime().bounds;
+    const float corners[6] = { b.m_Min.x, b.m_Min.y, b.m_Min.z, b.m_Max.x, b.m_Max.y, b.m_Max.z };
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(FloatBits(ModelFloat(box[k])), FloatBits(corners[k])) << k;
+}
+
 TEST_F(ParticleSystemTest, FramesSplitIntoEqualStepsOfAtMostThirtyMilliseconds)
 {
     EXPECT_FLOAT_EQ(0.025f, ParticleSystem::GetStepLength(0.1f, false));
