@@ -323,18 +323,14 @@ void ParticleSystem::SetParticles(const ParticleRecord* records, int count)
         ps.startLifetime[i] = r.startLifetime;
         ps.emitAccumulator[i] = r.emitAccumulator;
     }
-    // Outside an update there is no command slice, so no death command is made.
-    ParticleSystemRuntime& rt = *m_Runtime;
-    const bool hadDeath = rt.hasSubEmitter[kSubEmitterDeath];
-    rt.hasSubEmitter[kSubEmitterDeath] = false;
+    // Outside an update the command slice has no room, so no death command is made.
     for (size_t i = 0; i < n;)
     {
         if (ps.lifetime[i] < 0.0f)
-            KillParticle(*m_Settings, rt, ps, i, n);
+            KillParticle(*m_Settings, *m_Runtime, ps, i, n);
         else
             ++i;
     }
-    rt.hasSubEmitter[kSubEmitterDeath] = hadDeath;
     ps.array_resize(n);
 }
 
