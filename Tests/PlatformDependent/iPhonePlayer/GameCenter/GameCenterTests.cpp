@@ -677,6 +677,29 @@ TEST_F(SocialPlatformOnTheService, SignedInResultsArriveAtTheFramesEnd)
                                 "SetAchievementDescriptionImage", arguments);
     EXPECT_EQ("descriptions 3 d1:5:4x4 d2:7:null d3:9:null", Frame());
 
+    // A description or a profile for an index outside its cache is logged and dropped.
+    MonoClass* platform = mono_class_from_name(s_GameCenterManager->GetImage(MonoManager::kEngineAssembly), kEngineNamespace, "GameCenterPlatform");
+    testing::internal::CaptureStdout();
+    for (const char* record : { "GcAchievementDescriptionData", "GcUserProfileData" })
+    {
+        MonoObject* data = mono_object_new(mono_domain_get(),
+                                           mono_class_from_name(s_GameCenterManager->GetImage(MonoManager::kEngineAssembly), kEngineNamespace, record));
+        for (int index : { 7, -1 })
+        {
+            void* storeArguments[] = { mono_object_unbox(data), &index };
+            MonoException* exception = NULL;
+            CallStaticMonoMethodOfClass(platform, std::string(record) == "GcUserProfileData" ? "SetFriends" : "SetAchievementDescription", storeArguments,
+                                        &exception);
+            EXPECT_EQ(nullptr, exception) << record << " " << index;
+        }
+    }
+    const std::string dropped = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, dropped.find("Achievement description dropped: its index is out of range")) << dropped;
+    EXPECT_NE(std::string::npos, dropped.find("Failed to store the user profile: its index is out of range")) << dropped;
+    Drive("LoadDescriptions");
+    Settle();
+    EXPECT_EQ("descriptions 3 d1:5:4x4 d2:7:null d3:9:null", Frame()) << "the cache kept";
+
     GKTestControl::HoldAnswers(true);
     Drive("LoadTwoBoards");
     EXPECT_EQ("first unknown_leaderboard 0 True local 0 | second unknown_leaderboard 0 True local 0", Drive("Boards")) << "loading until the answer";
