@@ -238,3 +238,45 @@ TEST_F(NavMeshAgentTest, QueriesFromTheAgentPosition)
     agent->SetLayerCost(4, 9.0f);
     EXPECT_FLOAT_EQ(agent->GetLayerCost(4), 9.0f);
 }
+
+TEST_F(NavMeshAgentTest, TransformChangesReachTheCrowdButNotItsOwnWriteBack)
+{
+    LoadStrip();
+    Vorna::GameObject* object = MakeObject(Vector3f(0.5f, 0.0f, 2.0f));
+    NavMeshAgent* agent = AgentOf(object);
+    Transform* transform = object->QueryComponent<Transform>();
+    ASSERT_TRUE(agent->SetDestination(Vector3f(20.5f, 0.0f, 2.0f)));
+    for (int i = 0; i < 10; i++)
+        GetNavigationRuntime()->UpdateWithDeltaTime(1.0f / 30.0f);
+    // The write-back leaves the heading alone; a script's rotation makes the agent read it again.
+    EXPECT_NE(agent->GetHeading(), HUGE_VALF);
+    transform->SetRotation(AxisAngleToQuaternion(Vector3f::yAxis, 1.0f));
+    EXPECT_EQ(agent->GetHeading(), HUGE_VALF);
+
+    transform->SetPosition(Vector3f(5.5f, 0.0f, 1.0f));
+    EXPECT_TRUE(CompareApproximately(Vector3f(CrowdAgentOf(agent)->pos[0], CrowdAgentOf(agent)->pos[1], CrowdAgentOf(agent)->pos[2]),
+                                     Vector3f(5.5f, 0.0f, 1.0f), 1e-5f));
+}
+
+TEST_F(NavMeshAgentTest, ANewAgentWithoutBoundsTakesTheDefaultShape)
+{
+    NavMeshAgent* agent = AgentOf(MakeObject(Vector3f(0.5f, 0.0f, 2.0f)));
+    agent->SetRadius(3.0f);
+    agent->SetHeight(7.0f);
+    agent->SetBaseOffset(1.0f);
+    agent->ContextualReset();
+    EXPECT_FLOAT_EQ(agent->GetRadius(), 0.5f);
+    EXPECT_FLOAT_EQ(agent->GetHeight(), 2.0f);
+    EXPECT_FLOAT_EQ(agent->GetBaseOffset(), 0.0f);
+}
+
+TEST_F(NavMeshAgentTest, BaseOffsetRaisesTheTransformAboveTheCrowdPosition)
+{
+    LoadStrip();
+    Vorna::GameObject* object = MakeObject(Vector3f(0.5f, 0.0f, 2.0f));
+    NavMeshAgent* agent = AgentOf(object);
+    agent->SetBaseOffset(1.0f);
+    EXPECT_NEAR(object->QueryComponent<Transform>()->GetPosition().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(agent->GetNextPosition().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(CrowdAgentOf(agent)->pos[1], 0.0f, 1e-5f);
+}

@@ -6,6 +6,9 @@
 #include "External/Recast/TiledNavMesh.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"
 #include "Runtime/NavMesh/NavMesh.h"
+#include "Runtime/NavMesh/NavMeshAgent.h"
+#include "Runtime/NavMesh/NavigationRuntime.h"
+#include "Runtime/NavMesh/OffMeshLinkData.h"
 #include "Runtime/NavMesh/NavMeshHit.h"
 #include "Runtime/NavMesh/NavMeshLayers.h"
 #include "Runtime/NavMesh/NavMeshPath.h"
@@ -117,6 +120,22 @@ TEST_F(NavMeshAssetTest, DamagedTileSetsLoadOrFailCleanly)
             Vector3f corners[NavMeshPath::kMaxPolygons + 2];
             EXPECT_LE(mesh->CalculatePathCorners(corners, path.polygonCount + 2, path), path.polygonCount + 2);
         }
+        // An agent on whatever loaded: its calls and a few frames must hold up.
+        LoadLevel(mesh);
+        NavMeshAgent* agent = AgentOf(MakeObject(a));
+        agent->SetDestination(b);
+        for (int frame = 0; frame < 3; frame++)
+            GetNavigationRuntime()->UpdateWithDeltaTime(1.0f / 30.0f);
+        agent->SamplePathPosition(0xFFFFFFFFu, 1.0f, hit);
+        agent->Raycast(b, hit);
+        agent->DistanceToEdge(hit);
+        agent->CalculatePolygonPath(b, path);
+        agent->CopyPath(path);
+        agent->SetPath(path);
+        agent->GetRemainingDistance();
+        agent->GetCurrentOffMeshLinkData();
+        agent->Move(Vector3f(0.1f, 0.0f, 0.1f));
+        LoadLevel(nullptr);
     }
     EXPECT_GT(built, 0);
     ClearLog();
