@@ -1,5 +1,7 @@
 #include "Runtime/Graphics/ProceduralMaterial.h"
 
+#include <type_traits>
+
 #include "Runtime/Graphics/ProceduralTexture.h"
 #include "Runtime/Graphics/SubstanceArchive.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -11,9 +13,31 @@ namespace
 const UInt32 kCloneClearedFlags = 0xAA;
 const UInt32 kCloneSetFlags = 0x88;
 
+// The fewest bytes a stored enumeration item and a stored input take.
+const size_t kMinimumEnumItemBytes = 8;
+const size_t kMinimumInputBytes = 72;
+
 Vorna::Material* CloneForRenderer(const Vorna::Material& source)
 {
     return ProceduralMaterial::Clone(source);
+}
+
+// Data may come from downloads: a count is held against the bytes left before anything is made.
+template<class TransferFunction, class T>
+void TransferCheckedArray(TransferFunction& transfer, std::vector<T>& data, const char* name, size_t minimumElementBytes)
+{
+    if constexpr (std::is_same<TransferFunction, StreamReadTransfer>::value)
+    {
+        SInt32 size = 0;
+        data.clear();
+        if (!transfer.ReadArraySize(size, minimumElementBytes))
+            return;
+        data.resize(size_t(size));
+        for (T& element : data)
+            transfer.Transfer(element, "data");
+    }
+    else
+        transfer.Transfer(data, name);
 }
 } // namespace
 
@@ -49,7 +73,7 @@ void SubstanceInput::Transfer(TransferFunction& transfer)
     transfer.Transfer(step, "step");
     transfer.Transfer(flags, "flags");
     transfer.Transfer(alteredTexturesUID, "alteredTexturesUID");
-    transfer.Transfer(enumValues, "enumValues");
+    TransferCheckedArray(transfer, enumValues, "enumValues", kMinimumEnumItemBytes);
     if (transfer.IsReading())
         flags = (flags & ~0x0Cu) | 0x08u;
 }
@@ -73,7 +97,7 @@ void ProceduralMaterial::Transfer(TransferFunction& transfer)
     transfer.TransferWithTypeString(m_Width, "m_Width", "SInt32");
     transfer.TransferWithTypeString(m_Height, "m_Height", "SInt32");
     transfer.Transfer(m_Textures, "m_Textures");
-    transfer.Transfer(m_Inputs, "m_Inputs");
+    TransferCheckedArray(transfer, m_Inputs, "m_Inputs", kMinimumInputBytes);
     transfer.Transfer(m_Flags, "m_Flags");
     transfer.TransferWithTypeString(m_AnimationUpdateRate, "m_AnimationUpdateRate", "SInt32");
 }

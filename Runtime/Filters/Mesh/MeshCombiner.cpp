@@ -1,7 +1,6 @@
 #include "Runtime/Filters/Mesh/MeshCombiner.h"
 
 #include <math.h>
-#include <string.h>
 #include <algorithm>
 
 #include "Runtime/Filters/Mesh/Mesh.h"

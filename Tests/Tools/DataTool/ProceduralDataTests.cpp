@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <random>
 
 #include "Runtime/BaseClasses/PPtr.h"
@@ -189,6 +190,24 @@ TEST_F(ProceduralDataTests, ShortBakedDataIsRefusedWithoutAnUpload)
         EXPECT_EQ(0, texture->GetStateFlags());
         DestroySingleObject(texture);
     }
+}
+
+TEST_F(ProceduralDataTests, AnInputCountPastTheDataIsRefusedBeforeAnythingIsMade)
+{
+    std::vector<UInt8> bytes = BuildSources({ ProceduralSource(0) });
+    const std::vector<UInt8> pattern = { 2, 0, 0, 0, 5, 0, 0, 0, 'n', 'o', 'i', 's', 'e' };
+    std::vector<UInt8>::iterator found = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    ASSERT_NE(bytes.end(), found);
+    // Five inputs need more bytes than are left, though not five bytes more.
+    found[0] = 5;
+    const std::string path = Write("counts.assets", bytes);
+    LogRecorder log;
+    PathNamePersistentManager manager;
+    ProceduralMaterial* material = PPtr<ProceduralMaterial>(manager.InstanceIDForPathAndPathID(path, 2)).Resolve();
+    EXPECT_GT(log.Size(), 0u);
+    ASSERT_NE(nullptr, material);
+    EXPECT_TRUE(material->GetInputs().empty());
+    DestroySingleObject(material);
 }
 
 TEST_F(ProceduralDataTests, DamagedFilesLoadOrFailWithoutACrash)
