@@ -1,5 +1,6 @@
 #include "Tests/Runtime/Startup/StartupTestSupport.h"
 
+#include <chrono>
 #include <memory>
 #include <regex>
 
@@ -367,7 +368,9 @@ TEST_F(ResourcesTests, TheQueuedUnloadFinishesWithProgressOne)
     Probe("StartUnload");
     EXPECT_EQ("False 0", Probe("UnloadState"));
     testing::internal::CaptureStdout();
-    for (int frame = 0; frame < 20 && Probe("UnloadState") != "True 1"; frame++)
+    // The loading thread may not run for many fast frames on a busy machine: bound the wait by time.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Probe("UnloadState") != "True 1" && std::chrono::steady_clock::now() < deadline)
         StartupTest::RunFrame();
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ("True 1", Probe("UnloadState"));
