@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Limits of a peer, with their defaults; the test side may lower them.
 struct PeerSettings
@@ -17,4 +18,10 @@ struct PeerSettings
     int connectIntervalMS = 500;
     // Silence after which a connected peer counts as lost.
     uint32_t lossTimeoutMS = 5000;
+    // Security keys as 64 hex digits; never logged. The server key an outgoing secure connection
+    // must meet (empty: any key, the link is then encrypted but not authenticated), and this
+    // peer's own static private key when it accepts secure connections (empty: a new one each
+    // time security is switched on).
+    std::string pinnedServerKey;
+    std::string serverPrivateKey;
 };

@@ -4,6 +4,7 @@
 #include "Platform/NetworkKit/KitClock.h"
 #include "Platform/NetworkKit/Packet.h"
 #include "Platform/NetworkKit/RakPeerTestControl.h"
+#include "Platform/NetworkKit/SecureChannel.h"
 
 #include <enet/enet.h>
 
@@ -13,14 +14,16 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 namespace
 {
-const uint8_t kWireVersion = 1;
+const uint8_t kWireVersion = 2;
 const enet_uint8 kControlChannel = 3;
-const size_t kChannelCount = 4;
+const enet_uint8 kUnsequencedChannel = 4;
+const size_t kChannelCount = 5;
 // Disconnect data: a close the remote asked for, and a refusal after which nothing is reported.
 const enet_uint32 kDisconnectNotified = 1;
 const enet_uint32 kDisconnectRefused = 2;
@@ -31,6 +34,8 @@ enum ControlFrame : uint8_t
     kFrameHello = 1,
     kFrameWelcome = 2,
     kFrameRefuse = 3,
+    kFrameKeys = 4,
+    kFrameAuth = 5,
 };
 
 const char kPingMagic[8] = { 'V', 'K', 'P', 'I', 'N', 'G', 0, kWireVersion };
@@ -74,7 +79,7 @@ struct RakPeerInterface::Impl
 {
     struct Connection
     {
-        enum Stage { kAwaitHello, kAwaitWelcome, kOpen, kClosing };
+        enum Stage { kAwaitHello, kAwaitAuth, kAwaitWelcome, kOpen, kClosing };
         ENetPeer* peer = nullptr;
         SystemAddress address;
         RakNetGUID guid;
@@ -87,6 +92,8 @@ struct RakPeerInterface::Impl
         size_t queuedPackets = 0;
         size_t queuedBytes = 0;
         int ping = -1;
+        SecureChannel::KeyPair ephemeral;
+        std::shared_ptr<SecureChannel> link;
     };
 
     struct Delayed
@@ -109,6 +116,8 @@ struct RakPeerInterface::Impl
     unsigned short maxIncoming = 0;
     std::string incomingPassword;
     bool occasionalPing = false;
+    bool secure = false;
+    SecureChannel::KeyPair staticKey;
     uint64_t nextSerial = 1;
     std::map<uint64_t, Connection> connections;
     std::vector<std::function<void()>> commands;
@@ -166,9 +175,30 @@ struct RakPeerInterface::Impl
         hello.Write(kWireVersion);
         hello.Write(guid.g);
         hello.Write(static_cast<uint64_t>(Now()));
-        hello.Write(static_cast<uint16_t>(c.password.size()));
-        hello.Write(c.password.data(), c.password.size());
+        hello.Write(static_cast<uint8_t>(secure ? 1 : 0));
+        if (secure)
+        {
+            if (!SecureChannel::GenerateKeyPair(c.ephemeral))
+            {
+                FailConnect(c, ID_CONNECTION_ATTEMPT_FAILED);
+                return;
+            }
+            hello.Write(c.ephemeral.publicKey, SecureChannel::kKeySize);
+            hello.Write(uint16_t(0));
+        }
+        else
+        {
+            hello.Write(static_cast<uint16_t>(c.password.size()));
+            hello.Write(c.password.data(), c.password.size());
+        }
         SendControl(c.peer, hello);
+    }
+
+    void FailConnect(Connection& c, uint8_t reason)
+    {
+        c.stage = Connection::kClosing;
+        enet_peer_disconnect(c.peer, kDisconnectRefused);
+        QueueMessage(c, reason);
     }
 
     void Refuse(Connection& c, uint8_t reason)
@@ -205,24 +235,100 @@ struct RakPeerInterface::Impl
 
     void HandleHello(Connection& c, BitStream& frame)
     {
-        uint8_t version = 0;
+        uint8_t version = 0, wantsSecure = 0;
         uint64_t remoteGuid = 0, remoteClock = 0;
         uint16_t passwordLength = 0;
+        uint8_t remoteEphemeral[SecureChannel::kKeySize];
         std::string password;
-        bool ok = frame.Read(version) && frame.Read(remoteGuid) && frame.Read(remoteClock) && frame.Read(passwordLength) &&
-                  passwordLength * size_t(8) <= frame.GetNumberOfUnreadBits();
+        bool ok = frame.Read(version) && version == kWireVersion && frame.Read(remoteGuid) && frame.Read(remoteClock) &&
+                  frame.Read(wantsSecure) && wantsSecure <= 1;
+        if (ok && wantsSecure)
+            ok = frame.Read(remoteEphemeral, sizeof(remoteEphemeral));
+        ok = ok && frame.Read(passwordLength) && passwordLength * size_t(8) <= frame.GetNumberOfUnreadBits();
         if (ok)
         {
             password.resize(passwordLength);
             ok = frame.Read(&password[0], passwordLength);
         }
-        if (!ok || version != kWireVersion || remoteGuid == 0)
+        if (!ok || remoteGuid == 0)
         {
             DropConnection(SerialOf(c.peer));
             return;
         }
         c.guid.g = remoteGuid;
         c.clockOffset = Now() - static_cast<int64_t>(remoteClock);
+        if ((wantsSecure != 0) != secure)
+        {
+            Refuse(c, ID_CONNECTION_ATTEMPT_FAILED);
+            return;
+        }
+        if (!secure)
+        {
+            Admit(c, password);
+            return;
+        }
+        auto link = std::make_shared<SecureChannel>();
+        if (!SecureChannel::GenerateKeyPair(c.ephemeral) || !link->DeriveAsAcceptor(c.ephemeral, staticKey, remoteEphemeral))
+        {
+            DropConnection(SerialOf(c.peer));
+            return;
+        }
+        c.link = link;
+        BitStream keys;
+        keys.Write(uint8_t(kFrameKeys));
+        keys.Write(c.ephemeral.publicKey, SecureChannel::kKeySize);
+        keys.Write(staticKey.publicKey, SecureChannel::kKeySize);
+        SendControl(c.peer, keys);
+        c.stage = Connection::kAwaitAuth;
+    }
+
+    void HandleAuth(Connection& c, BitStream& frame)
+    {
+        const size_t offset = frame.GetReadOffset() / 8;
+        const size_t length = frame.GetNumberOfBytesUsed() - offset;
+        std::vector<uint8_t> password;
+        if (!c.link || !c.link->Open(kControlChannel, frame.GetData() + offset, length, password))
+        {
+            DropConnection(SerialOf(c.peer));
+            return;
+        }
+        Admit(c, std::string(password.begin(), password.end()));
+    }
+
+    void HandleKeys(Connection& c, BitStream& frame)
+    {
+        uint8_t ephemeral[SecureChannel::kKeySize], serverStatic[SecureChannel::kKeySize];
+        if (!frame.Read(ephemeral, sizeof(ephemeral)) || !frame.Read(serverStatic, sizeof(serverStatic)))
+        {
+            FailConnect(c, ID_CONNECTION_ATTEMPT_FAILED);
+            return;
+        }
+        if (!settings.pinnedServerKey.empty())
+        {
+            uint8_t pinned[SecureChannel::kKeySize];
+            if (!SecureChannel::FromHex(settings.pinnedServerKey, pinned) || std::memcmp(pinned, serverStatic, sizeof(pinned)) != 0)
+            {
+                FailConnect(c, ID_RSA_PUBLIC_KEY_MISMATCH);
+                return;
+            }
+        }
+        auto link = std::make_shared<SecureChannel>();
+        std::vector<uint8_t> sealed;
+        if (!link->DeriveAsConnector(c.ephemeral, ephemeral, serverStatic) ||
+            !link->Seal(kControlChannel, reinterpret_cast<const uint8_t*>(c.password.data()), c.password.size(), sealed))
+        {
+            FailConnect(c, ID_CONNECTION_ATTEMPT_FAILED);
+            return;
+        }
+        c.link = link;
+        BitStream auth;
+        auth.Write(uint8_t(kFrameAuth));
+        auth.Write(sealed.data(), sealed.size());
+        SendControl(c.peer, auth);
+    }
+
+    void Admit(Connection& c, const std::string& password)
+    {
         if (!PasswordsMatch(password, incomingPassword))
         {
             Refuse(c, ID_INVALID_PASSWORD);
@@ -254,7 +360,7 @@ struct RakPeerInterface::Impl
         uint8_t seen[4];
         uint16_t seenPort = 0;
         if (!(frame.Read(version) && frame.Read(remoteGuid) && frame.Read(remoteClock) && frame.Read(seen, 4) &&
-              frame.Read(seenPort)) || version != kWireVersion || remoteGuid == 0)
+              frame.Read(seenPort)) || version != kWireVersion || remoteGuid == 0 || (secure && !c.link))
         {
             c.stage = Connection::kClosing;
             enet_peer_disconnect(c.peer, kDisconnectRefused);
@@ -276,6 +382,10 @@ struct RakPeerInterface::Impl
         frame.Read(kind);
         if (kind == kFrameHello && !c.outgoing && c.stage == Connection::kAwaitHello)
             HandleHello(c, frame);
+        else if (kind == kFrameAuth && !c.outgoing && c.stage == Connection::kAwaitAuth)
+            HandleAuth(c, frame);
+        else if (kind == kFrameKeys && c.outgoing && c.stage == Connection::kAwaitWelcome && secure && !c.link)
+            HandleKeys(c, frame);
         else if (kind == kFrameWelcome && c.outgoing && c.stage == Connection::kAwaitWelcome)
             HandleWelcome(c, frame);
         else if (kind == kFrameRefuse && c.outgoing && c.stage == Connection::kAwaitWelcome)
@@ -288,11 +398,11 @@ struct RakPeerInterface::Impl
             enet_peer_disconnect(c.peer, kDisconnectRefused);
             QueueMessage(c, reason);
         }
-        else if (c.stage == Connection::kAwaitHello)
+        else if (c.stage == Connection::kAwaitHello || c.stage == Connection::kAwaitAuth)
             DropConnection(SerialOf(c.peer));
     }
 
-    void HandleData(Connection& c, const ENetPacket* packet, uint64_t serial)
+    void HandleData(Connection& c, const ENetPacket* packet, enet_uint8 channelID, uint64_t serial)
     {
         if (c.stage != Connection::kOpen || packet->dataLength == 0)
             return;
@@ -303,11 +413,22 @@ struct RakPeerInterface::Impl
             QueueMessage(lost, ID_CONNECTION_LOST);
             return;
         }
-        Queue(c.address, c.guid, packet->data, packet->dataLength, serial);
-        Packet* p = received.back();
+        std::vector<uint8_t> payload(packet->data, packet->data + packet->dataLength);
         const int alter = testControl.alterNextIncomingByte.exchange(-1);
-        if (alter >= 0 && static_cast<size_t>(alter) < p->length)
-            p->data[alter] ^= 0xFF;
+        if (alter >= 0 && static_cast<size_t>(alter) < payload.size())
+            payload[alter] ^= 0xFF;
+        if (c.link)
+        {
+            std::vector<uint8_t> plain;
+            if (!c.link->Open(channelID, payload.data(), payload.size(), plain) || plain.empty())
+            {
+                QueueMessage(c, ID_MODIFIED_PACKET);
+                return;
+            }
+            payload.swap(plain);
+        }
+        Queue(c.address, c.guid, payload.data(), payload.size(), serial);
+        Packet* p = received.back();
         if (p->length >= 9 && p->data[0] == ID_TIMESTAMP)
         {
             BitStream t(p->data + 1, 8);
@@ -358,7 +479,7 @@ struct RakPeerInterface::Impl
                 if (e.channelID == kControlChannel)
                     HandleControl(*c, e.packet);
                 else
-                    HandleData(*c, e.packet, SerialOf(e.peer));
+                    HandleData(*c, e.packet, e.channelID, SerialOf(e.peer));
             }
             enet_packet_destroy(e.packet);
             return;
@@ -389,7 +510,8 @@ struct RakPeerInterface::Impl
             Connection& c = it->second;
             if (c.stage == Connection::kOpen && c.peer)
                 c.ping = static_cast<int>(c.peer->lastRoundTripTime);
-            const bool expired = (c.stage == Connection::kAwaitHello || c.stage == Connection::kAwaitWelcome) && now >= c.deadline;
+            const bool expired = (c.stage == Connection::kAwaitHello || c.stage == Connection::kAwaitAuth ||
+                                  c.stage == Connection::kAwaitWelcome) && now >= c.deadline;
             if (!expired)
             {
                 ++it;
@@ -730,7 +852,7 @@ bool RakPeerInterface::Send(const char* data, int length, PacketPriority, Packet
     case RELIABLE_ORDERED: channelID = 0; break;
     case RELIABLE: channelID = 1; break;
     case UNRELIABLE_SEQUENCED: channelID = 2; flags = 0; break;
-    case UNRELIABLE: channelID = 2; flags = ENET_PACKET_FLAG_UNSEQUENCED; break;
+    case UNRELIABLE: channelID = kUnsequencedChannel; flags = ENET_PACKET_FLAG_UNSEQUENCED; break;
     }
     std::vector<unsigned char> bytes(data, data + length);
     impl.commands.push_back([&impl, targets, bytes, channelID, flags] {
@@ -739,7 +861,11 @@ bool RakPeerInterface::Send(const char* data, int length, PacketPriority, Packet
             auto it = impl.connections.find(serial);
             if (it == impl.connections.end() || it->second.peer == nullptr || it->second.stage != Impl::Connection::kOpen)
                 continue;
-            ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+            std::vector<uint8_t> sealed;
+            if (it->second.link && !it->second.link->Seal(channelID, bytes.data(), bytes.size(), sealed))
+                continue;
+            const std::vector<uint8_t>& out = it->second.link ? sealed : bytes;
+            ENetPacket* packet = enet_packet_create(out.data(), out.size(), flags);
             if (enet_peer_send(it->second.peer, channelID, packet) != 0)
                 enet_packet_destroy(packet);
         }
@@ -878,6 +1004,40 @@ bool RakPeerInterface::IsConnected(const SystemAddress& address) const
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     const Impl::Connection* c = m_Impl->Find(address);
     return c != nullptr && c->stage == Impl::Connection::kOpen;
+}
+
+bool RakPeerInterface::InitializeSecurity()
+{
+    Impl& impl = *m_Impl;
+    std::lock_guard<std::mutex> lock(impl.mutex);
+    if (!impl.settings.serverPrivateKey.empty())
+    {
+        if (!SecureChannel::FromHex(impl.settings.serverPrivateKey, impl.staticKey.privateKey) ||
+            !SecureChannel::PublicKeyFromPrivate(impl.staticKey.privateKey, impl.staticKey.publicKey))
+            return false;
+    }
+    else if (!SecureChannel::GenerateKeyPair(impl.staticKey))
+        return false;
+    impl.secure = true;
+    return true;
+}
+
+void RakPeerInterface::DisableSecurity()
+{
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->secure = false;
+}
+
+bool RakPeerInterface::IsSecure() const
+{
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    return m_Impl->secure;
+}
+
+std::string RakPeerInterface::GetSecurityPublicKey() const
+{
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    return m_Impl->secure ? SecureChannel::ToHex(m_Impl->staticKey.publicKey) : std::string();
 }
 
 PeerSettings& RakPeerInterface::GetSettings()

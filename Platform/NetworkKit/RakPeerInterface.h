@@ -76,6 +76,14 @@ public:
     std::vector<SystemAddress> GetConnectionList() const;
     bool IsConnected(const SystemAddress& address) const;
 
+    // Later connections are encrypted: ephemeral X25519 keys, a static server key, ChaCha20-Poly1305.
+    // Both ends must switch it on. False when no key could be made or the key setting is bad.
+    bool InitializeSecurity();
+    void DisableSecurity();
+    bool IsSecure() const;
+    // The static key (hex) a connecting peer may pin; empty while security is off.
+    std::string GetSecurityPublicKey() const;
+
     PeerSettings& GetSettings();
     RakPeerTestControl& GetTestControl();
 

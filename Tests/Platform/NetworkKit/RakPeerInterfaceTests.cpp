@@ -9,9 +9,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <thread>
@@ -349,7 +351,7 @@ TEST(RakPeerInterface, RandomDatagramsLeaveTheServerAnswering)
         for (size_t b = 0; b < length; ++b)
             datagram[b] = static_cast<unsigned char>(random());
         if (i % 3 == 0 && length >= 16)
-            std::memcpy(datagram, "VKPONG\0\1", 8);
+            std::memcpy(datagram, "VKPONG\0\2", 8);
         sendto(sock, datagram, length, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
         if (i % 500 == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -361,4 +363,126 @@ TEST(RakPeerInterface, RandomDatagramsLeaveTheServerAnswering)
     ASSERT_TRUE(client.Startup(2, 1, 0));
     ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(server), "", 0));
     EXPECT_TRUE(WaitForID(client, 14));
+}
+
+TEST(RakPeerInterface, SecureLinksCarryDataAndRefuseWrongPasswords)
+{
+    for (const char* password : { "secret", "wrong" })
+    {
+        RakPeerInterface server;
+        ASSERT_TRUE(server.InitializeSecurity());
+        ASSERT_TRUE(server.Startup(2, 1, 0));
+        server.SetMaximumIncomingConnections(2);
+        server.SetIncomingPassword("secret", 6);
+        RakPeerInterface client;
+        ASSERT_TRUE(client.InitializeSecurity());
+        ASSERT_TRUE(client.Startup(2, 1, 0));
+        ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(server), password, int(strlen(password))));
+        if (std::string(password) == "wrong")
+        {
+            EXPECT_TRUE(WaitForID(client, 23));
+            continue;
+        }
+        ASSERT_TRUE(WaitForID(client, 14));
+        ASSERT_TRUE(WaitForID(server, 17));
+        const SystemAddress serverAddress("127.0.0.1", PortOf(server));
+        for (PacketReliability mode : { RELIABLE_ORDERED, RELIABLE, UNRELIABLE_SEQUENCED, UNRELIABLE })
+            ASSERT_TRUE(client.Send("\xC8" "sealed", 7, HIGH_PRIORITY, mode, 0, serverAddress, false));
+        std::vector<Received> log;
+        int count = 0;
+        EXPECT_TRUE(WaitFor(server, log, [&count](const Received& r) { return r.id == 0xC8 && ++count == 4; }, 3000));
+        for (const Received& r : log)
+        {
+            EXPECT_NE(r.id, 26);
+            if (r.id == 0xC8)
+            {
+                EXPECT_EQ(std::string(r.bytes.begin(), r.bytes.end()), "\xC8" "sealed");
+            }
+        }
+    }
+}
+
+TEST(RakPeerInterface, AnAlteredSecurePacketIsReportedAndDropped)
+{
+    RakPeerInterface server;
+    ASSERT_TRUE(server.InitializeSecurity());
+    ASSERT_TRUE(server.Startup(2, 1, 0));
+    server.SetMaximumIncomingConnections(2);
+    RakPeerInterface client;
+    ASSERT_TRUE(client.InitializeSecurity());
+    ASSERT_TRUE(client.Startup(2, 1, 0));
+    ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(server), "", 0));
+    ASSERT_TRUE(WaitForID(client, 14));
+    ASSERT_TRUE(WaitForID(server, 17));
+    const SystemAddress serverAddress("127.0.0.1", PortOf(server));
+    server.GetTestControl().alterNextIncomingByte = 12;
+    ASSERT_TRUE(client.Send("\xC8" "first", 6, HIGH_PRIORITY, RELIABLE_ORDERED, 0, serverAddress, false));
+    ASSERT_TRUE(client.Send("\xC9" "second", 7, HIGH_PRIORITY, RELIABLE_ORDERED, 0, serverAddress, false));
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitFor(server, log, [](const Received& r) { return r.id == 0xC9; }));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].id, 26);
+    EXPECT_EQ(log[0].from, SystemAddress("127.0.0.1", PortOf(client)));
+}
+
+TEST(RakPeerInterface, PinnedServerKeysAndMismatchedSecurity)
+{
+    RakPeerInterface server;
+    ASSERT_TRUE(server.InitializeSecurity());
+    ASSERT_TRUE(server.Startup(4, 1, 0));
+    server.SetMaximumIncomingConnections(4);
+    const std::string key = server.GetSecurityPublicKey();
+    ASSERT_EQ(key.size(), 64u);
+    std::string other = key;
+    other[0] = other[0] == 'a' ? 'b' : 'a';
+    const struct { std::string pin; bool secure; int expected; } cases[] = {
+        { key, true, 14 }, { other, true, 21 }, { "", false, 15 },
+    };
+    for (const auto& c : cases)
+    {
+        RakPeerInterface client;
+        client.GetSettings().pinnedServerKey = c.pin;
+        if (c.secure)
+        {
+            ASSERT_TRUE(client.InitializeSecurity());
+        }
+        ASSERT_TRUE(client.Startup(2, 1, 0));
+        ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(server), "", 0));
+        std::vector<Received> log;
+        ASSERT_TRUE(WaitFor(client, log, [](const Received& r) { return r.id == 14 || r.id == 15 || r.id == 21; }, 8000));
+        EXPECT_EQ(log.back().id, c.expected) << c.pin;
+    }
+
+    RakPeerInterface fixed;
+    fixed.GetSettings().serverPrivateKey = std::string(63, '1') + "2";
+    ASSERT_TRUE(fixed.InitializeSecurity());
+    const std::string first = fixed.GetSecurityPublicKey();
+    ASSERT_TRUE(fixed.InitializeSecurity());
+    EXPECT_EQ(fixed.GetSecurityPublicKey(), first);
+    fixed.DisableSecurity();
+    EXPECT_EQ(fixed.GetSecurityPublicKey(), "");
+    fixed.GetSettings().serverPrivateKey = "nothex";
+    EXPECT_FALSE(fixed.InitializeSecurity());
+}
+
+TEST(RakPeerInterface, PongBytesAreFrozen)
+{
+    RakPeerInterface server;
+    ASSERT_TRUE(server.Startup(2, 1, 0));
+    const int sock = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(sock, 0);
+    timeval timeout = { 3, 0 };
+    setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(PortOf(server));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const unsigned char ping[16] = { 'V', 'K', 'P', 'I', 'N', 'G', 0, 2, 1, 2, 3, 4, 5, 6, 7, 8 };
+    ASSERT_EQ(sendto(sock, ping, sizeof(ping), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 16);
+    unsigned char pong[32] = {};
+    const ssize_t got = recv(sock, pong, sizeof(pong), 0);
+    close(sock);
+    ASSERT_EQ(got, 16);
+    const unsigned char expected[16] = { 'V', 'K', 'P', 'O', 'N', 'G', 0, 2, 1, 2, 3, 4, 5, 6, 7, 8 };
+    EXPECT_EQ(std::memcmp(pong, expected, 16), 0);
 }
