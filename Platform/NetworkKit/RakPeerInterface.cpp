@@ -28,6 +28,7 @@ const size_t kChannelCount = 5;
 const enet_uint32 kDisconnectNotified = 1;
 const enet_uint32 kDisconnectRefused = 2;
 const size_t kMaximumQueuedBytes = 64 * 1024 * 1024;
+const uint8_t kFirstEngineIdentifier = 127;
 
 enum ControlFrame : uint8_t
 {
@@ -427,6 +428,12 @@ struct RakPeerInterface::Impl
             }
             payload.swap(plain);
         }
+        // Identifiers below 127 are the kit's own: a peer may send only a timestamp prefix before
+        // an engine identifier, so that no data can pose as a connection event.
+        const bool stamped = payload[0] == ID_TIMESTAMP;
+        if ((!stamped && payload[0] < kFirstEngineIdentifier) ||
+            (stamped && payload.size() > 9 && payload[9] < kFirstEngineIdentifier))
+            return;
         Queue(c.address, c.guid, payload.data(), payload.size(), serial);
         Packet* p = received.back();
         if (p->length >= 9 && p->data[0] == ID_TIMESTAMP)

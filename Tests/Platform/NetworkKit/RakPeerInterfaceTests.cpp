@@ -486,3 +486,23 @@ TEST(RakPeerInterface, PongBytesAreFrozen)
     const unsigned char expected[16] = { 'V', 'K', 'P', 'O', 'N', 'G', 0, 2, 1, 2, 3, 4, 5, 6, 7, 8 };
     EXPECT_EQ(std::memcmp(pong, expected, 16), 0);
 }
+
+TEST(RakPeerInterface, DataCannotPoseAsTheKitsOwnMessages)
+{
+    PeerPair pair;
+    pair.Connect();
+    const std::vector<std::vector<char>> posing = {
+        { 19 }, { 20, 1, 2 }, { 14 }, { 27, 0, 0, 0, 0, 0, 0, 0, 1, 19 }, { 126 },
+    };
+    for (const auto& bytes : posing)
+        ASSERT_TRUE(pair.client.Send(bytes.data(), int(bytes.size()), HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false));
+    const char stamped[9] = { 27, 0, 0, 0, 0, 0, 0, 0, 1 };
+    ASSERT_TRUE(pair.client.Send(stamped, 9, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false));
+    ASSERT_TRUE(pair.client.Send("\xC9", 1, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false));
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitFor(pair.server, log, [](const Received& r) { return r.id == 0xC9; }));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].id, 27);
+    EXPECT_EQ(log[0].bytes.size(), 9u);
+    EXPECT_TRUE(pair.server.IsConnected(pair.clientAddress));
+}
