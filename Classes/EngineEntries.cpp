@@ -69,6 +69,7 @@
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Shaders/GrabTextures.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 #include "Runtime/Shaders/ShaderSystem.h"
@@ -338,6 +339,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetClassRegistrationFunction(AnimationClip::GetClassIDStatic(), &RegisterClass_AnimationClip, &AnimationClip::RegisterClassRecord);
     SetClassRegistrationFunction(Animation::GetClassIDStatic(), &RegisterClass_Animation, &Animation::RegisterClassRecord);
     SetClassRegistrationFunction(AnimationManager::GetClassIDStatic(), &RegisterClass_AnimationManager, &AnimationManager::RegisterClassRecord);
+    SetClassRegistrationFunction(NetworkManager::GetClassIDStatic(), &RegisterClass_NetworkManager, &NetworkManager::RegisterClassRecord);
     InstallAudioHooks();
     if (!settings.audioWavPath.empty())
         AudioKit::SetDefaultOutput(AudioKit::kOutputWavWriter, settings.audioWavPath.c_str());

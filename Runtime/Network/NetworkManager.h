@@ -1,0 +1,211 @@
+#pragma once
+
+#include "Platform/NetworkKit/BitStream.h"
+#include "Platform/NetworkKit/SystemAddress.h"
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Network/NetworkViewIDAllocator.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RakPeerInterface;
+class Thread;
+struct MessageIdentifier;
+struct Packet;
+struct PingTime;
+namespace Vorna { class GameObject; }
+
+// An asset's 128-bit GUID as the prefab map keeps it.
+struct NetworkAssetGUID
+{
+    uint32_t data[4] = {};
+
+    static const char* GetTypeString() { return "GUID"; }
+    static constexpr bool MightContainPPtr() { return false; }
+    bool operator<(const NetworkAssetGUID& o) const
+    {
+        for (int i = 0; i < 4; ++i)
+            if (data[i] != o.data[i])
+                return data[i] < o.data[i];
+        return false;
+    }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(data[0], "data[0]");
+        transfer.Transfer(data[1], "data[1]");
+        transfer.Transfer(data[2], "data[2]");
+        transfer.Transfer(data[3], "data[3]");
+    }
+};
+
+struct NetworkPlayerRecord
+{
+    int playerID = 0;
+    int initIndex = 0;
+    SystemAddress address;
+    uint32_t receiveGroups = 0xFFFFFFFFu;
+    uint32_t sendGroups = 0xFFFFFFFFu;
+    bool disconnected = false;
+    bool relayed = false;
+    std::string guid;
+};
+
+// Owns the player's one networking-kit peer: servers, clients, the player table, groups and the
+// per-frame packet loop with the engine's connection handshake.
+class NetworkManager : public GlobalGameManager
+{
+    REGISTER_DERIVED_CLASS(NetworkManager, GlobalGameManager, 149)
+    DECLARE_OBJECT_SERIALIZE(NetworkManager)
+
+public:
+    enum PeerType { kDisconnected = 0, kServer = 1, kClient = 2 };
+    enum { kProtocolVersion = 1, kDefaultBatchSize = 50 };
+
+    NetworkManager(MemLabelId label, ObjectCreationMode mode);
+    ~NetworkManager() override;
+
+    void AwakeAfterLoad(int awakeMode) override;
+    bool IsGarbageCollectionLeaf() const { return true; }
+    // The application-quit hook.
+    void OnPlayerQuit() override;
+    void NetworkUpdate() override;
+
+    int InitializeServer(int connections, int listenPort, bool useNat);
+    int ConnectToSingleIP(const std::string& ip, int remotePort, int listenPort, const std::string& password);
+    int ConnectToIPs(const std::vector<std::string>& ips, int remotePort, int listenPort, const std::string& password);
+    int ConnectInternal(const std::string& ip, int port, const std::string& password);
+    void Disconnect(int timeoutMS, bool resetSecurity = true);
+    void CloseConnection(int player, bool sendNotification);
+    void InitializeSecurity();
+
+    void SetIncomingPassword(const std::string& password);
+    std::string GetIncomingPassword() const;
+    void SetMaxConnections(int count);
+    int GetMaxConnections() const { return m_MaxConnections; }
+    std::vector<int> GetConnections() const;
+    int GetPeerType() const { return m_PeerType; }
+    bool IsServer() const { return m_PeerType == kServer; }
+    bool IsClient() const { return m_PeerType == kClient; }
+    int GetLogLevel() const { return m_DebugLevel; }
+    void SetLogLevel(int level) { m_DebugLevel = level; }
+    bool GetMessageQueueRunning() const { return m_MessageQueueRunning; }
+    void SetMessageQueueRunning(bool run) { m_MessageQueueRunning = run; }
+    float GetSendRate() const { return m_Sendrate; }
+    void SetSendRate(float rate) { m_Sendrate = rate; }
+    int GetMinimumAllocatableViewIDs() const { return m_MinimumViewIDs; }
+    void SetMinimumAllocatableViewIDs(int count);
+    void SetLevelPrefix(int prefix) { m_LevelPrefix = prefix; }
+    int GetLevelPrefix() const { return m_LevelPrefix; }
+    double GetTime() const;
+
+    void SetSendingGlobal(int group, bool enabled);
+    void SetSendingSpecific(int player, int group, bool enabled);
+    void SetReceivingEnabled(int player, int group, bool enabled);
+    bool IsSendingEnabled(const SystemAddress& address, int group);
+    bool IsReceivingEnabled(const SystemAddress& address, int group) const;
+    uint32_t GetSendingGroups() const { return m_SendingGroups; }
+
+    int GetLastPing(int player) const;
+    int GetAveragePing(int player) const;
+    int GetPlayerID() const { return m_PlayerID; }
+    std::string GetIPAddress(int player) const;
+    int GetPort(int player) const;
+    std::string GetGUID(int player) const;
+    int GetLocalPort() const;
+    std::string GetExternalIP() const;
+    int GetExternalPort() const;
+    std::string GetLocalGUID() const;
+
+    bool GetUseProxy() const { return m_UseProxy; }
+    void SetUseProxy(bool use) { m_UseProxy = use; }
+    std::string GetProxyIP() const { return m_ProxyAddress.ToString(false); }
+    void SetProxyIP(const std::string& ip);
+    int GetProxyPort() const { return m_ProxyAddress.port; }
+    void SetProxyPort(int port) { m_ProxyAddress.port = static_cast<uint16_t>(port); }
+    std::string GetProxyPassword() const { return m_ProxyPassword; }
+    void SetProxyPassword(const std::string& password) { m_ProxyPassword = password; }
+    // Host tried when the proxy address is unset: a dotted address, empty for none (no lookups).
+    void SetProxyDefaultHost(const std::string& host) { m_ProxyDefaultHost = host; }
+    int GetRelayPort() const { return m_RelayPort; }
+
+    // Takes a reference on `ping`; one ping runs at a time.
+    void QueuePing(PingTime* ping);
+    bool IsPingThreadRunning() const;
+
+    NetworkViewID AllocateViewID();
+    int FindOwner(const NetworkViewID& id) const { return m_Allocator.FindOwner(id); }
+    NetworkViewIDAllocator& GetViewIDAllocator() { return m_Allocator; }
+
+    const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_Players; }
+    NetworkPlayerRecord* FindPlayer(int playerID);
+    NetworkPlayerRecord* FindPlayer(const SystemAddress& address);
+    int PlayerIDFromAddress(const SystemAddress& address) const;
+    void RemovePlayer(const SystemAddress& address);
+    void SendToAll(const MessageIdentifier& message, int argument);
+    void SendToAll(const MessageIdentifier& message);
+    SystemAddress GetServerAddress() const { return m_ServerAddress; }
+    RakPeerInterface& GetPeer() { return *m_Peer; }
+
+    void ProcessPacket(int messageID);
+
+    void NetworkError(const std::string& message) const;
+    void NetworkInfo(const std::string& message) const;
+    void NetworkLog(const std::string& message) const;
+
+private:
+    bool StartPeer(int connections, int listenPort);
+    bool SendEngineMessage(const BitStream& stream, const SystemAddress& target);
+    void HandleConnectionAccepted();
+    void HandleClientInit(BitStream& stream, const SystemAddress& relayedClient, bool relayed);
+    void HandleClientInitReply();
+    void HandleRelayed();
+    void HandleProxyInit();
+    void HandleLost(int messageID);
+    void FailToConnect(int error);
+    bool FromProxy() const;
+    int LowestFreeInitIndex();
+    void StartPingThread(PingTime* ping);
+    void JoinPingThread();
+
+    bool m_MessageQueueRunning = true;
+    float m_Sendrate = 15.0f;
+    double m_LastSendTime = -1.0;
+    int m_PeerType = kDisconnected;
+    int m_PlayerID = -1;
+    int m_LastPlayerID = 0;
+    int m_MinimumViewIDs = 100;
+    std::unique_ptr<RakPeerInterface> m_Peer;
+    Packet* m_Packet = nullptr;
+    int m_LevelPrefix = 0;
+    BitStream m_Scratch;
+    SystemAddress m_ServerAddress;
+    std::string m_ConnectPassword;
+    std::vector<NetworkPlayerRecord> m_Players;
+    int m_DebugLevel = 0;
+    NetworkViewIDAllocator m_Allocator;
+    uint32_t m_SendingGroups = 0;
+    bool m_WaitingForTargets = false;
+    double m_TargetRequestTime = 0;
+    std::vector<bool> m_InitIndices;
+    int m_MaxConnections = 0;
+    std::unique_ptr<Thread> m_PingThread;
+    std::deque<PingTime*> m_Pings;
+    SystemAddress m_ProxyAddress;
+    std::string m_ProxyDefaultHost;
+    bool m_UseProxy = false;
+    std::string m_ProxyPassword;
+    uint16_t m_RelayPort = 0;
+    std::map<NetworkAssetGUID, PPtr<Vorna::GameObject>> m_AssetToPrefab;
+    std::map<int, NetworkAssetGUID> m_PrefabToAsset;
+};
+
+// The manager in its slot; null when there is none.
+NetworkManager* GetNetworkManagerPtr();
+
+int RegisterClass_NetworkManager();
