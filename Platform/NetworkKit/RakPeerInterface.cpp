@@ -20,7 +20,7 @@
 
 namespace
 {
-const uint8_t kWireVersion = 2;
+const uint8_t kWireVersion = 3;
 const enet_uint8 kControlChannel = 3;
 const enet_uint8 kUnsequencedChannel = 4;
 const size_t kChannelCount = 5;
@@ -95,6 +95,7 @@ struct RakPeerInterface::Impl
         int ping = -1;
         SecureChannel::KeyPair ephemeral;
         std::shared_ptr<SecureChannel> link;
+        bool keysSeen = false;
     };
 
     struct Delayed
@@ -171,27 +172,17 @@ struct RakPeerInterface::Impl
 
     void SendHello(Connection& c)
     {
+        if (!SecureChannel::GenerateKeyPair(c.ephemeral))
+        {
+            FailConnect(c, ID_CONNECTION_ATTEMPT_FAILED);
+            return;
+        }
         BitStream hello;
         hello.Write(uint8_t(kFrameHello));
         hello.Write(kWireVersion);
         hello.Write(guid.g);
         hello.Write(static_cast<uint64_t>(Now()));
-        hello.Write(static_cast<uint8_t>(secure ? 1 : 0));
-        if (secure)
-        {
-            if (!SecureChannel::GenerateKeyPair(c.ephemeral))
-            {
-                FailConnect(c, ID_CONNECTION_ATTEMPT_FAILED);
-                return;
-            }
-            hello.Write(c.ephemeral.publicKey, SecureChannel::kKeySize);
-            hello.Write(uint16_t(0));
-        }
-        else
-        {
-            hello.Write(static_cast<uint16_t>(c.password.size()));
-            hello.Write(c.password.data(), c.password.size());
-        }
+        hello.Write(c.ephemeral.publicKey, SecureChannel::kKeySize);
         SendControl(c.peer, hello);
     }
 
@@ -236,49 +227,32 @@ struct RakPeerInterface::Impl
 
     void HandleHello(Connection& c, BitStream& frame)
     {
-        uint8_t version = 0, wantsSecure = 0;
+        uint8_t version = 0;
         uint64_t remoteGuid = 0, remoteClock = 0;
-        uint16_t passwordLength = 0;
         uint8_t remoteEphemeral[SecureChannel::kKeySize];
-        std::string password;
-        bool ok = frame.Read(version) && version == kWireVersion && frame.Read(remoteGuid) && frame.Read(remoteClock) &&
-                  frame.Read(wantsSecure) && wantsSecure <= 1;
-        if (ok && wantsSecure)
-            ok = frame.Read(remoteEphemeral, sizeof(remoteEphemeral));
-        ok = ok && frame.Read(passwordLength) && passwordLength * size_t(8) <= frame.GetNumberOfUnreadBits();
-        if (ok)
-        {
-            password.resize(passwordLength);
-            ok = frame.Read(&password[0], passwordLength);
-        }
-        if (!ok || remoteGuid == 0)
+        if (!(frame.Read(version) && version == kWireVersion && frame.Read(remoteGuid) && frame.Read(remoteClock) &&
+              frame.Read(remoteEphemeral, sizeof(remoteEphemeral))) || remoteGuid == 0)
         {
             DropConnection(SerialOf(c.peer));
             return;
         }
         c.guid.g = remoteGuid;
         c.clockOffset = Now() - static_cast<int64_t>(remoteClock);
-        if ((wantsSecure != 0) != secure)
-        {
-            Refuse(c, ID_CONNECTION_ATTEMPT_FAILED);
-            return;
-        }
-        if (!secure)
-        {
-            Admit(c, password);
-            return;
-        }
-        auto link = std::make_shared<SecureChannel>();
-        if (!SecureChannel::GenerateKeyPair(c.ephemeral) || !link->DeriveAsAcceptor(c.ephemeral, staticKey, remoteEphemeral))
-        {
-            DropConnection(SerialOf(c.peer));
-            return;
-        }
-        c.link = link;
         BitStream keys;
         keys.Write(uint8_t(kFrameKeys));
-        keys.Write(c.ephemeral.publicKey, SecureChannel::kKeySize);
-        keys.Write(staticKey.publicKey, SecureChannel::kKeySize);
+        keys.Write(static_cast<uint8_t>(secure ? 1 : 0));
+        if (secure)
+        {
+            auto link = std::make_shared<SecureChannel>();
+            if (!SecureChannel::GenerateKeyPair(c.ephemeral) || !link->DeriveAsAcceptor(c.ephemeral, staticKey, remoteEphemeral))
+            {
+                DropConnection(SerialOf(c.peer));
+                return;
+            }
+            c.link = link;
+            keys.Write(c.ephemeral.publicKey, SecureChannel::kKeySize);
+            keys.Write(staticKey.publicKey, SecureChannel::kKeySize);
+        }
         SendControl(c.peer, keys);
         c.stage = Connection::kAwaitAuth;
     }
@@ -287,21 +261,43 @@ struct RakPeerInterface::Impl
     {
         const size_t offset = frame.GetReadOffset() / 8;
         const size_t length = frame.GetNumberOfBytesUsed() - offset;
-        std::vector<uint8_t> password;
-        if (!c.link || !c.link->Open(kControlChannel, frame.GetData() + offset, length, password))
+        std::vector<uint8_t> password(frame.GetData() + offset, frame.GetData() + offset + length);
+        if (c.link)
         {
-            DropConnection(SerialOf(c.peer));
-            return;
+            std::vector<uint8_t> opened;
+            if (!c.link->Open(kControlChannel, password.data(), password.size(), opened))
+            {
+                DropConnection(SerialOf(c.peer));
+                return;
+            }
+            password.swap(opened);
         }
         Admit(c, std::string(password.begin(), password.end()));
     }
 
     void HandleKeys(Connection& c, BitStream& frame)
     {
+        uint8_t serverSecure = 0;
         uint8_t ephemeral[SecureChannel::kKeySize], serverStatic[SecureChannel::kKeySize];
-        if (!frame.Read(ephemeral, sizeof(ephemeral)) || !frame.Read(serverStatic, sizeof(serverStatic)))
+        if (!frame.Read(serverSecure) || serverSecure > 1 ||
+            (serverSecure && (!frame.Read(ephemeral, sizeof(ephemeral)) || !frame.Read(serverStatic, sizeof(serverStatic)))))
         {
             FailConnect(c, ID_CONNECTION_ATTEMPT_FAILED);
+            return;
+        }
+        BitStream auth;
+        auth.Write(uint8_t(kFrameAuth));
+        if (!serverSecure)
+        {
+            // A pinned key asks for a server that proves it; a plain one cannot.
+            if (!settings.pinnedServerKey.empty())
+            {
+                FailConnect(c, ID_RSA_PUBLIC_KEY_MISMATCH);
+                return;
+            }
+            auth.Write(c.password.data(), c.password.size());
+            SendControl(c.peer, auth);
+            c.keysSeen = true;
             return;
         }
         if (!settings.pinnedServerKey.empty())
@@ -322,8 +318,7 @@ struct RakPeerInterface::Impl
             return;
         }
         c.link = link;
-        BitStream auth;
-        auth.Write(uint8_t(kFrameAuth));
+        c.keysSeen = true;
         auth.Write(sealed.data(), sealed.size());
         SendControl(c.peer, auth);
     }
@@ -361,7 +356,7 @@ struct RakPeerInterface::Impl
         uint8_t seen[4];
         uint16_t seenPort = 0;
         if (!(frame.Read(version) && frame.Read(remoteGuid) && frame.Read(remoteClock) && frame.Read(seen, 4) &&
-              frame.Read(seenPort)) || version != kWireVersion || remoteGuid == 0 || (secure && !c.link))
+              frame.Read(seenPort)) || version != kWireVersion || remoteGuid == 0 || !c.keysSeen)
         {
             c.stage = Connection::kClosing;
             enet_peer_disconnect(c.peer, kDisconnectRefused);
@@ -385,7 +380,7 @@ struct RakPeerInterface::Impl
             HandleHello(c, frame);
         else if (kind == kFrameAuth && !c.outgoing && c.stage == Connection::kAwaitAuth)
             HandleAuth(c, frame);
-        else if (kind == kFrameKeys && c.outgoing && c.stage == Connection::kAwaitWelcome && secure && !c.link)
+        else if (kind == kFrameKeys && c.outgoing && c.stage == Connection::kAwaitWelcome && !c.keysSeen)
             HandleKeys(c, frame);
         else if (kind == kFrameWelcome && c.outgoing && c.stage == Connection::kAwaitWelcome)
             HandleWelcome(c, frame);

@@ -76,8 +76,9 @@ public:
     std::vector<SystemAddress> GetConnectionList() const;
     bool IsConnected(const SystemAddress& address) const;
 
-    // Later connections are encrypted: ephemeral X25519 keys, a static server key, ChaCha20-Poly1305.
-    // Both ends must switch it on. False when no key could be made or the key setting is bad.
+    // Connections this peer accepts from now on are encrypted (ephemeral X25519 keys, a static
+    // server key, ChaCha20-Poly1305); a connecting peer follows whatever the accepting one does.
+    // False when no key could be made or the key setting is bad.
     bool InitializeSecurity();
     void DisableSecurity();
     bool IsSecure() const;

@@ -351,7 +351,7 @@ TEST(RakPeerInterface, RandomDatagramsLeaveTheServerAnswering)
         for (size_t b = 0; b < length; ++b)
             datagram[b] = static_cast<unsigned char>(random());
         if (i % 3 == 0 && length >= 16)
-            std::memcpy(datagram, "VKPONG\0\2", 8);
+            std::memcpy(datagram, "VKPONG\0\3", 8);
         sendto(sock, datagram, length, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
         if (i % 500 == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -436,7 +436,7 @@ TEST(RakPeerInterface, PinnedServerKeysAndMismatchedSecurity)
     std::string other = key;
     other[0] = other[0] == 'a' ? 'b' : 'a';
     const struct { std::string pin; bool secure; int expected; } cases[] = {
-        { key, true, 14 }, { other, true, 21 }, { "", false, 15 },
+        { key, true, 14 }, { other, true, 21 }, { "", false, 14 },
     };
     for (const auto& c : cases)
     {
@@ -477,13 +477,13 @@ TEST(RakPeerInterface, PongBytesAreFrozen)
     to.sin_family = AF_INET;
     to.sin_port = htons(PortOf(server));
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const unsigned char ping[16] = { 'V', 'K', 'P', 'I', 'N', 'G', 0, 2, 1, 2, 3, 4, 5, 6, 7, 8 };
+    const unsigned char ping[16] = { 'V', 'K', 'P', 'I', 'N', 'G', 0, 3, 1, 2, 3, 4, 5, 6, 7, 8 };
     ASSERT_EQ(sendto(sock, ping, sizeof(ping), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 16);
     unsigned char pong[32] = {};
     const ssize_t got = recv(sock, pong, sizeof(pong), 0);
     close(sock);
     ASSERT_EQ(got, 16);
-    const unsigned char expected[16] = { 'V', 'K', 'P', 'O', 'N', 'G', 0, 2, 1, 2, 3, 4, 5, 6, 7, 8 };
+    const unsigned char expected[16] = { 'V', 'K', 'P', 'O', 'N', 'G', 0, 3, 1, 2, 3, 4, 5, 6, 7, 8 };
     EXPECT_EQ(std::memcmp(pong, expected, 16), 0);
 }
 
@@ -505,4 +505,18 @@ TEST(RakPeerInterface, DataCannotPoseAsTheKitsOwnMessages)
     EXPECT_EQ(log[0].id, 27);
     EXPECT_EQ(log[0].bytes.size(), 9u);
     EXPECT_TRUE(pair.server.IsConnected(pair.clientAddress));
+}
+
+TEST(RakPeerInterface, APinnedKeyRefusesAPlainServer)
+{
+    RakPeerInterface server;
+    ASSERT_TRUE(server.Startup(2, 1, 0));
+    server.SetMaximumIncomingConnections(2);
+    RakPeerInterface client;
+    client.GetSettings().pinnedServerKey = std::string(64, 'a');
+    ASSERT_TRUE(client.Startup(2, 1, 0));
+    ASSERT_TRUE(client.Connect("127.0.0.1", PortOf(server), "", 0));
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitFor(client, log, [](const Received& r) { return r.id == 14 || r.id == 21; }));
+    EXPECT_EQ(log.back().id, 21);
 }
