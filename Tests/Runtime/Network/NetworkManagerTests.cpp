@@ -6,11 +6,16 @@
 #include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/SystemAddressCodec.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -455,4 +460,149 @@ TEST_F(NetworkManagerTest, MutatedEngineMessagesLeaveTheServerAnswering)
     NetworkManager* client = NewManager("client");
     Join(server, client);
     EXPECT_TRUE(client->IsClient());
+}
+
+TEST_F(NetworkManagerTest, AStoppedQueueKeepsTheConnectionAndTheOrder)
+{
+    NetworkManager* server = NewManager("server");
+    StartServer(server);
+    RawPeer raw;
+    ASSERT_TRUE(raw.ConnectTo(PortOf(server)));
+    BitStream request;
+    request.Write(uint8_t(131));
+    request.Write(int32_t(1));
+    ASSERT_TRUE(raw.Send(request));
+    ASSERT_TRUE(raw.WaitFor(129, nullptr, [&] { Update(server); }));
+    server->SetMessageQueueRunning(false);
+    LogRecorder log;
+    for (int id = 140; id < 150; ++id)
+    {
+        BitStream s;
+        s.Write(uint8_t(id));
+        ASSERT_TRUE(raw.Send(s));
+    }
+    Pump([] { return false; }, 3000);
+    EXPECT_EQ(log.Count("Unhandled message 140 from " + SystemAddress("127.0.0.1", raw.peer.GetInternalID().port).ToString()), 0u);
+    EXPECT_EQ(server->GetConnections().size(), 1u);
+    server->SetMessageQueueRunning(true);
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& e : log.Entries())
+            if (e.message.find("Unhandled message 149") == 0)
+                return true;
+        return false;
+    }, 3000));
+    int expected = 140;
+    for (const auto& e : log.Entries())
+        if (e.message.find("Unhandled message 1") == 0)
+        {
+            EXPECT_EQ(e.message.substr(0, 21), "Unhandled message " + std::to_string(expected++));
+        }
+    EXPECT_EQ(expected, 150);
+    EXPECT_EQ(server->GetConnections().size(), 1u);
+}
+
+TEST_F(NetworkManagerTest, AClientThroughTheProxyAsksWithItsServerAndPassword)
+{
+    RawPeer proxy;
+    ASSERT_TRUE(proxy.peer.Startup(4, 1, 0));
+    proxy.peer.SetMaximumIncomingConnections(4);
+    NetworkManager* client = NewManager("client");
+    client->SetUseProxy(true);
+    client->SetProxyIP("127.0.0.1");
+    client->SetProxyPort(proxy.peer.GetInternalID().port);
+    ASSERT_EQ(client->ConnectToSingleIP("127.0.0.1", 25000, 0, "pw"), 0);
+    std::vector<unsigned char> request;
+    ASSERT_TRUE(proxy.WaitFor(132, &request, [&] { Update(client); }));
+    BitStream expected;
+    expected.Write(uint8_t(132));
+    expected.Write(int32_t(1));
+    WriteSystemAddress(expected, SystemAddress("127.0.0.1", 25000));
+    expected.Write(true);
+    expected.Write(int32_t(2));
+    expected.Write("pw", 2);
+    expected.Write(false);
+    expected.Write(int32_t(1));
+    EXPECT_EQ(request, std::vector<unsigned char>(expected.GetData(), expected.GetData() + expected.GetNumberOfBytesUsed()));
+}
+
+TEST_F(NetworkManagerTest, SecureManagersJoinAndReportTampering)
+{
+    NetworkManager* server = NewManager("server");
+    NetworkManager* client = NewManager("client");
+    server->InitializeSecurity();
+    StartServer(server);
+    {
+        LogRecorder log;
+        server->InitializeSecurity();
+        EXPECT_EQ(log.Count("You may not be connected when initializing security layer."), 1u);
+    }
+    // InitializeServer keeps the security it was given; the client follows the server.
+    EXPECT_TRUE(server->GetPeer().IsSecure());
+    ASSERT_EQ(client->ConnectToSingleIP("127.0.0.1", PortOf(server), 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return client->IsClient(); }));
+    LogRecorder log;
+    server->GetPeer().GetTestControl().alterNextIncomingByte = 10;
+    BitStream s;
+    s.Write(uint8_t(150));
+    s.Write(int32_t(7));
+    ASSERT_TRUE(client->GetPeer().Send(&s, HIGH_PRIORITY, RELIABLE_ORDERED, 0, client->GetServerAddress(), false));
+    ASSERT_TRUE(Pump([&] { return log.Count("A packet has been tampered with in transit.") == 1; }, 3000));
+    EXPECT_EQ(log.Count("Unhandled message 150 from " + SystemAddress("127.0.0.1", PortOf(client)).ToString()), 0u);
+}
+
+TEST_F(NetworkManagerTest, PingsRunOneAfterAnother)
+{
+    const int probe = socket(AF_INET, SOCK_RAW, IPPROTO_ICMP);
+    const int datagram = socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
+    if (probe >= 0)
+        close(probe);
+    if (datagram >= 0)
+        close(datagram);
+    if (probe < 0 && datagram < 0)
+        GTEST_SKIP() << "no ICMP socket may be opened here";
+    NetworkManager* manager = NewManager("pinger");
+    std::vector<PingTime*> pings;
+    for (int i = 0; i < 3; ++i)
+    {
+        pings.push_back(new PingTime("127.0.0.1"));
+        manager->QueuePing(pings.back());
+    }
+    EXPECT_TRUE(manager->IsPingThreadRunning() || pings[0]->IsDone() || pings[0]->GetTime() == -1);
+    EXPECT_FALSE(pings[1]->IsDone());
+    EXPECT_FALSE(pings[2]->IsDone());
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < end && !(pings[2]->IsDone() && !manager->IsPingThreadRunning()))
+    {
+        // A later ping never finishes before an earlier one.
+        if (pings[2]->IsDone())
+        {
+            EXPECT_TRUE(pings[1]->IsDone());
+        }
+        if (pings[1]->IsDone())
+        {
+            EXPECT_TRUE(pings[0]->IsDone());
+        }
+        Update(manager);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (PingTime* ping : pings)
+    {
+        EXPECT_EQ(ping->GetIP(), "127.0.0.1");
+        PingTime::Release(ping);
+    }
+}
+
+TEST_F(NetworkManagerTest, AnAddressListConnectsToTheFirstThatAnswers)
+{
+    NetworkManager* server = NewManager("server");
+    StartServer(server);
+    NetworkManager* client = NewManager("client");
+    ASSERT_EQ(client->ConnectToIPs({ "127.0.0.3", "", "127.0.0.1" }, PortOf(server), 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return client->IsClient(); }));
+    EXPECT_TRUE(Saw("server", "OnPlayerConnected", 1));
+
+    NetworkManager* lonely = NewManager("lonely");
+    ASSERT_EQ(lonely->ConnectToIPs({ "127.0.0.3", "127.0.0.4" }, 9, 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return Saw("lonely", "OnFailedToConnect", -5); }, 8000));
+    EXPECT_FALSE(lonely->IsClient());
 }
