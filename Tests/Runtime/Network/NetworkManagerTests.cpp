@@ -15,9 +15,13 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <thread>
@@ -605,4 +609,122 @@ TEST_F(NetworkManagerTest, AnAddressListConnectsToTheFirstThatAnswers)
     ASSERT_EQ(lonely->ConnectToIPs({ "127.0.0.3", "127.0.0.4" }, 9, 0, ""), 0);
     ASSERT_TRUE(Pump([&] { return Saw("lonely", "OnFailedToConnect", -5); }, 8000));
     EXPECT_FALSE(lonely->IsClient());
+}
+
+namespace
+{
+// The relay proxy script on 127.0.0.1, stopped when this goes.
+class ProxyService
+{
+public:
+    explicit ProxyService(const std::vector<std::string>& extra)
+    {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0)
+            return;
+        const char* source = getenv("VORNA_SOURCE_DIR");
+        const std::string script = std::string(source ? source : ".") + "/Tests/Runtime/Network/Services/proxy_service.py";
+        // Everything the child needs is made before the fork: other threads may hold locks.
+        std::vector<std::string> args = { "/usr/bin/python3", script, "--watch-stdin", "--lifetime", "60" };
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        m_Pid = fork();
+        if (m_Pid == 0)
+        {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_Input = in[1];
+        FILE* output = fdopen(out[0], "r");
+        char line[64] = {};
+        if (output && fgets(line, sizeof(line), output))
+            sscanf(line, "PORT %d", &m_Port);
+        if (output)
+            fclose(output);
+    }
+    ~ProxyService()
+    {
+        if (m_Input >= 0)
+            close(m_Input);
+        if (m_Pid > 0)
+        {
+            int status = 0;
+            for (int i = 0; i < 300 && waitpid(m_Pid, &status, WNOHANG) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (waitpid(m_Pid, &status, WNOHANG) == 0)
+            {
+                kill(m_Pid, SIGKILL);
+                waitpid(m_Pid, &status, 0);
+            }
+        }
+    }
+    int Port() const { return m_Port; }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Input = -1;
+    int m_Port = 0;
+};
+
+void UseProxy(NetworkManager* m, int port, const char* password)
+{
+    m->SetUseProxy(true);
+    m->SetProxyIP("127.0.0.1");
+    m->SetProxyPort(port);
+    m->SetProxyPassword(password);
+}
+}
+
+TEST_F(NetworkManagerTest, ProxiedServerAndClientMeetThroughTheRelayService)
+{
+    ProxyService proxy({ "--password", "relaypw" });
+    ASSERT_GT(proxy.Port(), 0);
+    NetworkManager* server = NewManager("server");
+    UseProxy(server, proxy.Port(), "relaypw");
+    StartServer(server);
+    ASSERT_TRUE(Pump([&] { return Saw("server", "OnServerInitialized", -2); }));
+    EXPECT_EQ(server->GetRelayPort(), 40000);
+    EXPECT_EQ(server->GetPort(-2), 40000);
+
+    NetworkManager* client = NewManager("client");
+    UseProxy(client, proxy.Port(), "relaypw");
+    ASSERT_EQ(client->ConnectToSingleIP("127.0.0.1", server->GetRelayPort(), 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return client->IsClient() && Saw("server", "OnPlayerConnected", 1); }));
+    EXPECT_TRUE(Saw("client", "OnConnectedToServer"));
+    ASSERT_EQ(server->GetPlayers().size(), 1u);
+    EXPECT_EQ(server->GetPlayers()[0].address, SystemAddress("127.0.0.1", PortOf(client)));
+    EXPECT_TRUE(server->GetPlayers()[0].relayed);
+    EXPECT_EQ(client->AllocateViewID().ToString(), "AllocatedID: 50");
+
+    g_Who = "client";
+    client->Disconnect(200);
+    ASSERT_TRUE(Pump([&] { return Saw("server", "OnPlayerDisconnected", 1); }));
+    EXPECT_TRUE(server->GetPlayers().empty());
+
+    LogRecorder log;
+    NetworkManager* wrong = NewManager("wrong");
+    UseProxy(wrong, proxy.Port(), "nope");
+    g_Who = "wrong";
+    ASSERT_EQ(wrong->InitializeServer(2, 0, false), 0);
+    ASSERT_TRUE(Pump([&] { return Saw("wrong", "OnFailedToConnect", 23); }));
+    EXPECT_EQ(log.Count("The proxy server is using a password and has refused our connection because we did not set it correctly."), 1u);
+}
+
+TEST_F(NetworkManagerTest, AProxyWithoutPortsRefusesTheRelay)
+{
+    ProxyService proxy({ "--no-ports" });
+    ASSERT_GT(proxy.Port(), 0);
+    NetworkManager* server = NewManager("server");
+    UseProxy(server, proxy.Port(), "");
+    StartServer(server);
+    ASSERT_TRUE(Pump([&] { return Saw("server", "OnServerInitialized", -1); }));
 }
