@@ -283,3 +283,48 @@ TEST_F(RenderingComponentDataTests, DamagedProbeSetsNeverCrashTheWalk)
     }
     EXPECT_GT(walked, 0);
 }
+
+// Damaged occlusion components and probe groups load as something or nothing, never a crash.
+TEST_F(RenderingComponentDataTests, DamagedOcclusionDataNeverCrashesTheReaders)
+{
+    Json source = Json::parse(R"({"objects": [
+        {"class": "GameObject", "name": "Door", "fields": {"m_Name": "Door", "m_IsActive": 1,
+          "m_Component": [{"first": 4, "second": "#2"}, {"first": 192, "second": "#3"}, {"first": 41, "second": "#4"},
+                          {"first": 220, "second": "#5"}]}},
+        {"class": "Transform", "fields": {"m_GameObject": "Door"}},
+        {"class": "OcclusionArea", "fields": {"m_GameObject": "Door", "m_TargetResolution": 3}},
+        {"class": "OcclusionPortal", "fields": {"m_GameObject": "Door", "m_Open": 0}},
+        {"class": "LightProbeGroup", "fields": {"m_GameObject": "Door"}}]})");
+    const std::vector<UInt8> good = BuildSources({source});
+    const UInt32 dataOffset = ((UInt32)good[12] << 24) | ((UInt32)good[13] << 16) | ((UInt32)good[14] << 8) | good[15];
+    std::mt19937 random(41);
+    int loaded = 0;
+    for (int iteration = 0; iteration < 200; ++iteration)
+    {
+        std::vector<UInt8> bytes = good;
+        if (iteration % 3 == 0)
+            bytes.resize(dataOffset + random() % (bytes.size() - dataOffset));
+        else
+        {
+            for (int flips = 1 + random() % 4; flips > 0; flips--)
+            {
+                const size_t at = dataOffset + random() % (bytes.size() - dataOffset);
+                bytes[at] = random() % 2 ? (UInt8)random() : (UInt8)(bytes[at] ^ 0x80);
+            }
+        }
+        const std::string path = Write("occlusion" + std::to_string(iteration), bytes);
+        LogRecorder log;
+        PathNamePersistentManager manager;
+        OcclusionPortal* portal = PPtr<OcclusionPortal>(manager.InstanceIDForPathAndPathID(path, 4)).Resolve();
+        if (portal != nullptr)
+        {
+            ++loaded;
+            EXPECT_EQ(-1, portal->GetPortalIndex());
+            portal->SetOpen(!portal->GetOpen());
+        }
+        PPtr<OcclusionArea>(manager.InstanceIDForPathAndPathID(path, 3)).Resolve();
+        PPtr<Object>(manager.InstanceIDForPathAndPathID(path, 5)).Resolve();
+        DestroyLoadedObjects(manager, path);
+    }
+    EXPECT_GT(loaded, 0);
+}
