@@ -9,7 +9,10 @@
 #include "Runtime/NavMesh/NavMeshHit.h"
 #include "Runtime/NavMesh/NavMeshPath.h"
 #include "Runtime/NavMesh/NavigationRuntime.h"
+#include "Runtime/NavMesh/OffMeshLink.h"
 #include "Runtime/NavMesh/OffMeshLinkData.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "External/Recast/TiledNavMesh.h"
 #include "Tests/Runtime/NavMesh/NavMeshTestSupport.h"
 
 namespace
@@ -279,4 +282,54 @@ TEST_F(NavMeshAgentTest, BaseOffsetRaisesTheTransformAboveTheCrowdPosition)
     EXPECT_NEAR(object->QueryComponent<Transform>()->GetPosition().y, 1.0f, 1e-5f);
     EXPECT_NEAR(agent->GetNextPosition().y, 1.0f, 1e-5f);
     EXPECT_NEAR(CrowdAgentOf(agent)->pos[1], 0.0f, 1e-5f);
+}
+
+TEST_F(NavMeshAgentTest, AnOffMeshLinkIsReportedSwitchedAndCompleted)
+{
+    NavMeshGridTile tile;
+    tile.cellsX = 5;
+    tile.cellsZ = 1;
+    tile.portalDirs = 0;
+    tile.holes = { false, false, true, false, false };
+    NavMeshGridLink link;
+    link.start[0] = 1.5f; link.start[1] = 0.0f; link.start[2] = 0.5f;
+    link.end[0] = 3.5f; link.end[1] = 0.0f; link.end[2] = 0.5f;
+    tile.offMesh.push_back(link);
+    NavMesh* mesh = MakeNavMesh(GridTileSet(tile));
+    LoadLevel(mesh);
+    const PolyRef linkRef = mesh->GetMesh()->GetPolyRefBase(mesh->GetMesh()->GetTile(0)) | (PolyRef)NavMeshGridLinkPoly(tile, 0);
+    NavMeshAgent* agent = AgentOf(MakeObject(Vector3f(0.5f, 0.0f, 0.5f)));
+    agent->SetRadius(0.2f);
+    agent->SetAutoTraverseOffMeshLink(false);
+    ASSERT_TRUE(agent->SetDestination(Vector3f(4.5f, 0.0f, 0.5f)));
+    for (int i = 0; i < 120 && !agent->IsOnOffMeshLink(); i++)
+        GetNavigationRuntime()->UpdateWithDeltaTime(1.0f / 30.0f);
+    ASSERT_TRUE(agent->IsOnOffMeshLink());
+
+    OffMeshLinkData data = agent->GetCurrentOffMeshLinkData();
+    EXPECT_EQ(data.valid, 1);
+    EXPECT_EQ(data.activated, 1);
+    EXPECT_EQ(data.linkInstanceID, 0);
+    EXPECT_NEAR(data.startPos.x, 1.5f, 1e-3f);
+    EXPECT_NEAR(data.endPos.x, 3.5f, 1e-3f);
+
+    // A link without a component is switched on the mesh itself.
+    agent->ActivateCurrentOffMeshLink(false);
+    EXPECT_EQ(agent->GetCurrentOffMeshLinkData().activated, 0);
+    agent->ActivateCurrentOffMeshLink(true);
+    EXPECT_EQ(agent->GetCurrentOffMeshLinkData().activated, 1);
+
+    // A link made by a component is switched through the component.
+    Vorna::GameObject* holder = MakeObject(Vector3f(0, 0, 0), false);
+    OffMeshLink* component = static_cast<OffMeshLink*>(AddComponent(*holder, OffMeshLink::GetClassIDStatic()));
+    component->SetPolyRef(linkRef);
+    component->AwakeAfterLoad(kDidLoadFromDisk);
+    EXPECT_EQ(agent->GetCurrentOffMeshLinkData().linkInstanceID, component->GetInstanceID());
+    agent->ActivateCurrentOffMeshLink(false);
+    EXPECT_FALSE(component->GetActivated());
+    EXPECT_EQ(agent->GetCurrentOffMeshLinkData().activated, 0);
+
+    agent->CompleteOffMeshLink();
+    EXPECT_FALSE(agent->IsOnOffMeshLink());
+    EXPECT_EQ(agent->GetCurrentOffMeshLinkData().valid, 0);
 }
