@@ -38,6 +38,7 @@
 #include "Runtime/Audio/AudioSetup.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
@@ -354,6 +355,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterRenderLayerClasses();
     RegisterParticleSystemClasses();
     InstallParticleSystemHooks();
+    RegisterParticleRendererClasses();
     RegisterMiscRendererClasses();
     RegisterProceduralClasses();
     InstallVornaWebStreamHooks();

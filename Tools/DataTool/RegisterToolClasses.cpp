@@ -15,6 +15,7 @@
 #include "Runtime/Graphics/ProceduralClasses.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Misc/AssetBundle.h"
@@ -58,6 +59,7 @@ void RegisterToolClasses()
     RegisterCameraClasses();
     RegisterRenderLayerClasses();
     RegisterParticleSystemClasses();
+    RegisterParticleRendererClasses();
     RegisterMiscRendererClasses();
     RegisterProceduralClasses();
     RegisterAllClasses();

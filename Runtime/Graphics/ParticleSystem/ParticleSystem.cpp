@@ -345,9 +345,8 @@ void ParticleSystem::GetUniqueSubEmitters(ParticleSystem* out[kSubEmitterKindCou
     RemoveDuplicateSubEmitters(out);
 }
 
-void ParticleSystem::ComputeRenderValues(ParticleRenderArrays& out) const
+void ParticleSystem::ComputeRenderValues(const ParticleStore& ps, ParticleRenderArrays& out) const
 {
-    const ParticleStore& ps = m_Particles;
     const size_t n = ps.array_size();
     if (n != 0)
     {

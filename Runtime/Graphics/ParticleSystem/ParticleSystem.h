@@ -65,7 +65,9 @@ public:
     void SetParticles(const ParticleRecord* records, int count);
     void GetSubEmitters(ParticleSystem* out[kSubEmitterKindCount]) const;
     // Render colours and sizes start as the particles' own; the enabled look modules change them.
-    void ComputeRenderValues(ParticleRenderArrays& out) const;
+    void ComputeRenderValues(ParticleRenderArrays& out) const { ComputeRenderValues(m_Particles, out); }
+    // The same over another store (a renderer's merged copy), with this system's modules.
+    void ComputeRenderValues(const ParticleStore& ps, ParticleRenderArrays& out) const;
     void EnsureAxisOfRotation() { m_Particles.SetUsesAxisOfRotation(); }
     void EnsureEmitAccumulators() { m_Particles.SetUsesEmitAccumulator(); }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts ParticleSystemRenderer into the class list and lets the systems find their renderers.
+void RegisterParticleRendererClasses();

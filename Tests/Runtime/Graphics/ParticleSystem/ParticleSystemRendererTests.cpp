@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <string.h>
+
+#include <vector>
+
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleSystemRenderer.h"
+#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Tests/Runtime/Camera/CameraTestSupport.h"
+#include "Tests/Runtime/Graphics/ParticleSystem/ParticleRendererTestSupport.h"
+
+namespace
+{
+struct DrawnParticleVertex
+{
+    float position[3];
+    float normal[3];
+    unsigned char color[4];
+    float uv[2];
+    float tangent[4];
+};
+static_assert(sizeof(DrawnParticleVertex) == 52, "particle vertex");
+
+class ParticleSystemRendererTest : public CameraTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterParticleRendererTestClasses();
+        CameraTest::SetUp();
+        SetWindow(128, 128);
+        m_Camera = MakeCamera();
+        m_Manager->SetCurrentCamera(m_Camera);
+        // A viewport 50 units wide at a far plane 100 away (square window).
+        m_Camera->SetFar(100.0f);
+        m_Camera->SetFov(2.0f * atanf(0.25f) * 57.29578f);
+        GetGfxDevice().SetViewMatrix(Matrix4x4f::identity);
+    }
+    void TearDown() override
+    {
+        m_Manager->SetCurrentCamera(nullptr);
+        CameraTest::TearDown();
+    }
+
+    ParticleSystemRenderer* MakeRenderer(ParticleSystem** system = nullptr)
+    {
+        Vorna::GameObject* go = MakeParticleObject("Particles");
+        Track(go);
+        if (system != nullptr)
+            *system = go->QueryComponent<ParticleSystem>();
+        return go->QueryComponent<ParticleSystemRenderer>();
+    }
+    void SetRecords(ParticleSystem& system, const std::vector<ParticleRecord>& records)
+    {
+        system.SetParticles(records.data(), int(records.size()));
+    }
+    const DrawnParticleVertex* Drawn() { return reinterpret_cast<const DrawnParticleVertex*>(m_Device.GetNullDynamicVBO().GetVertexMemory()); }
+    int Draws() { return m_Device.GetNullDynamicVBO().GetDrawCount(); }
+
+    Camera* m_Camera = nullptr;
+    ChannelAssigns m_Channels;
+};
+} // namespace
+
+TEST_F(ParticleSystemRendererTest, ANewRendererHasTheDefaultsAndAnswersTheSystem)
+{
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = MakeRenderer(&system);
+    EXPECT_EQ(0, renderer->GetRenderMode());
+    EXPECT_EQ(0, renderer->GetSortMode());
+    EXPECT_EQ(0.5f, renderer->GetMaxParticleSize());
+    EXPECT_EQ(2.0f, renderer->GetLengthScale());
+    EXPECT_EQ(0.0f, renderer->GetSortDistanceOffset());
+    EXPECT_EQ(kRendererParticle, renderer->GetRendererType());
+    ASSERT_TRUE(GetParticleSystemHooks().getRenderer != nullptr);
+    EXPECT_EQ(static_cast<ParticleSystemRendererInterface*>(renderer), GetParticleSystemHooks().getRenderer(*system));
+}
+
+TEST_F(ParticleSystemRendererTest, AParticleLargerThanTheViewportShareIsClampedAtItsDepth)
+{
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = MakeRenderer(&system);
+    ASSERT_NEAR(50.0f, m_Camera->GetFarPlaneWorldWidth(), 1e-3f);
+    SetRecords(*system, { MakeParticleRecord(Vector3f(1, 2, -20), 10.0f) });
+    const int draws = Draws();
+    renderer->Render(0, m_Channels);
+    ASSERT_EQ(draws + 1, Draws());
+    EXPECT_EQ(4u, m_Device.GetNullDynamicVBO().GetLastChunkVertices());
+    EXPECT_EQ(47u, m_Device.GetNullDynamicVBO().GetLastChunkChannels());
+    const DrawnParticleVertex* v = Drawn();
+    const float expected[4][2] = { { -1.5f, 4.5f }, { 3.5f, 4.5f }, { 3.5f, -0.5f }, { -1.5f, -0.5f } };
+    const float uv[4][2] = { { 0, 1 }, { 1, 1 }, { 1, 0 }, { 0, 0 } };
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_NEAR(expected[i][0], v[i].position[0], 1e-3f) << i;
+        EXPECT_NEAR(expected[i][1], v[i].position[1], 1e-3f) << i;
+        EXPECT_EQ(-20.0f, v[i].position[2]);
+        EXPECT_EQ(uv[i][0], v[i].uv[0]);
+        EXPECT_EQ(uv[i][1], v[i].uv[1]);
+        EXPECT_EQ(1.0f, v[i].normal[2]);
+        EXPECT_EQ(255, v[i].color[3]);
+    }
+    // The next frame of a one-tile sheet lies below the sheet.
+    EXPECT_EQ(0.0f, v[0].tangent[1]);
+    EXPECT_EQ(-1.0f, v[3].tangent[1]);
+}
+
+TEST_F(ParticleSystemRendererTest, RotatedAndFlatModesPlaceTheirCorners)
+{
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = MakeRenderer(&system);
+    ParticleRecord r = MakeParticleRecord(Vector3f(0, 0, -10), 2.0f);
+    r.rotation = 1.5707964f;
+    SetRecords(*system, { r });
+    renderer->Render(0, m_Channels);
+    // A quarter turn moves the top-left corner to the top right.
+    EXPECT_NEAR(1.0f, Drawn()[0].position[0], 1e-5f);
+    EXPECT_NEAR(1.0f, Drawn()[0].position[1], 1e-5f);
+
+    r.rotation = 0.0f;
+    SetRecords(*system, { r });
+    renderer->SetRenderMode(ParticleSystemRenderer::kHorizontalBillboard);
+    renderer->Render(0, m_Channels);
+    const float diamond[4][3] = { { -1, 0, -10 }, { 0, 0, -9 }, { 1, 0, -10 }, { 0, 0, -11 } };
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(diamond[i][c], Drawn()[i].position[c], 1e-5f) << i << " " << c;
+
+    // At rest with no velocity scale a streak collapses onto the particle.
+    renderer->SetRenderMode(ParticleSystemRenderer::kStretched);
+    renderer->Render(0, m_Channels);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(-10.0f, Drawn()[i].position[2]);
+    EXPECT_EQ(Drawn()[0].position[0], Drawn()[2].position[0]);
+
+    const int draws = Draws();
+    renderer->SetRenderMode(7);
+    renderer->Render(0, m_Channels);
+    renderer->SetRenderMode(ParticleSystemRenderer::kMesh);
+    renderer->Render(0, m_Channels);
+    EXPECT_EQ(draws, Draws());
+}
+
+TEST_F(ParticleSystemRendererTest, DistanceSortDrawsFarToNearAndKeepsTheOrder)
+{
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = MakeRenderer(&system);
+    renderer->SetSortMode(1);
+    SetRecords(*system, { MakeParticleRecord(Vector3f(0, 0, -5), 1), MakeParticleRecord(Vector3f(1, 0, -30), 1),
+                          MakeParticleRecord(Vector3f(2, 0, -10), 1) });
+    renderer->Render(0, m_Channels);
+    EXPECT_EQ(-30.0f, Drawn()[0].position[2]);
+    EXPECT_EQ(-10.0f, Drawn()[4].position[2]);
+    EXPECT_EQ(-5.0f, Drawn()[8].position[2]);
+    EXPECT_EQ(-30.0f, system->GetParticleStore().position[0].z);
+}
+
+TEST_F(ParticleSystemRendererTest, AnEmptySystemDrawsNothing)
+{
+    ParticleSystemRenderer* renderer = MakeRenderer();
+    const int draws = Draws();
+    renderer->Render(0, m_Channels);
+    EXPECT_EQ(draws, Draws());
+}
+
+TEST_F(ParticleSystemRendererTest, LargeStoresGoInChunksAndJobsWriteTheSameQuads)
+{
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = MakeRenderer(&system);
+    std::vector<ParticleRecord> records;
+    for (int i = 0; i < 6000; ++i)
+        records.push_back(MakeParticleRecord(Vector3f(float(i % 77) * 0.1f, float(i % 13), -10.0f - float(i % 5)), 0.5f + float(i % 3)));
+    SetRecords(*system, records);
+    const int draws = Draws();
+    renderer->Render(0, m_Channels);
+    EXPECT_EQ(draws + 2, Draws());
+    EXPECT_EQ(4u * 667u, m_Device.GetNullDynamicVBO().GetLastChunkVertices());
+
+    // 2000 quads are written by jobs; each must match a one-particle draw.
+    records.resize(2000);
+    SetRecords(*system, records);
+    renderer->Render(0, m_Channels);
+    std::vector<DrawnParticleVertex> jobs(Drawn(), Drawn() + 4 * 2000);
+    for (int i = 0; i < 2000; i += 97)
+    {
+        SetRecords(*system, { records[size_t(i)] });
+        renderer->Render(0, m_Channels);
+        EXPECT_EQ(0, memcmp(Drawn(), &jobs[size_t(4 * i)], 4 * sizeof(DrawnParticleVertex))) << i;
+    }
+}
