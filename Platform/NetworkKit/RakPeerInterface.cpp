@@ -5,6 +5,7 @@
 #include "Platform/NetworkKit/Packet.h"
 #include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Platform/NetworkKit/SecureChannel.h"
+#include "Platform/NetworkKit/StringCompressor.h"
 
 #include <enet/enet.h>
 
@@ -125,6 +126,7 @@ struct RakPeerInterface::Impl
     std::vector<std::function<void()>> commands;
     std::deque<Packet*> received;
     std::deque<Delayed> delayed;
+    std::map<std::string, RPCFunction> rpcFunctions;
 
     int64_t Now() const { return KitClock::GetTimeMS() + testControl.clockSkewMS.load(); }
 
@@ -426,8 +428,8 @@ struct RakPeerInterface::Impl
         // Identifiers below 127 are the kit's own: a peer may send only a timestamp prefix before
         // an engine identifier, so that no data can pose as a connection event.
         const bool stamped = payload[0] == ID_TIMESTAMP;
-        if ((!stamped && payload[0] < kFirstEngineIdentifier) ||
-            (stamped && payload.size() > 9 && payload[9] < kFirstEngineIdentifier))
+        const auto allowed = [](uint8_t id) { return id >= kFirstEngineIdentifier || id == ID_RPC; };
+        if ((!stamped && !allowed(payload[0])) || (stamped && payload.size() > 9 && !allowed(payload[9])))
             return;
         Queue(c.address, c.guid, payload.data(), payload.size(), serial);
         Packet* p = received.back();
@@ -1040,6 +1042,115 @@ std::string RakPeerInterface::GetSecurityPublicKey() const
 {
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     return m_Impl->secure ? SecureChannel::ToHex(m_Impl->staticKey.publicKey) : std::string();
+}
+
+void RakPeerInterface::RegisterAsRemoteProcedureCall(const char* name, RPCFunction function)
+{
+    if (name == nullptr || function == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->rpcFunctions[name] = function;
+}
+
+void RakPeerInterface::UnregisterAsRemoteProcedureCall(const char* name)
+{
+    if (name == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->rpcFunctions.erase(name);
+}
+
+namespace
+{
+void WriteRPCCall(BitStream& out, const char* name, const BitStream* parameters, const int64_t* timestamp)
+{
+    if (timestamp != nullptr)
+    {
+        out.Write(uint8_t(ID_TIMESTAMP));
+        out.Write(static_cast<uint64_t>(*timestamp));
+    }
+    out.Write(uint8_t(ID_RPC));
+    StringCompressor::Instance().EncodeString(name, 256, out);
+    const uint32_t bits = parameters ? static_cast<uint32_t>(parameters->GetNumberOfBitsUsed()) : 0;
+    out.WriteCompressed(bits);
+    if (parameters)
+        out.Write(*parameters);
+}
+
+void WriteRelayAddress(BitStream& out, const SystemAddress& address)
+{
+    uint8_t bytes[4];
+    std::memcpy(bytes, &address.binaryAddress, 4);
+    for (uint8_t& b : bytes)
+        b = static_cast<uint8_t>(~b);
+    out.Write(bytes, 4);
+    out.Write(address.port);
+}
+}
+
+bool RakPeerInterface::RPC(const char* name, const BitStream* parameters, PacketPriority priority, PacketReliability reliability,
+                           char channel, const SystemAddress& target, bool broadcast, const int64_t* timestamp)
+{
+    if (name == nullptr || *name == 0)
+        return false;
+    BitStream call;
+    WriteRPCCall(call, name, parameters, timestamp);
+    return Send(&call, priority, reliability, channel, target, broadcast);
+}
+
+bool RakPeerInterface::RPC(const char* name, const BitStream* parameters, PacketPriority priority, PacketReliability reliability,
+                           char channel, const SystemAddress& target, const int64_t* timestamp, unsigned char relayIdentifier,
+                           const SystemAddress& relayAddress)
+{
+    if (name == nullptr || *name == 0)
+        return false;
+    BitStream call;
+    call.Write(uint8_t(relayIdentifier));
+    WriteRelayAddress(call, relayAddress);
+    WriteRPCCall(call, name, parameters, timestamp);
+    return Send(&call, priority, reliability, channel, target, false);
+}
+
+std::string RakPeerInterface::HandleRPCPacket(const unsigned char* data, unsigned int length, const SystemAddress& sender)
+{
+    if (data == nullptr || length == 0)
+        return "Empty RPC packet";
+    BitStream in(data, length);
+    uint8_t id = 0;
+    in.Read(id);
+    int64_t time = 0;
+    if (id == ID_TIMESTAMP)
+    {
+        uint64_t stamp = 0;
+        if (!in.Read(stamp) || !in.Read(id))
+            return "Truncated RPC timestamp";
+        time = static_cast<int64_t>(stamp);
+    }
+    if (id != ID_RPC)
+        return "Not an RPC packet";
+    std::string name;
+    uint32_t bits = 0;
+    if (!StringCompressor::Instance().DecodeString(name, 256, in) || name.empty())
+        return "Malformed RPC function name";
+    if (!in.ReadCompressed(bits) || bits > in.GetNumberOfUnreadBits())
+        return "Malformed RPC parameters for " + name;
+    RPCFunction function = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_Impl->mutex);
+        auto it = m_Impl->rpcFunctions.find(name);
+        if (it != m_Impl->rpcFunctions.end())
+            function = it->second;
+    }
+    if (function == nullptr)
+        return "Unknown RPC function " + name;
+    std::vector<unsigned char> input((bits + 7) / 8);
+    in.ReadBits(input.data(), bits);
+    // ReadBits fills a last partial byte from its lowest bit; calls see their bits from the top.
+    if (bits % 8 != 0)
+        input.back() = static_cast<unsigned char>(input.back() << (8 - bits % 8));
+    RPCParameters parameters{ name.c_str(), input.data(), bits, sender, this, time };
+    function(&parameters);
+    return std::string();
 }
 
 PeerSettings& RakPeerInterface::GetSettings()

@@ -13,7 +13,22 @@
 
 class BitStream;
 struct Packet;
+class RakPeerInterface;
 class RakPeerTestControl;
+
+// What a registered RPC function receives.
+struct RPCParameters
+{
+    const char* functionName;
+    // The call's bits (numberOfBitsOfData of them, from the first bit).
+    const unsigned char* input;
+    unsigned int numberOfBitsOfData;
+    SystemAddress sender;
+    RakPeerInterface* recipient;
+    // The sender's timestamp in this peer's clock (ms); 0 for a call sent without one.
+    int64_t remoteTimestamp;
+};
+typedef void (*RPCFunction)(RPCParameters* parameters);
 
 // A network peer over UDP. Its own thread serves the socket; every call here is safe from one
 // caller thread while that thread runs.
@@ -84,6 +99,21 @@ public:
     bool IsSecure() const;
     // The static key (hex) a connecting peer may pin; empty while security is off.
     std::string GetSecurityPublicKey() const;
+
+    // Remote procedure calls by name. A call travels as [27][time] when timestamped, then [11],
+    // the name as a compressed string, the bit count compressed and the bits.
+    void RegisterAsRemoteProcedureCall(const char* name, RPCFunction function);
+    void UnregisterAsRemoteProcedureCall(const char* name);
+    // `timestamp` (the sender's clock in ms) is sent when not null.
+    bool RPC(const char* name, const BitStream* parameters, PacketPriority priority, PacketReliability reliability,
+             char orderingChannel, const SystemAddress& target, bool broadcast, const int64_t* timestamp);
+    // The same call wrapped as [relayIdentifier][relayAddress (engine form)][call], sent to `target`.
+    bool RPC(const char* name, const BitStream* parameters, PacketPriority priority, PacketReliability reliability,
+             char orderingChannel, const SystemAddress& target, const int64_t* timestamp, unsigned char relayIdentifier,
+             const SystemAddress& relayAddress);
+    // Runs the registered function for a received call (as handed up by Receive, identifier 11, or
+    // 27 then 11). Returns an error text for a malformed call or an unknown name, else empty.
+    std::string HandleRPCPacket(const unsigned char* data, unsigned int length, const SystemAddress& sender);
 
     PeerSettings& GetSettings();
     RakPeerTestControl& GetTestControl();

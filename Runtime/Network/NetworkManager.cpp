@@ -566,6 +566,11 @@ void NetworkManager::RemovePlayer(const SystemAddress& address)
     NetworkPlainError("A client which was not in the connected player list disconnected. ???");
 }
 
+void NetworkManager::RegisterRPC(const char* name, void (*function)(RPCParameters*))
+{
+    m_Peer->RegisterAsRemoteProcedureCall(name, function);
+}
+
 void NetworkManager::FailToConnect(int error)
 {
     SendToAll(kFailedToConnect, error);
@@ -805,6 +810,13 @@ void NetworkManager::HandleRelayed()
     }
     switch (inner)
     {
+    case ID_RPC:
+    {
+        const std::string error = m_Peer->HandleRPCPacket(m_Packet->data + 7, m_Packet->length - 7, source);
+        if (!error.empty())
+            NetworkError(NetFormat("Error receiving proxy RPC: %s", error.c_str()));
+        return;
+    }
     case ID_DISCONNECTION_NOTIFICATION:
         NetworkInfo(NetFormat("A proxied client has disconnected from this server. Player ID %d, IP %s", PlayerIDFromAddress(source),
                               source.ToString().c_str()));
@@ -890,6 +902,13 @@ void NetworkManager::ProcessPacket(int messageID)
     {
     case ID_INTERNAL_PING:
         return;
+    case ID_RPC:
+    {
+        const std::string error = m_Peer->HandleRPCPacket(m_Packet->data, m_Packet->length, sender);
+        if (!error.empty())
+            NetworkError(error);
+        return;
+    }
     case ID_CONNECTION_REQUEST_ACCEPTED:
         HandleConnectionAccepted();
         return;

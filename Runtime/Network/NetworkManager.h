@@ -14,6 +14,7 @@
 #include <vector>
 
 class RakPeerInterface;
+struct RPCParameters;
 class Thread;
 struct MessageIdentifier;
 struct Packet;
@@ -153,6 +154,8 @@ public:
     RakPeerInterface& GetPeer() { return *m_Peer; }
 
     void ProcessPacket(int messageID);
+    // Registers a function name with the peer's RPC registry.
+    void RegisterRPC(const char* name, void (*function)(RPCParameters*));
 
     void NetworkError(const std::string& message) const;
     void NetworkInfo(const std::string& message) const;

@@ -520,3 +520,86 @@ TEST(RakPeerInterface, APinnedKeyRefusesAPlainServer)
     ASSERT_TRUE(WaitFor(client, log, [](const Received& r) { return r.id == 14 || r.id == 21; }));
     EXPECT_EQ(log.back().id, 21);
 }
+
+namespace
+{
+std::vector<std::string> g_RPCCalls;
+
+void RecordRPC(RPCParameters* p)
+{
+    BitStream in(p->input, (p->numberOfBitsOfData + 7) / 8);
+    int32_t value = 0;
+    bool flag = false;
+    in.Read(value);
+    in.Read(flag);
+    g_RPCCalls.push_back(std::string(p->functionName) + ":" + std::to_string(value) + ":" + (flag ? "1" : "0") + ":" +
+                         std::to_string(p->numberOfBitsOfData) + ":" + (p->remoteTimestamp != 0 ? "t" : "-") + ":" + p->sender.ToString());
+}
+}
+
+TEST(RakPeerInterface, RPCCallsRunTheirRegisteredFunctionOnly)
+{
+    PeerPair pair;
+    pair.Connect();
+    pair.server.RegisterAsRemoteProcedureCall("Greet", &RecordRPC);
+    BitStream parameters;
+    parameters.Write(int32_t(-7));
+    parameters.Write(true);
+    const int64_t now = pair.client.GetClockMS();
+    ASSERT_TRUE(pair.client.RPC("Greet", &parameters, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false, &now));
+    ASSERT_TRUE(pair.client.RPC("Greet", &parameters, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false, nullptr));
+    ASSERT_TRUE(pair.client.RPC("Missing", &parameters, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false, nullptr));
+    EXPECT_FALSE(pair.client.RPC("", &parameters, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, false, nullptr));
+    g_RPCCalls.clear();
+    std::vector<std::string> errors;
+    std::vector<Received> log;
+    int calls = 0;
+    ASSERT_TRUE(WaitFor(pair.server, log, [&](const Received& r) {
+        if (r.id != 11 && !(r.id == 27 && r.bytes.size() > 9 && r.bytes[9] == 11))
+            return false;
+        const std::string error = pair.server.HandleRPCPacket(r.bytes.data(), unsigned(r.bytes.size()), r.from);
+        if (!error.empty())
+            errors.push_back(error);
+        return ++calls == 3;
+    }));
+    const std::string from = pair.clientAddress.ToString();
+    EXPECT_EQ(g_RPCCalls, (std::vector<std::string>{ "Greet:-7:1:33:t:" + from, "Greet:-7:1:33:-:" + from }));
+    EXPECT_EQ(errors, std::vector<std::string>{ "Unknown RPC function Missing" });
+
+    const unsigned char broken[] = { 11, 0x80 };
+    EXPECT_FALSE(pair.server.HandleRPCPacket(broken, sizeof(broken), pair.clientAddress).empty());
+    EXPECT_FALSE(pair.server.HandleRPCPacket(broken, 1, pair.clientAddress).empty());
+    pair.server.UnregisterAsRemoteProcedureCall("Greet");
+}
+
+TEST(RakPeerInterface, RelayedRPCCallsCarryTheirEnvelope)
+{
+    PeerPair pair;
+    pair.Connect();
+    ASSERT_TRUE(pair.client.RPC("Greet", nullptr, HIGH_PRIORITY, RELIABLE_ORDERED, 0, pair.serverAddress, nullptr, 134,
+                                SystemAddress("127.0.0.1", 25000)));
+    std::vector<Received> log;
+    ASSERT_TRUE(WaitFor(pair.server, log, [](const Received& r) { return r.id == 134; }));
+    const std::vector<unsigned char>& b = log.back().bytes;
+    ASSERT_GE(b.size(), 8u);
+    EXPECT_EQ(std::vector<unsigned char>(b.begin(), b.begin() + 8), (std::vector<unsigned char>{ 134, 0x80, 0xFF, 0xFF, 0xFE, 0x61, 0xA8, 11 }));
+    pair.server.RegisterAsRemoteProcedureCall("Greet", &RecordRPC);
+    g_RPCCalls.clear();
+    EXPECT_EQ(pair.server.HandleRPCPacket(b.data() + 7, unsigned(b.size() - 7), pair.clientAddress), "");
+    ASSERT_EQ(g_RPCCalls.size(), 1u);
+}
+
+TEST(RakPeerInterface, RandomRPCPacketsAreRefusedSafely)
+{
+    RakPeerInterface peer;
+    peer.RegisterAsRemoteProcedureCall("Greet", &RecordRPC);
+    std::mt19937 random(31);
+    for (int i = 0; i < 3000; ++i)
+    {
+        std::vector<unsigned char> bytes(1 + random() % 40);
+        for (unsigned char& b : bytes)
+            b = static_cast<unsigned char>(random());
+        bytes[0] = (i & 1) ? 11 : 27;
+        peer.HandleRPCPacket(bytes.data(), unsigned(bytes.size()), SystemAddress("127.0.0.1", 1));
+    }
+}

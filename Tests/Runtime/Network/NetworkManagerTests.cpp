@@ -728,3 +728,24 @@ TEST_F(NetworkManagerTest, AProxyWithoutPortsRefusesTheRelay)
     StartServer(server);
     ASSERT_TRUE(Pump([&] { return Saw("server", "OnServerInitialized", -1); }));
 }
+
+namespace
+{
+int g_ManagerRPCCalls = 0;
+}
+
+TEST_F(NetworkManagerTest, RPCPacketsRunRegisteredFunctionsAndUnknownOnesAreLogged)
+{
+    NetworkManager* server = NewManager("server");
+    StartServer(server);
+    server->RegisterRPC("Known", [](RPCParameters*) { ++g_ManagerRPCCalls; });
+    RawPeer raw;
+    ASSERT_TRUE(raw.ConnectTo(PortOf(server)));
+    LogRecorder log;
+    g_ManagerRPCCalls = 0;
+    const int64_t now = raw.peer.GetClockMS();
+    ASSERT_TRUE(raw.peer.RPC("Known", nullptr, HIGH_PRIORITY, RELIABLE_ORDERED, 0, raw.target, false, &now));
+    ASSERT_TRUE(raw.peer.RPC("Nobody", nullptr, HIGH_PRIORITY, RELIABLE_ORDERED, 0, raw.target, false, nullptr));
+    ASSERT_TRUE(Pump([&] { return log.Count("Unknown RPC function Nobody") == 1; }, 3000));
+    EXPECT_EQ(g_ManagerRPCCalls, 1);
+}
