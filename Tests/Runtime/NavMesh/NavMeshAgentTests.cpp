@@ -333,3 +333,19 @@ TEST_F(NavMeshAgentTest, AnOffMeshLinkIsReportedSwitchedAndCompleted)
     EXPECT_FALSE(agent->IsOnOffMeshLink());
     EXPECT_EQ(agent->GetCurrentOffMeshLinkData().valid, 0);
 }
+
+TEST_F(NavMeshAgentTest, AChangedWalkableMaskReplansAPathAndAnEqualOneDoesNot)
+{
+    LoadStrip();
+    NavMeshAgent* agent = AgentOf(MakeObject(Vector3f(0.5f, 0.0f, 2.0f)));
+    ASSERT_TRUE(agent->SetDestination(Vector3f(20.5f, 0.0f, 2.0f)));
+    for (int i = 0; i < 3; i++)
+        GetNavigationRuntime()->UpdateWithDeltaTime(1.0f / 30.0f);
+    ASSERT_TRUE(agent->HasPath());
+    ASSERT_FALSE(agent->IsPathStale());
+    agent->SetWalkableMask(0xFFFFFFFFu);
+    EXPECT_FALSE(agent->IsPathStale());
+    agent->SetWalkableMask(0x7u);
+    EXPECT_TRUE(agent->IsPathStale());
+    EXPECT_EQ(CrowdAgentOf(agent)->params.includeFlags, 0x7u);
+}
