@@ -1,0 +1,485 @@
+#include "Platform/PhysicsKit/PhysicsKitScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitMaterial.h"
+#include "Platform/PhysicsKit/PhysicsKitSDK.h"
+#include "Platform/PhysicsKit/PhysicsKitWorld.h"
+
+namespace
+{
+// Below this sliding speed at a contact (m/s) the static friction holds.
+const float kStaticSlipSpeed = 0.01f;
+const int kMinSolverIterations = 10;
+const int kMaxShapesPerActor = 256;
+
+float CombineMaterialValues(float a, float b, int modeA, int modeB)
+{
+    switch (std::max(modeA, modeB))
+    {
+        case kPhysicsKitCombineMinimum: return std::min(a, b);
+        case kPhysicsKitCombineMultiply: return a * b;
+        case kPhysicsKitCombineMaximum: return std::max(a, b);
+        default: return 0.5f * (a + b);
+    }
+}
+
+const PhysicsKitActorBody* KitBodyOf(const btCollisionObject* object)
+{
+    return static_cast<const PhysicsKitActorBody*>(object->getUserPointer());
+}
+
+int ShapeMaterialOf(const PhysicsKitActorBody& body, int shape)
+{
+    if (shape < 0 || shape >= (int)body.shapeMaterials.size())
+        shape = 0;
+    return body.shapeMaterials.empty() ? 0 : body.shapeMaterials[shape];
+}
+
+btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point)
+{
+    const btRigidBody* body = btRigidBody::upcast(object);
+    if (body == nullptr || body->getInvMass() == 0)
+        return btVector3(0, 0, 0);
+    return body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition());
+}
+
+// Friction (static while the contact does not slide, else dynamic) and restitution of a
+// contact from its two shapes' materials and their combine modes.
+void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* object0, int shape0, const btCollisionObject* object1, int shape1)
+{
+    const PhysicsKitActorBody* body0 = KitBodyOf(object0);
+    const PhysicsKitActorBody* body1 = KitBodyOf(object1);
+    if (body0 == nullptr || body1 == nullptr)
+        return;
+    const PhysicsKitScene& scene = *body0->scene;
+    const PhysicsKitMaterialDesc& m0 = scene.GetMaterialDescForContact(ShapeMaterialOf(*body0, shape0));
+    const PhysicsKitMaterialDesc& m1 = scene.GetMaterialDescForContact(ShapeMaterialOf(*body1, shape1));
+
+    btVector3 relative = PointVelocity(object0, point.getPositionWorldOnA()) - PointVelocity(object1, point.getPositionWorldOnB());
+    btVector3 tangential = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
+    bool sliding = tangential.length() >= kStaticSlipSpeed;
+    float friction = sliding ? CombineMaterialValues(m0.dynamicFriction, m1.dynamicFriction, m0.frictionCombineMode, m1.frictionCombineMode)
+                             : CombineMaterialValues(m0.staticFriction, m1.staticFriction, m0.frictionCombineMode, m1.frictionCombineMode);
+    point.m_combinedFriction = std::max(0.0f, friction);
+    point.m_combinedRestitution =
+        std::max(0.0f, CombineMaterialValues(m0.restitution, m1.restitution, m0.restitutionCombineMode, m1.restitutionCombineMode));
+}
+
+// Serves every world: all it needs comes through the objects' user pointers.
+bool PhysicsKitContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int, const btCollisionObjectWrapper* wrapper1,
+                            int, int)
+{
+    ApplyContactMaterials(point, wrapper0->getCollisionObject(), wrapper0->m_index, wrapper1->getCollisionObject(), wrapper1->m_index);
+    return true;
+}
+
+// Before each step: contacts kept from the last step choose static or dynamic friction anew.
+void PhysicsKitBeforeStep(btDynamicsWorld* world, btScalar)
+{
+    btDispatcher* dispatcher = world->getDispatcher();
+    int count = dispatcher->getNumManifolds();
+    for (int m = 0; m < count; ++m)
+    {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
+        for (int p = 0; p < manifold->getNumContacts(); ++p)
+        {
+            btManifoldPoint& point = manifold->getContactPoint(p);
+            ApplyContactMaterials(point, manifold->getBody0(), point.m_index0, manifold->getBody1(), point.m_index1);
+        }
+    }
+}
+
+// Static actors never meet each other.
+class PhysicsKitPairFilter : public btOverlapFilterCallback
+{
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override
+    {
+        const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
+        const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        return body0 == nullptr || body1 == nullptr || body0->dynamic || body1->dynamic;
+    }
+};
+
+bool PhysicsKitPairTouches(const PhysicsKitActorBody& body0, const PhysicsKitActorBody& body1)
+{
+    const PhysicsKitScene& scene = *body0.scene;
+    if (!scene.GetGroupCollisionFlag(body0.shapeGroups[0], body1.shapeGroups[0]))
+        return false;
+    const std::map<std::vector<const void*>, uint32_t>& pairs = scene.GetWorld()->shapePairFlags;
+    if (pairs.empty())
+        return true;
+    const void* low = &body0;
+    const void* high = &body1;
+    if (std::less<const void*>()(high, low))
+        std::swap(low, high);
+    auto found = pairs.find(std::vector<const void*>{ low, nullptr, high, nullptr });
+    return found == pairs.end() || (found->second & kPhysicsKitIgnorePair) == 0;
+}
+
+// Group and shape-pair switches are read every step, so changing them acts at once; a pair
+// switched off loses its contacts.
+void PhysicsKitNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info)
+{
+    const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    if (body0 != nullptr && body1 != nullptr && !PhysicsKitPairTouches(*body0, *body1))
+    {
+        if (pair.m_algorithm != nullptr)
+        {
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+            pair.m_algorithm = nullptr;
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+std::vector<const void*> ShapePairKey(PhysicsKitActor* actor1, int shape1, PhysicsKitActor* actor2, int shape2)
+{
+    const void* body1 = actor1->GetBody();
+    const void* body2 = actor2->GetBody();
+    // Shape indices ride in the key as small pointers; the order of the two actors is fixed.
+    const void* s1 = reinterpret_cast<const void*>((intptr_t)shape1);
+    const void* s2 = reinterpret_cast<const void*>((intptr_t)shape2);
+    if (std::less<const void*>()(body2, body1))
+        return { body2, s2, body1, s1 };
+    return { body1, s1, body2, s2 };
+}
+
+bool ValidGroup(int group)
+{
+    return group >= 0 && group < 32;
+}
+
+bool FiniteValues(const float* values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(values[i]))
+            return false;
+    return true;
+}
+
+btCollisionShape* MakeKitShape(const PhysicsKitShapeDesc& desc)
+{
+    const float* d = desc.dimensions;
+    switch (desc.type)
+    {
+        case kPhysicsKitShapeBox:
+            if (!(d[0] > 0 && d[1] > 0 && d[2] > 0))
+                return nullptr;
+            return new btBoxShape(btVector3(d[0], d[1], d[2]));
+        case kPhysicsKitShapeSphere:
+            if (!(d[0] > 0))
+                return nullptr;
+            return new btSphereShape(d[0]);
+        case kPhysicsKitShapeCapsule:
+            if (!(d[0] > 0 && d[1] >= 0))
+                return nullptr;
+            return new btCapsuleShape(d[0], d[1]);
+    }
+    return nullptr;
+}
+
+bool IdentityPose(const PhysicsKitShapeDesc& desc)
+{
+    return desc.localPosition[0] == 0 && desc.localPosition[1] == 0 && desc.localPosition[2] == 0 && desc.localRotation[0] == 0 &&
+           desc.localRotation[1] == 0 && desc.localRotation[2] == 0 && desc.localRotation[3] == 1;
+}
+} // namespace
+
+PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
+    : scene(owner), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
+{
+    gContactAddedCallback = PhysicsKitContactAdded;
+    filter.reset(new PhysicsKitPairFilter());
+    dispatcher.setNearCallback(PhysicsKitNearCallback);
+    world.getPairCache()->setOverlapFilterCallback(filter.get());
+    world.setInternalTickCallback(PhysicsKitBeforeStep, this, true);
+}
+
+PhysicsKitWorld::~PhysicsKitWorld()
+{
+}
+
+PhysicsKitScene::PhysicsKitScene(PhysicsKitSDK& sdk) : m_SDK(sdk), m_World(new PhysicsKitWorld(*this))
+{
+    std::fill(m_GroupCollision, m_GroupCollision + 32, 0xFFFFFFFFu);
+    memset(m_ActorGroupPairFlags, 0, sizeof(m_ActorGroupPairFlags));
+    m_Materials.push_back(new PhysicsKitMaterial(0, PhysicsKitMaterialDesc()));
+    SetGravity(m_Gravity);
+    ApplySolverSettings();
+}
+
+PhysicsKitScene::~PhysicsKitScene()
+{
+    while (!m_Actors.empty())
+        ReleaseActor(m_Actors.back());
+    for (PhysicsKitMaterial* material : m_Materials)
+        delete material;
+}
+
+void PhysicsKitScene::SetGravity(const float gravity[3])
+{
+    if (!FiniteValues(gravity, 3))
+    {
+        m_SDK.ReportError(1, "setGravity: the gravity is not finite", __FILE__, __LINE__);
+        return;
+    }
+    std::copy(gravity, gravity + 3, m_Gravity);
+    m_World->world.setGravity(btVector3(gravity[0], gravity[1], gravity[2]));
+    for (PhysicsKitActor* actor : m_Actors)
+        if (actor->IsDynamic())
+            actor->GetBody()->body->setGravity(btVector3(gravity[0], gravity[1], gravity[2]));
+}
+
+void PhysicsKitScene::GetGravity(float gravity[3]) const
+{
+    std::copy(m_Gravity, m_Gravity + 3, gravity);
+}
+
+void PhysicsKitScene::SetTiming(float maxTimestep, int maxIterations, int method)
+{
+    m_MaxTimestep = maxTimestep;
+    m_MaxIterations = maxIterations;
+    m_TimingMethod = method;
+}
+
+void PhysicsKitScene::GetTiming(float& maxTimestep, int& maxIterations, int& method) const
+{
+    maxTimestep = m_MaxTimestep;
+    maxIterations = m_MaxIterations;
+    method = m_TimingMethod;
+}
+
+void PhysicsKitScene::SetGroupCollisionFlag(int group1, int group2, bool enable)
+{
+    if (!ValidGroup(group1) || !ValidGroup(group2))
+        return;
+    if (enable)
+    {
+        m_GroupCollision[group1] |= 1u << group2;
+        m_GroupCollision[group2] |= 1u << group1;
+    }
+    else
+    {
+        m_GroupCollision[group1] &= ~(1u << group2);
+        m_GroupCollision[group2] &= ~(1u << group1);
+    }
+}
+
+bool PhysicsKitScene::GetGroupCollisionFlag(int group1, int group2) const
+{
+    if (!ValidGroup(group1) || !ValidGroup(group2))
+        return true;
+    return (m_GroupCollision[group1] >> group2 & 1u) != 0;
+}
+
+void PhysicsKitScene::SetActorGroupPairFlags(int group1, int group2, uint32_t flags)
+{
+    if (!ValidGroup(group1) || !ValidGroup(group2))
+        return;
+    m_ActorGroupPairFlags[group1][group2] = flags;
+    m_ActorGroupPairFlags[group2][group1] = flags;
+}
+
+uint32_t PhysicsKitScene::GetActorGroupPairFlags(int group1, int group2) const
+{
+    if (!ValidGroup(group1) || !ValidGroup(group2))
+        return 0;
+    return m_ActorGroupPairFlags[group1][group2];
+}
+
+void PhysicsKitScene::SetShapePairFlags(PhysicsKitActor* actor1, int shape1, PhysicsKitActor* actor2, int shape2, uint32_t flags)
+{
+    if (actor1 == nullptr || actor2 == nullptr || shape1 < 0 || shape1 >= actor1->GetShapeCount() || shape2 < 0 ||
+        shape2 >= actor2->GetShapeCount())
+        return;
+    m_World->shapePairFlags[ShapePairKey(actor1, shape1, actor2, shape2)] = flags;
+}
+
+uint32_t PhysicsKitScene::GetShapePairFlags(PhysicsKitActor* actor1, int shape1, PhysicsKitActor* actor2, int shape2) const
+{
+    if (actor1 == nullptr || actor2 == nullptr)
+        return 0;
+    auto found = m_World->shapePairFlags.find(ShapePairKey(actor1, shape1, actor2, shape2));
+    return found == m_World->shapePairFlags.end() ? 0 : found->second;
+}
+
+PhysicsKitMaterial* PhysicsKitScene::CreateMaterial(const PhysicsKitMaterialDesc& desc)
+{
+    for (size_t i = 1; i < m_Materials.size(); ++i)
+        if (m_Materials[i] == nullptr)
+        {
+            m_Materials[i] = new PhysicsKitMaterial((int)i, desc);
+            return m_Materials[i];
+        }
+    m_Materials.push_back(new PhysicsKitMaterial((int)m_Materials.size(), desc));
+    return m_Materials.back();
+}
+
+void PhysicsKitScene::ReleaseMaterial(PhysicsKitMaterial* material)
+{
+    if (material == nullptr || material->GetMaterialIndex() == 0)
+        return;
+    int index = material->GetMaterialIndex();
+    if (index < (int)m_Materials.size() && m_Materials[index] == material)
+    {
+        m_Materials[index] = nullptr;
+        delete material;
+    }
+}
+
+PhysicsKitMaterial* PhysicsKitScene::GetMaterialFromIndex(int index) const
+{
+    if (index < 0 || index >= (int)m_Materials.size())
+        return nullptr;
+    return m_Materials[index];
+}
+
+int PhysicsKitScene::GetMaterialCount() const
+{
+    return (int)std::count_if(m_Materials.begin(), m_Materials.end(), [](PhysicsKitMaterial* m) { return m != nullptr; });
+}
+
+const PhysicsKitMaterialDesc& PhysicsKitScene::GetMaterialDescForContact(int index) const
+{
+    PhysicsKitMaterial* material = GetMaterialFromIndex(index);
+    return material != nullptr ? material->GetDesc() : m_Materials[0]->GetDesc();
+}
+
+PhysicsKitActor* PhysicsKitScene::CreateActor(const PhysicsKitActorDesc& desc)
+{
+    if (desc.shapes == nullptr || desc.shapeCount < 1 || desc.shapeCount > kMaxShapesPerActor)
+    {
+        m_SDK.ReportError(1, "createActor: an actor needs 1 to 256 shapes", __FILE__, __LINE__);
+        return nullptr;
+    }
+    if (!FiniteValues(desc.position, 3) || !FiniteValues(desc.rotation, 4) || !ValidGroup(desc.group) ||
+        (desc.dynamic && !(desc.mass > 0 && std::isfinite(desc.mass))))
+    {
+        m_SDK.ReportError(1, "createActor: the actor description is not valid", __FILE__, __LINE__);
+        return nullptr;
+    }
+    std::unique_ptr<PhysicsKitActorBody> kitBody(new PhysicsKitActorBody());
+    kitBody->scene = this;
+    kitBody->dynamic = desc.dynamic;
+    kitBody->solverIterationCount = std::max(1, desc.solverIterationCount);
+    kitBody->group = desc.group;
+    for (int i = 0; i < desc.shapeCount; ++i)
+    {
+        const PhysicsKitShapeDesc& shapeDesc = desc.shapes[i];
+        btCollisionShape* shape = FiniteValues(shapeDesc.dimensions, 3) && FiniteValues(shapeDesc.localPosition, 3) &&
+                                          FiniteValues(shapeDesc.localRotation, 4) && ValidGroup(shapeDesc.group)
+                                      ? MakeKitShape(shapeDesc)
+                                      : nullptr;
+        if (shape == nullptr)
+        {
+            m_SDK.ReportError(1, "createActor: a shape description is not valid", __FILE__, __LINE__);
+            return nullptr;
+        }
+        kitBody->shapes.emplace_back(shape);
+        kitBody->shapeMaterials.push_back(shapeDesc.materialIndex);
+        kitBody->shapeGroups.push_back(shapeDesc.group);
+    }
+    btCollisionShape* used = kitBody->shapes[0].get();
+    if (desc.shapeCount > 1 || !IdentityPose(desc.shapes[0]))
+    {
+        kitBody->compound.reset(new btCompoundShape());
+        for (int i = 0; i < desc.shapeCount; ++i)
+        {
+            const PhysicsKitShapeDesc& s = desc.shapes[i];
+            btTransform local(btQuaternion(s.localRotation[0], s.localRotation[1], s.localRotation[2], s.localRotation[3]),
+                              btVector3(s.localPosition[0], s.localPosition[1], s.localPosition[2]));
+            kitBody->compound->addChildShape(local, kitBody->shapes[i].get());
+        }
+        used = kitBody->compound.get();
+    }
+    float mass = desc.dynamic ? desc.mass : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (desc.dynamic)
+        used->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, used, inertia);
+    info.m_startWorldTransform =
+        btTransform(btQuaternion(desc.rotation[0], desc.rotation[1], desc.rotation[2], desc.rotation[3]), btVector3(desc.position[0], desc.position[1], desc.position[2]));
+    kitBody->body.reset(new btRigidBody(info));
+    btRigidBody* body = kitBody->body.get();
+    body->setUserPointer(kitBody.get());
+    body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    body->setSleepingThresholds(std::sqrt(std::max(0.0f, m_SDK.GetParameter(kPhysicsKitParamSleepLinearVelocitySquared))),
+                                std::sqrt(std::max(0.0f, m_SDK.GetParameter(kPhysicsKitParamSleepAngularVelocitySquared))));
+    m_World->world.addRigidBody(body);
+    PhysicsKitActor* actor = new PhysicsKitActor(kitBody.release());
+    m_Actors.push_back(actor);
+    ApplySolverSettings();
+    return actor;
+}
+
+void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
+{
+    auto found = std::find(m_Actors.begin(), m_Actors.end(), actor);
+    if (found == m_Actors.end())
+        return;
+    m_Actors.erase(found);
+    const PhysicsKitActorBody* body = actor->GetBody();
+    for (auto pair = m_World->shapePairFlags.begin(); pair != m_World->shapePairFlags.end();)
+    {
+        if (pair->first[0] == body || pair->first[2] == body)
+            pair = m_World->shapePairFlags.erase(pair);
+        else
+            ++pair;
+    }
+    m_World->world.removeRigidBody(actor->GetBody()->body.get());
+    delete actor;
+    ApplySolverSettings();
+}
+
+void PhysicsKitScene::ApplySleepThresholds()
+{
+    float linear = std::sqrt(std::max(0.0f, m_SDK.GetParameter(kPhysicsKitParamSleepLinearVelocitySquared)));
+    float angular = std::sqrt(std::max(0.0f, m_SDK.GetParameter(kPhysicsKitParamSleepAngularVelocitySquared)));
+    for (PhysicsKitActor* actor : m_Actors)
+        actor->GetBody()->body->setSleepingThresholds(linear, angular);
+}
+
+void PhysicsKitScene::ApplySolverSettings()
+{
+    // Bullet solves a whole world with one count: the largest of its actors, and at least 10
+    // (fewer lets a box resting on a slope creep).
+    int iterations = kMinSolverIterations;
+    for (PhysicsKitActor* actor : m_Actors)
+        iterations = std::max(iterations, actor->GetSolverIterationCount());
+    btContactSolverInfo& info = m_World->world.getSolverInfo();
+    info.m_numIterations = iterations;
+    info.m_splitImpulse = 1;
+    info.m_splitImpulsePenetrationThreshold = 0.0f;
+    info.m_restitutionVelocityThreshold = std::max(0.0f, -m_SDK.GetParameter(kPhysicsKitParamBounceThreshold));
+}
+
+void PhysicsKitScene::Simulate(float elapsed)
+{
+    if (!(elapsed >= 0) || !std::isfinite(elapsed))
+    {
+        m_SDK.ReportError(1, "simulate: the elapsed time must be 0 or more", __FILE__, __LINE__);
+        return;
+    }
+    if (elapsed == 0)
+        m_World->world.performDiscreteCollisionDetection();
+    else
+        m_World->world.stepSimulation(elapsed, 0, elapsed);
+}
+
+bool PhysicsKitScene::FetchResults(int, bool)
+{
+    return true;
+}
+
+int PhysicsKitScene::GetManifoldCount() const
+{
+    return m_World->dispatcher.getNumManifolds();
+}

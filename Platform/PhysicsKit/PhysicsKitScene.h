@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Platform/PhysicsKit/PhysicsKitTypes.h"
+
+class PhysicsKitSDK;
+class PhysicsKitActor;
+class PhysicsKitMaterial;
+class PhysicsKitWorld;
+
+// One simulated world. Actors keep their creation order, so scenes built alike step alike.
+class PhysicsKitScene
+{
+public:
+    PhysicsKitScene(PhysicsKitSDK& sdk);
+    ~PhysicsKitScene();
+
+    void SetGravity(const float gravity[3]);
+    void GetGravity(float gravity[3]) const;
+    // Stored; the step is always the time given to Simulate.
+    void SetTiming(float maxTimestep, int maxIterations, int method);
+    void GetTiming(float& maxTimestep, int& maxIterations, int& method) const;
+
+    // Shape groups 0..31; the flag is symmetric. Out-of-range groups change nothing (read true).
+    void SetGroupCollisionFlag(int group1, int group2, bool enable);
+    bool GetGroupCollisionFlag(int group1, int group2) const;
+    // Actor groups 0..31: contact-pair flags for the reports.
+    void SetActorGroupPairFlags(int group1, int group2, uint32_t flags);
+    uint32_t GetActorGroupPairFlags(int group1, int group2) const;
+    // Shape-pair flags by (actor, shape index): kPhysicsKitIgnorePair stops the pair touching.
+    void SetShapePairFlags(PhysicsKitActor* actor1, int shape1, PhysicsKitActor* actor2, int shape2, uint32_t flags);
+    uint32_t GetShapePairFlags(PhysicsKitActor* actor1, int shape1, PhysicsKitActor* actor2, int shape2) const;
+
+    // Material 0 is the default and always exists; released indices are reused.
+    PhysicsKitMaterial* CreateMaterial(const PhysicsKitMaterialDesc& desc);
+    void ReleaseMaterial(PhysicsKitMaterial* material);
+    PhysicsKitMaterial* GetMaterialFromIndex(int index) const;
+    int GetMaterialCount() const;
+    // The description of a material index; one that no longer exists gives the default material.
+    const PhysicsKitMaterialDesc& GetMaterialDescForContact(int index) const;
+
+    // Null with an error for a description the kit cannot use.
+    PhysicsKitActor* CreateActor(const PhysicsKitActorDesc& desc);
+    void ReleaseActor(PhysicsKitActor* actor);
+    int GetActorCount() const { return (int)m_Actors.size(); }
+    PhysicsKitActor* GetActor(int index) const { return m_Actors[index]; }
+
+    // One step of elapsed seconds; 0 runs collision detection only.
+    void Simulate(float elapsed);
+    void FlushStream() {}
+    // The step is finished when Simulate returns.
+    bool FetchResults(int status, bool block);
+    int GetManifoldCount() const;
+
+    void ApplySleepThresholds();
+    void ApplySolverSettings();
+    PhysicsKitSDK& GetSDK() const { return m_SDK; }
+    PhysicsKitWorld* GetWorld() const { return m_World.get(); }
+
+private:
+    PhysicsKitSDK& m_SDK;
+    std::unique_ptr<PhysicsKitWorld> m_World;
+    std::vector<PhysicsKitActor*> m_Actors;
+    std::vector<PhysicsKitMaterial*> m_Materials;
+    uint32_t m_GroupCollision[32];
+    uint32_t m_ActorGroupPairFlags[32][32];
+    float m_MaxTimestep = 1.0f / 60.0f;
+    int m_MaxIterations = 8;
+    int m_TimingMethod = 0;
+    float m_Gravity[3] = { 0.0f, -9.81f, 0.0f };
+};
