@@ -58,10 +58,6 @@ namespace VornaEngine
     {
     }
 
-    public partial class ParticleSystem : Component
-    {
-    }
-
     public partial class AnimationClip : Object
     {
     }
