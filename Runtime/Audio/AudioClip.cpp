@@ -8,6 +8,7 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
 
+#include "Platform/AudioKit/System.h"
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/Utilities/Conversion.h"
