@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/FileUtilities.h"
