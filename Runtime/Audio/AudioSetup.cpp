@@ -2,7 +2,9 @@
 
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
@@ -36,6 +38,10 @@ void RegisterAudioClasses()
 {
     SetClassRegistrationFunction(AudioManager::GetClassIDStatic(), &RegisterClass_AudioManager, &AudioManager::RegisterClassRecord);
     SetClassRegistrationFunction(AudioClip::GetClassIDStatic(), &RegisterClass_AudioClip, &AudioClip::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioBehaviour::GetClassIDStatic(), &RegisterClass_AudioBehaviour, &AudioBehaviour::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioListener::GetClassIDStatic(), &RegisterClass_AudioListener, &AudioListener::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioSource::GetClassIDStatic(), &RegisterClass_AudioSource, &AudioSource::RegisterClassRecord);
+    InstallAudioComponentHooks();
 }
 
 void InstallAudioHooks()

@@ -6,7 +6,9 @@
 
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 
@@ -16,6 +18,9 @@ void RegisterAudioTestClasses()
 {
     RegisterClass_AudioManager();
     RegisterClass_AudioClip();
+    RegisterClass_AudioBehaviour();
+    RegisterClass_AudioListener();
+    RegisterClass_AudioSource();
 }
 
 FakeSource* Fake(AudioSource* source)
