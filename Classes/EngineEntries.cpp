@@ -41,6 +41,7 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
+#include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -350,6 +351,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
     RegisterNavMeshClasses();
+    RegisterPhysicsClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();
     RegisterRenderLayerClasses();

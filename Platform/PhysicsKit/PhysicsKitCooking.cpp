@@ -1,5 +1,6 @@
 #include "Platform/PhysicsKit/PhysicsKitCooking.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include "Platform/PhysicsKit/PhysicsKitCookedFormat.h"
@@ -70,4 +71,10 @@ bool PhysicsKitCookConvexMesh(const PhysicsKitConvexMeshDesc& desc, PhysicsKitSt
     stream.WriteU32(0);
     WritePoints(stream, desc.points, desc.numVertices, desc.pointStrideBytes);
     return true;
+}
+
+bool PhysicsKitInitCooking()
+{
+    const char* fail = getenv("VORNA_PHYSICS_KIT_FAIL");
+    return fail == nullptr || strcmp(fail, "cooking") != 0;
 }

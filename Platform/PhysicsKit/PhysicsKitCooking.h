@@ -47,3 +47,7 @@ struct PhysicsKitConvexMeshDesc
 // the vertices) cooks nothing and gives false.
 bool PhysicsKitCookTriangleMesh(const PhysicsKitTriangleMeshDesc& desc, PhysicsKitStream& stream);
 bool PhysicsKitCookConvexMesh(const PhysicsKitConvexMeshDesc& desc, PhysicsKitStream& stream);
+
+// Starts cooking for the process; false when it cannot start (the environment variable
+// VORNA_PHYSICS_KIT_FAIL set to "cooking" makes it fail).
+bool PhysicsKitInitCooking();

@@ -470,3 +470,23 @@ TEST(PlayerProcess, ASecondQuitSignalEndsTheProcessAtOnce)
     EXPECT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(std::string::npos, ReadText(folder / "player-out.txt").find("OnApplicationQuit"));
 }
+
+TEST(PlayerProcess, TheSampleDataPlaysWithoutPhysicsWhenTheKitCannotStart)
+{
+    struct
+    {
+        const char* failure;
+        bool trailingBlank;
+    } cases[] = { { "sdk", false }, { "cooking", true } };
+    for (auto c : cases)
+    {
+        TempFolder folder;
+        const playertest::PlayerRun run = RunPlayer(folder, "--headless --frames 100 --bundle " + Quoted(TestBuildFolder()),
+                                                    std::string("export VORNA_PHYSICS_KIT_FAIL=") + c.failure + ";");
+        EXPECT_EQ(0, run.status) << run.out << run.err;
+        const std::string text = run.out + run.err;
+        EXPECT_NE(std::string::npos, text.find("Couldn't load physics")) << c.failure << text;
+        EXPECT_EQ(c.trailingBlank, text.find("Couldn't load physics ") != std::string::npos) << c.failure << text;
+        EXPECT_TRUE(HasLinesInOrder(run.out, {"SampleLogger: Start", "SampleLogger: OnApplicationQuit after 100 updates"})) << run.out;
+    }
+}

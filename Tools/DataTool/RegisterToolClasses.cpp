@@ -21,6 +21,7 @@
 #include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
+#include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 
 namespace
@@ -55,6 +56,7 @@ void RegisterToolClasses()
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
     RegisterNavMeshClasses();
+    RegisterPhysicsClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();
     RegisterRenderLayerClasses();

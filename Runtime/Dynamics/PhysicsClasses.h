@@ -1,0 +1,4 @@
+#pragma once
+
+// Hands the physics classes to the class registration.
+void RegisterPhysicsClasses();

@@ -1,0 +1,379 @@
+#include "Runtime/Dynamics/PhysicsManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/PhysicsKit/PhysicsKitCooking.h"
+#include "Platform/PhysicsKit/PhysicsKitMaterial.h"
+#include "Platform/PhysicsKit/PhysicsKitSDK.h"
+#include "Platform/PhysicsKit/PhysicsKitScene.h"
+#include "Platform/System/SystemInfo.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Input/TimeManager.h"
+#include "Runtime/Serialize/MathTypeTransfers.h"
+#include "Runtime/Serialize/SerializedNames.h"
+#include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace
+{
+PhysicsKitSDK* s_PhysicsSDK = nullptr;
+PhysicsKitScene* s_DynamicsScene = nullptr;
+PhysicsKitScene* s_InactiveScene = nullptr;
+std::vector<PhysicsKitScene*> s_ClothScenePool;
+
+const Vector3f kDefaultGravity(0.0f, -9.81f, 0.0f);
+const int kDefaultSolverIterations = 6;
+const float kDefaultMinPenetration = 0.01f;
+// Contact-pair flags of the three actor groups: none, enter and exit, enter, exit and stay.
+const uint32_t kActorGroupPairFlags[3] = { 0, 6, 14 };
+
+void CreatePhysicsScenes()
+{
+    if (s_InactiveScene == nullptr)
+        s_InactiveScene = s_PhysicsSDK->CreateScene();
+    s_DynamicsScene = s_PhysicsSDK->CreateScene();
+    const float gravity[3] = { kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z };
+    s_DynamicsScene->SetGravity(gravity);
+    s_DynamicsScene->SetTiming(1.0f, 8, 1);
+
+    int processors = GetProcessorCount();
+    s_ClothScenePool.assign(processors <= 1 ? 1 : std::min(4 * processors, 32), nullptr);
+
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+            s_DynamicsScene->SetActorGroupPairFlags(a, b, kActorGroupPairFlags[a] | kActorGroupPairFlags[b]);
+
+    s_DynamicsScene->CreateMaterial(PhysicsKitMaterialDesc());
+    PhysicsKitMaterialDesc flagged;
+    flagged.flags |= 16;
+    s_DynamicsScene->CreateMaterial(flagged);
+}
+
+void ReleaseClothScenes()
+{
+    for (PhysicsKitScene*& scene : s_ClothScenePool)
+    {
+        if (scene != nullptr)
+            s_PhysicsSDK->ReleaseScene(scene);
+        scene = nullptr;
+    }
+}
+
+// Saves every loaded material's kit description and releases its kit material.
+std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> TakeMaterialsOutOfScene()
+{
+    std::vector<Object*> objects;
+    Object::FindObjectsOfType(PhysicMaterial::GetClassIDStatic(), &objects, true);
+    std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> saved;
+    for (Object* object : objects)
+    {
+        PhysicMaterial* material = static_cast<PhysicMaterial*>(object);
+        PhysicsKitMaterial* kit = material->GetKitMaterial();
+        if (kit == nullptr)
+            continue;
+        PhysicsKitMaterialDesc desc;
+        kit->SaveToDesc(desc);
+        s_DynamicsScene->ReleaseMaterial(kit);
+        material->SetKitMaterial(nullptr);
+        saved.emplace_back(material, desc);
+    }
+    return saved;
+}
+
+float SquareRootOrZero(float value)
+{
+    return value > 0.0f ? std::sqrt(value) : 0.0f;
+}
+} // namespace
+
+PhysicsKitSDK* GetPhysicsSDK()
+{
+    return s_PhysicsSDK;
+}
+
+PhysicsKitScene* GetDynamicsScene()
+{
+    return s_DynamicsScene;
+}
+
+PhysicsKitScene* GetInactiveScene()
+{
+    return s_InactiveScene;
+}
+
+int GetClothScenePoolSize()
+{
+    return (int)s_ClothScenePool.size();
+}
+
+PhysicsManager* GetPhysicsManagerPtr()
+{
+    GameManager* manager = GetManager(ManagerTable::kPhysicsManager);
+    return manager != nullptr && manager->GetClassID() == PhysicsManager::GetClassIDStatic() ? static_cast<PhysicsManager*>(manager) : nullptr;
+}
+
+template<class TransferFunction>
+void PhysicsManager::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.Transfer(m_Gravity, "m_Gravity", TransferMetaFlags(2048));
+    transfer.Transfer(m_DefaultMaterial, "m_DefaultMaterial", TransferMetaFlags(2048));
+
+    float bounceThreshold = GetBounceThreshold();
+    float sleepVelocity = GetSleepVelocity();
+    float sleepAngularVelocity = GetSleepAngularVelocity();
+    float maxAngularVelocity = GetMaxAngularVelocity();
+    float minPenetration = GetMinPenetrationForPenalty();
+    transfer.Transfer(bounceThreshold, "m_BounceThreshold");
+    transfer.Transfer(sleepVelocity, "m_SleepVelocity");
+    transfer.Transfer(sleepAngularVelocity, "m_SleepAngularVelocity");
+    transfer.Transfer(maxAngularVelocity, "m_MaxAngularVelocity");
+    transfer.Transfer(minPenetration, "m_MinPenetrationForPenalty");
+    transfer.Transfer(m_SolverIterationCount, "m_SolverIterationCount");
+    transfer.Transfer(m_RaycastsHitTriggers, "m_RaycastsHitTriggers");
+    transfer.Align();
+    transfer.Transfer(m_LayerCollisionMatrix, "m_LayerCollisionMatrix", TransferMetaFlags(1));
+    if (transfer.IsReading())
+    {
+        SetBounceThreshold(bounceThreshold);
+        SetSleepVelocity(sleepVelocity);
+        SetSleepAngularVelocity(sleepAngularVelocity);
+        SetMaxAngularVelocity(maxAngularVelocity);
+        SetMinPenetrationForPenalty(minPenetration);
+        SetSolverIterationCount(m_SolverIterationCount);
+        // Rows missing from short data collide with everything.
+        if (m_LayerCollisionMatrix.size() < 32)
+            m_LayerCollisionMatrix.resize(32, 0xFFFFFFFFu);
+    }
+}
+
+IMPLEMENT_OBJECT_SERIALIZE(PhysicsManager)
+IMPLEMENT_CLASS_HAS_INIT(PhysicsManager)
+
+PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
+    : Super(label, mode), m_Gravity(kDefaultGravity), m_RaycastsHitTriggers(true), m_CachedDefaultMaterial(nullptr),
+      m_SolverIterationCount(kDefaultSolverIterations), m_LayerCollisionMatrix(32, 0xFFFFFFFFu), m_KeptBounceThreshold(2.0f),
+      m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration)
+{
+    if (s_PhysicsSDK == nullptr)
+        return;
+    s_PhysicsSDK->SetParameter(1, kDefaultMinPenetration);
+    s_PhysicsSDK->SetParameter(8, 1.0f);
+    s_PhysicsSDK->SetParameter(73, 0.01f);
+}
+
+void PhysicsManager::InitializeClass()
+{
+    RegisterFieldRename("PhysicsManager", "m_BounceTreshold", "m_BounceThreshold");
+    s_PhysicsSDK = PhysicsKitSDK::Create(&GetPhysicsErrorStream());
+    if (s_PhysicsSDK == nullptr)
+    {
+        ErrorString("Couldn't load physics");
+        return;
+    }
+    if (!PhysicsKitInitCooking())
+        ErrorString("Couldn't load physics ");
+    s_PhysicsSDK->SetParameter(98, 0.0f);
+    CreatePhysicsScenes();
+}
+
+void PhysicsManager::CleanupClass()
+{
+    if (s_PhysicsSDK == nullptr)
+        return;
+    TakeMaterialsOutOfScene();
+    s_PhysicsSDK->ReleaseScene(s_DynamicsScene);
+    s_DynamicsScene = nullptr;
+    s_PhysicsSDK->ReleaseScene(s_InactiveScene);
+    s_InactiveScene = nullptr;
+    ReleaseClothScenes();
+    s_ClothScenePool.clear();
+    delete s_PhysicsSDK;
+    s_PhysicsSDK = nullptr;
+}
+
+void PhysicsManager::Reset()
+{
+    Super::Reset();
+    if (s_PhysicsSDK == nullptr)
+        return;
+    m_Gravity = kDefaultGravity;
+    m_LayerCollisionMatrix.assign(32, 0xFFFFFFFFu);
+    m_SolverIterationCount = kDefaultSolverIterations;
+    SetMinPenetrationForPenalty(kDefaultMinPenetration);
+}
+
+void PhysicsManager::AwakeAfterLoad(int awakeMode)
+{
+    Super::AwakeAfterLoad(awakeMode);
+    if (s_PhysicsSDK == nullptr)
+        return;
+    SetGravity(m_Gravity);
+    ApplyLayerMatrix();
+    if (GetManager(ManagerTable::kPhysicsManager) == this)
+        ApplyDefaultMaterial();
+}
+
+void PhysicsManager::ApplyLayerMatrix()
+{
+    for (int i = 0; i < 32; ++i)
+        for (int j = i; j < 32; ++j)
+            s_DynamicsScene->SetGroupCollisionFlag(i, j, (m_LayerCollisionMatrix[i] >> j & 1u) != 0);
+}
+
+void PhysicsManager::SetLayerCollisionMatrix(const std::vector<UInt32>& rows)
+{
+    m_LayerCollisionMatrix = rows;
+    m_LayerCollisionMatrix.resize(32, 0xFFFFFFFFu);
+}
+
+void PhysicsManager::SetDefaultMaterial(PhysicMaterial* material)
+{
+    m_DefaultMaterial = material;
+}
+
+void PhysicsManager::ApplyDefaultMaterial()
+{
+    if (s_DynamicsScene == nullptr)
+        return;
+    m_CachedDefaultMaterial = m_DefaultMaterial.Resolve();
+    if (m_CachedDefaultMaterial != nullptr)
+    {
+        m_CachedDefaultMaterial->CopyToDefaultMaterial();
+        return;
+    }
+    PhysicsKitMaterialDesc desc;
+    desc.dynamicFriction = 0.6f;
+    desc.staticFriction = 0.6f;
+    desc.restitution = 0.0f;
+    s_DynamicsScene->GetMaterialFromIndex(0)->LoadFromDesc(desc);
+}
+
+void PhysicsManager::SetGravity(const Vector3f& gravity)
+{
+    m_Gravity = gravity;
+    if (s_DynamicsScene == nullptr)
+        return;
+    const float value[3] = { gravity.x, gravity.y, gravity.z };
+    s_DynamicsScene->SetGravity(value);
+}
+
+float PhysicsManager::KitSetting(int parameter, float kept) const
+{
+    return s_PhysicsSDK != nullptr ? s_PhysicsSDK->GetParameter(parameter) : kept;
+}
+
+float PhysicsManager::GetBounceThreshold() const
+{
+    return s_PhysicsSDK != nullptr ? -s_PhysicsSDK->GetParameter(kPhysicsKitParamBounceThreshold) : m_KeptBounceThreshold;
+}
+
+void PhysicsManager::SetBounceThreshold(float value)
+{
+    m_KeptBounceThreshold = value;
+    if (s_PhysicsSDK != nullptr)
+        s_PhysicsSDK->SetParameter(kPhysicsKitParamBounceThreshold, -value);
+}
+
+float PhysicsManager::GetSleepVelocity() const
+{
+    return s_PhysicsSDK != nullptr ? SquareRootOrZero(s_PhysicsSDK->GetParameter(kPhysicsKitParamSleepLinearVelocitySquared)) : m_KeptSleepVelocity;
+}
+
+void PhysicsManager::SetSleepVelocity(float value)
+{
+    m_KeptSleepVelocity = value;
+    if (s_PhysicsSDK != nullptr)
+        s_PhysicsSDK->SetParameter(kPhysicsKitParamSleepLinearVelocitySquared, value * value);
+}
+
+float PhysicsManager::GetSleepAngularVelocity() const
+{
+    return s_PhysicsSDK != nullptr ? SquareRootOrZero(s_PhysicsSDK->GetParameter(kPhysicsKitParamSleepAngularVelocitySquared))
+                                   : m_KeptSleepAngularVelocity;
+}
+
+void PhysicsManager::SetSleepAngularVelocity(float value)
+{
+    m_KeptSleepAngularVelocity = value;
+    if (s_PhysicsSDK != nullptr)
+        s_PhysicsSDK->SetParameter(kPhysicsKitParamSleepAngularVelocitySquared, value * value);
+}
+
+float PhysicsManager::GetMaxAngularVelocity() const
+{
+    return KitSetting(kPhysicsKitParamMaxAngularVelocity, m_KeptMaxAngularVelocity);
+}
+
+void PhysicsManager::SetMaxAngularVelocity(float value)
+{
+    m_KeptMaxAngularVelocity = value;
+    if (s_PhysicsSDK != nullptr)
+        s_PhysicsSDK->SetParameter(kPhysicsKitParamMaxAngularVelocity, value);
+}
+
+float PhysicsManager::GetMinPenetrationForPenalty() const
+{
+    return KitSetting(kPhysicsKitParamSkinWidth, m_KeptMinPenetration);
+}
+
+void PhysicsManager::SetMinPenetrationForPenalty(float value)
+{
+    m_KeptMinPenetration = value;
+    if (s_PhysicsSDK != nullptr)
+        s_PhysicsSDK->SetParameter(kPhysicsKitParamSkinWidth, value);
+}
+
+void PhysicsManager::SetSolverIterationCount(int count)
+{
+    m_SolverIterationCount = std::min(100, std::max(1, count));
+}
+
+int PhysicsManager::DepthListFor(int depth)
+{
+    if (depth <= 62)
+        return std::max(0, depth);
+    ErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange");
+    return 63;
+}
+
+void PhysicsManager::FixedUpdate()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    if (s_PhysicsSDK == nullptr || time == nullptr)
+        return;
+    // The inactive scene is never stepped; only its queued commands are flushed.
+    s_InactiveScene->FlushStream();
+    s_DynamicsScene->Simulate(time->GetFixedDeltaTime());
+    s_DynamicsScene->FlushStream();
+    s_DynamicsScene->FetchResults(1, true);
+}
+
+void PhysicsManager::OnZeroTimeStep()
+{
+    if (s_PhysicsSDK == nullptr)
+        return;
+    s_DynamicsScene->Simulate(0.0f);
+    s_DynamicsScene->FlushStream();
+    s_DynamicsScene->FetchResults(1, true);
+}
+
+void PhysicsManager::RebuildWorld()
+{
+    if (s_PhysicsSDK == nullptr || s_DynamicsScene->GetActorCount() != 0)
+        return;
+    std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> saved = TakeMaterialsOutOfScene();
+    ReleaseClothScenes();
+    s_PhysicsSDK->ReleaseScene(s_DynamicsScene);
+    s_DynamicsScene = nullptr;
+    CreatePhysicsScenes();
+    for (auto& entry : saved)
+    {
+        entry.first->SetKitMaterial(s_DynamicsScene->CreateMaterial(entry.second));
+        entry.first->AwakeAfterLoad(0);
+    }
+    AwakeAfterLoad(0);
+}

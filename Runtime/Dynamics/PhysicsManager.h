@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Math/Vector3.h"
+
+class PhysicMaterial;
+class PhysicsKitSDK;
+class PhysicsKitScene;
+
+// The project's rigid-body physics settings and the fixed step of the dynamics scene.
+class PhysicsManager : public GlobalGameManager
+{
+    REGISTER_DERIVED_CLASS(PhysicsManager, GlobalGameManager, 55)
+    DECLARE_OBJECT_SERIALIZE(PhysicsManager)
+
+public:
+    enum { kDepthListCount = 64 };
+
+    PhysicsManager(MemLabelId label, ObjectCreationMode mode);
+
+    void Reset() override;
+    void AwakeAfterLoad(int awakeMode) override;
+    void FixedUpdate() override;
+    void OnZeroTimeStep() override;
+    void RebuildWorld() override;
+
+    // Start-up and shutdown of the kit for the process.
+    static void InitializeClass();
+    static void CleanupClass();
+
+    const Vector3f& GetGravity() const { return m_Gravity; }
+    void SetGravity(const Vector3f& gravity);
+    // Kit-held settings; without a kit the values last read or set are kept.
+    float GetBounceThreshold() const;
+    void SetBounceThreshold(float value);
+    float GetSleepVelocity() const;
+    void SetSleepVelocity(float value);
+    float GetSleepAngularVelocity() const;
+    void SetSleepAngularVelocity(float value);
+    float GetMaxAngularVelocity() const;
+    void SetMaxAngularVelocity(float value);
+    float GetMinPenetrationForPenalty() const;
+    void SetMinPenetrationForPenalty(float value);
+    int GetSolverIterationCount() const { return m_SolverIterationCount; }
+    // Clamped to 1..100.
+    void SetSolverIterationCount(int count);
+    bool GetRaycastsHitTriggers() const { return m_RaycastsHitTriggers; }
+    const std::vector<UInt32>& GetLayerCollisionMatrix() const { return m_LayerCollisionMatrix; }
+    void SetLayerCollisionMatrix(const std::vector<UInt32>& rows);
+
+    PhysicMaterial* GetCachedDefaultMaterial() const { return m_CachedDefaultMaterial; }
+    void SetDefaultMaterial(PhysicMaterial* material);
+    // Resolves the default material and copies it (or the built-in default) into material 0.
+    void ApplyDefaultMaterial();
+
+    // The list a rigid body at this hierarchy depth is written back from; depths past 62 share
+    // the last list (and log the error that their order may be off).
+    static int DepthListFor(int depth);
+
+private:
+    void ApplyLayerMatrix();
+    float KitSetting(int parameter, float kept) const;
+
+    Vector3f m_Gravity;
+    bool m_RaycastsHitTriggers;
+    PPtr<PhysicMaterial> m_DefaultMaterial;
+    PhysicMaterial* m_CachedDefaultMaterial;
+    int m_SolverIterationCount;
+    std::vector<UInt32> m_LayerCollisionMatrix;
+    // Fields 3 to 7 as read, for writing without a kit.
+    float m_KeptBounceThreshold;
+    float m_KeptSleepVelocity;
+    float m_KeptSleepAngularVelocity;
+    float m_KeptMaxAngularVelocity;
+    float m_KeptMinPenetration;
+};
+
+int RegisterClass_PhysicsManager();
+
+// Null before the manager exists.
+PhysicsManager* GetPhysicsManagerPtr();
+// Null when the kit failed to start.
+PhysicsKitSDK* GetPhysicsSDK();
+PhysicsKitScene* GetDynamicsScene();
+PhysicsKitScene* GetInactiveScene();
+// Slots of the cloth scene pool (empty slots included).
+int GetClothScenePoolSize();

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitMaterial.h"
+#include "Platform/PhysicsKit/PhysicsKitSDK.h"
+#include "Platform/PhysicsKit/PhysicsKitScene.h"
+#include "Platform/System/SystemInfo.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Dynamics/PhysicsClasses.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
+#include "Tests/Runtime/Serialize/SerializeTestSupport.h"
+
+namespace
+{
+std::vector<PhysicsLogLine> s_PhysicsLog;
+
+void RecordPhysicsLine(const std::string& message, std::string&, std::string&, int, std::string& file, int& line, int mode, int)
+{
+    s_PhysicsLog.push_back(PhysicsLogLine{ message, file, line, mode });
+}
+
+void RegisterPhysicsTestClasses()
+{
+    static bool s_Registered = false;
+    if (s_Registered)
+        return;
+    s_Registered = true;
+    RegisterPhysicsClasses();
+    RegisterAllClasses();
+    Object::InitializeAllClasses();
+    InitializeManagerTable();
+    Object::CallPostInitializeClasses();
+}
+
+// Offsets in the manager's stream: gravity 12 bytes, the material reference 8, then the floats.
+const size_t kBounceThresholdAt = 20;
+const size_t kSleepVelocityAt = 24;
+const size_t kSolverIterationsAt = 40;
+const size_t kLayerRowsAt = 52;
+
+void PutFloat(dynamic_array<UInt8>& bytes, size_t at, float value)
+{
+    memcpy(&bytes[at], &value, 4);
+}
+
+void PutInt(dynamic_array<UInt8>& bytes, size_t at, int value)
+{
+    memcpy(&bytes[at], &value, 4);
+}
+
+PhysicsKitMaterialDesc SceneMaterial(int index)
+{
+    PhysicsKitMaterialDesc desc;
+    GetDynamicsScene()->GetMaterialFromIndex(index)->SaveToDesc(desc);
+    return desc;
+}
+} // namespace
+
+std::vector<PhysicsLogLine>& RecordPhysicsLog()
+{
+    s_PhysicsLog.clear();
+    SetLogMessageHook(&RecordPhysicsLine);
+    return s_PhysicsLog;
+}
+
+void StopPhysicsLog()
+{
+    SetLogMessageHook(nullptr);
+}
+
+PhysicsManager& FreshPhysicsManager()
+{
+    RegisterPhysicsTestClasses();
+    if (GameManager* old = GetManager(ManagerTable::kPhysicsManager))
+        delete old;
+    PhysicsManager* manager =
+        static_cast<PhysicsManager*>(Object::CreateObjectByClassID(PhysicsManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    SetManager(ManagerTable::kPhysicsManager, manager);
+    manager->AwakeAfterLoad(0);
+    return *manager;
+}
+
+TEST(PhysicsManagerTest, KitHeldSettingsAreConvertedBothWays)
+{
+    PhysicsManager& manager = FreshPhysicsManager();
+    ASSERT_NE(GetPhysicsSDK(), nullptr);
+    manager.SetBounceThreshold(2.0f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(4), -2.0f);
+    EXPECT_FLOAT_EQ(manager.GetBounceThreshold(), 2.0f);
+    manager.SetSleepVelocity(0.15f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(2), 0.0225f);
+    EXPECT_NEAR(manager.GetSleepVelocity(), 0.15f, 1e-6f);
+    manager.SetSleepAngularVelocity(0.5f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(3), 0.25f);
+    manager.SetMaxAngularVelocity(9.0f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(7), 9.0f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(1), 0.01f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(8), 1.0f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(73), 0.01f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(98), 0.0f);
+}
+
+TEST(PhysicsManagerTest, StreamedSettingsReachTheKit)
+{
+    PhysicsManager& manager = FreshPhysicsManager();
+    dynamic_array<UInt8> bytes = WriteField(manager);
+    ASSERT_EQ(bytes.size(), kLayerRowsAt + 32 * 4);
+    PutFloat(bytes, kBounceThresholdAt, 3.0f);
+    PutFloat(bytes, kSleepVelocityAt, 0.25f);
+    struct
+    {
+        int stored;
+        int read;
+    } solverCases[] = { { 0, 1 }, { -4, 1 }, { 150, 100 }, { 12, 12 } };
+    for (auto c : solverCases)
+    {
+        PutInt(bytes, kSolverIterationsAt, c.stored);
+        EXPECT_EQ(ReadField(manager, bytes), bytes.size());
+        EXPECT_EQ(manager.GetSolverIterationCount(), c.read) << c.stored;
+    }
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(4), -3.0f);
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->GetParameter(2), 0.0625f);
+    // Writing reads the values back from the kit.
+    GetPhysicsSDK()->SetParameter(4, -5.0f);
+    dynamic_array<UInt8> again = WriteField(manager);
+    float bounce = 0;
+    memcpy(&bounce, &again[kBounceThresholdAt], 4);
+    EXPECT_FLOAT_EQ(bounce, 5.0f);
+}
+
+TEST(PhysicsManagerTest, LayerRowsSwitchPairsOnlyFromTheirOwnLayerUp)
+{
+    PhysicsManager& manager = FreshPhysicsManager();
+    std::vector<UInt32> rows(32, 0xFFFFFFFFu);
+    rows[3] &= ~(1u << 5); // (3, 5): read
+    rows[9] &= ~(1u << 2); // (9, 2): row 2 decides that pair
+    manager.SetLayerCollisionMatrix(rows);
+    manager.AwakeAfterLoad(0);
+    EXPECT_FALSE(GetDynamicsScene()->GetGroupCollisionFlag(3, 5));
+    EXPECT_FALSE(GetDynamicsScene()->GetGroupCollisionFlag(5, 3));
+    EXPECT_TRUE(GetDynamicsScene()->GetGroupCollisionFlag(2, 9));
+    EXPECT_TRUE(GetDynamicsScene()->GetGroupCollisionFlag(4, 5));
+    manager.Reset();
+    manager.AwakeAfterLoad(0);
+    EXPECT_TRUE(GetDynamicsScene()->GetGroupCollisionFlag(3, 5));
+}
+
+TEST(PhysicsManagerTest, MaterialZeroIsTheDefaultMaterialOrTheBuiltInOne)
+{
+    PhysicsManager& manager = FreshPhysicsManager();
+    PhysicsKitMaterialDesc zero = SceneMaterial(0);
+    EXPECT_FLOAT_EQ(zero.dynamicFriction, 0.6f);
+    EXPECT_FLOAT_EQ(zero.staticFriction, 0.6f);
+    EXPECT_FLOAT_EQ(zero.restitution, 0.0f);
+
+    PhysicMaterial* ice = static_cast<PhysicMaterial*>(Object::CreateObjectByClassID(134, 0, kMemBaseObject, CreateAndRegister));
+    ice->Reset();
+    ice->SetName("Ice");
+    ice->SetDynamicFriction(0.05f);
+    ice->SetStaticFriction(0.1f);
+    ice->AwakeAfterLoad(0);
+    manager.SetDefaultMaterial(ice);
+    manager.AwakeAfterLoad(0); // as after a level load
+    EXPECT_FLOAT_EQ(SceneMaterial(0).dynamicFriction, 0.05f);
+    EXPECT_EQ(manager.GetCachedDefaultMaterial(), ice);
+    // Friction waits for the next load; bounciness refreshes material 0 at once.
+    ice->SetStaticFriction(0.3f);
+    EXPECT_FLOAT_EQ(SceneMaterial(0).staticFriction, 0.1f);
+    ice->SetBounciness(0.5f);
+    EXPECT_FLOAT_EQ(SceneMaterial(0).restitution, 0.5f);
+    EXPECT_FLOAT_EQ(SceneMaterial(0).staticFriction, 0.3f);
+    delete ice;
+    manager.AwakeAfterLoad(0);
+    EXPECT_FLOAT_EQ(SceneMaterial(0).dynamicFriction, 0.6f);
+}
+
+TEST(PhysicsManagerTest, RebuildingTheWorldKeepsMaterialsAndSkipsAnOccupiedScene)
+{
+    PhysicsManager& manager = FreshPhysicsManager();
+    PhysicMaterial* rubber = static_cast<PhysicMaterial*>(Object::CreateObjectByClassID(134, 0, kMemBaseObject, CreateAndRegister));
+    rubber->Reset();
+    rubber->SetBounciness(0.9f);
+    rubber->AwakeAfterLoad(0);
+    ASSERT_GE(rubber->GetMaterialIndex(), 1);
+    PhysicsKitScene* before = GetDynamicsScene();
+    PhysicsKitScene* inactive = GetInactiveScene();
+
+    PhysicsKitShapeDesc shape;
+    PhysicsKitActorDesc desc;
+    desc.shapes = &shape;
+    desc.shapeCount = 1;
+    PhysicsKitActor* actor = before->CreateActor(desc);
+    manager.RebuildWorld();
+    EXPECT_EQ(GetDynamicsScene(), before);
+    before->ReleaseActor(actor);
+
+    manager.RebuildWorld();
+    EXPECT_EQ(GetInactiveScene(), inactive);
+    ASSERT_NE(rubber->GetKitMaterial(), nullptr);
+    EXPECT_EQ(GetDynamicsScene()->GetMaterialFromIndex(rubber->GetMaterialIndex()), rubber->GetKitMaterial());
+    EXPECT_FLOAT_EQ(rubber->GetKitMaterial()->GetDesc().restitution, 0.9f);
+    EXPECT_FLOAT_EQ(SceneMaterial(0).dynamicFriction, 0.6f);
+    EXPECT_EQ(GetDynamicsScene()->GetActorGroupPairFlags(1, 2), 14u);
+    EXPECT_EQ(GetDynamicsScene()->GetActorGroupPairFlags(0, 1), 6u);
+    EXPECT_EQ(GetDynamicsScene()->GetActorGroupPairFlags(0, 0), 0u);
+    delete rubber;
+}
+
+TEST(PhysicsManagerTest, ClothPoolFollowsTheProcessorCount)
+{
+    PhysicsManager& manager = FreshPhysicsManager();
+    struct
+    {
+        int processors;
+        int slots;
+    } cases[] = { { 1, 1 }, { 4, 16 }, { 8, 32 }, { 16, 32 } };
+    for (auto c : cases)
+    {
+        SetProcessorCountOverride(c.processors);
+        manager.RebuildWorld();
+        EXPECT_EQ(GetClothScenePoolSize(), c.slots) << c.processors;
+    }
+    SetProcessorCountOverride(0);
+}
+
+TEST(PhysicsManagerTest, DeepHierarchiesShareTheLastListWithAnError)
+{
+    std::vector<PhysicsLogLine>& log = RecordPhysicsLog();
+    EXPECT_EQ(PhysicsManager::DepthListFor(0), 0);
+    EXPECT_EQ(PhysicsManager::DepthListFor(62), 62);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(PhysicsManager::DepthListFor(63), 63);
+    EXPECT_EQ(PhysicsManager::DepthListFor(70), 63);
+    StopPhysicsLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].message, "Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange");
+}
+
+TEST(PhysicsManagerTest, FixedStepsMoveTheDynamicsSceneOnly)
+{
+    PhysicsManager& manager = FreshPhysicsManager();
+    if (GetManager(ManagerTable::kTimeManager) == nullptr)
+    {
+        Object* time = Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister);
+        time->Reset();
+        time->AwakeAfterLoad(0);
+        SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(time));
+    }
+    PhysicsKitShapeDesc shape;
+    PhysicsKitActorDesc desc;
+    desc.dynamic = true;
+    desc.shapes = &shape;
+    desc.shapeCount = 1;
+    PhysicsKitActor* falling = GetDynamicsScene()->CreateActor(desc);
+    PhysicsKitActor* parked = GetInactiveScene()->CreateActor(desc);
+    manager.OnZeroTimeStep();
+    float p[3];
+    falling->GetGlobalPosition(p);
+    EXPECT_EQ(p[1], 0.0f);
+    for (int i = 0; i < 10; ++i)
+        manager.FixedUpdate();
+    falling->GetGlobalPosition(p);
+    EXPECT_LT(p[1], -0.01f);
+    parked->GetGlobalPosition(p);
+    EXPECT_EQ(p[1], 0.0f);
+    GetDynamicsScene()->ReleaseActor(falling);
+    GetInactiveScene()->ReleaseActor(parked);
+}
+
+TEST(PhysicsManagerTest, KitErrorsReachTheLogWithTheirPlaceExceptDebugWarnings)
+{
+    std::vector<PhysicsLogLine>& log = RecordPhysicsLog();
+    GetPhysicsErrorStream().ReportError(206, "debug chatter", "kit.cpp", 10);
+    GetPhysicsErrorStream().ReportError(3, "bad actor", "kit.cpp", 42);
+    GetPhysicsErrorStream().Print("kit says hello");
+    StopPhysicsLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].message, "bad actor");
+    EXPECT_EQ(log[0].file, "kit.cpp");
+    EXPECT_EQ(log[0].line, 42);
+    EXPECT_EQ(log[0].mode, kError);
+    EXPECT_EQ(log[1].message, "kit says hello");
+    EXPECT_EQ(log[1].mode, kLog);
+}
