@@ -14,6 +14,7 @@
 #include "Runtime/Geometry/Intersection.h"
 #include "Runtime/Geometry/Plane.h"
 #include "Runtime/Geometry/Ray.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleSystemState.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/FloatMath.h"
@@ -339,6 +340,14 @@ const TypeLayout kRecordTypeLayouts[] = {
         { "m_Timestamp", offsetof(LocationInfo, timestamp) }, { "m_Latitude", offsetof(LocationInfo, latitude) },
         { "m_Longitude", offsetof(LocationInfo, longitude) }, { "m_Altitude", offsetof(LocationInfo, altitude) },
         { "m_HorizontalAccuracy", offsetof(LocationInfo, horizontalAccuracy) }, { "m_VerticalAccuracy", offsetof(LocationInfo, verticalAccuracy) } }, 6 },
+    // The particle records scripts exchange with the module systems.
+    { "ParticleSystem/Particle", sizeof(ParticleRecord), {
+        { "m_Position", offsetof(ParticleRecord, position) }, { "m_Velocity", offsetof(ParticleRecord, velocity) },
+        { "m_AnimatedVelocity", offsetof(ParticleRecord, animatedVelocity) }, { "m_AxisOfRotation", offsetof(ParticleRecord, axisOfRotation) },
+        { "m_Rotation", offsetof(ParticleRecord, rotation) }, { "m_AngularVelocity", offsetof(ParticleRecord, angularVelocity) },
+        { "m_Size", offsetof(ParticleRecord, size) }, { "m_Color", offsetof(ParticleRecord, color) },
+        { "m_RandomValue", offsetof(ParticleRecord, randomValue) }, { "m_Lifetime", offsetof(ParticleRecord, lifetime) },
+        { "m_StartLifetime", offsetof(ParticleRecord, startLifetime) }, { "m_EmitAccumulator", offsetof(ParticleRecord, emitAccumulator) } }, 12 },
     // The script-field serializer reads a layer mask as one 32-bit bit field.
     { "LayerMask", sizeof(uint32_t), { { "m_Mask", 0 } }, 1 },
 };

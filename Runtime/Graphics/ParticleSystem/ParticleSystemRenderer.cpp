@@ -14,7 +14,12 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Graphics/ParticleSystem/SortParticles.h"
 #include "Runtime/Graphics/ParticleSystem/Modules/UVModule.h"
+#include "Runtime/Graphics/ParticleSystem/MinMaxGradient.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector4.h"
+#include "Runtime/Shaders/ChannelAssigns.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Threads/JobScheduler.h"
 
@@ -243,6 +248,96 @@ void DrawParticleQuads(const ParticleSystem& system, const ParticleStore& ps, co
     }
 }
 
+struct ParticleValuesStorage
+{
+    std::vector<ColorRGBA32> colors;
+    std::vector<float> sizes;
+    std::vector<float> frames;
+    ParticleRenderArrays values;
+};
+
+void ComputeParticleValues(const ParticleSystem& system, const ParticleStore& ps, ParticleValuesStorage& out)
+{
+    const size_t n = ps.array_size();
+    out.colors.resize(n);
+    out.sizes.resize(n);
+    out.values.color = out.colors.data();
+    out.values.size = out.sizes.data();
+    out.values.sheetIndex = nullptr;
+    if (const_cast<ParticleSystem&>(system).GetUVModule().GetEnabled())
+    {
+        out.frames.resize(n);
+        out.values.sheetIndex = out.frames.data();
+    }
+    system.ComputeRenderValues(ps, out.values);
+}
+
+// One copy of the mesh per particle, in world space.
+void DrawParticleMeshes(const ParticleStore& ps, const ParticleRenderArrays& values, const ParticleDrawParams& params, Mesh& mesh,
+                        const dynamic_array<UInt16>& meshIndices, const ChannelAssigns& channels)
+{
+    const size_t n = ps.array_size();
+    const uint32_t vertexCount = mesh.GetVertexCount();
+    const uint32_t indexCount = uint32_t(meshIndices.size());
+    if (vertexCount == 0 || indexCount == 0 || vertexCount > 32768 || indexCount > 16000)
+        return;
+    const size_t perChunk = std::min<size_t>(65536 / vertexCount - 1, 32000 / indexCount - 1);
+    const VertexData& data = mesh.GetVertexData();
+    const StrideIterator<Vector3f> positions = data.GetChannelIterator<Vector3f>(kShaderChannelVertex);
+    const StrideIterator<Vector3f> normals = data.GetChannelIterator<Vector3f>(kShaderChannelNormal);
+    const StrideIterator<Vector4f> tangents = data.GetChannelIterator<Vector4f>(kShaderChannelTangent);
+    const StrideIterator<Vector2f> uvs = data.GetChannelIterator<Vector2f>(kShaderChannelTexCoord0);
+    const StrideIterator<ColorRGBA32> colors = data.GetChannelIterator<ColorRGBA32>(kShaderChannelColor);
+    if (positions.IsNull())
+        return;
+    GfxDevice& device = GetGfxDevice();
+    DynamicVBO& vbo = device.GetDynamicVBO();
+    for (size_t first = 0; first < n; first += perChunk)
+    {
+        const size_t k = std::min(perChunk, n - first);
+        const Matrix4x4f view = device.GetViewMatrix();
+        void* vertexMemory = nullptr;
+        void* indexMemory = nullptr;
+        if (!vbo.GetChunk(kParticleVertexChannels, uint32_t(k * vertexCount), uint32_t(k * indexCount), DynamicVBO::kDrawIndexedTriangles,
+                          &vertexMemory, &indexMemory) || vertexMemory == nullptr || indexMemory == nullptr)
+            return;
+        ParticleQuadVertex* out = static_cast<ParticleQuadVertex*>(vertexMemory);
+        UInt16* outIndices = static_cast<UInt16*>(indexMemory);
+        for (size_t j = 0; j < k; ++j)
+        {
+            const size_t i = first + j;
+            const Quaternionf q = AxisAngleToQuaternion(ps.axisOfRotation[i], ps.rotation[i]);
+            const float s = values.size[i];
+            Matrix4x4f trs;
+            trs.SetTRS(ps.position[i], q, Vector3f(s, s, s));
+            const Matrix4x4f m = params.world * trs;
+            trs.SetTRS(ps.position[i], q, Vector3f(1.0f, 1.0f, 1.0f));
+            const Matrix4x4f nm = params.world * trs;
+            const ColorRGBA32 particleColor = values.color[i];
+            for (uint32_t v = 0; v < vertexCount; ++v, ++out)
+            {
+                out->position = m.MultiplyPoint3(positions[v]);
+                out->normal = normals.IsNull() ? Vector3f(0.0f, 0.0f, 0.0f) : nm.MultiplyVector3(normals[v]);
+                const ColorRGBA32 meshColor = colors.IsNull() ? ColorRGBA32(255, 255, 255, 255) : colors[v];
+                out->color = ColorRGBA32Multiply(particleColor, meshColor);
+                out->uv[0] = uvs.IsNull() ? 0.0f : uvs[v].x;
+                out->uv[1] = uvs.IsNull() ? 0.0f : uvs[v].y;
+                const Vector4f t = tangents.IsNull() ? Vector4f(0.0f, 0.0f, 0.0f, 0.0f) : tangents[v];
+                const Vector3f tt = nm.MultiplyVector3(Vector3f(t.x, t.y, t.z));
+                out->tangent[0] = tt.x;
+                out->tangent[1] = tt.y;
+                out->tangent[2] = tt.z;
+                out->tangent[3] = t.w;
+            }
+            for (uint32_t x = 0; x < indexCount; ++x)
+                *outIndices++ = UInt16(meshIndices[x] + j * vertexCount);
+        }
+        vbo.ReleaseChunk(uint32_t(k * vertexCount), uint32_t(k * indexCount));
+        device.SetViewMatrix(view);
+        vbo.DrawChunk(channels, int(k * (indexCount / 3)));
+    }
+}
+
 // The renderer's system first, then depth first through the sub-emitters that no renderer of their own draws.
 void CollectDrawnSystems(ParticleSystem& system, std::vector<ParticleSystem*>& out)
 {
@@ -458,6 +553,23 @@ void ParticleSystemRenderer::Render(int, const ChannelAssigns& channels)
             for (ParticleSystem* s : systems)
                 if (s->GetParticleCount() > 0)
                     DrawParticleQuads(*s, s->GetParticleStore(), params, channels);
+    }
+    else if (m_CachedMesh != nullptr)
+    {
+        if (block != nullptr)
+        {
+            ParticleValuesStorage values;
+            ComputeParticleValues(*system, merged, values);
+            DrawParticleMeshes(merged, values.values, params, *m_CachedMesh, m_MeshIndices, channels);
+        }
+        else
+            for (ParticleSystem* s : systems)
+                if (s->GetParticleCount() > 0)
+                {
+                    ParticleValuesStorage values;
+                    ComputeParticleValues(*s, s->GetParticleStore(), values);
+                    DrawParticleMeshes(s->GetParticleStore(), values.values, params, *m_CachedMesh, m_MeshIndices, channels);
+                }
     }
     if (block != nullptr)
         FreeWithLabel(block, kMemRendererTemp);

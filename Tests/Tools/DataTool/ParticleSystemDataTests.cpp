@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/ParticleSystem/Modules/SubModule.h"
 #include "Runtime/Graphics/ParticleSystem/Modules/UVModule.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Graphics/ParticleSystem/ParticleSystemRenderer.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
@@ -184,3 +185,55 @@ TEST_F(ParticleSystemDataTests, DamagedParticleDataNeverCrashesTheReaders)
     EXPECT_GT(loaded, 0);
 }
 } // namespace
+
+namespace
+{
+Json ParticleRendererScene()
+{
+    Json source;
+    source["objects"] = Json::array({
+        Json{ { "name", "Fx" }, { "class", "GameObject" }, { "path", 10 },
+              { "fields", { { "m_Component", Json::array({ Json{ { "first", 4 }, { "second", "#20" } }, Json{ { "first", 198 }, { "second", "#30" } },
+                                                           Json{ { "first", 199 }, { "second", "#40" } } }) },
+                            { "m_Name", "Fx" }, { "m_IsActive", 1 } } } },
+        Json{ { "class", "Transform" }, { "path", 20 }, { "fields", { { "m_GameObject", "Fx" } } } },
+        Json{ { "class", "ParticleSystem" }, { "path", 30 }, { "fields", { { "m_GameObject", "Fx" } } } },
+        Json{ { "class", "ParticleSystemRenderer" }, { "path", 40 },
+              { "fields", { { "m_GameObject", "Fx" }, { "m_RenderMode", 1 }, { "m_MaxParticleSize", -2.0 }, { "m_LengthScale", 3.0 },
+                            { "m_SortingFudge", 1.5 }, { "m_SortMode", 1 } } } },
+    });
+    return source;
+}
+} // namespace
+
+TEST_F(ParticleSystemDataTests, RendererFieldsSurviveBuildDumpBuildAndANegativeSizeLoadsAsZero)
+{
+    LogRecorder log;
+    const std::vector<UInt8> first = BuildSources({ ParticleRendererScene() });
+    const Json dumped = DataFileDumper::Dump(Write("renderer.assets", first));
+    const Json* fields = nullptr;
+    for (const Json& object : dumped["objects"])
+    {
+        if (object["class"] == "ParticleSystemRenderer")
+            fields = &object["fields"];
+    }
+    ASSERT_NE(nullptr, fields) << dumped.dump();
+    EXPECT_EQ(1, (*fields)["m_RenderMode"]);
+    EXPECT_EQ(1, (*fields)["m_SortMode"]);
+    EXPECT_EQ(3.0, (*fields)["m_LengthScale"]);
+    EXPECT_TRUE(fields->contains("m_Mesh"));
+    EXPECT_EQ(first, BuildSources({ Json::parse(dumped.dump()) }));
+
+    const std::string path = Write("renderer2.assets", first);
+    PathNamePersistentManager manager;
+    ParticleSystemRenderer* renderer = PPtr<ParticleSystemRenderer>(manager.InstanceIDForPathAndPathID(path, 40)).Resolve();
+    ASSERT_NE(nullptr, renderer);
+    EXPECT_EQ(0.0f, renderer->GetMaxParticleSize());
+    EXPECT_EQ(1.5f, renderer->GetSortDistanceOffset());
+    EXPECT_EQ(1, renderer->GetSortMode());
+    for (SInt32 pathID : { 40, 30, 20, 10 })
+    {
+        if (Object* object = InstanceIDToObject(manager.InstanceIDForPathAndPathID(path, pathID)))
+            DestroySingleObject(object);
+    }
+}

@@ -8,6 +8,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
@@ -194,4 +195,48 @@ TEST_F(ParticleSystemRendererTest, LargeStoresGoInChunksAndJobsWriteTheSameQuads
         renderer->Render(0, m_Channels);
         EXPECT_EQ(0, memcmp(Drawn(), &jobs[size_t(4 * i)], 4 * sizeof(DrawnParticleVertex))) << i;
     }
+}
+
+TEST_F(ParticleSystemRendererTest, MeshModeDrawsOneScaledCopyPerParticleAndSkipsStripsWithoutTriangles)
+{
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = MakeRenderer(&system);
+    Mesh* mesh = static_cast<Mesh*>(Track(Object::CreateObjectByClassID(Mesh::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
+    mesh->Reset();
+    const Vector3f vertices[3] = { Vector3f(0, 0, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0) };
+    mesh->SetVertices(vertices, 3);
+    mesh->SetSubMeshCount(1);
+    const UInt16 triangle[3] = { 0, 1, 2 };
+    ASSERT_TRUE(mesh->SetSubMeshTriangles16(triangle, 3, 0, false));
+    renderer->SetMesh(PPtr<Mesh>(mesh));
+    renderer->UpdateCachedMesh();
+    ASSERT_EQ(mesh, renderer->GetCachedMesh());
+    ASSERT_EQ(3u, renderer->GetMeshIndices().size());
+    renderer->SetRenderMode(ParticleSystemRenderer::kMesh);
+    SetRecords(*system, { MakeParticleRecord(Vector3f(5, 0, 0), 2.0f), MakeParticleRecord(Vector3f(0, 0, -3), 1.0f) });
+    const int draws = Draws();
+    renderer->Render(0, m_Channels);
+    ASSERT_EQ(draws + 1, Draws());
+    EXPECT_EQ(6u, m_Device.GetNullDynamicVBO().GetLastChunkVertices());
+    EXPECT_EQ(6u, m_Device.GetNullDynamicVBO().GetLastChunkIndices());
+    const DrawnParticleVertex* v = Drawn();
+    EXPECT_EQ(7.0f, v[1].position[0]);
+    EXPECT_EQ(2.0f, v[2].position[1]);
+    EXPECT_EQ(-3.0f, v[3].position[2]);
+    EXPECT_EQ(255, v[4].color[0]);
+    const uint16_t* indices = m_Device.GetNullDynamicVBO().GetIndexMemory();
+    EXPECT_EQ(3, indices[3]);
+    EXPECT_EQ(5, indices[5]);
+
+    const UInt16 strip[3] = { 0, 0, 1 };
+    ASSERT_TRUE(mesh->SetSubMeshTriangles16(strip, 3, 0, true));
+    renderer->UpdateCachedMesh();
+    EXPECT_TRUE(renderer->GetMeshIndices().empty());
+    renderer->Render(0, m_Channels);
+    EXPECT_EQ(draws + 1, Draws());
+
+    mesh->SetSubMeshCount(2);
+    renderer->UpdateCachedMesh();
+    EXPECT_EQ(nullptr, renderer->GetCachedMesh());
+    EXPECT_EQ(mesh, renderer->GetMesh());
 }
