@@ -224,6 +224,23 @@ def light_cookies(objects, output):
         "m_TextureSettings": {"m_FilterMode": 1, "m_Aniso": 1, "m_MipBias": 0, "m_WrapMode": 1}})
 
 
+def particle_resources(objects, output):
+    """The soft white dot and the alpha-blended material new particle systems draw with."""
+    size = 64
+    write_png(os.path.join(output, "Default-Particle.png"), size, size, 4, lambda x, y: soft_spot(x, y, size))
+    add_object(objects, 10300, "Texture2D", "Default-Particle.psd", {
+        "m_Name": "Default-Particle", "png": "Default-Particle.png", "m_TextureFormat": 4, "m_MipMap": False,
+        "m_TextureSettings": {"m_FilterMode": 1, "m_Aniso": 1, "m_MipBias": 0, "m_WrapMode": 1}})
+    add_object(objects, 203, "Shader", "Particle Alpha Blend.shader",
+               {"m_Name": "Particles/Alpha Blended", "m_Script": read_text("Shaders/Particle Alpha Blend.shader")})
+    add_object(objects, 10301, "Material", "Default-Particle.mat", {
+        "m_Name": "Default-Particle", "m_Shader": "#203",
+        "m_SavedProperties": {
+            "m_TexEnvs": [{"first": {"name": "_MainTex"},
+                           "second": {"m_Texture": "#10300", "m_Scale": {"x": 1, "y": 1}, "m_Offset": {"x": 0, "y": 0}}}],
+            "m_Colors": [{"first": {"name": "_TintColor"}, "second": {"r": 0.5, "g": 0.5, "b": 0.5, "a": 0.5}}]}})
+
+
 def primitive_meshes(objects, output):
     meshes = [(10202, "Cube.fbx", "Cube", cube_mesh), (10206, "New-Cylinder.fbx", "Cylinder", cylinder_mesh),
               (10207, "New-Sphere.fbx", "Sphere", sphere_mesh), (10208, "New-Capsule.fbx", "Capsule", capsule_mesh),
@@ -383,7 +400,7 @@ def game_skin(objects, output):
                        "m_SelectionColor": {"r": 0.5, "g": 0.5, "b": 1, "a": 1}}})
 
 
-RESOURCE_MAKERS = [standard_shaders, default_materials, light_cookies, primitive_meshes, camera_shaders, gui_shaders, builtin_font,
+RESOURCE_MAKERS = [standard_shaders, default_materials, light_cookies, particle_resources, primitive_meshes, camera_shaders, gui_shaders, builtin_font,
                    game_skin]
 
 

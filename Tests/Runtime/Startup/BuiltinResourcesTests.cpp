@@ -160,7 +160,7 @@ TEST_F(BuiltinResourcesTests, AnotherClassOrAMissingObjectIsLoggedAndGivesNull)
     const Case cases[] = {
         { Shader::GetClassIDStatic(), "Default-Diffuse.mat" },
         { Shader::GetClassIDStatic(), "Normal-Bumped.shader" },
-        { Texture2D::GetClassIDStatic(), "Default-Particle.psd" },
+        { Mesh::GetClassIDStatic(), "Sphere.fbx" },
         { Shader::GetClassIDStatic(), "Not-In-The-Table.shader" },
     };
     for (const Case& c : cases)

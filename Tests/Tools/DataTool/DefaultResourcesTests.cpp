@@ -107,6 +107,7 @@ TEST_F(DefaultResourcesTests, TheDumpListsExactlyTheBuiltinObjectsAtTheirFileIDs
         { 10207, "Mesh" }, { 10208, "Mesh" }, { 10209, "Mesh" }, { 10302, "Material" },
         { 9000, "Shader" }, { 9001, "Shader" }, { 9002, "Shader" }, { 9003, "Shader" }, { 10101, "Shader" },
         { 10100, "Material" }, { 10102, "Font" }, { 10103, "Texture2D" }, { 11000, "MonoBehaviour" }, { 12001, "MonoScript" },
+        { 203, "Shader" }, { 10300, "Texture2D" }, { 10301, "Material" },
     };
     std::map<int, std::string> withSkinTextures = expected;
     for (int id = 11001; id <= 11026; id++)
@@ -301,6 +302,7 @@ TEST_F(DefaultResourcesTests, TheGameSkinsStylesCarryTheirPicturesAndOffsets)
     EXPECT_EQ(6, (*skin)["m_button"]["m_Padding"]["m_Left"]);
     EXPECT_EQ(4, (*skin)["m_box"]["m_Border"]["m_Top"]);
     EXPECT_TRUE((*skin)["m_label"]["m_Normal"]["m_Background"].is_null());
-    EXPECT_EQ(26u, textures.size() - 2);
+    // Beside the skin: the light cookie, the font atlas and the particle dot.
+    EXPECT_EQ(26u, textures.size() - 3);
     EXPECT_EQ(-1.0f, (*skin)["m_Settings"]["m_CursorFlashSpeed"].get<float>());
 }
