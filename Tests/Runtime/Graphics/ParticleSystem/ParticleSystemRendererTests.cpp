@@ -10,9 +10,13 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/ParticleSystem/MinMaxCurve.h"
+#include "Runtime/Graphics/ParticleSystem/Modules/SubModule.h"
+#include "Runtime/Graphics/ParticleSystem/Modules/UVModule.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRenderer.h"
+#include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Shaders/ChannelAssigns.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleRendererTestSupport.h"
@@ -239,4 +243,71 @@ TEST_F(ParticleSystemRendererTest, MeshModeDrawsOneScaledCopyPerParticleAndSkips
     renderer->UpdateCachedMesh();
     EXPECT_EQ(nullptr, renderer->GetCachedMesh());
     EXPECT_EQ(mesh, renderer->GetMesh());
+}
+
+TEST_F(ParticleSystemRendererTest, TheSheetFrameAndTheNextOneGoIntoTheTextureChannels)
+{
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = MakeRenderer(&system);
+    UVModule& uv = system->GetUVModule();
+    uv.SetEnabled(true);
+    uv.SetTiles(4, 2);
+    uv.SetCycles(1.0f);
+    uv.GetFrameOverTime().minMaxState = kMMCScalar;
+    uv.GetFrameOverTime().SetScalar(0.5f);
+    system->GetRuntime().numTilesX = 4;
+    system->GetRuntime().numTilesY = 2;
+    SetRecords(*system, { MakeParticleRecord(Vector3f(0, 0, -10), 1.0f) });
+    renderer->Render(0, m_Channels);
+    const DrawnParticleVertex* v = Drawn();
+    // Tile 4 is the second row's first tile; tile 5 is its neighbour.
+    EXPECT_EQ(0.0f, v[0].uv[0]);
+    EXPECT_EQ(0.5f, v[0].uv[1]);
+    EXPECT_EQ(0.25f, v[2].uv[0]);
+    EXPECT_EQ(0.0f, v[2].uv[1]);
+    EXPECT_EQ(0.25f, v[0].tangent[0]);
+    EXPECT_EQ(0.5f, v[0].tangent[1]);
+    EXPECT_EQ(0.5f, v[2].tangent[0]);
+    EXPECT_EQ(0.0f, v[0].tangent[2]);
+}
+
+TEST_F(ParticleSystemRendererTest, SubEmittersWithoutARendererAreDrawnAndSortedWithTheSystem)
+{
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = MakeRenderer(&system);
+    static const char* const kSubComponents[] = { "Transform", "ParticleSystem", nullptr };
+    Vorna::GameObject* subObject = CreateGameObject("Sub", kSubComponents);
+    Track(subObject);
+    if (ParticleSystemRenderer* own = subObject->QueryComponent<ParticleSystemRenderer>())
+        DestroyObjectImmediate(own);
+    ASSERT_EQ(nullptr, subObject->QueryComponent<ParticleSystemRenderer>());
+    ParticleSystem* sub = subObject->QueryComponent<ParticleSystem>();
+    system->GetSubModule().SetSubEmitter(kSubEmitterDeath, sub);
+    system->GetSubModule().SetSubEmitter(kSubEmitterCollision, sub);
+    sub->GetSubModule().SetSubEmitter(kSubEmitterBirth, system);
+    SetRecords(*system, { MakeParticleRecord(Vector3f(0, 0, -5), 1), MakeParticleRecord(Vector3f(0, 0, -20), 1) });
+    SetRecords(*sub, { MakeParticleRecord(Vector3f(0, 0, -30), 1), MakeParticleRecord(Vector3f(0, 0, -10), 1) });
+
+    // Store order: the system's chunk, then the sub-emitter's, each visited once.
+    int draws = Draws();
+    renderer->Render(0, m_Channels);
+    EXPECT_EQ(draws + 2, Draws());
+
+    renderer->SetSortMode(1);
+    draws = Draws();
+    renderer->Render(0, m_Channels);
+    ASSERT_EQ(draws + 1, Draws());
+    EXPECT_EQ(16u, m_Device.GetNullDynamicVBO().GetLastChunkVertices());
+    const float depths[4] = { -30, -20, -10, -5 };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(depths[i], Drawn()[4 * i].position[2]) << i;
+    // The merged copy leaves both stores as they were.
+    EXPECT_EQ(-5.0f, system->GetParticleStore().position[0].z);
+
+    system->Clear();
+    sub->SetParticles(nullptr, 0);
+    SetRecords(*sub, { MakeParticleRecord(Vector3f(0, 0, -30), 1) });
+    draws = Draws();
+    renderer->Render(0, m_Channels);
+    EXPECT_EQ(draws, Draws());
 }
