@@ -72,6 +72,7 @@
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkView.h"
 #include "Runtime/Shaders/GrabTextures.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 #include "Runtime/Shaders/ShaderSystem.h"
@@ -342,6 +343,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetClassRegistrationFunction(Animation::GetClassIDStatic(), &RegisterClass_Animation, &Animation::RegisterClassRecord);
     SetClassRegistrationFunction(AnimationManager::GetClassIDStatic(), &RegisterClass_AnimationManager, &AnimationManager::RegisterClassRecord);
     SetClassRegistrationFunction(NetworkManager::GetClassIDStatic(), &RegisterClass_NetworkManager, &NetworkManager::RegisterClassRecord);
+    SetClassRegistrationFunction(NetworkView::GetClassIDStatic(), &RegisterClass_NetworkView, &NetworkView::RegisterClassRecord);
     InstallAudioHooks();
     if (!settings.audioWavPath.empty())
         AudioKit::SetDefaultOutput(AudioKit::kOutputWavWriter, settings.audioWavPath.c_str());

@@ -12,13 +12,16 @@
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Network/NetworkUtility.h"
+#include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/SystemAddressCodec.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <initializer_list>
 #include <cstdio>
 
 namespace
@@ -110,6 +113,27 @@ void NetworkManager::AwakeAfterLoad(int awakeMode)
     m_PrefabToAsset.clear();
     for (const auto& entry : m_AssetToPrefab)
         m_PrefabToAsset[entry.second.GetInstanceID()] = entry.first;
+}
+
+void NetworkManager::AddNetworkView(NetworkView* view, bool synchronised)
+{
+    RemoveNetworkView(view);
+    (synchronised ? m_SyncViews : m_NonSyncViews).push_back(view);
+}
+
+void NetworkManager::RemoveNetworkView(NetworkView* view)
+{
+    for (std::vector<NetworkView*>* list : { &m_SyncViews, &m_NonSyncViews })
+        list->erase(std::remove(list->begin(), list->end(), view), list->end());
+}
+
+NetworkView* NetworkManager::ViewFromID(const NetworkViewID& id) const
+{
+    for (const std::vector<NetworkView*>* list : { &m_SyncViews, &m_NonSyncViews })
+        for (NetworkView* view : *list)
+            if (view->GetViewID() == id)
+                return view;
+    return nullptr;
 }
 
 void NetworkManager::NetworkError(const std::string& message) const

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class NetworkView;
 class RakPeerInterface;
 struct RPCParameters;
 class Thread;
@@ -143,6 +144,13 @@ public:
     int FindOwner(const NetworkViewID& id) const { return m_Allocator.FindOwner(id); }
     NetworkViewIDAllocator& GetViewIDAllocator() { return m_Allocator; }
 
+    // The views while enabled, in the synchronised or the unsynchronised list.
+    void AddNetworkView(NetworkView* view, bool synchronised);
+    void RemoveNetworkView(NetworkView* view);
+    NetworkView* ViewFromID(const NetworkViewID& id) const;
+    const std::vector<NetworkView*>& GetSynchronisedViews() const { return m_SyncViews; }
+    const std::vector<NetworkView*>& GetUnsynchronisedViews() const { return m_NonSyncViews; }
+
     const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_Players; }
     NetworkPlayerRecord* FindPlayer(int playerID);
     NetworkPlayerRecord* FindPlayer(const SystemAddress& address);
@@ -205,6 +213,8 @@ private:
     std::string m_ProxyPassword;
     uint16_t m_RelayPort = 0;
     std::map<NetworkAssetGUID, PPtr<Vorna::GameObject>> m_AssetToPrefab;
+    std::vector<NetworkView*> m_SyncViews;
+    std::vector<NetworkView*> m_NonSyncViews;
     std::map<int, NetworkAssetGUID> m_PrefabToAsset;
 };
 

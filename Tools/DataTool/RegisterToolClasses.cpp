@@ -22,6 +22,7 @@
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
+#include "Runtime/Network/NetworkView.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 
 namespace
@@ -52,6 +53,7 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(AnimationClip::GetClassIDStatic(), &RegisterClass_AnimationClip, &AnimationClip::RegisterClassRecord);
     SetClassRegistrationFunction(Animation::GetClassIDStatic(), &RegisterClass_Animation, &Animation::RegisterClassRecord);
     SetClassRegistrationFunction(AnimationManager::GetClassIDStatic(), &RegisterClass_AnimationManager, &AnimationManager::RegisterClassRecord);
+    SetClassRegistrationFunction(NetworkView::GetClassIDStatic(), &RegisterClass_NetworkView, &NetworkView::RegisterClassRecord);
     RegisterAudioClasses();
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
