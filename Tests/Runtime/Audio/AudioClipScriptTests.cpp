@@ -7,12 +7,16 @@
 #include "Platform/AudioKit/AudioKitTestControl.h"
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Audio/AudioScriptBuffers.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
+
+void RegisterAudioSourceScriptCalls();
 
 namespace
 {
@@ -20,10 +24,13 @@ void RegisterAudioScriptClasses()
 {
     RegisterClass_AudioManager();
     RegisterClass_AudioClip();
+    RegisterClass_AudioBehaviour();
+    RegisterClass_AudioListener();
+    RegisterClass_AudioSource();
 }
 
 ::testing::Environment* const s_AudioScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(
-    { { "AudioTestScripts.dll", "Tests/Runtime/Audio/Managed", "AudioScripts" }, &RegisterAudioScriptClasses, nullptr, nullptr });
+    { { "AudioTestScripts.dll", "Tests/Runtime/Audio/Managed", "AudioScripts" }, &RegisterAudioScriptClasses, nullptr, &RegisterAudioSourceScriptCalls });
 
 class AudioClipScriptTest : public ScriptFrameTest
 {

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "Platform/AudioKit/AudioKitTestControl.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/ExportGenerated/AudioBindings.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Tests/Runtime/Audio/AudioTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
+
+// The source calls the probe uses; the binary's script environment registers them.
+void RegisterAudioSourceScriptCalls()
+{
+    ScriptTest::RegisterInternalCalls("VornaEngine.AudioSource",
+                                      { { "get_volume", (const void*)&AudioSource_get_volume },
+                                        { "set_volume", (const void*)&AudioSource_set_volume },
+                                        { "get_priority", (const void*)&AudioSource_get_priority },
+                                        { "set_priority", (const void*)&AudioSource_set_priority },
+                                        { "get_spread", (const void*)&AudioSource_get_spread },
+                                        { "set_spread", (const void*)&AudioSource_set_spread },
+                                        { "get_rolloffMode", (const void*)&AudioSource_get_rolloffMode },
+                                        { "set_rolloffMode", (const void*)&AudioSource_set_rolloffMode },
+                                        { "get_rolloffFactor", (const void*)&AudioSource_get_rolloffFactor },
+                                        { "get_clip", (const void*)&AudioSource_get_clip },
+                                        { "set_clip", (const void*)&AudioSource_set_clip },
+                                        { "Play", (const void*)&AudioSource_Play },
+                                        { "get_isPlaying", (const void*)&AudioSource_get_isPlaying },
+                                        { "INTERNAL_CALL_Stop", (const void*)&AudioSource_INTERNAL_CALL_Stop } });
+}
+
+namespace
+{
+class AudioSourceScriptTest : public ScriptFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptFrameTest::SetUp();
+        AudioKit::SetDefaultOutput(AudioKit::kOutputManual, nullptr);
+        GetAudioComponentHooks() = AudioComponentHooks();
+        InstallAudioComponentHooks();
+        m_Manager = NewLoadedAudioManager();
+    }
+    void TearDown() override
+    {
+        ScriptFrameTest::TearDown();
+        for (AudioClip* clip : m_Clips)
+            DestroySingleObject(clip);
+        DestroyAudioManager();
+    }
+    MonoObject* Call(const char* method, std::initializer_list<void*> arguments)
+    {
+        MonoClass* probe = ScriptTest::ScriptClass("AudioSourceProbe");
+        MonoMethod* found = mono_class_get_method_from_name(probe, method, int(arguments.size()));
+        EXPECT_NE(nullptr, found) << method;
+        if (found == nullptr)
+            return nullptr;
+        std::vector<void*> values(arguments);
+        MonoObject* exception = nullptr;
+        MonoObject* result = mono_runtime_invoke(found, nullptr, values.data(), &exception);
+        if (exception != nullptr)
+        {
+            MonoObject* inner = nullptr;
+            MonoString* text = mono_object_to_string(exception, &inner);
+            char* utf8 = text ? mono_string_to_utf8(text) : nullptr;
+            ADD_FAILURE() << method << ": " << (utf8 ? utf8 : "exception");
+            mono_free(utf8);
+        }
+        return result;
+    }
+    AudioSource* NewSource()
+    {
+        Vorna::GameObject* gameObject = Track(NewGameObject("Source", { 4, 82 }));
+        return gameObject->QueryComponent<AudioSource>();
+    }
+
+    AudioManager* m_Manager = nullptr;
+    std::vector<AudioClip*> m_Clips;
+};
+} // namespace
+
+TEST_F(AudioSourceScriptTest, SettersClampAndTheOldRolloffPropertiesLog)
+{
+    AudioSource* source = NewSource();
+    LogRecorder log;
+    MonoObject* result = Call("SetAndRead", { ObjectToScriptingObject(source) });
+    ASSERT_NE(nullptr, result);
+    MonoArray* values = reinterpret_cast<MonoArray*>(result);
+    ASSERT_EQ(5u, mono_array_length(values));
+    EXPECT_EQ(1.0f, mono_array_get(values, float, 0));
+    EXPECT_EQ(255.0f, mono_array_get(values, float, 1));
+    EXPECT_EQ(360.0f, mono_array_get(values, float, 2));
+    EXPECT_EQ(1.0f, mono_array_get(values, float, 3));
+    EXPECT_EQ(0.0f, mono_array_get(values, float, 4));
+    EXPECT_EQ(1, source->GetRolloffMode());
+    bool logged = false;
+    for (const LogRecorder::Entry& entry : log.Entries())
+        logged |= entry.message == "rolloffFactor is not supported anymore. Use min-, maxDistance and rolloffMode instead.";
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(AudioSourceScriptTest, ScriptPlayScalesTheDelayToTheOutputRate)
+{
+    AudioSource* source = NewSource();
+    AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+    m_Clips.push_back(clip);
+    ASSERT_TRUE(clip->CreateUserSound("tone", 4800, 1, 48000, false, false));
+    ASSERT_EQ(48000, m_Manager->GetOutputSampleRate());
+    MonoObject* playing = Call("PlayLater", { ObjectToScriptingObject(source), ObjectToScriptingObject(clip) });
+    ASSERT_NE(nullptr, playing);
+    EXPECT_TRUE(*static_cast<MonoBoolean*>(mono_object_unbox(playing)));
+    EXPECT_EQ(48000u, source->m_Delay);
+    EXPECT_EQ(clip, source->GetAudioClip());
+    MonoObject* after = Call("StopAndAsk", { ObjectToScriptingObject(source) });
+    ASSERT_NE(nullptr, after);
+    EXPECT_FALSE(*static_cast<MonoBoolean*>(mono_object_unbox(after)));
+    EXPECT_TRUE(m_Manager->GetQueuedSources().empty());
+}
