@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Runtime/Dynamics/MemoryStream.h"
+#include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
+
+TEST(MemoryStreamTest, StoresGrowByAPageOrTwiceTheStore)
+{
+    MemoryStream stream(NULL, 0);
+    EXPECT_EQ(stream.GetCapacity(), 0u);
+    std::vector<UInt8> bytes(5000, 7);
+    ASSERT_TRUE(stream.StoreBuffer(bytes.data(), 10));
+    EXPECT_EQ(stream.GetCapacity(), 4096u);
+    ASSERT_TRUE(stream.StoreBuffer(bytes.data(), 5000));
+    EXPECT_EQ(stream.GetCapacity(), 14096u);
+    EXPECT_EQ(stream.GetWritePosition(), 5010u);
+    EXPECT_TRUE(stream.OwnsBuffer());
+}
+
+TEST(MemoryStreamTest, AnExactFillStillGrows)
+{
+    MemoryStream stream(NULL, 0);
+    std::vector<UInt8> bytes(4096, 1);
+    stream.StoreBuffer(bytes.data(), 10);
+    ASSERT_TRUE(stream.StoreBuffer(bytes.data(), 4086));
+    EXPECT_EQ(stream.GetCapacity(), 8192u);
+}
+
+TEST(MemoryStreamTest, ValuesReadBackInOrder)
+{
+    MemoryStream stream(NULL, 16);
+    stream.StoreByte(0xAB).StoreWord(0x1234).StoreDword(0xDEADBEEF).StoreFloat(1.5f).StoreDouble(-2.25);
+    EXPECT_EQ(stream.ReadByte(), 0xAB);
+    EXPECT_EQ(stream.ReadWord(), 0x1234);
+    EXPECT_EQ(stream.ReadDword(), 0xDEADBEEFu);
+    EXPECT_EQ(stream.ReadFloat(), 1.5f);
+    EXPECT_EQ(stream.ReadDouble(), -2.25);
+}
+
+TEST(MemoryStreamTest, ReadsPastTheCapacityCopyNothing)
+{
+    UInt8 data[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+    MemoryStream stream(data, sizeof(data));
+    EXPECT_FALSE(stream.OwnsBuffer());
+    UInt8 skip[6];
+    ASSERT_TRUE(stream.ReadBuffer(skip, 6));
+    EXPECT_EQ(stream.ReadDword(), 0u);
+    EXPECT_EQ(stream.GetReadPosition(), 6u);
+    UInt8 out[4] = { 9, 9, 9, 9 };
+    // A huge count must not wrap the bound.
+    EXPECT_FALSE(stream.ReadBuffer(out, 0xFFFFFFFEu));
+    EXPECT_EQ(out[0], 9);
+    EXPECT_EQ(stream.ReadWord(), 0x0807);
+    // Stores write into the caller's bytes until they are full, then into a buffer of the stream's own.
+    stream.StoreByte(42);
+    EXPECT_FALSE(stream.OwnsBuffer());
+    EXPECT_EQ(data[0], 42);
+    UInt8 more[7] = { 0, 0, 0, 0, 0, 0, 77 };
+    ASSERT_TRUE(stream.StoreBuffer(more, 7));
+    EXPECT_TRUE(stream.OwnsBuffer());
+    EXPECT_EQ(stream.GetCapacity(), 8u + 4096u);
+    EXPECT_EQ(stream.GetBuffer()[0], 42);
+    EXPECT_EQ(stream.GetBuffer()[7], 77);
+    EXPECT_EQ(data[7], 8);
+}
+
+TEST(MemoryStreamTest, AStoreThatWouldPassFourGigabytesIsRefused)
+{
+    std::vector<PhysicsLogLine>& log = RecordPhysicsLog();
+    MemoryStream stream(NULL, 0);
+    stream.StoreDword(5);
+    UInt8 byte = 0;
+    EXPECT_FALSE(stream.StoreBuffer(&byte, 0xFFFFFFFEu));
+    StopPhysicsLog();
+    EXPECT_EQ(stream.GetWritePosition(), 4u);
+    EXPECT_EQ(stream.GetCapacity(), 4096u);
+    EXPECT_EQ(stream.ReadDword(), 5u);
+    ASSERT_EQ(log.size(), 1u);
+}
