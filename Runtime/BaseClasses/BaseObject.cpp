@@ -66,7 +66,7 @@ InstanceIDToObjectMap* s_InstanceIDMap = NULL;
 StagedChanges* s_StagedChanges = NULL;
 std::atomic<size_t> s_StagedChangeCount(0);
 SInt32 s_LowestInstanceID = -10;
-bool s_DisableImmediateDestruction = false;
+int s_InsidePhysicsCallback = 0;
 
 Mutex& GetInstanceIDLock()
 {
@@ -428,14 +428,24 @@ void UnloadObject(SInt32 instanceID)
         DeleteObjectLocked(object);
 }
 
+void SetInsidePhysicsCallback(int inside)
+{
+    s_InsidePhysicsCallback = inside;
+}
+
+int IsInsidePhysicsCallback()
+{
+    return s_InsidePhysicsCallback;
+}
+
 void SetDisableImmediateDestruction(bool disable)
 {
-    s_DisableImmediateDestruction = disable;
+    s_InsidePhysicsCallback = disable ? 1 : 0;
 }
 
 bool GetDisableImmediateDestruction()
 {
-    return s_DisableImmediateDestruction;
+    return s_InsidePhysicsCallback != 0;
 }
 
 void SetScriptingWrapperHooks(const ScriptingWrapperHooks* hooks)

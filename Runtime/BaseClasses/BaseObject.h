@@ -202,6 +202,11 @@ void DeleteObjectLocked(Object* object);
 void DestroySingleObject(Object* object);
 void UnloadObject(SInt32 instanceID);
 
+// The inside-physics-callback flag: while it is non-zero, immediate destruction refuses. Callers
+// that raise it save the old value and put it back.
+void SetInsidePhysicsCallback(int inside);
+int IsInsidePhysicsCallback();
+// The same flag as a bool (1 or 0).
 void SetDisableImmediateDestruction(bool disable);
 bool GetDisableImmediateDestruction();
 

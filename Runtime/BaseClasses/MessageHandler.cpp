@@ -106,6 +106,18 @@ void MessageHandler::ResolveCallbacks(const MessageForwarders& forwarders)
                 m_SupportedMessages.Set((size_t)messageID * m_ClassCount + classID);
         }
     }
+    m_ResolvedMessages = m_SupportedMessages;
+}
+
+void MessageHandler::SetClassMessageEnabled(int classID, int messageID, bool enabled)
+{
+    if ((unsigned)messageID >= (unsigned)m_MessageCount || (unsigned)classID >= (unsigned)m_ClassCount)
+        return;
+    const size_t bit = (size_t)messageID * m_ClassCount + classID;
+    if (enabled && m_ResolvedMessages.Test(bit))
+        m_SupportedMessages.Set(bit);
+    else
+        m_SupportedMessages.Clear(bit);
 }
 
 bool MessageHandler::HasMessageCallback(const MessageForwarder& forwarder, const MessageIdentifier& message) const

@@ -87,6 +87,10 @@ public:
     void HandleMessage(Object* receiver, int classID, int messageID, MessageData& data);
 
     // False for message or class IDs outside the table.
+    // Stops (or restores) delivery of one message to one class; restoring gives back only what
+    // the class registered. IDs outside the table change nothing.
+    void SetClassMessageEnabled(int classID, int messageID, bool enabled);
+
     bool HasMessage(int messageID, int classID) const
     {
         if ((unsigned)messageID >= (unsigned)m_MessageCount || (unsigned)classID >= (unsigned)m_ClassCount)
@@ -107,6 +111,7 @@ public:
 
 private:
     DynamicBitSet m_SupportedMessages;
+    DynamicBitSet m_ResolvedMessages;
     MessageForwarders m_Forwarders;
     int m_ClassCount;
     int m_MessageCount;

@@ -9,6 +9,8 @@
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/System/SystemInfo.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Dynamics/ErrorStream.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Input/TimeManager.h"
@@ -26,6 +28,7 @@ std::vector<PhysicsKitScene*> s_ClothScenePool;
 
 const Vector3f kDefaultGravity(0.0f, -9.81f, 0.0f);
 const int kDefaultSolverIterations = 6;
+const int kColliderClassID = 56;
 const float kDefaultMinPenetration = 0.01f;
 // Contact-pair flags of the three actor groups: none, enter and exit, enter, exit and stay.
 const uint32_t kActorGroupPairFlags[3] = { 0, 6, 14 };
@@ -155,7 +158,7 @@ IMPLEMENT_CLASS_HAS_INIT(PhysicsManager)
 
 PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
     : Super(label, mode), m_Gravity(kDefaultGravity), m_RaycastsHitTriggers(true), m_CachedDefaultMaterial(nullptr),
-      m_SolverIterationCount(kDefaultSolverIterations), m_LayerCollisionMatrix(32, 0xFFFFFFFFu), m_KeptBounceThreshold(2.0f),
+      m_SolverIterationCount(kDefaultSolverIterations), m_TransformMessagesEnabled(1), m_LayerCollisionMatrix(32, 0xFFFFFFFFu), m_KeptBounceThreshold(2.0f),
       m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration)
 {
     if (s_PhysicsSDK == nullptr)
@@ -163,6 +166,15 @@ PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
     s_PhysicsSDK->SetParameter(1, kDefaultMinPenetration);
     s_PhysicsSDK->SetParameter(8, 1.0f);
     s_PhysicsSDK->SetParameter(73, 0.01f);
+    Object::FindAllDerivedClasses(kColliderClassID, m_ColliderClasses, true);
+}
+
+void PhysicsManager::SetTransformMessagesEnabled(bool enabled)
+{
+    MessageHandler& handler = GetMessageHandler();
+    for (SInt32 classID : m_ColliderClasses)
+        handler.SetClassMessageEnabled(classID, kTransformChanged.messageID, enabled);
+    m_TransformMessagesEnabled = enabled ? 1 : 0;
 }
 
 void PhysicsManager::InitializeClass()

@@ -60,6 +60,11 @@ public:
     // the last list (and log the error that their order may be off).
     static int DepthListFor(int depth);
 
+    // Switches "OnTransformChanged" for every collider class while the manager moves transforms.
+    void SetTransformMessagesEnabled(bool enabled);
+    bool GetTransformMessagesEnabled() const { return m_TransformMessagesEnabled != 0; }
+    const std::vector<SInt32>& GetColliderClasses() const { return m_ColliderClasses; }
+
 private:
     void ApplyLayerMatrix();
     float KitSetting(int parameter, float kept) const;
@@ -69,6 +74,8 @@ private:
     PPtr<PhysicMaterial> m_DefaultMaterial;
     PhysicMaterial* m_CachedDefaultMaterial;
     int m_SolverIterationCount;
+    UInt8 m_TransformMessagesEnabled;
+    std::vector<SInt32> m_ColliderClasses;
     std::vector<UInt32> m_LayerCollisionMatrix;
     // Fields 3 to 7 as read, for writing without a kit.
     float m_KeptBounceThreshold;

@@ -287,6 +287,19 @@ TEST_F(ObjectFixture, ImmediateDestructionSwitch)
     EXPECT_FALSE(GetDisableImmediateDestruction());
 }
 
+TEST_F(ObjectFixture, TheInsidePhysicsFlagIsAnIntCallersPutBack)
+{
+    EXPECT_EQ(0, IsInsidePhysicsCallback());
+    SetInsidePhysicsCallback(1);
+    const int saved = IsInsidePhysicsCallback();
+    SetInsidePhysicsCallback(2);
+    EXPECT_TRUE(GetDisableImmediateDestruction());
+    SetInsidePhysicsCallback(saved);
+    EXPECT_EQ(1, IsInsidePhysicsCallback());
+    SetDisableImmediateDestruction(false);
+    EXPECT_EQ(0, IsInsidePhysicsCallback());
+}
+
 class WrapperFixture : public ObjectFixture
 {
 protected:

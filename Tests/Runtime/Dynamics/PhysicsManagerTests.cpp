@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -8,7 +9,10 @@
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/System/SystemInfo.h"
+#include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Dynamics/ErrorStream.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
@@ -20,6 +24,7 @@
 
 namespace
 {
+const int kBoxColliderClassID = 65;
 std::vector<PhysicsLogLine> s_PhysicsLog;
 
 void RecordPhysicsLine(const std::string& message, std::string&, std::string&, int, std::string& file, int& line, int mode, int)
@@ -36,8 +41,12 @@ void RegisterPhysicsTestClasses()
     RegisterPhysicsClasses();
     RegisterAllClasses();
     Object::InitializeAllClasses();
+    Vorna::GameObject::InitializeMessageIdentifiers();
     InitializeManagerTable();
     Object::CallPostInitializeClasses();
+    // Box colliders listen to transform changes here, so the switch has something to turn.
+    RegisterMessageCallback(kBoxColliderClassID, kTransformChanged, [](Object*, int, MessageData&) {}, kMessageParameterInt);
+    Vorna::GameObject::InitializeMessageHandlers();
 }
 
 // Offsets in the manager's stream: gravity 12 bytes, the material reference 8, then the floats.
@@ -289,4 +298,25 @@ TEST(PhysicsManagerTest, KitErrorsReachTheLogWithTheirPlaceExceptDebugWarnings)
     EXPECT_EQ(log[0].mode, kError);
     EXPECT_EQ(log[1].message, "kit says hello");
     EXPECT_EQ(log[1].mode, kLog);
+}
+
+TEST(PhysicsManagerTest, TransformMessagesOfColliderClassesSwitchOffAndBack)
+{
+    PhysicsManager& manager = FreshPhysicsManager();
+    const std::vector<SInt32>& classes = manager.GetColliderClasses();
+    EXPECT_NE(std::find(classes.begin(), classes.end(), kBoxColliderClassID), classes.end());
+    EXPECT_EQ(std::find(classes.begin(), classes.end(), 56), classes.end());
+    MessageHandler& handler = GetMessageHandler();
+    const int message = kTransformChanged.messageID;
+    ASSERT_TRUE(handler.HasMessage(message, kBoxColliderClassID));
+    manager.SetTransformMessagesEnabled(false);
+    EXPECT_FALSE(handler.HasMessage(message, kBoxColliderClassID));
+    EXPECT_FALSE(manager.GetTransformMessagesEnabled());
+    manager.SetTransformMessagesEnabled(true);
+    EXPECT_TRUE(handler.HasMessage(message, kBoxColliderClassID));
+    // Switching on gives a class only what it registered.
+    EXPECT_FALSE(handler.HasMessage(message, 135));
+    handler.SetClassMessageEnabled(135, message, true);
+    EXPECT_FALSE(handler.HasMessage(message, 135));
+    handler.SetClassMessageEnabled(100000, message, false);
 }
