@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Geometry/AABB.h"
+#include "Runtime/Serialize/SerializeTraits.h"
+
+// The detail objects of one square of the terrain: per used layer, an object count per sample.
+struct DetailPatch
+{
+    DECLARE_SERIALIZE_NO_PPTR(DetailPatch)
+
+    AABB bounds;
+    std::vector<UInt8> layerIndices;
+    std::vector<UInt8> numberOfObjects;
+};
