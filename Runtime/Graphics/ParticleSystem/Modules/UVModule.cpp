@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <math.h>
+#include <stdint.h>
+
+#include <string>
 
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 UVModule::UVModule()
     : ParticleSystemModule(false), m_TilesX(1), m_TilesY(1), m_AnimationType(kWholeSheet), m_RowIndex(0), m_Cycles(1.0f), m_RandomRow(true)
@@ -15,6 +19,13 @@ void UVModule::CheckConsistency()
     m_AnimationType = std::min(std::max(m_AnimationType, int(kWholeSheet)), int(kSingleRow));
     m_TilesX = std::max(m_TilesX, 1);
     m_TilesY = std::max(m_TilesY, 1);
+    // Frame indices are formed from the tile product: a sheet beyond 65536 tiles is refused.
+    if (int64_t(m_TilesX) * int64_t(m_TilesY) > 65536)
+    {
+        ErrorString("Texture sheet of " + std::to_string(m_TilesX) + " x " + std::to_string(m_TilesY) + " tiles exceeds 65536 tiles; using one tile");
+        m_TilesX = 1;
+        m_TilesY = 1;
+    }
     m_Cycles = FloatMax(truncf(m_Cycles), 1.0f);
     m_RowIndex = std::min(std::max(m_RowIndex, 0), m_TilesY - 1);
     m_Curve.SetScalar(clamp(m_Curve.GetScalar(), 0.0f, 1.0f));

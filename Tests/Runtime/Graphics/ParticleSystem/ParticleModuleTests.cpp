@@ -18,6 +18,7 @@
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleTestSupport.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
 {
@@ -280,6 +281,21 @@ TEST(LookModules, ColourSizeAndSheetValues)
     whole.GetFrameOverTime().scalar = 1.0f;
     whole.Update(ps, sheet.arrays);
     EXPECT_EQ(0.0f, sheet.sheet[0]);
+}
+
+TEST(UVModule, SheetsBeyond65536TilesAreRefusedAsOneTile)
+{
+    LogRecorder log;
+    UVModule uv;
+    uv.SetTiles(256, 256);
+    uv.CheckConsistency();
+    EXPECT_EQ(256, uv.GetTilesX());
+    EXPECT_EQ(0u, log.Size());
+    uv.SetTiles(65537, 65537);
+    uv.CheckConsistency();
+    EXPECT_EQ(1, uv.GetTilesX());
+    EXPECT_EQ(1, uv.GetTilesY());
+    EXPECT_EQ(1u, log.Size());
 }
 
 TEST(CollisionModule, PlanesBounceDampAndKill)
