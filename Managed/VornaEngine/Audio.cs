@@ -26,6 +26,118 @@ namespace VornaEngine
         BlackmanHarris = 5,
     }
 
+    public enum AudioSpeakerMode
+    {
+        Raw = 0,
+        Mono = 1,
+        Stereo = 2,
+        Quad = 3,
+        Surround = 4,
+        Mode5point1 = 5,
+        Mode7point1 = 6,
+        Prologic = 7,
+    }
+
+    public sealed class AudioSettings
+    {
+        public AudioSettings()
+        {
+        }
+
+        public static extern AudioSpeakerMode driverCaps { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public static extern AudioSpeakerMode speakerMode { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
+
+        public static extern int outputSampleRate { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void SetDSPBufferSize(int bufferLength, int numBuffers);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void GetDSPBufferSize(out int bufferLength, out int numBuffers);
+    }
+
+    public sealed partial class AudioClip
+    {
+        public delegate void PCMReaderCallback(float[] data);
+
+        public delegate void PCMSetPositionCallback(int position);
+
+        PCMReaderCallback pcmReaderCallback;
+        PCMSetPositionCallback pcmSetPositionCallback;
+
+        public AudioClip()
+        {
+        }
+
+        event PCMReaderCallback m_PCMReaderCallback
+        {
+            add { pcmReaderCallback = (PCMReaderCallback)System.Delegate.Combine(pcmReaderCallback, value); }
+            remove { pcmReaderCallback = (PCMReaderCallback)System.Delegate.Remove(pcmReaderCallback, value); }
+        }
+
+        event PCMSetPositionCallback m_PCMSetPositionCallback
+        {
+            add { pcmSetPositionCallback = (PCMSetPositionCallback)System.Delegate.Combine(pcmSetPositionCallback, value); }
+            remove { pcmSetPositionCallback = (PCMSetPositionCallback)System.Delegate.Remove(pcmSetPositionCallback, value); }
+        }
+
+        public extern float length { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public extern int samples { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public extern int channels { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public extern int frequency { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public extern bool isReadyToPlay { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void GetData(float[] data, int offsetSamples);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetData(float[] data, int offsetSamples);
+
+        public static AudioClip Create(string name, int lengthSamples, int channels, int frequency, bool _3D, bool stream)
+        {
+            return Create(name, lengthSamples, channels, frequency, _3D, stream, null, null);
+        }
+
+        public static AudioClip Create(string name, int lengthSamples, int channels, int frequency, bool _3D, bool stream, PCMReaderCallback pcmreadercallback)
+        {
+            return Create(name, lengthSamples, channels, frequency, _3D, stream, pcmreadercallback, null);
+        }
+
+        public static AudioClip Create(string name, int lengthSamples, int channels, int frequency, bool _3D, bool stream, PCMReaderCallback pcmreadercallback, PCMSetPositionCallback pcmsetpositioncallback)
+        {
+            AudioClip clip = Construct_Internal();
+            if (pcmreadercallback != null)
+                clip.m_PCMReaderCallback += pcmreadercallback;
+            if (pcmsetpositioncallback != null)
+                clip.m_PCMSetPositionCallback += pcmsetpositioncallback;
+            clip.Init_Internal(name, lengthSamples, channels, frequency, _3D, stream);
+            return clip;
+        }
+
+        void InvokePCMReaderCallback_Internal(float[] data)
+        {
+            if (pcmReaderCallback != null)
+                pcmReaderCallback(data);
+        }
+
+        void InvokePCMSetPositionCallback_Internal(int position)
+        {
+            if (pcmSetPositionCallback != null)
+                pcmSetPositionCallback(position);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern AudioClip Construct_Internal();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        extern void Init_Internal(string name, int lengthSamples, int channels, int frequency, bool _3D, bool stream);
+    }
+
     public sealed class AudioListener : Behaviour
     {
         public AudioListener()
@@ -151,6 +263,25 @@ namespace VornaEngine
         public void PlayOneShot(AudioClip clip)
         {
             PlayOneShot(clip, 1.0f);
+        }
+
+        public static void PlayClipAtPoint(AudioClip clip, Vector3 position)
+        {
+            PlayClipAtPoint(clip, position, 1.0f);
+        }
+
+        // A null clip would leave the temporary object behind for good.
+        public static void PlayClipAtPoint(AudioClip clip, Vector3 position, float volume)
+        {
+            if (clip == null)
+                return;
+            GameObject go = new GameObject("One shot audio");
+            go.transform.position = position;
+            AudioSource source = (AudioSource)go.AddComponent(typeof(AudioSource));
+            source.clip = clip;
+            source.volume = volume;
+            source.Play();
+            Destroy(go, clip.length);
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -4,7 +4,7 @@ namespace VornaEngine
     {
     }
 
-    public sealed class AudioClip : Object
+    public sealed partial class AudioClip : Object
     {
     }
 }

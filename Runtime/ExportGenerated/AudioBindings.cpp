@@ -1,5 +1,7 @@
 #include "Runtime/ExportGenerated/AudioBindings.h"
 
+#include <string>
+
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioListener.h"
@@ -249,4 +251,93 @@ void AudioSource_set_maxVolume(MonoObject*, float)
 void AudioSource_set_rolloffFactor(MonoObject*, float)
 {
     ErrorString("rolloffFactor is not supported anymore. Use min-, maxDistance and rolloffMode instead.");
+}
+
+int AudioSettings_get_driverCaps() { return GetAudioManager().GetDriverSpeakerMode(); }
+int AudioSettings_get_speakerMode() { return GetAudioManager().GetSpeakerModeSetting(); }
+void AudioSettings_set_speakerMode(int value) { GetAudioManager().SetSpeakerModeSetting(value); }
+int AudioSettings_get_outputSampleRate() { return GetAudioManager().GetOutputSampleRate(); }
+void AudioSettings_set_outputSampleRate(int value) { GetAudioManager().SetOutputSampleRate(value); }
+
+void AudioSettings_GetDSPBufferSize(int* bufferLength, int* numBuffers)
+{
+    GetAudioManager().GetDSPBufferSize(bufferLength, numBuffers);
+}
+
+void AudioSettings_SetDSPBufferSize(int bufferLength, int numBuffers)
+{
+    GetAudioManager().SetDSPBufferSize(bufferLength, numBuffers);
+}
+
+MonoObject* AudioClip_Construct_Internal()
+{
+    Object* clip = Object::CreateObjectByClassID(AudioClip::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister);
+    if (clip == NULL)
+        return NULL;
+    clip->Reset();
+    clip->AwakeAfterLoad(0);
+    return ObjectToScriptingObject(clip);
+}
+
+void AudioClip_Init_Internal(MonoObject* self, MonoString* name, int lengthSamples, int channels, int frequency, MonoBoolean threeD, MonoBoolean stream)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    if (clip == NULL)
+        return;
+    char* text = name ? mono_string_to_utf8(name) : NULL;
+    const std::string clipName = text ? text : "";
+    mono_free(text);
+    clip->CreateUserSound(clipName, lengthSamples, short(channels), frequency, threeD != 0, stream != 0);
+}
+
+float AudioClip_get_length(MonoObject* self)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    return clip ? clip->GetLength() : 0.0f;
+}
+
+int AudioClip_get_samples(MonoObject* self)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    return clip ? int(clip->GetSampleCount()) : 0;
+}
+
+int AudioClip_get_channels(MonoObject* self)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    return clip ? clip->GetChannelCount() : 0;
+}
+
+int AudioClip_get_frequency(MonoObject* self)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    return clip ? clip->GetFrequency() : 0;
+}
+
+MonoBoolean AudioClip_get_isReadyToPlay(MonoObject* self)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    return BoolToScriptingBool(clip != NULL && clip->ReadyToPlay());
+}
+
+void AudioClip_SetData(MonoObject* self, MonoArray* data, int offsetSamples)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    if (clip == NULL || data == NULL)
+        return;
+    int count = 0;
+    float* values = ArrayFloats(data, &count);
+    const unsigned frames = clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0;
+    clip->SetData(values, frames, unsigned(offsetSamples));
+}
+
+void AudioClip_GetData(MonoObject* self, MonoArray* data, int offsetSamples)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    if (clip == NULL || data == NULL)
+        return;
+    int count = 0;
+    float* values = ArrayFloats(data, &count);
+    const unsigned frames = clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0;
+    clip->GetData(values, frames, unsigned(offsetSamples));
 }

@@ -66,3 +66,21 @@ float AudioSource_get_rolloffFactor(MonoObject* self);
 void AudioSource_set_minVolume(MonoObject* self, float value);
 void AudioSource_set_maxVolume(MonoObject* self, float value);
 void AudioSource_set_rolloffFactor(MonoObject* self, float value);
+
+// VornaEngine.AudioSettings and VornaEngine.AudioClip.
+int AudioSettings_get_driverCaps();
+int AudioSettings_get_speakerMode();
+void AudioSettings_set_speakerMode(int value);
+int AudioSettings_get_outputSampleRate();
+void AudioSettings_set_outputSampleRate(int value);
+void AudioSettings_GetDSPBufferSize(int* bufferLength, int* numBuffers);
+void AudioSettings_SetDSPBufferSize(int bufferLength, int numBuffers);
+MonoObject* AudioClip_Construct_Internal();
+void AudioClip_Init_Internal(MonoObject* self, MonoString* name, int lengthSamples, int channels, int frequency, MonoBoolean threeD, MonoBoolean stream);
+float AudioClip_get_length(MonoObject* self);
+int AudioClip_get_samples(MonoObject* self);
+int AudioClip_get_channels(MonoObject* self);
+int AudioClip_get_frequency(MonoObject* self);
+MonoBoolean AudioClip_get_isReadyToPlay(MonoObject* self);
+void AudioClip_SetData(MonoObject* self, MonoArray* data, int offsetSamples);
+void AudioClip_GetData(MonoObject* self, MonoArray* data, int offsetSamples);

@@ -6,6 +6,7 @@
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/ExportGenerated/AudioBindings.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
@@ -30,6 +31,17 @@ void RegisterAudioSourceScriptCalls()
                                         { "Play", (const void*)&AudioSource_Play },
                                         { "get_isPlaying", (const void*)&AudioSource_get_isPlaying },
                                         { "INTERNAL_CALL_Stop", (const void*)&AudioSource_INTERNAL_CALL_Stop } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.AudioClip",
+                                      { { "Construct_Internal", (const void*)&AudioClip_Construct_Internal },
+                                        { "Init_Internal", (const void*)&AudioClip_Init_Internal },
+                                        { "get_samples", (const void*)&AudioClip_get_samples },
+                                        { "get_channels", (const void*)&AudioClip_get_channels },
+                                        { "get_frequency", (const void*)&AudioClip_get_frequency },
+                                        { "get_length", (const void*)&AudioClip_get_length },
+                                        { "SetData", (const void*)&AudioClip_SetData },
+                                        { "GetData", (const void*)&AudioClip_GetData } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.AudioSettings",
+                                      { { "get_outputSampleRate", (const void*)&AudioSettings_get_outputSampleRate } });
 }
 
 namespace
@@ -119,4 +131,21 @@ TEST_F(AudioSourceScriptTest, ScriptPlayScalesTheDelayToTheOutputRate)
     ASSERT_NE(nullptr, after);
     EXPECT_FALSE(*static_cast<MonoBoolean*>(mono_object_unbox(after)));
     EXPECT_TRUE(m_Manager->GetQueuedSources().empty());
+}
+
+TEST_F(AudioSourceScriptTest, AScriptMadeClipHoldsItsSamples)
+{
+    MonoArray* figures = mono_array_new(mono_domain_get(), mono_get_single_class(), 6);
+    MonoObject* made = Call("MadeClip", { figures });
+    ASSERT_NE(nullptr, made);
+    AudioClip* clip = ScriptingWrapperToObject<AudioClip>(made);
+    ASSERT_NE(nullptr, clip);
+    m_Clips.push_back(clip);
+    EXPECT_EQ(4800.0f, mono_array_get(figures, float, 0));
+    EXPECT_EQ(1.0f, mono_array_get(figures, float, 1));
+    EXPECT_EQ(48000.0f, mono_array_get(figures, float, 2));
+    EXPECT_FLOAT_EQ(0.1f, mono_array_get(figures, float, 3));
+    EXPECT_EQ(0.25f, mono_array_get(figures, float, 4));
+    EXPECT_EQ(48000.0f, mono_array_get(figures, float, 5));
+    EXPECT_TRUE(clip->m_3D);
 }
