@@ -47,6 +47,25 @@ btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point)
     return body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition());
 }
 
+// Bullet has one friction coefficient per contact: an anisotropic material gives the second
+// friction the share cos^2 of the angle between the slip and its direction (turned with the actor).
+float AnisotropyWeight(const PhysicsKitMaterialDesc& material, const btCollisionObject* object, const btVector3& slip)
+{
+    if ((material.flags & kPhysicsKitMaterialAnisotropic) == 0 || slip.length2() < kStaticSlipSpeed * kStaticSlipSpeed)
+        return 0.0f;
+    btVector3 direction = object->getWorldTransform().getBasis() *
+                          btVector3(material.dirOfAnisotropy[0], material.dirOfAnisotropy[1], material.dirOfAnisotropy[2]);
+    if (direction.length2() <= 0)
+        return 0.0f;
+    float along = slip.normalized().dot(direction.normalized());
+    return along * along;
+}
+
+float Blend(float primary, float second, float weight)
+{
+    return primary + (second - primary) * weight;
+}
+
 // Friction (static while the contact does not slide, else dynamic) and restitution of a
 // contact from its two shapes' materials and their combine modes.
 void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* object0, int shape0, const btCollisionObject* object1, int shape1)
@@ -62,8 +81,12 @@ void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* obje
     btVector3 relative = PointVelocity(object0, point.getPositionWorldOnA()) - PointVelocity(object1, point.getPositionWorldOnB());
     btVector3 tangential = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
     bool sliding = tangential.length() >= kStaticSlipSpeed;
-    float friction = sliding ? CombineMaterialValues(m0.dynamicFriction, m1.dynamicFriction, m0.frictionCombineMode, m1.frictionCombineMode)
-                             : CombineMaterialValues(m0.staticFriction, m1.staticFriction, m0.frictionCombineMode, m1.frictionCombineMode);
+    float weight0 = AnisotropyWeight(m0, object0, tangential);
+    float weight1 = AnisotropyWeight(m1, object1, tangential);
+    float friction = sliding ? CombineMaterialValues(Blend(m0.dynamicFriction, m0.dynamicFrictionV, weight0), Blend(m1.dynamicFriction, m1.dynamicFrictionV, weight1),
+                                                     m0.frictionCombineMode, m1.frictionCombineMode)
+                             : CombineMaterialValues(Blend(m0.staticFriction, m0.staticFrictionV, weight0), Blend(m1.staticFriction, m1.staticFrictionV, weight1),
+                                                     m0.frictionCombineMode, m1.frictionCombineMode);
     point.m_combinedFriction = std::max(0.0f, friction);
     point.m_combinedRestitution =
         std::max(0.0f, CombineMaterialValues(m0.restitution, m1.restitution, m0.restitutionCombineMode, m1.restitutionCombineMode));

@@ -174,7 +174,49 @@ float RampSlide(float friction)
     actor->GetGlobalPosition(end);
     return std::sqrt((end[0] - start[0]) * (end[0] - start[0]) + (end[1] - start[1]) * (end[1] - start[1]) + (end[2] - start[2]) * (end[2] - start[2]));
 }
+// Distance a box pushed at 4 m/s along direction slides over a floor whose second friction (1)
+// runs along x and whose first friction is 0.
+float AnisotropicSlide(float directionX, float directionZ)
+{
+    RecordedKitOutput output;
+    std::unique_ptr<PhysicsKitSDK> sdk(PhysicsKitSDK::Create(&output));
+    PhysicsKitScene* scene = sdk->CreateScene();
+    PhysicsKitMaterialDesc grain;
+    grain.dynamicFrictionV = grain.staticFrictionV = 1.0f;
+    grain.flags = kPhysicsKitMaterialAnisotropic;
+    PhysicsKitShapeDesc floorShape;
+    memcpy(floorShape.dimensions, kFloorHalf, sizeof(kFloorHalf));
+    floorShape.materialIndex = scene->CreateMaterial(grain)->GetMaterialIndex();
+    PhysicsKitActorDesc floor;
+    memcpy(floor.position, kFloorAt, sizeof(kFloorAt));
+    floor.shapes = &floorShape;
+    floor.shapeCount = 1;
+    scene->CreateActor(floor);
+    PhysicsKitShapeDesc boxShape;
+    PhysicsKitActorDesc box;
+    box.position[1] = 0.5f;
+    box.dynamic = true;
+    box.shapes = &boxShape;
+    box.shapeCount = 1;
+    PhysicsKitActor* actor = scene->CreateActor(box);
+    const float push[3] = { 4.0f * directionX, 0.0f, 4.0f * directionZ };
+    actor->SetLinearVelocity(push);
+    for (int i = 0; i < 50; ++i)
+        scene->Simulate(0.02f);
+    float p[3];
+    actor->GetGlobalPosition(p);
+    return std::sqrt(p[0] * p[0] + p[2] * p[2]);
+}
 } // namespace
+
+TEST(PhysicsKitFrictionTest, AnisotropicFrictionActsAlongItsDirection)
+{
+    float along = AnisotropicSlide(1.0f, 0.0f);
+    float across = AnisotropicSlide(0.0f, 1.0f);
+    // Along x the combined friction is 0.5 (stops after 1.6 m); across, none (4 m in 1 s).
+    EXPECT_LT(along, 2.0f);
+    EXPECT_GT(across, 3.9f);
+}
 
 class PhysicsKitReboundTest : public PhysicsKitSceneTest, public ::testing::WithParamInterface<std::tuple<ReboundCase, float>>
 {
