@@ -137,6 +137,31 @@ GroupObject* NewGroup(SystemState& state, const char* name)
     state.objects.push_back(group->id);
     return group;
 }
+int FirstFreeChannelSlot(const std::vector<uint64_t>& slots)
+{
+    for (size_t i = 0; i < slots.size(); i++)
+    {
+        if (slots[i] == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+// A new channel in a slot on the master group, registered and seated; the caller sets what it plays.
+ChannelObject* SeatNewChannelLocked(SystemState& system, int slot, bool paused, uint64_t* id)
+{
+    ChannelObject* created = new ChannelObject();
+    created->system = &system;
+    created->kind = kKindChannel;
+    created->slot = slot;
+    created->groupId = system.masterGroupId;
+    created->paused = paused;
+    *id = RegisterKitObject(created);
+    system.objects.push_back(*id);
+    system.channelSlots[size_t(slot)] = *id;
+    return created;
+}
+
 } // namespace
 
 void EndChannelLocked(SystemState& system, ChannelObject& channel)
@@ -792,11 +817,7 @@ Result System::playSound(int channelIndex, Sound sound, bool paused, Channel* ch
         }
         else
         {
-            for (size_t i = 0; i < slots.size() && slot < 0; i++)
-            {
-                if (slots[i] == 0)
-                    slot = int(i);
-            }
+            slot = FirstFreeChannelSlot(slots);
             if (slot < 0)
             {
                 // The least important channel gives way (larger numbers matter less).
@@ -824,20 +845,12 @@ Result System::playSound(int channelIndex, Sound sound, bool paused, Channel* ch
                 EndChannelLocked(*m_State, *previous);
             soundObject->data->streamRestart = true;
         }
-        ChannelObject* created = new ChannelObject();
-        created->system = m_State;
-        created->kind = kKindChannel;
-        created->slot = slot;
+        ChannelObject* created = SeatNewChannelLocked(*m_State, slot, paused, &newId);
         created->sound = soundObject->data;
         created->soundId = soundObject->id;
-        created->groupId = m_State->masterGroupId;
-        created->paused = paused;
         created->frequency = soundObject->data->frequency;
         created->mode = soundObject->mode;
         created->startClock = 0;
-        newId = RegisterKitObject(created);
-        m_State->objects.push_back(newId);
-        slots[size_t(slot)] = newId;
         if (soundObject->data->isStream)
             soundObject->streamChannel = newId;
     }
@@ -862,26 +875,13 @@ Result System::playDSP(int channelIndex, DSP dsp, bool paused, Channel* channel)
         DSPObject* unit = Lookup<DSPObject>(dsp.GetId(), kKindDSP);
         if (!unit || unit->system != m_State)
             return kErrInvalidHandle;
-        int slot = -1;
-        for (size_t i = 0; i < m_State->channelSlots.size() && slot < 0; i++)
-        {
-            if (m_State->channelSlots[i] == 0)
-                slot = int(i);
-        }
+        int slot = FirstFreeChannelSlot(m_State->channelSlots);
         if (slot < 0)
             return kErrChannelAlloc;
-        ChannelObject* created = new ChannelObject();
-        created->system = m_State;
-        created->kind = kKindChannel;
-        created->slot = slot;
+        ChannelObject* created = SeatNewChannelLocked(*m_State, slot, paused, &newId);
         created->dspId = unit->id;
-        created->groupId = m_State->masterGroupId;
-        created->paused = paused;
         created->frequency = float(m_State->rate);
         created->mode = kMode2D | kModeLoopOff;
-        newId = RegisterKitObject(created);
-        m_State->objects.push_back(newId);
-        m_State->channelSlots[size_t(slot)] = newId;
     }
     if (channel)
         *channel = Channel(newId);
