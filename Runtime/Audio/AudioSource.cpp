@@ -59,12 +59,6 @@ void ConsistentOneKeyCurve(AnimationCurve& curve, float defaultValue)
     else if (curve.GetKeyCount() == 1)
         curve.GetKey(0).value = ClampSourceValue(curve.GetKey(0).value, 0.0f, 1.0f);
 }
-
-AudioKit::System* SourceKitSystem()
-{
-    AudioManager* manager = GetAudioManagerPtr();
-    return manager ? manager->GetKitSystem() : NULL;
-}
 } // namespace
 
 void SetAudioRigidbodyVelocityFunction(RigidbodyVelocityFunction function)
@@ -260,7 +254,7 @@ void AudioSource::ReleaseGroups()
 void AudioSource::WarnWhenDisabled()
 {
     if (!GetEnabled() || !IsActive())
-        WarningStringObject("Can not play a disabled audio source", this);
+        LogMessageString("Can not play a disabled audio source", 0, __FILE__, __LINE__, kWarning, GetInstanceID());
 }
 
 void AudioSource::ComputeMotion(Vector3f& position, Vector3f& velocity)
