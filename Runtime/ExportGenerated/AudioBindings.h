@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include <mono/utils/mono-publib.h>
+
 #include "Runtime/Mono/MonoTypes.h"
 
 // Native side of the internal calls of VornaEngine.AudioListener and VornaEngine.AudioSource.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/AudioKit/AudioKitTestControl.h"
+#include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
