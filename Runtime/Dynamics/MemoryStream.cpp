@@ -24,6 +24,18 @@ MemoryStream::~MemoryStream()
         FreeWithLabel(m_Buffer, kMemPhysics);
 }
 
+namespace
+{
+// A value past the end reads as zero.
+template<class T>
+T ReadStreamValue(MemoryStream& stream)
+{
+    T value = T();
+    stream.ReadBuffer(&value, sizeof(value));
+    return value;
+}
+} // namespace
+
 bool MemoryStream::ReadBuffer(void* buffer, UInt32 size)
 {
     // Written as a difference: position + size could wrap.
@@ -37,37 +49,27 @@ bool MemoryStream::ReadBuffer(void* buffer, UInt32 size)
 
 UInt8 MemoryStream::ReadByte()
 {
-    UInt8 value = 0;
-    ReadBuffer(&value, sizeof(value));
-    return value;
+    return ReadStreamValue<UInt8>(*this);
 }
 
 UInt16 MemoryStream::ReadWord()
 {
-    UInt16 value = 0;
-    ReadBuffer(&value, sizeof(value));
-    return value;
+    return ReadStreamValue<UInt16>(*this);
 }
 
 UInt32 MemoryStream::ReadDword()
 {
-    UInt32 value = 0;
-    ReadBuffer(&value, sizeof(value));
-    return value;
+    return ReadStreamValue<UInt32>(*this);
 }
 
 float MemoryStream::ReadFloat()
 {
-    float value = 0.0f;
-    ReadBuffer(&value, sizeof(value));
-    return value;
+    return ReadStreamValue<float>(*this);
 }
 
 double MemoryStream::ReadDouble()
 {
-    double value = 0.0;
-    ReadBuffer(&value, sizeof(value));
-    return value;
+    return ReadStreamValue<double>(*this);
 }
 
 bool MemoryStream::StoreBuffer(const void* buffer, UInt32 size)
