@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include <vector>
+
+#include "Platform/AudioKit/AudioKit.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 namespace
 {
@@ -103,8 +108,27 @@ void AudioListener::PushAttributes()
 
 void AudioListener::AttachFilters()
 {
+    AudioManager* manager = GetAudioManagerPtr();
+    if (manager == NULL || !manager->GetMasterGroup())
+        return;
+    std::vector<AudioKit::DSP> units;
+    CollectAudioFilterUnits(GetGameObject(), true, units);
+    for (AudioKit::DSP& unit : units)
+    {
+        const AudioKit::Result removed = unit.remove();
+        if (removed != AudioKit::kOK)
+            ErrorString(AudioKit::ResultString(removed));
+        manager->GetMasterGroup().addDSP(unit);
+    }
 }
 
 void AudioListener::DetachEffectFilters()
 {
+    Vorna::GameObject* gameObject = GetGameObject();
+    for (int i = 0; gameObject != NULL && i < gameObject->GetComponentCount(); i++)
+    {
+        Vorna::Component* component = gameObject->GetComponentAtIndex(i);
+        if (component != NULL && Object::IsDerivedFromClassID(gameObject->GetComponentClassIDAtIndex(i), AudioFilter::GetClassIDStatic()))
+            static_cast<AudioFilter*>(component)->ReleaseDSP();
+    }
 }

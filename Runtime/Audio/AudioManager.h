@@ -2,11 +2,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Platform/AudioKit/Channel.h"
 #include "Platform/AudioKit/ChannelGroup.h"
 #include "Platform/AudioKit/Sound.h"
 #include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Utilities/LinkedList.h"
 
@@ -19,6 +21,7 @@ namespace Vorna
 {
 class GameObject;
 }
+class AudioClip;
 class AudioSource;
 class AudioListener;
 class AudioReverbZone;
@@ -114,6 +117,16 @@ public:
     AudioKit::Sound CreateSoundWithInfo(const char* nameOrData, AudioKit::CreateSoundExInfo info, unsigned int mode, bool allowHardware);
     AudioKit::Channel StartSoundOnFreeChannel(AudioKit::Sound sound, bool paused);
 
+    // Recording: devices need the microphone grant; names are made unique with " 1", " 2", ...
+    std::vector<std::string> ListMicrophoneDevices();
+    int MicrophoneIndexFromName(const std::string& name);
+    PPtr<AudioClip> StartMicrophone(int deviceID, bool loop, int lengthSeconds, int frequency);
+    bool StopMicrophone(int deviceID);
+    bool IsMicrophoneRecording(int deviceID);
+    int GetMicrophonePosition(int deviceID);
+    void GetMicrophoneCaps(int deviceID, int* minFrequency, int* maxFrequency);
+    AudioKit::Sound CreateRecordingSound(int deviceID, int lengthSeconds, int frequency);
+
     // The AudioSettings calls that need the kit.
     int GetOutputSampleRate();
     void SetOutputSampleRate(int rate);
@@ -166,6 +179,8 @@ private:
 };
 
 AudioManager& GetAudioManager();
+// Logs "<message>. result=<code> (<kit text>)" as an error.
+void LogAudioKitError(const char* message, int result);
 // Null when the slot is empty.
 AudioManager* GetAudioManagerPtr();
 // The kit's system callback: on a device-list change, the first driver.

@@ -1,9 +1,17 @@
 #include "Runtime/Audio/AudioSetup.h"
 
 #include "Platform/AudioKit/System.h"
+#include "Runtime/Audio/AudioChorusFilter.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioDistortionFilter.h"
+#include "Runtime/Audio/AudioEchoFilter.h"
+#include "Runtime/Audio/AudioFilter.h"
+#include "Runtime/Audio/AudioHighPassFilter.h"
 #include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioReverbFilter.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/EngineSetup.h"
@@ -41,6 +49,14 @@ void RegisterAudioClasses()
     SetClassRegistrationFunction(AudioBehaviour::GetClassIDStatic(), &RegisterClass_AudioBehaviour, &AudioBehaviour::RegisterClassRecord);
     SetClassRegistrationFunction(AudioListener::GetClassIDStatic(), &RegisterClass_AudioListener, &AudioListener::RegisterClassRecord);
     SetClassRegistrationFunction(AudioSource::GetClassIDStatic(), &RegisterClass_AudioSource, &AudioSource::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioFilter::GetClassIDStatic(), &RegisterClass_AudioFilter, &AudioFilter::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioReverbFilter::GetClassIDStatic(), &RegisterClass_AudioReverbFilter, &AudioReverbFilter::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioHighPassFilter::GetClassIDStatic(), &RegisterClass_AudioHighPassFilter, &AudioHighPassFilter::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioChorusFilter::GetClassIDStatic(), &RegisterClass_AudioChorusFilter, &AudioChorusFilter::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioReverbZone::GetClassIDStatic(), &RegisterClass_AudioReverbZone, &AudioReverbZone::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioEchoFilter::GetClassIDStatic(), &RegisterClass_AudioEchoFilter, &AudioEchoFilter::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioLowPassFilter::GetClassIDStatic(), &RegisterClass_AudioLowPassFilter, &AudioLowPassFilter::RegisterClassRecord);
+    SetClassRegistrationFunction(AudioDistortionFilter::GetClassIDStatic(), &RegisterClass_AudioDistortionFilter, &AudioDistortionFilter::RegisterClassRecord);
     InstallAudioComponentHooks();
 }
 

@@ -5,17 +5,26 @@
 
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioFilter.h"
+#include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Utilities/Word.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
 {
 const int kSourceRigidbodyClassID = 54;
+const int kSourceMonoBehaviourClassID = 114;
 RigidbodyVelocityFunction s_RigidbodyVelocity = NULL;
 
 // Logs a failed kit call with the kit's own text; true when it succeeded.
@@ -50,6 +59,23 @@ float EvaluateLimited(const AnimationCurve& curve, float t)
     const float first = curve.GetKey(0).time;
     const float last = curve.GetKey(curve.GetKeyCount() - 1).time;
     return curve.Evaluate(ClampSourceValue(t, first, last));
+}
+
+// Releases the unit of a behaviour's script filter; the filter makes a new one on demand.
+void ReleaseScriptFilterUnit(MonoBehaviour& behaviour)
+{
+    void* found = behaviour.GetAudioFilterDSP();
+    if (found == NULL)
+        return;
+    void* userData = NULL;
+    static_cast<AudioKit::DSP*>(found)->getUserData(&userData);
+    if (userData != NULL)
+        static_cast<AudioCustomFilter*>(userData)->ReleaseDSP();
+}
+
+void SourceDidAddComponent(Object* receiver, int, MessageData&)
+{
+    static_cast<AudioSource*>(receiver)->AttachFilters();
 }
 
 void ConsistentOneKeyCurve(AnimationCurve& curve, float defaultValue)
@@ -112,8 +138,13 @@ void AudioSource::Transfer(TransferFunction& transfer)
     transfer.Transfer(spreadCustomCurve, "spreadCustomCurve");
 }
 
-IMPLEMENT_CLASS(AudioSource)
+IMPLEMENT_CLASS_HAS_POSTINIT(AudioSource)
 IMPLEMENT_OBJECT_SERIALIZE(AudioSource)
+
+void AudioSource::PostInitializeClass()
+{
+    RegisterMessageCallback(GetClassIDStatic(), kDidAddComponent, &SourceDidAddComponent, 0);
+}
 
 void AudioSource::CheckConsistency()
 {
@@ -295,8 +326,11 @@ void AudioSource::Play(UInt64 delay)
     }
     if (clip != NULL)
         m_Channel = clip->CreateChannel();
+    else
+        PlayScriptFilter();
     if (!m_Channel)
         return;
+    AttachFilters();
     m_Channel.setUserData(this);
     AssignChannelGroup(m_Channel);
     ApplySettings();
@@ -309,6 +343,31 @@ void AudioSource::Play(UInt64 delay)
     m_Paused = false;
 }
 
+void AudioSource::PlayScriptFilter()
+{
+    std::vector<AudioKit::DSP> units;
+    if (!GetFilterUnits(true, units))
+        return;
+    void* userData = NULL;
+    units[0].getUserData(&userData);
+    if (userData == NULL)
+    {
+        const char* name = GetGameObject() ? GetGameObject()->GetName() : "";
+        WarningString(Format("Only custom filters can be played. Please add a custom filter or an audioclip to the audiosource (%s).", name));
+        return;
+    }
+    AudioCustomFilter* filter = static_cast<AudioCustomFilter*>(userData);
+    filter->SetPlayingSource(this);
+    m_PlayedFilterUnit = units[0];
+    m_PlayedFilterUnit.remove();
+    AudioKit::System* system = GetAudioManager().GetKitSystem();
+    if (system == NULL)
+        return;
+    SourceKitCheck(system->playDSP(-1, m_PlayedFilterUnit, true, &m_Channel));
+    if (m_Channel)
+        SourceKitCheck(m_Channel.setMode(AudioKit::kMode3D));
+}
+
 void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale)
 {
     WarnWhenDisabled();
@@ -318,6 +377,7 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale)
     shot->volumeScale = 0.0f;
     shot->source = NULL;
     shot->channel = clip.CreateChannel();
+    AttachFilters();
     shot->channel.setUserData(reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(shot) | 1u));
     shot->clip = &clip;
     shot->volumeScale = volumeScale;
@@ -348,6 +408,19 @@ void AudioSource::Stop()
         delete shot;
     }
     m_OneShots.clear();
+    if (m_PlayedFilterUnit)
+    {
+        m_PlayedFilterUnit.remove();
+        void* userData = NULL;
+        m_PlayedFilterUnit.getUserData(&userData);
+        if (userData != NULL)
+            static_cast<AudioCustomFilter*>(userData)->SetPlayingSource(NULL);
+        m_PlayedFilterUnit = AudioKit::DSP();
+    }
+    std::vector<AudioKit::DSP> units;
+    GetFilterUnits(false, units);
+    for (AudioKit::DSP& unit : units)
+        SourceKitCheck(unit.remove());
     if (AudioManager* manager = GetAudioManagerPtr())
         manager->UnregisterSource(this);
     else
@@ -393,7 +466,39 @@ void AudioSource::ResumeOneShots()
 void AudioSource::ReleaseKitObjects()
 {
     Stop();
+    Vorna::GameObject* gameObject = GetGameObject();
+    for (int i = 0; gameObject != NULL && i < gameObject->GetComponentCount(); i++)
+    {
+        Vorna::Component* component = gameObject->GetComponentAtIndex(i);
+        const int classID = gameObject->GetComponentClassIDAtIndex(i);
+        if (component == NULL)
+            continue;
+        if (Object::IsDerivedFromClassID(classID, AudioFilter::GetClassIDStatic()))
+            static_cast<AudioFilter*>(component)->ReleaseDSP();
+        else if (Object::IsDerivedFromClassID(classID, kSourceMonoBehaviourClassID))
+            ReleaseScriptFilterUnit(*static_cast<MonoBehaviour*>(component));
+    }
     ReleaseGroups();
+}
+
+bool AudioSource::GetFilterUnits(bool create, std::vector<AudioKit::DSP>& units)
+{
+    return CollectAudioFilterUnits(GetGameObject(), create, units);
+}
+
+void AudioSource::AttachFilters()
+{
+    if (!m_WetGroup)
+        return;
+    std::vector<AudioKit::DSP> units;
+    GetFilterUnits(true, units);
+    for (AudioKit::DSP& unit : units)
+    {
+        if (unit == m_PlayedFilterUnit)
+            continue;
+        SourceKitCheck(unit.remove());
+        SourceKitCheck(m_WetGroup.addDSP(unit));
+    }
 }
 
 void AudioSource::ApplySettings()
@@ -673,6 +778,9 @@ bool AudioSource::Update3D(AudioKit::Channel channel)
         const float spread = spreadCustomCurve.GetKeyCount() == 1 ? spreadCustomCurve.GetKey(0).value : EvaluateLimited(spreadCustomCurve, t);
         channel.set3DSpread(360.0f * spread);
     }
+    AudioLowPassFilter* lowPass = GetGameObject() ? GetGameObject()->QueryComponent<AudioLowPassFilter>() : NULL;
+    if (lowPass != NULL && lowPass->GetCustomLowpassLevelCurve().GetKeyCount() > 1)
+        lowPass->SetCutoffFrequency(22000.0f - 21990.0f * EvaluateLimited(lowPass->GetCustomLowpassLevelCurve(), t));
     return true;
 }
 
@@ -718,10 +826,19 @@ AudioSource* GetAudioSourceFromChannel(AudioKit::Channel channel)
 
 void InstallAudioComponentHooks()
 {
+    InstallAudioCustomFilterHooks();
     AudioComponentHooks& hooks = GetAudioComponentHooks();
     hooks.releaseSourceKitObjects = [](Object* source) { static_cast<AudioSource*>(source)->ReleaseKitObjects(); };
     hooks.detachListenerEffectFilters = [](Object* listener) { static_cast<AudioListener*>(listener)->DetachEffectFilters(); };
+    hooks.cleanupReverbZone = [](Object* zone) { static_cast<AudioReverbZone*>(zone)->Cleanup(); };
+    hooks.refreshScriptFilterBypass = [](Object* object) {
+        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(object);
+        if (void* unit = behaviour->GetAudioFilterDSP())
+            static_cast<AudioKit::DSP*>(unit)->setBypass(!behaviour->GetEnabled());
+    };
     hooks.awakeSource = [](Object* source) { source->AwakeAfterLoad(0); };
+    hooks.activateReverbZone = [](AudioReverbZone* zone) { zone->Activate(); };
+    hooks.reverbZoneUpdate = [](AudioReverbZone* zone) { zone->Update(); };
     hooks.attachListenerFilters = [](AudioListener* listener) { listener->AttachFilters(); };
     hooks.listenerFixedUpdate = [](AudioListener* listener) { listener->FixedUpdate(); };
     hooks.listenerUpdate = [](AudioListener* listener) { listener->Update(); };

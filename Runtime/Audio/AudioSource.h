@@ -53,6 +53,10 @@ public:
     void PauseOneShots();
     void ResumeOneShots();
     void ReleaseKitObjects();
+    // The units of the game object's filters in component order; script filters made only when
+    // create is set.
+    bool GetFilterUnits(bool create, std::vector<AudioKit::DSP>& units);
+    void AttachFilters();
     void UpdateChannels();
     bool Update3D(AudioKit::Channel channel);
     float CalculateRolloff(float distance) const;
@@ -113,13 +117,17 @@ public:
     ListNode<AudioSource>& GetQueueNode() { return m_QueueNode; }
     UInt64 m_Delay;
 
+    AudioKit::DSP GetPlayedFilterUnit() const { return m_PlayedFilterUnit; }
+
     static void InitializeClass() {}
+    static void PostInitializeClass();
     static void CleanupClass() {}
 
 private:
     // This pass's position and velocity of the source's channels.
     void ComputeMotion(Vector3f& position, Vector3f& velocity);
     void WarnWhenDisabled();
+    void PlayScriptFilter();
     void ApplyChannelSettings(AudioKit::Channel channel, AudioClip* clip, float volumeScale, bool main);
 
     AnimationCurve panLevelCustomCurve;
@@ -154,6 +162,7 @@ private:
     bool m_Paused;
     Vector3f m_PassPosition;
     Vector3f m_PassVelocity;
+    AudioKit::DSP m_PlayedFilterUnit;
 };
 
 // The source a channel's user data leads to (a one-shot's record has bit 0 set); null for none.

@@ -7,6 +7,7 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/ScriptingManager.h"
@@ -340,4 +341,92 @@ void AudioClip_GetData(MonoObject* self, MonoArray* data, int offsetSamples)
     float* values = ArrayFloats(data, &count);
     const unsigned frames = clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0;
     clip->GetData(values, frames, unsigned(offsetSamples));
+}
+
+namespace
+{
+int MicrophoneIndex(MonoString* deviceName)
+{
+    return GetAudioManager().MicrophoneIndexFromName(MonoStringToStdString(deviceName));
+}
+} // namespace
+
+MonoArray* Microphone_get_devices()
+{
+    const std::vector<std::string> names = GetAudioManager().ListMicrophoneDevices();
+    MonoArray* array = NewScriptingArray(mono_get_string_class(), names.size());
+    for (size_t i = 0; i < names.size(); i++)
+        SetScriptingArrayElement(array, i, reinterpret_cast<MonoObject*>(ScriptingStringFromCString(names[i].c_str())));
+    return array;
+}
+
+MonoObject* Microphone_Start(MonoString* deviceName, MonoBoolean loop, int lengthSec, int frequency)
+{
+    const int device = MicrophoneIndex(deviceName);
+    return ObjectToScriptingObject(GetAudioManager().StartMicrophone(device, ScriptingBoolToBool(loop), lengthSec, frequency).Resolve());
+}
+
+void Microphone_End(MonoString* deviceName)
+{
+    GetAudioManager().StopMicrophone(MicrophoneIndex(deviceName));
+}
+
+MonoBoolean Microphone_IsRecording(MonoString* deviceName)
+{
+    return GetAudioManager().IsMicrophoneRecording(MicrophoneIndex(deviceName)) ? 1 : 0;
+}
+
+int Microphone_GetPosition(MonoString* deviceName)
+{
+    return GetAudioManager().GetMicrophonePosition(MicrophoneIndex(deviceName));
+}
+
+void Microphone_GetDeviceCaps(MonoString* deviceName, int* minFreq, int* maxFreq)
+{
+    GetAudioManager().GetMicrophoneCaps(MicrophoneIndex(deviceName), minFreq, maxFreq);
+}
+
+namespace
+{
+// The download behind a WWW wrapper; null with the disposed exception pending.
+WWW* AudioDownloadOrRaise(MonoObject* self)
+{
+    WWW* www = self != NULL ? static_cast<WWW*>(GetValueWrapperPointer(self)) : NULL;
+    if (www == NULL)
+        RaiseSystemException("NullReferenceException", "%s", "WWW class has already been disposed.");
+    return www;
+}
+
+bool RefuseCachedAudioDownload(WWW* www)
+{
+    if (www->GetType() != WWW::kCachedRequest)
+        return false;
+    ErrorString("WWWCached data can only be accessed using the assetBundle property!");
+    return true;
+}
+} // namespace
+
+MonoObject* WWW_GetAudioClip(MonoObject* self, MonoBoolean threeD, MonoBoolean stream, int audioType)
+{
+    WWW* www = AudioDownloadOrRaise(self);
+    if (www == NULL || RefuseCachedAudioDownload(www))
+        return NULL;
+    AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(AudioClip::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    if (clip == NULL)
+        return NULL;
+    clip->Reset();
+    clip->m_3D = ScriptingBoolToBool(threeD);
+    if (!clip->InitFromWWW(www, ScriptingBoolToBool(stream), audioType))
+    {
+        DestroySingleObject(clip);
+        return NULL;
+    }
+    return ObjectToScriptingObject(clip);
+}
+
+MonoObject* WWW_get_oggVorbis(MonoObject*)
+{
+    // The platform's URL map has no "ogg" format.
+    ErrorString("Streaming of 'ogg' on this platform is not supported");
+    return NULL;
 }

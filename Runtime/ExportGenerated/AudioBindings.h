@@ -86,3 +86,15 @@ int AudioClip_get_frequency(MonoObject* self);
 MonoBoolean AudioClip_get_isReadyToPlay(MonoObject* self);
 void AudioClip_SetData(MonoObject* self, MonoArray* data, int offsetSamples);
 void AudioClip_GetData(MonoObject* self, MonoArray* data, int offsetSamples);
+
+// VornaEngine.Microphone: each call turns the device name into a record driver index first.
+MonoArray* Microphone_get_devices();
+MonoObject* Microphone_Start(MonoString* deviceName, MonoBoolean loop, int lengthSec, int frequency);
+void Microphone_End(MonoString* deviceName);
+MonoBoolean Microphone_IsRecording(MonoString* deviceName);
+int Microphone_GetPosition(MonoString* deviceName);
+void Microphone_GetDeviceCaps(MonoString* deviceName, int* minFreq, int* maxFreq);
+
+// The audio calls of VornaEngine.WWW.
+MonoObject* WWW_GetAudioClip(MonoObject* self, MonoBoolean threeD, MonoBoolean stream, int audioType);
+MonoObject* WWW_get_oggVorbis(MonoObject* self);

@@ -5,6 +5,7 @@
 #include "Runtime/Export/AssetBundleBindings.h"
 #include "Runtime/Export/CachingBindings.h"
 #include "Runtime/Export/WWWBindings.h"
+#include "Runtime/ExportGenerated/AudioBindings.h"
 #include "Runtime/Mono/MonoTypes.h"
 
 // The two fixed answers of the download cache: deleting one URL does nothing, and no version is reported.
