@@ -2,9 +2,14 @@
 
 #include <string.h>
 
+#include <atomic>
+
 #include <mono/jit/jit.h>
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
+
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 namespace
 {
@@ -21,10 +26,20 @@ MonoArray* NewPinnedFloats(int capacity, uint32_t& handle)
     return array;
 }
 
-// The length word sits right before the elements.
+// The length word sits right before the elements. A request beyond the capacity gets the
+// whole array and is logged once.
 void SetVisibleLength(MonoArray* array, int capacity, int count)
 {
-    if (array == NULL || count < 0 || count > capacity || int(mono_array_length(array)) == count)
+    static std::atomic<bool> s_OverCapacityLogged(false);
+    if (array == NULL || count < 0)
+        return;
+    if (count > capacity)
+    {
+        if (!s_OverCapacityLogged.exchange(true))
+            ErrorString(Format("%d samples asked of a script sample buffer of %d; it lends %d", count, capacity, capacity));
+        count = capacity;
+    }
+    if (int(mono_array_length(array)) == count)
         return;
     uintptr_t* lengthWord = reinterpret_cast<uintptr_t*>(mono_array_addr_with_size(array, 4, 0)) - 1;
     *lengthWord = uintptr_t(count);

@@ -15,7 +15,7 @@ public:
     AudioScriptBuffers(const AudioScriptBuffers&) = delete;
     AudioScriptBuffers& operator=(const AudioScriptBuffers&) = delete;
 
-    // The array with its visible length set to count in place (never beyond its capacity).
+    // The array with its visible length set to count in place, at most its capacity.
     MonoArray* GetPCMArray(int count);
     MonoArray* GetFilterArray(int count);
     int GetPCMCapacity() const { return m_PCMCapacity; }
