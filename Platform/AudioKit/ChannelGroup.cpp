@@ -219,6 +219,29 @@ Result ChannelGroup::addDSP(DSP dsp)
     });
 }
 
+Result ChannelGroup::getNumDSPs(int* count)
+{
+    if (!count)
+        return kErrInvalidParam;
+    return WithGroup(m_Id, [count](GroupObject& group) {
+        *count = int(group.dsps.size());
+        return kOK;
+    });
+}
+
+Result ChannelGroup::getDSP(int index, DSP* dsp)
+{
+    if (!dsp)
+        return kErrInvalidParam;
+    *dsp = DSP();
+    return WithGroup(m_Id, [index, dsp](GroupObject& group) {
+        if (index < 0 || size_t(index) >= group.dsps.size())
+            return kErrInvalidParam;
+        *dsp = DSP(group.dsps[size_t(index)]);
+        return kOK;
+    });
+}
+
 Result ChannelGroup::getSpectrum(float* spectrum, int count, int channelOffset, int windowType)
 {
     if (!spectrum || channelOffset < 0 || channelOffset > 1)

@@ -26,6 +26,9 @@ public:
     Result getNumChannels(int* count);
     // Units added earlier process first; a unit sits in one chain at a time.
     Result addDSP(DSP dsp);
+    // The group's chain, first processing unit first.
+    Result getNumDSPs(int* count);
+    Result getDSP(int index, DSP* dsp);
     Result getSpectrum(float* spectrum, int count, int channelOffset, int windowType);
     Result getWaveData(float* data, int count, int channelOffset);
     Result getName(char* name, int length);
