@@ -29,8 +29,11 @@ void AudioFilter::CreateDSP()
     if (system == NULL)
         return;
     system->createDSPByType(m_DSPType, &m_DSP);
-    if (m_DSP)
-        m_DSP.setBypass(!GetEnabled());
+    if (!m_DSP)
+        return;
+    m_DSP.setBypass(!GetEnabled());
+    // A unit made again after a kit restart starts from the filter's values, not the kit's.
+    Update();
 }
 
 AudioKit::DSP AudioFilter::GetDSP()
