@@ -7,7 +7,10 @@
 #include "Platform/AudioKit/AudioKitTestControl.h"
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioEchoFilter.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Audio/AudioScriptBuffers.h"
@@ -27,6 +30,9 @@ void RegisterAudioScriptClasses()
     RegisterClass_AudioBehaviour();
     RegisterClass_AudioListener();
     RegisterClass_AudioSource();
+    RegisterClass_AudioFilter();
+    RegisterClass_AudioEchoFilter();
+    RegisterClass_AudioLowPassFilter();
 }
 
 ::testing::Environment* const s_AudioScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(

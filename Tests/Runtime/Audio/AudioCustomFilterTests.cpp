@@ -1,0 +1,212 @@
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/AudioKit/AudioKitTestControl.h"
+#include "Platform/AudioKit/System.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioEchoFilter.h"
+#include "Runtime/Audio/AudioLowPassFilter.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/MonoUtility.h"
+#include "Tests/Runtime/Audio/AudioTestSupport.h"
+#include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
+
+namespace
+{
+class AudioCustomFilterTest : public ScriptFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptFrameTest::SetUp();
+        AudioKit::SetDefaultOutput(AudioKit::kOutputManual, nullptr);
+        GetAudioComponentHooks() = AudioComponentHooks();
+        InstallAudioComponentHooks();
+        m_Manager = NewLoadedAudioManager();
+        CallStatic("HalvingFilter", "MarkMainThread");
+    }
+    void TearDown() override
+    {
+        for (Vorna::GameObject* gameObject : m_Objects)
+            DestroyGameObjectHierarchy(gameObject);
+        m_Objects.clear();
+        for (AudioClip* clip : m_Clips)
+            DestroySingleObject(clip);
+        DestroyAudioManager();
+        ScriptFrameTest::TearDown();
+    }
+    static void CallStatic(const char* className, const char* method)
+    {
+        MonoMethod* found = mono_class_get_method_from_name(ScriptTest::ScriptClass(className), method, 0);
+        ASSERT_NE(nullptr, found);
+        mono_runtime_invoke(found, nullptr, nullptr, nullptr);
+    }
+    static int StaticInt(const char* className, const char* field)
+    {
+        MonoClass* klass = ScriptTest::ScriptClass(className);
+        MonoClassField* found = mono_class_get_field_from_name(klass, field);
+        EXPECT_NE(nullptr, found) << field;
+        int value = 0;
+        if (found != nullptr)
+            mono_field_static_get_value(mono_class_vtable(mono_domain_get(), klass), found, &value);
+        return value;
+    }
+    Vorna::GameObject* NewObject(std::initializer_list<int> classIDs)
+    {
+        Vorna::GameObject* gameObject = NewGameObject("Filtered", classIDs);
+        m_Objects.push_back(gameObject);
+        return gameObject;
+    }
+    static MonoBehaviour* AddScript(Vorna::GameObject* gameObject, const char* className)
+    {
+        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+        behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script(className)));
+        behaviour->Reset();
+        gameObject->AddComponentInternal(behaviour);
+        return behaviour;
+    }
+    // A 2D mono clip of one constant value, playing.
+    AudioSource* PlayConstant(Vorna::GameObject* gameObject, float value)
+    {
+        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+        m_Clips.push_back(clip);
+        EXPECT_TRUE(clip->CreateUserSound("constant", 48000, 1, 48000, false, false));
+        std::vector<float> samples(48000, value);
+        clip->SetData(samples.data(), unsigned(samples.size()), 0);
+        AudioSource* source = gameObject->QueryComponent<AudioSource>();
+        source->SetAudioClip(clip);
+        source->Play(0);
+        m_Manager->StartQueuedSources();
+        return source;
+    }
+    // Blocks of 512 frames mixed on a thread of their own, as the kit's mixer thread would.
+    std::vector<float> MixOffMainThread(int blocks)
+    {
+        std::vector<float> out(size_t(blocks) * 512 * 2);
+        AudioKit::System* system = m_Manager->GetKitSystem();
+        std::thread mixer([&]() {
+            for (int b = 0; b < blocks; b++)
+                AudioKitTestControl::MixFloat(system, out.data() + size_t(b) * 1024, 512);
+        });
+        mixer.join();
+        return out;
+    }
+    static std::vector<uint64_t> Chain(AudioKit::ChannelGroup group)
+    {
+        std::vector<uint64_t> ids;
+        int count = 0;
+        group.getNumDSPs(&count);
+        for (int i = 0; i < count; i++)
+        {
+            AudioKit::DSP unit;
+            group.getDSP(i, &unit);
+            ids.push_back(unit.GetId());
+        }
+        return ids;
+    }
+
+    AudioManager* m_Manager = nullptr;
+    std::vector<Vorna::GameObject*> m_Objects;
+    std::vector<AudioClip*> m_Clips;
+};
+} // namespace
+
+TEST_F(AudioCustomFilterTest, AScriptFilterSitsBetweenTheEffectFiltersOfItsComponents)
+{
+    Vorna::GameObject* gameObject = NewObject({ 4, 82, 169 });
+    MonoBehaviour* script = AddScript(gameObject, "HalvingFilter");
+    AudioEchoFilter* echo = static_cast<AudioEchoFilter*>(Object::CreateObjectByClassID(168, 0, kMemBaseObject, CreateAndRegister));
+    echo->Reset();
+    gameObject->AddComponentInternal(echo);
+    AudioSource* source = PlayConstant(gameObject, 0.5f);
+    void* scriptUnit = script->GetAudioFilterDSP();
+    ASSERT_NE(nullptr, scriptUnit);
+    const std::vector<uint64_t> expected = { gameObject->QueryComponent<AudioLowPassFilter>()->GetExistingDSP().GetId(),
+                                             static_cast<AudioKit::DSP*>(scriptUnit)->GetId(), echo->GetExistingDSP().GetId() };
+    EXPECT_EQ(expected, Chain(source->GetWetGroup()));
+}
+
+TEST_F(AudioCustomFilterTest, AScriptFilterGetsStereoBlocksOffTheMainThreadAndHalvesThem)
+{
+    Vorna::GameObject* gameObject = NewObject({ 4, 82 });
+    MonoBehaviour* script = AddScript(gameObject, "HalvingFilter");
+    PlayConstant(gameObject, 0.5f);
+    script->SetEnabled(false);
+    const std::vector<float> plain = MixOffMainThread(2);
+    EXPECT_EQ(0, StaticInt("HalvingFilter", "calls")) << "a disabled filter is bypassed";
+    script->SetEnabled(true);
+    const std::vector<float> halved = MixOffMainThread(2);
+    EXPECT_EQ(2, StaticInt("HalvingFilter", "calls"));
+    EXPECT_EQ(2, StaticInt("HalvingFilter", "offMainThreadCalls"));
+    EXPECT_EQ(2, StaticInt("HalvingFilter", "lastChannels"));
+    EXPECT_EQ(1024, StaticInt("HalvingFilter", "lastLength"));
+    ASSERT_GT(plain[600], 0.1f);
+    for (size_t i = 0; i < plain.size(); i += 97)
+        EXPECT_NEAR(0.5f * plain[i], halved[i], 1e-6f) << i;
+}
+
+TEST_F(AudioCustomFilterTest, AThrowingFilterLogsOncePerBlockAndLeavesItsOutputUnwritten)
+{
+    Vorna::GameObject* gameObject = NewObject({ 4, 82 });
+    AddScript(gameObject, "ThrowingFilter");
+    PlayConstant(gameObject, 0.5f);
+    LogRecorder log;
+    const std::vector<float> out = MixOffMainThread(3);
+    int exceptions = 0;
+    for (const LogRecorder::Entry& entry : log.Entries())
+        exceptions += entry.message.find("filter failed") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(3, exceptions);
+    EXPECT_GT(out[600], 0.1f) << "the zeros the script wrote are not copied out";
+}
+
+TEST_F(AudioCustomFilterTest, WithEveryThreadSlotTakenTheInputPassesThroughWithOneLog)
+{
+    Vorna::GameObject* gameObject = NewObject({ 4, 82 });
+    AddScript(gameObject, "HalvingFilter");
+    PlayConstant(gameObject, 0.5f);
+    std::mutex mutex;
+    std::condition_variable changed;
+    int attached = 0;
+    bool release = false;
+    std::vector<std::thread> holders;
+    for (int i = 0; i < 4; i++)
+    {
+        holders.emplace_back([&]() {
+            AttachCurrentThreadToMono(mono_domain_get() ? mono_domain_get() : mono_get_root_domain());
+            std::unique_lock<std::mutex> lock(mutex);
+            attached++;
+            changed.notify_all();
+            changed.wait(lock, [&]() { return release; });
+            lock.unlock();
+            DetachCurrentThreadFromMono();
+        });
+    }
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&]() { return attached == 4; });
+    }
+    LogRecorder log;
+    const std::vector<float> out = MixOffMainThread(2);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    for (std::thread& holder : holders)
+        holder.join();
+    EXPECT_EQ(0, StaticInt("HalvingFilter", "calls"));
+    ASSERT_EQ(1u, log.Entries().size());
+    const std::vector<float> halved = MixOffMainThread(1);
+    EXPECT_EQ(1, StaticInt("HalvingFilter", "calls"));
+    EXPECT_NEAR(0.5f * out[600], halved[600], 1e-6f);
+}
