@@ -77,4 +77,53 @@ TEST(AudioKitSDL, TheDiskDeviceGetsTheManualMix)
     ASSERT_GE(writtenFrames, start + frames);
     EXPECT_EQ(0, memcmp(written + 2 * start, expected.data(), expected.size() * sizeof(int16_t)));
 }
+// SDL's disk driver reads its capture device's samples from SDL_DISKAUDIOFILEIN (raw 32-bit float,
+// mono at the recording's rate) in real time.
+TEST(AudioKitSDL, ARecordingOnTheDiskDeviceHoldsTheInputFilesSamples)
+{
+    const char* path = getenv("SDL_DISKAUDIOFILEIN");
+    ASSERT_NE(nullptr, path);
+    const unsigned int count = 2000;
+    std::vector<float> heard(count);
+    for (unsigned int i = 0; i < count; i++)
+        heard[i] = float(int(i % 200) - 100) / 128.0f;
+    std::vector<uint8_t> bytes(count * sizeof(float));
+    memcpy(bytes.data(), heard.data(), bytes.size());
+    WriteWholeFile(path, bytes);
+
+    System* system = nullptr;
+    ASSERT_EQ(kOK, System_Create(&system));
+    ASSERT_EQ(kOK, system->init(100, 0, nullptr));
+    int drivers = 0;
+    ASSERT_EQ(kOK, system->getRecordNumDrivers(&drivers));
+    ASSERT_GE(drivers, 1);
+    CreateSoundExInfo info;
+    memset(&info, 0, sizeof(info));
+    info.cbsize = sizeof(info);
+    info.numchannels = 1;
+    info.format = kFormatPCM16;
+    info.defaultfrequency = 8000;
+    info.length = count * 2;
+    Sound sound;
+    ASSERT_EQ(kOK, system->createSound(nullptr, kModeOpenUser | kModeSoftware | kMode2D, &info, &sound));
+    ASSERT_EQ(kOK, system->recordStart(0, sound, false));
+    bool recording = true;
+    for (int wait = 0; wait < 1000 && recording; wait++)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        system->isRecording(0, &recording);
+    }
+    EXPECT_FALSE(recording);
+    system->recordStop(0);
+    void* p1 = nullptr;
+    void* p2 = nullptr;
+    unsigned int l1 = 0, l2 = 0;
+    ASSERT_EQ(kOK, sound.lock(0, count * 2, &p1, &p2, &l1, &l2));
+    ASSERT_EQ(count * 2, l1);
+    const int16_t* recorded = static_cast<const int16_t*>(p1);
+    for (unsigned int i = 0; i < count; i++)
+        ASSERT_EQ(int16_t(heard[i] * 32767.0f), recorded[i]) << i;
+    sound.unlock(p1, p2, l1, l2);
+    system->release();
+}
 } // namespace
