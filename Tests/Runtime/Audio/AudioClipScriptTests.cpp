@@ -12,6 +12,7 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Audio/AudioScriptBuffers.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -33,6 +34,7 @@ void RegisterAudioScriptClasses()
     RegisterClass_AudioFilter();
     RegisterClass_AudioEchoFilter();
     RegisterClass_AudioLowPassFilter();
+    RegisterClass_AudioReverbZone();
 }
 
 ::testing::Environment* const s_AudioScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(

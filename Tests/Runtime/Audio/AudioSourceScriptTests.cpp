@@ -6,7 +6,12 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Audio/AudioEchoFilter.h"
+#include "Runtime/Audio/AudioReverbZone.h"
+#include "Runtime/Misc/AsyncOperation.h"
+#include "Runtime/Misc/UserAuthorizationManager.h"
 #include "Runtime/ExportGenerated/AudioBindings.h"
+#include "Runtime/ExportGenerated/AudioFilterBindings.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
@@ -41,6 +46,21 @@ void RegisterAudioSourceScriptCalls()
                                         { "get_length", (const void*)&AudioClip_get_length },
                                         { "SetData", (const void*)&AudioClip_SetData },
                                         { "GetData", (const void*)&AudioClip_GetData } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.AudioEchoFilter",
+                                      { { "get_delay", (const void*)&AudioEchoFilter_get_delay }, { "set_delay", (const void*)&AudioEchoFilter_set_delay } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.AudioReverbZone",
+                                      { { "get_reflectionsDelay", (const void*)&AudioReverbZone_get_reflectionsDelay },
+                                        { "set_reflectionsDelay", (const void*)&AudioReverbZone_set_reflectionsDelay },
+                                        { "get_HFReference", (const void*)&AudioReverbZone_get_HFReference },
+                                        { "set_HFReference", (const void*)&AudioReverbZone_set_HFReference },
+                                        { "get_room", (const void*)&AudioReverbZone_get_room },
+                                        { "set_room", (const void*)&AudioReverbZone_set_room },
+                                        { "get_reverb", (const void*)&AudioReverbZone_get_reverb },
+                                        { "set_reverb", (const void*)&AudioReverbZone_set_reverb },
+                                        { "get_reverbPreset", (const void*)&AudioReverbZone_get_reverbPreset },
+                                        { "set_reverbPreset", (const void*)&AudioReverbZone_set_reverbPreset } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.Microphone",
+                                      { { "get_devices", (const void*)&Microphone_get_devices }, { "Start", (const void*)&Microphone_Start } });
     ScriptTest::RegisterInternalCalls("VornaEngine.AudioSettings",
                                       { { "get_outputSampleRate", (const void*)&AudioSettings_get_outputSampleRate } });
 }
@@ -65,9 +85,10 @@ protected:
             DestroySingleObject(clip);
         DestroyAudioManager();
     }
-    MonoObject* Call(const char* method, std::initializer_list<void*> arguments)
+    MonoObject* Call(const char* method, std::initializer_list<void*> arguments) { return Call("AudioSourceProbe", method, arguments); }
+    MonoObject* Call(const char* className, const char* method, std::initializer_list<void*> arguments)
     {
-        MonoClass* probe = ScriptTest::ScriptClass("AudioSourceProbe");
+        MonoClass* probe = ScriptTest::ScriptClass(className);
         MonoMethod* found = mono_class_get_method_from_name(probe, method, int(arguments.size()));
         EXPECT_NE(nullptr, found) << method;
         if (found == nullptr)
@@ -149,4 +170,57 @@ TEST_F(AudioSourceScriptTest, AScriptMadeClipHoldsItsSamples)
     EXPECT_EQ(0.25f, mono_array_get(figures, float, 4));
     EXPECT_EQ(48000.0f, mono_array_get(figures, float, 5));
     EXPECT_TRUE(clip->m_3D);
+}
+
+TEST_F(AudioSourceScriptTest, FilterAndZoneScriptCallsStoreWhatTheirComponentsKeep)
+{
+    Vorna::GameObject* gameObject = Track(NewGameObject("Filters", { 4, 168, 167 }));
+    MonoObject* echo = Call("AudioFilterProbe", "EchoDelays", { ObjectToScriptingObject(gameObject->QueryComponent<AudioEchoFilter>()) });
+    ASSERT_NE(nullptr, echo);
+    EXPECT_EQ(250.0f, mono_array_get(reinterpret_cast<MonoArray*>(echo), float, 0));
+    EXPECT_EQ(0.0f, mono_array_get(reinterpret_cast<MonoArray*>(echo), float, 1));
+    AudioReverbZone* zone = gameObject->QueryComponent<AudioReverbZone>();
+    MonoObject* result = Call("AudioFilterProbe", "ZoneValues", { ObjectToScriptingObject(zone) });
+    ASSERT_NE(nullptr, result);
+    MonoArray* values = reinterpret_cast<MonoArray*>(result);
+    EXPECT_EQ(0.25f, mono_array_get(values, float, 0));
+    EXPECT_EQ(1000.0f, mono_array_get(values, float, 1));
+    EXPECT_EQ(0.0f, mono_array_get(values, float, 2));
+    EXPECT_EQ(27.0f, mono_array_get(values, float, 3));
+    EXPECT_EQ(2000.0f, mono_array_get(values, float, 4));
+    AudioKit::ReverbProperties pushed = {};
+    zone->GetKitReverb().getProperties(&pushed);
+    EXPECT_EQ(0.25f, pushed.ReflectionsDelay);
+    EXPECT_EQ(2000, pushed.Reverb);
+}
+
+TEST_F(AudioSourceScriptTest, ScriptsSeeTheMicrophonesOnceAuthorised)
+{
+    AudioKitTestControl::SetRecordDrivers({ "X", "X" });
+    GetUserAuthorizationManager().Reset();
+    MonoObject* none = Call("AudioFilterProbe", "Devices", {});
+    ASSERT_NE(nullptr, none);
+    EXPECT_EQ(0u, mono_array_length(reinterpret_cast<MonoArray*>(none)));
+    AsyncOperation* operation = GetUserAuthorizationManager().RequestUserAuthorization(kUserAuthorizationMicrophone);
+    if (!GetUserAuthorizationManager().HasUserAuthorization(kUserAuthorizationMicrophone))
+        GetUserAuthorizationManager().ReplyToUserAuthorizationRequest(true);
+    operation->Release();
+    MonoArray* devices = reinterpret_cast<MonoArray*>(Call("AudioFilterProbe", "Devices", {}));
+    ASSERT_NE(nullptr, devices);
+    ASSERT_EQ(2u, mono_array_length(devices));
+    EXPECT_EQ("X 1", MonoStringToStdString(mono_array_get(devices, MonoString*, 1)));
+    MonoObject* samples = Call("AudioFilterProbe", "RecordOneSecond", { ScriptTest::String("") });
+    ASSERT_NE(nullptr, samples);
+    EXPECT_EQ(44100, *static_cast<int*>(mono_object_unbox(samples)));
+    EXPECT_TRUE(m_Manager->IsMicrophoneRecording(0));
+    m_Manager->StopMicrophone(0);
+    GetUserAuthorizationManager().Reset();
+}
+
+TEST_F(AudioSourceScriptTest, OggDownloadsAreRefusedWithTheirMessage)
+{
+    LogRecorder log;
+    EXPECT_EQ(nullptr, WWW_get_oggVorbis(nullptr));
+    ASSERT_EQ(1u, log.Entries().size());
+    EXPECT_EQ("Streaming of 'ogg' on this platform is not supported", log.Entries()[0].message);
 }
