@@ -11,7 +11,9 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Input/TimeManager.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
@@ -426,4 +428,54 @@ TEST_F(AudioSourceTest, ThreeDUpdateGivesEveryChannelTheSameVelocity)
     source->GetOneShots()[0]->channel.get3DAttributes(&position, &velocity);
     EXPECT_FLOAT_EQ(3.0f, velocity.z);
     EXPECT_EQ(Vector3f(0, 0, 5), source->GetLastPosition());
+}
+
+TEST_F(AudioSourceTest, VelocityIsTheDisplacementTimesTheInverseDelta)
+{
+    TimeManager* time = static_cast<TimeManager*>(Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister));
+    SetManager(ManagerTable::kTimeManager, time);
+    time->ResetTime();
+    time->SetCaptureFramerate(2);
+    time->Update();
+    ASSERT_EQ(0.5f, time->GetDeltaTime());
+    AudioListener* listener = NewListener();
+    TransformOf(listener->GetGameObject())->SetPosition(Vector3f(0, 0, 1));
+    m_Manager->FrameUpdate();
+    AudioKit::Vector position, velocity, forward, up;
+    m_Manager->GetKitSystem()->get3DListenerAttributes(0, &position, &velocity, &forward, &up);
+    EXPECT_FLOAT_EQ(2.0f, velocity.z);
+    time->SetTimeScale(0.0f);
+    time->Update();
+    ASSERT_EQ(0.0f, time->GetDeltaTime());
+    TransformOf(listener->GetGameObject())->SetPosition(Vector3f(0, 0, 4));
+    m_Manager->FrameUpdate();
+    m_Manager->GetKitSystem()->get3DListenerAttributes(0, &position, &velocity, &forward, &up);
+    EXPECT_FLOAT_EQ(3.0f, velocity.z);
+    SetManager(ManagerTable::kTimeManager, NULL);
+    DestroySingleObject(time);
+}
+
+TEST_F(AudioSourceTest, AGrandparentsRigidBodySelectsTheFixedStep)
+{
+    Vorna::GameObject* grandparent = NewObject("Body", 54, Vector3f(0, 0, 0));
+    Vorna::GameObject* parent = NewChild(grandparent, "Parent", { 4 });
+    Vorna::GameObject* child = NewChild(parent, "Child", { 4, 81, 82 });
+    AudioListener* listener = child->QueryComponent<AudioListener>();
+    AudioSource* source = child->QueryComponent<AudioSource>();
+    SetAudioRigidbodyVelocityFunction([](Vorna::Component&) { return Vector3f(9, 9, 9); });
+    source->SetAudioClip(NewClip(std::vector<float>(4800, 0.25f), 48000, true));
+    source->Play(0);
+    m_Manager->FrameUpdate();
+    TransformOf(child)->SetPosition(Vector3f(1, 0, 0));
+    m_Manager->FrameUpdate();
+    EXPECT_EQ(1, listener->GetVelocityUpdateMode());
+    EXPECT_EQ(1, source->GetVelocityUpdateMode());
+    EXPECT_EQ(Vector3f(0, 0, 0), listener->GetLastPosition()) << "the frame update does not push in the fixed mode";
+    m_Manager->FixedStepUpdate();
+    EXPECT_EQ(Vector3f(1, 0, 0), listener->GetLastPosition());
+    // The body is not on the source's own game object: its velocity comes from the displacement.
+    AudioKit::Vector position, velocity;
+    source->GetChannel().get3DAttributes(&position, &velocity);
+    EXPECT_FLOAT_EQ(1.0f, position.x);
+    EXPECT_FLOAT_EQ(1.0f, velocity.x);
 }

@@ -18,6 +18,7 @@
 #include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Input/TimeManager.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 
 namespace
@@ -37,6 +38,8 @@ void RegisterAudioTestClasses()
     RegisterClass_AudioEchoFilter();
     RegisterClass_AudioLowPassFilter();
     RegisterClass_AudioDistortionFilter();
+    RegisterClass_RigidbodyStandIn();
+    RegisterClass_TimeManager();
 }
 
 FakeSource* Fake(AudioSource* source)
@@ -44,6 +47,8 @@ FakeSource* Fake(AudioSource* source)
     return reinterpret_cast<FakeSource*>(source);
 }
 } // namespace
+
+IMPLEMENT_CLASS(RigidbodyStandIn)
 
 void InitializeAudioTestEngine()
 {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Utilities/LinkedList.h"
 #include "Platform/AudioKit/Channel.h"
 
@@ -36,3 +37,15 @@ struct FakeSource
 };
 // Points the manager's source hooks at FakeSource records.
 void InstallFakeSourceHooks();
+
+// Stands in for the physics' rigid body (class 54): its velocity is what the tests give it.
+class RigidbodyStandIn : public Vorna::Component
+{
+    REGISTER_DERIVED_CLASS(RigidbodyStandIn, Vorna::Component, 54)
+
+public:
+    RigidbodyStandIn(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
+    static void InitializeClass() {}
+    static void CleanupClass() {}
+};
+int RegisterClass_RigidbodyStandIn();
