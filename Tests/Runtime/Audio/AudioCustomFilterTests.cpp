@@ -1,3 +1,4 @@
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -209,4 +210,55 @@ TEST_F(AudioCustomFilterTest, WithEveryThreadSlotTakenTheInputPassesThroughWithO
     const std::vector<float> halved = MixOffMainThread(1);
     EXPECT_EQ(1, StaticInt("HalvingFilter", "calls"));
     EXPECT_NEAR(0.5f * out[600], halved[600], 1e-6f);
+}
+
+TEST_F(AudioCustomFilterTest, ASourceDestroyedMidMixAndAKitRestartLeaveSoundThatPlaysAgain)
+{
+    Vorna::GameObject* doomed = NewGameObject("Doomed", { 4, 82, 169 });
+    AddScript(doomed, "HalvingFilter");
+    AudioSource* source = PlayConstant(doomed, 0.5f);
+    source->PlayOneShot(*m_Clips.back(), 0.5f);
+    source->PlayOneShot(*m_Clips.back(), 0.25f);
+    AudioKit::System* system = m_Manager->GetKitSystem();
+    std::atomic<bool> mixing(true);
+    std::atomic<int> blocks(0);
+    std::thread mixer([&]() {
+        std::vector<float> block(512 * 2);
+        while (mixing.load())
+        {
+            AudioKitTestControl::MixFloat(system, block.data(), 512);
+            blocks++;
+        }
+    });
+    while (blocks.load() < 3)
+        std::this_thread::yield();
+    DestroyGameObjectHierarchy(doomed);
+    const int after = blocks.load();
+    while (blocks.load() < after + 3)
+        std::this_thread::yield();
+    mixing = false;
+    mixer.join();
+    int playing = -1;
+    system->getChannelsPlaying(&playing);
+    EXPECT_EQ(0, playing);
+
+    CallStatic("HalvingFilter", "MarkMainThread");
+    // A script clip: a kit restart makes its sound again and reads the script once more.
+    Vorna::GameObject* kept = NewObject({ 4, 82, 169, 167 });
+    AddScript(kept, "HalvingFilter");
+    AudioClip* scripted = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+    m_Clips.push_back(scripted);
+    scripted->SetCachedScriptingObject(mono_object_new(mono_domain_get(), ScriptTest::ScriptClass("PCMClipStandIn")));
+    ASSERT_TRUE(scripted->CreateUserSound("ramp", 48000, 1, 48000, false, false));
+    AudioSource* survivor = kept->QueryComponent<AudioSource>();
+    survivor->SetAudioClip(scripted);
+    survivor->Play(0);
+    m_Manager->SetOutputSampleRate(44100);
+    ASSERT_EQ(44100, m_Manager->GetOutputSampleRate());
+    survivor->Play(0);
+    m_Manager->StartQueuedSources();
+    const std::vector<float> out = MixOffMainThread(2);
+    ASSERT_TRUE(bool(survivor->GetChannel()));
+    EXPECT_GT(out[1500], 0.001f);
+    EXPECT_EQ(2, StaticInt("HalvingFilter", "calls")) << "the script filter runs again";
 }
