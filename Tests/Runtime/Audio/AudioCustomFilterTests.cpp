@@ -262,3 +262,41 @@ TEST_F(AudioCustomFilterTest, ASourceDestroyedMidMixAndAKitRestartLeaveSoundThat
     EXPECT_GT(out[1500], 0.001f);
     EXPECT_EQ(2, StaticInt("HalvingFilter", "calls")) << "the script filter runs again";
 }
+
+TEST_F(AudioCustomFilterTest, AScriptFilterOnAnInactiveObjectHasNoUnitUntilItIsActive)
+{
+    Vorna::GameObject* gameObject = NewGameObject("Inactive", { 4, 82 }, false);
+    m_Objects.push_back(gameObject);
+    MonoBehaviour* script = AddScript(gameObject, "HalvingFilter");
+    EXPECT_EQ(nullptr, script->GetOrCreateAudioFilterDSP());
+    gameObject->Activate();
+    void* unit = script->GetAudioFilterDSP();
+    ASSERT_NE(nullptr, unit);
+    bool bypass = true;
+    static_cast<AudioKit::DSP*>(unit)->getBypass(&bypass);
+    EXPECT_FALSE(bypass) << "enabled and active";
+    script->SetEnabled(false);
+    static_cast<AudioKit::DSP*>(unit)->getBypass(&bypass);
+    EXPECT_TRUE(bypass);
+}
+
+TEST_F(AudioCustomFilterTest, WithoutAClipTheSourcePlaysItsScriptFilter)
+{
+    Vorna::GameObject* gameObject = NewObject({ 4, 82 });
+    MonoBehaviour* script = AddScript(gameObject, "HalvingFilter");
+    AudioSource* source = gameObject->QueryComponent<AudioSource>();
+    source->Play(0);
+    ASSERT_TRUE(bool(source->GetChannel()));
+    void* unit = script->GetAudioFilterDSP();
+    ASSERT_NE(nullptr, unit);
+    EXPECT_EQ(*static_cast<AudioKit::DSP*>(unit), source->GetPlayedFilterUnit());
+    EXPECT_TRUE(Chain(source->GetWetGroup()).empty()) << "the played unit is in no chain";
+    m_Manager->StartQueuedSources();
+    MixOffMainThread(1);
+    EXPECT_EQ(1, StaticInt("HalvingFilter", "calls"));
+    DestroyGameObjectHierarchy(gameObject);
+    m_Objects.clear();
+    int playing = -1;
+    m_Manager->GetKitSystem()->getChannelsPlaying(&playing);
+    EXPECT_EQ(0, playing);
+}

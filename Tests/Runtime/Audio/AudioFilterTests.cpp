@@ -279,3 +279,31 @@ TEST_F(AudioFilterTest, AKitRestartReleasesTheUnitsAndTheNextPlayMakesNewOnes)
     EXPECT_EQ(std::vector<uint64_t>{ unit.GetId() }, Chain(source->GetWetGroup()));
     EXPECT_EQ(3000.0f, Parameter(unit, 0));
 }
+
+TEST_F(AudioFilterTest, AFilterAddedWhileTheSourcePlaysJoinsItsChainAtOnce)
+{
+    Vorna::GameObject* gameObject = NewObject({ 4, 82 });
+    AudioSource* source = gameObject->QueryComponent<AudioSource>();
+    source->SetAudioClip(NewClip(false));
+    source->Play(0);
+    EXPECT_TRUE(Chain(source->GetWetGroup()).empty());
+    AudioEchoFilter* echo = static_cast<AudioEchoFilter*>(Object::CreateObjectByClassID(168, 0, kMemBaseObject, CreateAndRegister));
+    echo->Reset();
+    gameObject->AddComponentInternal(echo);
+    EXPECT_EQ(std::vector<uint64_t>{ echo->GetExistingDSP().GetId() }, Chain(source->GetWetGroup()));
+}
+
+TEST_F(AudioFilterTest, ADisabledListenerStillGathersItsFiltersWhenAComponentIsAdded)
+{
+    Vorna::GameObject* gameObject = NewObject({ 4, 81, 169 });
+    AudioListener* listener = gameObject->QueryComponent<AudioListener>();
+    AudioKit::DSP lowPass = gameObject->QueryComponent<AudioLowPassFilter>()->GetExistingDSP();
+    listener->SetEnabled(false);
+    lowPass.remove();
+    EXPECT_TRUE(Chain(m_Manager->GetMasterGroup()).empty());
+    AudioChorusFilter* chorus = static_cast<AudioChorusFilter*>(Object::CreateObjectByClassID(166, 0, kMemBaseObject, CreateAndRegister));
+    chorus->Reset();
+    gameObject->AddComponentInternal(chorus);
+    const std::vector<uint64_t> expected = { lowPass.GetId(), chorus->GetExistingDSP().GetId() };
+    EXPECT_EQ(expected, Chain(m_Manager->GetMasterGroup()));
+}
