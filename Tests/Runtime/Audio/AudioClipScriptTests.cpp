@@ -81,8 +81,15 @@ TEST_F(AudioClipScriptTest, TheScriptsArraysAreTheManagersPinnedBuffers)
     EXPECT_EQ(pcm, buffers->GetPCMArray(4096));
     EXPECT_EQ(4096u, mono_array_length(pcm));
     EXPECT_EQ(0.75f, mono_array_get(pcm, float, 99));
-    buffers->GetPCMArray(5000);
-    EXPECT_EQ(4096u, mono_array_length(pcm));
+    {
+        LogRecorder log;
+        buffers->GetPCMArray(5000);
+        EXPECT_EQ(4096u, mono_array_length(pcm));
+        buffers->GetFilterArray(buffers->GetFilterCapacity() + 1);
+        EXPECT_EQ(size_t(buffers->GetFilterCapacity()), mono_array_length(buffers->GetFilterArray(buffers->GetFilterCapacity() + 1)));
+        ASSERT_EQ(1u, log.Entries().size()) << "a request beyond the capacity is logged once";
+        EXPECT_EQ("5000 samples asked of a script sample buffer of 4096; it lends 4096", log.Entries()[0].message);
+    }
     MonoArray* filter = buffers->GetFilterArray(2048);
     ASSERT_NE(nullptr, filter);
     EXPECT_EQ(2048u, mono_array_length(filter));
