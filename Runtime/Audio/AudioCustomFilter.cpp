@@ -45,6 +45,13 @@ struct MixerThreadAttachment
 };
 thread_local MixerThreadAttachment t_MixerAttachment;
 
+// A kit shutdown destroys every unit: a handle from before it leads nowhere.
+bool IsLiveFilterUnit(AudioKit::DSP& unit)
+{
+    void* userData = NULL;
+    return unit && unit.getUserData(&userData) == AudioKit::kOK;
+}
+
 bool AttachMixerThread(MonoDomain* domain)
 {
     if (std::this_thread::get_id() == s_FilterMainThread || t_MixerAttachment.attached)
@@ -70,6 +77,8 @@ AudioCustomFilter::~AudioCustomFilter()
 void AudioCustomFilter::CreateDSP()
 {
     s_FilterMainThread = std::this_thread::get_id();
+    if (!IsLiveFilterUnit(m_DSP))
+        m_DSP = AudioKit::DSP();
     if (!m_DSP)
     {
         AudioManager* manager = GetAudioManagerPtr();
@@ -92,9 +101,14 @@ void AudioCustomFilter::CreateDSP()
 
 AudioKit::DSP AudioCustomFilter::GetDSP()
 {
-    if (!m_DSP)
+    if (!IsLiveFilterUnit(m_DSP))
         CreateDSP();
     return m_DSP;
+}
+
+AudioKit::DSP AudioCustomFilter::GetExistingDSP()
+{
+    return IsLiveFilterUnit(m_DSP) ? m_DSP : AudioKit::DSP();
 }
 
 AudioKit::DSP* AudioCustomFilter::GetDSPHandle()
@@ -110,7 +124,8 @@ void AudioCustomFilter::ReleaseDSP()
     if (m_PlayingSource != NULL)
         m_PlayingSource->Stop();
     m_PlayingSource = NULL;
-    FilterKitCheck(m_DSP.release());
+    if (IsLiveFilterUnit(m_DSP))
+        FilterKitCheck(m_DSP.release());
     m_DSP = AudioKit::DSP();
 }
 
@@ -159,7 +174,7 @@ void InstallAudioCustomFilterHooks()
     hooks.destroyAudioFilter = [](void* filter) { delete static_cast<AudioCustomFilter*>(filter); };
     hooks.getAudioFilterUnit = [](void* filter) -> void* { return static_cast<AudioCustomFilter*>(filter)->GetDSPHandle(); };
     hooks.setAudioFilterBypass = [](void* filter, bool bypass) {
-        AudioKit::DSP unit = static_cast<AudioCustomFilter*>(filter)->GetDSP();
+        AudioKit::DSP unit = static_cast<AudioCustomFilter*>(filter)->GetExistingDSP();
         if (unit)
             unit.setBypass(bypass);
     };

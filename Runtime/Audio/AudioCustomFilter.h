@@ -19,6 +19,8 @@ public:
 
     void CreateDSP();
     AudioKit::DSP GetDSP();
+    // The unit when it exists in the running kit, else null; never makes one.
+    AudioKit::DSP GetExistingDSP();
     // The unit handle, made on demand; null when the kit makes none.
     AudioKit::DSP* GetDSPHandle();
     void ReleaseDSP();

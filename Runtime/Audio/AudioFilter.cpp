@@ -22,8 +22,11 @@ IMPLEMENT_CLASS(AudioFilter)
 
 void AudioFilter::CreateDSP()
 {
-    if (m_DSP)
+    // A kit shutdown destroys every unit: a handle from before it is dropped.
+    int type = 0;
+    if (m_DSP && m_DSP.getType(&type) == AudioKit::kOK)
         return;
+    m_DSP = AudioKit::DSP();
     AudioManager* manager = GetAudioManagerPtr();
     AudioKit::System* system = manager ? manager->GetKitSystem() : NULL;
     if (system == NULL)
@@ -38,8 +41,7 @@ void AudioFilter::CreateDSP()
 
 AudioKit::DSP AudioFilter::GetDSP()
 {
-    if (!m_DSP)
-        CreateDSP();
+    CreateDSP();
     return m_DSP;
 }
 
@@ -53,8 +55,7 @@ void AudioFilter::ReleaseDSP()
 
 void AudioFilter::AddToManager()
 {
-    if (!m_DSP)
-        CreateDSP();
+    CreateDSP();
     Update();
     if (m_DSP)
         m_DSP.setBypass(false);

@@ -300,3 +300,24 @@ TEST_F(AudioCustomFilterTest, WithoutAClipTheSourcePlaysItsScriptFilter)
     m_Manager->GetKitSystem()->getChannelsPlaying(&playing);
     EXPECT_EQ(0, playing);
 }
+
+TEST_F(AudioCustomFilterTest, TheListenersFiltersGetNewUnitsOnTheMasterGroupAfterAKitRestart)
+{
+    Vorna::GameObject* gameObject = NewObject({ 4, 81, 169 });
+    MonoBehaviour* script = AddScript(gameObject, "HalvingFilter");
+    AudioLowPassFilter* lowPass = gameObject->QueryComponent<AudioLowPassFilter>();
+    ASSERT_EQ(2u, Chain(m_Manager->GetMasterGroup()).size());
+    m_Manager->RestartAudioSystem();
+    void* unit = script->GetAudioFilterDSP();
+    ASSERT_NE(nullptr, unit);
+    const std::vector<uint64_t> expected = { lowPass->GetExistingDSP().GetId(), static_cast<AudioKit::DSP*>(unit)->GetId() };
+    EXPECT_EQ(expected, Chain(m_Manager->GetMasterGroup()));
+    bool bypass = true;
+    static_cast<AudioKit::DSP*>(unit)->getBypass(&bypass);
+    EXPECT_FALSE(bypass);
+    LogRecorder log;
+    m_Manager->ShutdownAudioSystem();
+    DestroyGameObjectHierarchy(gameObject);
+    m_Objects.clear();
+    EXPECT_TRUE(log.Entries().empty()) << "a unit the shutdown destroyed is not released again";
+}
