@@ -8,6 +8,7 @@
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Audio/AudioEchoFilter.h"
 #include "Runtime/Audio/AudioReverbZone.h"
+#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Misc/UserAuthorizationManager.h"
 #include "Runtime/ExportGenerated/AudioBindings.h"
@@ -67,6 +68,37 @@ void RegisterAudioSourceScriptCalls()
 
 namespace
 {
+// A finished download of a few bytes for the WWW audio calls.
+class AudioBindingDownload : public WWW
+{
+public:
+    explicit AudioBindingDownload(const std::string& url) : WWW(false, 0), m_Url(url) {}
+    int Retain() override { return ++m_Count; }
+    int Release() override { return --m_Count; }
+    const UInt8* GetData() override { return m_Bytes.data(); }
+    const UInt8* GetPartialData() override { return m_Bytes.data(); }
+    size_t GetSize() override { return m_Bytes.size(); }
+    size_t GetPartialSize() override { return m_Bytes.size(); }
+    double GetETA() override { return 0.0; }
+    void LockPartialData() override {}
+    void UnlockPartialData() override {}
+    void Cancel() override {}
+    bool IsDone() override { return false; }
+    float GetProgress() override { return 0.5f; }
+    float GetUploadProgress() override { return 1.0f; }
+    const char* GetError() override { return NULL; }
+    const char* GetUrl() override { return m_Url.c_str(); }
+    bool IsDownloadingDone() override { return false; }
+    float GetStreamLoadProgress() override { return 0.5f; }
+    Type GetType() override { return kPlatformRequest; }
+
+    std::vector<UInt8> m_Bytes;
+    int m_Count = 0;
+
+private:
+    std::string m_Url;
+};
+
 class AudioSourceScriptTest : public ScriptFrameTest
 {
 protected:
@@ -223,4 +255,30 @@ TEST_F(AudioSourceScriptTest, OggDownloadsAreRefusedWithTheirMessage)
     EXPECT_EQ(nullptr, WWW_get_oggVorbis(nullptr));
     ASSERT_EQ(1u, log.Entries().size());
     EXPECT_EQ("Streaming of 'ogg' on this platform is not supported", log.Entries()[0].message);
+}
+
+TEST_F(AudioSourceScriptTest, ADownloadGivesAClipOfItsTypeOrNone)
+{
+    MonoObject* wrapper = mono_object_new(mono_domain_get(), ScriptTest::EngineClass("WWW"));
+    AudioBindingDownload typed("http://host/sound.wav");
+    SetValueWrapperPointer(wrapper, &typed);
+    AudioClip* clip = ScriptingWrapperToObject<AudioClip>(WWW_GetAudioClip(wrapper, 0, 1, 0));
+    ASSERT_NE(nullptr, clip);
+    m_Clips.push_back(clip);
+    EXPECT_FALSE(clip->m_3D);
+    EXPECT_EQ(20, clip->m_Type);
+    EXPECT_EQ(1, typed.m_Count);
+    EXPECT_FALSE(clip->ReadyToPlay());
+
+    AudioBindingDownload untyped("http://host/sound");
+    SetValueWrapperPointer(wrapper, &untyped);
+    LogRecorder log;
+    EXPECT_EQ(nullptr, WWW_GetAudioClip(wrapper, 1, 0, 0));
+    EXPECT_EQ(0, untyped.m_Count);
+    ASSERT_EQ(1u, log.Entries().size());
+    EXPECT_EQ("Unable to determine the audio type from the URL (http://host/sound) . Please specify the type.", log.Entries()[0].message);
+    SetValueWrapperPointer(wrapper, NULL);
+    DestroySingleObject(clip);
+    m_Clips.pop_back();
+    EXPECT_EQ(0, typed.m_Count);
 }
