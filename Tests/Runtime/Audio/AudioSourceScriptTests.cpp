@@ -282,3 +282,15 @@ TEST_F(AudioSourceScriptTest, ADownloadGivesAClipOfItsTypeOrNone)
     m_Clips.pop_back();
     EXPECT_EQ(0, typed.m_Count);
 }
+
+TEST_F(AudioSourceScriptTest, ASetterOnADestroyedFilterRaises)
+{
+    Vorna::GameObject* gameObject = NewGameObject("Gone", { 4, 168 });
+    MonoObject* wrapper = ObjectToScriptingObject(gameObject->QueryComponent<AudioEchoFilter>());
+    const uint32_t handle = mono_gchandle_new(wrapper, 1);
+    DestroyGameObjectHierarchy(gameObject);
+    MonoObject* raised = Call("AudioFilterProbe", "SetterRaisesOnADestroyedFilter", { wrapper });
+    ASSERT_NE(nullptr, raised);
+    EXPECT_TRUE(*static_cast<MonoBoolean*>(mono_object_unbox(raised)));
+    mono_gchandle_free(handle);
+}

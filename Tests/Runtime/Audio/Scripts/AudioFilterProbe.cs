@@ -24,6 +24,19 @@ namespace AudioScripts
             return new float[] { zone.reflectionsDelay, zone.HFReference, zone.room, (float)zone.reverbPreset, zone.reverb };
         }
 
+        public static bool SetterRaisesOnADestroyedFilter(AudioEchoFilter echo)
+        {
+            try
+            {
+                echo.delay = 100.0f;
+                return false;
+            }
+            catch (System.NullReferenceException)
+            {
+                return true;
+            }
+        }
+
         public static string[] Devices()
         {
             return Microphone.devices;
