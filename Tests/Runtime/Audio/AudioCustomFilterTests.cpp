@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -320,4 +321,50 @@ TEST_F(AudioCustomFilterTest, TheListenersFiltersGetNewUnitsOnTheMasterGroupAfte
     DestroyGameObjectHierarchy(gameObject);
     m_Objects.clear();
     EXPECT_TRUE(log.Entries().empty()) << "a unit the shutdown destroyed is not released again";
+}
+
+TEST_F(AudioCustomFilterTest, TheKitsMixerThreadHoldsOneScriptSlotUntilTheKitStops)
+{
+    AudioKit::SetDefaultOutput(AudioKit::kOutputNoSound, nullptr);
+    m_Manager = NewLoadedAudioManager();
+    Vorna::GameObject* gameObject = NewObject({ 4, 82 });
+    AddScript(gameObject, "HalvingFilter");
+    PlayConstant(gameObject, 0.5f);
+    for (int wait = 0; wait < 500 && StaticInt("HalvingFilter", "offMainThreadCalls") < 3; wait++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(StaticInt("HalvingFilter", "offMainThreadCalls"), 3);
+    // Counts the slots other threads can take at once.
+    auto freeSlots = []() {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int tried = 0, attached = 0;
+        bool release = false;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 4; i++)
+        {
+            threads.emplace_back([&]() {
+                const bool got = AttachCurrentThreadToMono(mono_get_root_domain()) != nullptr;
+                std::unique_lock<std::mutex> lock(mutex);
+                tried++;
+                attached += got ? 1 : 0;
+                changed.notify_all();
+                changed.wait(lock, [&]() { return release; });
+                lock.unlock();
+                if (got)
+                    DetachCurrentThreadFromMono();
+            });
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&]() { return tried == 4; });
+        release = true;
+        changed.notify_all();
+        lock.unlock();
+        for (std::thread& thread : threads)
+            thread.join();
+        return attached;
+    };
+    EXPECT_EQ(3, freeSlots());
+    m_Manager->ShutdownAudioSystem();
+    EXPECT_EQ(4, freeSlots());
+    AudioKit::SetDefaultOutput(AudioKit::kOutputManual, nullptr);
 }
