@@ -48,6 +48,11 @@ ListNode<AudioSource>* SourceQueueNode(AudioSource* source)
 }
 } // namespace
 
+void LogAudioKitError(const char* message, int result)
+{
+    ErrorString(Format("%s. result=%d (%s)", message, result, AudioKit::ResultString(result)));
+}
+
 AudioComponentHooks& GetAudioComponentHooks()
 {
     return s_ComponentHooks;

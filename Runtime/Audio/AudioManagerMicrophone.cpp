@@ -41,11 +41,6 @@ void RecordFormatFromCaps(unsigned int caps, int& format, int& bytesPerSample)
 }
 } // namespace
 
-void LogAudioKitError(const char* message, int result)
-{
-    ErrorString(Format("%s. result=%d (%s)", message, result, AudioKit::ResultString(result)));
-}
-
 std::vector<std::string> AudioManager::ListMicrophoneDevices()
 {
     m_MicrophoneIndices.clear();
