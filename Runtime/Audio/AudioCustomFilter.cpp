@@ -21,7 +21,7 @@
 
 namespace
 {
-std::thread::id s_FilterMainThread;
+std::atomic<std::thread::id> s_FilterMainThread;
 std::atomic<bool> s_NoSlotLogged(false);
 
 bool FilterKitCheck(AudioKit::Result result)
@@ -54,7 +54,7 @@ bool IsLiveFilterUnit(AudioKit::DSP& unit)
 
 bool AttachMixerThread(MonoDomain* domain)
 {
-    if (std::this_thread::get_id() == s_FilterMainThread || t_MixerAttachment.attached)
+    if (std::this_thread::get_id() == s_FilterMainThread.load() || t_MixerAttachment.attached)
         return true;
     if (AttachCurrentThreadToMono(domain) == NULL)
         return false;
@@ -76,7 +76,7 @@ AudioCustomFilter::~AudioCustomFilter()
 
 void AudioCustomFilter::CreateDSP()
 {
-    s_FilterMainThread = std::this_thread::get_id();
+    s_FilterMainThread.store(std::this_thread::get_id());
     if (!IsLiveFilterUnit(m_DSP))
         m_DSP = AudioKit::DSP();
     if (!m_DSP)
