@@ -1,6 +1,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Platform/AudioKit/System.h"
@@ -197,9 +199,9 @@ TEST_F(AudioKitDecodingTest, FileRangeOpensTheSoundInsideALargerFile)
     const std::string wav = folder + "/inner.wav", big = folder + "/container.bin";
     ASSERT_TRUE(RunTool("sox -n -r 16000 -c 1 -b 16 " + wav + " synth 0.1 sine 300"));
     std::vector<uint8_t> inner = ReadWholeFile(wav);
-    std::vector<uint8_t> container(777, 0xab);
-    container.insert(container.end(), inner.begin(), inner.end());
-    container.insert(container.end(), 333, 0xcd);
+    std::vector<uint8_t> container(777 + inner.size() + 333, 0xcd);
+    std::fill(container.begin(), container.begin() + 777, 0xab);
+    std::copy(inner.begin(), inner.end(), container.begin() + 777);
     WriteWholeFile(big, container);
     CreateSoundExInfo info;
     memset(&info, 0, sizeof(info));

@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Platform/AudioKit/AudioKitTestControl.h"
@@ -226,8 +228,8 @@ TEST_F(AudioClipTest, StreamedResourceClipReadsItsRange)
     const std::string wav = Wav("resource.wav", "-r 16000 -c 1 -b 16 synth 0.25 sine 300");
     std::vector<unsigned char> inner = ReadAudioFile(wav);
     const std::string resource = AudioTestFolder() + "/level.resS";
-    std::vector<unsigned char> image(100, 7);
-    image.insert(image.end(), inner.begin(), inner.end());
+    std::vector<unsigned char> image(100 + inner.size(), 7);
+    std::copy(inner.begin(), inner.end(), image.begin() + 100);
     FILE* file = fopen(resource.c_str(), "wb");
     fwrite(image.data(), 1, image.size(), file);
     fclose(file);
