@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -365,4 +366,50 @@ TEST_F(DetailPatchMeshTest, ALaterSlotNeverWritesPastTheCountedArrays)
     ASSERT_NE(nullptr, mesh);
     EXPECT_LE(int(mesh->GetVertexCount()), vertices);
     EXPECT_LE(int(mesh->GetTotalIndexCount()), indices);
+}
+
+TEST_F(DetailPatchMeshTest, DamagedPatchesAndTemplatesBuildBoundedMeshes)
+{
+    std::mt19937 random(72);
+    for (int round = 0; round < 150; ++round)
+    {
+        const int patchCount = 1 + int(random() % 3), samples = 1 + int(random() % 16);
+        TestDetailSource source(patchCount, samples);
+        const int prototypes = int(random() % 4);
+        for (int p = 0; p < prototypes; ++p)
+        {
+            const int vertexCount = int(random() % 9);
+            TemplateData geometry = MakeTemplate(vertexCount, random() % 2 == 0);
+            for (UInt16& index : geometry.triangles)
+                index = UInt16(vertexCount > 0 ? random() % unsigned(vertexCount) : 0);
+            source.AddPrototype(int(random() % 3), geometry);
+        }
+        for (DetailPatch& patch : source.patches)
+        {
+            const size_t slots = random() % 4;
+            for (size_t s = 0; s < slots; ++s)
+                patch.layerIndices.push_back(UInt8(random() % 6));
+            // Sometimes fewer counts than the slots need.
+            size_t counts = slots * size_t(samples * samples);
+            if (random() % 3 == 0)
+                counts = random() % (counts + 1);
+            for (size_t c = 0; c < counts; ++c)
+                patch.numberOfObjects.push_back(UInt8(random() % 4 == 0 ? random() % 256 : random() % 3));
+        }
+        const float density = float(random() % 1001) / 1000.0f;
+        for (int mode = 0; mode < 3; ++mode)
+        {
+            const int x = int(random() % unsigned(patchCount + 1)) - (random() % 8 == 0 ? 1 : 0);
+            const int y = int(random() % unsigned(patchCount));
+            Mesh* mesh = Build(source, x, y, mode, density);
+            if (mesh == nullptr)
+                continue;
+            const UInt32 vertices = mesh->GetVertexCount();
+            EXPECT_LE(vertices, UInt32(kDetailPatchMaxVertices));
+            std::vector<UInt32> triangles;
+            mesh->GetTriangles(triangles);
+            for (UInt32 index : triangles)
+                ASSERT_LT(index, vertices) << "round " << round;
+        }
+    }
 }
