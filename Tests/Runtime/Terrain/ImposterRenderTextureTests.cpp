@@ -11,6 +11,9 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Quaternion.h"
+#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
 
 namespace
@@ -151,7 +154,39 @@ TEST_F(ImposterRenderTextureTest, DrawingFollowsTheCameraAndSetsTheSquash)
         EXPECT_NEAR(seen.x, drawn.x, 2e-3f);
         EXPECT_NEAR(seen.y, drawn.y, 2e-3f);
         EXPECT_NEAR(seen.z, drawn.z, 2e-3f);
+        // The stored camera matrix looks along the negated third axis.
+        const Vector3f back = imposters.GetCameraMatrix().GetAxisZ();
+        EXPECT_NEAR(-seen.x, back.x, 2e-3f);
+        EXPECT_NEAR(-seen.y, back.y, 2e-3f);
+        EXPECT_NEAR(-seen.z, back.z, 2e-3f);
     }
     imposters.InvalidateAngles();
     EXPECT_TRUE(isinf(imposters.GetLastPitch()) && isinf(imposters.GetLastYaw()));
+}
+
+TEST_F(ImposterRenderTextureTest, ARedrawClearsOnceAndGivesEachImposterMaterialItsValues)
+{
+    Shader* shader = MakeShader("Shader \"Test/Imposter\" { SubShader { Pass { Color (1,1,1,1) } } }");
+    Vorna::Material* bark = MakeMaterial(shader);
+    Vorna::Material* leaves = MakeMaterial(shader);
+    std::vector<ImposterTree> trees = { TreeOfAspect(1.0f), TreeOfAspect(0.5f) };
+    trees[0].imposterMaterials = { PPtr<Vorna::Material>(bark), PPtr<Vorna::Material>(leaves) };
+    trees[0].colors = { ColorRGBAf(1.0f, 0.5f, 0.25f, 1.0f), ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f) };
+    trees[0].inverseAlphaCutoffs = { 1.0f, 2.5f };
+    ImposterRenderTexture imposters(trees);
+    ASSERT_NE(nullptr, imposters.GetCamera());
+    m_Device.clears.clear();
+    ASSERT_TRUE(imposters.UpdateImposters(*Viewer(20.0f, 10.0f)));
+    ASSERT_EQ(1u, m_Device.clears.size());
+    EXPECT_FLOAT_EQ(0.2f, m_Device.clears[0].color[0]);
+    EXPECT_FLOAT_EQ(0.0f, m_Device.clears[0].color[3]);
+    FastPropertyName color, cutoff;
+    color.Init("_Color");
+    cutoff.Init("_HalfOverCutoff");
+    EXPECT_EQ(ColorRGBAf(1.0f, 0.5f, 0.25f, 1.0f), bark->GetColor(color));
+    EXPECT_EQ(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), leaves->GetColor(color));
+    EXPECT_FLOAT_EQ(2.5f, leaves->GetFloat(cutoff));
+    // The last picture set the camera up for the first tree, the only one with materials.
+    EXPECT_FLOAT_EQ(2.0f, imposters.GetCamera()->GetOrthographicSize());
+    EXPECT_EQ(4u, imposters.GetCamera()->GetClearFlags());
 }
