@@ -151,10 +151,10 @@ void ImposterRenderTexture::GetSquashValues(float& tilt, float& squash) const
     squash = steepness < 40.0f ? 0.1f : std::max(0.1f, ImposterSmoothstep((steepness - 40.0f) / 50.0f));
 }
 
-bool ImposterRenderTexture::UpdateImposters(const Camera& camera)
+bool ImposterRenderTexture::UpdateImposters(Camera& camera)
 {
     Transform* own = ImposterCameraTransform(m_Camera);
-    Vorna::GameObject* viewer = const_cast<Camera&>(camera).GetGameObject();
+    Vorna::GameObject* viewer = camera.GetGameObject();
     Transform* viewerTransform = viewer != nullptr ? viewer->QueryComponent<Transform>() : nullptr;
     if (m_Texture == nullptr || own == nullptr || viewerTransform == nullptr)
         return false;

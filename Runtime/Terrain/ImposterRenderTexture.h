@@ -32,6 +32,7 @@ class ImposterRenderTexture
 public:
     enum { kTextureHeight = 256, kMaxTextureWidth = 2048 };
 
+    // The trees stay the caller's and outlive the texture.
     explicit ImposterRenderTexture(const std::vector<ImposterTree>& trees);
     ~ImposterRenderTexture();
     ImposterRenderTexture(const ImposterRenderTexture&) = delete;
@@ -45,7 +46,7 @@ public:
     static float DeltaAngleRad(float a, float b);
 
     // True when the pictures were drawn.
-    bool UpdateImposters(const Camera& camera);
+    bool UpdateImposters(Camera& camera);
     void InvalidateAngles();
     void GetSquashValues(float& tilt, float& squash) const;
 
