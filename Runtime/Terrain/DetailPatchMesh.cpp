@@ -39,7 +39,7 @@ inline int DetailInstancesOf(int count, float density, int sx, int sy)
     return int(float(count) * density + DetailDitherOffset(sx, sy));
 }
 
-// The template of the slot's prototype when it draws in the mode; null otherwise.
+// The template and prototype of the slot when it draws in the mode and has geometry.
 bool DetailSlotTemplate(const DetailMeshSource& source, const DetailPatch& patch, size_t slot, int renderMode, int samples,
                         DetailTemplateGeometry& geometry, const DetailPrototype*& prototype)
 {
