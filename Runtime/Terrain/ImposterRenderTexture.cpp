@@ -132,7 +132,11 @@ ImposterRenderTexture::~ImposterRenderTexture()
         if (Vorna::GameObject* go = m_Camera->GetGameObject())
             DestroyObjectImmediate(go);
     if (m_Texture != nullptr)
+    {
+        if (RenderTexture::GetActive() == m_Texture)
+            RenderTexture::SetActive(nullptr);
         DestroyObjectImmediate(m_Texture);
+    }
 }
 
 void ImposterRenderTexture::InvalidateAngles()

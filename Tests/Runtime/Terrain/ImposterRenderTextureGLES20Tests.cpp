@@ -6,6 +6,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Transform.h"
@@ -82,5 +83,36 @@ TEST_F(ImposterPicturesTest, OnTheDeviceOnlyATurnRedrawsThePictures)
     EXPECT_TRUE(imposters.UpdateImposters(*viewer));
     imposters.InvalidateAngles();
     EXPECT_TRUE(imposters.UpdateImposters(*viewer));
+    EXPECT_TRUE(Logged().empty()) << Logged().front();
+}
+
+TEST_F(ImposterPicturesTest, APrototypeIsDrawnIntoItsAreaOverTheBackground)
+{
+    // Cameras size their viewports by the window: make it the texture's size.
+    SetWindow(256, 256);
+    std::vector<ImposterTree> trees(2);
+    trees[0].treeWidth = 1.9f;
+    trees[0].treeHeight = 4.0f;
+    trees[0].treeVisibleHeight = 4.0f;
+    trees[0].treeAspectRatio = 1.9f / 4.0f;
+    trees[0].mesh = PPtr<Mesh>(MakeTreeBox());
+    trees[0].imposterMaterials = { PPtr<Vorna::Material>(MakeMaterial(MakeShader(kImposterRed))) };
+    // The second prototype has no imposter materials: its area keeps the background.
+    trees[1].treeAspectRatio = 1.0f;
+    ImposterRenderTexture imposters(trees);
+    RenderTexture* texture = imposters.GetTexture();
+    ASSERT_NE(nullptr, texture);
+    ASSERT_EQ(256, texture->GetWidth());
+    ASSERT_TRUE(imposters.UpdateImposters(*MakeCamera("Viewer")));
+    ASSERT_EQ(texture, RenderTexture::GetActive());
+    GLint framebuffer = 0;
+    gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    ASSERT_NE(0, framebuffer);
+    // Area 0 spans 121.6 / 379.6 of the width, 82 texels; the box fills it.
+    for (int x : { 4, 40, 78 })
+        for (int y : { 2, 128, 253 })
+            ExpectPixelNear(ReadPixelRGBA(x, y), 255, 0, 0, 255, 1);
+    for (int x : { 90, 170, 250 })
+        ExpectPixelNear(ReadPixelRGBA(x, 128), 51, 51, 51, 0, 1);
     EXPECT_TRUE(Logged().empty()) << Logged().front();
 }
