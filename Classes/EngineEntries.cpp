@@ -76,6 +76,8 @@
 #include "Runtime/Shaders/GrabTextures.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 #include "Runtime/Shaders/ShaderSystem.h"
+#include "Runtime/Terrain/Tree.h"
+#include "Runtime/Terrain/WindZone.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"
@@ -344,6 +346,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetClassRegistrationFunction(AnimationManager::GetClassIDStatic(), &RegisterClass_AnimationManager, &AnimationManager::RegisterClassRecord);
     SetClassRegistrationFunction(NetworkManager::GetClassIDStatic(), &RegisterClass_NetworkManager, &NetworkManager::RegisterClassRecord);
     SetClassRegistrationFunction(NetworkView::GetClassIDStatic(), &RegisterClass_NetworkView, &NetworkView::RegisterClassRecord);
+    SetClassRegistrationFunction(WindZone::GetClassIDStatic(), &RegisterClass_WindZone, &WindZone::RegisterClassRecord);
+    SetClassRegistrationFunction(Tree::GetClassIDStatic(), &RegisterClass_Tree, &Tree::RegisterClassRecord);
     InstallAudioHooks();
     if (!settings.audioWavPath.empty())
         AudioKit::SetDefaultOutput(AudioKit::kOutputWavWriter, settings.audioWavPath.c_str());

@@ -24,6 +24,8 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Shaders/ShaderAssets.h"
+#include "Runtime/Terrain/Tree.h"
+#include "Runtime/Terrain/WindZone.h"
 
 namespace
 {
@@ -54,6 +56,8 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(Animation::GetClassIDStatic(), &RegisterClass_Animation, &Animation::RegisterClassRecord);
     SetClassRegistrationFunction(AnimationManager::GetClassIDStatic(), &RegisterClass_AnimationManager, &AnimationManager::RegisterClassRecord);
     SetClassRegistrationFunction(NetworkView::GetClassIDStatic(), &RegisterClass_NetworkView, &NetworkView::RegisterClassRecord);
+    SetClassRegistrationFunction(WindZone::GetClassIDStatic(), &RegisterClass_WindZone, &WindZone::RegisterClassRecord);
+    SetClassRegistrationFunction(Tree::GetClassIDStatic(), &RegisterClass_Tree, &Tree::RegisterClassRecord);
     RegisterAudioClasses();
     RegisterShaderAssetClasses();
     RegisterLightingClasses();

@@ -39,7 +39,7 @@ TEST(RegisterToolClasses, ToolKnowsThePlayerClassList)
 TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
 {
     InitializeDataToolTestClasses();
-    for (const char* name : { "Renderer", "ParticleAnimator", "WindZone", "Tree", "GUIElement" })
+    for (const char* name : { "Renderer", "ParticleAnimator", "GUIElement" })
         EXPECT_EQ(std::string("scene: object 0: \"") + name + "\" is not a class the tool can create", BuildOneObjectError(name));
     EXPECT_EQ("no error", BuildOneObjectError("TextAsset"));
     EXPECT_EQ("no error", BuildOneObjectError("Material"));
@@ -53,6 +53,8 @@ TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
     EXPECT_EQ("no error", BuildOneObjectError("LightProbeGroup"));
     EXPECT_EQ("no error", BuildOneObjectError("OcclusionArea"));
     EXPECT_EQ("no error", BuildOneObjectError("OcclusionPortal"));
+    EXPECT_EQ("no error", BuildOneObjectError("WindZone"));
+    EXPECT_EQ("no error", BuildOneObjectError("Tree"));
     for (const char* name : { "GUILayer", "GUIText", "GUITexture", "Flare", "LensFlare", "FlareLayer", "Halo", "HaloLayer" })
         EXPECT_EQ("no error", BuildOneObjectError(name));
 }

@@ -1,0 +1,112 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/ExportGenerated/TerrainRenderersBindings.h"
+#include "Runtime/GameCode/Behaviour.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Terrain/Tree.h"
+#include "Runtime/Terrain/WindZone.h"
+#include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
+
+namespace
+{
+void RegisterWindZoneScriptClasses()
+{
+    RegisterClass_WindZone();
+    RegisterClass_Tree();
+}
+
+void RegisterWindZoneScriptCalls()
+{
+    ScriptTest::RegisterInternalCalls("VornaEngine.WindZone",
+                                      { { "get_mode", (const void*)&WindZone_get_mode },
+                                        { "set_mode", (const void*)&WindZone_set_mode },
+                                        { "get_radius", (const void*)&WindZone_get_radius },
+                                        { "set_radius", (const void*)&WindZone_set_radius },
+                                        { "get_windMain", (const void*)&WindZone_get_windMain },
+                                        { "set_windMain", (const void*)&WindZone_set_windMain },
+                                        { "get_windTurbulence", (const void*)&WindZone_get_windTurbulence },
+                                        { "set_windTurbulence", (const void*)&WindZone_set_windTurbulence },
+                                        { "get_windPulseMagnitude", (const void*)&WindZone_get_windPulseMagnitude },
+                                        { "set_windPulseMagnitude", (const void*)&WindZone_set_windPulseMagnitude },
+                                        { "get_windPulseFrequency", (const void*)&WindZone_get_windPulseFrequency },
+                                        { "set_windPulseFrequency", (const void*)&WindZone_set_windPulseFrequency } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.Tree", { { "get_data", (const void*)&Tree_get_data }, { "set_data", (const void*)&Tree_set_data } });
+}
+
+::testing::Environment* const s_WindZoneScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(
+    { { "TerrainDrawingTestScripts.dll", "Tests/Runtime/Terrain/Managed", "TerrainDrawingScripts" }, &RegisterWindZoneScriptClasses, nullptr,
+      &RegisterWindZoneScriptCalls });
+
+class WindZoneScriptTest : public ScriptFrameTest
+{
+protected:
+    MonoObject* Call(const char* method, std::initializer_list<void*> arguments)
+    {
+        MonoClass* probe = ScriptTest::ScriptClass("WindZoneProbe");
+        MonoMethod* found = mono_class_get_method_from_name(probe, method, int(arguments.size()));
+        EXPECT_NE(nullptr, found) << method;
+        if (found == nullptr)
+            return nullptr;
+        std::vector<void*> values(arguments);
+        MonoObject* exception = nullptr;
+        MonoObject* result = mono_runtime_invoke(found, nullptr, values.data(), &exception);
+        EXPECT_EQ(nullptr, exception) << method;
+        return exception == nullptr ? result : nullptr;
+    }
+
+    static std::string Text(MonoObject* result)
+    {
+        if (result == nullptr)
+            return "(none)";
+        char* utf8 = mono_string_to_utf8(reinterpret_cast<MonoString*>(result));
+        std::string text = utf8;
+        mono_free(utf8);
+        return text;
+    }
+};
+} // namespace
+
+TEST_F(WindZoneScriptTest, PropertiesReadAndWriteTheFieldsUnchecked)
+{
+    Vorna::GameObject* go = Track(NewGameObject("Wind", { 4, WindZone::GetClassIDStatic() }));
+    WindZone* zone = go->QueryComponent<WindZone>();
+    MonoObject* result = Call("SetAndRead", { ObjectToScriptingObject(zone) });
+    ASSERT_NE(nullptr, result);
+    MonoArray* values = reinterpret_cast<MonoArray*>(result);
+    ASSERT_EQ(12u, mono_array_length(values));
+    const float expected[12] = { 0.0f, 20.0f, 1.0f, 1.0f, 0.5f, 0.01f, 7.0f, -3.0f, 2.5f, 0.25f, 9.0f, 0.125f };
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FLOAT_EQ(expected[i], mono_array_get(values, float, i)) << i;
+    EXPECT_EQ(7, zone->GetMode());
+    EXPECT_FLOAT_EQ(-3.0f, zone->GetRadius());
+    EXPECT_FLOAT_EQ(0.125f, zone->GetWindPulseFrequency());
+}
+
+TEST_F(WindZoneScriptTest, TreeDataReadsNullEvenAfterItWasSet)
+{
+    Vorna::GameObject* go = Track(NewGameObject("Tree", { 4, Tree::GetClassIDStatic() }));
+    Tree* tree = go->QueryComponent<Tree>();
+    MonoObject* result = Call("DataReadsNullAfterItWasSet", { ObjectToScriptingObject(tree), ObjectToScriptingObject(go) });
+    ASSERT_NE(nullptr, result);
+    EXPECT_TRUE(*static_cast<MonoBoolean*>(mono_object_unbox(result)));
+}
+
+TEST_F(WindZoneScriptTest, CallsOnADestroyedComponentRaiseNullReference)
+{
+    Vorna::GameObject* go = Track(NewGameObject("Gone", { 4, WindZone::GetClassIDStatic(), Tree::GetClassIDStatic() }));
+    MonoObject* zone = ObjectToScriptingObject(go->QueryComponent<WindZone>());
+    MonoObject* tree = ObjectToScriptingObject(go->QueryComponent<Tree>());
+    uint32_t zoneHandle = mono_gchandle_new(zone, true), treeHandle = mono_gchandle_new(tree, true);
+    EXPECT_EQ("20", Text(Call("ReadRadius", { zone })));
+    EXPECT_EQ("null", Text(Call("ReadData", { tree })));
+    DestroyGameObjectHierarchy(go);
+    EXPECT_EQ("NullReferenceException", Text(Call("ReadRadius", { mono_gchandle_get_target(zoneHandle) })));
+    EXPECT_EQ("NullReferenceException", Text(Call("ReadData", { mono_gchandle_get_target(treeHandle) })));
+    EXPECT_EQ("NullReferenceException", Text(Call("ReadRadius", { nullptr })));
+    mono_gchandle_free(zoneHandle);
+    mono_gchandle_free(treeHandle);
+}
