@@ -363,6 +363,9 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
         if (m_Connecting)
         {
             m_Connecting = false;
+            // The registration this connection was made for: the two-second guard against
+            // repeated calls would drop it after a redirect or a reconnect.
+            m_LastUpdateTime = 0;
             RegisterHost(m_GameType, m_GameName, m_Comment);
         }
         if (m_QueryPending)

@@ -230,6 +230,41 @@ TEST_F(MasterServerInterfaceTest, ARedirectMovesTheQueries)
     EXPECT_EQ(log.Count("Changing facilitator location to 127.0.0.1:50123"), 1u);
 }
 
+TEST_F(MasterServerInterfaceTest, ARedirectedServerRegistersWithTheNewMasterServer)
+{
+    KitServiceProcess target("master", {});
+    KitServiceProcess first("master", { "--redirect", std::to_string(target.Port()), "50123" });
+    ASSERT_EQ(server->InitializeServer(4, 0, false), 0);
+    master->SetIPAddress("127.0.0.1");
+    master->SetPort(first.Port());
+    master->RegisterHost("Race", "Moved", "");
+    ASSERT_TRUE(Pump([&] { return master->GetRowIdentifier() > 0 && master->GetMasterServerAddress().port == target.Port(); }));
+    EXPECT_TRUE(master->IsRegistered());
+    std::vector<HostData> hosts = Query(NewQuery(target.Port()), "Race", 1);
+    ASSERT_EQ(hosts.size(), 1u);
+    EXPECT_EQ(hosts[0].gameName, "Moved");
+    // The old master server's connection was closed on purpose: its notice is not a lost client.
+    const SystemAddress old("127.0.0.1", static_cast<uint16_t>(first.Port()));
+    ASSERT_TRUE(Pump([&] { return !server->GetPeer().IsConnected(old); }));
+}
+
+TEST_F(MasterServerInterfaceTest, DisconnectingTheServerRemovesItsRow)
+{
+    KitServiceProcess service("master", {});
+    ASSERT_EQ(server->InitializeServer(4, 0, false), 0);
+    Register(service.Port(), "Race", "Leaving", "");
+    MasterServerInterface* q = NewQuery(service.Port());
+    ASSERT_EQ(Query(q, "Race", 1).size(), 1u);
+    server->Disconnect(200);
+    EXPECT_FALSE(master->IsRegistered());
+    EXPECT_EQ(master->GetRowIdentifier(), -1);
+    EXPECT_TRUE(master->GetGameType().empty());
+    q->ClearHostList();
+    q->QueryHostList("Race");
+    Pump([] { return false; }, 300);
+    EXPECT_TRUE(q->PollHostList().empty());
+}
+
 TEST_F(MasterServerInterfaceTest, AMessageFromTheMasterServerIsLogged)
 {
     KitServiceProcess service("master", { "--message", "maintenance at noon" });

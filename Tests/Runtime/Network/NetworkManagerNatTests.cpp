@@ -103,6 +103,28 @@ TEST_F(NetworkManagerNatTest, APunchThroughThatHearsNothingFailsWithSeventyThree
     EXPECT_EQ(log.Count("Initiating NAT punchthrough attempt to target " + server->GetLocalGUID() + " failed\n"), 1u);
 }
 
+TEST_F(NetworkManagerNatTest, AServerFollowsAFacilitatorRedirection)
+{
+    KitServiceProcess first("facilitator", {});
+    KitServiceProcess second("facilitator", {});
+    StartNatServer(first.Port());
+    LogRecorder log;
+    const SystemAddress old("127.0.0.1", static_cast<uint16_t>(first.Port()));
+    const SystemAddress next("127.0.0.1", static_cast<uint16_t>(second.Port()));
+    server->ChangeFacilitatorAddress(next);
+    ASSERT_TRUE(Pump([&] { return server->GetPeer().IsConnected(next) && !server->GetPeer().IsConnected(old); }));
+    Pump([] { return false; }, 200);
+    EXPECT_EQ(log.Count("Connection lost to NAT facilitator, reconnecting.\n"), 0u);
+    EXPECT_EQ(log.Count("A client which was not in the connected player list disconnected. ???"), 0u);
+
+    // The target is found through the new facilitator.
+    client->SetFacilitatorPort(second.Port());
+    RakNetGUID target;
+    target.FromString(server->GetLocalGUID().c_str());
+    ASSERT_EQ(client->ConnectToGuid(target, 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return client->IsClient(); }));
+}
+
 TEST_F(NetworkManagerNatTest, ConnectingByAddressSwitchesNatOff)
 {
     client->SetUseNat(true);
