@@ -70,7 +70,6 @@ PingTime* PingOf(MonoObject* self)
 }
 }
 
-using namespace NetworkServiceBindingsDetail;
 
 MonoBoolean Network_get_useNat()
 {
@@ -96,7 +95,7 @@ void Network_set_natFacilitatorIP(MonoString* value)
     if (manager == nullptr)
         return;
     SystemAddress address = manager->GetFacilitatorAddress(false);
-    ParseAddressText(ScriptingStringToStdString(value), address);
+    NetworkServiceBindingsDetail::ParseAddressText(ScriptingStringToStdString(value), address);
     manager->SetFacilitatorIP(address.binaryAddress != 0 ? address.ToString(false) : std::string());
     manager->SetFacilitatorPort(address.port);
 }
@@ -125,7 +124,7 @@ void Network_set_connectionTesterIP(MonoString* value)
     if (manager == nullptr)
         return;
     SystemAddress address = manager->GetConnectionTesterAddress();
-    ParseAddressText(ScriptingStringToStdString(value), address);
+    NetworkServiceBindingsDetail::ParseAddressText(ScriptingStringToStdString(value), address);
     manager->SetConnectionTesterAddress(address);
 }
 
@@ -179,7 +178,7 @@ void MasterServer_set_ipAddress(MonoString* value)
     if (master == nullptr)
         return;
     SystemAddress address = master->GetMasterServerAddress();
-    ParseAddressText(ScriptingStringToStdString(value), address);
+    NetworkServiceBindingsDetail::ParseAddressText(ScriptingStringToStdString(value), address);
     master->SetIPAddress(address.binaryAddress != 0 ? address.ToString(false) : std::string());
     master->SetPort(address.port);
 }
@@ -257,31 +256,31 @@ MonoArray* MasterServer_PollHostList()
     const std::vector<HostData> hosts = master != nullptr ? master->PollHostList() : std::vector<HostData>();
     MonoArray* array = NewScriptingArray(klass, hosts.size());
     for (size_t i = 0; i < hosts.size() && array != nullptr; ++i)
-        SetScriptingArrayElement(array, i, NewHostData(klass, hosts[i]));
+        SetScriptingArrayElement(array, i, NetworkServiceBindingsDetail::NewHostData(klass, hosts[i]));
     return array;
 }
 
 MonoBoolean Ping_get_isDone(MonoObject* self)
 {
-    PingTime* ping = PingOf(self);
+    PingTime* ping = NetworkServiceBindingsDetail::PingOf(self);
     return BoolToScriptingBool(ping != nullptr && ping->IsDone());
 }
 
 int Ping_get_time(MonoObject* self)
 {
-    PingTime* ping = PingOf(self);
+    PingTime* ping = NetworkServiceBindingsDetail::PingOf(self);
     return ping != nullptr ? ping->GetTime() : -1;
 }
 
 MonoString* Ping_get_ip(MonoObject* self)
 {
-    PingTime* ping = PingOf(self);
+    PingTime* ping = NetworkServiceBindingsDetail::PingOf(self);
     return ScriptingStringFromStdString(ping != nullptr ? ping->GetIP() : std::string());
 }
 
 void Ping_DestroyPing(MonoObject* self)
 {
-    if (PingTime* ping = PingOf(self))
+    if (PingTime* ping = NetworkServiceBindingsDetail::PingOf(self))
     {
         SetValueWrapperPointer(self, nullptr);
         PingTime::Release(ping);

@@ -37,7 +37,6 @@ void PlainError(const std::string& message)
 }
 }
 
-using namespace ConnectionTesterDetail;
 
 ConnectionTester::ConnectionTester(NetworkManager& manager, const SystemAddress& testerAddress)
     : m_Manager(manager), m_Peer(new RakPeerInterface), m_Detector(new NatTypeDetectionClient),
@@ -71,9 +70,9 @@ int ConnectionTester::RunTest(bool natTest)
 {
     if (m_Status < kUndetermined)
     {
-        if (m_Status == kError && Now() - m_StartTime > 60.0)
+        if (m_Status == kError && ConnectionTesterDetail::Now() - m_StartTime > 60.0)
         {
-            m_StartTime = Now();
+            m_StartTime = ConnectionTesterDetail::Now();
             m_Status = kUndetermined;
             return RunTest(natTest);
         }
@@ -83,10 +82,10 @@ int ConnectionTester::RunTest(bool natTest)
         return kUndetermined;
     if (!m_Peer->IsActive() && !m_Peer->Startup(2, 1, 0, -99999))
     {
-        PlainError("Failed to initialize network connection before NAT test.");
+        ConnectionTesterDetail::PlainError("Failed to initialize network connection before NAT test.");
         return kError;
     }
-    m_StartTime = Now();
+    m_StartTime = ConnectionTesterDetail::Now();
     if (natTest || !NetworkUtility::HavePublicAddress())
     {
         m_Phase = kNATTest;
@@ -94,11 +93,11 @@ int ConnectionTester::RunTest(bool natTest)
             StartTest();
         else
         {
-            m_Manager.NetworkInfo(Format("Connecting to connection tester at %s", m_Address.ToString().c_str()));
+            m_Manager.NetworkInfo(ConnectionTesterDetail::Format("Connecting to connection tester at %s", m_Address.ToString().c_str()));
             if (!m_Peer->Connect(m_Address.ToString(false).c_str(), m_Address.port, "", 0))
             {
                 m_Phase = kIdle;
-                PlainError("Failed to connect to connection tester during NAT test.");
+                ConnectionTesterDetail::PlainError("Failed to connect to connection tester during NAT test.");
                 return kError;
             }
         }
@@ -113,7 +112,7 @@ int ConnectionTester::RunTest(bool natTest)
         }
         if (!m_Peer->Connect(m_Address.ToString(false).c_str(), m_Address.port, "", 0))
         {
-            PlainError("Failed to connect the connection tester.");
+            ConnectionTesterDetail::PlainError("Failed to connect the connection tester.");
             return kError;
         }
         m_Phase = kPublicTest;
@@ -136,13 +135,13 @@ void ConnectionTester::StartTest()
         request.Write(uint8_t(kTestPublicPort));
         request.Write(int32_t(port));
         m_Peer->Send(&request, HIGH_PRIORITY, RELIABLE, 0, m_Address, false);
-        m_Manager.NetworkInfo(Format("Connection Tester requesting test on external IP and port %d", port));
+        m_Manager.NetworkInfo(ConnectionTesterDetail::Format("Connection Tester requesting test on external IP and port %d", port));
     }
 }
 
 int ConnectionTester::Update()
 {
-    if (m_Phase > kIdle && Now() - m_StartTime >= 61.0)
+    if (m_Phase > kIdle && ConnectionTesterDetail::Now() - m_StartTime >= 61.0)
     {
         LogMessageString("Timeout during connection test", 0, __FILE__, __LINE__, kLog);
         m_Phase = kIdle;
@@ -175,7 +174,7 @@ void ConnectionTester::HandlePacket(int id, const SystemAddress& sender, const u
         StartTest();
         return;
     case ID_CONNECTION_ATTEMPT_FAILED:
-        m_Manager.NetworkInfo(Format("Failed to connect to connection tester at %s", sender.ToString().c_str()));
+        m_Manager.NetworkInfo(ConnectionTesterDetail::Format("Failed to connect to connection tester at %s", sender.ToString().c_str()));
         ReportStatus(kError);
         return;
     case ID_NO_FREE_INCOMING_CONNECTIONS:
@@ -214,7 +213,7 @@ void ConnectionTester::HandlePacket(int id, const SystemAddress& sender, const u
         ReportStatus(kPublicIPPortBlocked);
         return;
     default:
-        m_Manager.NetworkInfo(Format("Received invalid message type %d from connection tester at %s", id, sender.ToString().c_str()));
+        m_Manager.NetworkInfo(ConnectionTesterDetail::Format("Received invalid message type %d from connection tester at %s", id, sender.ToString().c_str()));
         return;
     }
 }

@@ -112,12 +112,11 @@ const std::string* TextAt(const DatabaseTable::Row& row, size_t index)
 }
 }
 
-using namespace MasterServerDetail;
 
 MasterServerInterface::MasterServerInterface(MemLabelId label, ObjectCreationMode mode)
     : GlobalGameManager(label, mode), m_QueryPeer(new RakPeerInterface), m_QueryClient(new LightweightDatabaseClient),
-      m_RegistrationClient(new LightweightDatabaseClient), m_MasterServerAddress(UnsetMasterServerAddress()),
-      m_LastQueryTime(Now())
+      m_RegistrationClient(new LightweightDatabaseClient), m_MasterServerAddress(MasterServerDetail::UnsetMasterServerAddress()),
+      m_LastQueryTime(MasterServerDetail::Now())
 {
     const char* names[] = { "NAT", "Game name", "Connected players", "Player limit", "Password protected", "IP address", "Port", "Comment" };
     for (const char* name : names)
@@ -168,11 +167,11 @@ bool MasterServerInterface::ConnectForRegistration()
         return true;
     if (!peer.Connect(m_MasterServerAddress.ToString(false).c_str(), m_MasterServerAddress.port, "", 0))
     {
-        PlainError("Internal error while attempting to connect to master server\n");
-        SendEvent(kFailedToConnectToMasterServer, -5);
+        MasterServerDetail::PlainError("Internal error while attempting to connect to master server\n");
+        MasterServerDetail::SendEvent(kFailedToConnectToMasterServer, -5);
         return false;
     }
-    Info(Format("Attempting to connect to master server at %s:%d", m_MasterServerAddress.ToString(false).c_str(),
+    MasterServerDetail::Info(MasterServerDetail::Format("Attempting to connect to master server at %s:%d", m_MasterServerAddress.ToString(false).c_str(),
                 int(m_MasterServerAddress.port)));
     m_Connecting = true;
     return false;
@@ -187,7 +186,7 @@ bool MasterServerInterface::UpdateHostRow()
     std::memset(addresses, 0, sizeof(addresses));
     const int count = NetworkUtility::GetInterfaceAddresses(addresses);
     if (count == 0)
-        PlainError("Could not retrieve internal IP address. Host registration failed.");
+        MasterServerDetail::PlainError("Could not retrieve internal IP address. Host registration failed.");
     const int extra = m_DedicatedServer ? 0 : 1;
     const std::vector<DatabaseCell> fresh = {
         DatabaseCell::Numeric(manager->GetUseNat() ? 1 : 0),
@@ -211,31 +210,31 @@ bool MasterServerInterface::UpdateHostRow()
 
 void MasterServerInterface::SendRow(bool withIdentifier)
 {
-    m_RegistrationClient->UpdateRow(Tag(), m_GameType, "", 1, withIdentifier, static_cast<uint32_t>(m_RowIdentifier), m_HostRow,
+    m_RegistrationClient->UpdateRow(MasterServerDetail::Tag(), m_GameType, "", 1, withIdentifier, static_cast<uint32_t>(m_RowIdentifier), m_HostRow,
                                     m_MasterServerAddress);
 }
 
 void MasterServerInterface::RegisterHost(const std::string& gameType, const std::string& gameName, const std::string& comment)
 {
-    if (m_Connecting || Now() - m_LastUpdateTime < 2.0)
+    if (m_Connecting || MasterServerDetail::Now() - m_LastUpdateTime < 2.0)
         return;
     NetworkManager* manager = GetNetworkManagerPtr();
     if (gameType.empty())
     {
-        PlainError("Empty game type given during host registration, aborting");
-        SendEvent(kMasterServerEvent, kRegistrationFailedGameType);
+        MasterServerDetail::PlainError("Empty game type given during host registration, aborting");
+        MasterServerDetail::SendEvent(kMasterServerEvent, kRegistrationFailedGameType);
         return;
     }
     if (gameName.empty())
     {
-        PlainError("Empty game name given during host registration, aborting");
-        SendEvent(kMasterServerEvent, kRegistrationFailedGameName);
+        MasterServerDetail::PlainError("Empty game name given during host registration, aborting");
+        MasterServerDetail::SendEvent(kMasterServerEvent, kRegistrationFailedGameName);
         return;
     }
     if (manager == nullptr || manager->GetLocalPort() == 0)
     {
-        PlainError("It's not possible to register a host until it is running.");
-        SendEvent(kMasterServerEvent, kRegistrationFailedNoServer);
+        MasterServerDetail::PlainError("It's not possible to register a host until it is running.");
+        MasterServerDetail::SendEvent(kMasterServerEvent, kRegistrationFailedNoServer);
         return;
     }
     m_GameType = gameType;
@@ -245,9 +244,9 @@ void MasterServerInterface::RegisterHost(const std::string& gameType, const std:
     if (!ConnectForRegistration())
         return;
     UpdateHostRow();
-    m_LastUpdateTime = Now();
+    m_LastUpdateTime = MasterServerDetail::Now();
     SendRow(false);
-    Log(Format("Sent host registration to master server, registering a %sNAT assisted game as\n \"%s\", %d, %d, %s, \"%s\"",
+    MasterServerDetail::Log(MasterServerDetail::Format("Sent host registration to master server, registering a %sNAT assisted game as\n \"%s\", %d, %d, %s, \"%s\"",
                manager->GetUseNat() ? "" : "non-", m_GameName.c_str(), static_cast<int>(m_HostRow[2].cell.number),
                static_cast<int>(m_HostRow[3].cell.number), m_HostRow[4].cell.number != 0 ? "password protected" : "not password protected",
                m_Comment.c_str()));
@@ -258,16 +257,16 @@ void MasterServerInterface::SendHostUpdate()
 {
     if (!ConnectForRegistration() || !UpdateHostRow())
         return;
-    m_LastUpdateTime = Now();
+    m_LastUpdateTime = MasterServerDetail::Now();
     if (m_RowIdentifier == -1)
     {
         SendRow(false);
-        Info("Sent new host update to master server");
+        MasterServerDetail::Info("Sent new host update to master server");
     }
     else
     {
         SendRow(true);
-        Info(Format("Sent host update to master server with identifier %d", m_RowIdentifier));
+        MasterServerDetail::Info(MasterServerDetail::Format("Sent host update to master server with identifier %d", m_RowIdentifier));
     }
     m_Registered = true;
 }
@@ -277,7 +276,7 @@ void MasterServerInterface::UnregisterHost()
     if (NetworkManager* manager = GetNetworkManagerPtr())
     {
         if (manager->GetPeer().IsConnected(m_MasterServerAddress))
-            m_RegistrationClient->RemoveRow(Tag(), m_GameType, "", static_cast<uint32_t>(m_RowIdentifier), m_MasterServerAddress);
+            m_RegistrationClient->RemoveRow(MasterServerDetail::Tag(), m_GameType, "", static_cast<uint32_t>(m_RowIdentifier), m_MasterServerAddress);
         if (manager->IsServer())
             manager->GetPeer().DetachPlugin(m_RegistrationClient.get());
     }
@@ -296,33 +295,33 @@ void MasterServerInterface::StopQueryPeer()
 
 void MasterServerInterface::QueryHostList(const std::string& gameType)
 {
-    m_LastQueryTime = Now();
+    m_LastQueryTime = MasterServerDetail::Now();
     if (m_QueryPending)
         return;
     if (gameType.empty())
     {
-        PlainError("Empty game type given in QueryHostList(), aborting query.");
+        MasterServerDetail::PlainError("Empty game type given in QueryHostList(), aborting query.");
         return;
     }
     m_GameType = gameType;
     ResolveMasterServer();
     if (m_QueryPeer->IsActive() && m_QueryPeer->IsConnected(m_MasterServerAddress))
     {
-        m_QueryClient->QueryTable(Tag(), m_GameType, "", {}, {}, m_MasterServerAddress);
+        m_QueryClient->QueryTable(MasterServerDetail::Tag(), m_GameType, "", {}, {}, m_MasterServerAddress);
         return;
     }
     if (!m_QueryPeer->Startup(1, 30, 0, -99999))
-        SendEvent(kFailedToConnectToMasterServer, -2);
+        MasterServerDetail::SendEvent(kFailedToConnectToMasterServer, -2);
     m_QueryPeer->AttachPlugin(m_QueryClient.get());
     if (!m_QueryPeer->Connect(m_MasterServerAddress.ToString(false).c_str(), m_MasterServerAddress.port, "", 0))
     {
         if (m_QueryPeer->NumberOfConnections() < 1)
         {
-            PlainError("Internal error while attempting to connect to master server.");
-            SendEvent(kFailedToConnectToMasterServer, -3);
+            MasterServerDetail::PlainError("Internal error while attempting to connect to master server.");
+            MasterServerDetail::SendEvent(kFailedToConnectToMasterServer, -3);
         }
         else
-            PlainError("Internal error while connecting to master server. Too many connected peers.");
+            MasterServerDetail::PlainError("Internal error while connecting to master server. Too many connected peers.");
         // No answer will come for a connect that never started: a later query may try again.
         return;
     }
@@ -333,11 +332,11 @@ void MasterServerInterface::NetworkUpdate()
 {
     if (!m_QueryPeer)
         return;
-    if (m_UpdateRate > 0 && m_Registered && Now() - m_LastUpdateTime > m_UpdateRate && m_GameName.size() > 1 && !m_Connecting)
+    if (m_UpdateRate > 0 && m_Registered && MasterServerDetail::Now() - m_LastUpdateTime > m_UpdateRate && m_GameName.size() > 1 && !m_Connecting)
         SendHostUpdate();
     if (!m_QueryPeer->IsActive())
         return;
-    if (!m_Registered && !m_Connecting && Now() - m_LastQueryTime > 20.0)
+    if (!m_Registered && !m_Connecting && MasterServerDetail::Now() - m_LastQueryTime > 20.0)
         m_QueryPeer->Shutdown(50);
     while (Packet* packet = m_QueryPeer->Receive())
     {
@@ -359,7 +358,7 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
     switch (id)
     {
     case ID_CONNECTION_REQUEST_ACCEPTED:
-        Info(Format("Connected to master server at %s", from.c_str()));
+        MasterServerDetail::Info(MasterServerDetail::Format("Connected to master server at %s", from.c_str()));
         if (m_Connecting)
         {
             m_Connecting = false;
@@ -375,50 +374,50 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
         }
         return;
     case ID_CONNECTION_ATTEMPT_FAILED:
-        PlainError(Format("Failed to connect to master server at %s", from.c_str()));
-        SendEvent(kFailedToConnectToMasterServer, ID_CONNECTION_ATTEMPT_FAILED);
+        MasterServerDetail::PlainError(MasterServerDetail::Format("Failed to connect to master server at %s", from.c_str()));
+        MasterServerDetail::SendEvent(kFailedToConnectToMasterServer, ID_CONNECTION_ATTEMPT_FAILED);
         m_Connecting = false;
         m_Registered = false;
         // Else no later query would ever start.
         m_QueryPending = false;
         return;
     case ID_ALREADY_CONNECTED:
-        Error("Already connected to the master server, the server probably hasn't cleaned up because of an abrupt disconnection.");
-        SendEvent(kFailedToConnectToMasterServer, ID_ALREADY_CONNECTED);
+        MasterServerDetail::Error("Already connected to the master server, the server probably hasn't cleaned up because of an abrupt disconnection.");
+        MasterServerDetail::SendEvent(kFailedToConnectToMasterServer, ID_ALREADY_CONNECTED);
         m_QueryPending = false;
         return;
     case ID_DISCONNECTION_NOTIFICATION:
-        Info("Disconnected from master server");
-        SendEvent(kDisconnectedFromMasterServer, ID_DISCONNECTION_NOTIFICATION);
+        MasterServerDetail::Info("Disconnected from master server");
+        MasterServerDetail::SendEvent(kDisconnectedFromMasterServer, ID_DISCONNECTION_NOTIFICATION);
         m_QueryPending = false;
         return;
     case ID_CONNECTION_LOST:
         if (server)
         {
-            Info("Lost connection to master server, reconnecting and resending host info");
+            MasterServerDetail::Info("Lost connection to master server, reconnecting and resending host info");
             m_Connecting = false;
             m_Registered = false;
             SendHostUpdate();
             return;
         }
-        PlainError("Connection with master server lost");
-        SendEvent(kDisconnectedFromMasterServer, ID_CONNECTION_LOST);
+        MasterServerDetail::PlainError("Connection with master server lost");
+        MasterServerDetail::SendEvent(kDisconnectedFromMasterServer, ID_CONNECTION_LOST);
         m_QueryPending = false;
         return;
     case ID_CONNECTION_BANNED:
-        PlainError("Temporarily banned from the master server");
-        SendEvent(kFailedToConnectToMasterServer, ID_CONNECTION_BANNED);
+        MasterServerDetail::PlainError("Temporarily banned from the master server");
+        MasterServerDetail::SendEvent(kFailedToConnectToMasterServer, ID_CONNECTION_BANNED);
         return;
     case ID_DATABASE_QUERY_REPLY:
         ReadHostList(*packet);
         return;
     case ID_DATABASE_UNKNOWN_TABLE:
-        PlainError("Unkown game type");
+        MasterServerDetail::PlainError("Unkown game type");
         return;
     case ID_DATABASE_INCORRECT_PASSWORD:
-        PlainError("Incorrect master server password");
+        MasterServerDetail::PlainError("Incorrect master server password");
         return;
-    case kRowIdentifier:
+    case MasterServerDetail::kRowIdentifier:
     {
         BitStream in(packet->data, packet->length);
         in.IgnoreBytes(1);
@@ -426,14 +425,14 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
         if (!in.Read(identifier))
             break;
         m_RowIdentifier = static_cast<int>(identifier);
-        Info(Format("Received identifier %u from master server", identifier));
-        SendEvent(kMasterServerEvent, kRegistrationSucceeded);
+        MasterServerDetail::Info(MasterServerDetail::Format("Received identifier %u from master server", identifier));
+        MasterServerDetail::SendEvent(kMasterServerEvent, kRegistrationSucceeded);
         return;
     }
-    case kRedirect:
+    case MasterServerDetail::kRedirect:
         Redirect(*packet);
         return;
-    case kServerMessage:
+    case MasterServerDetail::kServerMessage:
     {
         BitStream in(packet->data, packet->length);
         in.IgnoreBytes(1);
@@ -444,51 +443,51 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
         {
             std::string text(static_cast<size_t>(length), '\0');
             in.Read(&text[0], text.size());
-            LogMessageString(Format("Message from master server: %s", text.c_str()), 0, __FILE__, __LINE__, kLog);
+            LogMessageString(MasterServerDetail::Format("Message from master server: %s", text.c_str()), 0, __FILE__, __LINE__, kLog);
         }
         return;
     }
     default:
         break;
     }
-    Error(Format("Unknown message from master server (%s) %d", from.c_str(), id));
+    MasterServerDetail::Error(MasterServerDetail::Format("Unknown message from master server (%s) %d", from.c_str(), id));
 }
 
 void MasterServerInterface::ReadHostList(const Packet& packet)
 {
-    Info("Incoming host list query response from master server.");
+    MasterServerDetail::Info("Incoming host list query response from master server.");
     BitStream in(packet.data + 1, packet.length - 1);
     DatabaseTable table;
     m_HostList.clear();
     if (!table.Deserialize(in))
     {
-        SendEvent(kMasterServerEvent, kHostListReceived);
+        MasterServerDetail::SendEvent(kMasterServerEvent, kHostListReceived);
         return;
     }
     for (const DatabaseTable::Row& row : table.rows)
     {
-        const std::string* name = TextAt(row, 1);
-        const std::string* ip = TextAt(row, 5);
-        const std::string* guid = TextAt(row, 8);
-        const int port = NumberAt(row, 6);
+        const std::string* name = MasterServerDetail::TextAt(row, 1);
+        const std::string* ip = MasterServerDetail::TextAt(row, 5);
+        const std::string* guid = MasterServerDetail::TextAt(row, 8);
+        const int port = MasterServerDetail::NumberAt(row, 6);
         if (name == nullptr || ip == nullptr || port == 0 || guid == nullptr)
         {
-            PlainError("Received malformed data in the host list from the master server\n");
+            MasterServerDetail::PlainError("Received malformed data in the host list from the master server\n");
             continue;
         }
         HostData host;
-        host.useNat = NumberAt(row, 0);
+        host.useNat = MasterServerDetail::NumberAt(row, 0);
         host.gameType = m_GameType;
         host.gameName = *name;
-        host.connectedPlayers = NumberAt(row, 2);
-        host.playerLimit = NumberAt(row, 3);
-        host.passwordProtected = NumberAt(row, 4) != 0;
+        host.connectedPlayers = MasterServerDetail::NumberAt(row, 2);
+        host.playerLimit = MasterServerDetail::NumberAt(row, 3);
+        host.passwordProtected = MasterServerDetail::NumberAt(row, 4) != 0;
         host.port = port;
-        if (const std::string* comment = TextAt(row, 7))
+        if (const std::string* comment = MasterServerDetail::TextAt(row, 7))
             host.comment = *comment;
         host.guid = *guid;
         if (ip->size() % NetworkUtility::kInterfaceAddressSize != 0)
-            PlainError(Format("Malformed data inside IP information packet. Size was %f", static_cast<double>(ip->size())));
+            MasterServerDetail::PlainError(MasterServerDetail::Format("Malformed data inside IP information packet. Size was %f", static_cast<double>(ip->size())));
         else
         {
             for (size_t offset = 0; offset < ip->size(); offset += NetworkUtility::kInterfaceAddressSize)
@@ -502,7 +501,7 @@ void MasterServerInterface::ReadHostList(const Packet& packet)
             }
         }
         m_HostList.push_back(host);
-        SendEvent(kMasterServerEvent, kHostListReceived);
+        MasterServerDetail::SendEvent(kMasterServerEvent, kHostListReceived);
     }
 }
 
@@ -513,7 +512,7 @@ void MasterServerInterface::Redirect(const Packet& packet)
     SystemAddress master, facilitator;
     if (!ReadSystemAddress(in, master) || !ReadSystemAddress(in, facilitator))
     {
-        Error(Format("Unknown message from master server (%s) %d", packet.systemAddress.ToString().c_str(), int(kRedirect)));
+        MasterServerDetail::Error(MasterServerDetail::Format("Unknown message from master server (%s) %d", packet.systemAddress.ToString().c_str(), int(MasterServerDetail::kRedirect)));
         return;
     }
     NetworkManager* manager = GetNetworkManagerPtr();
@@ -529,13 +528,13 @@ void MasterServerInterface::Redirect(const Packet& packet)
     if (manager != nullptr && manager->IsServer())
     {
         manager->GetPeer().CloseConnection(old, true, 0, LOW_PRIORITY);
-        Info(Format("Redirecting master server host updates to %s", master.ToString().c_str()));
-        Info(Format("Changing facilitator location to %s", facilitator.ToString().c_str()));
+        MasterServerDetail::Info(MasterServerDetail::Format("Redirecting master server host updates to %s", master.ToString().c_str()));
+        MasterServerDetail::Info(MasterServerDetail::Format("Changing facilitator location to %s", facilitator.ToString().c_str()));
         SendHostUpdate();
         return;
     }
-    Info(Format("Redirecting master server host list queries to %s", master.ToString().c_str()));
-    Info(Format("Changing facilitator location to %s", facilitator.ToString().c_str()));
+    MasterServerDetail::Info(MasterServerDetail::Format("Redirecting master server host list queries to %s", master.ToString().c_str()));
+    MasterServerDetail::Info(MasterServerDetail::Format("Changing facilitator location to %s", facilitator.ToString().c_str()));
     m_QueryPeer->Shutdown(200);
     m_QueryPeer->DetachPlugin(m_QueryClient.get());
     m_QueryPending = false;
@@ -546,7 +545,7 @@ void MasterServerInterface::OnPlayerQuit()
 {
     m_QueryPeer->Shutdown(100);
     m_HostList.clear();
-    m_MasterServerAddress = UnsetMasterServerAddress();
+    m_MasterServerAddress = MasterServerDetail::UnsetMasterServerAddress();
     m_GameType.clear();
     m_GameName.clear();
     m_Comment.clear();

@@ -29,12 +29,11 @@ DatabaseTable SmallTable()
 }
 }
 
-using namespace DatabaseTableTestDetail;
 
 TEST(DatabaseTable, BytesAreFrozen)
 {
     BitStream s;
-    SmallTable().Serialize(s);
+    DatabaseTableTestDetail::SmallTable().Serialize(s);
     const std::vector<uint8_t> expected = {
         0x00, 0x02, 0x01, 'N', 0x00, 0x01, 'S', 0x01,             // two columns
         0x00, 0x00, 0x00, 0x02,                                   // two rows
@@ -45,13 +44,13 @@ TEST(DatabaseTable, BytesAreFrozen)
         0x00,                                                     // empty
         0x01, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00,                 // one zero byte
     };
-    EXPECT_EQ(Bytes(s), expected);
+    EXPECT_EQ(DatabaseTableTestDetail::Bytes(s), expected);
 }
 
 TEST(DatabaseTable, RoundTripsAndRefusesEveryTruncation)
 {
     BitStream s;
-    const DatabaseTable original = SmallTable();
+    const DatabaseTable original = DatabaseTableTestDetail::SmallTable();
     original.Serialize(s);
     DatabaseTable back;
     ASSERT_TRUE(back.Deserialize(s));
@@ -62,7 +61,7 @@ TEST(DatabaseTable, RoundTripsAndRefusesEveryTruncation)
     EXPECT_EQ(back.rows[1].cells[1].bytes, std::string("\0", 1));
     EXPECT_TRUE(back.rows[1].cells[0].isEmpty);
 
-    const std::vector<uint8_t> bytes = Bytes(s);
+    const std::vector<uint8_t> bytes = DatabaseTableTestDetail::Bytes(s);
     for (size_t n = 0; n < bytes.size(); ++n)
     {
         BitStream cut(bytes.data(), n);
@@ -88,8 +87,8 @@ TEST(DatabaseTable, CountsLargerThanTheDataAreRefusedBeforeAllocating)
 TEST(DatabaseTable, MutatedTablesAreReadSafely)
 {
     BitStream s;
-    SmallTable().Serialize(s);
-    const std::vector<uint8_t> base = Bytes(s);
+    DatabaseTableTestDetail::SmallTable().Serialize(s);
+    const std::vector<uint8_t> base = DatabaseTableTestDetail::Bytes(s);
     std::mt19937 random(60);
     for (int i = 0; i < 20000; ++i)
     {

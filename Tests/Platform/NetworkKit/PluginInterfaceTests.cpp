@@ -106,35 +106,34 @@ struct Linked
 };
 }
 
-using namespace PluginTestDetail;
 
 TEST(LightweightDatabaseClient, RequestsCarryTheirFieldsAndOnlyAskedServicesAnswer)
 {
-    Linked link;
+    PluginTestDetail::Linked link;
     link.Start();
     LightweightDatabaseClient client;
     // An answer before any request is dropped, as is any plug-in message with no plug-in.
     link.Send({ ID_DATABASE_QUERY_REPLY, 0, 0, 0, 0, 0, 0 }, link.clientAddress);
     link.Send({ 200 }, link.clientAddress);
-    EXPECT_EQ(Take(link.client, 1000, [](const Packet& p) { return p.data[0] == 200; }),
+    EXPECT_EQ(PluginTestDetail::Take(link.client, 1000, [](const Packet& p) { return p.data[0] == 200; }),
               (std::vector<std::vector<uint8_t>>{ { 200 } }));
 
     link.client.AttachPlugin(&client);
     EXPECT_FALSE(client.QueryTable("t", "Race", "", {}, {}, SystemAddress("127.0.0.1", 9)));
     ASSERT_TRUE(client.QueryTable(std::string("\2\0\0", 3), "Race", "pw", { "Port" }, { 5 }, link.serviceAddress));
-    const std::vector<std::vector<uint8_t>> asked = WaitSeen(link.service, link.recorder, ID_DATABASE_QUERY_REQUEST);
-    ASSERT_TRUE(Has(asked, ID_DATABASE_QUERY_REQUEST));
+    const std::vector<std::vector<uint8_t>> asked = PluginTestDetail::WaitSeen(link.service, link.recorder, ID_DATABASE_QUERY_REQUEST);
+    ASSERT_TRUE(PluginTestDetail::Has(asked, ID_DATABASE_QUERY_REQUEST));
     EXPECT_EQ(asked.back(), (std::vector<uint8_t>{ ID_DATABASE_QUERY_REQUEST, 3, 2, 0, 0, 4, 'R', 'a', 'c', 'e', 2, 'p', 'w', 0, 1, 4, 'P', 'o', 'r', 't',
                                                    0, 0, 0, 1, 0, 0, 0, 5 }));
     link.Send({ ID_DATABASE_QUERY_REPLY, 0, 0, 0, 0, 0, 0 }, link.clientAddress);
-    const auto answers = Take(link.client, 3000, [](const Packet& p) { return p.data[0] == ID_DATABASE_QUERY_REPLY; });
-    ASSERT_TRUE(Has(answers, ID_DATABASE_QUERY_REPLY));
+    const auto answers = PluginTestDetail::Take(link.client, 3000, [](const Packet& p) { return p.data[0] == ID_DATABASE_QUERY_REPLY; });
+    ASSERT_TRUE(PluginTestDetail::Has(answers, ID_DATABASE_QUERY_REPLY));
 
     std::vector<DatabaseNamedCell> cells = { { "Port", DatabaseCell::Numeric(2) } };
     ASSERT_TRUE(client.UpdateRow("", "Race", "", 1, true, 9, cells, link.serviceAddress));
     ASSERT_TRUE(client.RemoveRow("", "Race", "", 9, link.serviceAddress));
     link.recorder.seen.clear();
-    const auto requests = WaitSeen(link.service, link.recorder, ID_DATABASE_REMOVE_ROW);
+    const auto requests = PluginTestDetail::WaitSeen(link.service, link.recorder, ID_DATABASE_REMOVE_ROW);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0], (std::vector<uint8_t>{ ID_DATABASE_UPDATE_ROW, 0, 4, 'R', 'a', 'c', 'e', 0, 1, 1, 0, 0, 0, 9, 0, 1, 4, 'P', 'o', 'r', 't',
                                                   1, 0, 0x40, 0, 0, 0, 0, 0, 0, 0 }));
@@ -143,7 +142,7 @@ TEST(LightweightDatabaseClient, RequestsCarryTheirFieldsAndOnlyAskedServicesAnsw
 
 TEST(NatTypeDetectionClient, TheAnswerComesOnlyFromTheServiceAsked)
 {
-    Linked link;
+    PluginTestDetail::Linked link;
     link.Start();
     RakPeerInterface other;
     SystemAddress otherAddress;
@@ -151,21 +150,21 @@ TEST(NatTypeDetectionClient, TheAnswerComesOnlyFromTheServiceAsked)
     NatTypeDetectionClient detector;
     link.client.AttachPlugin(&detector);
     ASSERT_TRUE(detector.DetectNATType(link.serviceAddress));
-    ASSERT_TRUE(Has(WaitSeen(link.service, link.recorder, ID_NAT_TYPE_DETECTION_REQUEST), ID_NAT_TYPE_DETECTION_REQUEST));
+    ASSERT_TRUE(PluginTestDetail::Has(PluginTestDetail::WaitSeen(link.service, link.recorder, ID_NAT_TYPE_DETECTION_REQUEST), ID_NAT_TYPE_DETECTION_REQUEST));
 
     // A short answer is not handed up; a full one is, once.
     link.Send({ ID_NAT_TYPE_DETECTION_RESULT }, link.clientAddress);
     link.Send({ ID_NAT_TYPE_DETECTION_RESULT, 3 }, link.clientAddress);
     link.Send({ ID_NAT_TYPE_DETECTION_RESULT, 4 }, link.clientAddress);
     link.Send({ 201 }, link.clientAddress);
-    const auto got = Take(link.client, 3000, [](const Packet& p) { return p.data[0] == 201; });
+    const auto got = PluginTestDetail::Take(link.client, 3000, [](const Packet& p) { return p.data[0] == 201; });
     EXPECT_EQ(got, (std::vector<std::vector<uint8_t>>{ { ID_NAT_TYPE_DETECTION_RESULT, 3 }, { 201 } }));
 }
 
 TEST(NatPunchthroughClient, TwoPeersToldOfEachOtherPunchThroughOrTimeOut)
 {
     // The service plays the facilitator by hand.
-    Linked link;
+    PluginTestDetail::Linked link;
     link.Start();
     RakPeerInterface target;
     SystemAddress targetAddress;
@@ -175,8 +174,8 @@ TEST(NatPunchthroughClient, TwoPeersToldOfEachOtherPunchThroughOrTimeOut)
     target.AttachPlugin(&waiting);
     waiting.AddFacilitator(link.serviceAddress);
     ASSERT_TRUE(asking.OpenNAT(target.GetMyGUID(), link.serviceAddress));
-    std::vector<std::vector<uint8_t>> request = WaitSeen(link.service, link.recorder, ID_NAT_PUNCHTHROUGH_REQUEST);
-    ASSERT_TRUE(Has(request, ID_NAT_PUNCHTHROUGH_REQUEST));
+    std::vector<std::vector<uint8_t>> request = PluginTestDetail::WaitSeen(link.service, link.recorder, ID_NAT_PUNCHTHROUGH_REQUEST);
+    ASSERT_TRUE(PluginTestDetail::Has(request, ID_NAT_PUNCHTHROUGH_REQUEST));
     BitStream guid(request.back().data() + 1, 8);
     uint64_t asked = 0;
     guid.Read(asked);
@@ -198,18 +197,18 @@ TEST(NatPunchthroughClient, TwoPeersToldOfEachOtherPunchThroughOrTimeOut)
     // Both sides punch, so both are served at once.
     std::vector<std::vector<uint8_t>> done, accepted;
     std::vector<SystemAddress> from;
-    const auto end = Clock::now() + std::chrono::seconds(4);
-    while (Clock::now() < end && !(Has(done, ID_NAT_PUNCHTHROUGH_SUCCEEDED) && Has(accepted, ID_NAT_PUNCHTHROUGH_SUCCEEDED)))
+    const auto end = PluginTestDetail::Clock::now() + std::chrono::seconds(4);
+    while (PluginTestDetail::Clock::now() < end && !(PluginTestDetail::Has(done, ID_NAT_PUNCHTHROUGH_SUCCEEDED) && PluginTestDetail::Has(accepted, ID_NAT_PUNCHTHROUGH_SUCCEEDED)))
     {
-        for (auto& p : Take(link.client, 2, nullptr, &from))
+        for (auto& p : PluginTestDetail::Take(link.client, 2, nullptr, &from))
             done.push_back(p);
-        for (auto& p : Take(target, 2))
+        for (auto& p : PluginTestDetail::Take(target, 2))
             accepted.push_back(p);
     }
-    ASSERT_TRUE(Has(done, ID_NAT_PUNCHTHROUGH_SUCCEEDED));
+    ASSERT_TRUE(PluginTestDetail::Has(done, ID_NAT_PUNCHTHROUGH_SUCCEEDED));
     EXPECT_EQ(done.back(), (std::vector<uint8_t>{ ID_NAT_PUNCHTHROUGH_SUCCEEDED, 1 }));
     EXPECT_EQ(from.back(), targetAddress);
-    ASSERT_TRUE(Has(accepted, ID_NAT_PUNCHTHROUGH_SUCCEEDED));
+    ASSERT_TRUE(PluginTestDetail::Has(accepted, ID_NAT_PUNCHTHROUGH_SUCCEEDED));
     EXPECT_EQ(accepted.back(), (std::vector<uint8_t>{ ID_NAT_PUNCHTHROUGH_SUCCEEDED, 0 }));
 
     // A peer that is not a facilitator cannot start a punch; a target nobody answers for fails.
@@ -218,9 +217,9 @@ TEST(NatPunchthroughClient, TwoPeersToldOfEachOtherPunchThroughOrTimeOut)
     link.Connect(stranger, &strangerAddress);
     link.Send({ ID_NAT_TARGET_NOT_CONNECTED, 0, 0, 0, 0, 0, 0, 0, 5 }, link.clientAddress);
     link.Send(connectAt(stranger.GetMyGUID(), SystemAddress("127.0.0.1", 9), 1), link.clientAddress);
-    const auto failed = Take(link.client, 7000, [](const Packet& p) { return p.data[0] == ID_NAT_PUNCHTHROUGH_FAILED; });
+    const auto failed = PluginTestDetail::Take(link.client, 7000, [](const Packet& p) { return p.data[0] == ID_NAT_PUNCHTHROUGH_FAILED; });
     ASSERT_GE(failed.size(), 2u);
     EXPECT_EQ(failed[0], (std::vector<uint8_t>{ ID_NAT_TARGET_NOT_CONNECTED, 0, 0, 0, 0, 0, 0, 0, 5 }));
     EXPECT_EQ(failed.back(), (std::vector<uint8_t>{ ID_NAT_PUNCHTHROUGH_FAILED, 0x80 }));
-    EXPECT_TRUE(Take(target, 300).empty());
+    EXPECT_TRUE(PluginTestDetail::Take(target, 300).empty());
 }
