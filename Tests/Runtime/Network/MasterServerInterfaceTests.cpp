@@ -193,6 +193,21 @@ TEST_F(MasterServerInterfaceTest, RegistrationNeedsATypeANameAndARunningServer)
     EXPECT_FALSE(master->IsQueryPending());
 }
 
+TEST_F(MasterServerInterfaceTest, QuittingResetsTheSettingsAndTheList)
+{
+    master->SetIPAddress("127.0.0.1");
+    master->SetPort(4000);
+    master->SetUpdateRate(2);
+    master->SetDedicatedServer(true);
+    master->OnPlayerQuit();
+    EXPECT_EQ(master->GetMasterServerAddress().binaryAddress, 0u);
+    EXPECT_EQ(master->GetPort(), 23466);
+    EXPECT_EQ(master->GetUpdateRate(), 10);
+    EXPECT_FALSE(master->GetDedicatedServer());
+    EXPECT_TRUE(master->PollHostList().empty());
+    EXPECT_EQ(master->GetRowIdentifier(), -1);
+}
+
 TEST_F(MasterServerInterfaceTest, ValidRowsRaiseOneEventEachAndMalformedOnesAreLogged)
 {
     KitServiceProcess service("master", { "--seed-valid", "3", "--seed-port-zero" });
