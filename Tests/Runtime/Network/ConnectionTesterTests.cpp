@@ -144,7 +144,9 @@ TEST_F(ConnectionTesterTest, AnUnreachableTesterEndsTheTestWithAnError)
     }
     UseTester(closedPort);
     manager->TestConnection(true, false);
-    EXPECT_EQ(Result(8000), -2);
+    // Past the twelve attempts of 500 ms.
+    KitClock::SetTestOffsetMS(7000);
+    EXPECT_EQ(Result(), -2);
     // An error stays for 60 seconds.
     EXPECT_EQ(manager->TestConnection(true, true), -2);
 }

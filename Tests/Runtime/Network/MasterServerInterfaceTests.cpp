@@ -2,6 +2,7 @@
 
 #include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/DatabaseTable.h"
+#include "Platform/NetworkKit/KitClock.h"
 #include "Platform/NetworkKit/Packet.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -43,6 +44,7 @@ protected:
 
     void TearDown() override
     {
+        KitClock::SetTestOffsetMS(0);
         SetManager(ManagerTable::kMasterServerInterface, nullptr);
         SetManager(ManagerTable::kNetworkManager, nullptr);
         for (MasterServerInterface* q : queries)
@@ -191,6 +193,33 @@ TEST_F(MasterServerInterfaceTest, RegistrationNeedsATypeANameAndARunningServer)
     master->QueryHostList("");
     EXPECT_EQ(log.Count("Empty game type given in QueryHostList(), aborting query."), 1u);
     EXPECT_FALSE(master->IsQueryPending());
+}
+
+TEST_F(MasterServerInterfaceTest, AnUnansweredMasterServerFailsTheRegistrationAndLetsLaterQueriesTry)
+{
+    int closedPort = 0;
+    {
+        KitServiceProcess gone("master", {});
+        closedPort = gone.Port();
+    }
+    ASSERT_EQ(server->InitializeServer(4, 0, false), 0);
+    master->SetIPAddress("127.0.0.1");
+    master->SetPort(closedPort);
+    master->RegisterHost("Race", "Nobody hears", "");
+    EXPECT_TRUE(master->IsConnecting());
+    MasterServerInterface* q = NewQuery(closedPort);
+    q->QueryHostList("Race");
+    EXPECT_TRUE(q->IsQueryPending());
+    LogRecorder log;
+    // Past the twelve attempts of 500 ms.
+    KitClock::SetTestOffsetMS(7000);
+    ASSERT_TRUE(Pump([&] { return CountServiceEvents("OnFailedToConnectToMasterServer", 15) == 2; }));
+    EXPECT_EQ(log.Count("Failed to connect to master server at 127.0.0.1:" + std::to_string(closedPort)), 2u);
+    EXPECT_FALSE(master->IsConnecting());
+    EXPECT_FALSE(master->IsRegistered());
+    EXPECT_FALSE(q->IsQueryPending());
+    q->QueryHostList("Race");
+    EXPECT_TRUE(q->IsQueryPending());
 }
 
 TEST_F(MasterServerInterfaceTest, QuittingResetsTheSettingsAndTheList)
