@@ -2,6 +2,7 @@
 
 #include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/DatabaseTable.h"
+#include "Platform/NetworkKit/KitClock.h"
 #include "Platform/NetworkKit/KitMessageIdentifiers.h"
 #include "Platform/NetworkKit/LightweightDatabaseClient.h"
 #include "Platform/NetworkKit/NatPunchthroughClient.h"
@@ -211,13 +212,15 @@ TEST(NatPunchthroughClient, TwoPeersToldOfEachOtherPunchThroughOrTimeOut)
     ASSERT_TRUE(PluginTestDetail::Has(accepted, ID_NAT_PUNCHTHROUGH_SUCCEEDED));
     EXPECT_EQ(accepted.back(), (std::vector<uint8_t>{ ID_NAT_PUNCHTHROUGH_SUCCEEDED, 0 }));
 
-    // A peer that is not a facilitator cannot start a punch; a target nobody answers for fails.
-    RakPeerInterface stranger;
-    SystemAddress strangerAddress;
-    link.Connect(stranger, &strangerAddress);
+    // An unknown target is told as the facilitator said it; a target nobody answers for fails.
     link.Send({ ID_NAT_TARGET_NOT_CONNECTED, 0, 0, 0, 0, 0, 0, 0, 5 }, link.clientAddress);
-    link.Send(connectAt(stranger.GetMyGUID(), SystemAddress("127.0.0.1", 9), 1), link.clientAddress);
-    const auto failed = PluginTestDetail::Take(link.client, 7000, [](const Packet& p) { return p.data[0] == ID_NAT_PUNCHTHROUGH_FAILED; });
+    link.Send(connectAt(RakNetGUID{ 99 }, SystemAddress("127.0.0.1", 9), 1), link.clientAddress);
+    std::vector<std::vector<uint8_t>> failed = PluginTestDetail::Take(link.client, 300);
+    // Past the five seconds of punching.
+    KitClock::SetTestOffsetMS(5500);
+    const auto more = PluginTestDetail::Take(link.client, 3000, [](const Packet& p) { return p.data[0] == ID_NAT_PUNCHTHROUGH_FAILED; });
+    KitClock::SetTestOffsetMS(0);
+    failed.insert(failed.end(), more.begin(), more.end());
     ASSERT_GE(failed.size(), 2u);
     EXPECT_EQ(failed[0], (std::vector<uint8_t>{ ID_NAT_TARGET_NOT_CONNECTED, 0, 0, 0, 0, 0, 0, 0, 5 }));
     EXPECT_EQ(failed.back(), (std::vector<uint8_t>{ ID_NAT_PUNCHTHROUGH_FAILED, 0x80 }));

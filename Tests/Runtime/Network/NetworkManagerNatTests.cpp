@@ -1,5 +1,6 @@
 #include "Runtime/Network/NetworkManager.h"
 
+#include "Platform/NetworkKit/KitClock.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
@@ -31,6 +32,7 @@ protected:
 
     void TearDown() override
     {
+        KitClock::SetTestOffsetMS(0);
         DestroySingleObject(client);
         DestroySingleObject(server);
     }
@@ -98,7 +100,10 @@ TEST_F(NetworkManagerNatTest, APunchThroughThatHearsNothingFailsWithSeventyThree
     // The target's peer stops serving its socket, as a host behind a closed NAT would look.
     server->GetPeer().GetTestControl().freeze = true;
     ASSERT_EQ(client->ConnectToGuid(target, 0, ""), 0);
-    ASSERT_TRUE(Pump([&] { return CountServiceEvents("OnFailedToConnect", 73) == 1; }, 9000));
+    // Time for the facilitator's word, then past the five seconds of punching.
+    Pump([] { return false; }, 500);
+    KitClock::SetTestOffsetMS(5500);
+    ASSERT_TRUE(Pump([&] { return CountServiceEvents("OnFailedToConnect", 73) == 1; }));
     server->GetPeer().GetTestControl().freeze = false;
     EXPECT_EQ(log.Count("Initiating NAT punchthrough attempt to target " + server->GetLocalGUID() + " failed\n"), 1u);
 }
