@@ -755,7 +755,9 @@ bool RakPeerInterface::Connect(const char* host, unsigned short remotePort, cons
 {
     Impl& impl = *m_Impl;
     SystemAddress target;
-    if (!target.SetBinaryAddress(host) || remotePort == 0 || passwordDataLength < 0 || passwordDataLength > 0xFFFF)
+    // 0.0.0.0 is an address never set (a service without a host), not one to reach.
+    if (!target.SetBinaryAddress(host) || target.binaryAddress == 0 || remotePort == 0 || passwordDataLength < 0 ||
+        passwordDataLength > 0xFFFF)
         return false;
     target.port = remotePort;
     std::lock_guard<std::mutex> lock(impl.mutex);

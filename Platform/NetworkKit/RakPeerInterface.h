@@ -50,7 +50,7 @@ public:
     bool IsActive() const;
 
     // Starts a connection attempt; its outcome arrives as a packet (14, 15, 16, 18, 21, 23). False
-    // when the peer is not running or the host is not a dotted address or "localhost".
+    // when the peer is not running or the host is not a dotted address or "localhost", or is 0.0.0.0.
     bool Connect(const char* host, unsigned short remotePort, const char* passwordData, int passwordDataLength,
                  unsigned sendConnectionAttemptCount = 12, unsigned timeBetweenSendConnectionAttemptsMS = 500);
     void CloseConnection(const SystemAddress& target, bool sendDisconnectionNotification, unsigned char orderingChannel = 0,

@@ -222,6 +222,17 @@ TEST_F(MasterServerInterfaceTest, AnUnansweredMasterServerFailsTheRegistrationAn
     EXPECT_TRUE(q->IsQueryPending());
 }
 
+TEST_F(MasterServerInterfaceTest, AnUnsetAddressWithoutADefaultHostIsNeverContacted)
+{
+    ASSERT_EQ(server->InitializeServer(4, 0, false), 0);
+    LogRecorder log;
+    master->RegisterHost("Race", "Nowhere", "");
+    EXPECT_EQ(log.Count("Internal error while attempting to connect to master server\n"), 1u);
+    EXPECT_EQ(CountServiceEvents("OnFailedToConnectToMasterServer", -5), 1u);
+    EXPECT_FALSE(master->IsConnecting());
+    EXPECT_EQ(server->GetPeer().NumberOfConnections(), 0u);
+}
+
 TEST_F(MasterServerInterfaceTest, QuittingResetsTheSettingsAndTheList)
 {
     master->SetIPAddress("127.0.0.1");
