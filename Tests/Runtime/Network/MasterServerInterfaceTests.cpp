@@ -233,6 +233,16 @@ TEST_F(MasterServerInterfaceTest, AnUnsetAddressWithoutADefaultHostIsNeverContac
     EXPECT_EQ(server->GetPeer().NumberOfConnections(), 0u);
 }
 
+TEST_F(MasterServerInterfaceTest, AClosingMasterServerIsTold)
+{
+    KitServiceProcess service("master", { "--close-after", "1" });
+    ASSERT_EQ(server->InitializeServer(4, 0, false), 0);
+    Register(service.Port(), "Race", "Short lived", "");
+    ASSERT_TRUE(Pump([&] { return CountServiceEvents("OnDisconnectedFromMasterServer", 19) == 1; }, 5000));
+    EXPECT_TRUE(server->IsServer());
+    EXPECT_TRUE(server->GetPlayers().empty());
+}
+
 TEST_F(MasterServerInterfaceTest, QuittingResetsTheSettingsAndTheList)
 {
     master->SetIPAddress("127.0.0.1");

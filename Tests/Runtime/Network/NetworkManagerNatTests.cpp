@@ -130,6 +130,18 @@ TEST_F(NetworkManagerNatTest, AServerFollowsAFacilitatorRedirection)
     ASSERT_TRUE(Pump([&] { return client->IsClient(); }));
 }
 
+TEST_F(NetworkManagerNatTest, AServerReconnectsToItsFacilitator)
+{
+    KitServiceProcess facilitator("facilitator", { "--close-after", "1" });
+    LogRecorder log;
+    StartNatServer(facilitator.Port());
+    ASSERT_TRUE(Pump([&] { return log.Count("Connection lost to NAT facilitator, reconnecting.\n") == 1; }, 5000));
+    const SystemAddress address("127.0.0.1", static_cast<uint16_t>(facilitator.Port()));
+    ASSERT_TRUE(Pump([&] { return server->GetPeer().IsConnected(address); }));
+    EXPECT_EQ(log.Count("A client which was not in the connected player list disconnected. ???"), 0u);
+    EXPECT_TRUE(server->IsServer());
+}
+
 TEST_F(NetworkManagerNatTest, ConnectingByAddressSwitchesNatOff)
 {
     client->SetUseNat(true);

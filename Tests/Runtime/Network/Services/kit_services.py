@@ -11,6 +11,7 @@
   queries ([62], answered by [78][table]); --seed-valid N and --seed-port-zero fill the game type
   "Seeded"; --redirect MASTER_PORT FACILITATOR_PORT answers the first query or registration with
   [201]; --message TEXT sends [202] to every new connection.
+--close-after SECONDS: every open connection is closed once, that long after the start.
 Prints "PORT <n>" once it listens; stops after --lifetime seconds, or with --watch-stdin when its
 standard input closes.
 """
@@ -169,9 +170,15 @@ class KitHost:
         self.guids.pop(key, None)
         self.closed(key)
 
-    def run(self, lifetime, watch_stdin):
-        end = time.monotonic() + lifetime
+    def run(self, lifetime, watch_stdin, close_after=None):
+        start = time.monotonic()
+        end = start + lifetime
         while time.monotonic() < end:
+            if close_after is not None and time.monotonic() - start >= close_after:
+                close_after = None
+                for key in [k for k, state in self.state.items() if state == "open"]:
+                    self.handles[key].disconnect(DISCONNECT_NOTIFIED)
+                    self.state[key] = "closing"
             if watch_stdin and select.select([sys.stdin], [], [], 0)[0] and not sys.stdin.readline():
                 return
             event = self.host.service(10)
@@ -336,6 +343,7 @@ def main():
     parser.add_argument("--seed-port-zero", action="store_true")
     parser.add_argument("--redirect", type=int, nargs=2, default=None)
     parser.add_argument("--message", default="")
+    parser.add_argument("--close-after", type=float, default=None)
     parser.add_argument("--lifetime", type=float, default=120.0)
     parser.add_argument("--watch-stdin", action="store_true")
     args = parser.parse_args()
@@ -346,7 +354,7 @@ def main():
     else:
         service = MasterServer(args.port, args)
     print("PORT %d" % service.host.address.port, flush=True)
-    service.run(args.lifetime, args.watch_stdin)
+    service.run(args.lifetime, args.watch_stdin, args.close_after)
 
 
 if __name__ == "__main__":
