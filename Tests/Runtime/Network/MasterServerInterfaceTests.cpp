@@ -243,6 +243,31 @@ TEST_F(MasterServerInterfaceTest, AClosingMasterServerIsTold)
     EXPECT_TRUE(server->GetPlayers().empty());
 }
 
+TEST_F(MasterServerInterfaceTest, AOneCharacterNameIsNeverRefreshed)
+{
+    KitServiceProcess service("master", {});
+    ASSERT_EQ(server->InitializeServer(4, 0, false), 0);
+    Register(service.Port(), "Race", "X", "");
+    LogRecorder log;
+    server->SetLogLevel(1);
+    master->SetUpdateRate(1);
+    master->SetDedicatedServer(true);
+    Pump([] { return false; }, 1500);
+    EXPECT_EQ(log.Count("Sent host update to master server with identifier " + std::to_string(master->GetRowIdentifier())), 0u);
+}
+
+TEST_F(MasterServerInterfaceTest, AQueryWhileOneIsPendingChangesNothing)
+{
+    KitServiceProcess service("master", { "--seed-valid", "1" });
+    MasterServerInterface* q = NewQuery(service.Port());
+    q->QueryHostList("Seeded");
+    ASSERT_TRUE(q->IsQueryPending());
+    q->QueryHostList("Other");
+    EXPECT_EQ(q->GetGameType(), "Seeded");
+    ASSERT_TRUE(Pump([&] { return q->PollHostList().size() == 1; }));
+    EXPECT_EQ(q->PollHostList()[0].gameType, "Seeded");
+}
+
 TEST_F(MasterServerInterfaceTest, QuittingResetsTheSettingsAndTheList)
 {
     master->SetIPAddress("127.0.0.1");
