@@ -4,12 +4,14 @@
 #include "Platform/NetworkKit/DatabaseTable.h"
 #include "Platform/NetworkKit/Packet.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/ExportGenerated/NetworkBindings.h"
 #include "Runtime/ExportGenerated/NetworkViewBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkUtility.h"
+#include "Runtime/Network/PingTime.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 #include "Tests/Runtime/Network/NetworkServiceTestSupport.h"
@@ -170,6 +172,24 @@ TEST_F(NetworkServiceScriptTest, APingEndsDoneAndReadsDefaultsOnceDestroyed)
     MonoObject* idle = Call("StartPing", { ScriptingStringFromCString("127.0.0.1") });
     ASSERT_NE(nullptr, idle);
     EXPECT_EQ(Text("Read", { idle }), "False -1 127.0.0.1");
+
+    // The constructor run again on the same object lets go of its first record.
+    PingTime* first = static_cast<PingTime*>(GetValueWrapperPointer(idle));
+    ASSERT_NE(first, nullptr);
+    first->Retain();
+    MonoMethod* constructor = mono_class_get_method_from_name(mono_object_get_class(idle), ".ctor", 1);
+    ASSERT_NE(constructor, nullptr);
+    void* arguments[] = { ScriptingStringFromCString("127.0.0.2") };
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(constructor, idle, arguments, &exception);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_NE(GetValueWrapperPointer(idle), first);
+    {
+        Mutex::AutoLock lock(first->mutex);
+        EXPECT_EQ(first->references, 1);
+    }
+    PingTime::Release(first);
+    EXPECT_EQ(Text("Read", { idle }), "False -1 127.0.0.2");
     EXPECT_EQ(Text("Destroyed", { idle }), "False -1 ");
 }
 }
