@@ -5,6 +5,7 @@
 #include "Platform/NetworkKit/KitClock.h"
 #include "Platform/NetworkKit/Packet.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
+#include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkUtility.h"
@@ -266,6 +267,23 @@ TEST_F(MasterServerInterfaceTest, AQueryWhileOneIsPendingChangesNothing)
     EXPECT_EQ(q->GetGameType(), "Seeded");
     ASSERT_TRUE(Pump([&] { return q->PollHostList().size() == 1; }));
     EXPECT_EQ(q->PollHostList()[0].gameType, "Seeded");
+}
+
+TEST_F(MasterServerInterfaceTest, AServerThatLosesTheMasterServerRegistersAgain)
+{
+    KitServiceProcess service("master", {});
+    server->GetPeer().GetSettings().lossTimeoutMS = 1000;
+    ASSERT_EQ(server->InitializeServer(4, 0, false), 0);
+    Register(service.Port(), "Race", "Persistent", "");
+    const int firstRow = master->GetRowIdentifier();
+    LogRecorder log;
+    server->SetLogLevel(1);
+    server->GetPeer().GetTestControl().dropIncoming = true;
+    ASSERT_TRUE(Pump([&] { return log.Count("Lost connection to master server, reconnecting and resending host info") == 1; }, 8000));
+    EXPECT_TRUE(master->IsConnecting());
+    server->GetPeer().GetTestControl().dropIncoming = false;
+    ASSERT_TRUE(Pump([&] { return master->IsRegistered() && master->GetRowIdentifier() != firstRow; }));
+    EXPECT_EQ(CountServiceEvents("OnDisconnectedFromMasterServer", 20), 0u);
 }
 
 TEST_F(MasterServerInterfaceTest, QuittingResetsTheSettingsAndTheList)
