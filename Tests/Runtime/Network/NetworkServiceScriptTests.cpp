@@ -117,7 +117,8 @@ TEST_F(NetworkServiceScriptTest, MasterServerSettingsAndTheHostList)
         table.columns.push_back(DatabaseTable::Column{ name, DatabaseCell::kString });
     const std::string ip = std::string("10.0.0.2") + std::string(8, '\0') + std::string("10.0.0.3") + std::string(8, '\0');
     DatabaseTable::Row row;
-    row.cells = { DatabaseCell::Numeric(1), DatabaseCell::String("Arena"), DatabaseCell::Numeric(3), DatabaseCell::Numeric(9),
+    // A NAT cell of 2 still reads as true.
+    row.cells = { DatabaseCell::Numeric(2), DatabaseCell::String("Arena"), DatabaseCell::Numeric(3), DatabaseCell::Numeric(9),
                   DatabaseCell::Numeric(1), DatabaseCell::Binary(ip.data(), ip.size()), DatabaseCell::Numeric(25001),
                   DatabaseCell::String("fun"), DatabaseCell::String("4711") };
     table.rows.push_back(row);
