@@ -18,6 +18,22 @@ enum KitMessageIdentifier
     ID_MODIFIED_PACKET = 26,
     ID_TIMESTAMP = 27,
     ID_PONG = 28,
+    // Plug-in messages (PluginInterface): requests the plug-ins send to their services, and the
+    // answers they hand up.
+    ID_DATABASE_UPDATE_ROW = 60,
+    ID_DATABASE_REMOVE_ROW = 61,
+    ID_DATABASE_QUERY_REQUEST = 62,
+    ID_NAT_PUNCHTHROUGH_REQUEST = 66,
+    ID_NAT_CONNECT_AT_TIME = 67,
+    ID_NAT_TARGET_NOT_CONNECTED = 69,
+    ID_NAT_CONNECTION_TO_TARGET_LOST = 71,
+    ID_NAT_PUNCHTHROUGH_FAILED = 73,
+    ID_NAT_PUNCHTHROUGH_SUCCEEDED = 74,
+    ID_DATABASE_QUERY_REPLY = 78,
+    ID_DATABASE_UNKNOWN_TABLE = 79,
+    ID_DATABASE_INCORRECT_PASSWORD = 80,
+    ID_NAT_TYPE_DETECTION_REQUEST = 106,
+    ID_NAT_TYPE_DETECTION_RESULT = 108,
 };
 
 enum PacketPriority

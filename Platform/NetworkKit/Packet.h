@@ -17,4 +17,7 @@ struct Packet
 
     std::vector<unsigned char> storage;
     uint64_t connectionSerial = 0;
+    // Where a plug-in message came from; plug-in messages never reach the caller of Receive.
+    enum PluginSource : uint8_t { kNotPlugin, kPluginConnection, kPluginDatagram };
+    PluginSource pluginSource = kNotPlugin;
 };

@@ -3,12 +3,14 @@
 #include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/KitClock.h"
 #include "Platform/NetworkKit/Packet.h"
+#include "Platform/NetworkKit/PluginInterface.h"
 #include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Platform/NetworkKit/SecureChannel.h"
 #include "Platform/NetworkKit/StringCompressor.h"
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -42,6 +44,7 @@ enum ControlFrame : uint8_t
 
 const char kPingMagic[8] = { 'V', 'K', 'P', 'I', 'N', 'G', 0, kWireVersion };
 const char kPongMagic[8] = { 'V', 'K', 'P', 'O', 'N', 'G', 0, kWireVersion };
+const char kPunchMagic[8] = { 'V', 'K', 'P', 'N', 'C', 'H', 0, kWireVersion };
 
 std::once_flag g_ENetStarted;
 
@@ -127,6 +130,8 @@ struct RakPeerInterface::Impl
     std::deque<Packet*> received;
     std::deque<Delayed> delayed;
     std::map<std::string, RPCFunction> rpcFunctions;
+    std::vector<PluginInterface*> plugins;
+    std::deque<Packet*> pluginOutput;
 
     int64_t Now() const { return KitClock::GetTimeMS() + testControl.clockSkewMS.load(); }
 
@@ -429,10 +434,13 @@ struct RakPeerInterface::Impl
         // an engine identifier, so that no data can pose as a connection event.
         const bool stamped = payload[0] == ID_TIMESTAMP;
         const auto allowed = [](uint8_t id) { return id >= kFirstEngineIdentifier || id == ID_RPC; };
-        if ((!stamped && !allowed(payload[0])) || (stamped && payload.size() > 9 && !allowed(payload[9])))
+        if (stamped && payload.size() > 9 && !allowed(payload[9]))
             return;
         Queue(c.address, c.guid, payload.data(), payload.size(), serial);
         Packet* p = received.back();
+        // Other kit identifiers are plug-in messages: only plug-ins see them.
+        if (!stamped && !allowed(payload[0]))
+            p->pluginSource = Packet::kPluginConnection;
         if (p->length >= 9 && p->data[0] == ID_TIMESTAMP)
         {
             BitStream t(p->data + 1, 8);
@@ -595,6 +603,9 @@ struct RakPeerInterface::Impl
         for (Packet* p : received)
             delete p;
         received.clear();
+        for (Packet* p : pluginOutput)
+            delete p;
+        pluginOutput.clear();
         for (Delayed& d : delayed)
             delete d.packet;
         delayed.clear();
@@ -630,6 +641,13 @@ int RakPeerInterface::Impl::Intercept(ENetHost* host, ENetEvent*)
         enet_socket_send(host->socket, &host->receivedAddress, &buffer, 1);
         return 1;
     }
+    if (std::memcmp(data, kPunchMagic, 8) == 0)
+    {
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->Queue(ToSystemAddress(host->receivedAddress), UNASSIGNED_RAKNET_GUID, data, 16);
+        self->received.back()->pluginSource = Packet::kPluginDatagram;
+        return 1;
+    }
     if (std::memcmp(data, kPongMagic, 8) == 0)
     {
         unsigned char pong[9];
@@ -649,6 +667,10 @@ RakPeerInterface::RakPeerInterface() : m_Impl(new Impl)
 RakPeerInterface::~RakPeerInterface()
 {
     m_Impl->StopThread(false);
+    for (PluginInterface* plugin : m_Impl->plugins)
+        plugin->OnDetach();
+    for (Packet* p : m_Impl->pluginOutput)
+        delete p;
 }
 
 bool RakPeerInterface::Startup(unsigned short maxConnections, int threadSleepTimer, unsigned short port, int)
@@ -733,7 +755,9 @@ bool RakPeerInterface::Connect(const char* host, unsigned short remotePort, cons
 {
     Impl& impl = *m_Impl;
     SystemAddress target;
-    if (!target.SetBinaryAddress(host) || remotePort == 0 || passwordDataLength < 0 || passwordDataLength > 0xFFFF)
+    // 0.0.0.0 is an address never set (a service without a host), not one to reach.
+    if (!target.SetBinaryAddress(host) || target.binaryAddress == 0 || remotePort == 0 || passwordDataLength < 0 ||
+        passwordDataLength > 0xFFFF)
         return false;
     target.port = remotePort;
     std::lock_guard<std::mutex> lock(impl.mutex);
@@ -880,21 +904,113 @@ bool RakPeerInterface::Send(const char* data, int length, PacketPriority, Packet
 Packet* RakPeerInterface::Receive()
 {
     Impl& impl = *m_Impl;
-    std::lock_guard<std::mutex> lock(impl.mutex);
-    if (impl.received.empty())
-        return nullptr;
-    Packet* p = impl.received.front();
-    impl.received.pop_front();
-    if (p->connectionSerial != 0)
+    std::vector<PluginInterface*> plugins;
     {
-        auto it = impl.connections.find(p->connectionSerial);
-        if (it != impl.connections.end())
-        {
-            it->second.queuedPackets -= 1;
-            it->second.queuedBytes -= p->length;
-        }
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        plugins = impl.plugins;
     }
-    return p;
+    for (PluginInterface* plugin : plugins)
+        plugin->Update();
+    for (;;)
+    {
+        Packet* p = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(impl.mutex);
+            if (!impl.pluginOutput.empty())
+            {
+                p = impl.pluginOutput.front();
+                impl.pluginOutput.pop_front();
+                return p;
+            }
+            if (impl.received.empty())
+                return nullptr;
+            p = impl.received.front();
+            impl.received.pop_front();
+            if (p->connectionSerial != 0)
+            {
+                auto it = impl.connections.find(p->connectionSerial);
+                if (it != impl.connections.end())
+                {
+                    it->second.queuedPackets -= 1;
+                    it->second.queuedBytes -= p->length;
+                }
+            }
+            plugins = impl.plugins;
+        }
+        if (p->pluginSource == Packet::kNotPlugin)
+            return p;
+        for (PluginInterface* plugin : plugins)
+            if (plugin->OnPluginMessage(*p))
+                break;
+        delete p;
+    }
+}
+
+void RakPeerInterface::AttachPlugin(PluginInterface* plugin)
+{
+    if (plugin == nullptr || IsAttached(plugin))
+        return;
+    if (plugin->GetPeer() != nullptr)
+        plugin->GetPeer()->DetachPlugin(plugin);
+    {
+        std::lock_guard<std::mutex> lock(m_Impl->mutex);
+        m_Impl->plugins.push_back(plugin);
+    }
+    plugin->OnAttach(this);
+}
+
+void RakPeerInterface::DetachPlugin(PluginInterface* plugin)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_Impl->mutex);
+        auto& list = m_Impl->plugins;
+        auto it = std::find(list.begin(), list.end(), plugin);
+        if (it == list.end())
+            return;
+        list.erase(it);
+    }
+    plugin->OnDetach();
+}
+
+bool RakPeerInterface::IsAttached(const PluginInterface* plugin) const
+{
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    return std::find(m_Impl->plugins.begin(), m_Impl->plugins.end(), plugin) != m_Impl->plugins.end();
+}
+
+void RakPeerInterface::PushPluginPacket(const SystemAddress& from, const RakNetGUID& guid, const void* data, size_t length)
+{
+    Packet* p = new Packet;
+    p->systemAddress = from;
+    p->guid = guid;
+    p->storage.assign(static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + length);
+    p->data = p->storage.data();
+    p->length = static_cast<uint32_t>(length);
+    p->bitSize = static_cast<uint32_t>(length * 8);
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->pluginOutput.push_back(p);
+}
+
+bool RakPeerInterface::SendPunchDatagram(const SystemAddress& target)
+{
+    Impl& impl = *m_Impl;
+    std::lock_guard<std::mutex> lock(impl.mutex);
+    if (!impl.running || target.IsUnassigned() || target.port == 0)
+        return false;
+    const uint64_t own = impl.guid.g;
+    impl.commands.push_back([&impl, target, own] {
+        char datagram[16];
+        std::memcpy(datagram, kPunchMagic, 8);
+        BitStream guid;
+        guid.Write(own);
+        std::memcpy(datagram + 8, guid.GetData(), 8);
+        ENetBuffer buffer;
+        buffer.data = datagram;
+        buffer.dataLength = sizeof(datagram);
+        ENetAddress address = ToENetAddress(target);
+        enet_socket_send(impl.host->socket, &address, &buffer, 1);
+    });
+    return true;
 }
 
 void RakPeerInterface::DeallocatePacket(Packet* packet)

@@ -13,6 +13,7 @@
 
 class BitStream;
 struct Packet;
+class PluginInterface;
 class RakPeerInterface;
 class RakPeerTestControl;
 
@@ -49,7 +50,7 @@ public:
     bool IsActive() const;
 
     // Starts a connection attempt; its outcome arrives as a packet (14, 15, 16, 18, 21, 23). False
-    // when the peer is not running or the host is not a dotted address or "localhost".
+    // when the peer is not running or the host is not a dotted address or "localhost", or is 0.0.0.0.
     bool Connect(const char* host, unsigned short remotePort, const char* passwordData, int passwordDataLength,
                  unsigned sendConnectionAttemptCount = 12, unsigned timeBetweenSendConnectionAttemptsMS = 500);
     void CloseConnection(const SystemAddress& target, bool sendDisconnectionNotification, unsigned char orderingChannel = 0,
@@ -114,6 +115,16 @@ public:
     // Runs the registered function for a received call (as handed up by Receive, identifier 11, or
     // 27 then 11). Returns an error text for a malformed call or an unknown name, else empty.
     std::string HandleRPCPacket(const unsigned char* data, unsigned int length, const SystemAddress& sender);
+
+    // Plug-ins see the plug-in messages this peer receives, in the order attached; the peer does
+    // not own them.
+    void AttachPlugin(PluginInterface* plugin);
+    void DetachPlugin(PluginInterface* plugin);
+    bool IsAttached(const PluginInterface* plugin) const;
+    // Hands a packet made by a plug-in up through Receive (before anything else waiting).
+    void PushPluginPacket(const SystemAddress& from, const RakNetGUID& guid, const void* data, size_t length);
+    // The kit's 16-byte hole-punch datagram carrying this peer's GUID, sent outside any connection.
+    bool SendPunchDatagram(const SystemAddress& target);
 
     PeerSettings& GetSettings();
     RakPeerTestControl& GetTestControl();

@@ -2,6 +2,7 @@
 
 #include "Platform/NetworkKit/KitClock.h"
 #include "Platform/NetworkKit/KitMessageIdentifiers.h"
+#include "Platform/NetworkKit/NatPunchthroughClient.h"
 #include "Platform/NetworkKit/Packet.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/BaseClasses/GameObject.h"
@@ -11,6 +12,8 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Network/ConnectionTester.h"
+#include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkUtility.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/PingTime.h"
@@ -41,6 +44,8 @@ enum EngineMessage
 };
 
 const uint16_t kProxyDefaultPort = 10746;
+const uint16_t kFacilitatorDefaultPort = 50005;
+const uint16_t kConnectionTesterDefaultPort = 10737;
 
 std::string NetFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string NetFormat(const char* format, ...)
@@ -73,9 +78,11 @@ SystemAddress UnsetServiceAddress(uint16_t port)
 }
 
 NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode)
-    : GlobalGameManager(label, mode), m_Peer(new RakPeerInterface), m_PingThread(new Thread)
+    : GlobalGameManager(label, mode), m_Peer(new RakPeerInterface), m_PingThread(new Thread), m_NatClient(new NatPunchthroughClient)
 {
     m_ProxyAddress = UnsetServiceAddress(kProxyDefaultPort);
+    m_FacilitatorAddress = UnsetServiceAddress(kFacilitatorDefaultPort);
+    m_ConnectionTesterAddress = UnsetServiceAddress(kConnectionTesterDefaultPort);
     m_Peer->SetOccasionalPing(true);
     SetMinimumAllocatableViewIDs(100);
     Disconnect(0, true);
@@ -83,6 +90,8 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode)
 
 NetworkManager::~NetworkManager()
 {
+    m_ConnectionTester.reset();
+    m_NatClient.reset();
     m_Peer->Shutdown(0);
     JoinPingThread();
     for (PingTime* ping : m_Pings)
@@ -176,10 +185,11 @@ bool NetworkManager::SendEngineMessage(const BitStream& stream, const SystemAddr
     return m_Peer->Send(&stream, HIGH_PRIORITY, RELIABLE_ORDERED, 0, target, false);
 }
 
-int NetworkManager::InitializeServer(int connections, int listenPort, bool)
+int NetworkManager::InitializeServer(int connections, int listenPort, bool useNat)
 {
     Disconnect(200, false);
     m_MaxConnections = connections;
+    SetUseNat(useNat);
     if (!StartPeer(static_cast<uint16_t>(connections + 2), listenPort))
     {
         NetworkPlainError("Failed to initialize network interface. Is the listen port already in use?");
@@ -193,6 +203,13 @@ int NetworkManager::InitializeServer(int connections, int listenPort, bool)
     m_Allocator.AddServerBatch(m_Allocator.AddBatchOwner(0));
     m_PeerType = kServer;
     NetworkInfo("Running as server. Player ID is 0.");
+    if (m_UseNat && !m_Peer->IsConnected(m_FacilitatorAddress))
+    {
+        ResolveFacilitator();
+        m_NatClient->AddFacilitator(m_FacilitatorAddress);
+        if (!m_Peer->Connect(m_FacilitatorAddress.ToString(false).c_str(), m_FacilitatorAddress.port, "", 0))
+            NetworkPlainError("Failed to connect to NAT facilitator\n");
+    }
     if (!m_UseProxy)
     {
         SendToAll(kServerInitialized, 0);
@@ -219,6 +236,7 @@ int NetworkManager::ConnectToSingleIP(const std::string& ip, int remotePort, int
 
 int NetworkManager::ConnectInternal(const std::string& ip, int port, const std::string& password)
 {
+    SetUseNat(false);
     if (!m_UseProxy)
     {
         if (!m_Peer->Connect(ip.c_str(), static_cast<unsigned short>(port), password.data(), static_cast<int>(password.size())))
@@ -275,6 +293,11 @@ int NetworkManager::ConnectToIPs(const std::vector<std::string>& ips, int remote
 
 void NetworkManager::Disconnect(int timeoutMS, bool resetSecurity)
 {
+    if (MasterServerInterface* masterServer = GetMasterServerInterfacePtr())
+    {
+        masterServer->UnregisterHost();
+        masterServer->StopQueryPeer();
+    }
     m_Peer->Shutdown(static_cast<unsigned>(timeoutMS > 0 ? timeoutMS : 0));
     if (m_PeerType == kServer || m_PeerType == kClient)
         SendToAll(kDisconnectedFromServer, ID_DISCONNECTION_NOTIFICATION);
@@ -309,6 +332,11 @@ void NetworkManager::OnPlayerQuit()
     m_ProxyAddress = UnsetServiceAddress(kProxyDefaultPort);
     m_UseProxy = false;
     m_ProxyPassword.clear();
+    SetUseNat(false);
+    m_FacilitatorAddress = UnsetServiceAddress(kFacilitatorDefaultPort);
+    m_ConnectionTesterAddress = UnsetServiceAddress(kConnectionTesterDefaultPort);
+    m_ConnectionTester.reset();
+    m_TestStatus = -1;
 }
 
 void NetworkManager::CloseConnection(int player, bool sendNotification)
@@ -532,6 +560,192 @@ void NetworkManager::SetProxyIP(const std::string& ip)
     m_ProxyAddress.port = port;
 }
 
+void NetworkManager::SetUseNat(bool use)
+{
+    if (use == m_UseNat)
+        return;
+    m_UseNat = use;
+    if (use)
+        m_Peer->AttachPlugin(m_NatClient.get());
+    else
+        m_Peer->DetachPlugin(m_NatClient.get());
+}
+
+void NetworkManager::ResolveFacilitator()
+{
+    NetworkUtility::ResolveAddress(m_FacilitatorAddress, m_FacilitatorDefaultHost.c_str(), nullptr,
+                                   "Cannot resolve facilitator address, make sure you are connected to the internet before connecting to a server with NAT punchthrough enabled");
+}
+
+SystemAddress NetworkManager::GetFacilitatorAddress(bool resolve)
+{
+    if (resolve)
+        ResolveFacilitator();
+    return m_FacilitatorAddress;
+}
+
+void NetworkManager::SetFacilitatorIP(const std::string& ip)
+{
+    SystemAddress parsed;
+    m_FacilitatorAddress.binaryAddress = parsed.SetBinaryAddress(ip.c_str()) ? parsed.binaryAddress : 0;
+}
+
+void NetworkManager::ChangeFacilitatorAddress(const SystemAddress& address)
+{
+    // Whether it was connected is read before the close, which the kit makes at once.
+    const bool wasConnected = m_Peer->IsConnected(m_FacilitatorAddress);
+    m_Peer->CloseConnection(m_FacilitatorAddress, true, 0, LOW_PRIORITY);
+    m_PreviousFacilitator = m_FacilitatorAddress;
+    m_FacilitatorAddress = address;
+    m_NatClient->AddFacilitator(address);
+    if (wasConnected && !m_Peer->Connect(address.ToString(false).c_str(), address.port, "", 0))
+        NetworkPlainError("Internal problem connecting to new facilitator address");
+}
+
+int NetworkManager::ConnectToGuid(const RakNetGUID& target, int listenPort, const std::string& password)
+{
+    SetUseNat(true);
+    Disconnect(200, true);
+    if (!StartPeer(2, listenPort))
+    {
+        NetworkPlainError("Failed to initialize network connection before connecting.");
+        return -2;
+    }
+    ResolveFacilitator();
+    m_NatClient->AddFacilitator(m_FacilitatorAddress);
+    if (!m_Peer->Connect(m_FacilitatorAddress.ToString(false).c_str(), m_FacilitatorAddress.port, "", 0))
+    {
+        NetworkPlainError(NetFormat("Failed to connect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str()));
+        return -2;
+    }
+    NetworkInfo(NetFormat("Sent connect request to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str()));
+    if (!password.empty())
+        m_ConnectPassword = password;
+    m_NatTargetGUID = target;
+    return 0;
+}
+
+int NetworkManager::TestConnection(bool natTest, bool force)
+{
+    if (m_TestStatus != -1 && !force)
+        return m_TestStatus;
+    if (!m_ConnectionTester)
+    {
+        NetworkUtility::ResolveAddress(m_ConnectionTesterAddress, m_ConnectionTesterDefaultHost.c_str(), nullptr,
+                                       "Cannot resolve connection tester address, you must be connected to the internet before performing this or set the address to something accessible to you.");
+        m_ConnectionTester.reset(new ConnectionTester(*this, m_ConnectionTesterAddress));
+    }
+    m_TestStatus = m_ConnectionTester->RunTest(natTest);
+    return m_TestStatus;
+}
+
+void NetworkManager::SetConnectionTesterAddress(const SystemAddress& address)
+{
+    m_ConnectionTesterAddress = address;
+    if (!m_ConnectionTester)
+        m_ConnectionTester.reset(new ConnectionTester(*this, address));
+    else
+        m_ConnectionTester->SetAddress(address);
+    m_TestStatus = -1;
+}
+
+bool NetworkManager::HandleFacilitatorAccepted()
+{
+    const SystemAddress sender = m_Packet->systemAddress;
+    if (sender != m_FacilitatorAddress)
+        return false;
+    if (m_PeerType == kServer)
+    {
+        NetworkInfo(NetFormat("Connected to facilitator at %s\n", sender.ToString().c_str()));
+        return true;
+    }
+    if (!m_UseNat)
+        return false;
+    NetworkInfo(NetFormat("Connected to facilitator at %s\n", sender.ToString().c_str()));
+    NetworkInfo(NetFormat("Doing NAT punch through to %s using %s\n", m_NatTargetGUID.ToString().c_str(), sender.ToString().c_str()));
+    m_NatClient->OpenNAT(m_NatTargetGUID, sender);
+    return true;
+}
+
+bool NetworkManager::HandleTesterConnected()
+{
+    if (m_Packet->systemAddress != m_ConnectionTesterAddress)
+        return false;
+    if (m_ConnectionTester)
+    {
+        m_TestStatus = ConnectionTester::kPublicIPIsConnectable;
+        m_ConnectionTester->ReportStatus(ConnectionTester::kPublicIPIsConnectable);
+    }
+    return true;
+}
+
+bool NetworkManager::IgnoreServiceLoss()
+{
+    const SystemAddress sender = m_Packet->systemAddress;
+    if (m_PeerType == kServer && (sender == m_OldMasterServerAddress || sender == m_PreviousFacilitator))
+        return true;
+    if (sender == m_ConnectionTesterAddress)
+        return true;
+    if (m_PeerType != kServer || sender != m_FacilitatorAddress)
+        return false;
+    if (m_Peer->Connect(sender.ToString(false).c_str(), sender.port, "", 0))
+        NetworkPlainLog("Connection lost to NAT facilitator, reconnecting.\n");
+    else
+        NetworkPlainError(NetFormat("Failed to reconnect to NAT facilitator at %s\n", sender.ToString().c_str()));
+    return true;
+}
+
+void NetworkManager::HandleNatMessage(int messageID)
+{
+    const SystemAddress sender = m_Packet->systemAddress;
+    BitStream in(m_Packet->data, m_Packet->length);
+    in.IgnoreBytes(1);
+    switch (messageID)
+    {
+    case ID_NAT_TARGET_NOT_CONNECTED:
+    case ID_NAT_CONNECTION_TO_TARGET_LOST:
+    {
+        RakNetGUID target;
+        in.Read(target.g);
+        if (messageID == ID_NAT_TARGET_NOT_CONNECTED)
+            NetworkPlainError(NetFormat("NAT target %s not connected to NAT facilitator %s\n", target.ToString().c_str(),
+                                        m_FacilitatorAddress.ToString().c_str()));
+        else
+            NetworkPlainError(NetFormat("Connection to target %s lost\n", target.ToString().c_str()));
+        FailToConnect(messageID);
+        return;
+    }
+    case ID_NAT_PUNCHTHROUGH_FAILED:
+    {
+        bool initiator = false;
+        in.Read(initiator);
+        if (initiator)
+        {
+            NetworkPlainError(NetFormat("Initiating NAT punchthrough attempt to target %s failed\n", m_Packet->guid.ToString().c_str()));
+            FailToConnect(messageID);
+        }
+        else
+            NetworkPlainError(NetFormat("Receiving NAT punchthrough attempt from target %s failed\n", m_Packet->guid.ToString().c_str()));
+        return;
+    }
+    default:
+    {
+        uint8_t initiator = 0;
+        in.Read(initiator);
+        if (initiator == 0)
+        {
+            NetworkInfo(NetFormat("Successfully accepted NAT punchthrough connection from %s\n", sender.ToString().c_str()));
+            return;
+        }
+        NetworkInfo(NetFormat("Successfully performed NAT punchthrough to %s\n", sender.ToString().c_str()));
+        m_ServerAddress = sender;
+        if (!m_Peer->Connect(sender.ToString(false).c_str(), sender.port, m_ConnectPassword.data(), static_cast<int>(m_ConnectPassword.size())))
+            NetworkPlainError("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
+        return;
+    }
+    }
+}
+
 NetworkViewID NetworkManager::AllocateViewID()
 {
     const int batches = m_Allocator.BatchesToRequest();
@@ -645,6 +859,9 @@ void NetworkManager::NetworkUpdate()
         FailToConnect(-5);
     }
 
+    if (m_ConnectionTester)
+        m_TestStatus = m_ConnectionTester->Update();
+
     if (!m_Pings.empty() && !IsPingThreadRunning())
     {
         PingTime* next = m_Pings.front();
@@ -657,7 +874,10 @@ void NetworkManager::NetworkUpdate()
         int id = m_Packet->length > 0 ? m_Packet->data[0] : -1;
         if (id == ID_TIMESTAMP && m_Packet->length > 9)
             id = m_Packet->data[9];
-        if (id >= 0)
+        MasterServerInterface* masterServer = GetMasterServerInterfacePtr();
+        if (id >= 0 && masterServer != nullptr && m_Packet->systemAddress == masterServer->GetMasterServerAddress())
+            masterServer->ProcessPacket(m_Packet);
+        else if (id >= 0)
             ProcessPacket(id);
         m_Peer->DeallocatePacket(m_Packet);
         m_Packet = m_MessageQueueRunning ? m_Peer->Receive() : nullptr;
@@ -934,7 +1154,8 @@ void NetworkManager::ProcessPacket(int messageID)
         return;
     }
     case ID_CONNECTION_REQUEST_ACCEPTED:
-        HandleConnectionAccepted();
+        if (!HandleFacilitatorAccepted())
+            HandleConnectionAccepted();
         return;
     case ID_CONNECTION_ATTEMPT_FAILED:
         NetworkPlainError(NetFormat("The connection request to %s failed. Are you sure the server can be connected to?", from.c_str()));
@@ -945,6 +1166,8 @@ void NetworkManager::ProcessPacket(int messageID)
         FailToConnect(ID_ALREADY_CONNECTED);
         return;
     case ID_NEW_INCOMING_CONNECTION:
+        if (HandleTesterConnected())
+            return;
         if (m_PeerType != kServer)
         {
             m_Peer->CloseConnection(sender, true, 0, LOW_PRIORITY);
@@ -959,7 +1182,14 @@ void NetworkManager::ProcessPacket(int messageID)
         return;
     case ID_DISCONNECTION_NOTIFICATION:
     case ID_CONNECTION_LOST:
-        HandleLost(messageID);
+        if (!IgnoreServiceLoss())
+            HandleLost(messageID);
+        return;
+    case ID_NAT_TARGET_NOT_CONNECTED:
+    case ID_NAT_CONNECTION_TO_TARGET_LOST:
+    case ID_NAT_PUNCHTHROUGH_FAILED:
+    case ID_NAT_PUNCHTHROUGH_SUCCEEDED:
+        HandleNatMessage(messageID);
         return;
     case ID_RSA_PUBLIC_KEY_MISMATCH:
         NetworkPlainError("We preset an RSA public key which does not match what the system we connected to is using.");

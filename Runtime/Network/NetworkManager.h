@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/NetworkKit/BitStream.h"
+#include "Platform/NetworkKit/RakNetGUID.h"
 #include "Platform/NetworkKit/SystemAddress.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/PPtr.h"
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class ConnectionTester;
+class NatPunchthroughClient;
 class NetworkView;
 class RakPeerInterface;
 struct RPCParameters;
@@ -136,6 +139,25 @@ public:
     void SetProxyDefaultHost(const std::string& host) { m_ProxyDefaultHost = host; }
     int GetRelayPort() const { return m_RelayPort; }
 
+    bool GetUseNat() const { return m_UseNat; }
+    // Attaches the NAT punch-through client to the peer, or detaches it, on a change.
+    void SetUseNat(bool use);
+    // With `resolve`, an unset address is first filled from the default host.
+    SystemAddress GetFacilitatorAddress(bool resolve);
+    void SetFacilitatorIP(const std::string& ip);
+    void SetFacilitatorPort(int port) { m_FacilitatorAddress.port = static_cast<uint16_t>(port); }
+    void SetFacilitatorDefaultHost(const std::string& host) { m_FacilitatorDefaultHost = host; }
+    // The master server's redirection to another facilitator.
+    void ChangeFacilitatorAddress(const SystemAddress& address);
+    void SetOldMasterServerAddress(const SystemAddress& address) { m_OldMasterServerAddress = address; }
+    int ConnectToGuid(const RakNetGUID& target, int listenPort, const std::string& password);
+    int TestConnection(bool natTest, bool force);
+    int GetTestStatus() const { return m_TestStatus; }
+    const SystemAddress& GetConnectionTesterAddress() const { return m_ConnectionTesterAddress; }
+    void SetConnectionTesterAddress(const SystemAddress& address);
+    void SetConnectionTesterDefaultHost(const std::string& host) { m_ConnectionTesterDefaultHost = host; }
+    ConnectionTester* GetConnectionTester() { return m_ConnectionTester.get(); }
+
     // Takes a reference on `ping`; one ping runs at a time.
     void QueuePing(PingTime* ping);
     bool IsPingThreadRunning() const;
@@ -179,6 +201,11 @@ private:
     void HandleProxyInit();
     void HandleLost(int messageID);
     void FailToConnect(int error);
+    bool HandleFacilitatorAccepted();
+    bool HandleTesterConnected();
+    bool IgnoreServiceLoss();
+    void HandleNatMessage(int messageID);
+    void ResolveFacilitator();
     bool FromProxy() const;
     int LowestFreeInitIndex();
     void StartPingThread(PingTime* ping);
@@ -212,6 +239,17 @@ private:
     bool m_UseProxy = false;
     std::string m_ProxyPassword;
     uint16_t m_RelayPort = 0;
+    bool m_UseNat = false;
+    std::unique_ptr<NatPunchthroughClient> m_NatClient;
+    SystemAddress m_FacilitatorAddress;
+    SystemAddress m_PreviousFacilitator;
+    std::string m_FacilitatorDefaultHost;
+    RakNetGUID m_NatTargetGUID;
+    SystemAddress m_OldMasterServerAddress;
+    std::unique_ptr<ConnectionTester> m_ConnectionTester;
+    int m_TestStatus = -1;
+    SystemAddress m_ConnectionTesterAddress;
+    std::string m_ConnectionTesterDefaultHost;
     std::map<NetworkAssetGUID, PPtr<Vorna::GameObject>> m_AssetToPrefab;
     std::vector<NetworkView*> m_SyncViews;
     std::vector<NetworkView*> m_NonSyncViews;

@@ -197,6 +197,7 @@ TEST(RakPeerInterface, BadArgumentsAreRefusedAtOnce)
     ASSERT_TRUE(peer.Startup(2, 1, 0));
     EXPECT_FALSE(peer.Connect("not.an.address", 5000, "", 0));
     EXPECT_FALSE(peer.Connect("127.0.0.1", 0, "", 0));
+    EXPECT_FALSE(peer.Connect("0.0.0.0", 5000, "", 0));
     RakPeerInterface same;
     EXPECT_FALSE(same.Startup(2, 1, PortOf(peer)));
     EXPECT_FALSE(same.IsActive());
