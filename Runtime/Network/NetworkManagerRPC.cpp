@@ -9,6 +9,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Misc/Instantiate.h"
 #include "Runtime/Network/NetworkView.h"
+#include "Runtime/Network/ScriptRPC.h"
 #include "Runtime/Scripting/ScriptObjectServices.h"
 #include "Runtime/Utilities/LogAssert.h"
 
@@ -105,6 +106,7 @@ void NetworkManager::RegisterInternalRPCs()
     RegisterRPC("__RPCReceiveViewIDBatch", &NetworkManager::RPCReceiveViewIDBatch);
     RegisterRPC("__RPCRequestViewIDBatch", &NetworkManager::RPCRequestViewIDBatch);
     RegisterRPC("__RPCNetworkDestroy", &NetworkManager::RPCNetworkDestroy);
+    RegisterScriptRPCs(*this);
 }
 
 void NetworkManager::AddToAllViews(NetworkView* view)

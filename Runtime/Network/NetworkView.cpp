@@ -11,6 +11,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkStatePacker.h"
+#include "Runtime/Network/ScriptRPC.h"
 #include "Runtime/Network/SystemAddressCodec.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -102,6 +103,11 @@ const int kMonoBehaviourClassID = 114;
 NetworkView::ScriptStateHook g_ScriptStateHook = nullptr;
 } // namespace
 
+void NetworkView::InitializeClass()
+{
+    InstallScriptNetworkHooks();
+}
+
 void NetworkView::SetScriptStateHook(ScriptStateHook hook)
 {
     g_ScriptStateHook = hook;
@@ -116,7 +122,7 @@ void NetworkView::Transfer(TransferFunction& transfer)
     transfer.Transfer(m_ViewID, "m_ViewID", kNotEditableMask);
 }
 
-IMPLEMENT_CLASS(NetworkView)
+IMPLEMENT_CLASS_HAS_INIT(NetworkView)
 IMPLEMENT_OBJECT_SERIALIZE(NetworkView)
 
 NetworkView::~NetworkView()

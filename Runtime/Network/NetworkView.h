@@ -23,6 +23,8 @@ public:
 
     NetworkView(MemLabelId label, ObjectCreationMode mode) : Super(label, mode) {}
     ~NetworkView() override;
+    static void InitializeClass();
+    static void CleanupClass() {}
 
     void Reset() override;
     // A loaded scene view takes the manager's current level prefix.
