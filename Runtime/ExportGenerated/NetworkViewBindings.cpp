@@ -149,8 +149,7 @@ void BitStream_Serializeb(MonoObject* self, int* value)
     {
         bool flag = *value != 0;
         packer->Serialize(flag);
-        if (packer->IsReading())
-            *value = flag ? 1 : 0;
+        *value = flag ? 1 : 0;
     }
 }
 

@@ -440,6 +440,7 @@ bool SerializeScriptState(NetworkView& view, Vorna::Component& script, NetworkSt
     if (stream == nullptr)
         return false;
     ScriptMessageInfo info{ timestamp, sender, view.GetViewID() };
+    // A method without the info parameter reads only the stream.
     void* arguments[2] = { stream, &info };
     MonoObject* exception = nullptr;
     mono_runtime_invoke(method, behaviour.GetInstance(), arguments, &exception);
