@@ -22,6 +22,7 @@
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
+#include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 
@@ -54,6 +55,7 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(Animation::GetClassIDStatic(), &RegisterClass_Animation, &Animation::RegisterClassRecord);
     SetClassRegistrationFunction(AnimationManager::GetClassIDStatic(), &RegisterClass_AnimationManager, &AnimationManager::RegisterClassRecord);
     SetClassRegistrationFunction(NetworkView::GetClassIDStatic(), &RegisterClass_NetworkView, &NetworkView::RegisterClassRecord);
+    SetClassRegistrationFunction(NetworkManager::GetClassIDStatic(), &RegisterClass_NetworkManager, &NetworkManager::RegisterClassRecord);
     RegisterAudioClasses();
     RegisterShaderAssetClasses();
     RegisterLightingClasses();

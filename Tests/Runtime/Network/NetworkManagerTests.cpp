@@ -5,7 +5,11 @@
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/SystemAddressCodec.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
@@ -84,6 +88,8 @@ void RegisterNetworkTestClasses()
 {
     RegisterClass_NetworkManager();
     RegisterClass_NetworkEventRecorder();
+    RegisterClass_Behaviour();
+    RegisterClass_NetworkView();
 }
 
 class NetworkManagerTest : public ::testing::Test
@@ -748,4 +754,77 @@ TEST_F(NetworkManagerTest, RPCPacketsRunRegisteredFunctionsAndUnknownOnesAreLogg
     ASSERT_TRUE(raw.peer.RPC("Nobody", nullptr, HIGH_PRIORITY, RELIABLE_ORDERED, 0, raw.target, false, nullptr));
     ASSERT_TRUE(Pump([&] { return log.Count("Unknown RPC function Nobody") == 1; }, 3000));
     EXPECT_EQ(g_ManagerRPCCalls, 1);
+}
+
+TEST_F(NetworkManagerTest, AServerInAnotherProcessTakesTheClientAndSendsItsViewsState)
+{
+    int ports[2], report[2];
+    ASSERT_EQ(0, pipe(ports));
+    ASSERT_EQ(0, pipe(report));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // The server process: its events go back as one line once its client has left.
+        close(ports[0]);
+        close(report[0]);
+        NetworkManager* server = NewManager("server");
+        SetManager(ManagerTable::kNetworkManager, server);
+        g_Who = "server";
+        g_Current = server;
+        const bool started = server->InitializeServer(4, 0, false) == 0;
+        g_Current = nullptr;
+        const unsigned short port = started ? PortOf(server) : 0;
+        if (write(ports[1], &port, sizeof(port)) != sizeof(port) || !started)
+            _exit(1);
+        GameObject* ship = NewGameObject("Ship", { 4, 148 }, false);
+        NetworkView* view = ship->QueryComponent<NetworkView>();
+        view->Reset();
+        view->SetViewID(server->AllocateViewID());
+        ship->Activate();
+        ship->QueryComponent<Transform>()->SetLocalPosition(Vector3f(7, 8, 9));
+        Pump([&] { return Saw("server", "OnPlayerDisconnected", 1); }, 15000);
+        std::string line;
+        for (const NetworkEvent& e : NetworkEvents())
+            if (e.who == "server")
+                line += e.message + " " + std::to_string(e.argument) + ";";
+        line += "\n";
+        const ssize_t written = write(report[1], line.data(), line.size());
+        _exit(written == ssize_t(line.size()) ? 0 : 1);
+    }
+    close(ports[1]);
+    close(report[1]);
+    unsigned short port = 0;
+    ASSERT_EQ(ssize_t(sizeof(port)), read(ports[0], &port, sizeof(port)));
+    ASSERT_NE(0, port);
+
+    NetworkManager* client = NewManager("client");
+    SetManager(ManagerTable::kNetworkManager, client);
+    GameObject* copy = created.Add(NewGameObject("Copy", { 4, 148 }, false));
+    NetworkView* view = copy->QueryComponent<NetworkView>();
+    view->Reset();
+    view->SetViewID(NetworkViewID::AllocatedID(1));
+    copy->Activate();
+    ASSERT_EQ(0, client->ConnectToSingleIP("127.0.0.1", port, 0, ""));
+    ASSERT_TRUE(Pump([&] { return client->IsClient(); }));
+    EXPECT_TRUE(Saw("client", "OnConnectedToServer"));
+    // The server's own allocation took batches 1 and 2 before the client came.
+    EXPECT_EQ("AllocatedID: 150", client->AllocateViewID().ToString());
+    ASSERT_TRUE(Pump([&] { return Magnitude(copy->QueryComponent<Transform>()->GetLocalPosition() - Vector3f(7, 8, 9)) < 1e-5f; }));
+    g_Who = "client";
+    g_Current = client;
+    client->Disconnect(200);
+    g_Current = nullptr;
+    SetManager(ManagerTable::kNetworkManager, nullptr);
+
+    std::string line;
+    char c;
+    while (read(report[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ("OnServerInitialized 0;OnPlayerConnected 1;OnPlayerDisconnected 1;", line);
+    close(ports[0]);
+    close(report[0]);
 }

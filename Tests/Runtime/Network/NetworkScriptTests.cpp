@@ -3,6 +3,8 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/ExportGenerated/NetworkViewBindings.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -252,5 +254,34 @@ TEST_F(NetworkScriptTest, ScriptsSerializeTheirStateAndTheViewCallsCheckTheirInp
     EXPECT_EQ(1u, log.Count("Empty host IP list given in Connect\n"));
     NetworkViewID id = NetworkViewID::SceneID(5, 2);
     EXPECT_EQ("SceneID: 5 Level Prefix: 2 6 True False False", Text(Call(server, "ViewIDText", { &id })));
+}
+TEST_F(NetworkScriptTest, InstantiatedScriptsHearWhoMadeThem)
+{
+    StartServerAndClients(1);
+    GameObject* prefab = NewInactive("Prefab");
+    NetworkView* view = static_cast<NetworkView*>(Object::CreateObjectByClassID(148, 0, kMemBaseObject, CreateAndRegister));
+    view->Reset();
+    prefab->AddComponentInternal(view);
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script("Synced")));
+    behaviour->Reset();
+    prefab->AddComponentInternal(behaviour);
+    prefab->SetActiveFlagInternal(true);
+    NetworkAssetGUID guid;
+    guid.data[1] = 74;
+    for (NetworkManager* m : managers)
+        m->AddPrefab(guid, prefab);
+
+    Object* clone = nullptr;
+    As(server, [&] { clone = server->Instantiate(*prefab, Vector3f(0, 1, 0), Quaternionf::identity(), 0); });
+    ASSERT_NE(nullptr, clone);
+    Track(static_cast<GameObject*>(clone));
+    ASSERT_EQ(1u, ScriptTest::Events().size());
+    EXPECT_EQ("Instantiated from 0", ScriptTest::Events()[0]);
+    ASSERT_TRUE(Pump([&] { return ScriptTest::Events().size() == 2; }));
+    EXPECT_EQ("Instantiated from 0", ScriptTest::Events()[1]);
+    NetworkView* copy = managers[1]->ViewFromID(static_cast<GameObject*>(clone)->QueryComponent<NetworkView>()->GetViewID());
+    ASSERT_NE(nullptr, copy);
+    Track(copy->GetGameObject());
 }
 } // namespace
