@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <thread>
@@ -421,7 +422,10 @@ TEST_F(NetworkRPCTest, MutatedInstantiateAndDestroyPayloadsAreRefusedQuietly)
     const BitStream good = server->GetRPCBuffer()[0].payload;
     std::mt19937 random(74);
     RakPeerInterface& peer = a->GetPeer();
-    for (int round = 0; round < 400; ++round)
+    // More rounds for sanitizer runs by hand.
+    const char* rounds = getenv("VORNA_NETWORK_MUTATIONS");
+    const int count = rounds != nullptr ? atoi(rounds) : 400;
+    for (int round = 0; round < count; ++round)
     {
         std::vector<uint8_t> bytes(good.GetData(), good.GetData() + good.GetNumberOfBytesUsed());
         for (int k = 0; k < 3; ++k)

@@ -456,7 +456,10 @@ TEST_F(NetworkManagerTest, MutatedEngineMessagesLeaveTheServerAnswering)
     ASSERT_TRUE(raw.ConnectTo(PortOf(server)));
     std::mt19937 random(41);
     const uint8_t ids[] = { 27, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 14, 19, 28 };
-    for (int i = 0; i < 2000; ++i)
+    // More rounds for sanitizer runs by hand.
+    const char* rounds = getenv("VORNA_NETWORK_MUTATIONS");
+    const int count = rounds != nullptr ? atoi(rounds) : 2000;
+    for (int i = 0; i < count; ++i)
     {
         std::vector<char> bytes(1 + random() % 24);
         for (char& b : bytes)
@@ -466,6 +469,23 @@ TEST_F(NetworkManagerTest, MutatedEngineMessagesLeaveTheServerAnswering)
         if (i % 100 == 0)
             Update(server);
     }
+    // Datagrams that are no kit traffic at all.
+    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(udp, 0);
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(PortOf(server));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < count; ++i)
+    {
+        std::vector<char> bytes(1 + random() % 64);
+        for (char& b : bytes)
+            b = char(random());
+        sendto(udp, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+        if (i % 100 == 0)
+            Update(server);
+    }
+    close(udp);
     Pump([] { return false; }, 500);
     NetworkManager* client = NewManager("client");
     Join(server, client);

@@ -1,3 +1,4 @@
+#include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <thread>
 
 using Vorna::GameObject;
@@ -283,5 +285,47 @@ TEST_F(NetworkScriptTest, InstantiatedScriptsHearWhoMadeThem)
     NetworkView* copy = managers[1]->ViewFromID(static_cast<GameObject*>(clone)->QueryComponent<NetworkView>()->GetViewID());
     ASSERT_NE(nullptr, copy);
     Track(copy->GetGameObject());
+}
+TEST_F(NetworkScriptTest, MutatedCallsToScriptsAreRefusedOrReadSafely)
+{
+    StartServerAndClients(1);
+    std::vector<NetworkView*> views = ViewsEverywhere({ "Target", "OtherTarget" });
+    std::mt19937 random(74);
+    RakPeerInterface& peer = managers[1]->GetPeer();
+    const char* names[] = { "Hit", "Say", "Mixed" };
+    // More rounds for sanitizer runs by hand.
+    const char* rounds = getenv("VORNA_NETWORK_MUTATIONS");
+    const int count = rounds != nullptr ? atoi(rounds) : 600;
+    for (int round = 0; round < count; ++round)
+    {
+        BitStream call;
+        views[1]->GetViewID().Write(call);
+        const uint8_t mode = uint8_t(random() % 8);
+        call.WriteBits(&mode, 3);
+        std::vector<uint8_t> bytes(random() % 48);
+        for (uint8_t& b : bytes)
+            b = uint8_t(random() % 4 == 0 ? 0xFF : random());
+        call.Write(bytes.data(), bytes.size());
+        const int64_t now = peer.GetClockMS();
+        peer.RPC(names[round % 3], &call, HIGH_PRIORITY, RELIABLE_ORDERED, 0, managers[1]->GetServerAddress(), false, &now);
+        if (round % 50 == 0)
+            Pump([] { return false; }, 5);
+    }
+    Pump([] { return false; }, 300);
+    ScriptTest::Events().clear();
+    int seven = 7;
+    Call(managers[1], "Hit", { ObjectToScriptingObject(views[1]), &seven });
+    EXPECT_TRUE(Pump([&] { return Logged("Hit 7"); }));
+}
+TEST_F(NetworkScriptTest, TwoScriptsWithOneNameAndTwoSignaturesSendNothing)
+{
+    StartServerAndClients(1);
+    std::vector<NetworkView*> views = ViewsEverywhere({ "Target", "OtherTarget" });
+    LogRecorder log;
+    int toServer = 0;
+    Call(managers[1], "Say", { ObjectToScriptingObject(views[1]), ScriptTest::String("abc"), &toServer });
+    EXPECT_EQ(1u, log.Count("Sending RPC failed because 'Say' parameter 0 didn't match the RPC declaration. Expected 'Int32' but got 'String'"));
+    Pump([] { return false; }, 200);
+    EXPECT_TRUE(ScriptTest::Events().empty());
 }
 } // namespace
