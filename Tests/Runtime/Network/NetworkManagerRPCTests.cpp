@@ -2,6 +2,7 @@
 
 #include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
+#include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Quaternion.h"
@@ -186,8 +187,10 @@ TEST_F(NetworkRPCTest, AClientsCopyFollowsTheServersViewAndNothingLeavesWhileItS
     EXPECT_TRUE(copy->HasReceivedInitialState());
     PumpFor(200);
     const size_t received = log.Count("Received state update for view ID");
+    const uint64_t sent = server->GetPeer().GetTestControl().messagesSent;
     PumpFor(300);
     EXPECT_EQ(received, log.Count("Received state update for view ID"));
+    EXPECT_EQ(sent, server->GetPeer().GetTestControl().messagesSent);
 
     // The unreliable mode sends at every pass, changed or not.
     original->SetStateSynchronization(NetworkView::kUnreliable);
