@@ -446,4 +446,29 @@ TEST_F(NetworkRPCTest, MutatedInstantiateAndDestroyPayloadsAreRefusedQuietly)
     NetworkManager* late = Join(server);
     EXPECT_TRUE(late->IsClient());
 }
+TEST_F(NetworkRPCTest, TheSendRateBoundsStatePassesAndNoPlayersMeansNoPass)
+{
+    NetworkManager* server = StartServer();
+    NetworkViewID id;
+    As(server, [&] { id = server->AllocateViewID(); });
+    NewView(server, "Alone", id, NetworkView::kUnreliable);
+    server->SetSendRate(15.0f);
+    PumpFor(300);
+    EXPECT_EQ(0u, server->GetPeer().GetTestControl().messagesSent);
+
+    NetworkManager* client = Join(server);
+    NewView(client, "Copy", id, NetworkView::kUnreliable);
+    const uint64_t before = server->GetPeer().GetTestControl().messagesSent;
+    const auto start = Clock::now();
+    // About 60 frames a second for a second.
+    while (Clock::now() - start < std::chrono::seconds(1))
+    {
+        for (NetworkManager* m : managers)
+            As(m, [&] { m->NetworkUpdate(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    const uint64_t passes = server->GetPeer().GetTestControl().messagesSent - before;
+    EXPECT_LE(passes, 16u);
+    EXPECT_GE(passes, 12u);
+}
 } // namespace
