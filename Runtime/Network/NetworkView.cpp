@@ -154,13 +154,11 @@ void NetworkView::AwakeAfterLoad(int awakeMode)
         manager->AddToAllViews(this);
         m_InAllViews = true;
     }
-    if (IsPersistent())
-    {
-        m_ViewID = NetworkViewID();
-        return;
-    }
     Vorna::GameObject* go = GetGameObject();
-    if (!IsGamePlaying() && go != nullptr && go->IsActive())
+    // Scene IDs are handed out and repaired outside play only.
+    if (!IsGamePlaying() && IsPersistent())
+        m_ViewID = NetworkViewID();
+    else if (!IsGamePlaying() && go != nullptr && go->IsActive())
     {
         if (m_ViewID.IsUnassigned())
         {
