@@ -2,6 +2,7 @@
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/ExportGenerated/NetworkViewBindings.h"
 #include "Runtime/Math/Quaternion.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkStatePacker.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
@@ -327,5 +329,31 @@ TEST_F(NetworkScriptTest, TwoScriptsWithOneNameAndTwoSignaturesSendNothing)
     EXPECT_EQ(1u, log.Count("Sending RPC failed because 'Say' parameter 0 didn't match the RPC declaration. Expected 'Int32' but got 'String'"));
     Pump([] { return false; }, 200);
     EXPECT_TRUE(ScriptTest::Events().empty());
+}
+TEST_F(NetworkScriptTest, AScriptStreamWritesThroughItsPacker)
+{
+    BitStream bits;
+    NetworkStatePacker packer(bits, false);
+    MonoObject* stream = mono_object_new(mono_domain_get(), GetCommonClass(CommonScriptingClasses::kBitStream));
+    SetValueWrapperPointer(stream, &packer);
+    int value = 5;
+    BitStream_Serializeb(stream, &value);
+    EXPECT_EQ(1, value);
+    uint16_t letter = 0x0141;
+    BitStream_Serializec(stream, &letter);
+    EXPECT_TRUE(BitStream_get_isWriting(stream));
+    SetValueWrapperPointer(stream, nullptr);
+
+    BitStream read(bits.GetData(), bits.GetNumberOfBytesUsed());
+    bool flag = false;
+    uint8_t byte = 0;
+    ASSERT_TRUE(read.Read(flag) && read.Read(byte));
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(0x41, byte);
+
+    NetworkViewID id = NetworkViewID::SceneID(5, 2);
+    EXPECT_EQ("SceneID: 5 Level Prefix: 2", ScriptingStringToStdString(NetworkViewID_INTERNAL_CALL_Internal_GetString(&id)));
+    const ScriptingNetworkViewID none = NetworkViewID_get_unassigned();
+    EXPECT_EQ(0u, none.levelPrefix | none.id | none.sceneFlag);
 }
 } // namespace
