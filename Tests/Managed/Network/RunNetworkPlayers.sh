@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the network test bundle twice at once on 127.0.0.1, a server and a client, and checks
-# that each ran its one case: RunNetworkPlayers.sh PLAYER BUNDLE
+# that each ran its two cases: RunNetworkPlayers.sh PLAYER BUNDLE
 set -u
 player="$1"
 bundle="$2"
@@ -15,4 +15,4 @@ wait "$server"
 served=$?
 echo "--- server"; cat "$work/server.txt"
 echo "--- client"; cat "$work/client.txt"
-grep -q "^1 passed, 0 failed$" "$work/server.txt" && grep -q "^1 passed, 0 failed$" "$work/client.txt" && [ "$served" = 0 ] && [ "$client" = 0 ]
+grep -q "^2 passed, 0 failed$" "$work/server.txt" && grep -q "^2 passed, 0 failed$" "$work/client.txt" && [ "$served" = 0 ] && [ "$client" = 0 ]
