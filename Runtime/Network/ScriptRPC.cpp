@@ -211,20 +211,25 @@ public:
     void* Allocate(size_t size)
     {
         size = (size + 15) & ~size_t(15);
-        if (m_Blocks.empty() || m_Used + size > kBlockSize)
+        if (m_Used + size > m_Size)
         {
-            m_Blocks.emplace_back(new char[size > kBlockSize ? size : kBlockSize]);
+            m_Size = size > kBlockSize ? size : kBlockSize;
+            m_Blocks.emplace_back(new char[m_Size]);
+            m_Current = m_Blocks.back().get();
             m_Used = 0;
         }
-        void* p = m_Blocks.back().get() + m_Used;
+        void* p = m_Current + m_Used;
         m_Used += size;
         return p;
     }
 
 private:
     static constexpr size_t kBlockSize = 1024;
-    std::vector<std::unique_ptr<char[]>> m_Blocks;
+    alignas(16) char m_First[kBlockSize];
+    char* m_Current = m_First;
+    size_t m_Size = kBlockSize;
     size_t m_Used = 0;
+    std::vector<std::unique_ptr<char[]>> m_Blocks;
 };
 
 // False when a read failed or a parameter type is outside the table.
@@ -232,8 +237,10 @@ bool UnpackAndInvokeRPC(MonoBehaviour& behaviour, MonoMethod* method, BitStream&
 {
     MonoMethodSignature* signature = mono_method_signature(method);
     const int count = int(mono_signature_get_param_count(signature));
-    std::vector<void*> arguments(size_t(count), nullptr);
     RPCArena arena;
+    void** arguments = static_cast<void**>(arena.Allocate(sizeof(void*) * size_t(count > 0 ? count : 1)));
+    for (int i = 0; i < count; ++i)
+        arguments[i] = nullptr;
     NetworkStatePacker packer(stream, true);
     bool ok = true;
     void* iterator = nullptr;
@@ -297,7 +304,7 @@ bool UnpackAndInvokeRPC(MonoBehaviour& behaviour, MonoMethod* method, BitStream&
         return false;
     }
     MonoObject* exception = nullptr;
-    MonoObject* result = mono_runtime_invoke(method, behaviour.GetInstance(), arguments.data(), &exception);
+    MonoObject* result = mono_runtime_invoke(method, behaviour.GetInstance(), arguments, &exception);
     if (exception != nullptr)
     {
         LogScriptException(reinterpret_cast<MonoException*>(exception), behaviour.GetInstanceID(), nullptr);
@@ -369,9 +376,13 @@ void ReceiveScriptRPC(RPCParameters* p)
             WriteMode(forwarded, 3);
             forwarded.Write(false);
             const size_t left = stream.GetNumberOfUnreadBits();
-            std::vector<uint8_t> rest((left + 7) / 8);
-            stream.ReadBits(rest.data(), left);
-            forwarded.WriteBits(rest.data(), left);
+            const size_t bytes = (left + 7) / 8;
+            // Small argument blocks pass through the stack.
+            uint8_t small[1984];
+            std::vector<uint8_t> large(bytes > sizeof(small) ? bytes : 0);
+            uint8_t* rest = bytes > sizeof(small) ? large.data() : small;
+            stream.ReadBits(rest, left);
+            forwarded.WriteBits(rest, left);
             manager->RelayRPCToPlayer(name, target, forwarded);
             return;
         }
