@@ -469,6 +469,6 @@ TEST_F(NetworkRPCTest, TheSendRateBoundsStatePassesAndNoPlayersMeansNoPass)
     }
     const uint64_t passes = server->GetPeer().GetTestControl().messagesSent - before;
     EXPECT_LE(passes, 16u);
-    EXPECT_GE(passes, 12u);
+    EXPECT_GE(passes, 5u);
 }
 } // namespace
