@@ -123,7 +123,11 @@ protected:
             if (entry.second == m)
                 g_Who = entry.first;
         g_Current = m;
+        // Views and calls find their manager in the slot.
+        GameManager* previous = GetManager(ManagerTable::kNetworkManager);
+        SetManager(ManagerTable::kNetworkManager, m);
         m->NetworkUpdate();
+        SetManager(ManagerTable::kNetworkManager, previous);
         g_Current = nullptr;
     }
 
@@ -743,6 +747,40 @@ TEST_F(NetworkManagerTest, ProxiedServerAndClientMeetThroughTheRelayService)
     ASSERT_EQ(wrong->InitializeServer(2, 0, false), 0);
     ASSERT_TRUE(Pump([&] { return Saw("wrong", "OnFailedToConnect", 23); }));
     EXPECT_EQ(log.Count("The proxy server is using a password and has refused our connection because we did not set it correctly."), 1u);
+}
+
+TEST_F(NetworkManagerTest, StateTravelsBothWaysThroughTheRelayService)
+{
+    ProxyService proxy({});
+    ASSERT_GT(proxy.Port(), 0);
+    NetworkManager* server = NewManager("server");
+    UseProxy(server, proxy.Port(), "");
+    StartServer(server);
+    ASSERT_TRUE(Pump([&] { return Saw("server", "OnServerInitialized", -2); }));
+    NetworkManager* client = NewManager("client");
+    UseProxy(client, proxy.Port(), "");
+    ASSERT_EQ(client->ConnectToSingleIP("127.0.0.1", server->GetRelayPort(), 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return client->IsClient() && server->GetPlayers().size() == 1; }));
+
+    auto viewOn = [&](NetworkManager* m, const char* name, const NetworkViewID& id) {
+        SetManager(ManagerTable::kNetworkManager, m);
+        GameObject* go = created.Add(NewGameObject(name, { 4, 148 }, false));
+        go->QueryComponent<NetworkView>()->Reset();
+        go->QueryComponent<NetworkView>()->SetViewID(id);
+        go->Activate();
+        SetManager(ManagerTable::kNetworkManager, nullptr);
+        return go->QueryComponent<Transform>();
+    };
+    const NetworkViewID serverID = server->AllocateViewID();
+    const NetworkViewID clientID = client->AllocateViewID();
+    Transform* serverShip = viewOn(server, "ServerShip", serverID);
+    Transform* serverCopy = viewOn(client, "ServerShipCopy", serverID);
+    Transform* clientShip = viewOn(client, "ClientShip", clientID);
+    Transform* clientCopy = viewOn(server, "ClientShipCopy", clientID);
+    serverShip->SetLocalPosition(Vector3f(1, 2, 3));
+    clientShip->SetLocalPosition(Vector3f(4, 5, 6));
+    EXPECT_TRUE(Pump([&] { return Magnitude(serverCopy->GetLocalPosition() - Vector3f(1, 2, 3)) < 1e-5f; }));
+    EXPECT_TRUE(Pump([&] { return Magnitude(clientCopy->GetLocalPosition() - Vector3f(4, 5, 6)) < 1e-5f; }));
 }
 
 TEST_F(NetworkManagerTest, AProxyWithoutPortsRefusesTheRelay)
