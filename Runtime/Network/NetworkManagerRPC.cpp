@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -69,7 +70,15 @@ struct InstantiatePayload
     uint8_t componentIndex = kNoComponentIndex;
     Vector3f position;
     Quaternionf rotation;
-    std::vector<NetworkViewID> viewIDs;
+    // Few IDs stay on the stack: 12 bytes each plus 15 of slack below 2000.
+    NetworkViewID stackIDs[(2000 - 15) / 12];
+    std::unique_ptr<NetworkViewID[]> heapIDs;
+    NetworkViewID* viewIDs = stackIDs;
+    size_t viewIDCount = 0;
+
+    InstantiatePayload() = default;
+    InstantiatePayload(const InstantiatePayload&) = delete;
+    InstantiatePayload& operator=(const InstantiatePayload&) = delete;
 };
 
 // False for a payload that runs short; the count is bounded by the bits left.
@@ -85,9 +94,14 @@ bool ReadInstantiatePayload(BitStream& stream, InstantiatePayload& out)
     ok = ok && stream.Read(count);
     if (!ok || count < 0 || static_cast<size_t>(count) > stream.GetNumberOfUnreadBits() / kMinViewIDBits)
         return false;
-    out.viewIDs.resize(static_cast<size_t>(count));
-    for (NetworkViewID& id : out.viewIDs)
-        if (!id.Read(stream))
+    out.viewIDCount = static_cast<size_t>(count);
+    if (12 * out.viewIDCount + 15 >= 2000)
+    {
+        out.heapIDs.reset(new NetworkViewID[out.viewIDCount]);
+        out.viewIDs = out.heapIDs.get();
+    }
+    for (size_t i = 0; i < out.viewIDCount; ++i)
+        if (!out.viewIDs[i].Read(stream))
             return false;
     return true;
 }
@@ -533,9 +547,9 @@ Object* NetworkManager::InstantiateFromPayload(BitStream& stream, const SystemAd
     std::vector<NetworkView*> views;
     if (root != nullptr)
         CollectViews(*root, views);
-    for (size_t i = 0; i < views.size() && i < payload.viewIDs.size(); ++i)
+    for (size_t i = 0; i < views.size() && i < payload.viewIDCount; ++i)
         views[i]->SetViewID(payload.viewIDs[i]);
-    if (views.size() != payload.viewIDs.size())
+    if (views.size() != payload.viewIDCount)
         NetworkError("Network.Instantiate received non-matching number of view id's as contained in prefab");
     AwakeAndActivateClonedObjects(remap);
     if (g_InstantiateMessageHook != nullptr && cloneGO != nullptr)
@@ -560,13 +574,16 @@ void NetworkManager::RPCNetworkInstantiate(RPCParameters* p)
     {
         // A client instantiates only with view IDs of its own batches.
         const int sender = self->PlayerIDFromAddress(p->sender);
-        for (const NetworkViewID& id : payload.viewIDs)
+        for (size_t i = 0; i < payload.viewIDCount; ++i)
+        {
+            const NetworkViewID& id = payload.viewIDs[i];
             if (sender < 0 || id.IsSceneID() || self->m_Allocator.FindOwner(id) != sender)
             {
                 self->NetworkError(RPCFormat("Network.Instantiate from %s was refused because view ID %s is not its own", p->sender.ToString().c_str(),
                                              id.ToString().c_str()));
                 return;
             }
+        }
     }
     else if (self->m_PeerType != kClient || p->sender != self->m_ServerAddress)
     {

@@ -471,4 +471,30 @@ TEST_F(NetworkRPCTest, TheSendRateBoundsStatePassesAndNoPlayersMeansNoPass)
     EXPECT_LE(passes, 16u);
     EXPECT_GE(passes, 5u);
 }
+TEST_F(NetworkRPCTest, AnInstantiateWithMoreIDsThanViewsStillMakesTheClone)
+{
+    NetworkManager* server = StartServer();
+    NetworkManager* client = Join(server);
+    NewPrefab(1);
+    for (const int count : { 3, 400 })
+    {
+        BitStream payload;
+        payload.Write(int32_t(0));
+        payload.Write(uint32_t(0xABCD));
+        payload.Write(uint32_t(0));
+        payload.Write(uint32_t(0));
+        payload.Write(uint32_t(7));
+        payload.Write(uint8_t(255));
+        for (int i = 0; i < 7; ++i)
+            payload.Write(i == 6 ? 1.0f : 0.0f);
+        payload.Write(int32_t(count));
+        for (int i = 0; i < count; ++i)
+            NetworkViewID::AllocatedID(uint32_t(1000 * count + i)).Write(payload);
+        LogRecorder log;
+        const int64_t now = server->GetPeer().GetClockMS();
+        server->GetPeer().RPC("__RPCNetworkInstantiate", &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, server->GetPlayers()[0].address, false, &now);
+        ASSERT_TRUE(Pump([&] { return client->ViewFromID(NetworkViewID::AllocatedID(uint32_t(1000 * count))) != nullptr; })) << count;
+        EXPECT_EQ(1u, log.Count("Network.Instantiate received non-matching number of view id's as contained in prefab")) << count;
+    }
+}
 } // namespace
