@@ -262,8 +262,9 @@ void NetworkManager::RelayRPCToPlayer(const std::string& name, int targetPlayer,
 
 void NetworkManager::AddToBuffer(const std::string& name, const NetworkViewID& viewID, int sender, int group, const BitStream& payload)
 {
-    const long kept = std::count_if(m_RPCBuffer.begin(), m_RPCBuffer.end(), [&](const BufferedRPC& r) { return r.sender == sender; });
-    if (kept >= m_MaxBufferedPerPlayer)
+    // The cap guards against remote peers; the server's own calls are always kept.
+    const long kept = sender == m_PlayerID ? 0 : std::count_if(m_RPCBuffer.begin(), m_RPCBuffer.end(), [&](const BufferedRPC& r) { return r.sender == sender; });
+    if (sender != m_PlayerID && kept >= m_MaxBufferedPerPlayer)
     {
         // The call still runs; it is only not kept for later players.
         if (std::find(m_FullBufferLogged.begin(), m_FullBufferLogged.end(), sender) == m_FullBufferLogged.end())

@@ -413,6 +413,10 @@ TEST_F(NetworkRPCTest, AMisbehavingClientIsRefusedAndBounded)
     ASSERT_TRUE(Pump([&] { return server->GetSynchronisedViews().size() >= 30; }));
     EXPECT_EQ(20u, server->GetRPCBuffer().size());
     EXPECT_EQ(1u, log.Count("buffered RPC calls, the most one player may keep"));
+    // The server's own calls are not capped.
+    for (int i = 0; i < 25; ++i)
+        As(server, [&] { server->Instantiate(*prefab, Vector3f(0, 0, 0), Quaternionf::identity(), 0); });
+    EXPECT_EQ(45u, server->GetRPCBuffer().size());
 }
 
 TEST_F(NetworkRPCTest, MutatedInstantiateAndDestroyPayloadsAreRefusedQuietly)
