@@ -356,4 +356,43 @@ TEST_F(NetworkScriptTest, AScriptStreamWritesThroughItsPacker)
     const ScriptingNetworkViewID none = NetworkViewID_get_unassigned();
     EXPECT_EQ(0u, none.levelPrefix | none.id | none.sceneFlag);
 }
+TEST_F(NetworkScriptTest, ALaterPlayerGetsTheBufferedCallsInOrderWithOneTimestamp)
+{
+    StartServerAndClients(0);
+    std::vector<NetworkView*> views = ViewsEverywhere({ "Target" });
+    for (int n : { 1, 2, 3 })
+    {
+        Call(server, "HitBuffered", { ObjectToScriptingObject(views[0]), &n });
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    ASSERT_EQ(3u, ScriptTest::Events().size());
+    EXPECT_EQ(3u, server->GetRPCBuffer().size());
+    ScriptTest::Events().clear();
+
+    // The later player has the scene's view before it joins.
+    NetworkManager* late = NewManager();
+    As(late, [&] {
+        GameObject* go = NewInactive("Networked");
+        NetworkView* view = static_cast<NetworkView*>(Object::CreateObjectByClassID(148, 0, kMemBaseObject, CreateAndRegister));
+        view->Reset();
+        go->AddComponentInternal(view);
+        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+        behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script("Target")));
+        behaviour->Reset();
+        go->AddComponentInternal(behaviour);
+        view->SetViewID(views[0]->GetViewID());
+        go->Activate();
+        ASSERT_EQ(0, late->ConnectToSingleIP("127.0.0.1", server->GetPeer().GetInternalID().port, 0, ""));
+    });
+    ASSERT_TRUE(Pump([&] { return ScriptTest::Events().size() == 3; }));
+    std::vector<std::string> stamps;
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const std::string& e = ScriptTest::Events()[i];
+        EXPECT_EQ(0u, e.find("Hit " + std::to_string(i + 1) + " sender 0")) << e;
+        stamps.push_back(e.substr(e.rfind(' ') + 1));
+    }
+    EXPECT_EQ(stamps[0], stamps[1]);
+    EXPECT_EQ(stamps[1], stamps[2]);
+}
 } // namespace

@@ -75,6 +75,11 @@ namespace NetworkScripts
             view.RPC("Hit", RPCMode.Server, n);
         }
 
+        public static void HitBuffered(NetworkView view, int n)
+        {
+            view.RPC("Hit", RPCMode.AllBuffered, n);
+        }
+
         public static void Say(NetworkView view, string text, int mode)
         {
             view.RPC("Say", (RPCMode)mode, text);
