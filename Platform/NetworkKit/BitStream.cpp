@@ -22,6 +22,12 @@ void BitStream::SetData(const void* data, size_t byteCount)
     m_ReadOffset = 0;
 }
 
+void BitStream::SetBits(const void* data, size_t bitCount)
+{
+    SetData(data, (bitCount + 7) / 8);
+    m_BitCount = bitCount;
+}
+
 void BitStream::WriteBit(bool bit)
 {
     if ((m_BitCount & 7) == 0)

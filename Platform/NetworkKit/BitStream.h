@@ -16,6 +16,8 @@ public:
     void Reset();
     void ResetReadPointer() { m_ReadOffset = 0; }
     void SetData(const void* data, size_t byteCount);
+    // The first `bitCount` bits of `data`, numbered from the top of each byte.
+    void SetBits(const void* data, size_t bitCount);
 
     // Writes `bitCount` bits from `data` in memory order, whole bytes most significant bit first;
     // the last partial byte contributes its lowest bits.

@@ -873,6 +873,8 @@ bool RakPeerInterface::Send(const char* data, int length, PacketPriority, Packet
     }
     if (!broadcast && targets.empty())
         return false;
+    impl.testControl.messagesSent += targets.size();
+    impl.testControl.bytesSent += targets.size() * static_cast<size_t>(length);
     enet_uint8 channelID = 0;
     enet_uint32 flags = ENET_PACKET_FLAG_RELIABLE;
     switch (reliability)

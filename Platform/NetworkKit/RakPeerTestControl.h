@@ -19,4 +19,7 @@ public:
     std::atomic<bool> withholdHello{false};
     // Added to this peer's clock.
     std::atomic<int64_t> clockSkewMS{0};
+    // Messages (one per connection reached) and their bytes the engine has handed to Send.
+    std::atomic<uint64_t> messagesSent{0};
+    std::atomic<uint64_t> bytesSent{0};
 };

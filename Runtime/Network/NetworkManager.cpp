@@ -85,6 +85,7 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode)
     m_ConnectionTesterAddress = UnsetServiceAddress(kConnectionTesterDefaultPort);
     m_Peer->SetOccasionalPing(true);
     SetMinimumAllocatableViewIDs(100);
+    RegisterInternalRPCs();
     Disconnect(0, true);
 }
 
@@ -307,6 +308,9 @@ void NetworkManager::Disconnect(int timeoutMS, bool resetSecurity)
         m_Peer->SetIncomingPassword("", 0);
     }
     m_Players.clear();
+    m_RPCBuffer.clear();
+    m_BatchRequests.clear();
+    m_FullBufferLogged.clear();
     m_PeerType = kDisconnected;
     m_MessageQueueRunning = true;
     m_SendingGroups = 0;
@@ -318,6 +322,8 @@ void NetworkManager::Disconnect(int timeoutMS, bool resetSecurity)
     m_WaitingForTargets = false;
     m_LastSendTime = -1.0;
     m_InitIndices.clear();
+    for (NetworkView* view : m_AllViews)
+        view->ForgetNetworkState();
 }
 
 void NetworkManager::OnPlayerQuit()
@@ -759,11 +765,19 @@ NetworkViewID NetworkManager::AllocateViewID()
         else if (m_PeerType == kClient)
         {
             m_Allocator.AddPendingBatchRequests(batches);
+            const BitStream empty;
+            for (int i = 0; i < batches; ++i)
+            {
+                const int64_t now = m_Peer->GetClockMS();
+                if (!m_Peer->RPC("__RPCRequestViewIDBatch", &empty, HIGH_PRIORITY, RELIABLE_ORDERED, 0, m_ServerAddress, false, &now))
+                    NetworkPlainError("Failed to request view id batch");
+            }
         }
     }
     const NetworkViewID id = m_Allocator.AllocateID();
     if (id.IsUnassigned())
         NetworkPlainError("Failed to allocate view id because no NetworkView's were available to allocate from. You should increase the minimum client NetworkViewID count.");
+    NetworkInfo(NetFormat("Allocating view ID %s.\n", id.ToString().c_str()));
     return id;
 }
 
@@ -787,6 +801,9 @@ void NetworkManager::RemovePlayer(const SystemAddress& address)
             continue;
         m_Players[i].disconnected = true;
         const int playerID = m_Players[i].playerID;
+        for (NetworkView* view : m_AllViews)
+            view->SetInitialStateSent(m_Players[i].initIndex, false);
+        m_BatchRequests.erase(playerID);
         SendToAll(kPlayerDisconnected, playerID);
         // The receivers may have changed the table.
         for (size_t j = 0; j < m_Players.size(); ++j)
@@ -888,7 +905,21 @@ void NetworkManager::NetworkUpdate()
         TimeManager* time = GetTimeManagerPtr();
         const double now = time != nullptr ? time->GetRealtime() : static_cast<double>(KitClock::GetTimeMS()) / 1000.0;
         if (now > m_LastSendTime + 1.0 / m_Sendrate)
+        {
+            const SystemAddress own = m_Peer->GetInternalID();
+            // A view may leave the list while it sends.
+            const std::vector<NetworkView*> views = m_SyncViews;
+            for (NetworkView* view : views)
+            {
+                if (((m_SendingGroups >> view->GetGroup()) & 1) == 0)
+                    continue;
+                if (m_PeerType == kServer)
+                    view->SendStateToAllButOwner();
+                else if (m_PeerType == kClient && view->GetOwnerAddress() == own)
+                    view->SendState(m_ServerAddress, false);
+            }
             m_LastSendTime = now;
+        }
     }
 }
 
@@ -985,6 +1016,8 @@ void NetworkManager::HandleClientInit(BitStream& stream, const SystemAddress& re
         NetworkPlainError("Failed to send initialization message to new client");
     else
         NetworkInfo(NetFormat("Sent initalization to player %d", playerID));
+    if (const NetworkPlayerRecord* added = FindPlayer(playerID))
+        SendRPCBuffer(*added);
     SendToAll(kPlayerConnected, playerID);
 }
 
@@ -1054,6 +1087,12 @@ void NetworkManager::HandleRelayed()
     }
     switch (inner)
     {
+    case kStateUpdate:
+    case kInitialState:
+        NetworkLog(NetFormat("State update from client %s, through proxy", source.ToString().c_str()));
+        m_Scratch.SetReadOffset(7 * 8);
+        HandleStateMessage(m_Scratch, source);
+        return;
     case ID_RPC:
     {
         const std::string error = m_Peer->HandleRPCPacket(m_Packet->data + 7, m_Packet->length - 7, source);
@@ -1217,8 +1256,16 @@ void NetworkManager::ProcessPacket(int messageID)
             ConnectInternal(sender.ToString(false), sender.port, m_ConnectPassword);
         }
         return;
+    case kStateUpdate:
+    case kInitialState:
+        m_Scratch.SetData(m_Packet->data, m_Packet->length);
+        HandleStateMessage(m_Scratch, sender);
+        return;
     case kClientInitReply:
         HandleClientInitReply();
+        return;
+    case kRemoveRPCs:
+        HandleRemoveRPCs();
         return;
     case kClientInitRequest:
     {

@@ -5,6 +5,7 @@
 #include "Platform/NetworkKit/SystemAddress.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Network/BufferedRPC.h"
 #include "Runtime/Network/NetworkViewIDAllocator.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ struct MessageIdentifier;
 struct Packet;
 struct PingTime;
 namespace Vorna { class GameObject; }
+class Object;
+struct Vector3f;
+struct Quaternionf;
 
 // An asset's 128-bit GUID as the prefab map keeps it.
 struct NetworkAssetGUID
@@ -173,6 +177,45 @@ public:
     const std::vector<NetworkView*>& GetSynchronisedViews() const { return m_SyncViews; }
     const std::vector<NetworkView*>& GetUnsynchronisedViews() const { return m_NonSyncViews; }
 
+    // Every loaded view, enabled or not.
+    void AddToAllViews(NetworkView* view);
+    void RemoveFromAllViews(NetworkView* view);
+    // A scene view ID one above the highest scene number among all views.
+    NetworkViewID NewSceneViewID() const;
+    // Keeps a unique non-zero scene ID, else gives the view a new one.
+    void ValidateSceneViewID(NetworkView* view, const NetworkViewID& id);
+    // Logs a miss.
+    NetworkView* FindView(const NetworkViewID& id) const;
+    int GetPlayerIndexCount() const { return static_cast<int>(m_InitIndices.size()); }
+    SystemAddress GetProxyAddress() const { return m_ProxyAddress; }
+
+    // Remote procedure calls; `mode` & 3 is the target (0 server, 1 others, 2 all), & 4 buffered.
+    void PerformRPC(const std::string& name, int mode, const BitStream& payload, const NetworkViewID& viewID, int group);
+    void PerformRPCSpecificTarget(const std::string& name, const NetworkPlayerRecord& player, const BitStream& payload, int group);
+    void BroadcastRPC(const std::string& name, const BitStream& payload, const SystemAddress& excluded, const int64_t* timestamp, int group);
+    void RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group, int64_t timestamp, const SystemAddress& sender,
+                  const BitStream& payload);
+    void RelayRPCToPlayer(const std::string& name, int targetPlayer, const BitStream& payload);
+    void AddToBuffer(const std::string& name, const NetworkViewID& viewID, int sender, int group, const BitStream& payload);
+    void SendRPCBuffer(const NetworkPlayerRecord& player);
+    // Player -1 and the unassigned ID match any.
+    void RemoveRPCs(int player, const NetworkViewID& viewID, uint32_t groupMask);
+    const std::vector<BufferedRPC>& GetRPCBuffer() const { return m_RPCBuffer; }
+    // Calls one player may have buffered, and view-ID batches one player may ask for.
+    void SetMaxBufferedRPCsPerPlayer(int count) { m_MaxBufferedPerPlayer = count; }
+    void SetMaxViewIDBatchesPerPlayer(int count) { m_MaxBatchRequests = count; }
+
+    // The clone, or null with the error logged.
+    Object* Instantiate(Object& prefab, const Vector3f& position, const Quaternionf& rotation, int group);
+    Object* InstantiateFromPayload(BitStream& payload, const SystemAddress& sender, int64_t timestampMS);
+    void DestroyByViewID(const NetworkViewID& id);
+    void DestroyPlayerObjects(int player);
+    void AddPrefab(const NetworkAssetGUID& guid, Vorna::GameObject* prefab);
+    // Delivers OnNetworkInstantiate to the scripts of an instantiated hierarchy; installed by the
+    // script layer.
+    typedef void (*InstantiateMessageHook)(Vorna::GameObject& root, int sender, double timestamp);
+    static void SetInstantiateMessageHook(InstantiateMessageHook hook);
+
     const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_Players; }
     NetworkPlayerRecord* FindPlayer(int playerID);
     NetworkPlayerRecord* FindPlayer(const SystemAddress& address);
@@ -192,6 +235,13 @@ public:
     void NetworkLog(const std::string& message) const;
 
 private:
+    void RegisterInternalRPCs();
+    void HandleStateMessage(BitStream& stream, const SystemAddress& sender);
+    void HandleRemoveRPCs();
+    static void RPCNetworkInstantiate(RPCParameters* parameters);
+    static void RPCReceiveViewIDBatch(RPCParameters* parameters);
+    static void RPCRequestViewIDBatch(RPCParameters* parameters);
+    static void RPCNetworkDestroy(RPCParameters* parameters);
     bool StartPeer(int connections, int listenPort);
     bool SendEngineMessage(const BitStream& stream, const SystemAddress& target);
     void HandleConnectionAccepted();
@@ -254,6 +304,12 @@ private:
     std::vector<NetworkView*> m_SyncViews;
     std::vector<NetworkView*> m_NonSyncViews;
     std::map<int, NetworkAssetGUID> m_PrefabToAsset;
+    std::vector<NetworkView*> m_AllViews;
+    std::vector<BufferedRPC> m_RPCBuffer;
+    int m_MaxBufferedPerPlayer = 1000;
+    int m_MaxBatchRequests = 1024;
+    std::map<int, int> m_BatchRequests;
+    std::vector<int> m_FullBufferLogged;
 };
 
 // The manager in its slot; null when there is none.

@@ -3,11 +3,16 @@
 #include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/KitMessageIdentifiers.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationState.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkStatePacker.h"
+#include "Runtime/Network/ScriptRPC.h"
+#include "Runtime/Network/SystemAddressCodec.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 
@@ -16,8 +21,9 @@
 
 namespace
 {
-enum { kProxyClientStateMarker = 133 };
+enum { kProxyClientStateMarker = 133, kViewRelayOut = 134 };
 
+std::string ViewFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string ViewFormat(const char* format, ...)
 {
     char buffer[1024];
@@ -43,6 +49,43 @@ void ViewLog(const std::string& message)
         manager->NetworkLog(message);
 }
 
+void ViewInfo(const std::string& message)
+{
+    if (NetworkManager* manager = GetNetworkManagerPtr())
+        manager->NetworkInfo(message);
+}
+
+// Both peers must hold the same states in the same order.
+void SerializeAnimationState(Animation& animation, NetworkStatePacker& packer)
+{
+    animation.BuildAnimationStates();
+    for (AnimationState* state : animation.GetStates())
+    {
+        bool enabled = state->GetEnabled();
+        float weight = state->GetWeight();
+        float time = static_cast<float>(state->GetTime());
+        packer.Serialize(enabled);
+        packer.Serialize(weight, 0.01f);
+        packer.Serialize(time, 0.01f);
+        if (packer.IsReading())
+        {
+            state->SetEnabled(enabled);
+            state->SetWeight(weight);
+            state->SetTime(time);
+        }
+    }
+}
+
+bool GrowBits(std::vector<bool>& bits, int index, bool value)
+{
+    if (index < 0)
+        return false;
+    const bool known = static_cast<size_t>(index) < bits.size();
+    if (!known)
+        bits.resize(static_cast<size_t>(index) + 1, value);
+    return known;
+}
+
 void SerializeTransformState(Transform& transform, NetworkStatePacker& packer)
 {
     Vector3f position = transform.GetLocalPosition();
@@ -56,7 +99,19 @@ void SerializeTransformState(Transform& transform, NetworkStatePacker& packer)
         transform.SetLocalTRS(position, NormalizeSafe(rotation), scale);
     }
 }
+const int kMonoBehaviourClassID = 114;
+NetworkView::ScriptStateHook g_ScriptStateHook = nullptr;
 } // namespace
+
+void NetworkView::InitializeClass()
+{
+    InstallScriptNetworkHooks();
+}
+
+void NetworkView::SetScriptStateHook(ScriptStateHook hook)
+{
+    g_ScriptStateHook = hook;
+}
 
 template<class TransferFunction>
 void NetworkView::Transfer(TransferFunction& transfer)
@@ -67,14 +122,17 @@ void NetworkView::Transfer(TransferFunction& transfer)
     transfer.Transfer(m_ViewID, "m_ViewID", kNotEditableMask);
 }
 
-IMPLEMENT_CLASS(NetworkView)
+IMPLEMENT_CLASS_HAS_INIT(NetworkView)
 IMPLEMENT_OBJECT_SERIALIZE(NetworkView)
 
 NetworkView::~NetworkView()
 {
-    if (m_Listed)
+    if (m_Listed || m_InAllViews)
         if (NetworkManager* manager = GetNetworkManagerPtr())
+        {
             manager->RemoveNetworkView(this);
+            manager->RemoveFromAllViews(this);
+        }
 }
 
 void NetworkView::Reset()
@@ -89,7 +147,29 @@ void NetworkView::AwakeAfterLoad(int awakeMode)
 {
     Super::AwakeAfterLoad(awakeMode);
     NetworkManager* manager = GetNetworkManagerPtr();
-    if (manager != nullptr && (awakeMode & 1) != 0 && m_ViewID.IsSceneID())
+    if (manager == nullptr)
+        return;
+    if (!m_InAllViews)
+    {
+        manager->AddToAllViews(this);
+        m_InAllViews = true;
+    }
+    Vorna::GameObject* go = GetGameObject();
+    // Scene IDs are handed out and repaired outside play only.
+    if (!IsGamePlaying() && IsPersistent())
+        m_ViewID = NetworkViewID();
+    else if (!IsGamePlaying() && go != nullptr && go->IsActive())
+    {
+        if (m_ViewID.IsUnassigned())
+        {
+            if (manager->GetLogLevel() > 0)
+                LogString("Allocating scene view ID to new object");
+            m_ViewID = manager->NewSceneViewID();
+        }
+        else
+            manager->ValidateSceneViewID(this, m_ViewID);
+    }
+    if ((awakeMode & 1) != 0 && m_ViewID.IsSceneID())
         m_ViewID.SetLevelPrefix(manager->GetLevelPrefix());
 }
 
@@ -123,8 +203,113 @@ void NetworkView::SetViewID(const NetworkViewID& id)
         else if (manager->IsServer())
             if (NetworkPlayerRecord* player = manager->FindPlayer(owner))
                 m_Owner = player->address;
+        const int indices = manager->GetPlayerIndexCount();
+        if (indices > 0 && static_cast<size_t>(indices) > m_Scope.size())
+            m_Scope.resize(static_cast<size_t>(indices), true);
     }
     m_ViewID = id;
+}
+
+bool NetworkView::GetScope(int initIndex)
+{
+    GrowBits(m_Scope, initIndex, true);
+    return initIndex >= 0 && m_Scope[static_cast<size_t>(initIndex)];
+}
+
+bool NetworkView::SetScope(int player, bool inScope)
+{
+    NetworkManager* manager = GetNetworkManagerPtr();
+    NetworkPlayerRecord* record = manager != nullptr ? manager->FindPlayer(player) : nullptr;
+    if (record == nullptr || record->initIndex < 0)
+    {
+        ViewError(ViewFormat("Player index %d not found when setting scope in network view %s", player, m_ViewID.ToString().c_str()));
+        return false;
+    }
+    const int index = record->initIndex;
+    const bool known = GrowBits(m_Scope, index, true);
+    m_Scope[static_cast<size_t>(index)] = inScope;
+    ViewInfo(ViewFormat(known ? "Scope index %d is now %s scope for %s" : "New scope index %d is now %s scope for %s", index,
+                        inScope ? "in" : "out of", m_ViewID.ToString().c_str()));
+    return true;
+}
+
+void NetworkView::SetInitialStateSent(int initIndex, bool sent)
+{
+    if (initIndex < 0)
+        return;
+    GrowBits(m_InitialStateSent, initIndex, false);
+    m_InitialStateSent[static_cast<size_t>(initIndex)] = sent;
+}
+
+void NetworkView::SendRecord(const BitStream& record, const std::vector<SystemAddress>& targets, bool initial)
+{
+    NetworkManager* manager = GetNetworkManagerPtr();
+    RakPeerInterface& peer = manager->GetPeer();
+    const PacketReliability reliability = initial || m_StateSynchronization != kUnreliable ? RELIABLE_ORDERED : UNRELIABLE_SEQUENCED;
+    for (const SystemAddress& target : targets)
+    {
+        const NetworkPlayerRecord* player = manager->FindPlayer(target);
+        if (player != nullptr && player->relayed)
+        {
+            BitStream relay;
+            relay.Write(static_cast<uint8_t>(kViewRelayOut));
+            WriteSystemAddress(relay, target);
+            relay.Write(record);
+            ViewLog(ViewFormat(initial ? "Sending initial state relay message through proxy, destination is %s"
+                                       : "Sending state update relay message through proxy, destination is %s",
+                               target.ToString().c_str()));
+            if (!peer.Send(&relay, HIGH_PRIORITY, reliability, 0, manager->GetProxyAddress(), false))
+                ViewError(initial ? "Failed to send relayed initial update" : "Failed to send relayed state update");
+        }
+        else if (!peer.Send(&record, HIGH_PRIORITY, reliability, 0, target, false))
+            ViewError(initial ? "Failed to send initial update" : "Failed to send state update");
+    }
+}
+
+void NetworkView::SendState(const SystemAddress& target, bool broadcast)
+{
+    NetworkManager* manager = GetNetworkManagerPtr();
+    if (manager == nullptr)
+        return;
+    std::vector<SystemAddress> updates;
+    std::vector<SystemAddress> initials;
+    const std::vector<NetworkPlayerRecord> players = manager->GetPlayers();
+    for (const NetworkPlayerRecord& player : players)
+    {
+        if (player.disconnected || (broadcast ? player.address == target : player.address != target))
+            continue;
+        if (!manager->IsClient() && !manager->IsSendingEnabled(player.address, m_Group))
+            continue;
+        const int index = player.initIndex;
+        if (!GetScope(index))
+            continue;
+        const bool known = GrowBits(m_InitialStateSent, index, false);
+        if (m_InitialStateSent[static_cast<size_t>(index)])
+            updates.push_back(player.address);
+        else
+        {
+            if (known)
+                ViewInfo(ViewFormat("Initial state being sent to index %d", index));
+            m_InitialStateSent[static_cast<size_t>(index)] = true;
+            initials.push_back(player.address);
+        }
+    }
+    if (!updates.empty())
+    {
+        BitStream record;
+        if (PackState(record, kStateUpdate))
+        {
+            SendRecord(record, updates, false);
+            ViewLog(ViewFormat("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off", m_ViewID.ToString().c_str()));
+        }
+    }
+    if (!initials.empty())
+    {
+        BitStream record;
+        PackState(record, kInitialState);
+        SendRecord(record, initials, true);
+        ViewLog(ViewFormat("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off", m_ViewID.ToString().c_str()));
+    }
 }
 
 void NetworkView::SetGroup(int group)
@@ -137,7 +322,7 @@ void NetworkView::SetGroup(int group)
     m_Group = group;
 }
 
-bool NetworkView::SerializeObserved(NetworkStatePacker& packer)
+bool NetworkView::SerializeObserved(NetworkStatePacker& packer, double timestamp, int sender)
 {
     Vorna::Component* observed = m_Observed.Resolve();
     if (observed == nullptr)
@@ -151,6 +336,13 @@ bool NetworkView::SerializeObserved(NetworkStatePacker& packer)
         SerializeTransformState(*static_cast<Transform*>(observed), packer);
         return true;
     }
+    if (observed->GetClassID() == Animation::GetClassIDStatic())
+    {
+        SerializeAnimationState(*static_cast<Animation*>(observed), packer);
+        return true;
+    }
+    if (g_ScriptStateHook != nullptr && observed->GetClassID() == kMonoBehaviourClassID)
+        return g_ScriptStateHook(*this, *observed, packer, timestamp, sender);
     if (packer.IsReading())
         ViewError("Network View synchronization error. Received packet but the observed class is not supported as a synchronization type");
     else
@@ -176,16 +368,16 @@ bool NetworkView::PackState(BitStream& stream, int messageType)
         const char* reference = initial || m_LastSentState.empty() ? nullptr : m_LastSentState.data();
         const size_t referenceSize = reference != nullptr ? m_LastSentState.size() : 0;
         NetworkStatePacker packer(stream, &newState, reference, referenceSize, false);
-        const bool supported = SerializeObserved(packer);
+        const bool supported = SerializeObserved(packer, -1.0, -1);
         m_LastSentState.swap(newState);
         return supported && packer.HasChanged();
     }
     NetworkStatePacker packer(stream, false);
-    const bool supported = SerializeObserved(packer);
+    const bool supported = SerializeObserved(packer, -1.0, -1);
     return supported && packer.HasChanged();
 }
 
-void NetworkView::ReceiveState(BitStream& stream, int messageType)
+void NetworkView::ReceiveState(BitStream& stream, int messageType, double timestamp, int sender)
 {
     if (messageType == kInitialState)
     {
@@ -202,13 +394,13 @@ void NetworkView::ReceiveState(BitStream& stream, int messageType)
     {
         std::vector<char> newState;
         NetworkStatePacker packer(stream, &newState, m_LastReceivedState.empty() ? nullptr : m_LastReceivedState.data(), m_LastReceivedState.size(), true);
-        SerializeObserved(packer);
+        SerializeObserved(packer, timestamp, sender);
         m_LastReceivedState.swap(newState);
     }
     else
     {
         NetworkStatePacker packer(stream, true);
-        SerializeObserved(packer);
+        SerializeObserved(packer, timestamp, sender);
     }
     ViewLog(ViewFormat("Received state update for view ID %s\n", m_ViewID.ToString().c_str()));
 }

@@ -23,6 +23,8 @@ public:
 
     NetworkView(MemLabelId label, ObjectCreationMode mode) : Super(label, mode) {}
     ~NetworkView() override;
+    static void InitializeClass();
+    static void CleanupClass() {}
 
     void Reset() override;
     // A loaded scene view takes the manager's current level prefix.
@@ -45,13 +47,31 @@ public:
     // delta form against the last sent state in the reliable mode. True when a value changed;
     // the new state becomes the last sent state.
     bool PackState(BitStream& stream, int messageType);
-    // A record whose header up to and including the view ID has been read.
-    void ReceiveState(BitStream& stream, int messageType);
+    // A record whose header up to and including the view ID has been read; `timestamp` in
+    // seconds, -1 for none.
+    void ReceiveState(BitStream& stream, int messageType, double timestamp = -1.0, int sender = -1);
+
+    // State to the player at `target`, or with `broadcast` to every player but the one there:
+    // an initial record to players that have not had one, an update to the others.
+    void SendState(const SystemAddress& target, bool broadcast);
+    void SendStateToAllButOwner() { SendState(m_Owner, true); }
+    // False, with the error logged, when no connected player has that ID.
+    bool SetScope(int player, bool inScope);
+    bool GetScope(int initIndex);
+    void SetInitialStateSent(int initIndex, bool sent);
+    // After a disconnect: no player has had a state, no owner.
+    void ForgetNetworkState() { m_InitialStateSent.clear(); m_Owner = SystemAddress(); }
 
     bool HasReceivedInitialState() const { return m_InitialStateReceived; }
 
+    // Packs or unpacks an observed script through its OnSerializeNetworkView; installed by the
+    // script layer. `sender` -1 and `timestamp` -1 while sending.
+    typedef bool (*ScriptStateHook)(NetworkView& view, Vorna::Component& script, NetworkStatePacker& packer, double timestamp, int sender);
+    static void SetScriptStateHook(ScriptStateHook hook);
+
 private:
-    bool SerializeObserved(NetworkStatePacker& packer);
+    bool SerializeObserved(NetworkStatePacker& packer, double timestamp, int sender);
+    void SendRecord(const BitStream& record, const std::vector<SystemAddress>& targets, bool initial);
 
     int m_StateSynchronization = kReliableDeltaCompressed;
     PPtr<Vorna::Component> m_Observed;
@@ -61,8 +81,11 @@ private:
     int m_Group = 0;
     std::vector<char> m_LastSentState;
     std::vector<char> m_LastReceivedState;
+    std::vector<bool> m_InitialStateSent;
+    std::vector<bool> m_Scope;
     bool m_InitialStateReceived = false;
     bool m_Listed = false;
+    bool m_InAllViews = false;
 };
 
 int RegisterClass_NetworkView();

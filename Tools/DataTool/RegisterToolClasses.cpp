@@ -22,6 +22,7 @@
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
+#include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Shaders/ShaderAssets.h"
 #include "Runtime/Terrain/Tree.h"
@@ -58,6 +59,7 @@ void RegisterToolClasses()
     SetClassRegistrationFunction(NetworkView::GetClassIDStatic(), &RegisterClass_NetworkView, &NetworkView::RegisterClassRecord);
     SetClassRegistrationFunction(WindZone::GetClassIDStatic(), &RegisterClass_WindZone, &WindZone::RegisterClassRecord);
     SetClassRegistrationFunction(Tree::GetClassIDStatic(), &RegisterClass_Tree, &Tree::RegisterClassRecord);
+    SetClassRegistrationFunction(NetworkManager::GetClassIDStatic(), &RegisterClass_NetworkManager, &NetworkManager::RegisterClassRecord);
     RegisterAudioClasses();
     RegisterShaderAssetClasses();
     RegisterLightingClasses();

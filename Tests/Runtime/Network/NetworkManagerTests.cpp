@@ -5,7 +5,11 @@
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/SystemAddressCodec.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
@@ -84,6 +88,8 @@ void RegisterNetworkTestClasses()
 {
     RegisterClass_NetworkManager();
     RegisterClass_NetworkEventRecorder();
+    RegisterClass_Behaviour();
+    RegisterClass_NetworkView();
 }
 
 class NetworkManagerTest : public ::testing::Test
@@ -117,7 +123,11 @@ protected:
             if (entry.second == m)
                 g_Who = entry.first;
         g_Current = m;
+        // Views and calls find their manager in the slot.
+        GameManager* previous = GetManager(ManagerTable::kNetworkManager);
+        SetManager(ManagerTable::kNetworkManager, m);
         m->NetworkUpdate();
+        SetManager(ManagerTable::kNetworkManager, previous);
         g_Current = nullptr;
     }
 
@@ -450,7 +460,10 @@ TEST_F(NetworkManagerTest, MutatedEngineMessagesLeaveTheServerAnswering)
     ASSERT_TRUE(raw.ConnectTo(PortOf(server)));
     std::mt19937 random(41);
     const uint8_t ids[] = { 27, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 14, 19, 28 };
-    for (int i = 0; i < 2000; ++i)
+    // More rounds for sanitizer runs by hand.
+    const char* rounds = getenv("VORNA_NETWORK_MUTATIONS");
+    const int count = rounds != nullptr ? atoi(rounds) : 2000;
+    for (int i = 0; i < count; ++i)
     {
         std::vector<char> bytes(1 + random() % 24);
         for (char& b : bytes)
@@ -460,6 +473,23 @@ TEST_F(NetworkManagerTest, MutatedEngineMessagesLeaveTheServerAnswering)
         if (i % 100 == 0)
             Update(server);
     }
+    // Datagrams that are no kit traffic at all.
+    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(udp, 0);
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(PortOf(server));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < count; ++i)
+    {
+        std::vector<char> bytes(1 + random() % 64);
+        for (char& b : bytes)
+            b = char(random());
+        sendto(udp, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+        if (i % 100 == 0)
+            Update(server);
+    }
+    close(udp);
     Pump([] { return false; }, 500);
     NetworkManager* client = NewManager("client");
     Join(server, client);
@@ -719,6 +749,40 @@ TEST_F(NetworkManagerTest, ProxiedServerAndClientMeetThroughTheRelayService)
     EXPECT_EQ(log.Count("The proxy server is using a password and has refused our connection because we did not set it correctly."), 1u);
 }
 
+TEST_F(NetworkManagerTest, StateTravelsBothWaysThroughTheRelayService)
+{
+    ProxyService proxy({});
+    ASSERT_GT(proxy.Port(), 0);
+    NetworkManager* server = NewManager("server");
+    UseProxy(server, proxy.Port(), "");
+    StartServer(server);
+    ASSERT_TRUE(Pump([&] { return Saw("server", "OnServerInitialized", -2); }));
+    NetworkManager* client = NewManager("client");
+    UseProxy(client, proxy.Port(), "");
+    ASSERT_EQ(client->ConnectToSingleIP("127.0.0.1", server->GetRelayPort(), 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return client->IsClient() && server->GetPlayers().size() == 1; }));
+
+    auto viewOn = [&](NetworkManager* m, const char* name, const NetworkViewID& id) {
+        SetManager(ManagerTable::kNetworkManager, m);
+        GameObject* go = created.Add(NewGameObject(name, { 4, 148 }, false));
+        go->QueryComponent<NetworkView>()->Reset();
+        go->QueryComponent<NetworkView>()->SetViewID(id);
+        go->Activate();
+        SetManager(ManagerTable::kNetworkManager, nullptr);
+        return go->QueryComponent<Transform>();
+    };
+    const NetworkViewID serverID = server->AllocateViewID();
+    const NetworkViewID clientID = client->AllocateViewID();
+    Transform* serverShip = viewOn(server, "ServerShip", serverID);
+    Transform* serverCopy = viewOn(client, "ServerShipCopy", serverID);
+    Transform* clientShip = viewOn(client, "ClientShip", clientID);
+    Transform* clientCopy = viewOn(server, "ClientShipCopy", clientID);
+    serverShip->SetLocalPosition(Vector3f(1, 2, 3));
+    clientShip->SetLocalPosition(Vector3f(4, 5, 6));
+    EXPECT_TRUE(Pump([&] { return Magnitude(serverCopy->GetLocalPosition() - Vector3f(1, 2, 3)) < 1e-5f; }));
+    EXPECT_TRUE(Pump([&] { return Magnitude(clientCopy->GetLocalPosition() - Vector3f(4, 5, 6)) < 1e-5f; }));
+}
+
 TEST_F(NetworkManagerTest, AProxyWithoutPortsRefusesTheRelay)
 {
     ProxyService proxy({ "--no-ports" });
@@ -748,4 +812,77 @@ TEST_F(NetworkManagerTest, RPCPacketsRunRegisteredFunctionsAndUnknownOnesAreLogg
     ASSERT_TRUE(raw.peer.RPC("Nobody", nullptr, HIGH_PRIORITY, RELIABLE_ORDERED, 0, raw.target, false, nullptr));
     ASSERT_TRUE(Pump([&] { return log.Count("Unknown RPC function Nobody") == 1; }, 3000));
     EXPECT_EQ(g_ManagerRPCCalls, 1);
+}
+
+TEST_F(NetworkManagerTest, AServerInAnotherProcessTakesTheClientAndSendsItsViewsState)
+{
+    int ports[2], report[2];
+    ASSERT_EQ(0, pipe(ports));
+    ASSERT_EQ(0, pipe(report));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // The server process: its events go back as one line once its client has left.
+        close(ports[0]);
+        close(report[0]);
+        NetworkManager* server = NewManager("server");
+        SetManager(ManagerTable::kNetworkManager, server);
+        g_Who = "server";
+        g_Current = server;
+        const bool started = server->InitializeServer(4, 0, false) == 0;
+        g_Current = nullptr;
+        const unsigned short port = started ? PortOf(server) : 0;
+        if (write(ports[1], &port, sizeof(port)) != sizeof(port) || !started)
+            _exit(1);
+        GameObject* ship = NewGameObject("Ship", { 4, 148 }, false);
+        NetworkView* view = ship->QueryComponent<NetworkView>();
+        view->Reset();
+        view->SetViewID(server->AllocateViewID());
+        ship->Activate();
+        ship->QueryComponent<Transform>()->SetLocalPosition(Vector3f(7, 8, 9));
+        Pump([&] { return Saw("server", "OnPlayerDisconnected", 1); }, 15000);
+        std::string line;
+        for (const NetworkEvent& e : NetworkEvents())
+            if (e.who == "server")
+                line += e.message + " " + std::to_string(e.argument) + ";";
+        line += "\n";
+        const ssize_t written = write(report[1], line.data(), line.size());
+        _exit(written == ssize_t(line.size()) ? 0 : 1);
+    }
+    close(ports[1]);
+    close(report[1]);
+    unsigned short port = 0;
+    ASSERT_EQ(ssize_t(sizeof(port)), read(ports[0], &port, sizeof(port)));
+    ASSERT_NE(0, port);
+
+    NetworkManager* client = NewManager("client");
+    SetManager(ManagerTable::kNetworkManager, client);
+    GameObject* copy = created.Add(NewGameObject("Copy", { 4, 148 }, false));
+    NetworkView* view = copy->QueryComponent<NetworkView>();
+    view->Reset();
+    view->SetViewID(NetworkViewID::AllocatedID(1));
+    copy->Activate();
+    ASSERT_EQ(0, client->ConnectToSingleIP("127.0.0.1", port, 0, ""));
+    ASSERT_TRUE(Pump([&] { return client->IsClient(); }));
+    EXPECT_TRUE(Saw("client", "OnConnectedToServer"));
+    // The server's own allocation took batches 1 and 2 before the client came.
+    EXPECT_EQ("AllocatedID: 150", client->AllocateViewID().ToString());
+    ASSERT_TRUE(Pump([&] { return Magnitude(copy->QueryComponent<Transform>()->GetLocalPosition() - Vector3f(7, 8, 9)) < 1e-5f; }));
+    g_Who = "client";
+    g_Current = client;
+    client->Disconnect(200);
+    g_Current = nullptr;
+    SetManager(ManagerTable::kNetworkManager, nullptr);
+
+    std::string line;
+    char c;
+    while (read(report[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ("OnServerInitialized 0;OnPlayerConnected 1;OnPlayerDisconnected 1;", line);
+    close(ports[0]);
+    close(report[0]);
 }

@@ -1,8 +1,12 @@
 #include "Runtime/Network/NetworkView.h"
 
 #include "Platform/NetworkKit/BitStream.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Input/TimeManager.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -25,6 +29,9 @@ void RegisterNetworkViewTestClasses()
     RegisterClass_Behaviour();
     RegisterClass_NetworkManager();
     RegisterClass_NetworkView();
+    RegisterClass_AnimationClip();
+    RegisterClass_Animation();
+    RegisterClass_TimeManager();
 }
 
 class NetworkViewTest : public ::testing::Test
@@ -260,6 +267,76 @@ TEST_F(NetworkViewTest, EnabledViewsAreFoundByTheirIDInTheManagersLists)
     EXPECT_EQ(nullptr, manager->ViewFromID(NetworkViewID::AllocatedID(11)));
     DestroyGameObjectHierarchy(b);
     EXPECT_TRUE(manager->GetUnsynchronisedViews().empty());
+    SetManager(ManagerTable::kNetworkManager, nullptr);
+    DestroySingleObject(manager);
+}
+TEST_F(NetworkViewTest, ObservedAnimationsTravelStateByState)
+{
+    Object* time = Object::CreateObjectByClassID(TimeManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister);
+    SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(time));
+    GameObject* a = created.Add(NewGameObject("AnimatedSender", { 4, 111, 148 }));
+    GameObject* b = created.Add(NewGameObject("AnimatedReceiver", { 4, 111, 148 }));
+    Animation* animations[2] = { a->QueryComponent<Animation>(), b->QueryComponent<Animation>() };
+    for (Animation* animation : animations)
+        for (const char* name : { "walk", "run" })
+        {
+            AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(74, 0, kMemBaseObject, CreateAndRegister));
+            clip->AwakeAfterLoad(4);
+            animation->AddClip(clip, name, 0, 0, false);
+        }
+    sender = ViewOn(a);
+    receiver = ViewOn(b);
+    sender->SetObserved(animations[0]);
+    receiver->SetObserved(animations[1]);
+    animations[0]->GetState("run")->SetEnabled(true);
+    animations[0]->GetState("run")->SetWeight(0.75f);
+    animations[0]->GetState("run")->SetTime(1.5f);
+    Deliver(NetworkView::kInitialState);
+    AnimationState* run = animations[1]->GetState("run");
+    EXPECT_TRUE(run->GetEnabled());
+    EXPECT_FLOAT_EQ(0.75f, run->GetWeight());
+    EXPECT_NEAR(1.5, run->GetTime(), 1e-6);
+    EXPECT_FALSE(animations[1]->GetState("walk")->GetEnabled());
+
+    // A weight change within the threshold is no change.
+    animations[0]->GetState("run")->SetWeight(0.755f);
+    EXPECT_FALSE(Deliver(NetworkView::kStateUpdate));
+    animations[0]->GetState("walk")->SetTime(0.5f);
+    EXPECT_TRUE(Deliver(NetworkView::kStateUpdate));
+    EXPECT_NEAR(0.5, animations[1]->GetState("walk")->GetTime(), 1e-6);
+    DestroyGameObjectHierarchy(a);
+    DestroyGameObjectHierarchy(b);
+    SetManager(ManagerTable::kTimeManager, nullptr);
+    DestroySingleObject(time);
+}
+
+TEST_F(NetworkViewTest, SceneViewIDsAreRepairedWhenZeroOrTaken)
+{
+    NetworkManager* manager = static_cast<NetworkManager*>(
+        Object::CreateObjectByClassID(NetworkManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    SetManager(ManagerTable::kNetworkManager, manager);
+    NetworkView* views[3];
+    for (NetworkView*& view : views)
+    {
+        view = ViewOn(created.Add(NewGameObject("Scene", { 4, 148 }, false)));
+        view->SetViewID(NetworkViewID::SceneID(7, 0));
+        view->AwakeAfterLoad(0);
+        view->GetGameObject()->Activate();
+    }
+    views[1]->SetViewID(NetworkViewID::SceneID(3, 0));
+    LogRecorder log;
+    manager->ValidateSceneViewID(views[1], views[1]->GetViewID());
+    EXPECT_EQ(NetworkViewID::SceneID(3, 0), views[1]->GetViewID());
+    manager->ValidateSceneViewID(views[2], views[2]->GetViewID());
+    EXPECT_EQ(NetworkViewID::SceneID(8, 0), views[2]->GetViewID());
+    EXPECT_EQ(1u, log.Count("Fixing invalid scene view ID SceneID: 7 Level Prefix: 0"));
+    manager->ValidateSceneViewID(views[1], NetworkViewID::SceneID(0, 0));
+    EXPECT_EQ(NetworkViewID::SceneID(9, 0), views[1]->GetViewID());
+    manager->ValidateSceneViewID(views[1], NetworkViewID::AllocatedID(4));
+    EXPECT_EQ(NetworkViewID::SceneID(10, 0), views[1]->GetViewID());
+
+    for (NetworkView* view : views)
+        DestroyGameObjectHierarchy(view->GetGameObject());
     SetManager(ManagerTable::kNetworkManager, nullptr);
     DestroySingleObject(manager);
 }
