@@ -136,5 +136,28 @@ namespace VornaEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern int Internal_ConnectToGuid(string guid, string password);
+
+        public static NetworkConnectionError Connect(string GUID)
+        {
+            return Connect(GUID, "");
+        }
+
+        public static NetworkConnectionError Connect(string GUID, string password)
+        {
+            return (NetworkConnectionError)Internal_ConnectToGuid(GUID, password);
+        }
+
+        public static NetworkConnectionError Connect(HostData hostData)
+        {
+            return Connect(hostData, "");
+        }
+
+        // A listed host behind NAT is reached through the facilitator by its GUID, any other by address.
+        public static NetworkConnectionError Connect(HostData hostData, string password)
+        {
+            if (!string.IsNullOrEmpty(hostData.guid) && hostData.useNat)
+                return Connect(hostData.guid, password);
+            return Connect(hostData.ip, hostData.port, password);
+        }
     }
 }

@@ -783,6 +783,33 @@ TEST_F(NetworkManagerTest, StateTravelsBothWaysThroughTheRelayService)
     EXPECT_TRUE(Pump([&] { return Magnitude(clientCopy->GetLocalPosition() - Vector3f(4, 5, 6)) < 1e-5f; }));
 }
 
+namespace
+{
+int g_ProxiedRPCCalls = 0;
+}
+
+TEST_F(NetworkManagerTest, AClientsRPCReachesItsServerThroughTheRelayService)
+{
+    ProxyService proxy({});
+    ASSERT_GT(proxy.Port(), 0);
+    NetworkManager* server = NewManager("server");
+    UseProxy(server, proxy.Port(), "");
+    StartServer(server);
+    ASSERT_TRUE(Pump([&] { return Saw("server", "OnServerInitialized", -2); }));
+    g_ProxiedRPCCalls = 0;
+    server->RegisterRPC("Relayed", [](RPCParameters*) { ++g_ProxiedRPCCalls; });
+    NetworkManager* client = NewManager("client");
+    UseProxy(client, proxy.Port(), "");
+    ASSERT_EQ(client->ConnectToSingleIP("127.0.0.1", server->GetRelayPort(), 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return client->IsClient() && server->GetPlayers().size() == 1; }));
+
+    LogRecorder log;
+    BitStream payload;
+    client->PerformRPC("Relayed", 0, payload, client->AllocateViewID(), 0);
+    EXPECT_TRUE(Pump([&] { return g_ProxiedRPCCalls == 1; }));
+    EXPECT_EQ(log.Count("Error receiving proxy RPC"), 0u);
+}
+
 TEST_F(NetworkManagerTest, AProxyWithoutPortsRefusesTheRelay)
 {
     ProxyService proxy({ "--no-ports" });

@@ -50,7 +50,10 @@ void RegisterNetworkServiceScriptCalls()
                                         { "set_connectionTesterIP", (const void*)&Network_set_connectionTesterIP },
                                         { "get_connectionTesterPort", (const void*)&Network_get_connectionTesterPort },
                                         { "set_connectionTesterPort", (const void*)&Network_set_connectionTesterPort },
-                                        { "TestConnection", (const void*)&Network_TestConnection } });
+                                        { "TestConnection", (const void*)&Network_TestConnection },
+                                        { "Internal_ConnectToGuid", (const void*)&Network_Internal_ConnectToGuid },
+                                        { "Internal_ConnectToIPs", (const void*)&Network_Internal_ConnectToIPs },
+                                        { "Disconnect", (const void*)&Network_Disconnect } });
     ScriptTest::RegisterInternalCalls("VornaEngine.Ping",
                                       { { ".ctor", (const void*)&Ping_CUSTOM_Ping },
                                         { "get_isDone", (const void*)&Ping_get_isDone },
@@ -145,6 +148,16 @@ TEST_F(NetworkServiceScriptTest, TesterAndFacilitatorSettings)
     MonoObject* status = Call("PublicTestWithoutServer", {});
     ASSERT_NE(nullptr, status);
     EXPECT_EQ(*static_cast<int*>(mono_object_unbox(status)), 4);
+}
+
+TEST_F(NetworkServiceScriptTest, AListedHostIsReachedByGuidOnlyWhenItHasOneAndUsesNat)
+{
+    MonoString* guid = ScriptingStringFromCString("4711");
+    MonoString* none = ScriptingStringFromCString("");
+    mono_bool yes = 1, no = 0;
+    EXPECT_EQ(Text("ConnectToHost", { guid, &yes }), "0 True");
+    EXPECT_EQ(Text("ConnectToHost", { none, &yes }), "0 False");
+    EXPECT_EQ(Text("ConnectToHost", { guid, &no }), "0 False");
 }
 
 TEST_F(NetworkServiceScriptTest, APingEndsDoneAndReadsDefaultsOnceDestroyed)

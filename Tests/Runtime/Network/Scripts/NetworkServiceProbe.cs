@@ -45,6 +45,21 @@ namespace NetworkScripts
             return (int)Network.TestConnection();
         }
 
+        // Connects to a listed host and tells whether the connection went through the facilitator.
+        public static string ConnectToHost(string guid, bool useNat)
+        {
+            HostData host = new HostData();
+            host.guid = guid;
+            host.useNat = useNat;
+            host.ip = new string[] { "127.0.0.1" };
+            host.port = 1;
+            Network.useNat = false;
+            NetworkConnectionError error = Network.Connect(host);
+            bool throughFacilitator = Network.useNat;
+            Network.Disconnect(0);
+            return (int)error + " " + throughFacilitator;
+        }
+
         public static Ping StartPing(string address)
         {
             return new Ping(address);

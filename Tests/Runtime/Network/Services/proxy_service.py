@@ -161,8 +161,12 @@ class Proxy:
                     self.send(self.handles[dest], 0, reader.rest())
             elif ident == 133:
                 server = self.client_server.get(key)
-                if server in self.handles:
-                    self.send(self.handles[server], 0, bytes([135]) + engine_address(*key) + reader.rest())
+                inner = reader.rest()
+                # A relayed call names the server after 133; a state record starts with its timestamp.
+                if inner[:1] != bytes([27]):
+                    inner = inner[6:]
+                if server in self.handles and inner:
+                    self.send(self.handles[server], 0, bytes([135]) + engine_address(*key) + inner)
         except (ValueError, struct.error):
             return
 
