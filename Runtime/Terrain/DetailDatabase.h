@@ -47,6 +47,8 @@ public:
     float GetWavingGrassSpeed() const { return m_WavingGrassSpeed; }
     void SetWavingGrassSpeed(float value) { m_WavingGrassSpeed = value; }
 
+    // Patches per side for a resolution, -1 for a resolution per patch below 1.
+    static int ComputePatchCount(int resolution, int resolutionPerPatch);
     // False (logged, nothing changed) for a resolution per patch below 1 or a grid too large.
     bool SetDetailResolution(int resolution, int resolutionPerPatch);
     void SetLayers(int xBase, int yBase, int totalWidth, int totalHeight, int detailIndex, const SInt32* values);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the terrain asset class into the class list.
+void RegisterTerrainClasses();
