@@ -355,6 +355,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterLightingClasses();
     RegisterNavMeshClasses();
     RegisterTerrainClasses();
+    InstallTerrainNavMeshHooks();
     RegisterPhysicsClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();

@@ -11,6 +11,10 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/NavMesh/HeightMeshQuery.h"
+#include "Runtime/NavMesh/NavMesh.h"
+#include "Runtime/NavMesh/NavMeshTerrainHooks.h"
+#include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
@@ -388,4 +392,42 @@ TEST_F(TerrainDataTest, StoredAssetRoundTripsAndBadRecordsLoadEmpty)
     EXPECT_TRUE(named);
     DestroySingleObject(read);
     DestroySingleObject(terrain);
+}
+
+TEST_F(TerrainDataTest, NavigationHeightTakesTheHighestTerrainBelowTheRaisedPoint)
+{
+    TerrainData* low = NewTerrain();
+    TerrainData* high = NewTerrain();
+    std::vector<float> heights(33 * 33);
+    for (size_t i = 0; i < heights.size(); i++)
+        heights[i] = 0.2f + 0.05f * sinf((float)i * 0.37f);
+    low->GetHeightmap().SetSize(Vector3f(64, 10, 64));
+    low->GetHeightmap().SetHeights(0, 0, 33, 33, heights.data(), false);
+    high->GetHeightmap().SetSize(Vector3f(32, 4, 32));
+    std::vector<HeightmapData> maps(3);
+    maps[0].terrainData = PPtr<Object>(low->GetInstanceID());
+    maps[0].position = Vector3f(-10, 1, -10);
+    maps[1].terrainData = PPtr<Object>(high->GetInstanceID());
+    maps[1].position = Vector3f(0, 7, 0);
+    // Not a terrain asset: skipped.
+    maps[2].terrainData = PPtr<Object>(m_Objects.Add(NewGameObject("NotTerrain", {}))->GetInstanceID());
+    InstallTerrainNavMeshHooks();
+    HeightMeshQuery query;
+    query.Init(NULL, &maps, 0.5f);
+
+    const float u = 15.0f / 64.0f, v = 12.5f / 64.0f;
+    const float lowHeight = 1.0f + low->GetHeightmap().GetInterpolatedHeight(u, v);
+    float h = 0.0f;
+    const float below[3] = { 5.0f, 6.0f, 2.5f };
+    ASSERT_EQ(kNavSuccess, query.GetHeight(0, below, &h));
+    EXPECT_FLOAT_EQ(lowHeight, h);
+    high->GetHeightmap().SetHeights(0, 0, 33, 33, std::vector<float>(33 * 33, 0.25f).data(), false);
+    const float above[3] = { 5.0f, 9.0f, 2.5f };
+    ASSERT_EQ(kNavSuccess, query.GetHeight(0, above, &h));
+    EXPECT_NEAR(8.0f, h, 1e-3f);
+    const float outside[3] = { 60.0f, 9.0f, 60.0f };
+    EXPECT_EQ(kNavFailure, query.GetHeight(0, outside, &h));
+    SetNavMeshTerrainHooks(NavMeshTerrainHooks{});
+    DestroySingleObject(low);
+    DestroySingleObject(high);
 }
