@@ -14,6 +14,7 @@
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -254,7 +255,7 @@ MonoArray* TerrainData_GetHeights(MonoObject* self, int xBase, int yBase, int wi
     const char* const outOfBounds = "Trying to access out-of-bounds terrain height information.";
     if (xBase < 0 || yBase < 0)
     {
-        RaiseManagedException("VornaEngine", "VornaException", "%s", outOfBounds);
+        RaiseVornaException("%s", outOfBounds);
         return NULL;
     }
     TerrainData* terrain = TerrainDataOrRaise(self);
@@ -264,7 +265,7 @@ MonoArray* TerrainData_GetHeights(MonoObject* self, int xBase, int yBase, int wi
     // Written as subtractions so that huge sizes cannot overflow past the check.
     if (width < 0 || height < 0 || xBase > heightmap.GetWidth() - width || yBase > heightmap.GetHeight() - height)
     {
-        RaiseManagedException("VornaEngine", "VornaException", "%s", outOfBounds);
+        RaiseVornaException("%s", outOfBounds);
         return NULL;
     }
     MonoArray* array = CreateScriptingArray2D(mono_get_single_class(), (size_t)height, (size_t)width);

@@ -177,7 +177,7 @@ template void DetailDatabase::Transfer<TypeTreeTransfer>(TypeTreeTransfer&);
 template void DetailDatabase::Transfer<PPtrRemapTransfer>(PPtrRemapTransfer&);
 
 DetailDatabase::DetailDatabase(TerrainData* owner, TreeDatabase* treeDatabase)
-    : m_PrototypesDirty(true), m_Owner(owner), m_TreeDatabase(treeDatabase), m_PatchCount(0), m_PatchSamples(8), m_AtlasTexture(NULL),
+    : m_PrototypesDirty(true), m_Owner(owner), m_TreeDatabase(treeDatabase), m_PatchCount(0), m_PatchSamples(8), m_AtlasTexture(NULL), m_AtlasInstanceID(0),
       m_WavingGrassTint(0.7f, 0.6f, 0.5f, 0.0f), m_WavingGrassStrength(0.5f), m_WavingGrassAmount(0.5f), m_WavingGrassSpeed(0.5f), m_Random(0)
 {
 }
@@ -187,11 +187,22 @@ DetailDatabase::~DetailDatabase()
     DestroyAtlas();
 }
 
+Texture2D* DetailDatabase::GetAtlasTexture()
+{
+    if (m_AtlasInstanceID != 0 && InstanceIDToObject(m_AtlasInstanceID) == NULL)
+    {
+        m_AtlasTexture = NULL;
+        m_AtlasInstanceID = 0;
+    }
+    return m_AtlasTexture;
+}
+
 void DetailDatabase::DestroyAtlas()
 {
-    if (m_AtlasTexture != NULL)
-        DestroySingleObject(m_AtlasTexture);
+    if (Texture2D* atlas = GetAtlasTexture())
+        DestroySingleObject(atlas);
     m_AtlasTexture = NULL;
+    m_AtlasInstanceID = 0;
 }
 
 int DetailDatabase::ComputePatchCount(int resolution, int resolutionPerPatch)
@@ -407,9 +418,11 @@ void DetailDatabase::RefreshPrototypes()
 {
     std::vector<Texture2D*> textures;
     BuildPrototypeMeshes(textures);
+    GetAtlasTexture();
     if (m_AtlasTexture != NULL && m_AtlasTexture->GetInstanceID() == 0 && m_AtlasUVLayout.size() == m_DetailPrototypes.size())
     {
         Object::AllocateNewInstanceID(m_AtlasTexture);
+        m_AtlasInstanceID = m_AtlasTexture->GetInstanceID();
         m_AtlasTexture->SetHideFlags(kDetailAtlasHideFlags);
         m_AtlasTexture->SetWrapMode(kDetailWrapClamp);
         for (size_t i = 0; i < m_DetailPrototypes.size(); i++)
@@ -423,6 +436,7 @@ void DetailDatabase::RefreshPrototypes()
     if (m_AtlasTexture == NULL)
     {
         m_AtlasTexture = CreateTexture2DObject();
+        m_AtlasInstanceID = m_AtlasTexture->GetInstanceID();
         m_AtlasTexture->SetHideFlags(kDetailAtlasHideFlags);
         m_AtlasTexture->InitTexture(2, 2, kTexFormatARGB32, Texture2D::kMipMapFlag, 1);
         m_AtlasTexture->SetWrapMode(kDetailWrapClamp);
@@ -453,10 +467,7 @@ void DetailDatabase::PreparePreloadedAtlas()
             return;
         textures.push_back(static_cast<Texture2D*>(object));
     }
-    Texture2D* atlas =
-        static_cast<Texture2D*>(Object::CreateObjectByClassID(Texture2D::GetClassIDStatic(), 0, kMemBaseObject, CreateWithoutRegistering));
-    if (atlas == NULL)
-        return;
+    Texture2D* atlas = new (kMemBaseObject, "Runtime/Terrain/DetailDatabase", __LINE__) Texture2D(kMemBaseObject, CreateWithoutRegistering);
     atlas->Reset();
     atlas->ThreadAwake();
     m_AtlasUVLayout.assign(textures.size(), Rectf());

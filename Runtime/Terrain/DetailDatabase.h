@@ -35,7 +35,7 @@ public:
     const std::vector<DetailPrototype>& GetDetailPrototypes() const { return m_DetailPrototypes; }
     const std::vector<Vector3f>& GetRandomRotations() const { return m_RandomRotations; }
     const std::vector<PPtr<Texture2D> >& GetPreloadTextureAtlasData() const { return m_PreloadTextureAtlasData; }
-    Texture2D* GetAtlasTexture() const { return m_AtlasTexture; }
+    Texture2D* GetAtlasTexture();
     Rand& GetRandom() { return m_Random; }
 
     const ColorRGBAf& GetWavingGrassTint() const { return m_WavingGrassTint; }
@@ -80,7 +80,9 @@ private:
     SInt32 m_PatchCount;
     SInt32 m_PatchSamples;
     std::vector<Vector3f> m_RandomRotations;
+    // Followed by instance ID once registered, as for the base map.
     Texture2D* m_AtlasTexture;
+    SInt32 m_AtlasInstanceID;
     ColorRGBAf m_WavingGrassTint;
     float m_WavingGrassStrength;
     float m_WavingGrassAmount;

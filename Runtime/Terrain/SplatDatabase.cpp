@@ -66,17 +66,25 @@ template void SplatDatabase::Transfer<TypeTreeTransfer>(TypeTreeTransfer&);
 template void SplatDatabase::Transfer<PPtrRemapTransfer>(PPtrRemapTransfer&);
 
 SplatDatabase::SplatDatabase(TerrainData* owner)
-    : m_BaseMap(NULL), m_Owner(owner), m_AlphamapResolution(512), m_BaseMapResolution(512), m_BaseMapDirty(true)
+    : m_BaseMap(NULL), m_BaseMapInstanceID(0), m_Owner(owner), m_AlphamapResolution(512), m_BaseMapResolution(512), m_BaseMapDirty(true)
 {
 }
 
 SplatDatabase::~SplatDatabase()
 {
-    if (m_BaseMap != NULL)
+    if (Texture2D* baseMap = GetBasemap())
+        DestroySingleObject(baseMap);
+    m_BaseMap = NULL;
+}
+
+Texture2D* SplatDatabase::GetBasemap()
+{
+    if (m_BaseMapInstanceID != 0 && InstanceIDToObject(m_BaseMapInstanceID) == NULL)
     {
-        DestroySingleObject(m_BaseMap);
         m_BaseMap = NULL;
+        m_BaseMapInstanceID = 0;
     }
+    return m_BaseMap;
 }
 
 Texture2D* SplatDatabase::GetAlphamapTexture(int index) const
@@ -231,11 +239,12 @@ bool SplatDatabase::RecalculateBasemapIfDirty()
 
 void SplatDatabase::UploadBasemap()
 {
-    if (m_BaseMap == NULL)
+    if (GetBasemap() == NULL)
         return;
     if (m_BaseMap->GetInstanceID() == 0)
     {
         Object::AllocateNewInstanceID(m_BaseMap);
+        m_BaseMapInstanceID = m_BaseMap->GetInstanceID();
         m_BaseMap->SetHideFlags(kBasemapHideFlags);
         m_BaseMap->SetWrapMode(kSplatWrapClamp);
     }
@@ -249,11 +258,10 @@ void SplatDatabase::RegenerateBasemap(bool upload)
     const int layers = GetSplatCount();
     if (R < 1 || R > kSplatMaxResolution || A < 1 || A > kSplatMaxResolution)
         return;
-    if (m_BaseMap == NULL)
+    if (GetBasemap() == NULL)
     {
-        m_BaseMap = static_cast<Texture2D*>(Object::CreateObjectByClassID(Texture2D::GetClassIDStatic(), 0, kMemBaseObject, CreateWithoutRegistering));
-        if (m_BaseMap == NULL)
-            return;
+        // Made on the loading thread too: it gets its instance ID when it is uploaded.
+        m_BaseMap = new (kMemBaseObject, "Runtime/Terrain/SplatDatabase", __LINE__) Texture2D(kMemBaseObject, CreateWithoutRegistering);
         m_BaseMap->Reset();
         m_BaseMap->InitTexture(R, R, kTexFormatRGBA32, Texture2D::kMipMapFlag | Texture2D::kKeepOldStorageFlag, 1);
     }

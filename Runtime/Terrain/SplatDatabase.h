@@ -30,7 +30,7 @@ public:
     // Null for an empty slot or an index past the alphamaps.
     Texture2D* GetAlphamapTexture(int index) const;
     const std::vector<PPtr<Texture2D> >& GetAlphaTextures() const { return m_AlphaTextures; }
-    Texture2D* GetBasemap() const { return m_BaseMap; }
+    Texture2D* GetBasemap();
 
     int GetAlphamapResolution() const { return m_AlphamapResolution; }
     int GetBaseMapResolution() const { return m_BaseMapResolution; }
@@ -54,7 +54,10 @@ private:
 
     std::vector<SplatPrototype> m_Splats;
     std::vector<PPtr<Texture2D> > m_AlphaTextures;
+    // Not yet registered while made on the loading thread; afterwards followed by instance ID,
+    // since unloading may destroy it first.
     Texture2D* m_BaseMap;
+    SInt32 m_BaseMapInstanceID;
     TerrainData* m_Owner;
     SInt32 m_AlphamapResolution;
     SInt32 m_BaseMapResolution;

@@ -32,10 +32,11 @@ void TreeLogWithPrefab(const std::string& message, const Object* prefab)
     LogMessageString(message, 0, __FILE__, __LINE__, kLog, prefab->GetInstanceID());
 }
 
-void DestroyTreeMaterials(std::vector<Material*>& materials)
+void DestroyTreeMaterials(std::vector<PPtr<Material> >& materials)
 {
-    for (Material* material : materials)
-        if (material != NULL)
+    // Copies are followed by instance ID: unloading may have destroyed them already.
+    for (const PPtr<Material>& reference : materials)
+        if (Object* material = InstanceIDToObject(reference.GetInstanceID()))
             DestroySingleObject(material);
     materials.clear();
 }
@@ -117,17 +118,17 @@ void TreeDatabase::BuildRenderRecord(const TreePrototype& prototype, TreeRenderR
     }
     record.originalMaterialColors.resize((size_t)count);
     record.inverseAlphaCutoff.resize((size_t)count);
-    record.materials.assign((size_t)count, NULL);
-    record.imposterMaterials.assign((size_t)count, NULL);
+    record.materials.assign((size_t)count, PPtr<Material>());
+    record.imposterMaterials.assign((size_t)count, PPtr<Material>());
     for (int j = 0; j < count; j++)
     {
         Material* material = renderer->GetMaterial(j);
         const FastPropertyName color = TreePropertyName("_Color"), cutoff = TreePropertyName("_Cutoff");
         record.originalMaterialColors[(size_t)j] = material->HasProperty(color) ? material->GetColor(color) : ColorRGBAf(1, 1, 1, 1);
         record.inverseAlphaCutoff[(size_t)j] = material->HasProperty(cutoff) ? 0.5f / material->GetFloat(cutoff) : 1.0f;
-        record.materials[(size_t)j] = Material::CreateMaterialCopy(*material, kTreeMaterialHideFlags);
+        record.materials[(size_t)j] = PPtr<Material>(Material::CreateMaterialCopy(*material, kTreeMaterialHideFlags));
         Material* imposter = Material::CreateMaterialCopy(*material, kTreeMaterialHideFlags);
-        record.imposterMaterials[(size_t)j] = imposter;
+        record.imposterMaterials[(size_t)j] = PPtr<Material>(imposter);
         const std::string billboardShader = imposter != NULL ? imposter->GetTag("BillboardShader", false, "") : std::string();
         Shader* shader = NULL;
         if (!billboardShader.empty() && GetScriptMapper() != NULL)

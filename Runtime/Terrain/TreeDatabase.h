@@ -24,9 +24,9 @@ struct TreeRenderRecord
     PPtr<Vorna::GameObject> prefab;
     PPtr<Mesh> mesh;
     std::vector<float> inverseAlphaCutoff;
-    std::vector<Vorna::Material*> materials;
+    std::vector<PPtr<Vorna::Material> > materials;
     std::vector<ColorRGBAf> originalMaterialColors;
-    std::vector<Vorna::Material*> imposterMaterials;
+    std::vector<PPtr<Vorna::Material> > imposterMaterials;
     float treeHeight;
     float treeVisibleHeight;
     float treeWidth;
