@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Platform/PhysicsKit/PhysicsKitHeightField.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -50,6 +54,8 @@ void RegisterTerrainTestClasses()
     RegisterClass_Texture2D();
     RegisterClass_TerrainData();
     RegisterClass_TerrainWatcher();
+    RegisterClass_PhysicsManager();
+    RegisterClass_PhysicMaterial();
 }
 
 class TerrainDataTest : public ::testing::Test
@@ -430,4 +436,43 @@ TEST_F(TerrainDataTest, NavigationHeightTakesTheHighestTerrainBelowTheRaisedPoin
     SetNavMeshTerrainHooks(NavMeshTerrainHooks{});
     DestroySingleObject(low);
     DestroySingleObject(high);
+}
+
+TEST_F(TerrainDataTest, TheKitHeightFieldFollowsTheSamples)
+{
+    PhysicsManager* manager =
+        static_cast<PhysicsManager*>(Object::CreateObjectByClassID(PhysicsManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    SetManager(ManagerTable::kPhysicsManager, manager);
+    manager->AwakeAfterLoad(0);
+    ASSERT_NE(nullptr, GetPhysicsSDK());
+    const int live = PhysicsKitHeightField::LiveCount();
+
+    TerrainData* terrain = NewTerrain();
+    Heightmap& heightmap = terrain->GetHeightmap();
+    PhysicsKitHeightField* field = heightmap.GetExistingKitHeightField();
+    ASSERT_NE(nullptr, field);
+    EXPECT_EQ(live + 1, PhysicsKitHeightField::LiveCount());
+    EXPECT_EQ(33u, field->GetRowCount());
+    EXPECT_EQ(33u, field->GetColumnCount());
+
+    // A 3 x 2 block at x 4, y 7: rows are x, columns y.
+    std::vector<float> block = { 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f };
+    heightmap.SetHeights(4, 7, 3, 2, block.data(), false);
+    for (int j = 0; j < 2; j++)
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(heightmap.GetRawHeights()[(size_t)(7 + j) + (size_t)(4 + i) * 33], field->GetHeight(4 + i, 7 + j)) << i << " " << j;
+    EXPECT_EQ(0, field->GetHeight(3, 7));
+    EXPECT_EQ(0, field->GetMaterialIndex(5, 8));
+
+    heightmap.SetResolution(65);
+    EXPECT_EQ(field, heightmap.GetExistingKitHeightField());
+    EXPECT_EQ(65u, field->GetRowCount());
+    EXPECT_EQ(0, field->GetHeight(5, 8));
+    heightmap.RebuildKitHeightField();
+    EXPECT_EQ(live + 1, PhysicsKitHeightField::LiveCount());
+
+    DestroySingleObject(terrain);
+    EXPECT_EQ(live, PhysicsKitHeightField::LiveCount());
+    SetManager(ManagerTable::kPhysicsManager, NULL);
+    DestroySingleObject(manager);
 }
