@@ -10,6 +10,11 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -56,6 +61,27 @@ void RegisterTerrainTestClasses()
     RegisterClass_TerrainWatcher();
     RegisterClass_PhysicsManager();
     RegisterClass_PhysicMaterial();
+    RegisterClass_Mesh();
+    Vorna::RegisterClass_Material();
+    RegisterClass_MeshFilter();
+    RegisterClass_Renderer();
+    RegisterClass_MeshRenderer();
+}
+
+// A mesh whose corners span the box, as one triangle list with uvs.
+Mesh* NewTerrainTestMesh(const Vector3f& low, const Vector3f& high)
+{
+    Mesh* mesh = static_cast<Mesh*>(Object::CreateObjectByClassID(Mesh::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    mesh->Reset();
+    mesh->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+    const Vector3f corners[4] = { low, Vector3f(high.x, low.y, low.z), high, Vector3f(low.x, high.y, high.z) };
+    const Vector2f uvs[4] = { Vector2f(0, 0), Vector2f(1, 0), Vector2f(1, 1), Vector2f(0, 1) };
+    mesh->SetVertices(corners, 4);
+    mesh->SetUVs(0, uvs, 4);
+    const SInt32 triangles[6] = { 0, 1, 2, 0, 2, 3 };
+    mesh->SetSubMeshTriangles(triangles, 6, 0, false);
+    mesh->RecalculateBounds();
+    return mesh;
 }
 
 class TerrainDataTest : public ::testing::Test
@@ -475,4 +501,42 @@ TEST_F(TerrainDataTest, TheKitHeightFieldFollowsTheSamples)
     EXPECT_EQ(live, PhysicsKitHeightField::LiveCount());
     SetManager(ManagerTable::kPhysicsManager, NULL);
     DestroySingleObject(manager);
+}
+
+TEST_F(TerrainDataTest, PrototypeMeshesGiveTreeSizesAndRefuseTwoMaterialDetails)
+{
+    Mesh* mesh = NewTerrainTestMesh(Vector3f(-1, 0, -2), Vector3f(3, 4, 2));
+    Vorna::GameObject* prefab = m_Objects.Add(NewGameObject("Bush", { MeshFilter::GetClassIDStatic(), MeshRenderer::GetClassIDStatic() }));
+    prefab->QueryComponent<MeshFilter>()->SetSharedMesh(PPtr<Mesh>(mesh));
+    TerrainData* terrain = NewTerrain();
+
+    LogRecorder log;
+    TreePrototype tree;
+    tree.prefab = PPtr<Vorna::GameObject>(prefab);
+    tree.bendFactor = 0.5f;
+    terrain->GetTreeDatabase().SetTreePrototypes({ tree });
+    ASSERT_EQ(1u, terrain->GetTreeDatabase().GetRenderRecords().size());
+    const TreeRenderRecord& record = *terrain->GetTreeDatabase().GetRenderRecords()[0];
+    EXPECT_EQ(mesh->GetInstanceID(), record.mesh.GetInstanceID());
+    EXPECT_NEAR(5.7f, record.treeWidth, 1e-5f);
+    EXPECT_NEAR(4.0f, record.treeHeight, 1e-5f);
+    EXPECT_NEAR(4.0f, record.treeVisibleHeight, 1e-5f);
+    EXPECT_EQ(0.5f, record.bendFactor);
+
+    // A detail mesh prototype needs exactly one material; two fail without a word.
+    prefab->QueryComponent<MeshRenderer>()->SetMaterialCount(2);
+    DetailPrototype detail;
+    detail.prototype = PPtr<Vorna::GameObject>(prefab);
+    detail.usePrototypeMesh = 1;
+    const size_t logged = log.Entries().size();
+    terrain->GetDetailDatabase().SetDetailPrototypes({ detail });
+    EXPECT_EQ(logged, log.Entries().size());
+    EXPECT_TRUE(terrain->GetDetailDatabase().GetDetailPrototypes()[0].vertices.empty());
+    EXPECT_TRUE(terrain->GetDetailDatabase().GetDetailPrototypes()[0].triangles.empty());
+
+    // A tree prefab whose renderer lost a material is logged and keeps no materials.
+    terrain->GetTreeDatabase().RefreshPrototypes();
+    EXPECT_EQ(1u, log.Count("The tree Bush couldn't be instanced because one of the materials is missing"));
+    DestroySingleObject(terrain);
+    DestroySingleObject(mesh);
 }
