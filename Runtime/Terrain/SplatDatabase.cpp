@@ -45,6 +45,13 @@ struct SplatSampler
     const ColorRGBA32* row = NULL;
 };
 
+// The base map is also computed on the loading thread: textures are looked up under the lock.
+Texture2D* SplatTextureThreadSafe(SInt32 instanceID)
+{
+    Object* object = instanceID != 0 ? Object::InstanceIDToObjectThreadSafe(instanceID) : NULL;
+    return object != NULL && object->DerivesFromClassID(Texture2D::GetClassIDStatic()) ? static_cast<Texture2D*>(object) : NULL;
+}
+
 UInt32 SplatWeighted(const ColorRGBA32& texel, UInt32 weight)
 {
     return ((UInt32)texel.r * weight >> 8) | (((UInt32)texel.g * weight >> 8) << 8) | (((UInt32)texel.b * weight >> 8) << 16);
@@ -281,7 +288,7 @@ void SplatDatabase::RegenerateBasemap(bool upload)
     {
         SplatSampler& sampler = samplers[(size_t)i];
         const SplatPrototype& splat = m_Splats[(size_t)i];
-        Texture2D* texture = splat.texture;
+        Texture2D* texture = SplatTextureThreadSafe(splat.texture.GetInstanceID());
         if (texture == NULL)
         {
             ErrorStringObject(Format("Terrain splat %d is null.", i), m_Owner);
@@ -326,7 +333,7 @@ void SplatDatabase::RegenerateBasemap(bool upload)
         std::vector<ColorRGBA32> alphaPixels;
         for (int t = 0; t < SplatAlphamapCount(layers); t++)
         {
-            Texture2D* alpha = GetAlphamapTexture(t);
+            Texture2D* alpha = t < (int)m_AlphaTextures.size() ? SplatTextureThreadSafe(m_AlphaTextures[(size_t)t].GetInstanceID()) : NULL;
             const int channels = std::min(4, layers - 4 * t);
             if (alpha == NULL || alpha->GetDataWidth() != A || alpha->GetDataHeight() != A)
             {

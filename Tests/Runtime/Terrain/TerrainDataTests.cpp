@@ -320,6 +320,11 @@ TEST_F(TerrainDataTest, DetailLayersClampCountsAndDropEmptySlots)
     EXPECT_EQ(2, details.GetSupportedLayers(0, 0, 32, 32, layers));
     EXPECT_EQ(1, layers[0]);
     EXPECT_EQ(3, layers[1]);
+    // Slots of prototypes that no longer exist are kept but not reported.
+    details.SetDetailPrototypes(std::vector<DetailPrototype>(2));
+    EXPECT_EQ(1, details.GetSupportedLayers(0, 0, 32, 32, layers));
+    EXPECT_EQ(1, layers[0]);
+    details.SetDetailPrototypes(std::vector<DetailPrototype>(4));
 
     std::vector<SInt32> zeros(64, 0);
     details.SetLayers(0, 0, 8, 8, 3, zeros.data());
