@@ -39,20 +39,27 @@ struct DetailRectangle
     int firstPatchX, lastPatchX, firstPatchY, lastPatchY;
 };
 
+// Sums are taken in 64 bits: script rectangles may reach past the int range.
+int DetailClampedPatch(long long cell, int samples, int patchCount)
+{
+    return (int)std::min(std::max(cell / samples, 0LL), (long long)patchCount - 1);
+}
+
 DetailRectangle DetailPatchRange(int xBase, int yBase, int width, int height, int samples, int patchCount)
 {
     DetailRectangle r;
-    r.firstPatchX = std::min(std::max(xBase / samples, 0), patchCount - 1);
-    r.lastPatchX = std::min(std::max((xBase + width) / samples, 0), patchCount - 1);
-    r.firstPatchY = std::min(std::max(yBase / samples, 0), patchCount - 1);
-    r.lastPatchY = std::min(std::max((yBase + height) / samples, 0), patchCount - 1);
+    r.firstPatchX = DetailClampedPatch(xBase, samples, patchCount);
+    r.lastPatchX = DetailClampedPatch((long long)xBase + width, samples, patchCount);
+    r.firstPatchY = DetailClampedPatch(yBase, samples, patchCount);
+    r.lastPatchY = DetailClampedPatch((long long)yBase + height, samples, patchCount);
     return r;
 }
 
 void DetailLocalRange(int base, int size, int patch, int samples, int& from, int& to)
 {
-    from = std::min(std::max(base - patch * samples, 0), samples - 1);
-    to = std::min(std::max(base + size - patch * samples, 0), samples);
+    const long long start = (long long)base - (long long)patch * samples;
+    from = (int)std::min(std::max(start, 0LL), (long long)samples - 1);
+    to = (int)std::min(std::max(start + size, 0LL), (long long)samples);
 }
 
 int FindLayerSlot(const DetailPatch& patch, int detailIndex)
@@ -275,7 +282,8 @@ void DetailDatabase::SetLayers(int xBase, int yBase, int totalWidth, int totalHe
             {
                 for (int lx = fromX; lx < toX; lx++)
                 {
-                    const size_t element = (size_t)(py * s + ly - yBase) * (size_t)totalWidth + (size_t)(px * s + lx - xBase);
+                    const size_t element =
+                        (size_t)((long long)py * s + ly - yBase) * (size_t)totalWidth + (size_t)((long long)px * s + lx - xBase);
                     const UInt8 v = (UInt8)std::min(std::max(values[element], 0), 255);
                     UInt8& stored = counts[ly * s + lx];
                     if (stored != v)
@@ -323,7 +331,8 @@ void DetailDatabase::GetLayer(int xBase, int yBase, int width, int height, int d
                 const UInt8* counts = &patch.numberOfObjects[slot * (size_t)s * (size_t)s];
                 for (int ly = fromY; ly < toY; ly++)
                     for (int lx = fromX; lx < toX; lx++)
-                        output[(size_t)(py * s + ly - yBase) * (size_t)width + (size_t)(px * s + lx - xBase)] = counts[ly * s + lx];
+                        output[(size_t)((long long)py * s + ly - yBase) * (size_t)width + (size_t)((long long)px * s + lx - xBase)] =
+                            counts[ly * s + lx];
             }
         }
     }

@@ -45,6 +45,22 @@ struct SplatSampler
     const ColorRGBA32* row = NULL;
 };
 
+// Fixed-point values of stored tile sizes and offsets; ones that do not fit (a zero tile size)
+// step by 0 instead of overflowing.
+UInt32 SplatFixed(double value)
+{
+    if (!(fabs(value) < 9.0e18))
+        return 0;
+    return (UInt32)(long long)value;
+}
+
+int SplatPixelsPerTile(double value)
+{
+    if (!(value < 2147483647.0))
+        return 2147483647;
+    return std::max(1, (int)value);
+}
+
 // The base map is also computed on the loading thread: textures are looked up under the lock.
 Texture2D* SplatTextureThreadSafe(SInt32 instanceID)
 {
@@ -300,9 +316,9 @@ void SplatDatabase::RegenerateBasemap(bool upload)
             colorSpace = 1;
         const float tilesX = size.x / splat.tileSize.x;
         const float tilesZ = size.z / splat.tileSize.y;
-        const int px = std::max(1, (int)(R / tilesX));
-        const int pz = std::max(1, (int)(R / tilesZ));
-        const long long q = ((long long)texture->GetDataWidth() * texture->GetDataHeight()) / ((long long)px * pz);
+        const int px = SplatPixelsPerTile((double)R / tilesX);
+        const int pz = SplatPixelsPerTile((double)R / tilesZ);
+        const long long q = ((long long)texture->GetDataWidth() * texture->GetDataHeight()) / ((long long)px * (long long)pz);
         int mip = q > 0 ? (int)(0.5 * log2((double)q)) : 0;
         mip = std::min(std::max(mip, 0), std::max(texture->CountDataMipmaps() - 1, 0));
         const int w = std::max(texture->GetMipWidth(mip), 1);
@@ -316,10 +332,10 @@ void SplatDatabase::RegenerateBasemap(bool upload)
         sampler.width = w;
         sampler.xMask = (UInt32)w * 65536u - 1u;
         sampler.yMask = (UInt32)h * 65536u - 1u;
-        sampler.xStep = (UInt32)(long long)(w * tilesX / R * 65536.0f);
-        sampler.yStep = (UInt32)(long long)(h * tilesZ / R * 65536.0f);
-        sampler.xStart = (UInt32)(long long)(w * tilesX * (splat.tileOffset.x / size.x) * 65536.0f);
-        sampler.yPosition = ((UInt32)(long long)(h * tilesZ * (splat.tileOffset.y / size.z) * 65536.0f) + sampler.yStep / 2) & sampler.yMask;
+        sampler.xStep = SplatFixed(w * tilesX / R * 65536.0f);
+        sampler.yStep = SplatFixed(h * tilesZ / R * 65536.0f);
+        sampler.xStart = SplatFixed(w * tilesX * (splat.tileOffset.x / size.x) * 65536.0f);
+        sampler.yPosition = (SplatFixed(h * tilesZ * (splat.tileOffset.y / size.z) * 65536.0f) + sampler.yStep / 2) & sampler.yMask;
     }
     m_BaseMap->SetStoredColorSpaceNoApply(colorSpace);
 

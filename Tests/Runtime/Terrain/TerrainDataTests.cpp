@@ -245,6 +245,14 @@ TEST_F(TerrainDataTest, BaseMapWeightsEachLayerTexel)
     std::vector<float> read(16 * 16, -1.0f);
     splats.GetAlphamaps(0, 0, 16, 16, read.data());
     EXPECT_NEAR(128.0f / 255.0f, read[37], 1e-6f);
+
+    // Stored tile sizes of zero or far past the terrain still give a base map.
+    SplatPrototype flat = layer, huge = layer;
+    flat.tileSize = Vector2f(0, 0);
+    huge.tileSize = Vector2f(1e-30f, 1e30f);
+    huge.tileOffset = Vector2f(-1e30f, 1e30f);
+    splats.SetSplatPrototypes({ flat, huge });
+    EXPECT_FALSE(splats.IsBasemapDirty());
     DestroySingleObject(terrain);
 }
 
@@ -325,6 +333,12 @@ TEST_F(TerrainDataTest, DetailLayersClampCountsAndDropEmptySlots)
     EXPECT_EQ(1, details.GetSupportedLayers(0, 0, 32, 32, layers));
     EXPECT_EQ(1, layers[0]);
     details.SetDetailPrototypes(std::vector<DetailPrototype>(4));
+
+    // Rectangles reaching past the int range write only the cells inside.
+    std::vector<SInt32> far(10, 9);
+    details.SetLayers(0x7FFFFFFA, 0, 10, 1, 3, far.data());
+    details.SetLayers(-0x7FFFFFF0, 0x7FFFFFF0, 10, 1, 3, far.data());
+    EXPECT_EQ(2, details.GetSupportedLayers(0, 0, 32, 32, NULL));
 
     std::vector<SInt32> zeros(64, 0);
     details.SetLayers(0, 0, 8, 8, 3, zeros.data());
