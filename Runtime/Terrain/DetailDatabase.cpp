@@ -58,7 +58,8 @@ DetailRectangle DetailPatchRange(int xBase, int yBase, int width, int height, in
 void DetailLocalRange(int base, int size, int patch, int samples, int& from, int& to)
 {
     const long long start = (long long)base - (long long)patch * samples;
-    from = (int)std::min(std::max(start, 0LL), (long long)samples - 1);
+    // Up to samples, not samples - 1: a rectangle starting past the patch must cover none of it.
+    from = (int)std::min(std::max(start, 0LL), (long long)samples);
     to = (int)std::min(std::max(start + size, 0LL), (long long)samples);
 }
 

@@ -334,8 +334,12 @@ TEST_F(TerrainDataTest, DetailLayersClampCountsAndDropEmptySlots)
     EXPECT_EQ(1, layers[0]);
     details.SetDetailPrototypes(std::vector<DetailPrototype>(4));
 
-    // Rectangles reaching past the int range write only the cells inside.
+    // Rectangles starting past the grid or reaching past the int range touch nothing outside.
     std::vector<SInt32> far(10, 9);
+    details.SetLayers(40, 0, 10, 1, 3, far.data());
+    std::vector<SInt32> beyond(10, -1);
+    details.GetLayer(33, 0, 10, 1, 3, beyond.data());
+    EXPECT_EQ(std::vector<SInt32>(10, -1), beyond);
     details.SetLayers(0x7FFFFFFA, 0, 10, 1, 3, far.data());
     details.SetLayers(-0x7FFFFFF0, 0x7FFFFFF0, 10, 1, 3, far.data());
     EXPECT_EQ(2, details.GetSupportedLayers(0, 0, 32, 32, NULL));
