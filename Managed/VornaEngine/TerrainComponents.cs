@@ -21,7 +21,7 @@ namespace VornaEngine
 
     public sealed class Tree : Component
     {
-        public extern ScriptableObject data { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
+        public extern Object data { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 
     [StructLayout(LayoutKind.Sequential)]
