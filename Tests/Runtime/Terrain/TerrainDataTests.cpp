@@ -3,6 +3,7 @@
 #include <math.h>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/PhysicsKit/PhysicsKitHeightField.h"
@@ -562,4 +563,32 @@ TEST_F(TerrainDataTest, PrototypeMeshesGiveTreeSizesAndRefuseTwoMaterialDetails)
     EXPECT_EQ(1u, log.Count("The tree Bush couldn't be instanced because one of the materials is missing"));
     DestroySingleObject(terrain);
     DestroySingleObject(mesh);
+}
+
+TEST_F(TerrainDataTest, ALoadingThreadComputesTheBaseMapAndAwakeUploadsIt)
+{
+    TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister));
+    terrain->Reset();
+    terrain->GetHeightmap().SetResolution(33);
+    TerrainWatcher* watcher = NewUser(*terrain);
+    SplatDatabase& splats = terrain->GetSplatDatabase();
+    std::thread loader([terrain] { terrain->ThreadAwake(); });
+    loader.join();
+    Texture2D* baseMap = splats.GetBasemap();
+    ASSERT_NE(nullptr, baseMap);
+    EXPECT_EQ(0, baseMap->GetInstanceID());
+    EXPECT_FALSE(splats.IsBasemapDirty());
+
+    watcher->flags.clear();
+    terrain->AwakeAfterLoad(kDidLoadFromDisk | kDidLoadThreaded);
+    EXPECT_EQ((std::vector<int>{ 8, 8 }), watcher->flags);
+    ASSERT_EQ(baseMap, splats.GetBasemap());
+    EXPECT_NE(0, baseMap->GetInstanceID());
+    EXPECT_EQ(13, baseMap->GetHideFlags());
+    EXPECT_EQ(ColorRGBA32(255, 255, 255, 255), PixelAt(*baseMap, 1, 1));
+
+    // Unloading may take the base map first; the asset then leaves it alone.
+    DestroySingleObject(baseMap);
+    EXPECT_EQ(nullptr, splats.GetBasemap());
+    DestroySingleObject(terrain);
 }

@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using System.Reflection;
 using VornaEngine;
@@ -282,5 +283,24 @@ public class TerrainTests
                 Assert.IsTrue(Math.Abs(heights[z, x] - expected) < 1e-4f, x + ", " + z);
             }
         Assert.IsTrue(Math.Abs(ground.GetInterpolatedHeight(0.5f, 0.25f) - 60 * heights[16, 32]) < 1e-3f);
+    }
+
+    [Test]
+    public IEnumerator AnAssetArrivesWithAnAsynchronousLevel()
+    {
+        AsyncOperation loading = Application.LoadLevelAdditiveAsync(1);
+        for (int frame = 0; frame < 300 && !loading.isDone; frame++)
+            yield return null;
+        Assert.IsTrue(loading.isDone, "level loaded");
+        yield return null;
+        Assert.IsNotNull(GameObject.Find("Far Marker"), "Far Marker");
+        TerrainData far = null;
+        foreach (Object found in Object.FindObjectsOfTypeIncludingAssets(typeof(TerrainData)))
+            if (found.name == "Far")
+                far = (TerrainData)found;
+        Assert.IsNotNull(far, "Far");
+        Assert.AreEqual(129, far.heightmapWidth);
+        Assert.AreEqual(new Vector3(300, 25, 200), far.size);
+        Assert.IsTrue(Math.Abs(far.GetInterpolatedHeight(0.3f, 0.8f) - 12.5f) < 1e-3f, "height " + far.GetInterpolatedHeight(0.3f, 0.8f));
     }
 }
