@@ -41,6 +41,7 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
+#include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
@@ -359,6 +360,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
     RegisterNavMeshClasses();
+    RegisterTerrainClasses();
+    InstallTerrainNavMeshHooks();
     RegisterPhysicsClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();

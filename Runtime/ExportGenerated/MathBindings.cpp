@@ -10,6 +10,7 @@
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/ExportGenerated/ImmediateGUIBindings.h"
+#include "Runtime/ExportGenerated/TerrainDataBindings.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Geometry/Intersection.h"
 #include "Runtime/Geometry/Plane.h"
@@ -426,5 +427,6 @@ bool CheckEngineTypeLayouts(MonoImage* engineImage)
     const bool math = CheckMathTypeLayouts(engineImage);
     const bool records = CheckRecordTypeLayouts(engineImage);
     const bool guiEvent = CheckGUIEventLayout(engineImage);
-    return math && records && guiEvent;
+    const bool terrain = CheckTerrainRecordLayouts(engineImage);
+    return math && records && guiEvent && terrain;
 }

@@ -1,6 +1,10 @@
 #include "Runtime/ExportGenerated/TerrainRenderersBindings.h"
 
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainRenderer.h"
 #include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/WindZone.h"
 
@@ -46,4 +50,115 @@ void Tree_set_data(MonoObject* self, MonoObject* value)
     if (ScriptingWrapperToObjectOrRaise<Tree>(self) == NULL)
         return;
     GetScriptingWrapperInstanceID(value);
+}
+
+namespace
+{
+// The native renderer of a handle; null with NullReferenceException pending once it is disposed.
+TerrainRenderer* TerrainRendererOrRaise(MonoObject* self)
+{
+    return static_cast<TerrainRenderer*>(ScriptingWrapperToNativePtr(self));
+}
+
+TerrainRenderer* TerrainRendererArgument(MonoObject* handle)
+{
+    return handle != NULL ? static_cast<TerrainRenderer*>(GetValueWrapperPointer(handle)) : NULL;
+}
+} // namespace
+
+void TerrainRenderer_INTERNAL_CALL_TerrainRenderer(MonoObject* self, int instanceID, MonoObject* terrainData, const Vector3f* position, int lightmapIndex)
+{
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
+    PPtr<TerrainData> data;
+    data.SetInstanceID(terrainData != NULL ? GetScriptingWrapperInstanceID(terrainData) : 0);
+    SetValueWrapperPointer(self, new TerrainRenderer(instanceID, data, *position, lightmapIndex));
+}
+
+void TerrainRenderer_Dispose(MonoObject* self)
+{
+    TerrainRenderer* renderer = TerrainRendererOrRaise(self);
+    if (renderer == NULL)
+        return;
+    renderer->Cleanup();
+    delete renderer;
+    SetValueWrapperPointer(self, NULL);
+}
+
+MonoObject* TerrainRenderer_get_terrainData(MonoObject* self)
+{
+    TerrainRenderer* renderer = TerrainRendererOrRaise(self);
+    return renderer != NULL ? ObjectToScriptingObject(renderer->GetTerrainData()) : NULL;
+}
+
+void TerrainRenderer_set_terrainData(MonoObject* self, MonoObject* value)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+    {
+        PPtr<TerrainData> data;
+        data.SetInstanceID(value != NULL ? GetScriptingWrapperInstanceID(value) : 0);
+        renderer->SetTerrainData(data);
+    }
+}
+
+int TerrainRenderer_get_lightmapIndex(MonoObject* self)
+{
+    TerrainRenderer* renderer = TerrainRendererOrRaise(self);
+    return renderer != NULL ? renderer->GetLightmapIndex() : 0;
+}
+
+void TerrainRenderer_set_lightmapIndex(MonoObject* self, int value)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+        renderer->SetLightmapIndex(value);
+}
+
+void TerrainRenderer_SetLightmapSize(MonoObject* self, int)
+{
+    TerrainRendererOrRaise(self);
+}
+
+void TerrainRenderer_SetNeighbors(MonoObject* self, MonoObject* left, MonoObject* top, MonoObject* right, MonoObject* bottom)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+        renderer->SetNeighbors(TerrainRendererArgument(left), TerrainRendererArgument(top), TerrainRendererArgument(right), TerrainRendererArgument(bottom));
+}
+
+void TerrainRenderer_Internal_RenderStep1(MonoObject* self, MonoObject* camera, int maxLodLevel, float pixelError, float basemapDistance, int)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+        renderer->RenderStep1(ScriptingWrapperToObject<Camera>(camera), maxLodLevel, pixelError, basemapDistance);
+}
+
+void TerrainRenderer_RenderStep2(MonoObject* self)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+        renderer->RenderStep2();
+}
+
+void TerrainRenderer_RenderStep3(MonoObject* self, MonoObject* camera, int layer, MonoBoolean castShadows)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+        renderer->RenderStep3(ScriptingWrapperToObject<Camera>(camera), layer, ScriptingBoolToBool(castShadows));
+}
+
+void TerrainRenderer_ReloadAll(MonoObject* self)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+        renderer->ReloadAll();
+}
+
+void TerrainRenderer_ReloadBounds(MonoObject* self)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+        renderer->ReloadBounds();
+}
+
+void TerrainRenderer_ReloadPrecomputedError(MonoObject* self)
+{
+    if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
+        renderer->ReloadPrecomputedError();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <mono/utils/mono-publib.h>
+
+#include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/MonoTypes.h"
 
-// Native side of the internal calls of VornaEngine.WindZone and VornaEngine.Tree.
+// Native side of the internal calls of VornaEngine.WindZone, VornaEngine.Tree and VornaEngine.TerrainRenderer.
 
 int WindZone_get_mode(MonoObject* self);
 void WindZone_set_mode(MonoObject* self, int value);
@@ -19,3 +22,18 @@ void WindZone_set_windPulseFrequency(MonoObject* self, float value);
 
 MonoObject* Tree_get_data(MonoObject* self);
 void Tree_set_data(MonoObject* self, MonoObject* value);
+
+void TerrainRenderer_INTERNAL_CALL_TerrainRenderer(MonoObject* self, int instanceID, MonoObject* terrainData, const Vector3f* position, int lightmapIndex);
+void TerrainRenderer_Dispose(MonoObject* self);
+MonoObject* TerrainRenderer_get_terrainData(MonoObject* self);
+void TerrainRenderer_set_terrainData(MonoObject* self, MonoObject* value);
+int TerrainRenderer_get_lightmapIndex(MonoObject* self);
+void TerrainRenderer_set_lightmapIndex(MonoObject* self, int value);
+void TerrainRenderer_SetLightmapSize(MonoObject* self, int lightmapSize);
+void TerrainRenderer_SetNeighbors(MonoObject* self, MonoObject* left, MonoObject* top, MonoObject* right, MonoObject* bottom);
+void TerrainRenderer_Internal_RenderStep1(MonoObject* self, MonoObject* camera, int maxLodLevel, float pixelError, float basemapDistance, int unused);
+void TerrainRenderer_RenderStep2(MonoObject* self);
+void TerrainRenderer_RenderStep3(MonoObject* self, MonoObject* camera, int layer, MonoBoolean castShadows);
+void TerrainRenderer_ReloadAll(MonoObject* self);
+void TerrainRenderer_ReloadBounds(MonoObject* self);
+void TerrainRenderer_ReloadPrecomputedError(MonoObject* self);

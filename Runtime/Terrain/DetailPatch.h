@@ -11,7 +11,11 @@ struct DetailPatch
 {
     DECLARE_SERIALIZE_NO_PPTR(DetailPatch)
 
+    DetailPatch() : dirty(false) {}
+
     AABB bounds;
+    // Set while one layer write changes counts of this patch.
+    bool dirty;
     std::vector<UInt8> layerIndices;
     std::vector<UInt8> numberOfObjects;
 };

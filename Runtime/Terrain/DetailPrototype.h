@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Color.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector3.h"
 #include "Runtime/Serialize/SerializeTraits.h"
 
-class GameObject;
+namespace Vorna { class GameObject; }
 class Texture2D;
 
 // One kind of detail object (a mesh or a grass texture) scattered over a terrain.
@@ -15,7 +19,7 @@ struct DetailPrototype
 
     DetailPrototype();
 
-    PPtr<GameObject> prototype;
+    PPtr<Vorna::GameObject> prototype;
     PPtr<Texture2D> prototypeTexture;
     float minWidth;
     float maxWidth;
@@ -28,4 +32,11 @@ struct DetailPrototype
     float lightmapFactor;
     SInt32 renderMode;
     SInt32 usePrototypeMesh;
+
+    // Template geometry made from the prototype; not stored.
+    std::vector<Vector3f> vertices;
+    std::vector<Vector3f> normals;
+    std::vector<Vector2f> uvs;
+    std::vector<ColorRGBA32> colors;
+    std::vector<UInt16> triangles;
 };

@@ -6,13 +6,19 @@
 #include <string.h>
 #include <type_traits>
 
+#include "Platform/PhysicsKit/PhysicsKitHeightField.h"
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Terrain/TerrainData.h"
 
 namespace
 {
+Heightmap::RebuildColliderFunction s_RebuildTerrainCollider = NULL;
+
 const int kPatchCells = 16;
 const int kPatchSamples = 17;
 // 16 * 2^12 + 1 samples per side is far beyond any real terrain and keeps every index in range.
@@ -46,12 +52,131 @@ int HeightmapLevelsFor(int resolution)
 }
 
 Heightmap::Heightmap(TerrainData* owner)
-    : m_Owner(owner), m_Width(0), m_Height(0), m_Levels(0), m_Scale(1.0f, 1.0f, 1.0f)
+    : m_Owner(owner), m_Width(0), m_Height(0), m_Levels(0), m_Scale(1.0f, 1.0f, 1.0f), m_KitHeightField(NULL)
 {
 }
 
 Heightmap::~Heightmap()
 {
+    ReleaseKitHeightField();
+    m_Colliders.clear();
+}
+
+void Heightmap::NotifyOwner(int flags)
+{
+    if (m_Owner != NULL)
+        m_Owner->UpdateUsers(flags);
+}
+
+int Heightmap::GetDefaultMaterialIndex() const
+{
+    Object* object = m_DefaultPhysicMaterial.Resolve();
+    if (object == NULL || !object->DerivesFromClassID(PhysicMaterial::GetClassIDStatic()))
+        return 0;
+    // The kit has no hole material: index 1 would mark holes, so it is never handed on.
+    int index = static_cast<PhysicMaterial*>(object)->GetMaterialIndex() & 0x7F;
+    return index == 1 ? 0 : index;
+}
+
+namespace
+{
+struct HeightmapKitSamples
+{
+    std::vector<UInt8> bytes;
+    PhysicsKitHeightFieldDesc desc;
+};
+
+void HeightmapFillKitSample(UInt8* sample, SInt16 height, int material)
+{
+    memcpy(sample, &height, 2);
+    sample[2] = (UInt8)((material & 0x7F) | 0x80);
+    sample[3] = (UInt8)(material & 0x7F);
+}
+
+void BuildHeightmapKitSamples(const std::vector<SInt16>& heights, int width, int height, int material, HeightmapKitSamples& out)
+{
+    out.bytes.resize(heights.size() * 4);
+    for (size_t i = 0; i < heights.size(); ++i)
+        HeightmapFillKitSample(&out.bytes[i * 4], heights[i], material);
+    out.desc = PhysicsKitHeightFieldDesc();
+    out.desc.rowCount = (UInt32)width;
+    out.desc.columnCount = (UInt32)height;
+    out.desc.format = 1;
+    out.desc.sampleStride = 4;
+    out.desc.samples = out.bytes.empty() ? NULL : out.bytes.data();
+    out.desc.convexEdgeThreshold = 4.0f;
+}
+}
+
+PhysicsKitHeightField* Heightmap::GetKitHeightField()
+{
+    if (m_KitHeightField == NULL)
+    {
+        PhysicsKitSDK* sdk = GetPhysicsSDK();
+        if (sdk == NULL || !HasConsistentSamples())
+            return NULL;
+        HeightmapKitSamples samples;
+        BuildHeightmapKitSamples(m_Heights, m_Width, m_Height, GetDefaultMaterialIndex(), samples);
+        m_KitHeightField = PhysicsKitHeightField::Create(*sdk, samples.desc);
+    }
+    return m_KitHeightField;
+}
+
+void Heightmap::ReloadKitHeightField()
+{
+    if (m_KitHeightField == NULL)
+        return;
+    if (!HasConsistentSamples())
+    {
+        ReleaseKitHeightField();
+        return;
+    }
+    HeightmapKitSamples samples;
+    BuildHeightmapKitSamples(m_Heights, m_Width, m_Height, GetDefaultMaterialIndex(), samples);
+    if (!m_KitHeightField->Reload(samples.desc))
+        ReleaseKitHeightField();
+}
+
+void Heightmap::RebuildKitHeightField()
+{
+    if (m_KitHeightField == NULL)
+        GetKitHeightField();
+    else
+        ReloadKitHeightField();
+    RebuildColliders();
+}
+
+void Heightmap::ReleaseKitHeightField()
+{
+    PhysicsKitHeightField::Release(m_KitHeightField);
+    m_KitHeightField = NULL;
+}
+
+void Heightmap::AddCollider(TerrainCollider* collider)
+{
+    RemoveCollider(collider);
+    m_Colliders.insert(m_Colliders.begin(), collider);
+}
+
+void Heightmap::RemoveCollider(TerrainCollider* collider)
+{
+    m_Colliders.erase(std::remove(m_Colliders.begin(), m_Colliders.end(), collider), m_Colliders.end());
+}
+
+void Heightmap::SetRebuildColliderFunction(RebuildColliderFunction function)
+{
+    s_RebuildTerrainCollider = function;
+}
+
+void Heightmap::RebuildColliders()
+{
+    if (s_RebuildTerrainCollider == NULL)
+        return;
+    // A rebuilt collider links itself again at the front: walk a copy so each is rebuilt once.
+    std::vector<TerrainCollider*> colliders = m_Colliders;
+    for (TerrainCollider* collider : colliders)
+        if (std::find(m_Colliders.begin(), m_Colliders.end(), collider) != m_Colliders.end())
+            s_RebuildTerrainCollider(collider);
 }
 
 template<class TransferFunction>
@@ -216,6 +341,9 @@ void Heightmap::SetResolution(int resolution)
     size_t patches = (size_t)GetPatchCount();
     m_PrecomputedError.assign(patches, 0.0f);
     m_MinMaxPatchHeights.assign(patches * 2, 0.0f);
+    ReloadKitHeightField();
+    RebuildColliders();
+    NotifyOwner(kTerrainHeightmap);
 }
 
 void Heightmap::SetSize(const Vector3f& size)
@@ -224,10 +352,18 @@ void Heightmap::SetSize(const Vector3f& size)
     m_Scale.x = size.x / (float)(m_Width - 1);
     m_Scale.z = size.z / (float)(m_Height - 1);
     RecomputePatches(0, 0, m_Width, m_Height, false);
+    ReloadKitHeightField();
+    RebuildColliders();
+    NotifyOwner(kTerrainHeightmap);
 }
 
 void Heightmap::SetHeights(int xBase, int yBase, int width, int height, const float* values, bool delayLod)
 {
+    if (!HasConsistentSamples() || xBase < 0 || yBase < 0 || width < 0 || height < 0 || xBase > m_Width - width ||
+        yBase > m_Height - height)
+        return;
+    const int material = GetDefaultMaterialIndex();
+    std::vector<UInt8> block((size_t)width * (size_t)height * 4);
     for (int j = 0; j < height; ++j)
     {
         for (int i = 0; i < width; ++i)
@@ -235,9 +371,29 @@ void Heightmap::SetHeights(int xBase, int yBase, int width, int height, const fl
             float scaled = floorf(values[j * width + i] * kFullHeight + 0.5f);
             int sample = (int)std::min(std::max(scaled, 0.0f), kFullHeight);
             m_Heights[(size_t)(yBase + j) + (size_t)(xBase + i) * (size_t)m_Height] = (SInt16)sample;
+            HeightmapFillKitSample(&block[((size_t)i * (size_t)height + (size_t)j) * 4], (SInt16)sample, material);
         }
     }
+    if (m_KitHeightField != NULL && width > 0 && height > 0)
+    {
+        m_KitHeightField->WriteBlock((UInt32)xBase, (UInt32)yBase, (UInt32)width, (UInt32)height, block.data(), (UInt32)height * 4);
+        RebuildColliders();
+    }
     RecomputePatches(xBase, yBase, width, height, delayLod);
+    NotifyOwner(delayLod ? kTerrainDelayedHeightmapUpdate : kTerrainHeightmap);
+}
+
+bool Heightmap::ValidateLoaded()
+{
+    bool valid = m_Levels >= 1 && m_Levels <= kMaxLevels && HasConsistentPatches();
+    if (!valid)
+    {
+        m_Heights.clear();
+        m_PrecomputedError.clear();
+        m_MinMaxPatchHeights.clear();
+        SetResolution(0);
+    }
+    return valid;
 }
 
 bool Heightmap::HasConsistentPatches() const

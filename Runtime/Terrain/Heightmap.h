@@ -7,6 +7,8 @@
 #include "Runtime/Math/Vector3.h"
 
 class Object;
+class PhysicsKitHeightField;
+class TerrainCollider;
 class TerrainData;
 
 // The height grid of a terrain asset: 16-bit samples (32766 is full height) and a quadtree of
@@ -53,6 +55,25 @@ public:
     // Computes every stale patch; gives their indices.
     void ComputeDelayedLod(std::vector<int>& outIndices);
 
+    // Kit index of the default physics material, 0 when it does not resolve.
+    int GetDefaultMaterialIndex() const;
+    // Created first when there is none; null without a kit.
+    PhysicsKitHeightField* GetKitHeightField();
+    PhysicsKitHeightField* GetExistingKitHeightField() const { return m_KitHeightField; }
+    // Creates or reloads the kit height field, then rebuilds the colliders.
+    void RebuildKitHeightField();
+
+    // Colliders built from this heightmap; each is rebuilt once per change.
+    void AddCollider(TerrainCollider* collider);
+    void RemoveCollider(TerrainCollider* collider);
+    const std::vector<TerrainCollider*>& GetColliders() const { return m_Colliders; }
+    // How a collider recreates its shape; installed by the collider class.
+    typedef void (*RebuildColliderFunction)(TerrainCollider* collider);
+    static void SetRebuildColliderFunction(RebuildColliderFunction function);
+
+    // Makes a loaded record consistent; false when it had to be emptied.
+    bool ValidateLoaded();
+
 private:
     bool HasConsistentSamples() const;
     // The grid, the levels and the patch arrays agree; patch work is skipped otherwise.
@@ -60,14 +81,20 @@ private:
     void RecomputePatches(int x, int y, int width, int height, bool delay);
     void RecomputeMinMax(int px, int py, int level);
     float ComputeMaxError(int px, int py, int level) const;
+    void ReloadKitHeightField();
+    void RebuildColliders();
+    void ReleaseKitHeightField();
+    void NotifyOwner(int flags);
 
     TerrainData* m_Owner;
     std::vector<SInt16> m_Heights;
     std::vector<float> m_PrecomputedError;
     std::vector<float> m_MinMaxPatchHeights;
+    std::vector<TerrainCollider*> m_Colliders;
     SInt32 m_Width;
     SInt32 m_Height;
     SInt32 m_Levels;
     Vector3f m_Scale;
     PPtr<Object> m_DefaultPhysicMaterial;
+    PhysicsKitHeightField* m_KitHeightField;
 };

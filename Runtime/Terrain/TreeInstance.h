@@ -10,7 +10,7 @@ struct TreeInstance
 {
     DECLARE_SERIALIZE_NO_PPTR(TreeInstance)
 
-    TreeInstance() : position(0.0f, 0.0f, 0.0f), widthScale(0.0f), heightScale(0.0f), index(0) {}
+    TreeInstance() : position(0.0f, 0.0f, 0.0f), widthScale(0.0f), heightScale(0.0f), index(0), sortDistance(0.0f) {}
 
     Vector3f position;
     float widthScale;
@@ -18,4 +18,6 @@ struct TreeInstance
     ColorRGBA32 color;
     ColorRGBA32 lightmapColor;
     SInt32 index;
+    // Squared horizontal distance to the camera, written by the tree renderer; not stored.
+    float sortDistance;
 };

@@ -3,7 +3,7 @@
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Serialize/SerializeTraits.h"
 
-class GameObject;
+namespace Vorna { class GameObject; }
 
 // One kind of tree: the prefab placed for it and how much wind bends it.
 struct TreePrototype
@@ -12,6 +12,6 @@ struct TreePrototype
 
     TreePrototype() : bendFactor(1.0f) {}
 
-    PPtr<GameObject> prefab;
+    PPtr<Vorna::GameObject> prefab;
     float bendFactor;
 };

@@ -25,6 +25,7 @@
 #include "Tools/DataTool/DataToolScripts.h"
 #include "Tools/DataTool/MeshDescription.h"
 #include "Tools/DataTool/NavMeshDescription.h"
+#include "Tools/DataTool/TerrainDescription.h"
 #include "Tools/DataTool/FontImport.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Tools/DataTool/AudioImport.h"
@@ -624,6 +625,8 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
             AudioImport::ExpandAudioData(pending.fields, DeleteLastPathNameComponent(sourceName), where);
         if (pending.className == "NavMesh")
             NavMeshDescription::ExpandGrid(pending.fields, where);
+        if (pending.className == "TerrainData")
+            TerrainDescription::ExpandHeightmap(pending.fields, where);
         pending.where = where;
         m_Objects.push_back(pending);
     }

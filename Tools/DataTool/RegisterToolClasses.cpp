@@ -21,6 +21,7 @@
 #include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
+#include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkView.h"
@@ -64,6 +65,7 @@ void RegisterToolClasses()
     RegisterShaderAssetClasses();
     RegisterLightingClasses();
     RegisterNavMeshClasses();
+    RegisterTerrainClasses();
     RegisterPhysicsClasses();
     RegisterRendererClasses();
     RegisterCameraClasses();

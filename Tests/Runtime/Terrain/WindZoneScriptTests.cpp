@@ -7,6 +7,10 @@
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/WindZone.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
@@ -17,6 +21,11 @@ void RegisterWindZoneScriptClasses()
 {
     RegisterClass_WindZone();
     RegisterClass_Tree();
+    RegisterClass_Texture();
+    RegisterClass_Texture2D();
+    RegisterClass_Mesh();
+    Vorna::RegisterClass_Material();
+    RegisterClass_TerrainData();
 }
 
 void RegisterWindZoneScriptCalls()
@@ -35,6 +44,21 @@ void RegisterWindZoneScriptCalls()
                                         { "get_windPulseFrequency", (const void*)&WindZone_get_windPulseFrequency },
                                         { "set_windPulseFrequency", (const void*)&WindZone_set_windPulseFrequency } });
     ScriptTest::RegisterInternalCalls("VornaEngine.Tree", { { "get_data", (const void*)&Tree_get_data }, { "set_data", (const void*)&Tree_set_data } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.TerrainRenderer",
+                                      { { "INTERNAL_CALL_TerrainRenderer", (const void*)&TerrainRenderer_INTERNAL_CALL_TerrainRenderer },
+                                        { "Dispose", (const void*)&TerrainRenderer_Dispose },
+                                        { "get_terrainData", (const void*)&TerrainRenderer_get_terrainData },
+                                        { "set_terrainData", (const void*)&TerrainRenderer_set_terrainData },
+                                        { "get_lightmapIndex", (const void*)&TerrainRenderer_get_lightmapIndex },
+                                        { "set_lightmapIndex", (const void*)&TerrainRenderer_set_lightmapIndex },
+                                        { "SetLightmapSize", (const void*)&TerrainRenderer_SetLightmapSize },
+                                        { "SetNeighbors", (const void*)&TerrainRenderer_SetNeighbors },
+                                        { "Internal_RenderStep1", (const void*)&TerrainRenderer_Internal_RenderStep1 },
+                                        { "RenderStep2", (const void*)&TerrainRenderer_RenderStep2 },
+                                        { "RenderStep3", (const void*)&TerrainRenderer_RenderStep3 },
+                                        { "ReloadAll", (const void*)&TerrainRenderer_ReloadAll },
+                                        { "ReloadBounds", (const void*)&TerrainRenderer_ReloadBounds },
+                                        { "ReloadPrecomputedError", (const void*)&TerrainRenderer_ReloadPrecomputedError } });
 }
 
 ::testing::Environment* const s_WindZoneScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(
@@ -109,4 +133,21 @@ TEST_F(WindZoneScriptTest, CallsOnADestroyedComponentRaiseNullReference)
     EXPECT_EQ("NullReferenceException", Text(Call("ReadRadius", { nullptr })));
     mono_gchandle_free(zoneHandle);
     mono_gchandle_free(treeHandle);
+}
+
+TEST_F(WindZoneScriptTest, TerrainRendererHandlesDriveTheirRendererUntilDisposed)
+{
+    TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(TerrainData::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    terrain->Reset();
+    terrain->GetHeightmap().SetResolution(33);
+    terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+    MonoClass* probe = ScriptTest::ScriptClass("TerrainRendererProbe");
+    MonoMethod* run = mono_class_get_method_from_name(probe, "Run", 1);
+    ASSERT_NE(nullptr, run);
+    void* arguments[] = { ObjectToScriptingObject(terrain) };
+    MonoObject* exception = nullptr;
+    MonoObject* result = mono_runtime_invoke(run, nullptr, arguments, &exception);
+    ASSERT_EQ(nullptr, exception);
+    EXPECT_EQ("5 9 data null ok ok ok ok ok ok ok ok NullReferenceException() NullReferenceException() NullReferenceException()", Text(result));
+    DestroySingleObject(terrain);
 }
