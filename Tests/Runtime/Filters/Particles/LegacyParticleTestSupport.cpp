@@ -4,6 +4,8 @@
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/BaseClasses/MessageHandler.h"
+#include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Filters/Particles/LegacyParticleClasses.h"
 #include "Runtime/Filters/Particles/ParticleEmitter.h"
 #include "Runtime/Filters/Renderer.h"
@@ -11,9 +13,31 @@
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 
+std::vector<CollisionProbe::Message> CollisionProbe::messages;
+bool CollisionProbe::clearsParticles = false;
+
+namespace
+{
+void RecordParticleCollision(Object* receiver, int, MessageData& data)
+{
+    CollisionProbe* probe = static_cast<CollisionProbe*>(receiver);
+    CollisionProbe::messages.push_back({ probe->GetGameObjectInstanceID(), data.GetObject() != nullptr ? data.GetObject()->GetInstanceID() : 0 });
+    if (CollisionProbe::clearsParticles)
+        if (ParticleEmitter* emitter = probe->GetGameObject()->QueryComponent<ParticleEmitter>())
+            emitter->ClearParticles();
+}
+} // namespace
+
+IMPLEMENT_CLASS_HAS_POSTINIT(CollisionProbe)
+
+void CollisionProbe::PostInitializeClass()
+{
+    RegisterMessageCallback(GetClassIDStatic(), kParticleCollisionEvent, RecordParticleCollision, Vorna::GameObject::GetClassIDStatic());
+}
+
 void LegacyParticleTest::SetUp()
 {
-    static const bool s_Registered = (RegisterLegacyParticleClasses(), true);
+    static const bool s_Registered = (RegisterLegacyParticleClasses(), RegisterClass_CollisionProbe(), true);
     (void)s_Registered;
     CameraTest::SetUp();
     m_Time = static_cast<TimeManager*>(Track(Object::CreateObjectByClassID(TimeManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));

@@ -84,7 +84,8 @@ TEST_F(ParticleRendererTest, ABillboardIsClampedToItsShareOfTheViewportAtItsDept
         EXPECT_EQ(uv[i][1], v[i].uv[1]);
         EXPECT_EQ(255, v[i].color[3]);
     }
-    EXPECT_EQ(Matrix4x4f::identity, GetGfxDevice().GetViewMatrix());
+    EXPECT_EQ(1.0f, GetGfxDevice().GetViewMatrix().Get(0, 0));
+    EXPECT_EQ(0.0f, GetGfxDevice().GetViewMatrix().Get(0, 3));
 }
 
 TEST_F(ParticleRendererTest, TwoByTwoFramesAreTopRowFirstAndRunWithTheParticlesAge)

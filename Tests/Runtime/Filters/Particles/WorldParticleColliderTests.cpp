@@ -45,61 +45,14 @@ public:
     Vorna::Component* floor = nullptr;
 };
 
-struct CollisionMessage
-{
-    SInt32 receiver;
-    SInt32 argument;
-};
-std::vector<CollisionMessage>& CollisionMessages()
-{
-    static std::vector<CollisionMessage> s_Messages;
-    return s_Messages;
-}
-
-// What a handler does to the emitter's particles when the message arrives.
-int& CollisionHandlerAction()
-{
-    static int s_Action = 0;
-    return s_Action;
-}
-
-// Takes "OnParticleCollision" for the test.
-class CollisionProbe : public Vorna::Component
-{
-    REGISTER_DERIVED_CLASS(CollisionProbe, Vorna::Component, 216)
-public:
-    CollisionProbe(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
-    static void InitializeClass() {}
-    static void CleanupClass() {}
-    static void PostInitializeClass();
-};
-
-void RecordCollision(Object* receiver, int, MessageData& data)
-{
-    Vorna::Component* component = static_cast<Vorna::Component*>(receiver);
-    CollisionMessages().push_back({ component->GetGameObjectInstanceID(), data.GetObject() != nullptr ? data.GetObject()->GetInstanceID() : 0 });
-    if (CollisionHandlerAction() == 1)
-        if (ParticleEmitter* emitter = component->GetGameObject()->QueryComponent<ParticleEmitter>())
-            emitter->ClearParticles();
-}
-
-IMPLEMENT_CLASS_HAS_POSTINIT(CollisionProbe)
-
-void CollisionProbe::PostInitializeClass()
-{
-    RegisterMessageCallback(GetClassIDStatic(), kParticleCollisionEvent, RecordCollision, Vorna::GameObject::GetClassIDStatic());
-}
-
 class WorldParticleColliderTest : public LegacyParticleTest
 {
 protected:
     void SetUp() override
     {
-        static const bool s_Probe = (RegisterClass_CollisionProbe(), true);
-        (void)s_Probe;
         LegacyParticleTest::SetUp();
-        CollisionMessages().clear();
-        CollisionHandlerAction() = 0;
+        CollisionProbe::messages.clear();
+        CollisionProbe::clearsParticles = false;
         m_Object = MakeObject({ "EllipsoidParticleEmitter", "WorldParticleCollider", "CollisionProbe" });
         m_Emitter = m_Object->QueryComponent<EllipsoidParticleEmitter>();
         m_Emitter->SetEmit(false);
@@ -137,7 +90,7 @@ TEST_F(WorldParticleColliderTest, AFallingParticleBouncesOffTheFloorAndRestsJust
     ASSERT_EQ(1u, m_Physics.rays.size());
     EXPECT_NEAR(1.3f, m_Physics.rays[0].m_Origin.y, 1e-5f);
     EXPECT_NEAR(1.5f, m_Physics.distances[0], 1e-5f);
-    EXPECT_TRUE(CollisionMessages().empty());
+    EXPECT_TRUE(CollisionProbe::messages.empty());
 }
 
 TEST_F(WorldParticleColliderTest, OneHitSendsTwoMessagesOwnObjectFirst)
@@ -145,17 +98,17 @@ TEST_F(WorldParticleColliderTest, OneHitSendsTwoMessagesOwnObjectFirst)
     m_Collider->SetSendCollisionMessage(true);
     DropOne();
     m_Emitter->Update(0.1f);
-    ASSERT_EQ(2u, CollisionMessages().size());
-    EXPECT_EQ(m_Object->GetInstanceID(), CollisionMessages()[0].receiver);
-    EXPECT_EQ(m_FloorObject->GetInstanceID(), CollisionMessages()[0].argument);
-    EXPECT_EQ(m_FloorObject->GetInstanceID(), CollisionMessages()[1].receiver);
-    EXPECT_EQ(m_Object->GetInstanceID(), CollisionMessages()[1].argument);
+    ASSERT_EQ(2u, CollisionProbe::messages.size());
+    EXPECT_EQ(m_Object->GetInstanceID(), CollisionProbe::messages[0].receiver);
+    EXPECT_EQ(m_FloorObject->GetInstanceID(), CollisionProbe::messages[0].argument);
+    EXPECT_EQ(m_FloorObject->GetInstanceID(), CollisionProbe::messages[1].receiver);
+    EXPECT_EQ(m_Object->GetInstanceID(), CollisionProbe::messages[1].argument);
 }
 
 TEST_F(WorldParticleColliderTest, AHandlerThatClearsTheArrayEndsThePassCleanly)
 {
     m_Collider->SetSendCollisionMessage(true);
-    CollisionHandlerAction() = 1;
+    CollisionProbe::clearsParticles = true;
     const ScriptParticle records[3] = { Record(Vector3f(0, 0.3f, 0), 1.0f, Vector3f(0, -10, 0)), Record(Vector3f(1, 0.3f, 0), 1.0f, Vector3f(0, -10, 0)),
                                         Record(Vector3f(2, 0.3f, 0), 1.0f, Vector3f(0, -10, 0)) };
     m_Emitter->SetParticles(records, 3);
@@ -177,7 +130,9 @@ TEST_F(WorldParticleColliderTest, BounceEnergyAndKillSpeedDecideWhoStays)
         m_Emitter->Update(0.1f);
         EXPECT_EQ(c.kept, m_Emitter->GetParticleCount()) << c.bounce << " " << c.energyLoss << " " << c.killSpeed;
         if (c.kept == 1 && c.bounce == 1.0f)
+        {
             EXPECT_NEAR(10.0f, m_Emitter->GetParticles()[0].velocity.y, 1e-5f);
+        }
     }
 }
 
