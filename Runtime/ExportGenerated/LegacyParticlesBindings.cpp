@@ -35,7 +35,7 @@ MonoClass* LegacyParticleValueClass(int which)
     return manager != NULL ? manager->GetCommonClasses().GetClass(which) : NULL;
 }
 
-float NonNegative(float value)
+float ClampedEmitterValue(float value)
 {
     return value < 0.0f ? 0.0f : value;
 }
@@ -98,37 +98,37 @@ float ParticleEmitter_get_angularVelocity(MonoObject* self)
 void ParticleEmitter_set_minSize(MonoObject* self, float value)
 {
     if (ParticleEmitter* emitter = LegacyEmitterOrRaise(self))
-        emitter->SetMinSize(NonNegative(value));
+        emitter->SetMinSize(ClampedEmitterValue(value));
 }
 
 void ParticleEmitter_set_maxSize(MonoObject* self, float value)
 {
     if (ParticleEmitter* emitter = LegacyEmitterOrRaise(self))
-        emitter->SetMaxSize(NonNegative(value));
+        emitter->SetMaxSize(ClampedEmitterValue(value));
 }
 
 void ParticleEmitter_set_minEnergy(MonoObject* self, float value)
 {
     if (ParticleEmitter* emitter = LegacyEmitterOrRaise(self))
-        emitter->SetMinEnergy(NonNegative(value));
+        emitter->SetMinEnergy(ClampedEmitterValue(value));
 }
 
 void ParticleEmitter_set_maxEnergy(MonoObject* self, float value)
 {
     if (ParticleEmitter* emitter = LegacyEmitterOrRaise(self))
-        emitter->SetMaxEnergy(NonNegative(value));
+        emitter->SetMaxEnergy(ClampedEmitterValue(value));
 }
 
 void ParticleEmitter_set_minEmission(MonoObject* self, float value)
 {
     if (ParticleEmitter* emitter = LegacyEmitterOrRaise(self))
-        emitter->SetMinEmission(NonNegative(value));
+        emitter->SetMinEmission(ClampedEmitterValue(value));
 }
 
 void ParticleEmitter_set_maxEmission(MonoObject* self, float value)
 {
     if (ParticleEmitter* emitter = LegacyEmitterOrRaise(self))
-        emitter->SetMaxEmission(NonNegative(value));
+        emitter->SetMaxEmission(ClampedEmitterValue(value));
 }
 
 void ParticleEmitter_set_emitterVelocityScale(MonoObject* self, float value)
@@ -140,7 +140,7 @@ void ParticleEmitter_set_emitterVelocityScale(MonoObject* self, float value)
 void ParticleEmitter_set_rndAngularVelocity(MonoObject* self, float value)
 {
     if (ParticleEmitter* emitter = LegacyEmitterOrRaise(self))
-        emitter->SetRndAngularVelocity(NonNegative(value));
+        emitter->SetRndAngularVelocity(ClampedEmitterValue(value));
 }
 
 void ParticleEmitter_set_angularVelocity(MonoObject* self, float value)

@@ -1,7 +1,7 @@
 # Plays each bundle's level headless at 100 x 100. On both devices one particle of size 2 under an
 # orthographic camera of size 5 must light exactly the square of pixels 40 to 59 (one pixel of
 # slack) through either renderer; the seeded system must match the golden picture within 0.5 % of
-# the pixels, and another seed must not.
+# the pixels on both devices, and another seed must not.
 # -DPLAYER=vorna-player -DBUNDLES=dir -DOUT=dir -DGOLDEN=png
 function(play name gles)
   execute_process(COMMAND ${PLAYER} --headless --frames 3 --size 100x100 --gles ${gles} --bundle ${BUNDLES}/${name}
@@ -34,7 +34,7 @@ foreach(gles 2 1)
 endforeach()
 
 function(differing name result)
-  execute_process(COMMAND compare -alpha off -metric AE -fuzz 2% ${OUT}/${name}-gles2.png ${GOLDEN} null:
+  execute_process(COMMAND compare -alpha off -metric AE -fuzz 2% ${OUT}/${name}.png ${GOLDEN} null:
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE count)
   string(STRIP "${count}" count)
   if(NOT count MATCHES "^[0-9]+$")
@@ -44,11 +44,13 @@ function(differing name result)
 endfunction()
 
 play(Seeded4321 2)
+play(Seeded4321 1)
 play(Seeded77 2)
-differing(Seeded4321 same)
-differing(Seeded77 other)
-if(same GREATER 50)
-  message(FATAL_ERROR "the seeded system differs from its golden picture in ${same} pixels")
+differing(Seeded4321-gles2 same)
+differing(Seeded4321-gles1 same1)
+differing(Seeded77-gles2 other)
+if(same GREATER 50 OR same1 GREATER 50)
+  message(FATAL_ERROR "the seeded system differs from its golden picture in ${same} pixels on GL ES 2, ${same1} on GL ES 1")
 endif()
 if(NOT other GREATER 50)
   message(FATAL_ERROR "another seed matches the golden picture (${other} pixels differ)")
