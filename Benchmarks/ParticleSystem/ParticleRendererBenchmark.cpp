@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_Billboards", BM_Billboards)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_CopyBillboardBytes", BM_CopyBillboardBytes)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
     const std::vector<BenchmarkRatio> ratios = {
-        { "20k billboards vs memcpy of their bytes", "BM_Billboards/repeats:5/real_time", "BM_CopyBillboardBytes/repeats:5/real_time", 20.0 },
+        { "20k billboards vs memcpy of their bytes", "BM_Billboards/repeats:5/real_time", "BM_CopyBillboardBytes/repeats:5/real_time", 4.0 },
     };
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }
