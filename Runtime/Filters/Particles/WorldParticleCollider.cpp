@@ -14,7 +14,10 @@
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
-WorldParticleCollider::WorldParticleCollider(MemLabelId label, ObjectCreationMode mode) : Super(label, mode)
+// The defaults of Reset here too, so that a collider never runs on unset fields.
+WorldParticleCollider::WorldParticleCollider(MemLabelId label, ObjectCreationMode mode)
+    : Super(label, mode), m_MinKillVelocity(0.0f), m_BounceFactor(0.5f), m_CollisionEnergyLoss(0.0f), m_CollidesWith(0xFFFFFFFFu),
+      m_SendCollisionMessage(false)
 {
 }
 
