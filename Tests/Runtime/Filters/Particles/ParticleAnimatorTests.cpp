@@ -112,3 +112,19 @@ TEST_F(ParticleAnimatorTest, ReadingAutodestructKeepsAnArmedCounter)
     m_Animator->SetAutodestruct(false);
     EXPECT_EQ(0, m_Animator->GetAutodestructState());
 }
+
+TEST_F(ParticleAnimatorTest, AnEmitterThatEmittedAndStoppedArmsTheDestructionItself)
+{
+    const SInt32 id = m_Object->GetInstanceID();
+    m_Animator->SetAutodestruct(true);
+    m_Emitter->SetEmit(true);
+    m_Emitter->SetMinEmission(0.0f);
+    m_Emitter->SetMaxEmission(0.0f);
+    Frame();
+    EXPECT_TRUE(m_Emitter->GetInfo().hasEmitted);
+    m_Emitter->SetEmit(false);
+    Frame();
+    EXPECT_EQ(1, m_Animator->GetAutodestructState());
+    Frame();
+    EXPECT_EQ(nullptr, InstanceIDToObject(id));
+}

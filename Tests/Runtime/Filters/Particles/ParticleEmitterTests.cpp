@@ -283,3 +283,42 @@ TEST_F(ParticleEmitterTest, AZeroScaledMeshEmitterGivesZeroNormalVelocityNotNaN)
     emitter->Emit(1, 0.0f);
     EXPECT_NEAR(3.0f, emitter->GetParticles()[0].velocity.z, 1e-5f);
 }
+
+TEST_F(ParticleEmitterTest, OnlySubMeshZerosTrianglesEmitWhileVertexModesUseEveryVertex)
+{
+    Mesh* mesh = MakeMesh({ Vector3f(0, 0, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(10, 10, 10) }, { 0, 1, 2 }, false);
+    mesh->SetSubMeshCount(2);
+    const UInt16 far[3] = { 3, 3, 3 };
+    ASSERT_TRUE(mesh->SetSubMeshTriangles16(far, 3, 1, false));
+    MeshParticleEmitter* emitter = MeshEmitter(mesh);
+    emitter->SetInterpolateTriangles(true);
+    emitter->Emit(40, 0.0f);
+    for (const Particle& p : emitter->GetParticles())
+        EXPECT_LE(p.position.x, 1.0f + 1e-5f);
+    emitter->ClearParticles();
+    emitter->SetInterpolateTriangles(false);
+    emitter->Emit(200, 0.0f);
+    bool farVertex = false;
+    for (const Particle& p : emitter->GetParticles())
+        farVertex = farVertex || p.position.x == 10.0f;
+    EXPECT_TRUE(farVertex);
+}
+
+TEST_F(ParticleEmitterTest, AMovingWorldSpaceEmitterGivesItsParticlesAShareOfItsSpeed)
+{
+    EllipsoidParticleEmitter* emitter = Ellipsoid();
+    Transform* transform = emitter->GetGameObject()->QueryComponent<Transform>();
+    emitter->SetEllipsoid(Vector3f::zero);
+    emitter->SetEmitterVelocityScale(0.5f);
+    emitter->SetMinEmission(10.0f);
+    emitter->SetMaxEmission(10.0f);
+    emitter->TimedEmit(0.1f);
+    transform->SetPosition(Vector3f(2, 0, 0));
+    emitter->ClearParticles();
+    emitter->TimedEmit(0.1f);
+    ASSERT_EQ(1, emitter->GetParticleCount());
+    // 2 units in 0.1 s, half of it: 10 units per second along x.
+    EXPECT_NEAR(10.0f, emitter->GetParticles()[0].velocity.x, 1e-4f);
+    EXPECT_GE(emitter->GetParticles()[0].position.x, 0.0f);
+    EXPECT_LE(emitter->GetParticles()[0].position.x, 2.0f + 1.0f + 1e-4f);
+}

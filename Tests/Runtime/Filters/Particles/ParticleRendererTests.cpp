@@ -209,3 +209,34 @@ TEST_F(ParticleRendererTest, AnEmptyEmitterLeavesTheSceneAndModesOutsideTheSixDr
     m_Renderer->Render(0, m_Channels);
     EXPECT_EQ(draws, Draws());
 }
+
+TEST_F(ParticleRendererTest, AVerticalBillboardStandsUpAndTurnsToTheCamera)
+{
+    m_Renderer->SetRenderMode(ParticleRenderer::kVerticalBillboard);
+    Set({ Record(Vector3f(0, 0, -20), 2.0f) });
+    m_Renderer->Render(0, m_Channels);
+    const DrawnLegacyVertex* v = Drawn();
+    // The camera looks along +z: up (0, 1, 0), right = up x forward = (1, 0, 0).
+    EXPECT_NEAR(-1.0f, v[0].position[0], 1e-5f);
+    EXPECT_NEAR(1.0f, v[0].position[1], 1e-5f);
+    EXPECT_NEAR(-20.0f, v[0].position[2], 1e-5f);
+    EXPECT_NEAR(1.0f, v[2].position[0], 1e-5f);
+    EXPECT_NEAR(-1.0f, v[2].position[1], 1e-5f);
+}
+
+TEST_F(ParticleRendererTest, ALocalSpaceEmitterIgnoresTheScaleOfItsTransform)
+{
+    Transform* transform = m_Emitter->GetGameObject()->QueryComponent<Transform>();
+    transform->SetPosition(Vector3f(0, 0, -20));
+    transform->SetLocalScale(Vector3f(3, 3, 3));
+    m_Emitter->SetUseWorldSpace(false);
+    m_Emitter->Update(0.1f);
+    Set({ Record(Vector3f(1, 0, 0), 2.0f) });
+    m_Renderer->Render(0, m_Channels);
+    EXPECT_NEAR(0.0f, Drawn()[0].position[0], 1e-5f);
+    EXPECT_NEAR(-20.0f, Drawn()[0].position[2], 1e-5f);
+    m_Emitter->GetInfo().maxParticleSize = 0.0f;
+    m_Renderer->UpdateTransformInfo();
+    EXPECT_NEAR(1.0f, m_Renderer->GetCachedTransformInfo().worldAABB.GetCenter().x, 1e-5f);
+    EXPECT_NEAR(-20.0f, m_Renderer->GetCachedTransformInfo().worldAABB.GetCenter().z, 1e-5f);
+}
