@@ -122,9 +122,10 @@ TEST_F(ParticleAnimatorTest, AnEmitterThatEmittedAndStoppedArmsTheDestructionIts
     m_Emitter->SetMaxEmission(0.0f);
     Frame();
     EXPECT_TRUE(m_Emitter->GetInfo().hasEmitted);
-    m_Emitter->SetEmit(false);
-    Frame();
     EXPECT_EQ(1, m_Animator->GetAutodestructState());
+    EXPECT_NE(nullptr, InstanceIDToObject(id));
+    // Never had a particle, the counter still 1: emitting then stopping is enough.
+    m_Emitter->SetEmit(false);
     Frame();
     EXPECT_EQ(nullptr, InstanceIDToObject(id));
 }
