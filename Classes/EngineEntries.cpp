@@ -39,6 +39,7 @@
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
+#include "Runtime/Filters/Particles/LegacyParticleClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Terrain/TerrainClasses.h"
@@ -369,6 +370,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterParticleSystemClasses();
     InstallParticleSystemHooks();
     RegisterParticleRendererClasses();
+    RegisterLegacyParticleClasses();
     RegisterMiscRendererClasses();
     RegisterProceduralClasses();
     InstallVornaWebStreamHooks();

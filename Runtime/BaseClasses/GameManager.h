@@ -3,6 +3,7 @@
 #include "Runtime/BaseClasses/ObjectDefines.h"
 
 struct Ray;
+struct RaycastHit;
 
 // Base of the engine's once-per-player settings and services, reached by manager-table slot.
 // The hooks below are how the player loop drives the physics and network managers.
@@ -22,6 +23,8 @@ public:
     virtual void OnAfterFixedSteps() {}
     virtual void RebuildWorld() {}
     virtual bool RaycastAny(const Ray& ray, float maxDistance, int layerMask) { return false; }
+    // The closest hit within the distance on the mask's layers; the hit is written only on true.
+    virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask) { return false; }
     virtual void OnZeroTimeStep() {}
     virtual void OnPlayerQuit() {}
     virtual void NetworkUpdate() {}

@@ -11,6 +11,8 @@
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/ExportGenerated/ImmediateGUIBindings.h"
 #include "Runtime/ExportGenerated/TerrainDataBindings.h"
+#include "Runtime/ExportGenerated/LegacyParticlesBindings.h"
+#include "Runtime/Filters/Particles/ParticleStruct.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Geometry/Intersection.h"
 #include "Runtime/Geometry/Plane.h"
@@ -349,6 +351,17 @@ const TypeLayout kRecordTypeLayouts[] = {
         { "m_Size", offsetof(ParticleRecord, size) }, { "m_Color", offsetof(ParticleRecord, color) },
         { "m_RandomValue", offsetof(ParticleRecord, randomValue) }, { "m_Lifetime", offsetof(ParticleRecord, lifetime) },
         { "m_StartLifetime", offsetof(ParticleRecord, startLifetime) }, { "m_EmitAccumulator", offsetof(ParticleRecord, emitAccumulator) } }, 12 },
+    // The legacy particle record and the argument block of one emitted legacy particle.
+    { "Particle", sizeof(ScriptParticle), {
+        { "m_Position", offsetof(ScriptParticle, position) }, { "m_Velocity", offsetof(ScriptParticle, velocity) },
+        { "m_Size", offsetof(ScriptParticle, size) }, { "m_Rotation", offsetof(ScriptParticle, rotation) },
+        { "m_AngularVelocity", offsetof(ScriptParticle, angularVelocity) }, { "m_Energy", offsetof(ScriptParticle, energy) },
+        { "m_StartEnergy", offsetof(ScriptParticle, startEnergy) }, { "m_Color", offsetof(ScriptParticle, color) } }, 8 },
+    { "InternalEmitParticleArguments", sizeof(ParticleEmitArguments), {
+        { "pos", offsetof(ParticleEmitArguments, position) }, { "velocity", offsetof(ParticleEmitArguments, velocity) },
+        { "size", offsetof(ParticleEmitArguments, size) }, { "energy", offsetof(ParticleEmitArguments, energy) },
+        { "color", offsetof(ParticleEmitArguments, color) }, { "rotation", offsetof(ParticleEmitArguments, rotation) },
+        { "angularVelocity", offsetof(ParticleEmitArguments, angularVelocity) } }, 7 },
     // The script-field serializer reads a layer mask as one 32-bit bit field.
     { "LayerMask", sizeof(uint32_t), { { "m_Mask", 0 } }, 1 },
 };

@@ -16,6 +16,7 @@
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
+#include "Runtime/Filters/Particles/LegacyParticleClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Misc/AssetBundle.h"
@@ -72,6 +73,7 @@ void RegisterToolClasses()
     RegisterRenderLayerClasses();
     RegisterParticleSystemClasses();
     RegisterParticleRendererClasses();
+    RegisterLegacyParticleClasses();
     RegisterMiscRendererClasses();
     RegisterProceduralClasses();
     RegisterAllClasses();

@@ -237,3 +237,43 @@ TEST_F(ParticleSystemDataTests, RendererFieldsSurviveBuildDumpBuildAndANegativeS
             DestroySingleObject(object);
     }
 }
+
+// Damaged renderer data reads as a description, an error, or a renderer with a size of at least 0.
+TEST_F(ParticleSystemDataTests, DamagedRendererDataNeverCrashesTheReaders)
+{
+    const std::vector<UInt8> good = BuildSources({ ParticleRendererScene() });
+    const UInt32 dataOffset = ((UInt32)good[12] << 24) | ((UInt32)good[13] << 16) | ((UInt32)good[14] << 8) | good[15];
+    std::mt19937 random(199);
+    int loaded = 0;
+    for (int iteration = 0; iteration < 100; iteration++)
+    {
+        std::vector<UInt8> bytes = good;
+        for (int flips = 1 + random() % 4; flips > 0; flips--)
+        {
+            const size_t at = dataOffset + random() % (bytes.size() - dataOffset);
+            bytes[at] = random() % 2 ? (UInt8)random() : (UInt8)(bytes[at] ^ 0x80);
+        }
+        const std::string path = Write("damaged-renderer" + std::to_string(iteration) + ".assets", bytes);
+        try
+        {
+            DataFileDumper::Dump(path);
+        }
+        catch (const DataToolError&)
+        {
+        }
+        LogRecorder log;
+        PathNamePersistentManager manager;
+        if (ParticleSystemRenderer* renderer = PPtr<ParticleSystemRenderer>(manager.InstanceIDForPathAndPathID(path, 40)).Resolve())
+        {
+            loaded++;
+            EXPECT_GE(renderer->GetMaxParticleSize(), 0.0f);
+            renderer->UpdateCachedMesh();
+        }
+        for (SInt32 pathID : { 40, 30, 20, 10 })
+        {
+            if (Object* object = InstanceIDToObject(manager.InstanceIDForPathAndPathID(path, pathID)))
+                DestroySingleObject(object);
+        }
+    }
+    EXPECT_GT(loaded, 0);
+}

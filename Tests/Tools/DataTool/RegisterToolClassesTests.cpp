@@ -39,7 +39,7 @@ TEST(RegisterToolClasses, ToolKnowsThePlayerClassList)
 TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
 {
     InitializeDataToolTestClasses();
-    for (const char* name : { "Renderer", "ParticleAnimator", "GUIElement" })
+    for (const char* name : { "Renderer", "GUIElement" })
         EXPECT_EQ(std::string("scene: object 0: \"") + name + "\" is not a class the tool can create", BuildOneObjectError(name));
     EXPECT_EQ("no error", BuildOneObjectError("TextAsset"));
     EXPECT_EQ("no error", BuildOneObjectError("Material"));
@@ -47,6 +47,7 @@ TEST(RegisterToolClasses, ClassesWithoutFactoryAreRefusedClearly)
     EXPECT_EQ("no error", BuildOneObjectError("MeshFilter"));
     EXPECT_EQ("no error", BuildOneObjectError("SkinnedMeshRenderer"));
     EXPECT_EQ("no error", BuildOneObjectError("Camera"));
+    EXPECT_EQ("no error", BuildOneObjectError("ParticleAnimator"));
     EXPECT_EQ("no error", BuildOneObjectError("Projector"));
     EXPECT_EQ("no error", BuildOneObjectError("LODGroup"));
     EXPECT_EQ("no error", BuildOneObjectError("LightProbes"));

@@ -18,7 +18,7 @@ public class RenderingCallReflectionTests
         "Graphics", "GL", "QualitySettings", "RenderSettings", "LightmapSettings", "Screen", "Texture", "Texture2D", "Cubemap",
         "RenderTexture", "Skybox", "GeometryUtility", "LensFlare", "Projector", "OcclusionArea", "OcclusionPortal", "LightProbes",
         "StaticBatchingUtility", "WebCamTexture", "LineRenderer", "TrailRenderer", "ClothRenderer",
-        "ParticleSystem", "ParticleSystemRenderer",
+        "ParticleSystem", "ParticleSystemRenderer", "ParticleEmitter", "ParticleAnimator", "ParticleRenderer",
     };
 
     static readonly string[] Unbuilt = {

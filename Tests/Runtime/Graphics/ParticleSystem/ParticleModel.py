@@ -238,8 +238,26 @@ def cmd_sim(seed, frames):
     print(' '.join(bits(v) for v in lo3 + hi3))
 
 
+def cmd_ellipsoid(seed, count, min_energy, max_energy, min_size, max_size):
+    """Start energy and size of the first legacy ellipsoid particles, rotation off."""
+    r = Rand(seed)
+    for _ in range(count):
+        energy = min(max(r.ranged(min_energy, max_energy), 0.0), f32(1e20))
+        r.ranged(0.0, 0.1)
+        r.random01()
+        unit_vector(r)
+        r.ranged(0.0, 1.0)
+        inside_unit_sphere(r)
+        r.ranged(0.0, 0.0)
+        size = r.ranged(min_size, max_size)
+        print(bits(energy), bits(size))
+
+
 def main(argv):
     cmd = argv[1]
+    if cmd == 'ellipsoid':
+        cmd_ellipsoid(int(argv[2]), int(argv[3]), *[f32(float(v)) for v in argv[4:8]])
+        return
     if cmd == 'rand':
         cmd_rand(int(argv[2]), int(argv[3]))
     elif cmd == 'helpers':

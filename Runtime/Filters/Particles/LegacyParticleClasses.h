@@ -1,0 +1,5 @@
+#pragma once
+
+// Puts the legacy emitters, the animator, the world collider and the legacy renderer into the
+// class list and lets the player loop update the emitters.
+void RegisterLegacyParticleClasses();
