@@ -72,9 +72,9 @@ TEST_F(DataToolMainTests, BadUseAndBadInputFailWithAMessage)
     EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("vorna-data: " + broken + ": "));
     EXPECT_FALSE(IsFileCreated(m_Folder / "out"));
 
-    std::string unknown = Source("unknown.json", R"({"objects": [{"class": "ParticleAnimator"}]})");
+    std::string unknown = Source("unknown.json", R"({"objects": [{"class": "Renderer"}]})");
     EXPECT_EQ(1, RunTool(m_Folder, "build '" + unknown + "' -o '" + m_Folder / "out" + "'").status);
-    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("\"ParticleAnimator\" is not a class the tool can create"));
+    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("\"Renderer\" is not a class the tool can create"));
 
     ToolResult dump = RunTool(m_Folder, "dump '" + broken + "'");
     EXPECT_EQ(1, dump.status);
