@@ -36,12 +36,14 @@
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioSetup.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -354,6 +356,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterLightingClasses();
     RegisterNavMeshClasses();
     RegisterPhysicsClasses();
+    SetAudioRigidbodyVelocityFunction(&GetRigidbodyVelocity);
     RegisterRendererClasses();
     RegisterCameraClasses();
     RegisterRenderLayerClasses();

@@ -6,7 +6,10 @@
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
+#include "Platform/PhysicsKit/PhysicsKitReportState.h"
+#include "Platform/PhysicsKit/PhysicsKitReports.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
+#include "Platform/PhysicsKit/PhysicsKitShape.h"
 #include "Platform/PhysicsKit/PhysicsKitWorld.h"
 
 namespace
@@ -14,7 +17,6 @@ namespace
 // Below this sliding speed at a contact (m/s) the static friction holds.
 const float kStaticSlipSpeed = 0.01f;
 const int kMinSolverIterations = 10;
-const int kMaxShapesPerActor = 256;
 
 float CombineMaterialValues(float a, float b, int modeA, int modeB)
 {
@@ -122,26 +124,30 @@ class PhysicsKitPairFilter : public btOverlapFilterCallback
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override
     {
-        const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        const btCollisionObject* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const btCollisionObject* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        // Trigger stand-ins never make contacts; the reports test their overlaps.
+        if (object0->getUserIndex() == kPhysicsKitTriggerProxyTag || object1->getUserIndex() == kPhysicsKitTriggerProxyTag)
+            return false;
+        const PhysicsKitActorBody* body0 = KitBodyOf(object0);
+        const PhysicsKitActorBody* body1 = KitBodyOf(object1);
         return body0 == nullptr || body1 == nullptr || body0->dynamic || body1->dynamic;
     }
 };
 
+// Groups and ignored pairs are decided per compound child; a pair none of whose children may
+// meet loses its contacts here.
 bool PhysicsKitPairTouches(const PhysicsKitActorBody& body0, const PhysicsKitActorBody& body1)
 {
-    const PhysicsKitScene& scene = *body0.scene;
-    if (!scene.GetGroupCollisionFlag(body0.shapeGroups[0], body1.shapeGroups[0]))
-        return false;
-    const std::map<std::vector<const void*>, uint32_t>& pairs = scene.GetWorld()->shapePairFlags;
-    if (pairs.empty())
-        return true;
-    const void* low = &body0;
-    const void* high = &body1;
-    if (std::less<const void*>()(high, low))
-        std::swap(low, high);
-    auto found = pairs.find(std::vector<const void*>{ low, nullptr, high, nullptr });
-    return found == pairs.end() || (found->second & kPhysicsKitIgnorePair) == 0;
+    for (int i = 0; i < body0.compound->getNumChildShapes(); ++i)
+        for (int j = 0; j < body1.compound->getNumChildShapes(); ++j)
+        {
+            const PhysicsKitShape* a = static_cast<const PhysicsKitShape*>(body0.compound->getChildShape(i)->getUserPointer());
+            const PhysicsKitShape* b = static_cast<const PhysicsKitShape*>(body1.compound->getChildShape(j)->getUserPointer());
+            if (PhysicsKitShapesMayTouch(*a, *b))
+                return true;
+        }
+    return false;
 }
 
 // Group and shape-pair switches are read every step, so changing them acts at once; a pair
@@ -188,32 +194,6 @@ bool FiniteValues(const float* values, int count)
     return true;
 }
 
-btCollisionShape* MakeKitShape(const PhysicsKitShapeDesc& desc)
-{
-    const float* d = desc.dimensions;
-    switch (desc.type)
-    {
-        case kPhysicsKitShapeBox:
-            if (!(d[0] > 0 && d[1] > 0 && d[2] > 0))
-                return nullptr;
-            return new btBoxShape(btVector3(d[0], d[1], d[2]));
-        case kPhysicsKitShapeSphere:
-            if (!(d[0] > 0))
-                return nullptr;
-            return new btSphereShape(d[0]);
-        case kPhysicsKitShapeCapsule:
-            if (!(d[0] > 0 && d[1] >= 0))
-                return nullptr;
-            return new btCapsuleShape(d[0], d[1]);
-    }
-    return nullptr;
-}
-
-bool IdentityPose(const PhysicsKitShapeDesc& desc)
-{
-    return desc.localPosition[0] == 0 && desc.localPosition[1] == 0 && desc.localPosition[2] == 0 && desc.localRotation[0] == 0 &&
-           desc.localRotation[1] == 0 && desc.localRotation[2] == 0 && desc.localRotation[3] == 1;
-}
 } // namespace
 
 PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
@@ -257,7 +237,7 @@ void PhysicsKitScene::SetGravity(const float gravity[3])
     std::copy(gravity, gravity + 3, m_Gravity);
     m_World->world.setGravity(btVector3(gravity[0], gravity[1], gravity[2]));
     for (PhysicsKitActor* actor : m_Actors)
-        if (actor->IsDynamic())
+        if (actor->IsDynamic() && (actor->GetBodyFlags() & kPhysicsKitBodyDisableGravity) == 0)
             actor->GetBody()->body->setGravity(btVector3(gravity[0], gravity[1], gravity[2]));
 }
 
@@ -378,66 +358,9 @@ const PhysicsKitMaterialDesc& PhysicsKitScene::GetMaterialDescForContact(int ind
 
 PhysicsKitActor* PhysicsKitScene::CreateActor(const PhysicsKitActorDesc& desc)
 {
-    if (desc.shapes == nullptr || desc.shapeCount < 1 || desc.shapeCount > kMaxShapesPerActor)
-    {
-        m_SDK.ReportError(1, "createActor: an actor needs 1 to 256 shapes", __FILE__, __LINE__);
+    PhysicsKitActor* actor = PhysicsKitActor::Create(*this, desc);
+    if (actor == nullptr)
         return nullptr;
-    }
-    if (!FiniteValues(desc.position, 3) || !FiniteValues(desc.rotation, 4) || !ValidGroup(desc.group) ||
-        (desc.dynamic && !(desc.mass > 0 && std::isfinite(desc.mass))))
-    {
-        m_SDK.ReportError(1, "createActor: the actor description is not valid", __FILE__, __LINE__);
-        return nullptr;
-    }
-    std::unique_ptr<PhysicsKitActorBody> kitBody(new PhysicsKitActorBody());
-    kitBody->scene = this;
-    kitBody->dynamic = desc.dynamic;
-    kitBody->solverIterationCount = std::max(1, desc.solverIterationCount);
-    kitBody->group = desc.group;
-    for (int i = 0; i < desc.shapeCount; ++i)
-    {
-        const PhysicsKitShapeDesc& shapeDesc = desc.shapes[i];
-        btCollisionShape* shape = FiniteValues(shapeDesc.dimensions, 3) && FiniteValues(shapeDesc.localPosition, 3) &&
-                                          FiniteValues(shapeDesc.localRotation, 4) && ValidGroup(shapeDesc.group)
-                                      ? MakeKitShape(shapeDesc)
-                                      : nullptr;
-        if (shape == nullptr)
-        {
-            m_SDK.ReportError(1, "createActor: a shape description is not valid", __FILE__, __LINE__);
-            return nullptr;
-        }
-        kitBody->shapes.emplace_back(shape);
-        kitBody->shapeMaterials.push_back(shapeDesc.materialIndex);
-        kitBody->shapeGroups.push_back(shapeDesc.group);
-    }
-    btCollisionShape* used = kitBody->shapes[0].get();
-    if (desc.shapeCount > 1 || !IdentityPose(desc.shapes[0]))
-    {
-        kitBody->compound.reset(new btCompoundShape());
-        for (int i = 0; i < desc.shapeCount; ++i)
-        {
-            const PhysicsKitShapeDesc& s = desc.shapes[i];
-            btTransform local(btQuaternion(s.localRotation[0], s.localRotation[1], s.localRotation[2], s.localRotation[3]),
-                              btVector3(s.localPosition[0], s.localPosition[1], s.localPosition[2]));
-            kitBody->compound->addChildShape(local, kitBody->shapes[i].get());
-        }
-        used = kitBody->compound.get();
-    }
-    float mass = desc.dynamic ? desc.mass : 0.0f;
-    btVector3 inertia(0, 0, 0);
-    if (desc.dynamic)
-        used->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, used, inertia);
-    info.m_startWorldTransform =
-        btTransform(btQuaternion(desc.rotation[0], desc.rotation[1], desc.rotation[2], desc.rotation[3]), btVector3(desc.position[0], desc.position[1], desc.position[2]));
-    kitBody->body.reset(new btRigidBody(info));
-    btRigidBody* body = kitBody->body.get();
-    body->setUserPointer(kitBody.get());
-    body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    body->setSleepingThresholds(std::sqrt(std::max(0.0f, m_SDK.GetParameter(kPhysicsKitParamSleepLinearVelocitySquared))),
-                                std::sqrt(std::max(0.0f, m_SDK.GetParameter(kPhysicsKitParamSleepAngularVelocitySquared))));
-    m_World->world.addRigidBody(body);
-    PhysicsKitActor* actor = new PhysicsKitActor(kitBody.release());
     m_Actors.push_back(actor);
     ApplySolverSettings();
     return actor;
@@ -449,6 +372,7 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
     if (found == m_Actors.end())
         return;
     m_Actors.erase(found);
+    PhysicsKitForgetActor(*this, *actor);
     const PhysicsKitActorBody* body = actor->GetBody();
     for (auto pair = m_World->shapePairFlags.begin(); pair != m_World->shapePairFlags.end();)
     {
@@ -494,7 +418,12 @@ void PhysicsKitScene::Simulate(float elapsed)
     if (elapsed == 0)
         m_World->world.performDiscreteCollisionDetection();
     else
+    {
+        PhysicsKitActor::BeforeStep(*this, elapsed);
         m_World->world.stepSimulation(elapsed, 0, elapsed);
+        PhysicsKitActor::AfterStep(*this, elapsed);
+    }
+    PhysicsKitReportStep(*this, elapsed);
 }
 
 bool PhysicsKitScene::FetchResults(int, bool)

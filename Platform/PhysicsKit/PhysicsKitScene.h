@@ -9,6 +9,8 @@ class PhysicsKitSDK;
 class PhysicsKitActor;
 class PhysicsKitMaterial;
 class PhysicsKitWorld;
+class PhysicsKitTriggerReport;
+class PhysicsKitContactReport;
 
 // One simulated world. Actors keep their creation order, so scenes built alike step alike.
 class PhysicsKitScene
@@ -46,6 +48,12 @@ public:
     void ReleaseActor(PhysicsKitActor* actor);
     int GetActorCount() const { return (int)m_Actors.size(); }
     PhysicsKitActor* GetActor(int index) const { return m_Actors[index]; }
+
+    // Called at the end of every step with what it found (PhysicsKitReports.h).
+    void SetUserTriggerReport(PhysicsKitTriggerReport* report);
+    PhysicsKitTriggerReport* GetUserTriggerReport() const;
+    void SetUserContactReport(PhysicsKitContactReport* report);
+    PhysicsKitContactReport* GetUserContactReport() const;
 
     // One step of elapsed seconds; 0 runs collision detection only.
     void Simulate(float elapsed);

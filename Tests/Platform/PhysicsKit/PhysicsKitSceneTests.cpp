@@ -399,8 +399,8 @@ TEST_F(PhysicsKitSceneTest, BadDescriptionsAreRefusedWithAnError)
     PhysicsKitActorDesc none;
     EXPECT_EQ(scene->CreateActor(none), nullptr);
     const float at[3] = { 0, 0, 0 };
-    const float flat[3] = { 0.5f, 0.0f, 0.5f };
-    EXPECT_EQ(AddBox(at, flat, true), nullptr);
+    const float inverted[3] = { 0.5f, -0.1f, 0.5f };
+    EXPECT_EQ(AddBox(at, inverted, true), nullptr);
     const float nan[3] = { NAN, 0, 0 };
     const float half[3] = { 0.5f, 0.5f, 0.5f };
     EXPECT_EQ(AddBox(nan, half, true), nullptr);

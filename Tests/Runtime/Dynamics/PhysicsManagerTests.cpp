@@ -19,6 +19,7 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Tests/Runtime/Dynamics/BodyTestSupport.h"
 #include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 
@@ -44,8 +45,7 @@ void RegisterPhysicsTestClasses()
     Vorna::GameObject::InitializeMessageIdentifiers();
     InitializeManagerTable();
     Object::CallPostInitializeClasses();
-    // Box colliders listen to transform changes here, so the switch has something to turn.
-    RegisterMessageCallback(kBoxColliderClassID, kTransformChanged, [](Object*, int, MessageData&) {}, kMessageParameterInt);
+    RegisterBodyProbeMessages();
     Vorna::GameObject::InitializeMessageHandlers();
 }
 
