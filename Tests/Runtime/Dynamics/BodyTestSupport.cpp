@@ -7,7 +7,6 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/CapsuleCollider.h"
-#include "Runtime/Dynamics/ConstantForce.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/Rigidbody.h"
@@ -43,17 +42,12 @@ void RegisterBodyProbeMessages()
 {
     const MessageIdentifier* messages[] = { &kEnterTrigger, &kExitTrigger, &kStayTrigger, &kEnterCollision, &kExitCollision, &kStayCollision };
     for (const MessageIdentifier* message : messages)
-        RegisterMessageCallback(ConstantForce::GetClassIDStatic(), *message, RecordProbeMessage, message->parameterClassId);
+        RegisterMessageCallback(Transform::GetClassIDStatic(), *message, RecordProbeMessage, message->parameterClassId);
 }
 
 std::vector<ProbeEvent>& ProbeEvents()
 {
     return s_ProbeEvents;
-}
-
-void AddProbe(Vorna::GameObject& gameObject)
-{
-    AddComponent(gameObject, ConstantForce::GetClassIDStatic());
 }
 
 PhysicsManager& FreshBodyScene(float fixedStep)
@@ -69,6 +63,9 @@ PhysicsManager& FreshBodyScene(float fixedStep)
         time = GetTimeManagerPtr();
     }
     time->SetFixedDeltaTime(fixedStep);
+    // Each test starts from a fresh dynamics scene, so runs do not depend on earlier ones.
+    DestroyMadeObjects();
+    manager.RebuildWorld();
     s_ProbeEvents.clear();
     return manager;
 }

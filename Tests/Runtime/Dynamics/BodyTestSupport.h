@@ -31,7 +31,7 @@ void StepPhysics(PhysicsManager& manager, int steps);
 // Destroys the objects made since the last call.
 void DestroyMadeObjects();
 
-// Messages the probe (a ConstantForce) on a game object received: "name:OnCollisionEnter".
+// The physics messages every game object received (its transform listens for them).
 struct ProbeEvent
 {
     std::string receiver;
@@ -40,6 +40,5 @@ struct ProbeEvent
     bool insidePhysics;
 };
 std::vector<ProbeEvent>& ProbeEvents();
-void AddProbe(Vorna::GameObject& gameObject);
-// Registers the probe's message callbacks (before the message tables are built).
+// Registers the transform's recording callbacks (before the message tables are built).
 void RegisterBodyProbeMessages();

@@ -35,10 +35,8 @@ TEST_F(PhysicsReportTest, ABodyFallingThroughATriggerSlabEntersStaysAndLeavesOnc
     PhysicsManager& manager = FreshBodyScene();
     Vorna::GameObject& slab = MakeObject("Slab", Vector3f(0, 0, 0));
     AddBox(slab, Vector3f(10, 1, 10)).SetIsTrigger(true);
-    AddProbe(slab);
     Vorna::GameObject& ball = MakeObject("Ball", Vector3f(0, 2, 0));
     AddRigidbody(ball);
-    AddProbe(ball);
     Vorna::GameObject& part = MakeObject("Part", Vector3f(0, 2, 0));
     TransformOf(part).SetParent(&TransformOf(ball));
     AddSphere(part, 0.25f);
@@ -72,11 +70,9 @@ TEST_F(PhysicsReportTest, OneListeningSideMakesBothSidesHearEnterStayAndExit)
     PhysicsManager& manager = FreshBodyScene();
     Vorna::GameObject& floor = MakeObject("Floor", Vector3f(0, -0.5f, 0));
     AddBox(floor, Vector3f(10, 1, 10));
-    AddProbe(floor);
     Vorna::GameObject& ball = MakeObject("Ball", Vector3f(0, 1, 0));
     Rigidbody& body = AddRigidbody(ball);
     AddSphere(ball);
-    AddProbe(ball);
     body.SupportedMessagesChanged(1);
     StepPhysics(manager, 40);
     EXPECT_EQ(Count("Ball", "OnCollisionEnter"), 1);
@@ -94,11 +90,9 @@ TEST_F(PhysicsReportTest, EnterAndExitListenersGetNoStay)
     PhysicsManager& manager = FreshBodyScene();
     Vorna::GameObject& wall = MakeObject("Wall", Vector3f(0, -0.5f, 0));
     AddBox(wall, Vector3f(10, 1, 10));
-    AddProbe(wall);
     Vorna::GameObject& ball = MakeObject("Ball", Vector3f(0, 1, 0));
     Rigidbody& body = AddRigidbody(ball);
     AddSphere(ball);
-    AddProbe(ball);
     body.SupportedMessagesChanged(2);
     StepPhysics(manager, 40);
     body.SetVelocity(Vector3f(0, 20, 0));
@@ -116,11 +110,9 @@ TEST_F(PhysicsReportTest, ZeroTimeStepCollisionsArriveOnceAtTheFirstRealStep)
     PhysicsManager& manager = FreshBodyScene();
     Vorna::GameObject& floor = MakeObject("Floor", Vector3f(0, -0.5f, 0));
     AddBox(floor, Vector3f(10, 1, 10));
-    AddProbe(floor);
     Vorna::GameObject& ball = MakeObject("Ball", Vector3f(0, 0.499f, 0));
     Rigidbody& body = AddRigidbody(ball);
     AddSphere(ball);
-    AddProbe(ball);
     body.SupportedMessagesChanged(2);
     for (int frame = 0; frame < 10; ++frame)
         manager.OnZeroTimeStep();
@@ -145,7 +137,6 @@ TEST_F(PhysicsReportTest, RecordsOfDestroyedObjectsAreSkippedAtDelivery)
     PhysicsManager& manager = FreshBodyScene();
     Vorna::GameObject& floor = MakeObject("Floor", Vector3f(0, -0.5f, 0));
     AddBox(floor, Vector3f(10, 1, 10));
-    AddProbe(floor);
     Vorna::GameObject& ball = MakeObject("Ball", Vector3f(0, 0.499f, 0));
     Rigidbody& body = AddRigidbody(ball);
     AddSphere(ball);

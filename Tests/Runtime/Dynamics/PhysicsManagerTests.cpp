@@ -315,8 +315,8 @@ TEST(PhysicsManagerTest, TransformMessagesOfColliderClassesSwitchOffAndBack)
     manager.SetTransformMessagesEnabled(true);
     EXPECT_TRUE(handler.HasMessage(message, kBoxColliderClassID));
     // Switching on gives a class only what it registered.
-    EXPECT_FALSE(handler.HasMessage(message, 135));
-    handler.SetClassMessageEnabled(135, message, true);
-    EXPECT_FALSE(handler.HasMessage(message, 135));
+    EXPECT_FALSE(handler.HasMessage(message, 75));
+    handler.SetClassMessageEnabled(75, message, true);
+    EXPECT_FALSE(handler.HasMessage(message, 75));
     handler.SetClassMessageEnabled(100000, message, false);
 }
