@@ -128,6 +128,7 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
     body->setDamping(0, 0);
 
     PhysicsKitActor* actor = new PhysicsKitActor(kitBody);
+    kitBody->actor = actor;
     for (int i = 0; i < desc.shapeCount; ++i)
     {
         PhysicsKitShape* shape = new PhysicsKitShape(*actor, desc.shapes[i]);

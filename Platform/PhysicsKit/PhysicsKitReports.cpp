@@ -158,14 +158,6 @@ struct PairGather
     btVector3 frictionForce = btVector3(0, 0, 0);
 };
 
-PhysicsKitActor* ActorOf(PhysicsKitScene& scene, const PhysicsKitActorBody* body)
-{
-    for (int i = 0; i < scene.GetActorCount(); ++i)
-        if (scene.GetActor(i)->GetBody() == body)
-            return scene.GetActor(i);
-    return nullptr;
-}
-
 void ReportContacts(PhysicsKitScene& scene, PhysicsKitReportState& state, float elapsed)
 {
     btCollisionDispatcher& dispatcher = scene.GetWorld()->dispatcher;
@@ -177,6 +169,9 @@ void ReportContacts(PhysicsKitScene& scene, PhysicsKitReportState& state, float 
         const PhysicsKitActorBody* b0 = BodyOf(manifold->getBody0());
         const PhysicsKitActorBody* b1 = BodyOf(manifold->getBody1());
         if (b0 == nullptr || b1 == nullptr || ((b0->actorFlags | b1->actorFlags) & kPhysicsKitActorDisableCollision))
+            continue;
+        // Pairs whose actor groups ask for nothing are not followed (they cost nothing).
+        if (scene.GetActorGroupPairFlags(b0->group, b1->group) == 0)
             continue;
         bool flip = b1->serial < b0->serial;
         std::pair<unsigned, unsigned> key = flip ? std::make_pair(b1->serial, b0->serial) : std::make_pair(b0->serial, b1->serial);
@@ -256,10 +251,8 @@ void ReportContacts(PhysicsKitScene& scene, PhysicsKitReportState& state, float 
         if (events == 0)
             continue;
         PhysicsKitContactPair pair;
-        pair.actors[0] = ActorOf(scene, b0);
-        pair.actors[1] = ActorOf(scene, b1);
-        if (pair.actors[0] == nullptr || pair.actors[1] == nullptr)
-            continue;
+        pair.actors[0] = b0->actor;
+        pair.actors[1] = b1->actor;
         btVector3 normalForce(0, 0, 0), frictionForce(0, 0, 0);
         pair.points = nullptr;
         pair.pointCount = 0;

@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+class PhysicsKitActor;
 class PhysicsKitScene;
 class PhysicsKitShape;
 class PhysicsKitReportState;
@@ -49,6 +50,7 @@ public:
 
     // Shapes in creation order; triggers are not compound children but follow the actor.
     std::vector<PhysicsKitShape*> kitShapes;
+    PhysicsKitActor* actor = nullptr;
     void* userData = nullptr;
     unsigned serial = 0;
     uint32_t bodyFlags = 0;

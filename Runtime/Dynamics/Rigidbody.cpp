@@ -303,9 +303,7 @@ void Rigidbody::AwakeAfterLoad(int awakeMode)
         SetDrag(m_Drag);
         SetAngularDrag(m_AngularDrag);
         SetUseGravity(m_UseGravity);
-        int detection = m_CollisionDetection;
-        m_AppliedCollisionDetection = -1;
-        SetCollisionDetectionMode(detection);
+        SetCollisionDetectionMode(m_CollisionDetection);
         SetConstraints(m_Constraints);
     }
     RefreshInterpolationInfo();
