@@ -20,7 +20,7 @@ namespace PhysicsKitQueriesDetail
 // Rays longer than this are cut for the broad phase only; the exact tests take the full length.
 const float kBroadphaseRayLength = 1e9f;
 
-bool FiniteValues(const float* values, int count)
+bool QueryFinite(const float* values, int count)
 {
     for (int i = 0; i < count; ++i)
         if (!std::isfinite(values[i]))
@@ -118,7 +118,7 @@ void RayHits(const PhysicsKitScene& scene, const float origin[3], const float di
              std::vector<PhysicsKitRaycastHit>& hits)
 {
     hits.clear();
-    if (!FiniteValues(origin, 3) || !FiniteValues(direction, 3) || !(maxDistance >= 0) || groups == 0)
+    if (!QueryFinite(origin, 3) || !QueryFinite(direction, 3) || !(maxDistance >= 0) || groups == 0)
         return;
     btVector3 d = V(direction);
     if (!(d.length2() > 0))
@@ -265,7 +265,7 @@ void PhysicsKitRaycastAll(const PhysicsKitScene& scene, const float origin[3], c
 void PhysicsKitOverlapSphereBounds(const PhysicsKitScene& scene, const float center[3], float radius, uint32_t groups, std::vector<PhysicsKitShape*>& shapes)
 {
     shapes.clear();
-    if (!FiniteValues(center, 3) || !(radius >= 0) || !std::isfinite(radius) || groups == 0)
+    if (!QueryFinite(center, 3) || !(radius >= 0) || !std::isfinite(radius) || groups == 0)
         return;
     btVector3 c = V(center), r(radius, radius, radius);
     for (PhysicsKitShape* shape : CandidatesInBox(scene, c - r, c + r, groups, false))
@@ -292,7 +292,7 @@ bool PhysicsKitCheckSphere(const PhysicsKitScene& scene, const float center[3], 
 
 bool PhysicsKitCheckCapsule(const PhysicsKitScene& scene, const float start[3], const float end[3], float radius, uint32_t groups)
 {
-    if (!FiniteValues(start, 3) || !FiniteValues(end, 3) || !(radius >= 0) || !std::isfinite(radius) || groups == 0)
+    if (!QueryFinite(start, 3) || !QueryFinite(end, 3) || !(radius >= 0) || !std::isfinite(radius) || groups == 0)
         return false;
     btVector3 a = V(start), b = V(end), r(radius, radius, radius);
     btVector3 lo = a, hi = a;
@@ -324,7 +324,7 @@ bool PhysicsKitCheckCapsule(const PhysicsKitScene& scene, const float start[3], 
 int PhysicsKitCapsuleSweep(const PhysicsKitScene& scene, const float start[3], const float end[3], float radius, const float motion[3], uint32_t groups,
                            PhysicsKitRaycastHit* hits, int maxHits)
 {
-    if (!FiniteValues(start, 3) || !FiniteValues(end, 3) || !FiniteValues(motion, 3) || !(radius > 0) || !std::isfinite(radius) || groups == 0 ||
+    if (!QueryFinite(start, 3) || !QueryFinite(end, 3) || !QueryFinite(motion, 3) || !(radius > 0) || !std::isfinite(radius) || groups == 0 ||
         maxHits <= 0)
         return 0;
     btVector3 a = V(start), b = V(end), m = V(motion);
@@ -342,7 +342,7 @@ int PhysicsKitCapsuleSweep(const PhysicsKitScene& scene, const float start[3], c
 
 int PhysicsKitSweepActor(const PhysicsKitActor& actor, const float motion[3], PhysicsKitRaycastHit* hits, int maxHits)
 {
-    if (!FiniteValues(motion, 3) || maxHits <= 0)
+    if (!QueryFinite(motion, 3) || maxHits <= 0)
         return 0;
     btVector3 m = V(motion);
     float length = m.length();

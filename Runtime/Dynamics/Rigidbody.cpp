@@ -18,8 +18,8 @@
 
 namespace RigidbodyDetail
 {
-const int kRaycastColliderClassID = 140;
-const float kInfiniteSweep = 1e6f;
+const int kBodyRaycastColliderClassID = 140;
+const float kBodyInfiniteSweep = 1e6f;
 const int kMaxSweepHits = 128;
 
 void OnRigidbodyTransformChanged(Object* receiver, int, MessageData& data)
@@ -32,7 +32,7 @@ Vector3f V3(const float v[3])
     return Vector3f(v[0], v[1], v[2]);
 }
 
-int SupportedMask(Vorna::GameObject& gameObject)
+int BodySupportedMask(Vorna::GameObject& gameObject)
 {
     int mask = gameObject.GetSupportedMessages();
     return mask == -1 ? gameObject.UpdateSupportedMessages() : mask;
@@ -59,7 +59,7 @@ RaycastHit ConvertSweepHit(const PhysicsKitRaycastHit& kit)
 
 float SweepLength(float distance)
 {
-    return distance == HUGE_VALF ? kInfiniteSweep : distance;
+    return distance == HUGE_VALF ? kBodyInfiniteSweep : distance;
 }
 } // namespace RigidbodyDetail
 
@@ -228,7 +228,7 @@ void Rigidbody::Create(bool active)
     if (active)
     {
         m_InDynamicsScene = 1;
-        SupportedMessagesChanged(SupportedMask(*GetGameObject()));
+        SupportedMessagesChanged(BodySupportedMask(*GetGameObject()));
     }
     else
         m_InDynamicsScene = 0;
@@ -405,7 +405,7 @@ void Rigidbody::UpdateMassDistribution()
     {
         PhysicsKitShape* shape = m_Actor->GetShape(i);
         Collider* collider = static_cast<Collider*>(shape->userData);
-        if (shape->IsTrigger() || (collider != nullptr && collider->GetClassID() == kRaycastColliderClassID))
+        if (shape->IsTrigger() || (collider != nullptr && collider->GetClassID() == kBodyRaycastColliderClassID))
             continue;
         m_Actor->UpdateMassFromShapes(0.0f, m_Mass);
         return;
