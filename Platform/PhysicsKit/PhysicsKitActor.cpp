@@ -59,6 +59,17 @@ void InstallChildCallbacks()
     gCompoundCompoundChildShapePairCallback = ChildShapesMayTouch;
 }
 
+bool IsIdentity(const btTransform& transform)
+{
+    const float tolerance = 1e-6f;
+    const btMatrix3x3& basis = transform.getBasis();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::fabs(basis[r][c] - (r == c ? 1.0f : 0.0f)) > tolerance)
+                return false;
+    return transform.getOrigin().length2() <= tolerance * tolerance;
+}
+
 btMatrix3x3 WorldInertia(const btRigidBody& body, const btVector3& massSpace)
 {
     const btMatrix3x3& basis = body.getWorldTransform().getBasis();
@@ -191,7 +202,12 @@ void PhysicsKitActor::RebuildCompound()
         b.shapeMaterials.push_back(shape->GetMaterial());
         b.shapeGroups.push_back(shape->GetGroup());
     }
-    b.body->setCollisionShape(b.compound->getNumChildShapes() > 0 ? static_cast<btCollisionShape*>(b.compound.get()) : &b.emptyShape);
+    btCollisionShape* used = &b.emptyShape;
+    if (b.compound->getNumChildShapes() == 1 && IsIdentity(b.compound->getChildTransform(0)))
+        used = b.compound->getChildShape(0); // a lone centred shape collides faster than a compound of one
+    else if (b.compound->getNumChildShapes() > 0)
+        used = b.compound.get();
+    b.body->setCollisionShape(used);
     if (inWorld)
         world.addRigidBody(b.body.get());
     ApplyBodyFlags();

@@ -183,6 +183,8 @@ public:
             if (child >= 0 && child < compound->getNumChildShapes())
                 shape = static_cast<PhysicsKitShape*>(compound->getChildShape(child)->getUserPointer());
         }
+        else
+            shape = static_cast<PhysicsKitShape*>(object->getCollisionShape()->getUserPointer());
         if (shape == nullptr || !Passes(*shape, m_Groups, true))
             return 1;
         btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
