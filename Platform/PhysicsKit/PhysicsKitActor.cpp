@@ -282,6 +282,8 @@ btTransform ActorPose(const PhysicsKitActorBody& b)
 
 void SyncTriggerProxies(PhysicsKitActorBody& b)
 {
+    if (std::none_of(b.kitShapes.begin(), b.kitShapes.end(), [](const PhysicsKitShape* shape) { return shape->GetBody()->proxy != nullptr; }))
+        return;
     btTransform pose = ActorPose(b);
     btDiscreteDynamicsWorld& world = b.scene->GetWorld()->world;
     for (PhysicsKitShape* shape : b.kitShapes)
