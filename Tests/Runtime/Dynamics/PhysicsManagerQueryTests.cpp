@@ -17,6 +17,7 @@
 #include "Runtime/Graphics/Transform.h"
 #include "Tests/Runtime/Dynamics/BodyTestSupport.h"
 #include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
+#include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 
 namespace
 {
@@ -140,6 +141,29 @@ TEST_F(PhysicsQueryTest, OverlapSphereTestsShapesExactlyAndFiltersByLayer)
     EXPECT_FALSE(manager.CheckSphere(Vector3f(0.8f, 0.8f, 0.8f), 0.45f, 1));
     EXPECT_TRUE(manager.CheckCapsule(Vector3f(-3, 0.9f, 0), Vector3f(3, 0.9f, 0), 0.45f, 1));
     EXPECT_FALSE(manager.CheckCapsule(Vector3f(-3, 1.2f, 0), Vector3f(3, 1.2f, 0), 0.45f, 1));
+}
+
+TEST_F(PhysicsQueryTest, RaysSkipTriggersWhenTheSettingSaysSoAndOverlapsNever)
+{
+    PhysicsManager& manager = FreshBodyScene();
+    // "m_RaycastsHitTriggers" follows the solver iteration count in the manager's stream.
+    const size_t raycastsHitTriggersAt = 44;
+    dynamic_array<UInt8> bytes = WriteField(manager);
+    ASSERT_EQ(bytes[raycastsHitTriggersAt], 1);
+    bytes[raycastsHitTriggersAt] = 0;
+    ReadField(manager, bytes);
+    ASSERT_FALSE(manager.GetRaycastsHitTriggers());
+    SphereCollider& sensor = AddSphere(MakeObject("Sensor", Vector3f(0, 0, 0)), 1.0f);
+    sensor.SetIsTrigger(true);
+    RaycastHit hit;
+    EXPECT_FALSE(manager.Raycast(Ray(Vector3f(0, 0, -5), Vector3f(0, 0, 1)), 10, hit, -1));
+    EXPECT_EQ(manager.OverlapSphere(Vector3f(0, 0, 0), 0.5f, -1).size(), 1u);
+    sensor.SetIsTrigger(false);
+    EXPECT_TRUE(manager.Raycast(Ray(Vector3f(0, 0, -5), Vector3f(0, 0, 1)), 10, hit, -1));
+    bytes[raycastsHitTriggersAt] = 1;
+    ReadField(manager, bytes);
+    sensor.SetIsTrigger(true);
+    EXPECT_TRUE(manager.Raycast(Ray(Vector3f(0, 0, -5), Vector3f(0, 0, 1)), 10, hit, -1));
 }
 
 TEST_F(PhysicsQueryTest, RaysHitScaledAndRotatedShapesAtTheirSurfaces)
