@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitCooking.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
@@ -11,12 +12,16 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Dynamics/ClothSimulationOwner.h"
 #include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/NovodexAllocator.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Threads/JobScheduler.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -86,6 +91,51 @@ std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> TakeMaterialsOut
     return saved;
 }
 
+int ClothVertexSum(const PhysicsKitScene& scene)
+{
+    int sum = 0;
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+        sum += scene.GetCloth(i)->GetNumberOfVertices();
+    return sum;
+}
+
+PhysicsKitScene* CreateClothScene()
+{
+    PhysicsKitScene* scene = s_PhysicsSDK->CreateScene();
+    const float gravity[3] = { kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z };
+    scene->SetGravity(gravity);
+    scene->SetTiming(1.0f, 8, 1);
+    return scene;
+}
+
+// One pool scene on a worker: gravity and the cloths' accelerations scaled to the fixed step,
+// one step of the smoothed frame time, then each cloth's owner takes the result.
+void* ClothSceneJob(void* userData)
+{
+    PhysicsKitScene& scene = *static_cast<PhysicsKitScene*>(userData);
+    const PhysicsManager& manager = *GetPhysicsManagerPtr();
+    const float smoothed = manager.GetSmoothedClothFrameTime();
+    const float ratio = GetTimeManagerPtr()->GetFixedDeltaTime() / smoothed;
+    const Vector3f gravity = manager.GetGravity() * ratio;
+    const float value[3] = { gravity.x, gravity.y, gravity.z };
+    scene.SetGravity(value);
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+    {
+        float acceleration[3];
+        scene.GetCloth(i)->GetExternalAcceleration(acceleration);
+        for (float& a : acceleration)
+            a *= ratio;
+        scene.GetCloth(i)->SetExternalAcceleration(acceleration);
+    }
+    scene.Simulate(smoothed);
+    scene.FlushStream();
+    scene.FetchResults(1, true);
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+        if (ClothSimulationOwner* owner = static_cast<ClothSimulationOwner*>(scene.GetCloth(i)->GetUserData()))
+            owner->WriteBackSimulation();
+    return nullptr;
+}
+
 float SquareRootOrZero(float value)
 {
     return value > 0.0f ? std::sqrt(value) : 0.0f;
@@ -110,6 +160,33 @@ PhysicsKitScene* GetInactiveScene()
 int GetClothScenePoolSize()
 {
     return (int)s_ClothScenePool.size();
+}
+
+PhysicsKitScene* GetClothSceneInSlot(int slot)
+{
+    return slot >= 0 && slot < (int)s_ClothScenePool.size() ? s_ClothScenePool[slot] : nullptr;
+}
+
+PhysicsKitScene* GetClothScene()
+{
+    if (s_PhysicsSDK == nullptr)
+        return nullptr;
+    PhysicsKitScene* kept = nullptr;
+    int keptSum = 0;
+    for (PhysicsKitScene*& slot : s_ClothScenePool)
+    {
+        if (slot == nullptr)
+            slot = CreateClothScene();
+        const int sum = ClothVertexSum(*slot);
+        if (kept == nullptr || sum < keptSum)
+        {
+            kept = slot;
+            keptSum = sum;
+        }
+        if (sum == 0)
+            break;
+    }
+    return kept;
 }
 
 PhysicsManager* GetPhysicsManagerPtr()
@@ -159,7 +236,8 @@ IMPLEMENT_CLASS_HAS_INIT(PhysicsManager)
 PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
     : Super(label, mode), m_Gravity(kDefaultGravity), m_RaycastsHitTriggers(true), m_CachedDefaultMaterial(nullptr),
       m_SolverIterationCount(kDefaultSolverIterations), m_TransformMessagesEnabled(1), m_LayerCollisionMatrix(32, 0xFFFFFFFFu), m_KeptBounceThreshold(2.0f),
-      m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration)
+      m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration),
+      m_SmoothedClothFrameTime(0.0f), m_ClothJobGroup(-1), m_SkinnedForCloth(false)
 {
     if (s_PhysicsSDK == nullptr)
         return;
@@ -180,7 +258,7 @@ void PhysicsManager::SetTransformMessagesEnabled(bool enabled)
 void PhysicsManager::InitializeClass()
 {
     RegisterFieldRename("PhysicsManager", "m_BounceTreshold", "m_BounceThreshold");
-    s_PhysicsSDK = PhysicsKitSDK::Create(&GetPhysicsErrorStream());
+    s_PhysicsSDK = PhysicsKitSDK::Create(&GetPhysicsErrorStream(), &GetPhysicsAllocator());
     if (s_PhysicsSDK == nullptr)
     {
         ErrorString("Couldn't load physics");
@@ -388,4 +466,52 @@ void PhysicsManager::RebuildWorld()
         entry.first->AwakeAfterLoad(0);
     }
     AwakeAfterLoad(0);
+}
+
+void PhysicsManager::OnBeforeRender()
+{
+    StartClothSimulation();
+    FinishClothSimulation();
+}
+
+void PhysicsManager::StartClothSimulation()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    if (s_PhysicsSDK == nullptr || time == nullptr)
+        return;
+    const float delta = time->GetDeltaTime();
+    m_SmoothedClothFrameTime = m_SmoothedClothFrameTime == 0.0f ? delta : 0.99f * m_SmoothedClothFrameTime + 0.01f * delta;
+    m_ClothJobGroup = -1;
+    if (s_ClothScenePool.empty())
+        return;
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes(false);
+    m_SkinnedForCloth = true;
+    JobScheduler& scheduler = GetJobScheduler();
+    m_ClothJobGroup = scheduler.BeginGroup((int)s_ClothScenePool.size());
+    for (PhysicsKitScene*& slot : s_ClothScenePool)
+    {
+        if (slot == nullptr)
+            continue;
+        if (slot->GetClothCount() == 0)
+        {
+            s_PhysicsSDK->ReleaseScene(slot);
+            slot = nullptr;
+            continue;
+        }
+        // A frame time of 0 would make the step ratio infinite.
+        if (m_SmoothedClothFrameTime <= 0.0f)
+            continue;
+        if (m_ClothJobGroup < 0 || !scheduler.SubmitJob(m_ClothJobGroup, ClothSceneJob, slot, nullptr))
+            ClothSceneJob(slot);
+    }
+}
+
+void PhysicsManager::FinishClothSimulation()
+{
+    if (m_ClothJobGroup >= 0)
+        GetJobScheduler().WaitForGroup(m_ClothJobGroup);
+    m_ClothJobGroup = -1;
+    if (m_SkinnedForCloth)
+        SkinnedMeshRenderer::UploadSkinnedVertices();
+    m_SkinnedForCloth = false;
 }

@@ -26,6 +26,11 @@ public:
     void FixedUpdate() override;
     void OnZeroTimeStep() override;
     void RebuildWorld() override;
+    // Steps the cloth scene pool on the job workers and waits for it, before rendering.
+    void OnBeforeRender() override;
+    void StartClothSimulation();
+    void FinishClothSimulation();
+    float GetSmoothedClothFrameTime() const { return m_SmoothedClothFrameTime; }
 
     // Start-up and shutdown of the kit for the process.
     static void InitializeClass();
@@ -83,6 +88,9 @@ private:
     float m_KeptSleepAngularVelocity;
     float m_KeptMaxAngularVelocity;
     float m_KeptMinPenetration;
+    float m_SmoothedClothFrameTime;
+    int m_ClothJobGroup;
+    bool m_SkinnedForCloth;
 };
 
 int RegisterClass_PhysicsManager();
@@ -95,3 +103,8 @@ PhysicsKitScene* GetDynamicsScene();
 PhysicsKitScene* GetInactiveScene();
 // Slots of the cloth scene pool (empty slots included).
 int GetClothScenePoolSize();
+// The pool scene in slot i, null for an empty slot.
+PhysicsKitScene* GetClothSceneInSlot(int slot);
+// The pool scene a new skinned cloth goes to: the one with the fewest cloth vertices, an empty
+// one first, the earlier slot on a tie; empty slots get a new scene on the way.
+PhysicsKitScene* GetClothScene();

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitAllocator.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
@@ -442,6 +443,109 @@ TEST_F(PhysicsKitSceneTest, CompoundActorsAndCapsulesRest)
     actor->GetGlobalPosition(p);
     EXPECT_GT(p[1], 0.1f);
     EXPECT_LT(p[1], 1.5f);
+}
+
+// A dumbbell of two boxes resting on the floor: switching one end's pair with the floor off, by
+// shape-pair flag or by that child's group, lets that end sink while the other stays up.
+TEST_F(PhysicsKitSceneTest, CompoundChildrenFollowTheirOwnPairFlagsAndGroups)
+{
+    for (bool byGroup : { false, true })
+    {
+        sdk.reset();
+        sdk.reset(PhysicsKitSDK::Create(&output));
+        scene = sdk->CreateScene();
+        PhysicsKitActor* floor = AddBox(kFloorAt, kFloorHalf, false);
+        PhysicsKitShapeDesc shapes[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            shapes[i].dimensions[0] = shapes[i].dimensions[1] = shapes[i].dimensions[2] = 0.25f;
+            shapes[i].localPosition[0] = i == 0 ? -1.0f : 1.0f;
+        }
+        shapes[1].group = 5;
+        PhysicsKitActorDesc desc;
+        desc.position[1] = 0.25f;
+        desc.dynamic = true;
+        desc.shapes = shapes;
+        desc.shapeCount = 2;
+        PhysicsKitActor* dumbbell = scene->CreateActor(desc);
+        ASSERT_NE(dumbbell, nullptr);
+        EXPECT_EQ(dumbbell->GetShapeGroup(1), 5);
+        for (int i = 0; i < 50; ++i)
+            scene->Simulate(0.02f);
+        float resting[3];
+        dumbbell->GetGlobalPosition(resting);
+        EXPECT_NEAR(resting[1], 0.25f, 0.05f) << byGroup;
+
+        if (byGroup)
+            scene->SetGroupCollisionFlag(5, 0, false);
+        else
+            scene->SetShapePairFlags(dumbbell, 1, floor, 0, kPhysicsKitIgnorePair);
+        for (int i = 0; i < 25; ++i)
+            scene->Simulate(0.02f);
+        float rotation[4];
+        dumbbell->GetGlobalOrientation(rotation);
+        // Turned about z with the +x end down: the child at +1 now lies below the one at -1.
+        float tilt = 2.0f * (rotation[3] * rotation[2] + rotation[0] * rotation[1]);
+        EXPECT_LT(tilt, -0.3f) << byGroup;
+    }
+}
+
+// Counts the blocks the kit holds from it.
+class CountingKitAllocator : public PhysicsKitAllocator
+{
+public:
+    void* malloc(size_t size) override { return Take(size); }
+    void* malloc(size_t size, int) override { return Take(size); }
+    void* mallocDEBUG(size_t size, const char*, int) override { return Take(size); }
+    void* mallocDEBUG(size_t size, const char*, int, const char*, int) override { return Take(size); }
+    void* realloc(void* memory, size_t size) override { return ::realloc(memory, size); }
+    void free(void* memory) override
+    {
+        --live;
+        ::free(memory);
+    }
+    void* Take(size_t size)
+    {
+        ++live;
+        ++total;
+        return ::malloc(size);
+    }
+    int live = 0;
+    int total = 0;
+};
+
+TEST(PhysicsKitAllocatorTest, TheKitsMemoryComesFromTheAllocatorGivenToTheSDK)
+{
+    // A scene made on the C heap before the switch is freed correctly after it.
+    RecordedKitOutput firstOutput;
+    std::unique_ptr<PhysicsKitSDK> heapSDK(PhysicsKitSDK::Create(&firstOutput));
+    PhysicsKitScene* heapScene = heapSDK->CreateScene();
+    PhysicsKitShapeDesc box;
+    PhysicsKitActorDesc desc;
+    desc.dynamic = true;
+    desc.shapes = &box;
+    desc.shapeCount = 1;
+    heapScene->CreateActor(desc);
+
+    CountingKitAllocator counting;
+    PhysicsKitSetAllocator(&counting);
+    heapSDK.reset();
+    EXPECT_EQ(counting.live, 0);
+
+    RecordedKitOutput output;
+    std::unique_ptr<PhysicsKitSDK> sdk(PhysicsKitSDK::Create(&output, &counting));
+    EXPECT_EQ(PhysicsKitGetAllocator(), &counting);
+    PhysicsKitScene* scene = sdk->CreateScene();
+    int afterScene = counting.live;
+    EXPECT_GT(afterScene, 0);
+    scene->CreateActor(desc);
+    for (int i = 0; i < 10; ++i)
+        scene->Simulate(0.02f);
+    EXPECT_GT(counting.live, afterScene);
+    sdk.reset();
+    EXPECT_EQ(counting.live, 0);
+    EXPECT_GT(counting.total, afterScene);
+    PhysicsKitSetAllocator(nullptr);
 }
 
 TEST(PhysicsKitDeterminismTest, ScenesBuiltAlikeStepAlike)
