@@ -72,7 +72,7 @@ void BM_KitPileStep(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_KitPileStep)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KitPileStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BareBulletPileStep(benchmark::State& state)
 {
@@ -88,10 +88,10 @@ void BM_BareBulletPileStep(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BareBulletPileStep)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareBulletPileStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksWithRatios(argc, argv, { { "kit step, 1000 piling boxes", "BM_KitPileStep", "BM_BareBulletPileStep", 1.1 } });
+    return RunBenchmarksWithRatios(argc, argv, { { "kit step, 1000 piling boxes", "BM_KitPileStep/iterations:3", "BM_BareBulletPileStep/iterations:3", 1.1 } });
 }

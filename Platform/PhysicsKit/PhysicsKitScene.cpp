@@ -90,7 +90,8 @@ void DropSwitchedOffContacts(btCollisionDispatcher& dispatcher)
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const PhysicsKitActorBody* body0 = KitBodyOf(manifold->getBody0());
         const PhysicsKitActorBody* body1 = KitBodyOf(manifold->getBody1());
-        if (body0 == nullptr || body1 == nullptr)
+        // Pairs of single shapes are switched whole by the near callback.
+        if (body0 == nullptr || body1 == nullptr || (body0->compound == nullptr && body1->compound == nullptr))
             continue;
         for (int p = manifold->getNumContacts() - 1; p >= 0; --p)
         {
@@ -128,6 +129,11 @@ float Blend(float primary, float second, float weight)
     return primary + (second - primary) * weight;
 }
 
+bool SlipMatters(const PhysicsKitMaterialDesc& material)
+{
+    return material.staticFriction != material.dynamicFriction || (material.flags & kPhysicsKitMaterialAnisotropic) != 0;
+}
+
 // Friction (static while the contact does not slide, else dynamic) and restitution of a
 // contact from its two shapes' materials and their combine modes.
 void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* object0, int shape0, const btCollisionObject* object1, int shape1)
@@ -140,11 +146,17 @@ void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* obje
     const PhysicsKitMaterialDesc& m0 = scene.GetMaterialDescForContact(ShapeMaterialOf(*body0, shape0));
     const PhysicsKitMaterialDesc& m1 = scene.GetMaterialDescForContact(ShapeMaterialOf(*body1, shape1));
 
-    btVector3 relative = PointVelocity(object0, point.getPositionWorldOnA()) - PointVelocity(object1, point.getPositionWorldOnB());
-    btVector3 tangential = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
-    bool sliding = tangential.length() >= kStaticSlipSpeed;
-    float weight0 = AnisotropyWeight(m0, object0, tangential);
-    float weight1 = AnisotropyWeight(m1, object1, tangential);
+    // The slip is only worked out when static and dynamic friction differ or a material is anisotropic.
+    bool sliding = true;
+    float weight0 = 0.0f, weight1 = 0.0f;
+    if (SlipMatters(m0) || SlipMatters(m1))
+    {
+        btVector3 relative = PointVelocity(object0, point.getPositionWorldOnA()) - PointVelocity(object1, point.getPositionWorldOnB());
+        btVector3 tangential = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
+        sliding = tangential.length() >= kStaticSlipSpeed;
+        weight0 = AnisotropyWeight(m0, object0, tangential);
+        weight1 = AnisotropyWeight(m1, object1, tangential);
+    }
     float friction = sliding ? CombineMaterialValues(Blend(m0.dynamicFriction, m0.dynamicFrictionV, weight0), Blend(m1.dynamicFriction, m1.dynamicFrictionV, weight1),
                                                      m0.frictionCombineMode, m1.frictionCombineMode)
                              : CombineMaterialValues(Blend(m0.staticFriction, m0.staticFrictionV, weight0), Blend(m1.staticFriction, m1.staticFrictionV, weight1),
