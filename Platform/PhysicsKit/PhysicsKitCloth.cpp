@@ -247,7 +247,6 @@ PhysicsKitCloth::PhysicsKitCloth(PhysicsKitScene& scene, const PhysicsKitClothDe
         m_InverseMasses[i] = masses[i] > 1e-8f ? 1.0f / masses[i] : 1.0f;
     BuildEdges();
     UpdateNormals();
-    WriteReceiveBuffers();
 }
 
 PhysicsKitCloth::~PhysicsKitCloth()

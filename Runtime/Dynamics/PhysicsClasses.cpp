@@ -1,5 +1,7 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 
+#include "Runtime/Dynamics/Cloth.h"
+#include "Runtime/Dynamics/InteractiveCloth.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
@@ -8,4 +10,6 @@ void RegisterPhysicsClasses()
 {
     SetClassRegistrationFunction(PhysicsManager::GetClassIDStatic(), &RegisterClass_PhysicsManager, &PhysicsManager::RegisterClassRecord);
     SetClassRegistrationFunction(PhysicMaterial::GetClassIDStatic(), &RegisterClass_PhysicMaterial, &PhysicMaterial::RegisterClassRecord);
+    SetClassRegistrationFunction(Vorna::Cloth::GetClassIDStatic(), &RegisterClass_Cloth, &Vorna::Cloth::RegisterClassRecord);
+    SetClassRegistrationFunction(Vorna::InteractiveCloth::GetClassIDStatic(), &RegisterClass_InteractiveCloth, &Vorna::InteractiveCloth::RegisterClassRecord);
 }

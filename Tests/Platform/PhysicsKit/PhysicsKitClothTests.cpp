@@ -185,8 +185,8 @@ TEST_F(PhysicsKitClothTest, AClothPinnedAtTwoCornersHangsBelowThemAndStaysFinite
     PhysicsKitActor* right = StaticBox(0.9f, 1.0f, 0.0f, 0.03f);
     PhysicsKitCloth* cloth = MakeCloth(mesh, n * n, kPhysicsKitClothGravity | kPhysicsKitClothBending | kPhysicsKitClothDamping);
     ASSERT_NE(cloth, nullptr);
-    EXPECT_EQ(vertexCount, uint32_t(n * n));
-    EXPECT_EQ(indexCount, grid.triangles.size());
+    // The buffers are written by the steps, not at creation.
+    EXPECT_EQ(vertexCount, 0u);
     cloth->AttachToShape(left, 0, 0);
     cloth->AttachToShape(right, 0, 0);
     EXPECT_EQ(cloth->GetAttachedVertexCount(), 2);
@@ -197,6 +197,8 @@ TEST_F(PhysicsKitClothTest, AClothPinnedAtTwoCornersHangsBelowThemAndStaysFinite
             cloth->WakeUp(0.4f);
         ASSERT_TRUE(AllFinite()) << step;
     }
+    EXPECT_EQ(vertexCount, uint32_t(n * n));
+    EXPECT_EQ(indexCount, grid.triangles.size());
     // The pinned corners stay, the far edge hangs well below them.
     EXPECT_NEAR(positions[1], 1.0f, 1e-4f);
     EXPECT_NEAR(positions[3 * (n - 1) + 1], 1.0f, 1e-4f);

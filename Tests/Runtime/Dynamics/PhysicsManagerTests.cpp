@@ -22,6 +22,7 @@
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -45,6 +46,8 @@ void RegisterPhysicsTestClasses()
         return;
     s_Registered = true;
     RegisterPhysicsClasses();
+    // The cloth tests' meshes.
+    SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
     RegisterAllClasses();
     Object::InitializeAllClasses();
     Vorna::GameObject::InitializeMessageIdentifiers();
@@ -91,6 +94,22 @@ void StopPhysicsLog()
     SetLogMessageHook(nullptr);
 }
 
+TimeManager& FixedFrameTime(float frameTime)
+{
+    if (GetManager(ManagerTable::kTimeManager) == nullptr)
+    {
+        Object* time = Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister);
+        time->Reset();
+        time->AwakeAfterLoad(0);
+        SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(time));
+    }
+    TimeManager& time = GetTimeManager();
+    time.SetFixedDeltaTime(0.02f);
+    time.SetCaptureFramerate(int(std::lround(1.0f / frameTime)));
+    time.Update();
+    time.Update();
+    return time;
+}
 PhysicsManager& FreshPhysicsManager()
 {
     RegisterPhysicsTestClasses();
@@ -375,22 +394,6 @@ struct PoolCloth
     PhysicsKitCloth* cloth = nullptr;
 };
 
-TimeManager& FixedFrameTime(float frameTime)
-{
-    if (GetManager(ManagerTable::kTimeManager) == nullptr)
-    {
-        Object* time = Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister);
-        time->Reset();
-        time->AwakeAfterLoad(0);
-        SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(time));
-    }
-    TimeManager& time = GetTimeManager();
-    time.SetFixedDeltaTime(0.02f);
-    time.SetCaptureFramerate(int(std::lround(1.0f / frameTime)));
-    time.Update();
-    time.Update();
-    return time;
-}
 } // namespace
 
 TEST(PhysicsManagerTest, NewClothGoesToTheLeastLoadedPoolSceneAndAnEmptySceneGoesAtTheNextRender)

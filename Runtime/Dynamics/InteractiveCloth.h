@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Runtime/Dynamics/Cloth.h"
+
+class PhysicsKitActor;
+
+namespace Vorna
+{
+// A free cloth in world space in the dynamics scene: it collides with the scene's actors, hangs
+// from the shapes it is attached to, can tear and takes forces.
+class InteractiveCloth : public Cloth
+{
+    REGISTER_DERIVED_CLASS(InteractiveCloth, Cloth, 160)
+    DECLARE_OBJECT_SERIALIZE(InteractiveCloth)
+
+public:
+    InteractiveCloth(MemLabelId label, ObjectCreationMode mode);
+
+    void Reset() override;
+    void AwakeAfterLoad(int awakeMode) override;
+    void FixedUpdate() override;
+    void UpdateMeshData() override;
+    void PauseSimulation() override;
+    void ResumeSimulation() override;
+    void Create() override;
+
+    void SetMesh(Mesh* mesh);
+    float GetFriction() const { return m_Friction; }
+    void SetFriction(float value);
+    float GetDensity() const { return m_Density; }
+    void SetDensity(float value);
+    float GetPressure() const { return m_Pressure; }
+    void SetPressure(float value);
+    float GetCollisionResponse() const { return m_CollisionResponse; }
+    void SetCollisionResponse(float value);
+    float GetAttachmentTearFactor() const { return m_AttachmentTearFactor; }
+    void SetAttachmentTearFactor(float value);
+    float GetAttachmentResponse() const { return m_AttachmentResponse; }
+    void SetAttachmentResponse(float value);
+    float GetTearFactor() const { return m_TearFactor; }
+    void SetTearFactor(float value);
+    bool GetIsTeared() const { return m_Torn; }
+
+    // A collider's kit shape: shape of actor. Nothing without a kit cloth or shape.
+    void AttachToShape(PhysicsKitActor* actor, int shape, bool tearable, bool twoWay);
+    void DetachFromShape(PhysicsKitActor* actor, int shape);
+    void AddForceAtPosition(const Vector3f& force, const Vector3f& position, float radius, int mode);
+
+    static void InitializeClass() {}
+    static void CleanupClass() {}
+
+private:
+    void CheckTear();
+
+    float m_Friction;
+    float m_Density;
+    float m_Pressure;
+    float m_CollisionResponse;
+    float m_AttachmentTearFactor;
+    float m_AttachmentResponse;
+    float m_TearFactor;
+    bool m_Torn;
+    PPtr<Mesh> m_CreatedWithMesh;
+};
+
+int RegisterClass_InteractiveCloth();
+} // namespace Vorna
+
+using Vorna::RegisterClass_InteractiveCloth;
