@@ -13,6 +13,14 @@ const float kInteractiveClothWakeCounter = 0.39999998f;
 // Cloth indices are 16-bit: the reserved room of a tearable cloth must stay within them.
 const unsigned kMaxClothVertexRoom = 65535;
 
+ClothColliderShapeFunction* s_ColliderShape = nullptr;
+
+bool ColliderIsActive(Object* collider)
+{
+    Vorna::Component* component = dynamic_cast<Vorna::Component*>(collider);
+    return component != nullptr && component->IsActive();
+}
+
 float AtLeastZero(float value)
 {
     if (value < 0.0f)
@@ -34,6 +42,24 @@ float ZeroToOne(float value)
 }
 } // namespace
 
+template<class TransferFunction>
+void ClothAttachment::Transfer(TransferFunction& transfer)
+{
+    transfer.TransferWithTypeString(m_Collider, "m_Collider", "PPtr<Collider>");
+    transfer.Transfer(m_TwoWayInteraction, "m_TwoWayInteraction");
+    transfer.Transfer(m_Tearable, "m_Tearable");
+}
+
+template void ClothAttachment::Transfer<StreamWriteTransfer>(StreamWriteTransfer&);
+template void ClothAttachment::Transfer<StreamReadTransfer>(StreamReadTransfer&);
+template void ClothAttachment::Transfer<TypeTreeTransfer>(TypeTreeTransfer&);
+template void ClothAttachment::Transfer<PPtrRemapTransfer>(PPtrRemapTransfer&);
+
+void SetClothColliderShapeFunction(ClothColliderShapeFunction* function)
+{
+    s_ColliderShape = function;
+}
+
 namespace Vorna
 {
 template<class TransferFunction>
@@ -48,6 +74,7 @@ void InteractiveCloth::Transfer(TransferFunction& transfer)
     transfer.Transfer(m_AttachmentTearFactor, "m_AttachmentTearFactor");
     transfer.Transfer(m_AttachmentResponse, "m_AttachmentResponse");
     transfer.Transfer(m_TearFactor, "m_TearFactor");
+    transfer.Transfer(m_AttachedColliders, "m_AttachedColliders");
 }
 
 IMPLEMENT_OBJECT_SERIALIZE(InteractiveCloth)
@@ -69,6 +96,7 @@ void InteractiveCloth::Reset()
     m_AttachmentTearFactor = 0.5f;
     m_AttachmentResponse = 0.2f;
     m_TearFactor = 0.0f;
+    m_AttachedColliders.clear();
 }
 
 void InteractiveCloth::Create()
@@ -116,6 +144,28 @@ void InteractiveCloth::Create()
         return;
     }
     m_KitScene = scene;
+    for (const ClothAttachment& attachment : m_AttachedColliders)
+        AttachToCollider(attachment.m_Collider.Resolve(), attachment.m_Tearable, attachment.m_TwoWayInteraction);
+}
+
+void InteractiveCloth::AttachToCollider(Object* collider, bool tearable, bool twoWay)
+{
+    PhysicsKitActor* actor = nullptr;
+    int shape = 0;
+    if (collider == nullptr || m_KitCloth == nullptr || !ColliderIsActive(collider) || s_ColliderShape == nullptr ||
+        !s_ColliderShape(collider, actor, shape))
+        return;
+    AttachToShape(actor, shape, tearable, twoWay);
+}
+
+void InteractiveCloth::DetachFromCollider(Object* collider)
+{
+    PhysicsKitActor* actor = nullptr;
+    int shape = 0;
+    if (collider == nullptr || m_KitCloth == nullptr || !ColliderIsActive(collider) || s_ColliderShape == nullptr ||
+        !s_ColliderShape(collider, actor, shape))
+        return;
+    DetachFromShape(actor, shape);
 }
 
 void InteractiveCloth::SetMesh(Mesh* mesh)

@@ -1,8 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "Runtime/Dynamics/Cloth.h"
+#include "Runtime/Serialize/SerializeTraits.h"
 
 class PhysicsKitActor;
+
+// A collider the cloth is attached to at creation.
+struct ClothAttachment
+{
+    DECLARE_SERIALIZE(ClothAttachment)
+
+    PPtr<Object> m_Collider;
+    bool m_TwoWayInteraction = false;
+    bool m_Tearable = false;
+};
+
+// The kit shape of a collider (actor and shape index): false when the collider has none. The
+// collider classes install it; without it nothing attaches.
+typedef bool ClothColliderShapeFunction(Object* collider, PhysicsKitActor*& actor, int& shape);
+void SetClothColliderShapeFunction(ClothColliderShapeFunction* function);
 
 namespace Vorna
 {
@@ -41,9 +59,13 @@ public:
     void SetTearFactor(float value);
     bool GetIsTeared() const { return m_Torn; }
 
+    // Nothing for a null or inactive collider, one without a kit shape, or without a kit cloth.
+    void AttachToCollider(Object* collider, bool tearable, bool twoWay);
+    void DetachFromCollider(Object* collider);
     // A collider's kit shape: shape of actor. Nothing without a kit cloth or shape.
     void AttachToShape(PhysicsKitActor* actor, int shape, bool tearable, bool twoWay);
     void DetachFromShape(PhysicsKitActor* actor, int shape);
+    std::vector<ClothAttachment>& GetAttachedColliders() { return m_AttachedColliders; }
     void AddForceAtPosition(const Vector3f& force, const Vector3f& position, float radius, int mode);
 
     static void InitializeClass() {}
@@ -59,6 +81,7 @@ private:
     float m_AttachmentTearFactor;
     float m_AttachmentResponse;
     float m_TearFactor;
+    std::vector<ClothAttachment> m_AttachedColliders;
     bool m_Torn;
     PPtr<Mesh> m_CreatedWithMesh;
 };

@@ -344,3 +344,70 @@ TEST_F(ClothTest, ATenByTenClothPinnedAtTwoCornersHangsInTheDynamicsScene)
     GetDynamicsScene()->ReleaseActor(left);
     GetDynamicsScene()->ReleaseActor(right);
 }
+
+namespace
+{
+// Stands in for the colliders: the transforms of the pin objects and their kit actors.
+std::vector<std::pair<Object*, PhysicsKitActor*>> s_ColliderShapes;
+
+bool TestColliderShape(Object* collider, PhysicsKitActor*& actor, int& shape)
+{
+    for (auto& entry : s_ColliderShapes)
+        if (entry.first == collider)
+        {
+            actor = entry.second;
+            shape = 0;
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+TEST_F(ClothTest, StoredAttachmentsAreMadeAtCreationAndMissingOrInactiveCollidersAreSkipped)
+{
+    SetClothColliderShapeFunction(&TestColliderShape);
+    PhysicsKitShapeDesc pinShape;
+    pinShape.dimensions[0] = pinShape.dimensions[1] = pinShape.dimensions[2] = 0.05f;
+    PhysicsKitActorDesc pin;
+    pin.shapes = &pinShape;
+    pin.shapeCount = 1;
+    static const char* const components[] = { "Transform", nullptr };
+    Vorna::GameObject* near = CreateGameObject("Near", components);
+    Vorna::GameObject* far = CreateGameObject("Far", components);
+    Vorna::GameObject* gone = CreateGameObject("Gone", components);
+    PhysicsKitActor* nearActor = GetDynamicsScene()->CreateActor(pin);
+    pin.position[0] = 0.2f;
+    PhysicsKitActor* farActor = GetDynamicsScene()->CreateActor(pin);
+    Transform* nearCollider = near->QueryComponent<Transform>();
+    Transform* farCollider = far->QueryComponent<Transform>();
+    s_ColliderShapes = { { nearCollider, nearActor }, { farCollider, farActor } };
+    ClothAttachment a, b, c;
+    a.m_Collider = nearCollider;
+    b.m_Collider = gone->QueryComponent<Transform>();
+    c.m_Collider = farCollider;
+    c.m_Tearable = true;
+    cloth->GetAttachedColliders() = { a, b, c };
+    DestroyObjectImmediate(gone);
+    far->Deactivate(0);
+
+    cloth->SetThickness(0.01f);
+    PhysicsKitCloth* kit = Make(GridMesh(3));
+    ASSERT_NE(kit, nullptr);
+    // Only the near pin attaches: the far one's game object is inactive, the other is gone.
+    EXPECT_EQ(kit->GetAttachedVertexCount(), 1);
+    cloth->DetachFromCollider(farCollider);
+    EXPECT_EQ(kit->GetAttachedVertexCount(), 1);
+    cloth->AttachToCollider(nullptr, false, false);
+    cloth->DetachFromCollider(nearCollider);
+    EXPECT_EQ(kit->GetAttachedVertexCount(), 0);
+    far->Activate();
+    cloth->AttachToCollider(farCollider, true, false);
+    EXPECT_EQ(kit->GetAttachedVertexCount(), 1);
+
+    GetDynamicsScene()->ReleaseActor(nearActor);
+    GetDynamicsScene()->ReleaseActor(farActor);
+    SetClothColliderShapeFunction(nullptr);
+    s_ColliderShapes.clear();
+    DestroyObjectImmediate(near);
+    DestroyObjectImmediate(far);
+}
