@@ -324,6 +324,16 @@ void Cloth::Cleanup()
     hasNewData = false;
 }
 
+void Cloth::KitSceneReleased()
+{
+    if (m_KitCloth == nullptr)
+        return;
+    PhysicsKitReleaseClothMesh(m_KitCloth->GetClothMesh());
+    m_KitCloth = nullptr;
+    m_KitScene = nullptr;
+    Cleanup();
+}
+
 PhysicsKitClothMesh* Cloth::CookClothMesh(bool tearable)
 {
     PhysicsKitClothMeshDesc desc;

@@ -47,6 +47,7 @@ public:
 
     void RefreshRenderData() override;
     void WriteBackSimulation() override {}
+    void KitSceneReleased() override;
 
     float GetBendingStiffness() const { return m_BendingStiffness; }
     void SetBendingStiffness(float value);

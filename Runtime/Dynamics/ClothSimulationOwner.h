@@ -7,4 +7,6 @@ class ClothSimulationOwner
 public:
     virtual ~ClothSimulationOwner() {}
     virtual void WriteBackSimulation() = 0;
+    // The kit cloth goes with its scene: the owner lets go of it without releasing it.
+    virtual void KitSceneReleased() = 0;
 };

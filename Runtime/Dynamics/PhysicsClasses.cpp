@@ -4,6 +4,7 @@
 #include "Runtime/Dynamics/InteractiveCloth.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 
 void RegisterPhysicsClasses()
@@ -12,4 +13,5 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(PhysicMaterial::GetClassIDStatic(), &RegisterClass_PhysicMaterial, &PhysicMaterial::RegisterClassRecord);
     SetClassRegistrationFunction(Vorna::Cloth::GetClassIDStatic(), &RegisterClass_Cloth, &Vorna::Cloth::RegisterClassRecord);
     SetClassRegistrationFunction(Vorna::InteractiveCloth::GetClassIDStatic(), &RegisterClass_InteractiveCloth, &Vorna::InteractiveCloth::RegisterClassRecord);
+    SetClassRegistrationFunction(Vorna::SkinnedCloth::GetClassIDStatic(), &RegisterClass_SkinnedCloth, &Vorna::SkinnedCloth::RegisterClassRecord);
 }

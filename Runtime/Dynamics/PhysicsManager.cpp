@@ -60,12 +60,21 @@ void CreatePhysicsScenes()
     s_DynamicsScene->CreateMaterial(flagged);
 }
 
+// A scene released with cloths in it tells their owners first.
+void ReleaseSceneWithCloths(PhysicsKitScene* scene)
+{
+    for (int i = scene->GetClothCount() - 1; i >= 0; --i)
+        if (ClothSimulationOwner* owner = static_cast<ClothSimulationOwner*>(scene->GetCloth(i)->GetUserData()))
+            owner->KitSceneReleased();
+    s_PhysicsSDK->ReleaseScene(scene);
+}
+
 void ReleaseClothScenes()
 {
     for (PhysicsKitScene*& scene : s_ClothScenePool)
     {
         if (scene != nullptr)
-            s_PhysicsSDK->ReleaseScene(scene);
+            ReleaseSceneWithCloths(scene);
         scene = nullptr;
     }
 }
@@ -275,7 +284,7 @@ void PhysicsManager::CleanupClass()
     if (s_PhysicsSDK == nullptr)
         return;
     TakeMaterialsOutOfScene();
-    s_PhysicsSDK->ReleaseScene(s_DynamicsScene);
+    ReleaseSceneWithCloths(s_DynamicsScene);
     s_DynamicsScene = nullptr;
     s_PhysicsSDK->ReleaseScene(s_InactiveScene);
     s_InactiveScene = nullptr;
@@ -453,7 +462,8 @@ void PhysicsManager::OnZeroTimeStep()
 
 void PhysicsManager::RebuildWorld()
 {
-    if (s_PhysicsSDK == nullptr || s_DynamicsScene->GetActorCount() != 0)
+    // Cloths hold the scene as actors do.
+    if (s_PhysicsSDK == nullptr || s_DynamicsScene->GetActorCount() != 0 || s_DynamicsScene->GetClothCount() != 0)
         return;
     std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> saved = TakeMaterialsOutOfScene();
     ReleaseClothScenes();

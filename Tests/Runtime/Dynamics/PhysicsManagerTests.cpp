@@ -23,6 +23,7 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -48,6 +49,7 @@ void RegisterPhysicsTestClasses()
     RegisterPhysicsClasses();
     // The cloth tests' meshes.
     SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
+    RegisterRendererClasses();
     RegisterAllClasses();
     Object::InitializeAllClasses();
     Vorna::GameObject::InitializeMessageIdentifiers();
@@ -353,6 +355,7 @@ class CountingClothOwner : public ClothSimulationOwner
 {
 public:
     void WriteBackSimulation() override { ++writeBacks; }
+    void KitSceneReleased() override {}
     std::atomic<int> writeBacks{ 0 };
 };
 
