@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
@@ -310,4 +312,98 @@ TEST_F(PhysicsKitClothTest, DirectedForcesPushOnlyVerticesWithinTheRadius)
     scene->Simulate(0.02f);
     EXPECT_GT(positions[1], 0.005f);
     EXPECT_NEAR(positions[3 * 24 + 1], 0.0f, 1e-4f);
+}
+
+// Four scenes with a cloth each and a falling box, stepped at once on four threads as the cloth
+// pool does, end exactly where each ends stepped alone.
+TEST_F(PhysicsKitClothTest, ScenesSteppedOnFourThreadsAtOnceMatchSteppingAlone)
+{
+    struct ClothScene
+    {
+        PhysicsKitScene* scene;
+        std::vector<float> positions;
+        uint32_t count = 0;
+    };
+    ClothGrid grid(6, 1.0f);
+    PhysicsKitClothMesh* mesh = Cook(grid);
+    auto build = [&](ClothScene& cs) {
+        cs.scene = sdk->CreateScene();
+        cs.positions.assign(36 * 3, 0.0f);
+        PhysicsKitClothDesc desc;
+        desc.clothMesh = mesh;
+        desc.flags = kPhysicsKitClothGravity | kPhysicsKitClothBending;
+        desc.meshData.positions = cs.positions.data();
+        desc.meshData.positionStride = 12;
+        desc.meshData.maxVertices = 36;
+        desc.meshData.numVertices = &cs.count;
+        cs.scene->CreateCloth(desc);
+        PhysicsKitShapeDesc shape;
+        shape.dimensions[0] = shape.dimensions[1] = shape.dimensions[2] = 0.2f;
+        PhysicsKitActorDesc box;
+        box.position[0] = 0.25f;
+        box.position[1] = 0.5f;
+        box.position[2] = 0.25f;
+        box.shapes = &shape;
+        box.shapeCount = 1;
+        cs.scene->CreateActor(box);
+        box.dynamic = true;
+        box.position[1] = 2.0f;
+        cs.scene->CreateActor(box);
+    };
+    auto run = [](ClothScene& cs) {
+        for (int i = 0; i < 150; ++i)
+        {
+            cs.scene->Simulate(0.02f);
+            cs.scene->GetCloth(0)->WakeUp(0.4f);
+        }
+    };
+    ClothScene alone;
+    build(alone);
+    run(alone);
+    ClothScene together[4];
+    for (ClothScene& cs : together)
+        build(cs);
+    std::vector<std::thread> threads;
+    for (ClothScene& cs : together)
+        threads.emplace_back(run, std::ref(cs));
+    for (std::thread& thread : threads)
+        thread.join();
+    for (ClothScene& cs : together)
+    {
+        EXPECT_EQ(cs.count, 36u);
+        EXPECT_EQ(memcmp(cs.positions.data(), alone.positions.data(), cs.positions.size() * sizeof(float)), 0);
+    }
+}
+
+// Damaged cooked streams (bytes changed, cut short) build a sound cloth mesh or none.
+TEST(PhysicsKitClothMeshFuzzTest, DamagedStreamsBuildNothingUnsound)
+{
+    ClothGrid grid(4, 0.0f);
+    PhysicsKitStream cooked;
+    ASSERT_TRUE(PhysicsKitCookClothMesh(grid.Desc(), cooked));
+    const std::vector<uint8_t>& good = cooked.GetBytes();
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 3000; ++round)
+    {
+        std::vector<uint8_t> bytes = good;
+        const int changes = 1 + int(next() % 4);
+        for (int c = 0; c < changes; ++c)
+            bytes[next() % bytes.size()] = uint8_t(next());
+        if (next() % 3 == 0)
+            bytes.resize(next() % bytes.size());
+        PhysicsKitStream stream;
+        stream.SetBytes(bytes.data(), bytes.size());
+        PhysicsKitClothMesh* mesh = PhysicsKitCreateClothMesh(stream);
+        if (mesh != nullptr)
+        {
+            EXPECT_GT(PhysicsKitClothMeshVertexCount(mesh), 0);
+            EXPECT_LE(PhysicsKitClothMeshVertexCount(mesh), 65535);
+            PhysicsKitReleaseClothMesh(mesh);
+        }
+    }
+    EXPECT_EQ(PhysicsKitLiveClothMeshCount(), 0);
 }
