@@ -411,3 +411,37 @@ TEST_F(ClothTest, StoredAttachmentsAreMadeAtCreationAndMissingOrInactiveCollider
     DestroyObjectImmediate(near);
     DestroyObjectImmediate(far);
 }
+
+TEST_F(ClothTest, ATornClothHoldsNoPressure)
+{
+    PhysicsKitShapeDesc pinShape;
+    pinShape.dimensions[0] = pinShape.dimensions[1] = pinShape.dimensions[2] = 0.05f;
+    PhysicsKitActorDesc pin;
+    pin.shapes = &pinShape;
+    pin.shapeCount = 1;
+    PhysicsKitActor* anchor = GetDynamicsScene()->CreateActor(pin);
+    cloth->SetThickness(0.01f);
+    cloth->SetTearFactor(0.01f);
+    cloth->SetPressure(1.0f);
+    PhysicsKitCloth* kit = Make(GridMesh(4));
+    ASSERT_NE(kit, nullptr);
+    EXPECT_NE(kit->GetFlags() & kPhysicsKitClothPressure, 0u);
+    cloth->AttachToShape(anchor, 0, false, false);
+    cloth->SetExternalAcceleration(Vector3f(0, -400, 0));
+    for (int i = 0; i < 50 && !cloth->GetIsTeared(); ++i)
+    {
+        cloth->FixedUpdate();
+        GetPhysicsManagerPtr()->FixedUpdate();
+        kit->WakeUp(0.4f);
+    }
+    cloth->FixedUpdate();
+    ASSERT_TRUE(cloth->GetIsTeared());
+    EXPECT_EQ(kit->GetFlags() & kPhysicsKitClothPressure, 0u);
+    cloth->SetPressure(2.0f);
+    EXPECT_EQ(kit->GetFlags() & kPhysicsKitClothPressure, 0u);
+    EXPECT_GT(cloth->GetKitVertexCount(), cloth->GetSimulationVertexCount());
+    cloth->RefreshRenderData();
+    EXPECT_EQ(cloth->GetSimulationVertexCount(), UInt32(kit->GetNumberOfVertices()));
+    EXPECT_LE(cloth->GetVertices().size(), 32u);
+    GetDynamicsScene()->ReleaseActor(anchor);
+}
