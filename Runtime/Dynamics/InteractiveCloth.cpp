@@ -3,6 +3,7 @@
 #include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Filters/Misc/ClothRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -144,6 +145,8 @@ void InteractiveCloth::Create()
         return;
     }
     m_KitScene = scene;
+    if (ClothRenderer* renderer = GetRenderer())
+        renderer->SetCloth(this);
     for (const ClothAttachment& attachment : m_AttachedColliders)
         AttachToCollider(attachment.m_Collider.Resolve(), attachment.m_Tearable, attachment.m_TwoWayInteraction);
 }
@@ -166,6 +169,27 @@ void InteractiveCloth::DetachFromCollider(Object* collider)
         !s_ColliderShape(collider, actor, shape))
         return;
     DetachFromShape(actor, shape);
+}
+
+InteractiveCloth::~InteractiveCloth()
+{
+    if (ClothRenderer* renderer = GetRenderer())
+        if (renderer->GetCloth() == this)
+            renderer->SetCloth(nullptr);
+}
+
+ClothRenderer* InteractiveCloth::GetRenderer()
+{
+    GameObject* gameObject = GetGameObject();
+    return gameObject != nullptr ? gameObject->QueryComponent<ClothRenderer>() : nullptr;
+}
+
+void InteractiveCloth::Cleanup()
+{
+    Super::Cleanup();
+    if (ClothRenderer* renderer = GetRenderer())
+        if (renderer->GetCloth() == this)
+            renderer->SetCloth(nullptr);
 }
 
 void InteractiveCloth::SetMesh(Mesh* mesh)

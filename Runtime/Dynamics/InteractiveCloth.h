@@ -5,6 +5,7 @@
 #include "Runtime/Dynamics/Cloth.h"
 #include "Runtime/Serialize/SerializeTraits.h"
 
+class ClothRenderer;
 class PhysicsKitActor;
 
 // A collider the cloth is attached to at creation.
@@ -33,6 +34,7 @@ class InteractiveCloth : public Cloth
 
 public:
     InteractiveCloth(MemLabelId label, ObjectCreationMode mode);
+    ~InteractiveCloth() override;
 
     void Reset() override;
     void AwakeAfterLoad(int awakeMode) override;
@@ -41,6 +43,7 @@ public:
     void PauseSimulation() override;
     void ResumeSimulation() override;
     void Create() override;
+    void Cleanup() override;
 
     void SetMesh(Mesh* mesh);
     float GetFriction() const { return m_Friction; }
@@ -73,6 +76,7 @@ public:
 
 private:
     void CheckTear();
+    ClothRenderer* GetRenderer();
 
     float m_Friction;
     float m_Density;

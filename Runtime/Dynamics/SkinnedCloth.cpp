@@ -53,6 +53,12 @@ SkinnedCloth::SkinnedCloth(MemLabelId label, ObjectCreationMode mode)
 {
 }
 
+SkinnedCloth::~SkinnedCloth()
+{
+    if (SkinnedMeshRenderer* renderer = GetRenderer())
+        renderer->SetCloth(nullptr);
+}
+
 void SkinnedCloth::Reset()
 {
     Super::Reset();

@@ -29,6 +29,7 @@ class SkinnedCloth : public Cloth, public SkinnedClothTarget
 
 public:
     SkinnedCloth(MemLabelId label, ObjectCreationMode mode);
+    ~SkinnedCloth() override;
 
     void Reset() override;
     void SetEnabled(bool enable) override;

@@ -10,6 +10,7 @@
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Runtime/Dynamics/InteractiveCloth.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Filters/Misc/ClothRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Color.h"
@@ -94,7 +95,7 @@ protected:
     {
         FreshPhysicsManager();
         FixedFrameTime(0.02f);
-        static const char* const components[] = { "Transform", "InteractiveCloth", nullptr };
+        static const char* const components[] = { "Transform", "ClothRenderer", "InteractiveCloth", nullptr };
         gameObject = CreateGameObject("Cloth", components);
         cloth = gameObject->QueryComponent<InteractiveCloth>();
         ASSERT_NE(cloth, nullptr);
@@ -160,7 +161,11 @@ TEST_F(ClothTest, OutOfRangeSettingsAreLoggedAndClampedToTheBound)
 
 TEST_F(ClothTest, AQuadOfUniqueVerticesRendersItsSimulationArrays)
 {
+    ClothRenderer* renderer = gameObject->QueryComponent<ClothRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetCloth(), nullptr);
     ASSERT_NE(Make(GridMesh(2)), nullptr);
+    EXPECT_EQ(renderer->GetCloth(), static_cast<ClothRenderSource*>(cloth));
     EXPECT_TRUE(cloth->GetRemap().empty());
     EXPECT_TRUE(cloth->RendersSimulationArrays());
     EXPECT_EQ(cloth->GetSimulationVertexCount(), 4u);
@@ -168,6 +173,9 @@ TEST_F(ClothTest, AQuadOfUniqueVerticesRendersItsSimulationArrays)
     EXPECT_EQ(cloth->indexCount, 6u);
     EXPECT_EQ(cloth->GetVertices().size(), 4u);
     EXPECT_EQ(cloth->uv.size(), 4u);
+    // The renderer lets go when the cloth is cleaned up.
+    cloth->Cleanup();
+    EXPECT_EQ(renderer->GetCloth(), nullptr);
 }
 
 TEST_F(ClothTest, ACubeWeldsToEightAndRendersTwentyFourFilledFromThem)

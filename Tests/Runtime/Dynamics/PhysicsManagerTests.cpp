@@ -23,6 +23,7 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Misc/MiscRendererClasses.h"
 #include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
@@ -50,6 +51,7 @@ void RegisterPhysicsTestClasses()
     // The cloth tests' meshes.
     SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
     RegisterRendererClasses();
+    RegisterMiscRendererClasses();
     RegisterAllClasses();
     Object::InitializeAllClasses();
     Vorna::GameObject::InitializeMessageIdentifiers();
