@@ -118,12 +118,26 @@ bool ClothShapeDistance(const btCollisionShape* shape, const btTransform& pose, 
     return true;
 }
 
-btTransform ClothShapePose(const PhysicsKitActorBody& body, int shape)
+// The actor's Bullet shapes: the compound's children (child i is shape i), else its one shape.
+int ClothShapeCount(const PhysicsKitActorBody& body)
 {
-    const btTransform& world = body.body->getWorldTransform();
-    if (body.compound != nullptr && shape < body.compound->getNumChildShapes())
-        return world * body.compound->getChildTransform(shape);
-    return world;
+    const btCollisionShape* shape = body.body->getCollisionShape();
+    if (shape != nullptr && shape->isCompound())
+        return static_cast<const btCompoundShape*>(shape)->getNumChildShapes();
+    return shape != nullptr ? 1 : 0;
+}
+
+const btCollisionShape* ClothShapeAt(const PhysicsKitActorBody& body, int index, btTransform& pose)
+{
+    const btCollisionShape* shape = body.body->getCollisionShape();
+    pose = body.body->getWorldTransform();
+    if (shape != nullptr && shape->isCompound())
+    {
+        const btCompoundShape* compound = static_cast<const btCompoundShape*>(shape);
+        pose = pose * compound->getChildTransform(index);
+        return compound->getChildShape(index);
+    }
+    return shape;
 }
 } // namespace
 
@@ -339,17 +353,18 @@ void PhysicsKitCloth::SetConstrainCoefficients(const PhysicsKitClothConstrainCoe
 
 void PhysicsKitCloth::AttachToShape(PhysicsKitActor* actor, int shape, uint32_t flags)
 {
-    if (actor == nullptr || shape < 0 || shape >= actor->GetShapeCount())
+    if (actor == nullptr || shape < 0 || shape >= ClothShapeCount(*actor->GetBody()))
         return;
     const PhysicsKitActorBody& body = *actor->GetBody();
-    const btTransform pose = ClothShapePose(body, shape);
+    btTransform pose;
+    const btCollisionShape* kitShape = ClothShapeAt(body, shape, pose);
     const btTransform& world = body.body->getWorldTransform();
     for (int i = 0; i < GetNumberOfVertices(); ++i)
     {
         float distance;
         btVector3 normal;
         const btVector3 p = ClothBt(m_Positions, i);
-        if (!ClothShapeDistance(body.shapes[shape].get(), pose, p, distance, normal) || distance > m_Desc.thickness)
+        if (!ClothShapeDistance(kitShape, pose, p, distance, normal) || distance > m_Desc.thickness)
             continue;
         auto same = std::find_if(m_Attachments.begin(), m_Attachments.end(), [&](const Attachment& a) { return a.vertex == i; });
         if (same != m_Attachments.end())
@@ -520,9 +535,11 @@ void PhysicsKitCloth::SolveCollisions()
         body.body->getAabb(low, high);
         low -= btVector3(thickness, thickness, thickness);
         high += btVector3(thickness, thickness, thickness);
-        for (size_t s = 0; s < body.shapes.size(); ++s)
+        const int shapes = ClothShapeCount(body);
+        for (int s = 0; s < shapes; ++s)
         {
-            const btTransform pose = ClothShapePose(body, (int)s);
+            btTransform pose;
+            const btCollisionShape* kitShape = ClothShapeAt(body, s, pose);
             for (int i = 0; i < GetNumberOfVertices(); ++i)
             {
                 btVector3 p = ClothBt(m_Positions, i);
@@ -530,7 +547,7 @@ void PhysicsKitCloth::SolveCollisions()
                     continue;
                 float distance;
                 btVector3 normal;
-                if (!ClothShapeDistance(body.shapes[s].get(), pose, p, distance, normal) || distance >= thickness)
+                if (!ClothShapeDistance(kitShape, pose, p, distance, normal) || distance >= thickness)
                     continue;
                 p += normal * (thickness - distance);
                 // Friction: the sliding part of this step's motion is cut by the friction share.

@@ -11,9 +11,6 @@
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
-#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-
 namespace
 {
 // Below this sliding speed at a contact (m/s) the static friction holds.
@@ -42,64 +39,6 @@ int ShapeMaterialOf(const PhysicsKitActorBody& body, int shape)
     if (shape < 0 || shape >= (int)body.shapeMaterials.size())
         shape = 0;
     return body.shapeMaterials.empty() ? 0 : body.shapeMaterials[shape];
-}
-
-std::vector<const void*> ShapePairKeyOfBodies(const void* body1, int shape1, const void* body2, int shape2)
-{
-    // Shape indices ride in the key as small pointers; the order of the two actors is fixed.
-    const void* s1 = reinterpret_cast<const void*>((intptr_t)shape1);
-    const void* s2 = reinterpret_cast<const void*>((intptr_t)shape2);
-    if (std::less<const void*>()(body2, body1))
-        return { body2, s2, body1, s1 };
-    return { body1, s1, body2, s2 };
-}
-
-bool PhysicsKitShapesTouch(const PhysicsKitActorBody& body0, int shape0, const PhysicsKitActorBody& body1, int shape1)
-{
-    if (shape0 < 0 || shape0 >= (int)body0.shapeGroups.size())
-        shape0 = 0;
-    if (shape1 < 0 || shape1 >= (int)body1.shapeGroups.size())
-        shape1 = 0;
-    const PhysicsKitScene& scene = *body0.scene;
-    if (!body0.shapeGroups.empty() && !body1.shapeGroups.empty() &&
-        !scene.GetGroupCollisionFlag(body0.shapeGroups[shape0], body1.shapeGroups[shape1]))
-        return false;
-    const std::map<std::vector<const void*>, uint32_t>& pairs = scene.GetWorld()->shapePairFlags;
-    if (pairs.empty())
-        return true;
-    auto found = pairs.find(ShapePairKeyOfBodies(&body0, shape0, &body1, shape1));
-    return found == pairs.end() || (found->second & kPhysicsKitIgnorePair) == 0;
-}
-
-// Each kit shape knows its actor body (user pointer) and its index there (user index).
-bool PhysicsKitChildShapesTouch(const btCollisionShape* shape0, const btCollisionShape* shape1)
-{
-    const PhysicsKitActorBody* body0 = static_cast<const PhysicsKitActorBody*>(shape0->getUserPointer());
-    const PhysicsKitActorBody* body1 = static_cast<const PhysicsKitActorBody*>(shape1->getUserPointer());
-    if (body0 == nullptr || body1 == nullptr || body0->scene != body1->scene)
-        return true;
-    return PhysicsKitShapesTouch(*body0, shape0->getUserIndex(), *body1, shape1->getUserIndex());
-}
-
-// Contacts of shape pairs switched off since the last step are dropped before the solver sees them.
-void DropSwitchedOffContacts(btCollisionDispatcher& dispatcher)
-{
-    int count = dispatcher.getNumManifolds();
-    for (int m = 0; m < count; ++m)
-    {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const PhysicsKitActorBody* body0 = KitBodyOf(manifold->getBody0());
-        const PhysicsKitActorBody* body1 = KitBodyOf(manifold->getBody1());
-        // Pairs of single shapes are switched whole by the near callback.
-        if (body0 == nullptr || body1 == nullptr || (body0->compound == nullptr && body1->compound == nullptr))
-            continue;
-        for (int p = manifold->getNumContacts() - 1; p >= 0; --p)
-        {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (!PhysicsKitShapesTouch(*body0, point.m_index0, *body1, point.m_index1))
-                manifold->removeContactPoint(p);
-        }
-    }
 }
 
 btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point)
@@ -177,7 +116,6 @@ bool PhysicsKitContactAdded(btManifoldPoint& point, const btCollisionObjectWrapp
 // Before each step: contacts kept from the last step choose static or dynamic friction anew.
 void PhysicsKitBeforeStep(btDynamicsWorld* world, btScalar)
 {
-    DropSwitchedOffContacts(*static_cast<btCollisionDispatcher*>(world->getDispatcher()));
     btDispatcher* dispatcher = world->getDispatcher();
     int count = dispatcher->getNumManifolds();
     for (int m = 0; m < count; ++m)
@@ -203,14 +141,29 @@ public:
     }
 };
 
+bool PhysicsKitPairTouches(const PhysicsKitActorBody& body0, const PhysicsKitActorBody& body1)
+{
+    const PhysicsKitScene& scene = *body0.scene;
+    if (!scene.GetGroupCollisionFlag(body0.shapeGroups[0], body1.shapeGroups[0]))
+        return false;
+    const std::map<std::vector<const void*>, uint32_t>& pairs = scene.GetWorld()->shapePairFlags;
+    if (pairs.empty())
+        return true;
+    const void* low = &body0;
+    const void* high = &body1;
+    if (std::less<const void*>()(high, low))
+        std::swap(low, high);
+    auto found = pairs.find(std::vector<const void*>{ low, nullptr, high, nullptr });
+    return found == pairs.end() || (found->second & kPhysicsKitIgnorePair) == 0;
+}
+
 // Group and shape-pair switches are read every step, so changing them acts at once; a pair
-// switched off loses its contacts. Compound actors are judged child by child (PhysicsKitChildShapesTouch).
+// switched off loses its contacts.
 void PhysicsKitNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info)
 {
     const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    if (body0 != nullptr && body1 != nullptr && body0->compound == nullptr && body1->compound == nullptr &&
-        !PhysicsKitShapesTouch(*body0, 0, *body1, 0))
+    if (body0 != nullptr && body1 != nullptr && !PhysicsKitPairTouches(*body0, *body1))
     {
         if (pair.m_algorithm != nullptr)
         {
@@ -225,7 +178,14 @@ void PhysicsKitNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispa
 
 std::vector<const void*> ShapePairKey(PhysicsKitActor* actor1, int shape1, PhysicsKitActor* actor2, int shape2)
 {
-    return ShapePairKeyOfBodies(actor1->GetBody(), shape1, actor2->GetBody(), shape2);
+    const void* body1 = actor1->GetBody();
+    const void* body2 = actor2->GetBody();
+    // Shape indices ride in the key as small pointers; the order of the two actors is fixed.
+    const void* s1 = reinterpret_cast<const void*>((intptr_t)shape1);
+    const void* s2 = reinterpret_cast<const void*>((intptr_t)shape2);
+    if (std::less<const void*>()(body2, body1))
+        return { body2, s2, body1, s1 };
+    return { body1, s1, body2, s2 };
 }
 
 bool ValidGroup(int group)
@@ -273,8 +233,6 @@ PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
     : scene(owner), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
 {
     gContactAddedCallback = PhysicsKitContactAdded;
-    gCompoundChildShapePairCallback = PhysicsKitChildShapesTouch;
-    gCompoundCompoundChildShapePairCallback = PhysicsKitChildShapesTouch;
     filter.reset(new PhysicsKitPairFilter());
     dispatcher.setNearCallback(PhysicsKitNearCallback);
     world.getPairCache()->setOverlapFilterCallback(filter.get());
@@ -463,8 +421,6 @@ PhysicsKitActor* PhysicsKitScene::CreateActor(const PhysicsKitActorDesc& desc)
             m_SDK.ReportError(1, "createActor: a shape description is not valid", __FILE__, __LINE__);
             return nullptr;
         }
-        shape->setUserPointer(kitBody.get());
-        shape->setUserIndex(i);
         kitBody->shapes.emplace_back(shape);
         kitBody->shapeMaterials.push_back(shapeDesc.materialIndex);
         kitBody->shapeGroups.push_back(shapeDesc.group);
@@ -508,8 +464,6 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
     if (found == m_Actors.end())
         return;
     m_Actors.erase(found);
-    for (PhysicsKitCloth* cloth : m_Cloths)
-        cloth->ForgetActor(actor);
     const PhysicsKitActorBody* body = actor->GetBody();
     for (auto pair = m_World->shapePairFlags.begin(); pair != m_World->shapePairFlags.end();)
     {
@@ -518,6 +472,8 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
         else
             ++pair;
     }
+    for (PhysicsKitCloth* cloth : m_Cloths)
+        cloth->ForgetActor(actor);
     m_World->world.removeRigidBody(actor->GetBody()->body.get());
     delete actor;
     ApplySolverSettings();
@@ -553,16 +509,12 @@ void PhysicsKitScene::Simulate(float elapsed)
         return;
     }
     if (elapsed == 0)
-    {
         m_World->world.performDiscreteCollisionDetection();
-        DropSwitchedOffContacts(m_World->dispatcher);
-    }
     else
-    {
         m_World->world.stepSimulation(elapsed, 0, elapsed);
+    if (elapsed > 0)
         for (PhysicsKitCloth* cloth : m_Cloths)
             cloth->Simulate(elapsed, m_Gravity);
-    }
 }
 
 PhysicsKitCloth* PhysicsKitScene::CreateCloth(const PhysicsKitClothDesc& desc)

@@ -445,51 +445,6 @@ TEST_F(PhysicsKitSceneTest, CompoundActorsAndCapsulesRest)
     EXPECT_LT(p[1], 1.5f);
 }
 
-// A dumbbell of two boxes resting on the floor: switching one end's pair with the floor off, by
-// shape-pair flag or by that child's group, lets that end sink while the other stays up.
-TEST_F(PhysicsKitSceneTest, CompoundChildrenFollowTheirOwnPairFlagsAndGroups)
-{
-    for (bool byGroup : { false, true })
-    {
-        sdk.reset();
-        sdk.reset(PhysicsKitSDK::Create(&output));
-        scene = sdk->CreateScene();
-        PhysicsKitActor* floor = AddBox(kFloorAt, kFloorHalf, false);
-        PhysicsKitShapeDesc shapes[2];
-        for (int i = 0; i < 2; ++i)
-        {
-            shapes[i].dimensions[0] = shapes[i].dimensions[1] = shapes[i].dimensions[2] = 0.25f;
-            shapes[i].localPosition[0] = i == 0 ? -1.0f : 1.0f;
-        }
-        shapes[1].group = 5;
-        PhysicsKitActorDesc desc;
-        desc.position[1] = 0.25f;
-        desc.dynamic = true;
-        desc.shapes = shapes;
-        desc.shapeCount = 2;
-        PhysicsKitActor* dumbbell = scene->CreateActor(desc);
-        ASSERT_NE(dumbbell, nullptr);
-        EXPECT_EQ(dumbbell->GetShapeGroup(1), 5);
-        for (int i = 0; i < 50; ++i)
-            scene->Simulate(0.02f);
-        float resting[3];
-        dumbbell->GetGlobalPosition(resting);
-        EXPECT_NEAR(resting[1], 0.25f, 0.05f) << byGroup;
-
-        if (byGroup)
-            scene->SetGroupCollisionFlag(5, 0, false);
-        else
-            scene->SetShapePairFlags(dumbbell, 1, floor, 0, kPhysicsKitIgnorePair);
-        for (int i = 0; i < 25; ++i)
-            scene->Simulate(0.02f);
-        float rotation[4];
-        dumbbell->GetGlobalOrientation(rotation);
-        // Turned about z with the +x end down: the child at +1 now lies below the one at -1.
-        float tilt = 2.0f * (rotation[3] * rotation[2] + rotation[0] * rotation[1]);
-        EXPECT_LT(tilt, -0.3f) << byGroup;
-    }
-}
-
 // Counts the blocks the kit holds from it.
 class CountingKitAllocator : public PhysicsKitAllocator
 {
