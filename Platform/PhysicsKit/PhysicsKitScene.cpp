@@ -1,6 +1,7 @@
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -105,11 +106,115 @@ void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* obje
         std::max(0.0f, CombineMaterialValues(m0.restitution, m1.restitution, m0.restitutionCombineMode, m1.restitutionCombineMode));
 }
 
+// Restitution is the kit's own, so that it does not follow the step: Bullet's solver never
+// bounces (its threshold is out of reach). A contact's first touch records the approach speed at
+// the moment the surfaces meet in the point's persistent word; once the solver has stopped that
+// approach, the pair gets back the combined bounciness of it. Both speeds are taken through what
+// the step's integration keeps under constant gravity g (v^2 + 2 g x - g v dt), so a drop from a
+// height rebounds to bounciness^2 of it whatever the step.
+const uintptr_t kBounceTag = 0xB0;
+
+btVector3 GravityOf(const btCollisionObject* object)
+{
+    const btRigidBody* body = btRigidBody::upcast(object);
+    return body != nullptr && body->getInvMass() != 0 ? body->getGravity() : btVector3(0, 0, 0);
+}
+
+// Speed of A away from B along the point's normal (negative while they close in).
+float SeparatingSpeed(const btManifoldPoint& point, const btCollisionObject* a, const btCollisionObject* b)
+{
+    return (PointVelocity(a, point.getPositionWorldOnA()) - PointVelocity(b, point.getPositionWorldOnB())).dot(point.m_normalWorldOnB);
+}
+
+void RecordFirstTouch(btManifoldPoint& point, const btCollisionObject* a, const btCollisionObject* b)
+{
+    const PhysicsKitActorBody* body = KitBodyOf(a);
+    if (point.getLifeTime() != 0 || point.m_userPersistentData != nullptr || point.m_combinedRestitution <= 0 || body == nullptr)
+        return;
+    const float approach = -SeparatingSpeed(point, a, b);
+    if (approach <= 0)
+        return;
+    // The gap still to close (or the overshoot already made) under the pair's relative gravity.
+    const float closing = -(GravityOf(a) - GravityOf(b)).dot(point.m_normalWorldOnB);
+    const float step = body->scene->GetWorld()->world.getDispatchInfo().m_timeStep;
+    const float atTouch = std::sqrt(std::max(0.0f, approach * approach + 2.0f * closing * point.getDistance() + closing * approach * step));
+    const float threshold = std::max(0.0f, -body->scene->GetSDK().GetParameter(kPhysicsKitParamBounceThreshold));
+    if (!(atTouch > threshold))
+        return;
+    uint32_t bits;
+    memcpy(&bits, &atTouch, sizeof(bits));
+    point.m_userPersistentData = reinterpret_cast<void*>((uintptr_t(bits) << 32) | kBounceTag);
+}
+
+// After the solver: touches whose approach it stopped bounce with their combined bounciness.
+void PhysicsKitAfterStep(btDynamicsWorld* world, btScalar step)
+{
+    btDispatcher* dispatcher = world->getDispatcher();
+    for (int m = 0; m < dispatcher->getNumManifolds(); ++m)
+    {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
+        for (int p = 0; p < manifold->getNumContacts(); ++p)
+        {
+            btManifoldPoint& point = manifold->getContactPoint(p);
+            const uintptr_t word = reinterpret_cast<uintptr_t>(point.m_userPersistentData);
+            if ((word & 0xFF) != kBounceTag)
+                continue;
+            if (point.m_appliedImpulse <= 0)
+            {
+                // Still closing in on a speculative contact; a touch that never lands is forgotten.
+                if (point.getLifeTime() > 8)
+                    point.m_userPersistentData = nullptr;
+                continue;
+            }
+            point.m_userPersistentData = nullptr;
+            float atTouch;
+            const uint32_t bits = uint32_t(word >> 32);
+            memcpy(&atTouch, &bits, sizeof(atTouch));
+            btRigidBody* a = const_cast<btRigidBody*>(btRigidBody::upcast(manifold->getBody0()));
+            btRigidBody* b = const_cast<btRigidBody*>(btRigidBody::upcast(manifold->getBody1()));
+            if (a == nullptr || b == nullptr)
+                continue;
+            const float closing = -(GravityOf(a) - GravityOf(b)).dot(point.m_normalWorldOnB);
+            const float away = point.m_combinedRestitution * atTouch;
+            const float lift = std::max(0.0f, closing) * float(step);
+            const float wanted = 0.5f * (lift + std::sqrt(lift * lift + 4.0f * away * away));
+            const float now = SeparatingSpeed(point, a, b);
+            const btVector3& n = point.m_normalWorldOnB;
+            const float denominator = a->computeImpulseDenominator(point.getPositionWorldOnA(), n) + b->computeImpulseDenominator(point.getPositionWorldOnB(), n);
+            if (!(now < wanted) || !(denominator > 0))
+                continue;
+            const btVector3 impulse = n * ((wanted - now) / denominator);
+            if (a->getInvMass() != 0)
+                a->applyImpulse(impulse, point.getPositionWorldOnA() - a->getCenterOfMassPosition());
+            if (b->getInvMass() != 0)
+                b->applyImpulse(-impulse, point.getPositionWorldOnB() - b->getCenterOfMassPosition());
+            // A step that carried the pair past the touch leaves them overlapping: they go back to
+            // touching, so the bounce starts where the surfaces met, as with any step.
+            const float depth = -(a->getWorldTransform()(point.m_localPointA) - b->getWorldTransform()(point.m_localPointB)).dot(n);
+            const float inverseMasses = a->getInvMass() + b->getInvMass();
+            if (depth > 0 && inverseMasses > 0)
+            {
+                const btVector3 shift = n * depth;
+                for (btRigidBody* body : { a, b })
+                {
+                    if (body->getInvMass() == 0)
+                        continue;
+                    btTransform pose = body->getWorldTransform();
+                    pose.setOrigin(pose.getOrigin() + shift * ((body == a ? 1.0f : -1.0f) * body->getInvMass() / inverseMasses));
+                    body->setWorldTransform(pose);
+                    body->setInterpolationWorldTransform(pose);
+                }
+            }
+        }
+    }
+}
+
 // Serves every world: all it needs comes through the objects' user pointers.
 bool PhysicsKitContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int, const btCollisionObjectWrapper* wrapper1,
                             int, int)
 {
     ApplyContactMaterials(point, wrapper0->getCollisionObject(), wrapper0->m_index, wrapper1->getCollisionObject(), wrapper1->m_index);
+    RecordFirstTouch(point, wrapper0->getCollisionObject(), wrapper1->getCollisionObject());
     return true;
 }
 
@@ -237,6 +342,7 @@ PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
     dispatcher.setNearCallback(PhysicsKitNearCallback);
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setInternalTickCallback(PhysicsKitBeforeStep, this, true);
+    world.setInternalTickCallback(PhysicsKitAfterStep, this, false);
 }
 
 PhysicsKitWorld::~PhysicsKitWorld()
@@ -498,7 +604,8 @@ void PhysicsKitScene::ApplySolverSettings()
     info.m_numIterations = iterations;
     info.m_splitImpulse = 1;
     info.m_splitImpulsePenetrationThreshold = 0.0f;
-    info.m_restitutionVelocityThreshold = std::max(0.0f, -m_SDK.GetParameter(kPhysicsKitParamBounceThreshold));
+    // The kit bounces contacts itself (PhysicsKitAfterStep), with parameter 4 as its threshold.
+    info.m_restitutionVelocityThreshold = FLT_MAX;
 }
 
 void PhysicsKitScene::Simulate(float elapsed)

@@ -268,7 +268,47 @@ INSTANTIATE_TEST_SUITE_P(CombineModesAndSteps, PhysicsKitReboundTest,
                                                               ReboundCase{ 0.0f, kPhysicsKitCombineMinimum, 0.0f },
                                                               ReboundCase{ 0.0f, kPhysicsKitCombineMultiply, 0.0f },
                                                               ReboundCase{ 0.0f, kPhysicsKitCombineMaximum, 0.64f }),
-                                            ::testing::Values(0.02f, 0.005f)));
+                                            ::testing::Values(0.02f, 0.005f, 1.0f / 60.0f, 0.03f, 0.0025f)));
+
+// A touch slower than the bounce threshold (parameter 4, negated) does not bounce.
+TEST_F(PhysicsKitSceneTest, TouchesBelowTheBounceThresholdDoNotBounce)
+{
+    int bouncy = Material(0.5f, 0.5f, 1.0f, kPhysicsKitCombineMaximum);
+    PhysicsKitShapeDesc floorShape;
+    memcpy(floorShape.dimensions, kFloorHalf, sizeof(kFloorHalf));
+    floorShape.materialIndex = bouncy;
+    PhysicsKitActorDesc floor;
+    memcpy(floor.position, kFloorAt, sizeof(kFloorAt));
+    floor.shapes = &floorShape;
+    floor.shapeCount = 1;
+    scene->CreateActor(floor);
+    // Dropped 0.1 m, the ball meets the floor at 1.4 m/s.
+    struct
+    {
+        float threshold;
+        bool bounces;
+    } cases[] = { { -2.0f, false }, { -1.0f, true } };
+    for (auto c : cases)
+    {
+        sdk->SetParameter(kPhysicsKitParamBounceThreshold, c.threshold);
+        const float at[3] = { 3.0f * c.threshold, 0.6f, 0.0f };
+        PhysicsKitActor* ball = AddSphere(at, 0.5f, bouncy);
+        float highestAfter = 0.0f;
+        bool touched = false;
+        for (int i = 0; i < 100; ++i)
+        {
+            scene->Simulate(0.01f);
+            float p[3], v[3];
+            ball->GetGlobalPosition(p);
+            ball->GetLinearVelocity(v);
+            touched |= p[1] < 0.51f;
+            if (touched)
+                highestAfter = std::max(highestAfter, p[1] - 0.5f);
+        }
+        EXPECT_EQ(highestAfter > 0.05f, c.bounces) << c.threshold << " " << highestAfter;
+        scene->ReleaseActor(ball);
+    }
+}
 
 TEST(PhysicsKitFrictionTest, StaticFrictionHoldsABoxOnARampThatALowerFrictionLetsSlide)
 {
