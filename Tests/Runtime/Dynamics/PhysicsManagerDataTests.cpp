@@ -5,9 +5,11 @@
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
+#include "Runtime/Dynamics/InteractiveCloth.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Export/ApplicationBindings.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/Player.h"
@@ -46,6 +48,27 @@ void WritePhysicsFolder(const std::string& folder, Json managerFields, bool with
 {
     Json main = GlobalManagerObjects();
     main.push_back(SourceObject("PhysicsManager", kPhysicsManagerPath, managerFields));
+    // A game object with both cloth kinds in the first level.
+    main.push_back(SourceObject("GameObject", 60,
+                                Json{ { "m_Component", Json::array({ Json{ { "first", 4 }, { "second", "#61" } }, Json{ { "first", 160 }, { "second", "#62" } },
+                                                                     Json{ { "first", 163 }, { "second", "#63" } } }) },
+                                      { "m_Name", "Flag" },
+                                      { "m_IsActive", 1 } },
+                                "Flag"));
+    main.push_back(SourceObject("Transform", 61, Json{ { "m_GameObject", "Flag" } }));
+    main.push_back(SourceObject("InteractiveCloth", 62,
+                                Json{ { "m_GameObject", "Flag" },
+                                      { "m_Enabled", 1 },
+                                      { "m_Damping", 0.5 },
+                                      { "m_ExternalAcceleration", Json{ { "x", 0 }, { "y", 2 }, { "z", 0 } } },
+                                      { "m_TearFactor", 1.5 },
+                                      { "m_AttachedColliders", Json::array({ Json{ { "m_Collider", nullptr }, { "m_TwoWayInteraction", 1 }, { "m_Tearable", 0 } } }) } }));
+    main.push_back(SourceObject("SkinnedCloth", 63,
+                                Json{ { "m_GameObject", "Flag" },
+                                      { "m_Enabled", 0 },
+                                      { "m_WorldVelocityScale", 0.25 },
+                                      { "m_Coefficients", Json::array({ Json{ { "maxDistance", 0.1 }, { "maxDistanceBias", 0 }, { "collisionSphereRadius", 0.5 },
+                                                                              { "collisionSphereDistance", 0 } } }) } }));
     if (withIce)
         main.push_back(SourceObject("PhysicMaterial", 50, Json{ { "m_Name", "Ice" }, { "dynamicFriction", 0.05 }, { "staticFriction", 0.1 }, { "bounciness", 1.5 } }));
     StartupTest::WriteDataFile(folder + "/mainData", main);
@@ -103,6 +126,26 @@ TEST_F(PhysicsManagerDataTests, SettingsFromDataReachTheKit)
     EXPECT_FALSE(GetDynamicsScene()->GetGroupCollisionFlag(5, 2));
     EXPECT_TRUE(GetDynamicsScene()->GetGroupCollisionFlag(7, 3));
     EXPECT_TRUE(GetDynamicsScene()->GetGroupCollisionFlag(2, 4));
+
+    // Both cloth kinds come back from data; without a mesh neither makes a kit cloth.
+    Vorna::GameObject* flag = StartupTest::FindGameObject("Flag");
+    ASSERT_NE(flag, nullptr);
+    Vorna::InteractiveCloth* interactive = flag->QueryComponent<Vorna::InteractiveCloth>();
+    Vorna::SkinnedCloth* skinned = flag->QueryComponent<Vorna::SkinnedCloth>();
+    ASSERT_NE(interactive, nullptr);
+    ASSERT_NE(skinned, nullptr);
+    EXPECT_EQ(interactive->GetDamping(), 0.5f);
+    EXPECT_EQ(interactive->GetExternalAcceleration(), Vector3f(0, 2, 0));
+    EXPECT_EQ(interactive->GetTearFactor(), 1.5f);
+    ASSERT_EQ(interactive->GetAttachedColliders().size(), 1u);
+    EXPECT_TRUE(interactive->GetAttachedColliders()[0].m_TwoWayInteraction);
+    EXPECT_EQ(interactive->GetKitCloth(), nullptr);
+    EXPECT_EQ(skinned->GetWorldVelocityScale(), 0.25f);
+    ASSERT_EQ(skinned->GetCoefficients().size(), 1u);
+    EXPECT_EQ(skinned->GetCoefficients()[0].maxDistance, 0.1f);
+    // A disabled cloth starts with its pause count raised.
+    EXPECT_FALSE(skinned->GetEnabled());
+    EXPECT_EQ(skinned->GetPauseCount(), 1);
 }
 
 TEST_F(PhysicsManagerDataTests, TheDefaultMaterialIsMaterialZeroAndKeepsItsSettingsThroughALevelLoad)
