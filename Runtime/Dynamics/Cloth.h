@@ -82,6 +82,7 @@ public:
     std::vector<Vector3f> GetNormals() const;
     const std::vector<Vector3f>& GetSimulationPositions() const { return *m_SimPositions; }
     const std::vector<UInt16>& GetRemap() const { return m_Remap; }
+    const std::vector<UInt16>& GetParentIndices() const { return m_ParentIndices; }
     UInt32 GetSimulationVertexCount() const { return m_VertexCount; }
     UInt32 GetKitVertexCount() const { return m_KitVertexCount; }
     bool RendersSimulationArrays() const { return m_SimPositions == &positions; }

@@ -448,8 +448,30 @@ TEST_F(ClothTest, ATornClothHoldsNoPressure)
     cloth->SetPressure(2.0f);
     EXPECT_EQ(kit->GetFlags() & kPhysicsKitClothPressure, 0u);
     EXPECT_GT(cloth->GetKitVertexCount(), cloth->GetSimulationVertexCount());
+    const UInt32 before = cloth->GetSimulationVertexCount();
     cloth->RefreshRenderData();
     EXPECT_EQ(cloth->GetSimulationVertexCount(), UInt32(kit->GetNumberOfVertices()));
+    // Each torn vertex takes the texture coordinates found at its parent.
+    for (UInt32 v = before; v < cloth->GetSimulationVertexCount(); ++v)
+    {
+        const UInt16 parent = cloth->GetParentIndices()[v];
+        EXPECT_LT(parent, before);
+        EXPECT_EQ(cloth->uv[v], cloth->uv[parent]) << v;
+    }
+    EXPECT_EQ(cloth->vertexCount, cloth->GetSimulationVertexCount());
     EXPECT_LE(cloth->GetVertices().size(), 32u);
     GetDynamicsScene()->ReleaseActor(anchor);
+}
+
+TEST_F(ClothTest, ATearableClothPastSixteenBitRoomIsMadeNonTearableWithAnError)
+{
+    std::vector<PhysicsLogLine>& log = RecordPhysicsLog();
+    cloth->SetTearFactor(1.0f);
+    // 182 x 182 = 33124 vertices: twice that passes 65535.
+    PhysicsKitCloth* kit = Make(GridMesh(182));
+    ASSERT_NE(kit, nullptr);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].message.find("made non-tearable"), std::string::npos) << log[0].message;
+    EXPECT_EQ(kit->GetFlags() & kPhysicsKitClothTearable, 0u);
+    EXPECT_EQ(cloth->GetVertices().size(), 33124u);
 }
