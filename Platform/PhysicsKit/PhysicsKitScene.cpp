@@ -1,10 +1,13 @@
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitAllocator.h"
+#include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
 #include "Platform/PhysicsKit/PhysicsKitReportState.h"
 #include "Platform/PhysicsKit/PhysicsKitReports.h"
@@ -68,6 +71,11 @@ float Blend(float primary, float second, float weight)
     return primary + (second - primary) * weight;
 }
 
+bool SlipMatters(const PhysicsKitMaterialDesc& material)
+{
+    return material.staticFriction != material.dynamicFriction || (material.flags & kPhysicsKitMaterialAnisotropic) != 0;
+}
+
 // Friction (static while the contact does not slide, else dynamic) and restitution of a
 // contact from its two shapes' materials and their combine modes.
 void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* object0, int shape0, const btCollisionObject* object1, int shape1)
@@ -80,11 +88,17 @@ void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* obje
     const PhysicsKitMaterialDesc& m0 = scene.GetMaterialDescForContact(ShapeMaterialOf(*body0, shape0));
     const PhysicsKitMaterialDesc& m1 = scene.GetMaterialDescForContact(ShapeMaterialOf(*body1, shape1));
 
-    btVector3 relative = PointVelocity(object0, point.getPositionWorldOnA()) - PointVelocity(object1, point.getPositionWorldOnB());
-    btVector3 tangential = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
-    bool sliding = tangential.length() >= kStaticSlipSpeed;
-    float weight0 = AnisotropyWeight(m0, object0, tangential);
-    float weight1 = AnisotropyWeight(m1, object1, tangential);
+    // The slip is only worked out when static and dynamic friction differ or a material is anisotropic.
+    bool sliding = true;
+    float weight0 = 0.0f, weight1 = 0.0f;
+    if (SlipMatters(m0) || SlipMatters(m1))
+    {
+        btVector3 relative = PointVelocity(object0, point.getPositionWorldOnA()) - PointVelocity(object1, point.getPositionWorldOnB());
+        btVector3 tangential = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
+        sliding = tangential.length() >= kStaticSlipSpeed;
+        weight0 = AnisotropyWeight(m0, object0, tangential);
+        weight1 = AnisotropyWeight(m1, object1, tangential);
+    }
     float friction = sliding ? CombineMaterialValues(Blend(m0.dynamicFriction, m0.dynamicFrictionV, weight0), Blend(m1.dynamicFriction, m1.dynamicFrictionV, weight1),
                                                      m0.frictionCombineMode, m1.frictionCombineMode)
                              : CombineMaterialValues(Blend(m0.staticFriction, m0.staticFrictionV, weight0), Blend(m1.staticFriction, m1.staticFrictionV, weight1),
@@ -94,11 +108,115 @@ void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* obje
         std::max(0.0f, CombineMaterialValues(m0.restitution, m1.restitution, m0.restitutionCombineMode, m1.restitutionCombineMode));
 }
 
+// Restitution is the kit's own, so that it does not follow the step: Bullet's solver never
+// bounces (its threshold is out of reach). A contact's first touch records the approach speed at
+// the moment the surfaces meet in the point's persistent word; once the solver has stopped that
+// approach, the pair gets back the combined bounciness of it. Both speeds are taken through what
+// the step's integration keeps under constant gravity g (v^2 + 2 g x - g v dt), so a drop from a
+// height rebounds to bounciness^2 of it whatever the step.
+const uintptr_t kBounceTag = 0xB0;
+
+btVector3 GravityOf(const btCollisionObject* object)
+{
+    const btRigidBody* body = btRigidBody::upcast(object);
+    return body != nullptr && body->getInvMass() != 0 ? body->getGravity() : btVector3(0, 0, 0);
+}
+
+// Speed of A away from B along the point's normal (negative while they close in).
+float SeparatingSpeed(const btManifoldPoint& point, const btCollisionObject* a, const btCollisionObject* b)
+{
+    return (PointVelocity(a, point.getPositionWorldOnA()) - PointVelocity(b, point.getPositionWorldOnB())).dot(point.m_normalWorldOnB);
+}
+
+void RecordFirstTouch(btManifoldPoint& point, const btCollisionObject* a, const btCollisionObject* b)
+{
+    const PhysicsKitActorBody* body = KitBodyOf(a);
+    if (point.getLifeTime() != 0 || point.m_userPersistentData != nullptr || point.m_combinedRestitution <= 0 || body == nullptr)
+        return;
+    const float approach = -SeparatingSpeed(point, a, b);
+    if (approach <= 0)
+        return;
+    // The gap still to close (or the overshoot already made) under the pair's relative gravity.
+    const float closing = -(GravityOf(a) - GravityOf(b)).dot(point.m_normalWorldOnB);
+    const float step = body->scene->GetWorld()->world.getDispatchInfo().m_timeStep;
+    const float atTouch = std::sqrt(std::max(0.0f, approach * approach + 2.0f * closing * point.getDistance() + closing * approach * step));
+    const float threshold = std::max(0.0f, -body->scene->GetSDK().GetParameter(kPhysicsKitParamBounceThreshold));
+    if (!(atTouch > threshold))
+        return;
+    uint32_t bits;
+    memcpy(&bits, &atTouch, sizeof(bits));
+    point.m_userPersistentData = reinterpret_cast<void*>((uintptr_t(bits) << 32) | kBounceTag);
+}
+
+// After the solver: touches whose approach it stopped bounce with their combined bounciness.
+void PhysicsKitAfterStep(btDynamicsWorld* world, btScalar step)
+{
+    btDispatcher* dispatcher = world->getDispatcher();
+    for (int m = 0; m < dispatcher->getNumManifolds(); ++m)
+    {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
+        for (int p = 0; p < manifold->getNumContacts(); ++p)
+        {
+            btManifoldPoint& point = manifold->getContactPoint(p);
+            const uintptr_t word = reinterpret_cast<uintptr_t>(point.m_userPersistentData);
+            if ((word & 0xFF) != kBounceTag)
+                continue;
+            if (point.m_appliedImpulse <= 0)
+            {
+                // Still closing in on a speculative contact; a touch that never lands is forgotten.
+                if (point.getLifeTime() > 8)
+                    point.m_userPersistentData = nullptr;
+                continue;
+            }
+            point.m_userPersistentData = nullptr;
+            float atTouch;
+            const uint32_t bits = uint32_t(word >> 32);
+            memcpy(&atTouch, &bits, sizeof(atTouch));
+            btRigidBody* a = const_cast<btRigidBody*>(btRigidBody::upcast(manifold->getBody0()));
+            btRigidBody* b = const_cast<btRigidBody*>(btRigidBody::upcast(manifold->getBody1()));
+            if (a == nullptr || b == nullptr)
+                continue;
+            const float closing = -(GravityOf(a) - GravityOf(b)).dot(point.m_normalWorldOnB);
+            const float away = point.m_combinedRestitution * atTouch;
+            const float lift = std::max(0.0f, closing) * float(step);
+            const float wanted = 0.5f * (lift + std::sqrt(lift * lift + 4.0f * away * away));
+            const float now = SeparatingSpeed(point, a, b);
+            const btVector3& n = point.m_normalWorldOnB;
+            const float denominator = a->computeImpulseDenominator(point.getPositionWorldOnA(), n) + b->computeImpulseDenominator(point.getPositionWorldOnB(), n);
+            if (!(now < wanted) || !(denominator > 0))
+                continue;
+            const btVector3 impulse = n * ((wanted - now) / denominator);
+            if (a->getInvMass() != 0)
+                a->applyImpulse(impulse, point.getPositionWorldOnA() - a->getCenterOfMassPosition());
+            if (b->getInvMass() != 0)
+                b->applyImpulse(-impulse, point.getPositionWorldOnB() - b->getCenterOfMassPosition());
+            // A step that carried the pair past the touch leaves them overlapping: they go back to
+            // touching, so the bounce starts where the surfaces met, as with any step.
+            const float depth = -(a->getWorldTransform()(point.m_localPointA) - b->getWorldTransform()(point.m_localPointB)).dot(n);
+            const float inverseMasses = a->getInvMass() + b->getInvMass();
+            if (depth > 0 && inverseMasses > 0)
+            {
+                const btVector3 shift = n * depth;
+                for (btRigidBody* body : { a, b })
+                {
+                    if (body->getInvMass() == 0)
+                        continue;
+                    btTransform pose = body->getWorldTransform();
+                    pose.setOrigin(pose.getOrigin() + shift * ((body == a ? 1.0f : -1.0f) * body->getInvMass() / inverseMasses));
+                    body->setWorldTransform(pose);
+                    body->setInterpolationWorldTransform(pose);
+                }
+            }
+        }
+    }
+}
+
 // Serves every world: all it needs comes through the objects' user pointers.
 bool PhysicsKitContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int, const btCollisionObjectWrapper* wrapper1,
                             int, int)
 {
     ApplyContactMaterials(point, wrapper0->getCollisionObject(), wrapper0->m_index, wrapper1->getCollisionObject(), wrapper1->m_index);
+    RecordFirstTouch(point, wrapper0->getCollisionObject(), wrapper1->getCollisionObject());
     return true;
 }
 
@@ -204,13 +322,14 @@ PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
     dispatcher.setNearCallback(PhysicsKitNearCallback);
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setInternalTickCallback(PhysicsKitBeforeStep, this, true);
+    world.setInternalTickCallback(PhysicsKitAfterStep, this, false);
 }
 
 PhysicsKitWorld::~PhysicsKitWorld()
 {
 }
 
-PhysicsKitScene::PhysicsKitScene(PhysicsKitSDK& sdk) : m_SDK(sdk), m_World(new PhysicsKitWorld(*this))
+PhysicsKitScene::PhysicsKitScene(PhysicsKitSDK& sdk) : m_SDK(sdk), m_World((PhysicsKitInstallAllocator(), new PhysicsKitWorld(*this)))
 {
     std::fill(m_GroupCollision, m_GroupCollision + 32, 0xFFFFFFFFu);
     memset(m_ActorGroupPairFlags, 0, sizeof(m_ActorGroupPairFlags));
@@ -221,6 +340,8 @@ PhysicsKitScene::PhysicsKitScene(PhysicsKitSDK& sdk) : m_SDK(sdk), m_World(new P
 
 PhysicsKitScene::~PhysicsKitScene()
 {
+    while (!m_Cloths.empty())
+        ReleaseCloth(m_Cloths.back());
     while (!m_Actors.empty())
         ReleaseActor(m_Actors.back());
     for (PhysicsKitMaterial* material : m_Materials)
@@ -381,6 +502,8 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
         else
             ++pair;
     }
+    for (PhysicsKitCloth* cloth : m_Cloths)
+        cloth->ForgetActor(actor);
     m_World->world.removeRigidBody(actor->GetBody()->body.get());
     delete actor;
     ApplySolverSettings();
@@ -405,7 +528,8 @@ void PhysicsKitScene::ApplySolverSettings()
     info.m_numIterations = iterations;
     info.m_splitImpulse = 1;
     info.m_splitImpulsePenetrationThreshold = 0.0f;
-    info.m_restitutionVelocityThreshold = std::max(0.0f, -m_SDK.GetParameter(kPhysicsKitParamBounceThreshold));
+    // The kit bounces contacts itself (PhysicsKitAfterStep), with parameter 4 as its threshold.
+    info.m_restitutionVelocityThreshold = FLT_MAX;
 }
 
 void PhysicsKitScene::Simulate(float elapsed)
@@ -424,6 +548,30 @@ void PhysicsKitScene::Simulate(float elapsed)
         PhysicsKitActor::AfterStep(*this, elapsed);
     }
     PhysicsKitReportStep(*this, elapsed);
+    if (elapsed > 0)
+        for (PhysicsKitCloth* cloth : m_Cloths)
+            cloth->Simulate(elapsed, m_Gravity);
+}
+
+PhysicsKitCloth* PhysicsKitScene::CreateCloth(const PhysicsKitClothDesc& desc)
+{
+    if (desc.clothMesh == nullptr || !(desc.thickness >= 0) || !(desc.density > 0))
+    {
+        m_SDK.ReportError(1, "createCloth: the cloth description is not valid", __FILE__, __LINE__);
+        return nullptr;
+    }
+    PhysicsKitCloth* cloth = new PhysicsKitCloth(*this, desc);
+    m_Cloths.push_back(cloth);
+    return cloth;
+}
+
+void PhysicsKitScene::ReleaseCloth(PhysicsKitCloth* cloth)
+{
+    auto found = std::find(m_Cloths.begin(), m_Cloths.end(), cloth);
+    if (found == m_Cloths.end())
+        return;
+    m_Cloths.erase(found);
+    delete cloth;
 }
 
 bool PhysicsKitScene::FetchResults(int, bool)

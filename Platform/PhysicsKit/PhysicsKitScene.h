@@ -7,6 +7,8 @@
 
 class PhysicsKitSDK;
 class PhysicsKitActor;
+class PhysicsKitCloth;
+struct PhysicsKitClothDesc;
 class PhysicsKitMaterial;
 class PhysicsKitWorld;
 class PhysicsKitTriggerReport;
@@ -56,6 +58,13 @@ public:
     PhysicsKitContactReport* GetUserContactReport() const;
 
     // One step of elapsed seconds; 0 runs collision detection only.
+    // Null with an error for a description without a cloth mesh. The mesh must outlive the cloth.
+    PhysicsKitCloth* CreateCloth(const PhysicsKitClothDesc& desc);
+    void ReleaseCloth(PhysicsKitCloth* cloth);
+    int GetClothCount() const { return (int)m_Cloths.size(); }
+    PhysicsKitCloth* GetCloth(int index) const { return m_Cloths[index]; }
+
+    // One step of elapsed seconds (the scene's cloths step with it); 0 runs collision detection only.
     void Simulate(float elapsed);
     void FlushStream() {}
     // The step is finished when Simulate returns.
@@ -72,6 +81,7 @@ private:
     std::unique_ptr<PhysicsKitWorld> m_World;
     std::vector<PhysicsKitActor*> m_Actors;
     std::vector<PhysicsKitMaterial*> m_Materials;
+    std::vector<PhysicsKitCloth*> m_Cloths;
     uint32_t m_GroupCollision[32];
     uint32_t m_ActorGroupPairFlags[32][32];
     float m_MaxTimestep = 1.0f / 60.0f;

@@ -8,6 +8,11 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/SphereCollider.h"
+#include "Runtime/Dynamics/Cloth.h"
+#include "Runtime/Dynamics/InteractiveCloth.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 
 void RegisterPhysicsClasses()
@@ -20,4 +25,7 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(SphereCollider::GetClassIDStatic(), &RegisterClass_SphereCollider, &SphereCollider::RegisterClassRecord);
     SetClassRegistrationFunction(CapsuleCollider::GetClassIDStatic(), &RegisterClass_CapsuleCollider, &CapsuleCollider::RegisterClassRecord);
     SetClassRegistrationFunction(ConstantForce::GetClassIDStatic(), &RegisterClass_ConstantForce, &ConstantForce::RegisterClassRecord);
+    SetClassRegistrationFunction(Vorna::Cloth::GetClassIDStatic(), &RegisterClass_Cloth, &Vorna::Cloth::RegisterClassRecord);
+    SetClassRegistrationFunction(Vorna::InteractiveCloth::GetClassIDStatic(), &RegisterClass_InteractiveCloth, &Vorna::InteractiveCloth::RegisterClassRecord);
+    SetClassRegistrationFunction(Vorna::SkinnedCloth::GetClassIDStatic(), &RegisterClass_SkinnedCloth, &Vorna::SkinnedCloth::RegisterClassRecord);
 }

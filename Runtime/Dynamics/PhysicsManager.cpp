@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitCooking.h"
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
@@ -17,17 +18,21 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/ContactMessage.h"
+#include "Runtime/Dynamics/ClothSimulationOwner.h"
 #include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/NovodexAllocator.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/TriggerMessage.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Threads/JobScheduler.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -67,12 +72,21 @@ void CreatePhysicsScenes()
     s_DynamicsScene->CreateMaterial(flagged);
 }
 
+// A scene released with cloths in it tells their owners first.
+void ReleaseSceneWithCloths(PhysicsKitScene* scene)
+{
+    for (int i = scene->GetClothCount() - 1; i >= 0; --i)
+        if (ClothSimulationOwner* owner = static_cast<ClothSimulationOwner*>(scene->GetCloth(i)->GetUserData()))
+            owner->KitSceneReleased();
+    s_PhysicsSDK->ReleaseScene(scene);
+}
+
 void ReleaseClothScenes()
 {
     for (PhysicsKitScene*& scene : s_ClothScenePool)
     {
         if (scene != nullptr)
-            s_PhysicsSDK->ReleaseScene(scene);
+            ReleaseSceneWithCloths(scene);
         scene = nullptr;
     }
 }
@@ -96,6 +110,51 @@ std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> TakeMaterialsOut
         saved.emplace_back(material, desc);
     }
     return saved;
+}
+
+int ClothVertexSum(const PhysicsKitScene& scene)
+{
+    int sum = 0;
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+        sum += scene.GetCloth(i)->GetNumberOfVertices();
+    return sum;
+}
+
+PhysicsKitScene* CreateClothScene()
+{
+    PhysicsKitScene* scene = s_PhysicsSDK->CreateScene();
+    const float gravity[3] = { kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z };
+    scene->SetGravity(gravity);
+    scene->SetTiming(1.0f, 8, 1);
+    return scene;
+}
+
+// One pool scene on a worker: gravity and the cloths' accelerations scaled to the fixed step,
+// one step of the smoothed frame time, then each cloth's owner takes the result.
+void* ClothSceneJob(void* userData)
+{
+    PhysicsKitScene& scene = *static_cast<PhysicsKitScene*>(userData);
+    const PhysicsManager& manager = *GetPhysicsManagerPtr();
+    const float smoothed = manager.GetSmoothedClothFrameTime();
+    const float ratio = GetTimeManagerPtr()->GetFixedDeltaTime() / smoothed;
+    const Vector3f gravity = manager.GetGravity() * ratio;
+    const float value[3] = { gravity.x, gravity.y, gravity.z };
+    scene.SetGravity(value);
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+    {
+        float acceleration[3];
+        scene.GetCloth(i)->GetExternalAcceleration(acceleration);
+        for (float& a : acceleration)
+            a *= ratio;
+        scene.GetCloth(i)->SetExternalAcceleration(acceleration);
+    }
+    scene.Simulate(smoothed);
+    scene.FlushStream();
+    scene.FetchResults(1, true);
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+        if (ClothSimulationOwner* owner = static_cast<ClothSimulationOwner*>(scene.GetCloth(i)->GetUserData()))
+            owner->WriteBackSimulation();
+    return nullptr;
 }
 
 float SquareRootOrZero(float value)
@@ -122,6 +181,33 @@ PhysicsKitScene* GetInactiveScene()
 int GetClothScenePoolSize()
 {
     return (int)s_ClothScenePool.size();
+}
+
+PhysicsKitScene* GetClothSceneInSlot(int slot)
+{
+    return slot >= 0 && slot < (int)s_ClothScenePool.size() ? s_ClothScenePool[slot] : nullptr;
+}
+
+PhysicsKitScene* GetClothScene()
+{
+    if (s_PhysicsSDK == nullptr)
+        return nullptr;
+    PhysicsKitScene* kept = nullptr;
+    int keptSum = 0;
+    for (PhysicsKitScene*& slot : s_ClothScenePool)
+    {
+        if (slot == nullptr)
+            slot = CreateClothScene();
+        const int sum = ClothVertexSum(*slot);
+        if (kept == nullptr || sum < keptSum)
+        {
+            kept = slot;
+            keptSum = sum;
+        }
+        if (sum == 0)
+            break;
+    }
+    return kept;
 }
 
 PhysicsManager* GetPhysicsManagerPtr()
@@ -171,7 +257,8 @@ IMPLEMENT_CLASS_HAS_INIT(PhysicsManager)
 PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
     : Super(label, mode), m_Gravity(kDefaultGravity), m_RaycastsHitTriggers(true), m_CachedDefaultMaterial(nullptr),
       m_SolverIterationCount(kDefaultSolverIterations), m_TransformMessagesEnabled(1), m_LayerCollisionMatrix(32, 0xFFFFFFFFu), m_KeptBounceThreshold(2.0f),
-      m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration)
+      m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration),
+      m_SmoothedClothFrameTime(0.0f), m_ClothJobGroup(-1), m_SkinnedForCloth(false)
 {
     if (s_PhysicsSDK == nullptr)
         return;
@@ -198,7 +285,7 @@ void PhysicsManager::SetTransformMessagesEnabled(bool enabled)
 void PhysicsManager::InitializeClass()
 {
     RegisterFieldRename("PhysicsManager", "m_BounceTreshold", "m_BounceThreshold");
-    s_PhysicsSDK = PhysicsKitSDK::Create(&GetPhysicsErrorStream());
+    s_PhysicsSDK = PhysicsKitSDK::Create(&GetPhysicsErrorStream(), &GetPhysicsAllocator());
     if (s_PhysicsSDK == nullptr)
     {
         ErrorString("Couldn't load physics");
@@ -215,7 +302,7 @@ void PhysicsManager::CleanupClass()
     if (s_PhysicsSDK == nullptr)
         return;
     TakeMaterialsOutOfScene();
-    s_PhysicsSDK->ReleaseScene(s_DynamicsScene);
+    ReleaseSceneWithCloths(s_DynamicsScene);
     s_DynamicsScene = nullptr;
     s_PhysicsSDK->ReleaseScene(s_InactiveScene);
     s_InactiveScene = nullptr;
@@ -419,7 +506,8 @@ void PhysicsManager::OnZeroTimeStep()
 
 void PhysicsManager::RebuildWorld()
 {
-    if (s_PhysicsSDK == nullptr || s_DynamicsScene->GetActorCount() != 0)
+    // Cloths hold the scene as actors do.
+    if (s_PhysicsSDK == nullptr || s_DynamicsScene->GetActorCount() != 0 || s_DynamicsScene->GetClothCount() != 0)
         return;
     std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> saved = TakeMaterialsOutOfScene();
     ReleaseReports();
@@ -811,4 +899,52 @@ bool PhysicsManager::GetIgnoreLayerCollision(int layer1, int layer2)
     if (s_DynamicsScene == nullptr)
         return (m_LayerCollisionMatrix[layer1] >> layer2 & 1u) == 0;
     return !s_DynamicsScene->GetGroupCollisionFlag(layer1, layer2);
+}
+
+void PhysicsManager::OnBeforeRender()
+{
+    StartClothSimulation();
+    FinishClothSimulation();
+}
+
+void PhysicsManager::StartClothSimulation()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    if (s_PhysicsSDK == nullptr || time == nullptr)
+        return;
+    const float delta = time->GetDeltaTime();
+    m_SmoothedClothFrameTime = m_SmoothedClothFrameTime == 0.0f ? delta : 0.99f * m_SmoothedClothFrameTime + 0.01f * delta;
+    m_ClothJobGroup = -1;
+    if (s_ClothScenePool.empty())
+        return;
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes(false);
+    m_SkinnedForCloth = true;
+    JobScheduler& scheduler = GetJobScheduler();
+    m_ClothJobGroup = scheduler.BeginGroup((int)s_ClothScenePool.size());
+    for (PhysicsKitScene*& slot : s_ClothScenePool)
+    {
+        if (slot == nullptr)
+            continue;
+        if (slot->GetClothCount() == 0)
+        {
+            s_PhysicsSDK->ReleaseScene(slot);
+            slot = nullptr;
+            continue;
+        }
+        // A frame time of 0 would make the step ratio infinite.
+        if (m_SmoothedClothFrameTime <= 0.0f)
+            continue;
+        if (m_ClothJobGroup < 0 || !scheduler.SubmitJob(m_ClothJobGroup, ClothSceneJob, slot, nullptr))
+            ClothSceneJob(slot);
+    }
+}
+
+void PhysicsManager::FinishClothSimulation()
+{
+    if (m_ClothJobGroup >= 0)
+        GetJobScheduler().WaitForGroup(m_ClothJobGroup);
+    m_ClothJobGroup = -1;
+    if (m_SkinnedForCloth)
+        SkinnedMeshRenderer::UploadSkinnedVertices();
+    m_SkinnedForCloth = false;
 }

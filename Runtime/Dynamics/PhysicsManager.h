@@ -39,6 +39,11 @@ public:
     void OnBeforeFixedSteps() override;
     void OnAfterFixedSteps() override;
     bool RaycastAny(const Ray& ray, float maxDistance, int layerMask) override;
+    // Steps the cloth scene pool on the job workers and waits for it, before rendering.
+    void OnBeforeRender() override;
+    void StartClothSimulation();
+    void FinishClothSimulation();
+    float GetSmoothedClothFrameTime() const { return m_SmoothedClothFrameTime; }
 
     // Start-up and shutdown of the kit for the process.
     static void InitializeClass();
@@ -129,6 +134,9 @@ private:
     std::vector<CollisionRecord> m_CollisionRecords;
     std::unique_ptr<TriggerMessage> m_TriggerMessage;
     std::unique_ptr<ContactMessage> m_ContactMessage;
+    float m_SmoothedClothFrameTime;
+    int m_ClothJobGroup;
+    bool m_SkinnedForCloth;
 };
 
 int RegisterClass_PhysicsManager();
@@ -141,3 +149,8 @@ PhysicsKitScene* GetDynamicsScene();
 PhysicsKitScene* GetInactiveScene();
 // Slots of the cloth scene pool (empty slots included).
 int GetClothScenePoolSize();
+// The pool scene in slot i, null for an empty slot.
+PhysicsKitScene* GetClothSceneInSlot(int slot);
+// The pool scene a new skinned cloth goes to: the one with the fewest cloth vertices, an empty
+// one first, the earlier slot on a tie; empty slots get a new scene on the way.
+PhysicsKitScene* GetClothScene();
