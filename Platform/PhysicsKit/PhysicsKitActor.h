@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/PhysicsKit/PhysicsKitForceMode.h"
+
 #include <stdint.h>
 
 class PhysicsKitScene;
@@ -28,17 +30,6 @@ enum
 {
     kPhysicsKitActorDisableCollision = 1,
     kPhysicsKitActorForceConeFriction = 32,
-};
-
-// Force modes.
-enum PhysicsKitForceMode
-{
-    kPhysicsKitForce = 0,
-    kPhysicsKitImpulse = 1,
-    kPhysicsKitVelocityChange = 2,
-    kPhysicsKitSmoothImpulse = 3,
-    kPhysicsKitSmoothVelocityChange = 4,
-    kPhysicsKitAcceleration = 5,
 };
 
 // A static or dynamic actor of one scene with its primitive shapes. Poses are the actor's own

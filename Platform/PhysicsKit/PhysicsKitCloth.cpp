@@ -404,8 +404,10 @@ void PhysicsKitCloth::AddDirectedForceAtPos(const float position[3], const float
         btVector3 change;
         switch (mode)
         {
-            case kPhysicsKitImpulse: change = f * inverseMass; break;
-            case kPhysicsKitVelocityChange: change = f; break;
+            case kPhysicsKitImpulse:
+            case kPhysicsKitSmoothImpulse: change = f * inverseMass; break;
+            case kPhysicsKitVelocityChange:
+            case kPhysicsKitSmoothVelocityChange: change = f; break;
             case kPhysicsKitAcceleration: change = f * kClothMaxSubStep; break;
             default: change = f * inverseMass * kClothMaxSubStep; break;
         }

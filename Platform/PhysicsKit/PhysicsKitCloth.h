@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/PhysicsKit/PhysicsKitForceMode.h"
+
 #include <stdint.h>
 #include <vector>
 
@@ -33,15 +35,6 @@ enum
 {
     kPhysicsKitClothAttachmentTwoWay = 1,
     kPhysicsKitClothAttachmentTearable = 2,
-};
-
-// Force modes of a directed force: force, impulse, velocity change, acceleration.
-enum
-{
-    kPhysicsKitForce = 0,
-    kPhysicsKitImpulse = 1,
-    kPhysicsKitVelocityChange = 2,
-    kPhysicsKitAcceleration = 3,
 };
 
 struct PhysicsKitClothMeshDesc
