@@ -24,6 +24,11 @@ public:
     std::unique_ptr<btOverlapFilterCallback> filter;
     // (actor body, shape, actor body, shape) with the lower body first -> flags
     std::map<std::vector<const void*>, uint32_t> shapePairFlags;
+    // The material generation the kept contacts last took their materials at, whether a material
+    // of the scene needs the slip, and whether a first touch waits for its bounce.
+    uint32_t materialGeneration = ~0u;
+    bool slipMaterials = true;
+    bool bouncePending = false;
 };
 
 // One actor's Bullet body and shapes.
