@@ -261,6 +261,7 @@ PhysicsKitCloth::PhysicsKitCloth(PhysicsKitScene& scene, const PhysicsKitClothDe
         m_InverseMasses[i] = masses[i] > 1e-8f ? 1.0f / masses[i] : 1.0f;
     BuildEdges();
     UpdateNormals();
+    m_RestVolume = EnclosedVolume();
 }
 
 PhysicsKitCloth::~PhysicsKitCloth()
@@ -464,6 +465,8 @@ void PhysicsKitCloth::SubStep(float h, const float gravity[3])
         SolveConstraints();
         if ((m_Desc.flags & kPhysicsKitClothDisableCollision) == 0)
             SolveCollisions();
+        if ((m_Desc.flags & kPhysicsKitClothPressure) != 0)
+            SolvePressure();
         SolveAttachments();
     }
     const float inverseH = 1.0f / h;
@@ -558,6 +561,40 @@ void PhysicsKitCloth::SolveCollisions()
             }
         }
     }
+}
+
+float PhysicsKitCloth::EnclosedVolume() const
+{
+    float volume = 0.0f;
+    for (size_t t = 0; t + 2 < m_Indices.size(); t += 3)
+        volume += ClothBt(m_Positions, m_Indices[t]).dot(ClothBt(m_Positions, m_Indices[t + 1]).cross(ClothBt(m_Positions, m_Indices[t + 2])));
+    return volume / 6.0f;
+}
+
+// One projection of the volume constraint: every vertex moves along the volume's gradient.
+void PhysicsKitCloth::SolvePressure()
+{
+    const float target = m_Desc.pressure * m_RestVolume;
+    if (!(std::fabs(m_RestVolume) > 1e-9f))
+        return;
+    const int count = GetNumberOfVertices();
+    std::vector<btVector3> gradient(count, btVector3(0, 0, 0));
+    for (size_t t = 0; t + 2 < m_Indices.size(); t += 3)
+    {
+        const int a = m_Indices[t], b = m_Indices[t + 1], c = m_Indices[t + 2];
+        const btVector3 pa = ClothBt(m_Positions, a), pb = ClothBt(m_Positions, b), pc = ClothBt(m_Positions, c);
+        gradient[a] += pb.cross(pc) / 6.0f;
+        gradient[b] += pc.cross(pa) / 6.0f;
+        gradient[c] += pa.cross(pb) / 6.0f;
+    }
+    float weight = 0.0f;
+    for (int i = 0; i < count; ++i)
+        weight += m_InverseMasses[i] * gradient[i].length2();
+    if (!(weight > 1e-12f))
+        return;
+    const float lambda = (target - EnclosedVolume()) / weight;
+    for (int i = 0; i < count; ++i)
+        ClothSet(m_Positions, i, ClothBt(m_Positions, i) + gradient[i] * (lambda * m_InverseMasses[i]));
 }
 
 void PhysicsKitCloth::SolveAttachments()

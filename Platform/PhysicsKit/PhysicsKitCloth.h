@@ -119,7 +119,8 @@ bool PhysicsKitClothMeshIsTearable(const PhysicsKitClothMesh* mesh);
 
 // A position-based cloth: vertices with stretching and bending distance constraints, solved a few
 // times per sub-step of at most 1/60 s, colliding with the scene's actors as spheres, boxes and
-// capsules grown by the thickness. Made and released by its scene (PhysicsKitScene::CreateCloth).
+// capsules grown by the thickness. With the pressure flag the volume the mesh encloses is held at
+// pressure times its volume at creation. Made and released by its scene (PhysicsKitScene::CreateCloth).
 class PhysicsKitCloth
 {
 public:
@@ -207,6 +208,8 @@ private:
     void SolveAttachments();
     void SolveConstraints();
     void SolveCollisions();
+    void SolvePressure();
+    float EnclosedVolume() const;
     void Tear();
     void UpdateNormals();
     void WriteReceiveBuffers();
@@ -231,5 +234,6 @@ private:
     float m_WakeCounter;
     bool m_Sleeping = false;
     uint32_t m_CookedVertexCount;
+    float m_RestVolume = 0.0f;
     uint32_t m_VertexCapacity;
 };

@@ -407,3 +407,54 @@ TEST(PhysicsKitClothMeshFuzzTest, DamagedStreamsBuildNothingUnsound)
     }
     EXPECT_EQ(PhysicsKitLiveClothMeshCount(), 0);
 }
+
+namespace
+{
+// A closed cube of 8 corners and 12 outward-facing triangles, edge 1, centred at height y.
+ClothGrid ClosedCube(float y)
+{
+    ClothGrid cube(1, 0.0f);
+    cube.points.clear();
+    for (int i = 0; i < 8; ++i)
+        cube.points.insert(cube.points.end(), { (i & 1) ? 0.5f : -0.5f, y + ((i & 2) ? 0.5f : -0.5f), (i & 4) ? 0.5f : -0.5f });
+    cube.triangles = { 0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5 };
+    return cube;
+}
+
+float CubeHeight(const std::vector<float>& positions)
+{
+    float low = 1e9f, high = -1e9f;
+    for (size_t i = 1; i < positions.size(); i += 3)
+    {
+        low = std::min(low, positions[i]);
+        high = std::max(high, positions[i]);
+    }
+    return high - low;
+}
+} // namespace
+
+// A soft closed cube resting on a box: with pressure 2 it swells past its size; without the
+// pressure flag it keeps no more than its own.
+TEST_F(PhysicsKitClothTest, PressureHoldsTheVolumeAClosedClothEncloses)
+{
+    StaticBox(0.0f, -0.5f, 0.0f, 0.5f);
+    ClothGrid cube = ClosedCube(0.52f);
+    PhysicsKitClothMesh* mesh = Cook(cube);
+    float heights[2];
+    for (int withPressure = 0; withPressure < 2; ++withPressure)
+    {
+        PhysicsKitCloth* cloth = MakeCloth(mesh, 8, kPhysicsKitClothGravity | (withPressure ? kPhysicsKitClothPressure : 0));
+        cloth->SetStretchingStiffness(0.2f);
+        cloth->SetPressure(2.0f);
+        for (int i = 0; i < 200; ++i)
+        {
+            scene->Simulate(0.02f);
+            cloth->WakeUp(0.4f);
+        }
+        ASSERT_TRUE(AllFinite());
+        heights[withPressure] = CubeHeight(positions);
+        scene->ReleaseCloth(cloth);
+    }
+    EXPECT_LT(heights[0], 1.01f);
+    EXPECT_GT(heights[1], 1.05f);
+}
