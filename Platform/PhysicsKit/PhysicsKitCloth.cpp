@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 
@@ -459,12 +460,14 @@ void PhysicsKitCloth::SubStep(float h, const float gravity[3])
         ClothSet(m_Positions, i, ClothBt(m_Positions, i) + v * h);
     }
     std::fill(m_PendingVelocity.begin(), m_PendingVelocity.end(), 0.0f);
+    if ((m_Desc.flags & kPhysicsKitClothSelfCollision) != 0)
+        SolveSelfCollisions();
     for (int iteration = 0; iteration < kClothSolverIterations; ++iteration)
     {
         SolveEdges(h);
         SolveConstraints();
         if ((m_Desc.flags & kPhysicsKitClothDisableCollision) == 0)
-            SolveCollisions();
+            SolveCollisions(h);
         if ((m_Desc.flags & kPhysicsKitClothPressure) != 0)
             SolvePressure();
         SolveAttachments();
@@ -526,9 +529,10 @@ void PhysicsKitCloth::SolveConstraints()
     }
 }
 
-void PhysicsKitCloth::SolveCollisions()
+void PhysicsKitCloth::SolveCollisions(float h)
 {
     const float thickness = std::max(0.0f, m_Desc.thickness);
+    const bool twoWay = (m_Desc.flags & kPhysicsKitClothCollisionTwoWay) != 0 && m_Desc.collisionResponseCoefficient > 0;
     for (int a = 0; a < m_Scene.GetActorCount(); ++a)
     {
         const PhysicsKitActorBody& body = *m_Scene.GetActor(a)->GetBody();
@@ -553,6 +557,13 @@ void PhysicsKitCloth::SolveCollisions()
                 if (!ClothShapeDistance(kitShape, pose, p, distance, normal) || distance >= thickness)
                     continue;
                 p += normal * (thickness - distance);
+                btRigidBody* rigid = body.body.get();
+                if (twoWay && rigid->getInvMass() != 0 && m_InverseMasses[i] > 0)
+                {
+                    const btVector3 push = normal * (-(thickness - distance) / (m_InverseMasses[i] * h) * m_Desc.collisionResponseCoefficient);
+                    rigid->applyImpulse(push, p - rigid->getCenterOfMassPosition());
+                    rigid->activate(true);
+                }
                 // Friction: the sliding part of this step's motion is cut by the friction share.
                 const btVector3 moved = p - ClothBt(m_Previous, i);
                 const btVector3 tangential = moved - normal * moved.dot(normal);
@@ -561,6 +572,46 @@ void PhysicsKitCloth::SolveCollisions()
             }
         }
     }
+}
+
+// Vertices closer than the self-collision thickness are pushed apart, unless they already lay that
+// close at rest (neighbours); found through a grid of cells of that size.
+void PhysicsKitCloth::SolveSelfCollisions()
+{
+    const float reach = m_Desc.selfCollisionThickness;
+    if (!(reach > 0))
+        return;
+    const int count = GetNumberOfVertices();
+    auto cellOf = [reach](const btVector3& p, int dx, int dy, int dz) {
+        const int64_t x = (int64_t)std::floor(p.x() / reach) + dx, y = (int64_t)std::floor(p.y() / reach) + dy, z = (int64_t)std::floor(p.z() / reach) + dz;
+        return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
+    };
+    std::unordered_map<int64_t, std::vector<int>> cells;
+    for (int i = 0; i < count; ++i)
+        cells[cellOf(ClothBt(m_Positions, i), 0, 0, 0)].push_back(i);
+    for (int i = 0; i < count; ++i)
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dz = -1; dz <= 1; ++dz)
+                {
+                    auto found = cells.find(cellOf(ClothBt(m_Positions, i), dx, dy, dz));
+                    if (found == cells.end())
+                        continue;
+                    for (int j : found->second)
+                    {
+                        if (j <= i || (ClothBt(m_RestPositions, i) - ClothBt(m_RestPositions, j)).length2() < reach * reach)
+                            continue;
+                        const btVector3 pi = ClothBt(m_Positions, i), pj = ClothBt(m_Positions, j);
+                        const btVector3 d = pj - pi;
+                        const float length = d.length();
+                        const float wi = m_InverseMasses[i], wj = m_InverseMasses[j];
+                        if (length >= reach || length < 1e-9f || wi + wj <= 0)
+                            continue;
+                        const btVector3 correction = d * ((length - reach) / length / (wi + wj));
+                        ClothSet(m_Positions, i, pi + correction * wi);
+                        ClothSet(m_Positions, j, pj - correction * wj);
+                    }
+                }
 }
 
 float PhysicsKitCloth::EnclosedVolume() const
