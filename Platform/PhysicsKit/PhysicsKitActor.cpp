@@ -128,7 +128,9 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
     kitBody->maxAngularVelocity = sdk.GetParameter(kPhysicsKitParamMaxAngularVelocity);
     kitBody->compound.reset(new btCompoundShape(false));
 
-    btRigidBody::btRigidBodyConstructionInfo info(kitBody->mass, nullptr, &kitBody->emptyShape, btVector3(1, 1, 1));
+    // A static body's inverse inertia must be zero, as its inverse mass is, or contacts turn it.
+    const btVector3 inertia = desc.dynamic ? btVector3(1, 1, 1) : btVector3(0, 0, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(kitBody->mass, nullptr, &kitBody->emptyShape, inertia);
     info.m_startWorldTransform = btTransform(Quat(desc.rotation), Vec(desc.position));
     kitBody->body.reset(new btRigidBody(info));
     btRigidBody* body = kitBody->body.get();

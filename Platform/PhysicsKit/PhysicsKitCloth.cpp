@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 
@@ -261,6 +262,7 @@ PhysicsKitCloth::PhysicsKitCloth(PhysicsKitScene& scene, const PhysicsKitClothDe
         m_InverseMasses[i] = masses[i] > 1e-8f ? 1.0f / masses[i] : 1.0f;
     BuildEdges();
     UpdateNormals();
+    m_RestVolume = EnclosedVolume();
 }
 
 PhysicsKitCloth::~PhysicsKitCloth()
@@ -460,12 +462,16 @@ void PhysicsKitCloth::SubStep(float h, const float gravity[3])
         ClothSet(m_Positions, i, ClothBt(m_Positions, i) + v * h);
     }
     std::fill(m_PendingVelocity.begin(), m_PendingVelocity.end(), 0.0f);
+    if ((m_Desc.flags & kPhysicsKitClothSelfCollision) != 0)
+        SolveSelfCollisions();
     for (int iteration = 0; iteration < kClothSolverIterations; ++iteration)
     {
         SolveEdges(h);
         SolveConstraints();
         if ((m_Desc.flags & kPhysicsKitClothDisableCollision) == 0)
-            SolveCollisions();
+            SolveCollisions(h);
+        if ((m_Desc.flags & kPhysicsKitClothPressure) != 0)
+            SolvePressure();
         SolveAttachments();
     }
     const float inverseH = 1.0f / h;
@@ -525,9 +531,10 @@ void PhysicsKitCloth::SolveConstraints()
     }
 }
 
-void PhysicsKitCloth::SolveCollisions()
+void PhysicsKitCloth::SolveCollisions(float h)
 {
     const float thickness = std::max(0.0f, m_Desc.thickness);
+    const bool twoWay = (m_Desc.flags & kPhysicsKitClothCollisionTwoWay) != 0 && m_Desc.collisionResponseCoefficient > 0;
     for (int a = 0; a < m_Scene.GetActorCount(); ++a)
     {
         const PhysicsKitActorBody& body = *m_Scene.GetActor(a)->GetBody();
@@ -552,6 +559,13 @@ void PhysicsKitCloth::SolveCollisions()
                 if (!ClothShapeDistance(kitShape, pose, p, distance, normal) || distance >= thickness)
                     continue;
                 p += normal * (thickness - distance);
+                btRigidBody* rigid = body.body.get();
+                if (twoWay && rigid->getInvMass() != 0 && m_InverseMasses[i] > 0)
+                {
+                    const btVector3 push = normal * (-(thickness - distance) / (m_InverseMasses[i] * h) * m_Desc.collisionResponseCoefficient);
+                    rigid->applyImpulse(push, p - rigid->getCenterOfMassPosition());
+                    rigid->activate(true);
+                }
                 // Friction: the sliding part of this step's motion is cut by the friction share.
                 const btVector3 moved = p - ClothBt(m_Previous, i);
                 const btVector3 tangential = moved - normal * moved.dot(normal);
@@ -560,6 +574,80 @@ void PhysicsKitCloth::SolveCollisions()
             }
         }
     }
+}
+
+// Vertices closer than the self-collision thickness are pushed apart, unless they already lay that
+// close at rest (neighbours); found through a grid of cells of that size.
+void PhysicsKitCloth::SolveSelfCollisions()
+{
+    const float reach = m_Desc.selfCollisionThickness;
+    if (!(reach > 0))
+        return;
+    const int count = GetNumberOfVertices();
+    auto cellOf = [reach](const btVector3& p, int dx, int dy, int dz) {
+        const int64_t x = (int64_t)std::floor(p.x() / reach) + dx, y = (int64_t)std::floor(p.y() / reach) + dy, z = (int64_t)std::floor(p.z() / reach) + dz;
+        return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
+    };
+    std::unordered_map<int64_t, std::vector<int>> cells;
+    for (int i = 0; i < count; ++i)
+        cells[cellOf(ClothBt(m_Positions, i), 0, 0, 0)].push_back(i);
+    for (int i = 0; i < count; ++i)
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dz = -1; dz <= 1; ++dz)
+                {
+                    auto found = cells.find(cellOf(ClothBt(m_Positions, i), dx, dy, dz));
+                    if (found == cells.end())
+                        continue;
+                    for (int j : found->second)
+                    {
+                        if (j <= i || (ClothBt(m_RestPositions, i) - ClothBt(m_RestPositions, j)).length2() < reach * reach)
+                            continue;
+                        const btVector3 pi = ClothBt(m_Positions, i), pj = ClothBt(m_Positions, j);
+                        const btVector3 d = pj - pi;
+                        const float length = d.length();
+                        const float wi = m_InverseMasses[i], wj = m_InverseMasses[j];
+                        if (length >= reach || length < 1e-9f || wi + wj <= 0)
+                            continue;
+                        const btVector3 correction = d * ((length - reach) / length / (wi + wj));
+                        ClothSet(m_Positions, i, pi + correction * wi);
+                        ClothSet(m_Positions, j, pj - correction * wj);
+                    }
+                }
+}
+
+float PhysicsKitCloth::EnclosedVolume() const
+{
+    float volume = 0.0f;
+    for (size_t t = 0; t + 2 < m_Indices.size(); t += 3)
+        volume += ClothBt(m_Positions, m_Indices[t]).dot(ClothBt(m_Positions, m_Indices[t + 1]).cross(ClothBt(m_Positions, m_Indices[t + 2])));
+    return volume / 6.0f;
+}
+
+// One projection of the volume constraint: every vertex moves along the volume's gradient.
+void PhysicsKitCloth::SolvePressure()
+{
+    const float target = m_Desc.pressure * m_RestVolume;
+    if (!(std::fabs(m_RestVolume) > 1e-9f))
+        return;
+    const int count = GetNumberOfVertices();
+    std::vector<btVector3> gradient(count, btVector3(0, 0, 0));
+    for (size_t t = 0; t + 2 < m_Indices.size(); t += 3)
+    {
+        const int a = m_Indices[t], b = m_Indices[t + 1], c = m_Indices[t + 2];
+        const btVector3 pa = ClothBt(m_Positions, a), pb = ClothBt(m_Positions, b), pc = ClothBt(m_Positions, c);
+        gradient[a] += pb.cross(pc) / 6.0f;
+        gradient[b] += pc.cross(pa) / 6.0f;
+        gradient[c] += pa.cross(pb) / 6.0f;
+    }
+    float weight = 0.0f;
+    for (int i = 0; i < count; ++i)
+        weight += m_InverseMasses[i] * gradient[i].length2();
+    if (!(weight > 1e-12f))
+        return;
+    const float lambda = (target - EnclosedVolume()) / weight;
+    for (int i = 0; i < count; ++i)
+        ClothSet(m_Positions, i, ClothBt(m_Positions, i) + gradient[i] * (lambda * m_InverseMasses[i]));
 }
 
 void PhysicsKitCloth::SolveAttachments()

@@ -112,7 +112,10 @@ bool PhysicsKitClothMeshIsTearable(const PhysicsKitClothMesh* mesh);
 
 // A position-based cloth: vertices with stretching and bending distance constraints, solved a few
 // times per sub-step of at most 1/60 s, colliding with the scene's actors as spheres, boxes and
-// capsules grown by the thickness. Made and released by its scene (PhysicsKitScene::CreateCloth).
+// capsules grown by the thickness (pushing dynamic ones back, scaled by the collision response
+// coefficient, with two-way collision). With the pressure flag the volume the mesh encloses is held
+// at pressure times its volume at creation; with self-collision vertices that are not neighbours
+// keep the self-collision thickness apart. Made and released by its scene (PhysicsKitScene::CreateCloth).
 class PhysicsKitCloth
 {
 public:
@@ -199,7 +202,10 @@ private:
     void SolveEdges(float h);
     void SolveAttachments();
     void SolveConstraints();
-    void SolveCollisions();
+    void SolveCollisions(float h);
+    void SolveSelfCollisions();
+    void SolvePressure();
+    float EnclosedVolume() const;
     void Tear();
     void UpdateNormals();
     void WriteReceiveBuffers();
@@ -224,5 +230,6 @@ private:
     float m_WakeCounter;
     bool m_Sleeping = false;
     uint32_t m_CookedVertexCount;
+    float m_RestVolume = 0.0f;
     uint32_t m_VertexCapacity;
 };

@@ -146,11 +146,16 @@ void RecordFirstTouch(btManifoldPoint& point, const btCollisionObject* a, const 
     uint32_t bits;
     memcpy(&bits, &atTouch, sizeof(bits));
     point.m_userPersistentData = reinterpret_cast<void*>((uintptr_t(bits) << 32) | kBounceTag);
+    body->scene->GetWorld()->bouncePending = true;
 }
 
 // After the solver: touches whose approach it stopped bounce with their combined bounciness.
 void PhysicsKitAfterStep(btDynamicsWorld* world, btScalar step)
 {
+    PhysicsKitWorld& kit = *static_cast<PhysicsKitWorld*>(world->getWorldUserInfo());
+    if (!kit.bouncePending)
+        return;
+    kit.bouncePending = false;
     btDispatcher* dispatcher = world->getDispatcher();
     for (int m = 0; m < dispatcher->getNumManifolds(); ++m)
     {
@@ -166,6 +171,8 @@ void PhysicsKitAfterStep(btDynamicsWorld* world, btScalar step)
                 // Still closing in on a speculative contact; a touch that never lands is forgotten.
                 if (point.getLifeTime() > 8)
                     point.m_userPersistentData = nullptr;
+                else
+                    kit.bouncePending = true;
                 continue;
             }
             point.m_userPersistentData = nullptr;
@@ -220,9 +227,24 @@ bool PhysicsKitContactAdded(btManifoldPoint& point, const btCollisionObjectWrapp
     return true;
 }
 
-// Before each step: contacts kept from the last step choose static or dynamic friction anew.
+// Before each step: contacts kept from the last step choose static or dynamic friction anew
+// (needed only while a material tells them apart or is anisotropic, or after materials changed).
 void PhysicsKitBeforeStep(btDynamicsWorld* world, btScalar)
 {
+    PhysicsKitWorld& kit = *static_cast<PhysicsKitWorld*>(world->getWorldUserInfo());
+    const uint32_t generation = PhysicsKitMaterial::GetGeneration();
+    if (generation != kit.materialGeneration)
+    {
+        kit.materialGeneration = generation;
+        kit.slipMaterials = false;
+        for (int i = 0; i < kit.scene.GetMaterialSlotCount(); ++i)
+        {
+            const PhysicsKitMaterial* material = kit.scene.GetMaterialFromIndex(i);
+            kit.slipMaterials |= material != nullptr && SlipMatters(material->GetDesc());
+        }
+    }
+    else if (!kit.slipMaterials)
+        return;
     btDispatcher* dispatcher = world->getDispatcher();
     int count = dispatcher->getNumManifolds();
     for (int m = 0; m < count; ++m)

@@ -42,6 +42,8 @@ public:
     void ReleaseMaterial(PhysicsKitMaterial* material);
     PhysicsKitMaterial* GetMaterialFromIndex(int index) const;
     int GetMaterialCount() const;
+    // Indices below this may name materials (released ones leave holes).
+    int GetMaterialSlotCount() const { return (int)m_Materials.size(); }
     // The description of a material index; one that no longer exists gives the default material.
     const PhysicsKitMaterialDesc& GetMaterialDescForContact(int index) const;
 

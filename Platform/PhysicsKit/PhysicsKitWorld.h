@@ -29,6 +29,11 @@ public:
     std::map<std::vector<const void*>, uint32_t> shapePairFlags;
     std::unique_ptr<PhysicsKitReportState> reports;
     unsigned nextActorSerial = 0;
+    // The material generation the kept contacts last took their materials at, whether a material
+    // of the scene needs the slip, and whether a first touch waits for its bounce.
+    uint32_t materialGeneration = ~0u;
+    bool slipMaterials = true;
+    bool bouncePending = false;
 };
 
 // User index of a trigger's stand-in object.

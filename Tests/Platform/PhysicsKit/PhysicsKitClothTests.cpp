@@ -407,3 +407,118 @@ TEST(PhysicsKitClothMeshFuzzTest, DamagedStreamsBuildNothingUnsound)
     }
     EXPECT_EQ(PhysicsKitLiveClothMeshCount(), 0);
 }
+
+namespace
+{
+// A closed cube of 8 corners and 12 outward-facing triangles, edge 1, centred at height y.
+ClothGrid ClosedCube(float y)
+{
+    ClothGrid cube(1, 0.0f);
+    cube.points.clear();
+    for (int i = 0; i < 8; ++i)
+        cube.points.insert(cube.points.end(), { (i & 1) ? 0.5f : -0.5f, y + ((i & 2) ? 0.5f : -0.5f), (i & 4) ? 0.5f : -0.5f });
+    cube.triangles = { 0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5 };
+    return cube;
+}
+
+float CubeHeight(const std::vector<float>& positions)
+{
+    float low = 1e9f, high = -1e9f;
+    for (size_t i = 1; i < positions.size(); i += 3)
+    {
+        low = std::min(low, positions[i]);
+        high = std::max(high, positions[i]);
+    }
+    return high - low;
+}
+} // namespace
+
+// A soft closed cube resting on a box: with pressure 2 it swells past its size; without the
+// pressure flag it keeps no more than its own.
+TEST_F(PhysicsKitClothTest, PressureHoldsTheVolumeAClosedClothEncloses)
+{
+    StaticBox(0.0f, -0.5f, 0.0f, 0.5f);
+    ClothGrid cube = ClosedCube(0.52f);
+    PhysicsKitClothMesh* mesh = Cook(cube);
+    float heights[2];
+    for (int withPressure = 0; withPressure < 2; ++withPressure)
+    {
+        PhysicsKitCloth* cloth = MakeCloth(mesh, 8, kPhysicsKitClothGravity | (withPressure ? kPhysicsKitClothPressure : 0));
+        cloth->SetStretchingStiffness(0.2f);
+        cloth->SetPressure(2.0f);
+        for (int i = 0; i < 200; ++i)
+        {
+            scene->Simulate(0.02f);
+            cloth->WakeUp(0.4f);
+        }
+        ASSERT_TRUE(AllFinite());
+        heights[withPressure] = CubeHeight(positions);
+        scene->ReleaseCloth(cloth);
+    }
+    EXPECT_LT(heights[0], 1.01f);
+    EXPECT_GT(heights[1], 1.05f);
+}
+
+// Two quads of one mesh, 0.1 apart at rest and then pressed to 0.01: self-collision drives them the
+// self-collision thickness apart; without it they stay together.
+TEST_F(PhysicsKitClothTest, SelfCollisionKeepsDistantPartsOfTheClothApart)
+{
+    ClothGrid stack(2, 0.0f);
+    for (int k = 0; k < 4; ++k)
+        stack.points.insert(stack.points.end(), { stack.points[3 * k], 0.1f, stack.points[3 * k + 2] });
+    stack.triangles.insert(stack.triangles.end(), { 4, 6, 5, 5, 6, 7 });
+    PhysicsKitClothMesh* mesh = Cook(stack);
+    for (bool self : { false, true })
+    {
+        PhysicsKitCloth* cloth = MakeCloth(mesh, 8, self ? uint32_t(kPhysicsKitClothSelfCollision) : 0u);
+        cloth->SetSelfCollisionThickness(0.05f);
+        std::vector<float> pressed = stack.points;
+        for (int k = 4; k < 8; ++k)
+            pressed[3 * k + 1] = 0.01f;
+        cloth->SetPositions(pressed.data(), 12);
+        scene->Simulate(0.02f);
+        const float gap = positions[3 * 4 + 1] - positions[1];
+        if (self)
+        {
+            EXPECT_GT(std::fabs(gap), 0.045f);
+        }
+        else
+        {
+            EXPECT_NEAR(gap, 0.01f, 1e-4f);
+        }
+        scene->ReleaseCloth(cloth);
+    }
+}
+
+// With two-way collision a cloth falling on a dynamic box pushes the box down.
+TEST_F(PhysicsKitClothTest, TwoWayCollisionPushesTheBodiesTheClothLandsOn)
+{
+    float sunk[2];
+    for (int twoWay = 0; twoWay < 2; ++twoWay)
+    {
+        sdk.reset();
+        sdk.reset(PhysicsKitSDK::Create(&output));
+        scene = sdk->CreateScene();
+        const float zero[3] = { 0, 0, 0 };
+        scene->SetGravity(zero);
+        PhysicsKitShapeDesc shape;
+        shape.dimensions[0] = shape.dimensions[1] = shape.dimensions[2] = 0.5f;
+        PhysicsKitActorDesc box;
+        box.dynamic = true;
+        box.shapes = &shape;
+        box.shapeCount = 1;
+        PhysicsKitActor* actor = scene->CreateActor(box);
+        ClothGrid sheet(4, 0.6f);
+        PhysicsKitCloth* cloth = MakeCloth(Cook(sheet), 16, twoWay ? uint32_t(kPhysicsKitClothCollisionTwoWay) : 0u);
+        cloth->SetCollisionResponseCoefficient(1.0f);
+        const float down[3] = { 0, -20, 0 };
+        cloth->SetExternalAcceleration(down);
+        for (int i = 0; i < 20; ++i)
+            scene->Simulate(0.02f);
+        float p[3];
+        actor->GetGlobalPosition(p);
+        sunk[twoWay] = p[1];
+    }
+    EXPECT_EQ(sunk[0], 0.0f);
+    EXPECT_LT(sunk[1], -0.001f);
+}

@@ -310,6 +310,33 @@ TEST_F(PhysicsKitSceneTest, TouchesBelowTheBounceThresholdDoNotBounce)
     }
 }
 
+// A material changed while its contacts are kept acts on them at the next step.
+TEST_F(PhysicsKitSceneTest, AMaterialChangedUnderASlidingBoxActsAtOnce)
+{
+    int ice = Material(0.0f, 0.0f, 0.0f);
+    AddBox(kFloorAt, kFloorHalf, false, ice);
+    const float at[3] = { 0, 0.5f, 0 };
+    const float half[3] = { 0.5f, 0.5f, 0.5f };
+    PhysicsKitActor* box = AddBox(at, half, true, ice);
+    const float push[3] = { 3, 0, 0 };
+    for (int i = 0; i < 10; ++i)
+        scene->Simulate(0.02f);
+    box->SetLinearVelocity(push);
+    for (int i = 0; i < 10; ++i)
+        scene->Simulate(0.02f);
+    float v[3];
+    box->GetLinearVelocity(v);
+    EXPECT_GT(v[0], 2.9f);
+    PhysicsKitMaterial* material = scene->GetMaterialFromIndex(ice);
+    material->SetDynamicFriction(1.0f);
+    material->SetStaticFriction(1.0f);
+    for (int i = 0; i < 25; ++i)
+        scene->Simulate(0.02f);
+    // Without the change it would still slide at 3 m/s.
+    box->GetLinearVelocity(v);
+    EXPECT_LT(v[0], 1.5f);
+}
+
 TEST(PhysicsKitFrictionTest, StaticFrictionHoldsABoxOnARampThatALowerFrictionLetsSlide)
 {
     EXPECT_LT(RampSlide(0.6f), 0.005f);

@@ -475,3 +475,19 @@ TEST_F(ClothTest, ATearableClothPastSixteenBitRoomIsMadeNonTearableWithAnError)
     EXPECT_EQ(kit->GetFlags() & kPhysicsKitClothTearable, 0u);
     EXPECT_EQ(cloth->GetVertices().size(), 33124u);
 }
+
+TEST_F(ClothTest, AnUnseenClothRendererPausesTheClothUntilSeenAgain)
+{
+    ClothRenderer* renderer = gameObject->QueryComponent<ClothRenderer>();
+    PhysicsKitCloth* kit = Make(GridMesh(3));
+    ASSERT_NE(kit, nullptr);
+    ASSERT_TRUE(renderer->GetPauseWhenNotVisible());
+    renderer->BecameInvisible();
+    cloth->FixedUpdate();
+    EXPECT_EQ(cloth->GetPauseCount(), 1);
+    EXPECT_TRUE(kit->IsSleeping());
+    renderer->BecameVisible();
+    cloth->FixedUpdate();
+    EXPECT_EQ(cloth->GetPauseCount(), 0);
+    EXPECT_FALSE(kit->IsSleeping());
+}

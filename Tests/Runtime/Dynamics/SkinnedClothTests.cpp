@@ -161,3 +161,16 @@ TEST_F(SkinnedClothTest, AtRestTheAccelerationIsTheExternalOneAndSkinnedVertices
     cloth->Cleanup();
     DestroySingleObject(other);
 }
+
+TEST_F(SkinnedClothTest, AnUnseenSkinnedRendererPausesItsClothUntilSeenAgain)
+{
+    PhysicsKitCloth* kit = cloth->GetKitCloth();
+    renderer->HandleBecameInvisible();
+    cloth->LateUpdate();
+    EXPECT_EQ(cloth->GetPauseCount(), 1);
+    EXPECT_TRUE(kit->IsSleeping());
+    renderer->HandleBecameVisible();
+    cloth->LateUpdate();
+    EXPECT_EQ(cloth->GetPauseCount(), 0);
+    EXPECT_FALSE(kit->IsSleeping());
+}
