@@ -53,10 +53,14 @@ bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape*
     return PhysicsKitShapesMayTouch(*a, *b);
 }
 
-void InstallChildCallbacks()
+// Seconds a slow body stays awake before it sleeps (the wake counter a wake-up gives by default).
+const float kWakeCounter = 0.4f;
+
+void InstallKitGlobals()
 {
     gCompoundChildShapePairCallback = ChildShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = ChildShapesMayTouch;
+    gDeactivationTime = kWakeCounter;
 }
 
 bool IsIdentity(const btTransform& transform)
@@ -93,7 +97,7 @@ PhysicsKitActor::~PhysicsKitActor()
 
 PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKitActorDesc& desc)
 {
-    InstallChildCallbacks();
+    InstallKitGlobals();
     PhysicsKitSDK& sdk = scene.GetSDK();
     if (desc.shapeCount < 0 || desc.shapeCount > kMaxShapes || (desc.shapeCount > 0 && desc.shapes == nullptr) ||
         (desc.shapeCount == 0 && !desc.dynamic))
@@ -757,10 +761,15 @@ void PhysicsKitActor::AddForceAtPos(const float force[3], const float position[3
         m_Body->body->activate(true);
 }
 
-void PhysicsKitActor::WakeUp(float)
+void PhysicsKitActor::WakeUp(float wakeCounter)
 {
-    if (m_Body->dynamic)
-        m_Body->body->activate(true);
+    if (!m_Body->dynamic)
+        return;
+    m_Body->body->activate(true);
+    // Bullet counts up to the sleep time while the body is slow: start so that it stays awake
+    // for the counter's seconds.
+    if (std::isfinite(wakeCounter))
+        m_Body->body->setDeactivationTime(kWakeCounter - std::max(0.0f, wakeCounter));
 }
 
 void PhysicsKitActor::PutToSleep()
