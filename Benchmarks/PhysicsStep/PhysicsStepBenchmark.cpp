@@ -191,12 +191,15 @@ void BM_OverlapSphere(benchmark::State& state)
 {
     CapsuleField& field = Capsules();
     PhysicsManager& manager = *GetPhysicsManagerPtr();
+    std::vector<size_t> expected;
+    for (const Vector3f& centre : field.centres)
+        expected.push_back(OracleOverlap(field, centre, 8));
     size_t i = 0, found = 0;
     for (auto _ : state)
     {
-        const Vector3f& centre = field.centres[i++ % field.centres.size()];
-        size_t count = manager.OverlapSphere(centre, 8, -1).size();
-        if (count != OracleOverlap(field, centre, 8))
+        size_t at = i++ % field.centres.size();
+        size_t count = manager.OverlapSphere(field.centres[at], 8, -1).size();
+        if (count != expected[at])
             state.SkipWithError("the query and the oracle disagree");
         found += count;
         benchmark::DoNotOptimize(found);
