@@ -53,10 +53,14 @@ bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape*
     return PhysicsKitShapesMayTouch(*a, *b);
 }
 
-void InstallChildCallbacks()
+// Seconds a slow body stays awake before it sleeps (the wake counter a wake-up gives by default).
+const float kWakeCounter = 0.4f;
+
+void InstallKitGlobals()
 {
     gCompoundChildShapePairCallback = ChildShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = ChildShapesMayTouch;
+    gDeactivationTime = kWakeCounter;
 }
 
 bool IsIdentity(const btTransform& transform)
@@ -81,6 +85,7 @@ using namespace PhysicsKitActorDetail;
 
 PhysicsKitActor::~PhysicsKitActor()
 {
+    m_Body->scene->GetWorld()->triggerShapeCount -= m_Body->triggerCount;
     for (PhysicsKitShape* shape : m_Body->kitShapes)
     {
         if (shape->GetBody()->proxy && shape->GetBody()->proxy->getBroadphaseHandle() != nullptr)
@@ -93,7 +98,7 @@ PhysicsKitActor::~PhysicsKitActor()
 
 PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKitActorDesc& desc)
 {
-    InstallChildCallbacks();
+    InstallKitGlobals();
     PhysicsKitSDK& sdk = scene.GetSDK();
     if (desc.shapeCount < 0 || desc.shapeCount > kMaxShapes || (desc.shapeCount > 0 && desc.shapes == nullptr) ||
         (desc.shapeCount == 0 && !desc.dynamic))
@@ -168,6 +173,9 @@ void PhysicsKitActor::RebuildCompound()
     if (inWorld)
         world.removeRigidBody(b.body.get());
     b.compound.reset(new btCompoundShape(false));
+    b.scene->GetWorld()->triggerShapeCount -= b.triggerCount;
+    b.triggerCount = (int)std::count_if(b.kitShapes.begin(), b.kitShapes.end(), [](const PhysicsKitShape* shape) { return shape->IsTrigger(); });
+    b.scene->GetWorld()->triggerShapeCount += b.triggerCount;
     b.shapeMaterials.clear();
     b.shapeGroups.clear();
     btTransform toMass = b.massFrame.inverse();
@@ -759,10 +767,15 @@ void PhysicsKitActor::AddForceAtPos(const float force[3], const float position[3
         m_Body->body->activate(true);
 }
 
-void PhysicsKitActor::WakeUp(float)
+void PhysicsKitActor::WakeUp(float wakeCounter)
 {
-    if (m_Body->dynamic)
-        m_Body->body->activate(true);
+    if (!m_Body->dynamic)
+        return;
+    m_Body->body->activate(true);
+    // Bullet counts up to the sleep time while the body is slow: start so that it stays awake
+    // for the counter's seconds.
+    if (std::isfinite(wakeCounter))
+        m_Body->body->setDeactivationTime(kWakeCounter - std::max(0.0f, wakeCounter));
 }
 
 void PhysicsKitActor::PutToSleep()
@@ -843,17 +856,18 @@ void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)
             }
             continue;
         }
+        if (!body.isActive())
+            continue;
         if (elapsed > 0)
         {
             if (!b.smoothForce.isZero())
                 body.applyCentralForce(b.smoothForce / elapsed);
             if (!b.smoothTorque.isZero())
                 body.applyTorque(b.smoothTorque / elapsed);
-            if (body.isActive())
-            {
+            if (b.linearDamping > 0)
                 body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - elapsed * b.linearDamping));
+            if (b.angularDamping > 0)
                 body.setAngularVelocity(body.getAngularVelocity() * std::max(0.0f, 1.0f - elapsed * b.angularDamping));
-            }
         }
         b.smoothForce.setZero();
         b.smoothTorque.setZero();
@@ -866,6 +880,8 @@ void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)
 
 void PhysicsKitActor::AfterStep(PhysicsKitScene& scene, float)
 {
+    if (scene.GetWorld()->triggerShapeCount == 0)
+        return;
     for (int i = 0; i < scene.GetActorCount(); ++i)
     {
         PhysicsKitActorBody& b = *scene.GetActor(i)->GetBody();

@@ -100,6 +100,7 @@ public:
     void AddTorque(const float torque[3], int mode, bool wakeUp = true);
     void AddLocalTorque(const float torque[3], int mode, bool wakeUp = true);
     void AddForceAtPos(const float force[3], const float position[3], int mode, bool wakeUp = true);
+    // Awake, and kept awake for at least wakeCounter seconds; a slow body then sleeps after 0.4 s.
     void WakeUp(float wakeCounter = 0.4f);
     void PutToSleep();
 

@@ -34,6 +34,8 @@ public:
     uint32_t materialGeneration = ~0u;
     bool slipMaterials = true;
     bool bouncePending = false;
+    // Trigger shapes of all actors: without any, the step's trigger work is skipped.
+    int triggerShapeCount = 0;
 };
 
 // User index of a trigger's stand-in object.
@@ -55,6 +57,7 @@ public:
 
     // Shapes in creation order; triggers are not compound children but follow the actor.
     std::vector<PhysicsKitShape*> kitShapes;
+    int triggerCount = 0;
     PhysicsKitActor* actor = nullptr;
     void* userData = nullptr;
     unsigned serial = 0;

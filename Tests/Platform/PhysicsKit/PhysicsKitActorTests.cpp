@@ -128,6 +128,23 @@ TEST_F(PhysicsKitActorTest, AngularVelocityIsClampedPerActor)
     EXPECT_NEAR(w[1], 2.0f, 1e-4f);
 }
 
+TEST_F(PhysicsKitActorTest, AStillBodySleepsWhenItsWakeCounterRunsOut)
+{
+    PhysicsKitActor* actor = Body(0, 0, 0);
+    Box(*actor, 0, 0.5f);
+    int steps = 0;
+    while (!actor->IsSleeping() && steps < 200)
+        scene->Simulate(0.02f), ++steps;
+    EXPECT_GE(steps, 20);
+    EXPECT_LE(steps, 25);
+    actor->WakeUp(2.0f);
+    EXPECT_FALSE(actor->IsSleeping());
+    for (steps = 0; !actor->IsSleeping() && steps < 200; ++steps)
+        scene->Simulate(0.02f);
+    EXPECT_GE(steps, 100);
+    EXPECT_LE(steps, 105);
+}
+
 TEST_F(PhysicsKitActorTest, KinematicMovesReachTheirTargetAndPushWhatIsInTheWay)
 {
     PhysicsKitActor* pusher = Body(0, 0, 0);
