@@ -36,6 +36,7 @@
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioSetup.h"
+#include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
@@ -44,6 +45,7 @@
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -364,6 +366,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     RegisterTerrainClasses();
     InstallTerrainNavMeshHooks();
     RegisterPhysicsClasses();
+    SetAudioRigidbodyVelocityFunction(&GetRigidbodyVelocity);
     RegisterRendererClasses();
     RegisterCameraClasses();
     RegisterRenderLayerClasses();

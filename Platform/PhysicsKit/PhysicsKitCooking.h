@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-class PhysicsKitStream;
+class PhysicsKitUserStream;
 
 // Triangle-mesh description flags.
 enum
@@ -44,9 +44,9 @@ struct PhysicsKitConvexMeshDesc
 
 // Cooking writes a stream that keeps the description's vertices, indices and flags; a
 // description the kit cannot use (no vertices or triangles, strides too short, indices past
-// the vertices) cooks nothing and gives false.
-bool PhysicsKitCookTriangleMesh(const PhysicsKitTriangleMeshDesc& desc, PhysicsKitStream& stream);
-bool PhysicsKitCookConvexMesh(const PhysicsKitConvexMeshDesc& desc, PhysicsKitStream& stream);
+// the vertices) cooks nothing and gives false, as does a stream that refuses the bytes.
+bool PhysicsKitCookTriangleMesh(const PhysicsKitTriangleMeshDesc& desc, PhysicsKitUserStream& stream);
+bool PhysicsKitCookConvexMesh(const PhysicsKitConvexMeshDesc& desc, PhysicsKitUserStream& stream);
 
 // Starts cooking for the process; false when it cannot start (the environment variable
 // VORNA_PHYSICS_KIT_FAIL set to "cooking" makes it fail).

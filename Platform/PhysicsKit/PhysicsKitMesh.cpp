@@ -12,7 +12,7 @@
 
 #include "Platform/PhysicsKit/PhysicsKitCooking.h"
 #include "Platform/PhysicsKit/PhysicsKitCookedFormat.h"
-#include "Platform/PhysicsKit/PhysicsKitStream.h"
+#include "Platform/PhysicsKit/PhysicsKitUserStream.h"
 
 class PhysicsKitMesh
 {
@@ -35,11 +35,17 @@ void SetError(const char** error, const char* text)
 }
 
 // Reads the cooked header and vertices; false with the reason for anything that does not agree.
-bool ReadCooked(PhysicsKitStream& stream, uint32_t magic, PhysicsKitMesh& mesh, uint32_t& flags, uint32_t& triangleCount, const char** error)
+template<class T>
+bool ReadValue(PhysicsKitUserStream& stream, T& value)
+{
+    return stream.ReadBuffer(&value, sizeof(value));
+}
+
+bool ReadCooked(PhysicsKitUserStream& stream, uint32_t magic, PhysicsKitMesh& mesh, uint32_t& flags, uint32_t& triangleCount, const char** error)
 {
     uint32_t readMagic = 0, version = 0, vertexCount = 0;
-    if (!stream.ReadU32(readMagic) || !stream.ReadU32(version) || !stream.ReadU32(flags) || !stream.ReadU32(vertexCount) ||
-        !stream.ReadU32(triangleCount))
+    if (!ReadValue(stream, readMagic) || !ReadValue(stream, version) || !ReadValue(stream, flags) || !ReadValue(stream, vertexCount) ||
+        !ReadValue(stream, triangleCount))
     {
         SetError(error, "The cooked mesh stream is truncated");
         return false;
@@ -59,20 +65,17 @@ bool ReadCooked(PhysicsKitStream& stream, uint32_t magic, PhysicsKitMesh& mesh, 
         SetError(error, "The cooked mesh has no usable vertex count");
         return false;
     }
-    const uint64_t needed = uint64_t(vertexCount) * 12 + uint64_t(triangleCount) * 6;
-    if (needed > stream.GetRemaining())
+    mesh.positions.resize(size_t(vertexCount) * 3);
+    if (!stream.ReadBuffer(mesh.positions.data(), vertexCount * 12))
     {
         SetError(error, "The cooked mesh stream is shorter than its counts");
         return false;
     }
-    mesh.positions.resize(size_t(vertexCount) * 3);
-    for (float& value : mesh.positions)
-        stream.ReadFloat(value);
     return true;
 }
 } // namespace
 
-PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitStream& stream, const char** error)
+PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitUserStream& stream, const char** error)
 {
     std::unique_ptr<PhysicsKitMesh> mesh(new PhysicsKitMesh());
     uint32_t flags = 0, triangleCount = 0;
@@ -84,13 +87,16 @@ PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitStream& stream, const cha
         return nullptr;
     }
     const uint32_t vertexCount = uint32_t(mesh->positions.size() / 3);
-    mesh->indices.resize(size_t(triangleCount) * 3);
     for (size_t t = 0; t < triangleCount; ++t)
     {
         uint16_t corner[3];
+        if (!stream.ReadBuffer(corner, sizeof(corner)))
+        {
+            SetError(error, "The cooked mesh stream is shorter than its counts");
+            return nullptr;
+        }
         for (int k = 0; k < 3; ++k)
         {
-            stream.ReadU16(corner[k]);
             if (corner[k] >= vertexCount)
             {
                 SetError(error, "The cooked triangle mesh has indices past its vertices");
@@ -99,9 +105,9 @@ PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitStream& stream, const cha
         }
         // The facing flips by swapping two corners.
         const bool flip = (flags & kPhysicsKitMeshFlipNormals) != 0;
-        mesh->indices[t * 3 + 0] = corner[0];
-        mesh->indices[t * 3 + 1] = flip ? corner[2] : corner[1];
-        mesh->indices[t * 3 + 2] = flip ? corner[1] : corner[2];
+        mesh->indices.push_back(corner[0]);
+        mesh->indices.push_back(flip ? corner[2] : corner[1]);
+        mesh->indices.push_back(flip ? corner[1] : corner[2]);
     }
     mesh->triangles.reset(new btTriangleIndexVertexArray(int(triangleCount), mesh->indices.data(), 3 * int(sizeof(int)), int(vertexCount),
                                                          mesh->positions.data(), 3 * int(sizeof(float))));
@@ -110,7 +116,7 @@ PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitStream& stream, const cha
     return mesh.release();
 }
 
-PhysicsKitMesh* PhysicsKitCreateConvexMesh(PhysicsKitStream& stream, const char** error)
+PhysicsKitMesh* PhysicsKitCreateConvexMesh(PhysicsKitUserStream& stream, const char** error)
 {
     std::unique_ptr<PhysicsKitMesh> mesh(new PhysicsKitMesh());
     uint32_t flags = 0, triangleCount = 0;

@@ -1,14 +1,14 @@
 #pragma once
 
-class PhysicsKitStream;
+class PhysicsKitUserStream;
 
 // A kit mesh made from a cooked stream: a triangle mesh or a convex hull.
 class PhysicsKitMesh;
 
 // Null (with the reason in error, when given) for a stream that is not a cooked mesh of that
 // kind or whose contents do not agree with its counts.
-PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitStream& stream, const char** error = nullptr);
-PhysicsKitMesh* PhysicsKitCreateConvexMesh(PhysicsKitStream& stream, const char** error = nullptr);
+PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitUserStream& stream, const char** error = nullptr);
+PhysicsKitMesh* PhysicsKitCreateConvexMesh(PhysicsKitUserStream& stream, const char** error = nullptr);
 void PhysicsKitReleaseMesh(PhysicsKitMesh* mesh);
 int PhysicsKitLiveMeshCount();
 bool PhysicsKitIsConvexMesh(const PhysicsKitMesh* mesh);

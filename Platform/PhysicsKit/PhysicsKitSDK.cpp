@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Platform/PhysicsKit/PhysicsKitAllocator.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 
 namespace
@@ -13,7 +14,7 @@ namespace
 std::atomic<bool> s_SDKLives(false);
 }
 
-PhysicsKitSDK* PhysicsKitSDK::Create(PhysicsKitOutput* output)
+PhysicsKitSDK* PhysicsKitSDK::Create(PhysicsKitOutput* output, PhysicsKitAllocator* allocator)
 {
     const char* fail = getenv("VORNA_PHYSICS_KIT_FAIL");
     if (fail != nullptr && strcmp(fail, "sdk") == 0)
@@ -21,6 +22,7 @@ PhysicsKitSDK* PhysicsKitSDK::Create(PhysicsKitOutput* output)
     bool expected = false;
     if (!s_SDKLives.compare_exchange_strong(expected, true))
         return nullptr;
+    PhysicsKitSetAllocator(allocator);
     return new PhysicsKitSDK(output);
 }
 

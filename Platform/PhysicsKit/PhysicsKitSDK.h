@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class PhysicsKitAllocator;
 class PhysicsKitScene;
 
 // Where the kit sends its errors and prints.
@@ -11,6 +12,12 @@ public:
     virtual ~PhysicsKitOutput() {}
     virtual void ReportError(int code, const char* message, const char* file, int line) = 0;
     virtual void Print(const char* message) = 0;
+    // The answer tells the kit what to do next: 0 continues.
+    virtual int ReportAssertion(const char* message, const char* file, int line)
+    {
+        ReportError(0, message, file, line);
+        return 0;
+    }
 };
 
 // The kit's process object: parameters and scenes. Parameters whose defaults the kit chooses:
@@ -19,8 +26,9 @@ public:
 class PhysicsKitSDK
 {
 public:
-    // Null when the kit cannot start (or a second SDK is asked for while one lives).
-    static PhysicsKitSDK* Create(PhysicsKitOutput* output);
+    // Null when the kit cannot start (or a second SDK is asked for while one lives). The kit's
+    // memory comes from allocator from then on (null: the C heap).
+    static PhysicsKitSDK* Create(PhysicsKitOutput* output, PhysicsKitAllocator* allocator = nullptr);
     ~PhysicsKitSDK();
 
     // Numbers outside 0..127 are reported as errors and ignored (read as 0).

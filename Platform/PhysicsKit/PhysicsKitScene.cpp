@@ -1,12 +1,18 @@
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitAllocator.h"
+#include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
+#include "Platform/PhysicsKit/PhysicsKitReportState.h"
+#include "Platform/PhysicsKit/PhysicsKitReports.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
+#include "Platform/PhysicsKit/PhysicsKitShape.h"
 #include "Platform/PhysicsKit/PhysicsKitWorld.h"
 
 namespace
@@ -14,7 +20,6 @@ namespace
 // Below this sliding speed at a contact (m/s) the static friction holds.
 const float kStaticSlipSpeed = 0.01f;
 const int kMinSolverIterations = 10;
-const int kMaxShapesPerActor = 256;
 
 float CombineMaterialValues(float a, float b, int modeA, int modeB)
 {
@@ -66,6 +71,11 @@ float Blend(float primary, float second, float weight)
     return primary + (second - primary) * weight;
 }
 
+bool SlipMatters(const PhysicsKitMaterialDesc& material)
+{
+    return material.staticFriction != material.dynamicFriction || (material.flags & kPhysicsKitMaterialAnisotropic) != 0;
+}
+
 // Friction (static while the contact does not slide, else dynamic) and restitution of a
 // contact from its two shapes' materials and their combine modes.
 void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* object0, int shape0, const btCollisionObject* object1, int shape1)
@@ -78,11 +88,17 @@ void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* obje
     const PhysicsKitMaterialDesc& m0 = scene.GetMaterialDescForContact(ShapeMaterialOf(*body0, shape0));
     const PhysicsKitMaterialDesc& m1 = scene.GetMaterialDescForContact(ShapeMaterialOf(*body1, shape1));
 
-    btVector3 relative = PointVelocity(object0, point.getPositionWorldOnA()) - PointVelocity(object1, point.getPositionWorldOnB());
-    btVector3 tangential = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
-    bool sliding = tangential.length() >= kStaticSlipSpeed;
-    float weight0 = AnisotropyWeight(m0, object0, tangential);
-    float weight1 = AnisotropyWeight(m1, object1, tangential);
+    // The slip is only worked out when static and dynamic friction differ or a material is anisotropic.
+    bool sliding = true;
+    float weight0 = 0.0f, weight1 = 0.0f;
+    if (SlipMatters(m0) || SlipMatters(m1))
+    {
+        btVector3 relative = PointVelocity(object0, point.getPositionWorldOnA()) - PointVelocity(object1, point.getPositionWorldOnB());
+        btVector3 tangential = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
+        sliding = tangential.length() >= kStaticSlipSpeed;
+        weight0 = AnisotropyWeight(m0, object0, tangential);
+        weight1 = AnisotropyWeight(m1, object1, tangential);
+    }
     float friction = sliding ? CombineMaterialValues(Blend(m0.dynamicFriction, m0.dynamicFrictionV, weight0), Blend(m1.dynamicFriction, m1.dynamicFrictionV, weight1),
                                                      m0.frictionCombineMode, m1.frictionCombineMode)
                              : CombineMaterialValues(Blend(m0.staticFriction, m0.staticFrictionV, weight0), Blend(m1.staticFriction, m1.staticFrictionV, weight1),
@@ -92,17 +108,143 @@ void ApplyContactMaterials(btManifoldPoint& point, const btCollisionObject* obje
         std::max(0.0f, CombineMaterialValues(m0.restitution, m1.restitution, m0.restitutionCombineMode, m1.restitutionCombineMode));
 }
 
+// Restitution is the kit's own, so that it does not follow the step: Bullet's solver never
+// bounces (its threshold is out of reach). A contact's first touch records the approach speed at
+// the moment the surfaces meet in the point's persistent word; once the solver has stopped that
+// approach, the pair gets back the combined bounciness of it. Both speeds are taken through what
+// the step's integration keeps under constant gravity g (v^2 + 2 g x - g v dt), so a drop from a
+// height rebounds to bounciness^2 of it whatever the step.
+const uintptr_t kBounceTag = 0xB0;
+
+btVector3 GravityOf(const btCollisionObject* object)
+{
+    const btRigidBody* body = btRigidBody::upcast(object);
+    return body != nullptr && body->getInvMass() != 0 ? body->getGravity() : btVector3(0, 0, 0);
+}
+
+// Speed of A away from B along the point's normal (negative while they close in).
+float SeparatingSpeed(const btManifoldPoint& point, const btCollisionObject* a, const btCollisionObject* b)
+{
+    return (PointVelocity(a, point.getPositionWorldOnA()) - PointVelocity(b, point.getPositionWorldOnB())).dot(point.m_normalWorldOnB);
+}
+
+void RecordFirstTouch(btManifoldPoint& point, const btCollisionObject* a, const btCollisionObject* b)
+{
+    const PhysicsKitActorBody* body = KitBodyOf(a);
+    if (point.getLifeTime() != 0 || point.m_userPersistentData != nullptr || point.m_combinedRestitution <= 0 || body == nullptr)
+        return;
+    const float approach = -SeparatingSpeed(point, a, b);
+    if (approach <= 0)
+        return;
+    // The gap still to close (or the overshoot already made) under the pair's relative gravity.
+    const float closing = -(GravityOf(a) - GravityOf(b)).dot(point.m_normalWorldOnB);
+    const float step = body->scene->GetWorld()->world.getDispatchInfo().m_timeStep;
+    const float atTouch = std::sqrt(std::max(0.0f, approach * approach + 2.0f * closing * point.getDistance() + closing * approach * step));
+    const float threshold = std::max(0.0f, -body->scene->GetSDK().GetParameter(kPhysicsKitParamBounceThreshold));
+    if (!(atTouch > threshold))
+        return;
+    uint32_t bits;
+    memcpy(&bits, &atTouch, sizeof(bits));
+    point.m_userPersistentData = reinterpret_cast<void*>((uintptr_t(bits) << 32) | kBounceTag);
+    body->scene->GetWorld()->bouncePending = true;
+}
+
+// After the solver: touches whose approach it stopped bounce with their combined bounciness.
+void PhysicsKitAfterStep(btDynamicsWorld* world, btScalar step)
+{
+    PhysicsKitWorld& kit = *static_cast<PhysicsKitWorld*>(world->getWorldUserInfo());
+    if (!kit.bouncePending)
+        return;
+    kit.bouncePending = false;
+    btDispatcher* dispatcher = world->getDispatcher();
+    for (int m = 0; m < dispatcher->getNumManifolds(); ++m)
+    {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
+        for (int p = 0; p < manifold->getNumContacts(); ++p)
+        {
+            btManifoldPoint& point = manifold->getContactPoint(p);
+            const uintptr_t word = reinterpret_cast<uintptr_t>(point.m_userPersistentData);
+            if ((word & 0xFF) != kBounceTag)
+                continue;
+            if (point.m_appliedImpulse <= 0)
+            {
+                // Still closing in on a speculative contact; a touch that never lands is forgotten.
+                if (point.getLifeTime() > 8)
+                    point.m_userPersistentData = nullptr;
+                else
+                    kit.bouncePending = true;
+                continue;
+            }
+            point.m_userPersistentData = nullptr;
+            float atTouch;
+            const uint32_t bits = uint32_t(word >> 32);
+            memcpy(&atTouch, &bits, sizeof(atTouch));
+            btRigidBody* a = const_cast<btRigidBody*>(btRigidBody::upcast(manifold->getBody0()));
+            btRigidBody* b = const_cast<btRigidBody*>(btRigidBody::upcast(manifold->getBody1()));
+            if (a == nullptr || b == nullptr)
+                continue;
+            const float closing = -(GravityOf(a) - GravityOf(b)).dot(point.m_normalWorldOnB);
+            const float away = point.m_combinedRestitution * atTouch;
+            const float lift = std::max(0.0f, closing) * float(step);
+            const float wanted = 0.5f * (lift + std::sqrt(lift * lift + 4.0f * away * away));
+            const float now = SeparatingSpeed(point, a, b);
+            const btVector3& n = point.m_normalWorldOnB;
+            const float denominator = a->computeImpulseDenominator(point.getPositionWorldOnA(), n) + b->computeImpulseDenominator(point.getPositionWorldOnB(), n);
+            if (!(now < wanted) || !(denominator > 0))
+                continue;
+            const btVector3 impulse = n * ((wanted - now) / denominator);
+            if (a->getInvMass() != 0)
+                a->applyImpulse(impulse, point.getPositionWorldOnA() - a->getCenterOfMassPosition());
+            if (b->getInvMass() != 0)
+                b->applyImpulse(-impulse, point.getPositionWorldOnB() - b->getCenterOfMassPosition());
+            // A step that carried the pair past the touch leaves them overlapping: they go back to
+            // touching, so the bounce starts where the surfaces met, as with any step.
+            const float depth = -(a->getWorldTransform()(point.m_localPointA) - b->getWorldTransform()(point.m_localPointB)).dot(n);
+            const float inverseMasses = a->getInvMass() + b->getInvMass();
+            if (depth > 0 && inverseMasses > 0)
+            {
+                const btVector3 shift = n * depth;
+                for (btRigidBody* body : { a, b })
+                {
+                    if (body->getInvMass() == 0)
+                        continue;
+                    btTransform pose = body->getWorldTransform();
+                    pose.setOrigin(pose.getOrigin() + shift * ((body == a ? 1.0f : -1.0f) * body->getInvMass() / inverseMasses));
+                    body->setWorldTransform(pose);
+                    body->setInterpolationWorldTransform(pose);
+                }
+            }
+        }
+    }
+}
+
 // Serves every world: all it needs comes through the objects' user pointers.
 bool PhysicsKitContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int, const btCollisionObjectWrapper* wrapper1,
                             int, int)
 {
     ApplyContactMaterials(point, wrapper0->getCollisionObject(), wrapper0->m_index, wrapper1->getCollisionObject(), wrapper1->m_index);
+    RecordFirstTouch(point, wrapper0->getCollisionObject(), wrapper1->getCollisionObject());
     return true;
 }
 
-// Before each step: contacts kept from the last step choose static or dynamic friction anew.
+// Before each step: contacts kept from the last step choose static or dynamic friction anew
+// (needed only while a material tells them apart or is anisotropic, or after materials changed).
 void PhysicsKitBeforeStep(btDynamicsWorld* world, btScalar)
 {
+    PhysicsKitWorld& kit = *static_cast<PhysicsKitWorld*>(world->getWorldUserInfo());
+    const uint32_t generation = PhysicsKitMaterial::GetGeneration();
+    if (generation != kit.materialGeneration)
+    {
+        kit.materialGeneration = generation;
+        kit.slipMaterials = false;
+        for (int i = 0; i < kit.scene.GetMaterialSlotCount(); ++i)
+        {
+            const PhysicsKitMaterial* material = kit.scene.GetMaterialFromIndex(i);
+            kit.slipMaterials |= material != nullptr && SlipMatters(material->GetDesc());
+        }
+    }
+    else if (!kit.slipMaterials)
+        return;
     btDispatcher* dispatcher = world->getDispatcher();
     int count = dispatcher->getNumManifolds();
     for (int m = 0; m < count; ++m)
@@ -122,26 +264,30 @@ class PhysicsKitPairFilter : public btOverlapFilterCallback
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override
     {
-        const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        const btCollisionObject* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const btCollisionObject* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        // Trigger stand-ins never make contacts; the reports test their overlaps.
+        if (object0->getUserIndex() == kPhysicsKitTriggerProxyTag || object1->getUserIndex() == kPhysicsKitTriggerProxyTag)
+            return false;
+        const PhysicsKitActorBody* body0 = KitBodyOf(object0);
+        const PhysicsKitActorBody* body1 = KitBodyOf(object1);
         return body0 == nullptr || body1 == nullptr || body0->dynamic || body1->dynamic;
     }
 };
 
+// Groups and ignored pairs are decided per compound child; a pair none of whose children may
+// meet loses its contacts here.
 bool PhysicsKitPairTouches(const PhysicsKitActorBody& body0, const PhysicsKitActorBody& body1)
 {
-    const PhysicsKitScene& scene = *body0.scene;
-    if (!scene.GetGroupCollisionFlag(body0.shapeGroups[0], body1.shapeGroups[0]))
-        return false;
-    const std::map<std::vector<const void*>, uint32_t>& pairs = scene.GetWorld()->shapePairFlags;
-    if (pairs.empty())
-        return true;
-    const void* low = &body0;
-    const void* high = &body1;
-    if (std::less<const void*>()(high, low))
-        std::swap(low, high);
-    auto found = pairs.find(std::vector<const void*>{ low, nullptr, high, nullptr });
-    return found == pairs.end() || (found->second & kPhysicsKitIgnorePair) == 0;
+    for (int i = 0; i < body0.compound->getNumChildShapes(); ++i)
+        for (int j = 0; j < body1.compound->getNumChildShapes(); ++j)
+        {
+            const PhysicsKitShape* a = static_cast<const PhysicsKitShape*>(body0.compound->getChildShape(i)->getUserPointer());
+            const PhysicsKitShape* b = static_cast<const PhysicsKitShape*>(body1.compound->getChildShape(j)->getUserPointer());
+            if (PhysicsKitShapesMayTouch(*a, *b))
+                return true;
+        }
+    return false;
 }
 
 // Group and shape-pair switches are read every step, so changing them acts at once; a pair
@@ -188,32 +334,6 @@ bool FiniteValues(const float* values, int count)
     return true;
 }
 
-btCollisionShape* MakeKitShape(const PhysicsKitShapeDesc& desc)
-{
-    const float* d = desc.dimensions;
-    switch (desc.type)
-    {
-        case kPhysicsKitShapeBox:
-            if (!(d[0] > 0 && d[1] > 0 && d[2] > 0))
-                return nullptr;
-            return new btBoxShape(btVector3(d[0], d[1], d[2]));
-        case kPhysicsKitShapeSphere:
-            if (!(d[0] > 0))
-                return nullptr;
-            return new btSphereShape(d[0]);
-        case kPhysicsKitShapeCapsule:
-            if (!(d[0] > 0 && d[1] >= 0))
-                return nullptr;
-            return new btCapsuleShape(d[0], d[1]);
-    }
-    return nullptr;
-}
-
-bool IdentityPose(const PhysicsKitShapeDesc& desc)
-{
-    return desc.localPosition[0] == 0 && desc.localPosition[1] == 0 && desc.localPosition[2] == 0 && desc.localRotation[0] == 0 &&
-           desc.localRotation[1] == 0 && desc.localRotation[2] == 0 && desc.localRotation[3] == 1;
-}
 } // namespace
 
 PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
@@ -224,13 +344,14 @@ PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
     dispatcher.setNearCallback(PhysicsKitNearCallback);
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setInternalTickCallback(PhysicsKitBeforeStep, this, true);
+    world.setInternalTickCallback(PhysicsKitAfterStep, this, false);
 }
 
 PhysicsKitWorld::~PhysicsKitWorld()
 {
 }
 
-PhysicsKitScene::PhysicsKitScene(PhysicsKitSDK& sdk) : m_SDK(sdk), m_World(new PhysicsKitWorld(*this))
+PhysicsKitScene::PhysicsKitScene(PhysicsKitSDK& sdk) : m_SDK(sdk), m_World((PhysicsKitInstallAllocator(), new PhysicsKitWorld(*this)))
 {
     std::fill(m_GroupCollision, m_GroupCollision + 32, 0xFFFFFFFFu);
     memset(m_ActorGroupPairFlags, 0, sizeof(m_ActorGroupPairFlags));
@@ -241,6 +362,8 @@ PhysicsKitScene::PhysicsKitScene(PhysicsKitSDK& sdk) : m_SDK(sdk), m_World(new P
 
 PhysicsKitScene::~PhysicsKitScene()
 {
+    while (!m_Cloths.empty())
+        ReleaseCloth(m_Cloths.back());
     while (!m_Actors.empty())
         ReleaseActor(m_Actors.back());
     for (PhysicsKitMaterial* material : m_Materials)
@@ -257,7 +380,7 @@ void PhysicsKitScene::SetGravity(const float gravity[3])
     std::copy(gravity, gravity + 3, m_Gravity);
     m_World->world.setGravity(btVector3(gravity[0], gravity[1], gravity[2]));
     for (PhysicsKitActor* actor : m_Actors)
-        if (actor->IsDynamic())
+        if (actor->IsDynamic() && (actor->GetBodyFlags() & kPhysicsKitBodyDisableGravity) == 0)
             actor->GetBody()->body->setGravity(btVector3(gravity[0], gravity[1], gravity[2]));
 }
 
@@ -378,66 +501,9 @@ const PhysicsKitMaterialDesc& PhysicsKitScene::GetMaterialDescForContact(int ind
 
 PhysicsKitActor* PhysicsKitScene::CreateActor(const PhysicsKitActorDesc& desc)
 {
-    if (desc.shapes == nullptr || desc.shapeCount < 1 || desc.shapeCount > kMaxShapesPerActor)
-    {
-        m_SDK.ReportError(1, "createActor: an actor needs 1 to 256 shapes", __FILE__, __LINE__);
+    PhysicsKitActor* actor = PhysicsKitActor::Create(*this, desc);
+    if (actor == nullptr)
         return nullptr;
-    }
-    if (!FiniteValues(desc.position, 3) || !FiniteValues(desc.rotation, 4) || !ValidGroup(desc.group) ||
-        (desc.dynamic && !(desc.mass > 0 && std::isfinite(desc.mass))))
-    {
-        m_SDK.ReportError(1, "createActor: the actor description is not valid", __FILE__, __LINE__);
-        return nullptr;
-    }
-    std::unique_ptr<PhysicsKitActorBody> kitBody(new PhysicsKitActorBody());
-    kitBody->scene = this;
-    kitBody->dynamic = desc.dynamic;
-    kitBody->solverIterationCount = std::max(1, desc.solverIterationCount);
-    kitBody->group = desc.group;
-    for (int i = 0; i < desc.shapeCount; ++i)
-    {
-        const PhysicsKitShapeDesc& shapeDesc = desc.shapes[i];
-        btCollisionShape* shape = FiniteValues(shapeDesc.dimensions, 3) && FiniteValues(shapeDesc.localPosition, 3) &&
-                                          FiniteValues(shapeDesc.localRotation, 4) && ValidGroup(shapeDesc.group)
-                                      ? MakeKitShape(shapeDesc)
-                                      : nullptr;
-        if (shape == nullptr)
-        {
-            m_SDK.ReportError(1, "createActor: a shape description is not valid", __FILE__, __LINE__);
-            return nullptr;
-        }
-        kitBody->shapes.emplace_back(shape);
-        kitBody->shapeMaterials.push_back(shapeDesc.materialIndex);
-        kitBody->shapeGroups.push_back(shapeDesc.group);
-    }
-    btCollisionShape* used = kitBody->shapes[0].get();
-    if (desc.shapeCount > 1 || !IdentityPose(desc.shapes[0]))
-    {
-        kitBody->compound.reset(new btCompoundShape());
-        for (int i = 0; i < desc.shapeCount; ++i)
-        {
-            const PhysicsKitShapeDesc& s = desc.shapes[i];
-            btTransform local(btQuaternion(s.localRotation[0], s.localRotation[1], s.localRotation[2], s.localRotation[3]),
-                              btVector3(s.localPosition[0], s.localPosition[1], s.localPosition[2]));
-            kitBody->compound->addChildShape(local, kitBody->shapes[i].get());
-        }
-        used = kitBody->compound.get();
-    }
-    float mass = desc.dynamic ? desc.mass : 0.0f;
-    btVector3 inertia(0, 0, 0);
-    if (desc.dynamic)
-        used->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, used, inertia);
-    info.m_startWorldTransform =
-        btTransform(btQuaternion(desc.rotation[0], desc.rotation[1], desc.rotation[2], desc.rotation[3]), btVector3(desc.position[0], desc.position[1], desc.position[2]));
-    kitBody->body.reset(new btRigidBody(info));
-    btRigidBody* body = kitBody->body.get();
-    body->setUserPointer(kitBody.get());
-    body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    body->setSleepingThresholds(std::sqrt(std::max(0.0f, m_SDK.GetParameter(kPhysicsKitParamSleepLinearVelocitySquared))),
-                                std::sqrt(std::max(0.0f, m_SDK.GetParameter(kPhysicsKitParamSleepAngularVelocitySquared))));
-    m_World->world.addRigidBody(body);
-    PhysicsKitActor* actor = new PhysicsKitActor(kitBody.release());
     m_Actors.push_back(actor);
     ApplySolverSettings();
     return actor;
@@ -449,6 +515,7 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
     if (found == m_Actors.end())
         return;
     m_Actors.erase(found);
+    PhysicsKitForgetActor(*this, *actor);
     const PhysicsKitActorBody* body = actor->GetBody();
     for (auto pair = m_World->shapePairFlags.begin(); pair != m_World->shapePairFlags.end();)
     {
@@ -457,6 +524,8 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
         else
             ++pair;
     }
+    for (PhysicsKitCloth* cloth : m_Cloths)
+        cloth->ForgetActor(actor);
     m_World->world.removeRigidBody(actor->GetBody()->body.get());
     delete actor;
     ApplySolverSettings();
@@ -481,7 +550,8 @@ void PhysicsKitScene::ApplySolverSettings()
     info.m_numIterations = iterations;
     info.m_splitImpulse = 1;
     info.m_splitImpulsePenetrationThreshold = 0.0f;
-    info.m_restitutionVelocityThreshold = std::max(0.0f, -m_SDK.GetParameter(kPhysicsKitParamBounceThreshold));
+    // The kit bounces contacts itself (PhysicsKitAfterStep), with parameter 4 as its threshold.
+    info.m_restitutionVelocityThreshold = FLT_MAX;
 }
 
 void PhysicsKitScene::Simulate(float elapsed)
@@ -494,7 +564,36 @@ void PhysicsKitScene::Simulate(float elapsed)
     if (elapsed == 0)
         m_World->world.performDiscreteCollisionDetection();
     else
+    {
+        PhysicsKitActor::BeforeStep(*this, elapsed);
         m_World->world.stepSimulation(elapsed, 0, elapsed);
+        PhysicsKitActor::AfterStep(*this, elapsed);
+    }
+    PhysicsKitReportStep(*this, elapsed);
+    if (elapsed > 0)
+        for (PhysicsKitCloth* cloth : m_Cloths)
+            cloth->Simulate(elapsed, m_Gravity);
+}
+
+PhysicsKitCloth* PhysicsKitScene::CreateCloth(const PhysicsKitClothDesc& desc)
+{
+    if (desc.clothMesh == nullptr || !(desc.thickness >= 0) || !(desc.density > 0))
+    {
+        m_SDK.ReportError(1, "createCloth: the cloth description is not valid", __FILE__, __LINE__);
+        return nullptr;
+    }
+    PhysicsKitCloth* cloth = new PhysicsKitCloth(*this, desc);
+    m_Cloths.push_back(cloth);
+    return cloth;
+}
+
+void PhysicsKitScene::ReleaseCloth(PhysicsKitCloth* cloth)
+{
+    auto found = std::find(m_Cloths.begin(), m_Cloths.end(), cloth);
+    if (found == m_Cloths.end())
+        return;
+    m_Cloths.erase(found);
+    delete cloth;
 }
 
 bool PhysicsKitScene::FetchResults(int, bool)

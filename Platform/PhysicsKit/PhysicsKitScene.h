@@ -7,8 +7,12 @@
 
 class PhysicsKitSDK;
 class PhysicsKitActor;
+class PhysicsKitCloth;
+struct PhysicsKitClothDesc;
 class PhysicsKitMaterial;
 class PhysicsKitWorld;
+class PhysicsKitTriggerReport;
+class PhysicsKitContactReport;
 
 // One simulated world. Actors keep their creation order, so scenes built alike step alike.
 class PhysicsKitScene
@@ -38,6 +42,8 @@ public:
     void ReleaseMaterial(PhysicsKitMaterial* material);
     PhysicsKitMaterial* GetMaterialFromIndex(int index) const;
     int GetMaterialCount() const;
+    // Indices below this may name materials (released ones leave holes).
+    int GetMaterialSlotCount() const { return (int)m_Materials.size(); }
     // The description of a material index; one that no longer exists gives the default material.
     const PhysicsKitMaterialDesc& GetMaterialDescForContact(int index) const;
 
@@ -47,7 +53,20 @@ public:
     int GetActorCount() const { return (int)m_Actors.size(); }
     PhysicsKitActor* GetActor(int index) const { return m_Actors[index]; }
 
+    // Called at the end of every step with what it found (PhysicsKitReports.h).
+    void SetUserTriggerReport(PhysicsKitTriggerReport* report);
+    PhysicsKitTriggerReport* GetUserTriggerReport() const;
+    void SetUserContactReport(PhysicsKitContactReport* report);
+    PhysicsKitContactReport* GetUserContactReport() const;
+
     // One step of elapsed seconds; 0 runs collision detection only.
+    // Null with an error for a description without a cloth mesh. The mesh must outlive the cloth.
+    PhysicsKitCloth* CreateCloth(const PhysicsKitClothDesc& desc);
+    void ReleaseCloth(PhysicsKitCloth* cloth);
+    int GetClothCount() const { return (int)m_Cloths.size(); }
+    PhysicsKitCloth* GetCloth(int index) const { return m_Cloths[index]; }
+
+    // One step of elapsed seconds (the scene's cloths step with it); 0 runs collision detection only.
     void Simulate(float elapsed);
     void FlushStream() {}
     // The step is finished when Simulate returns.
@@ -64,6 +83,7 @@ private:
     std::unique_ptr<PhysicsKitWorld> m_World;
     std::vector<PhysicsKitActor*> m_Actors;
     std::vector<PhysicsKitMaterial*> m_Materials;
+    std::vector<PhysicsKitCloth*> m_Cloths;
     uint32_t m_GroupCollision[32];
     uint32_t m_ActorGroupPairFlags[32][32];
     float m_MaxTimestep = 1.0f / 60.0f;

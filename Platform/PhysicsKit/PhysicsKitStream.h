@@ -4,10 +4,18 @@
 #include <stdint.h>
 #include <vector>
 
+#include "Platform/PhysicsKit/PhysicsKitUserStream.h"
+
 // A growable byte stream the kit cooks into and reads kit meshes from.
-class PhysicsKitStream
+class PhysicsKitStream : public PhysicsKitUserStream
 {
 public:
+    bool ReadBuffer(void* buffer, uint32_t size) override { return Read(buffer, size); }
+    bool StoreBuffer(const void* buffer, uint32_t size) override
+    {
+        Write(buffer, size);
+        return true;
+    }
     void WriteU32(uint32_t value);
     void WriteFloat(float value);
     void WriteU16(uint16_t value);

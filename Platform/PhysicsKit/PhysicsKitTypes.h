@@ -73,6 +73,8 @@ struct PhysicsKitShapeDesc
     float localRotation[4] = { 0.0f, 0.0f, 0.0f, 1.0f }; // x, y, z, w
     int materialIndex = 0;
     int group = 0; // 0..31, filtered by the scene's group collision flags
+    uint32_t flags = 0; // shape flags (PhysicsKitShape.h)
+    void* userData = nullptr;
 };
 
 struct PhysicsKitActorDesc
@@ -84,5 +86,9 @@ struct PhysicsKitActorDesc
     int solverIterationCount = 4;
     int group = 0; // actor group 0..31
     const PhysicsKitShapeDesc* shapes = nullptr;
-    int shapeCount = 0;
+    int shapeCount = 0; // a dynamic actor may start with none
+    void* userData = nullptr;
+    uint32_t bodyFlags = 0; // PhysicsKitActor.h
+    float linearDamping = 0.0f;
+    float angularDamping = 0.05f;
 };

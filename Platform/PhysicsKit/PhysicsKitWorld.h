@@ -6,7 +6,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+class PhysicsKitActor;
 class PhysicsKitScene;
+class PhysicsKitShape;
+class PhysicsKitReportState;
 
 // The Bullet objects behind one scene (seen only inside the kit).
 class PhysicsKitWorld
@@ -24,7 +27,19 @@ public:
     std::unique_ptr<btOverlapFilterCallback> filter;
     // (actor body, shape, actor body, shape) with the lower body first -> flags
     std::map<std::vector<const void*>, uint32_t> shapePairFlags;
+    std::unique_ptr<PhysicsKitReportState> reports;
+    unsigned nextActorSerial = 0;
+    // The material generation the kept contacts last took their materials at, whether a material
+    // of the scene needs the slip, and whether a first touch waits for its bounce.
+    uint32_t materialGeneration = ~0u;
+    bool slipMaterials = true;
+    bool bouncePending = false;
+    // Trigger shapes of all actors: without any, the step's trigger work is skipped.
+    int triggerShapeCount = 0;
 };
+
+// User index of a trigger's stand-in object.
+const int kPhysicsKitTriggerProxyTag = 0x54524947;
 
 // One actor's Bullet body and shapes.
 class PhysicsKitActorBody
@@ -39,4 +54,27 @@ public:
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
+
+    // Shapes in creation order; triggers are not compound children but follow the actor.
+    std::vector<PhysicsKitShape*> kitShapes;
+    int triggerCount = 0;
+    PhysicsKitActor* actor = nullptr;
+    void* userData = nullptr;
+    unsigned serial = 0;
+    uint32_t bodyFlags = 0;
+    uint32_t actorFlags = 0;
+    float mass = 1.0f;
+    float maxAngularVelocity = 7.0f;
+    // Applied by the kit each step (Bullet would clamp them to 1).
+    float linearDamping = 0.0f;
+    float angularDamping = 0.05f;
+    // Pose of the centre-of-mass frame in actor space; the Bullet body sits at actor pose * massFrame.
+    btTransform massFrame = btTransform::getIdentity();
+    btVector3 massSpaceInertia = btVector3(1, 1, 1);
+    bool hasMoveTarget = false;
+    btTransform moveTarget = btTransform::getIdentity();
+    // Force-mode 3 and 4 pushes, spread over the next step.
+    btVector3 smoothForce = btVector3(0, 0, 0);
+    btVector3 smoothTorque = btVector3(0, 0, 0);
+    btEmptyShape emptyShape;
 };

@@ -16,6 +16,12 @@ void ErrorStream::ReportError(int code, const char* message, const char* file, i
     LogMessageString(std::string(message != nullptr ? message : ""), 0, file != nullptr ? file : "", line, kError);
 }
 
+int ErrorStream::ReportAssertion(const char* message, const char* file, int line)
+{
+    LogMessageString(std::string(message != nullptr ? message : ""), 0, file != nullptr ? file : "", line, kAssert);
+    return 0;
+}
+
 void ErrorStream::Print(const char* message)
 {
     LogMessageString(std::string(message != nullptr ? message : ""), 0, __FILE__, __LINE__, kLog);

@@ -7,6 +7,7 @@ class ErrorStream : public PhysicsKitOutput
 {
 public:
     void ReportError(int code, const char* message, const char* file, int line) override;
+    int ReportAssertion(const char* message, const char* file, int line) override;
     void Print(const char* message) override;
 };
 

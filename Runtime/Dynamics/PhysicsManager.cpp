@@ -3,21 +3,38 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitCooking.h"
+#include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
+#include "Platform/PhysicsKit/PhysicsKitQueries.h"
+#include "Platform/PhysicsKit/PhysicsKitShape.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/System/SystemInfo.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/ContactMessage.h"
+#include "Runtime/Dynamics/ClothSimulationOwner.h"
 #include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/NovodexAllocator.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Dynamics/RaycastHit.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Dynamics/TriggerMessage.h"
+#include "Runtime/Geometry/Ray.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Threads/JobScheduler.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 namespace
 {
@@ -55,12 +72,21 @@ void CreatePhysicsScenes()
     s_DynamicsScene->CreateMaterial(flagged);
 }
 
+// A scene released with cloths in it tells their owners first.
+void ReleaseSceneWithCloths(PhysicsKitScene* scene)
+{
+    for (int i = scene->GetClothCount() - 1; i >= 0; --i)
+        if (ClothSimulationOwner* owner = static_cast<ClothSimulationOwner*>(scene->GetCloth(i)->GetUserData()))
+            owner->KitSceneReleased();
+    s_PhysicsSDK->ReleaseScene(scene);
+}
+
 void ReleaseClothScenes()
 {
     for (PhysicsKitScene*& scene : s_ClothScenePool)
     {
         if (scene != nullptr)
-            s_PhysicsSDK->ReleaseScene(scene);
+            ReleaseSceneWithCloths(scene);
         scene = nullptr;
     }
 }
@@ -84,6 +110,51 @@ std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> TakeMaterialsOut
         saved.emplace_back(material, desc);
     }
     return saved;
+}
+
+int ClothVertexSum(const PhysicsKitScene& scene)
+{
+    int sum = 0;
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+        sum += scene.GetCloth(i)->GetNumberOfVertices();
+    return sum;
+}
+
+PhysicsKitScene* CreateClothScene()
+{
+    PhysicsKitScene* scene = s_PhysicsSDK->CreateScene();
+    const float gravity[3] = { kDefaultGravity.x, kDefaultGravity.y, kDefaultGravity.z };
+    scene->SetGravity(gravity);
+    scene->SetTiming(1.0f, 8, 1);
+    return scene;
+}
+
+// One pool scene on a worker: gravity and the cloths' accelerations scaled to the fixed step,
+// one step of the smoothed frame time, then each cloth's owner takes the result.
+void* ClothSceneJob(void* userData)
+{
+    PhysicsKitScene& scene = *static_cast<PhysicsKitScene*>(userData);
+    const PhysicsManager& manager = *GetPhysicsManagerPtr();
+    const float smoothed = manager.GetSmoothedClothFrameTime();
+    const float ratio = GetTimeManagerPtr()->GetFixedDeltaTime() / smoothed;
+    const Vector3f gravity = manager.GetGravity() * ratio;
+    const float value[3] = { gravity.x, gravity.y, gravity.z };
+    scene.SetGravity(value);
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+    {
+        float acceleration[3];
+        scene.GetCloth(i)->GetExternalAcceleration(acceleration);
+        for (float& a : acceleration)
+            a *= ratio;
+        scene.GetCloth(i)->SetExternalAcceleration(acceleration);
+    }
+    scene.Simulate(smoothed);
+    scene.FlushStream();
+    scene.FetchResults(1, true);
+    for (int i = 0; i < scene.GetClothCount(); ++i)
+        if (ClothSimulationOwner* owner = static_cast<ClothSimulationOwner*>(scene.GetCloth(i)->GetUserData()))
+            owner->WriteBackSimulation();
+    return nullptr;
 }
 
 float SquareRootOrZero(float value)
@@ -110,6 +181,33 @@ PhysicsKitScene* GetInactiveScene()
 int GetClothScenePoolSize()
 {
     return (int)s_ClothScenePool.size();
+}
+
+PhysicsKitScene* GetClothSceneInSlot(int slot)
+{
+    return slot >= 0 && slot < (int)s_ClothScenePool.size() ? s_ClothScenePool[slot] : nullptr;
+}
+
+PhysicsKitScene* GetClothScene()
+{
+    if (s_PhysicsSDK == nullptr)
+        return nullptr;
+    PhysicsKitScene* kept = nullptr;
+    int keptSum = 0;
+    for (PhysicsKitScene*& slot : s_ClothScenePool)
+    {
+        if (slot == nullptr)
+            slot = CreateClothScene();
+        const int sum = ClothVertexSum(*slot);
+        if (kept == nullptr || sum < keptSum)
+        {
+            kept = slot;
+            keptSum = sum;
+        }
+        if (sum == 0)
+            break;
+    }
+    return kept;
 }
 
 PhysicsManager* GetPhysicsManagerPtr()
@@ -159,14 +257,21 @@ IMPLEMENT_CLASS_HAS_INIT(PhysicsManager)
 PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
     : Super(label, mode), m_Gravity(kDefaultGravity), m_RaycastsHitTriggers(true), m_CachedDefaultMaterial(nullptr),
       m_SolverIterationCount(kDefaultSolverIterations), m_TransformMessagesEnabled(1), m_LayerCollisionMatrix(32, 0xFFFFFFFFu), m_KeptBounceThreshold(2.0f),
-      m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration)
+      m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration),
+      m_SmoothedClothFrameTime(0.0f), m_ClothJobGroup(-1), m_SkinnedForCloth(false)
 {
     if (s_PhysicsSDK == nullptr)
         return;
     s_PhysicsSDK->SetParameter(1, kDefaultMinPenetration);
     s_PhysicsSDK->SetParameter(8, 1.0f);
     s_PhysicsSDK->SetParameter(73, 0.01f);
+    InstallReports();
     Object::FindAllDerivedClasses(kColliderClassID, m_ColliderClasses, true);
+}
+
+PhysicsManager::~PhysicsManager()
+{
+    ReleaseReports();
 }
 
 void PhysicsManager::SetTransformMessagesEnabled(bool enabled)
@@ -180,7 +285,7 @@ void PhysicsManager::SetTransformMessagesEnabled(bool enabled)
 void PhysicsManager::InitializeClass()
 {
     RegisterFieldRename("PhysicsManager", "m_BounceTreshold", "m_BounceThreshold");
-    s_PhysicsSDK = PhysicsKitSDK::Create(&GetPhysicsErrorStream());
+    s_PhysicsSDK = PhysicsKitSDK::Create(&GetPhysicsErrorStream(), &GetPhysicsAllocator());
     if (s_PhysicsSDK == nullptr)
     {
         ErrorString("Couldn't load physics");
@@ -197,7 +302,7 @@ void PhysicsManager::CleanupClass()
     if (s_PhysicsSDK == nullptr)
         return;
     TakeMaterialsOutOfScene();
-    s_PhysicsSDK->ReleaseScene(s_DynamicsScene);
+    ReleaseSceneWithCloths(s_DynamicsScene);
     s_DynamicsScene = nullptr;
     s_PhysicsSDK->ReleaseScene(s_InactiveScene);
     s_InactiveScene = nullptr;
@@ -357,11 +462,37 @@ void PhysicsManager::FixedUpdate()
     TimeManager* time = GetTimeManagerPtr();
     if (s_PhysicsSDK == nullptr || time == nullptr)
         return;
+    for (RigidbodyInterpolationInfo& info : m_InterpolationList)
+    {
+        info.disabled = 0;
+        if (info.body->GetInterpolation() == 1 && info.body->GetActor() != nullptr)
+        {
+            info.body->GetActor()->GetGlobalPosition(info.position.GetPtr());
+            info.body->GetActor()->GetGlobalOrientation(info.rotation.GetPtr());
+        }
+    }
     // The inactive scene is never stepped; only its queued commands are flushed.
     s_InactiveScene->FlushStream();
     s_DynamicsScene->Simulate(time->GetFixedDeltaTime());
     s_DynamicsScene->FlushStream();
     s_DynamicsScene->FetchResults(1, true);
+
+    SetTransformMessagesEnabled(false);
+    for (List<ListNode<Rigidbody>>& list : m_DepthLists)
+        for (ListNode<Rigidbody>& node : list)
+        {
+            Rigidbody& body = *node;
+            PhysicsKitActor* actor = body.GetActor();
+            if (actor == nullptr || actor->IsSleeping() || body.IsDrivenByTransform() || body.GetGameObject() == nullptr)
+                continue;
+            Vector3f position;
+            Quaternionf rotation;
+            actor->GetGlobalPosition(position.GetPtr());
+            actor->GetGlobalOrientation(rotation.GetPtr());
+            body.GetGameObject()->QueryComponent<Transform>()->SetPositionAndRotation(position, rotation);
+        }
+    SetTransformMessagesEnabled(true);
+    DeliverReports();
 }
 
 void PhysicsManager::OnZeroTimeStep()
@@ -375,17 +506,445 @@ void PhysicsManager::OnZeroTimeStep()
 
 void PhysicsManager::RebuildWorld()
 {
-    if (s_PhysicsSDK == nullptr || s_DynamicsScene->GetActorCount() != 0)
+    // Cloths hold the scene as actors do.
+    if (s_PhysicsSDK == nullptr || s_DynamicsScene->GetActorCount() != 0 || s_DynamicsScene->GetClothCount() != 0)
         return;
     std::vector<std::pair<PhysicMaterial*, PhysicsKitMaterialDesc>> saved = TakeMaterialsOutOfScene();
+    ReleaseReports();
     ReleaseClothScenes();
     s_PhysicsSDK->ReleaseScene(s_DynamicsScene);
     s_DynamicsScene = nullptr;
     CreatePhysicsScenes();
+    InstallReports();
     for (auto& entry : saved)
     {
         entry.first->SetKitMaterial(s_DynamicsScene->CreateMaterial(entry.second));
         entry.first->AwakeAfterLoad(0);
     }
     AwakeAfterLoad(0);
+}
+
+void PhysicsManager::AddRigidbodyToDepthGroup(int depth, ListNode<Rigidbody>& node)
+{
+    node.remove_from_list();
+    m_DepthLists[DepthListFor(depth)].push_back(node);
+}
+
+void PhysicsManager::AddToInterpolationList(RigidbodyInterpolationInfo& info)
+{
+    info.remove_from_list();
+    m_InterpolationList.push_back(info);
+}
+
+void PhysicsManager::OnBeforeFixedSteps()
+{
+    if (s_PhysicsSDK == nullptr)
+        return;
+    for (RigidbodyInterpolationInfo& info : m_InterpolationList)
+    {
+        PhysicsKitActor* actor = info.body->GetActor();
+        if (actor == nullptr || actor->IsSleeping() || info.body->GetGameObject() == nullptr)
+            continue;
+        Vector3f position;
+        Quaternionf rotation;
+        actor->GetGlobalPosition(position.GetPtr());
+        actor->GetGlobalOrientation(rotation.GetPtr());
+        info.body->GetGameObject()->QueryComponent<Transform>()->SetPositionAndRotationWithoutNotification(position, rotation);
+    }
+}
+
+void PhysicsManager::OnAfterFixedSteps()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    if (s_PhysicsSDK == nullptr || time == nullptr)
+        return;
+    SetTransformMessagesEnabled(false);
+    float diff = (float)time->GetCurTime() - (float)time->GetFixedTime();
+    float step = time->GetFixedDeltaTime();
+    float t = step > 0 ? std::min(1.0f, std::max(0.0f, diff / step)) : 1.0f;
+    for (RigidbodyInterpolationInfo& info : m_InterpolationList)
+    {
+        PhysicsKitActor* actor = info.body->GetActor();
+        if (info.disabled || actor == nullptr || actor->IsSleeping() || info.body->GetGameObject() == nullptr)
+            continue;
+        Vector3f position;
+        Quaternionf rotation;
+        actor->GetGlobalPosition(position.GetPtr());
+        actor->GetGlobalOrientation(rotation.GetPtr());
+        int mode = info.body->GetInterpolation();
+        if (mode == 1)
+        {
+            position = position * t + info.position * (1.0f - t);
+            rotation = Slerp(info.rotation, rotation, t);
+        }
+        else if (mode == 2)
+        {
+            Vector3f linear, angular;
+            actor->GetLinearVelocity(linear.GetPtr());
+            actor->GetAngularVelocity(angular.GetPtr());
+            position = position + linear * diff;
+            float length = Magnitude(angular);
+            if (length > 1e-5f)
+            {
+                Vector3f axis = angular / length * std::sin(diff * length * 0.5f);
+                Quaternionf delta = NormalizeSafe(Quaternionf(axis.x, axis.y, axis.z, std::cos(diff * length * 0.5f)));
+                rotation = delta * rotation;
+            }
+        }
+        else
+            continue;
+        info.body->GetGameObject()->QueryComponent<Transform>()->SetPositionAndRotation(position, rotation);
+    }
+    SetTransformMessagesEnabled(true);
+}
+
+void PhysicsManager::InstallReports()
+{
+    ReleaseReports();
+    if (s_DynamicsScene == nullptr)
+        return;
+    m_TriggerMessage.reset(new TriggerMessage(m_TriggerRecords));
+    m_ContactMessage.reset(new ContactMessage(m_CollisionRecords));
+    s_DynamicsScene->SetUserTriggerReport(m_TriggerMessage.get());
+    s_DynamicsScene->SetUserContactReport(m_ContactMessage.get());
+}
+
+void PhysicsManager::ReleaseReports()
+{
+    if (s_DynamicsScene != nullptr)
+    {
+        if (s_DynamicsScene->GetUserTriggerReport() == m_TriggerMessage.get())
+            s_DynamicsScene->SetUserTriggerReport(nullptr);
+        if (s_DynamicsScene->GetUserContactReport() == m_ContactMessage.get())
+            s_DynamicsScene->SetUserContactReport(nullptr);
+    }
+    m_TriggerMessage.reset();
+    m_ContactMessage.reset();
+}
+
+namespace PhysicsManagerReportDetail
+{
+template<class T>
+T* ResolveAs(SInt32 instanceID)
+{
+    Object* object = instanceID != 0 ? Object::InstanceIDToObjectNoLock(instanceID) : nullptr;
+    return object != nullptr && object->DerivesFromClassID(T::GetClassIDStatic()) ? static_cast<T*>(object) : nullptr;
+}
+
+const MessageIdentifier& TriggerMessageFor(int status)
+{
+    return status == 1 ? kEnterTrigger : (status == 2 ? kExitTrigger : kStayTrigger);
+}
+
+// The game object of the side's rigid body, or of its collider when it has none.
+Vorna::GameObject* SideGameObject(SInt32 rigidbody, SInt32 collider)
+{
+    Rigidbody* body = ResolveAs<Rigidbody>(rigidbody);
+    if (rigidbody != 0)
+        return body != nullptr ? body->GetGameObject() : nullptr;
+    Collider* shape = ResolveAs<Collider>(collider);
+    return shape != nullptr ? shape->GetGameObject() : nullptr;
+}
+} // namespace PhysicsManagerReportDetail
+
+void PhysicsManager::DeliverReports()
+{
+    using namespace PhysicsManagerReportDetail;
+    int savedInside = IsInsidePhysicsCallback();
+    SetInsidePhysicsCallback(1);
+    std::vector<TriggerRecord> triggers;
+    triggers.swap(m_TriggerRecords);
+    for (const TriggerRecord& record : triggers)
+    {
+        const MessageIdentifier& message = TriggerMessageFor(record.status);
+        Collider* trigger = ResolveAs<Collider>(record.triggerCollider);
+        Collider* other = ResolveAs<Collider>(record.otherCollider);
+        if (trigger == nullptr || other == nullptr || trigger->GetGameObject() == nullptr)
+            continue;
+        trigger->GetGameObject()->SendMessage(message, reinterpret_cast<intptr_t>(other), Collider::GetClassIDStatic());
+        trigger = ResolveAs<Collider>(record.triggerCollider);
+        other = ResolveAs<Collider>(record.otherCollider);
+        if (trigger == nullptr || other == nullptr)
+            continue;
+        Rigidbody* body = other->GetRigidbody();
+        Vorna::GameObject* receiver = body != nullptr ? body->GetGameObject() : other->GetGameObject();
+        if (receiver != nullptr)
+            receiver->SendMessage(message, reinterpret_cast<intptr_t>(trigger), Collider::GetClassIDStatic());
+    }
+    std::vector<CollisionRecord> collisions;
+    collisions.swap(m_CollisionRecords);
+    const MessageIdentifier* messages[3] = { &kEnterCollision, &kExitCollision, &kStayCollision };
+    const UInt32 bits[3] = { 2, 4, 8 };
+    for (CollisionRecord& record : collisions)
+        for (int m = 0; m < 3; ++m)
+        {
+            if ((record.events & bits[m]) == 0)
+                continue;
+            record.flipped = 0;
+            if (Vorna::GameObject* side0 = SideGameObject(record.rigidbody0, record.collider0))
+                side0->SendMessage(*messages[m], reinterpret_cast<intptr_t>(&record), kMessageParameterCollision);
+            record.flipped = 1;
+            if (Vorna::GameObject* side1 = SideGameObject(record.rigidbody1, record.collider1))
+                side1->SendMessage(*messages[m], reinterpret_cast<intptr_t>(&record), kMessageParameterCollision);
+        }
+    SetInsidePhysicsCallback(savedInside);
+}
+
+namespace PhysicsManagerQueryDetail
+{
+const float kLargestRayDistance = 3.4028235e38f;
+const float kInfiniteSweep = 1e6f;
+const int kMaxCapsuleHits = 128;
+
+std::vector<RaycastHit>& RayAllHits()
+{
+    static std::vector<RaycastHit> s_Hits;
+    return s_Hits;
+}
+
+std::vector<RaycastHit>& CapsuleAllHits()
+{
+    static std::vector<RaycastHit> s_Hits;
+    return s_Hits;
+}
+
+RaycastHit ConvertRaycastHit(const PhysicsKitRaycastHit& kit)
+{
+    RaycastHit hit;
+    hit.point = Vector3f(kit.point[0], kit.point[1], kit.point[2]);
+    hit.normal = Vector3f(kit.normal[0], kit.normal[1], kit.normal[2]);
+    hit.faceID = kit.faceID;
+    hit.distance = kit.distance;
+    hit.u = kit.u;
+    hit.v = kit.v;
+    hit.collider = kit.shape != nullptr ? static_cast<Collider*>(kit.shape->userData) : nullptr;
+    return hit;
+}
+
+// Rays: infinity becomes the largest float; NaN and negative distances ask nothing.
+bool RayDistance(float& distance)
+{
+    if (!(distance >= 0))
+        return false;
+    if (distance == HUGE_VALF)
+        distance = kLargestRayDistance;
+    return true;
+}
+
+bool SweepDistance(float& distance)
+{
+    if (!(distance >= 0))
+        return false;
+    if (distance == HUGE_VALF)
+        distance = kInfiniteSweep;
+    return true;
+}
+
+bool ValidRadius(float radius)
+{
+    return radius >= 0 && std::isfinite(radius);
+}
+} // namespace PhysicsManagerQueryDetail
+
+bool PhysicsManager::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask)
+{
+    using namespace PhysicsManagerQueryDetail;
+    if (s_DynamicsScene == nullptr || !RayDistance(maxDistance))
+        return false;
+    PhysicsKitRaycastHit kitHit;
+    if (!PhysicsKitRaycastClosest(*s_DynamicsScene, ray.GetOrigin().GetPtr(), ray.GetDirection().GetPtr(), maxDistance, (uint32_t)layerMask, kitHit))
+        return false;
+    hit = ConvertRaycastHit(kitHit);
+    return true;
+}
+
+bool PhysicsManager::RaycastTest(const Ray& ray, float maxDistance, int layerMask)
+{
+    using namespace PhysicsManagerQueryDetail;
+    if (s_DynamicsScene == nullptr || !RayDistance(maxDistance))
+        return false;
+    return PhysicsKitRaycastAny(*s_DynamicsScene, ray.GetOrigin().GetPtr(), ray.GetDirection().GetPtr(), maxDistance, (uint32_t)layerMask);
+}
+
+bool PhysicsManager::RaycastAny(const Ray& ray, float maxDistance, int layerMask)
+{
+    return RaycastTest(ray, maxDistance, layerMask);
+}
+
+const std::vector<RaycastHit>& PhysicsManager::RaycastAll(const Ray& ray, float maxDistance, int layerMask)
+{
+    using namespace PhysicsManagerQueryDetail;
+    std::vector<RaycastHit>& hits = RayAllHits();
+    hits.clear();
+    if (s_DynamicsScene == nullptr || !RayDistance(maxDistance))
+        return hits;
+    std::vector<PhysicsKitRaycastHit> kitHits;
+    PhysicsKitRaycastAll(*s_DynamicsScene, ray.GetOrigin().GetPtr(), ray.GetDirection().GetPtr(), maxDistance, (uint32_t)layerMask, kitHits);
+    for (const PhysicsKitRaycastHit& kitHit : kitHits)
+        hits.push_back(ConvertRaycastHit(kitHit));
+    return hits;
+}
+
+const std::vector<Collider*>& PhysicsManager::OverlapSphere(const Vector3f& position, float radius, int layerMask)
+{
+    using namespace PhysicsManagerQueryDetail;
+    m_QueryResults.clear();
+    if (s_DynamicsScene == nullptr || !ValidRadius(radius))
+        return m_QueryResults;
+    std::vector<PhysicsKitShape*> shapes;
+    PhysicsKitOverlapSphereBounds(*s_DynamicsScene, position.GetPtr(), radius, (uint32_t)layerMask, shapes);
+    m_QueryResults.reserve(shapes.size());
+    for (PhysicsKitShape* shape : shapes)
+        if (shape->CheckOverlapSphere(position.GetPtr(), radius) && shape->userData != nullptr)
+            m_QueryResults.push_back(static_cast<Collider*>(shape->userData));
+    return m_QueryResults;
+}
+
+bool PhysicsManager::CheckSphere(const Vector3f& position, float radius, int layerMask)
+{
+    using namespace PhysicsManagerQueryDetail;
+    if (s_DynamicsScene == nullptr || !ValidRadius(radius))
+        return false;
+    return PhysicsKitCheckSphere(*s_DynamicsScene, position.GetPtr(), radius, (uint32_t)layerMask);
+}
+
+bool PhysicsManager::CheckCapsule(const Vector3f& start, const Vector3f& end, float radius, int layerMask)
+{
+    using namespace PhysicsManagerQueryDetail;
+    if (s_DynamicsScene == nullptr || !ValidRadius(radius))
+        return false;
+    return PhysicsKitCheckCapsule(*s_DynamicsScene, start.GetPtr(), end.GetPtr(), radius, (uint32_t)layerMask);
+}
+
+bool PhysicsManager::CapsuleCast(const Vector3f& start, const Vector3f& end, float radius, const Vector3f& direction, RaycastHit& hit, float distance,
+                                 int layerMask)
+{
+    using namespace PhysicsManagerQueryDetail;
+    if (s_DynamicsScene == nullptr || !ValidRadius(radius) || !SweepDistance(distance))
+        return false;
+    Vector3f motion = direction * distance;
+    PhysicsKitRaycastHit kitHit;
+    if (PhysicsKitCapsuleSweep(*s_DynamicsScene, start.GetPtr(), end.GetPtr(), radius, motion.GetPtr(), (uint32_t)layerMask, &kitHit, 1) < 1)
+        return false;
+    hit = ConvertRaycastHit(kitHit);
+    hit.u = hit.v = 0;
+    return true;
+}
+
+const std::vector<RaycastHit>& PhysicsManager::CapsuleCastAll(const Vector3f& start, const Vector3f& end, float radius, const Vector3f& direction,
+                                                              float distance, int layerMask)
+{
+    using namespace PhysicsManagerQueryDetail;
+    std::vector<RaycastHit>& hits = CapsuleAllHits();
+    hits.clear();
+    if (s_DynamicsScene == nullptr || !ValidRadius(radius) || !SweepDistance(distance))
+        return hits;
+    Vector3f motion = direction * distance;
+    PhysicsKitRaycastHit kitHits[kMaxCapsuleHits];
+    int count = PhysicsKitCapsuleSweep(*s_DynamicsScene, start.GetPtr(), end.GetPtr(), radius, motion.GetPtr(), (uint32_t)layerMask, kitHits, kMaxCapsuleHits);
+    for (int i = 0; i < count; ++i)
+        hits.push_back(ConvertRaycastHit(kitHits[i]));
+    return hits;
+}
+
+void PhysicsManager::IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore)
+{
+    if (s_DynamicsScene == nullptr)
+        return;
+    PhysicsKitShape* shape1 = collider1.GetShape();
+    PhysicsKitShape* shape2 = collider2.GetShape();
+    if (shape1 == nullptr || shape2 == nullptr)
+    {
+        ErrorString("Ignore collision failed. Both colliders need to be activated when calling this IgnoreCollision");
+        return;
+    }
+    auto indexOf = [](PhysicsKitShape* shape) {
+        PhysicsKitActor& actor = shape->GetActor();
+        for (int i = 0; i < actor.GetShapeCount(); ++i)
+            if (actor.GetShape(i) == shape)
+                return i;
+        return -1;
+    };
+    s_DynamicsScene->SetShapePairFlags(&shape1->GetActor(), indexOf(shape1), &shape2->GetActor(), indexOf(shape2), ignore ? kPhysicsKitIgnorePair : 0);
+}
+
+void PhysicsManager::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
+{
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32)
+    {
+        ErrorString(Format("layer numbers must be between 0 and %d", 32));
+        return;
+    }
+    if (s_DynamicsScene != nullptr)
+        s_DynamicsScene->SetGroupCollisionFlag(layer1, layer2, !ignore);
+    if (ignore)
+    {
+        m_LayerCollisionMatrix[layer1] &= ~(1u << layer2);
+        m_LayerCollisionMatrix[layer2] &= ~(1u << layer1);
+    }
+    else
+    {
+        m_LayerCollisionMatrix[layer1] |= 1u << layer2;
+        m_LayerCollisionMatrix[layer2] |= 1u << layer1;
+    }
+}
+
+bool PhysicsManager::GetIgnoreLayerCollision(int layer1, int layer2)
+{
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32)
+    {
+        ErrorString(Format("layer numbers must be between 0 and %d", 32));
+        return false;
+    }
+    if (s_DynamicsScene == nullptr)
+        return (m_LayerCollisionMatrix[layer1] >> layer2 & 1u) == 0;
+    return !s_DynamicsScene->GetGroupCollisionFlag(layer1, layer2);
+}
+
+void PhysicsManager::OnBeforeRender()
+{
+    StartClothSimulation();
+    FinishClothSimulation();
+}
+
+void PhysicsManager::StartClothSimulation()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    if (s_PhysicsSDK == nullptr || time == nullptr)
+        return;
+    const float delta = time->GetDeltaTime();
+    m_SmoothedClothFrameTime = m_SmoothedClothFrameTime == 0.0f ? delta : 0.99f * m_SmoothedClothFrameTime + 0.01f * delta;
+    m_ClothJobGroup = -1;
+    if (s_ClothScenePool.empty())
+        return;
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes(false);
+    m_SkinnedForCloth = true;
+    JobScheduler& scheduler = GetJobScheduler();
+    m_ClothJobGroup = scheduler.BeginGroup((int)s_ClothScenePool.size());
+    for (PhysicsKitScene*& slot : s_ClothScenePool)
+    {
+        if (slot == nullptr)
+            continue;
+        if (slot->GetClothCount() == 0)
+        {
+            s_PhysicsSDK->ReleaseScene(slot);
+            slot = nullptr;
+            continue;
+        }
+        // A frame time of 0 would make the step ratio infinite.
+        if (m_SmoothedClothFrameTime <= 0.0f)
+            continue;
+        if (m_ClothJobGroup < 0 || !scheduler.SubmitJob(m_ClothJobGroup, ClothSceneJob, slot, nullptr))
+            ClothSceneJob(slot);
+    }
+}
+
+void PhysicsManager::FinishClothSimulation()
+{
+    if (m_ClothJobGroup >= 0)
+        GetJobScheduler().WaitForGroup(m_ClothJobGroup);
+    m_ClothJobGroup = -1;
+    if (m_SkinnedForCloth)
+        SkinnedMeshRenderer::UploadSkinnedVertices();
+    m_SkinnedForCloth = false;
 }

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Dynamics/CollisionRecords.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Utilities/LinkedList.h"
 
+class Collider;
+class ContactMessage;
+class Rigidbody;
+class TriggerMessage;
+struct RaycastHit;
+struct RigidbodyInterpolationInfo;
 class PhysicMaterial;
 class PhysicsKitSDK;
 class PhysicsKitScene;
@@ -20,12 +29,21 @@ public:
     enum { kDepthListCount = 64 };
 
     PhysicsManager(MemLabelId label, ObjectCreationMode mode);
+    ~PhysicsManager() override;
 
     void Reset() override;
     void AwakeAfterLoad(int awakeMode) override;
     void FixedUpdate() override;
     void OnZeroTimeStep() override;
     void RebuildWorld() override;
+    void OnBeforeFixedSteps() override;
+    void OnAfterFixedSteps() override;
+    bool RaycastAny(const Ray& ray, float maxDistance, int layerMask) override;
+    // Steps the cloth scene pool on the job workers and waits for it, before rendering.
+    void OnBeforeRender() override;
+    void StartClothSimulation();
+    void FinishClothSimulation();
+    float GetSmoothedClothFrameTime() const { return m_SmoothedClothFrameTime; }
 
     // Start-up and shutdown of the kit for the process.
     static void InitializeClass();
@@ -65,7 +83,33 @@ public:
     bool GetTransformMessagesEnabled() const { return m_TransformMessagesEnabled != 0; }
     const std::vector<SInt32>& GetColliderClasses() const { return m_ColliderClasses; }
 
+    // Rigid bodies written back parent before child, and the interpolated ones.
+    void AddRigidbodyToDepthGroup(int depth, ListNode<Rigidbody>& node);
+    void AddToInterpolationList(RigidbodyInterpolationInfo& info);
+
+    // Scene queries; directions are unit length. Results of the same kind are overwritten by the
+    // next query.
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask);
+    bool RaycastTest(const Ray& ray, float maxDistance, int layerMask);
+    const std::vector<RaycastHit>& RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+    const std::vector<Collider*>& OverlapSphere(const Vector3f& position, float radius, int layerMask);
+    bool CheckSphere(const Vector3f& position, float radius, int layerMask);
+    bool CheckCapsule(const Vector3f& start, const Vector3f& end, float radius, int layerMask);
+    bool CapsuleCast(const Vector3f& start, const Vector3f& end, float radius, const Vector3f& direction, RaycastHit& hit, float distance, int layerMask);
+    const std::vector<RaycastHit>& CapsuleCastAll(const Vector3f& start, const Vector3f& end, float radius, const Vector3f& direction, float distance,
+                                                  int layerMask);
+    void IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore);
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2);
+
+    // The report adaptors on the dynamics scene and what they queued.
+    void InstallReports();
+    void ReleaseReports();
+    std::vector<TriggerRecord>& GetTriggerRecords() { return m_TriggerRecords; }
+    std::vector<CollisionRecord>& GetCollisionRecords() { return m_CollisionRecords; }
+
 private:
+    void DeliverReports();
     void ApplyLayerMatrix();
     float KitSetting(int parameter, float kept) const;
 
@@ -83,6 +127,16 @@ private:
     float m_KeptSleepAngularVelocity;
     float m_KeptMaxAngularVelocity;
     float m_KeptMinPenetration;
+    List<ListNode<Rigidbody>> m_DepthLists[kDepthListCount];
+    List<RigidbodyInterpolationInfo> m_InterpolationList;
+    std::vector<Collider*> m_QueryResults;
+    std::vector<TriggerRecord> m_TriggerRecords;
+    std::vector<CollisionRecord> m_CollisionRecords;
+    std::unique_ptr<TriggerMessage> m_TriggerMessage;
+    std::unique_ptr<ContactMessage> m_ContactMessage;
+    float m_SmoothedClothFrameTime;
+    int m_ClothJobGroup;
+    bool m_SkinnedForCloth;
 };
 
 int RegisterClass_PhysicsManager();
@@ -95,3 +149,8 @@ PhysicsKitScene* GetDynamicsScene();
 PhysicsKitScene* GetInactiveScene();
 // Slots of the cloth scene pool (empty slots included).
 int GetClothScenePoolSize();
+// The pool scene in slot i, null for an empty slot.
+PhysicsKitScene* GetClothSceneInSlot(int slot);
+// The pool scene a new skinned cloth goes to: the one with the fewest cloth vertices, an empty
+// one first, the earlier slot on a tie; empty slots get a new scene on the way.
+PhysicsKitScene* GetClothScene();

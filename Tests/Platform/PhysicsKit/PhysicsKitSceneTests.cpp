@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitAllocator.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
@@ -267,7 +268,74 @@ INSTANTIATE_TEST_SUITE_P(CombineModesAndSteps, PhysicsKitReboundTest,
                                                               ReboundCase{ 0.0f, kPhysicsKitCombineMinimum, 0.0f },
                                                               ReboundCase{ 0.0f, kPhysicsKitCombineMultiply, 0.0f },
                                                               ReboundCase{ 0.0f, kPhysicsKitCombineMaximum, 0.64f }),
-                                            ::testing::Values(0.02f, 0.005f)));
+                                            ::testing::Values(0.02f, 0.005f, 1.0f / 60.0f, 0.03f, 0.0025f)));
+
+// A touch slower than the bounce threshold (parameter 4, negated) does not bounce.
+TEST_F(PhysicsKitSceneTest, TouchesBelowTheBounceThresholdDoNotBounce)
+{
+    int bouncy = Material(0.5f, 0.5f, 1.0f, kPhysicsKitCombineMaximum);
+    PhysicsKitShapeDesc floorShape;
+    memcpy(floorShape.dimensions, kFloorHalf, sizeof(kFloorHalf));
+    floorShape.materialIndex = bouncy;
+    PhysicsKitActorDesc floor;
+    memcpy(floor.position, kFloorAt, sizeof(kFloorAt));
+    floor.shapes = &floorShape;
+    floor.shapeCount = 1;
+    scene->CreateActor(floor);
+    // Dropped 0.1 m, the ball meets the floor at 1.4 m/s.
+    struct
+    {
+        float threshold;
+        bool bounces;
+    } cases[] = { { -2.0f, false }, { -1.0f, true } };
+    for (auto c : cases)
+    {
+        sdk->SetParameter(kPhysicsKitParamBounceThreshold, c.threshold);
+        const float at[3] = { 3.0f * c.threshold, 0.6f, 0.0f };
+        PhysicsKitActor* ball = AddSphere(at, 0.5f, bouncy);
+        float highestAfter = 0.0f;
+        bool touched = false;
+        for (int i = 0; i < 100; ++i)
+        {
+            scene->Simulate(0.01f);
+            float p[3], v[3];
+            ball->GetGlobalPosition(p);
+            ball->GetLinearVelocity(v);
+            touched |= p[1] < 0.51f;
+            if (touched)
+                highestAfter = std::max(highestAfter, p[1] - 0.5f);
+        }
+        EXPECT_EQ(highestAfter > 0.05f, c.bounces) << c.threshold << " " << highestAfter;
+        scene->ReleaseActor(ball);
+    }
+}
+
+// A material changed while its contacts are kept acts on them at the next step.
+TEST_F(PhysicsKitSceneTest, AMaterialChangedUnderASlidingBoxActsAtOnce)
+{
+    int ice = Material(0.0f, 0.0f, 0.0f);
+    AddBox(kFloorAt, kFloorHalf, false, ice);
+    const float at[3] = { 0, 0.5f, 0 };
+    const float half[3] = { 0.5f, 0.5f, 0.5f };
+    PhysicsKitActor* box = AddBox(at, half, true, ice);
+    const float push[3] = { 3, 0, 0 };
+    for (int i = 0; i < 10; ++i)
+        scene->Simulate(0.02f);
+    box->SetLinearVelocity(push);
+    for (int i = 0; i < 10; ++i)
+        scene->Simulate(0.02f);
+    float v[3];
+    box->GetLinearVelocity(v);
+    EXPECT_GT(v[0], 2.9f);
+    PhysicsKitMaterial* material = scene->GetMaterialFromIndex(ice);
+    material->SetDynamicFriction(1.0f);
+    material->SetStaticFriction(1.0f);
+    for (int i = 0; i < 25; ++i)
+        scene->Simulate(0.02f);
+    // Without the change it would still slide at 3 m/s.
+    box->GetLinearVelocity(v);
+    EXPECT_LT(v[0], 1.5f);
+}
 
 TEST(PhysicsKitFrictionTest, StaticFrictionHoldsABoxOnARampThatALowerFrictionLetsSlide)
 {
@@ -399,8 +467,8 @@ TEST_F(PhysicsKitSceneTest, BadDescriptionsAreRefusedWithAnError)
     PhysicsKitActorDesc none;
     EXPECT_EQ(scene->CreateActor(none), nullptr);
     const float at[3] = { 0, 0, 0 };
-    const float flat[3] = { 0.5f, 0.0f, 0.5f };
-    EXPECT_EQ(AddBox(at, flat, true), nullptr);
+    const float inverted[3] = { 0.5f, -0.1f, 0.5f };
+    EXPECT_EQ(AddBox(at, inverted, true), nullptr);
     const float nan[3] = { NAN, 0, 0 };
     const float half[3] = { 0.5f, 0.5f, 0.5f };
     EXPECT_EQ(AddBox(nan, half, true), nullptr);
@@ -442,6 +510,64 @@ TEST_F(PhysicsKitSceneTest, CompoundActorsAndCapsulesRest)
     actor->GetGlobalPosition(p);
     EXPECT_GT(p[1], 0.1f);
     EXPECT_LT(p[1], 1.5f);
+}
+
+// Counts the blocks the kit holds from it.
+class CountingKitAllocator : public PhysicsKitAllocator
+{
+public:
+    void* malloc(size_t size) override { return Take(size); }
+    void* malloc(size_t size, int) override { return Take(size); }
+    void* mallocDEBUG(size_t size, const char*, int) override { return Take(size); }
+    void* mallocDEBUG(size_t size, const char*, int, const char*, int) override { return Take(size); }
+    void* realloc(void* memory, size_t size) override { return ::realloc(memory, size); }
+    void free(void* memory) override
+    {
+        --live;
+        ::free(memory);
+    }
+    void* Take(size_t size)
+    {
+        ++live;
+        ++total;
+        return ::malloc(size);
+    }
+    int live = 0;
+    int total = 0;
+};
+
+TEST(PhysicsKitAllocatorTest, TheKitsMemoryComesFromTheAllocatorGivenToTheSDK)
+{
+    // A scene made on the C heap before the switch is freed correctly after it.
+    RecordedKitOutput firstOutput;
+    std::unique_ptr<PhysicsKitSDK> heapSDK(PhysicsKitSDK::Create(&firstOutput));
+    PhysicsKitScene* heapScene = heapSDK->CreateScene();
+    PhysicsKitShapeDesc box;
+    PhysicsKitActorDesc desc;
+    desc.dynamic = true;
+    desc.shapes = &box;
+    desc.shapeCount = 1;
+    heapScene->CreateActor(desc);
+
+    CountingKitAllocator counting;
+    PhysicsKitSetAllocator(&counting);
+    heapSDK.reset();
+    EXPECT_EQ(counting.live, 0);
+
+    RecordedKitOutput output;
+    std::unique_ptr<PhysicsKitSDK> sdk(PhysicsKitSDK::Create(&output, &counting));
+    EXPECT_EQ(PhysicsKitGetAllocator(), &counting);
+    PhysicsKitScene* scene = sdk->CreateScene();
+    int afterScene = counting.live;
+    EXPECT_GT(afterScene, 0);
+    scene->CreateActor(desc);
+    for (int i = 0; i < 10; ++i)
+        scene->Simulate(0.02f);
+    EXPECT_GT(counting.live, afterScene);
+    sdk.reset();
+    EXPECT_EQ(counting.live, 0);
+    EXPECT_GT(counting.total, afterScene);
+    PhysicsKitSetAllocator(nullptr);
 }
 
 TEST(PhysicsKitDeterminismTest, ScenesBuiltAlikeStepAlike)

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "Platform/PhysicsKit/PhysicsKitCooking.h"
+#include "Platform/PhysicsKit/PhysicsKitMesh.h"
+#include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/Dynamics/MemoryStream.h"
 #include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
 
@@ -78,4 +82,53 @@ TEST(MemoryStreamTest, AStoreThatWouldPassFourGigabytesIsRefused)
     EXPECT_EQ(stream.GetCapacity(), 4096u);
     EXPECT_EQ(stream.ReadDword(), 5u);
     ASSERT_EQ(log.size(), 1u);
+}
+
+// A kit mesh is cooked into a new stream and built from it; a copy cut short builds nothing.
+TEST(MemoryStreamTest, KitMeshesAreCookedIntoTheStreamAndBuiltFromIt)
+{
+    const float points[] = { 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1 };
+    const UInt16 triangles[] = { 0, 2, 1, 1, 2, 3 };
+    PhysicsKitTriangleMeshDesc desc;
+    desc.numVertices = 4;
+    desc.numTriangles = 2;
+    desc.pointStrideBytes = 12;
+    desc.triangleStrideBytes = 6;
+    desc.points = points;
+    desc.triangles = triangles;
+    desc.flags = kPhysicsKitMesh16BitIndices;
+    MemoryStream cooked(NULL, 0);
+    ASSERT_TRUE(PhysicsKitCookTriangleMesh(desc, cooked));
+    EXPECT_EQ(cooked.GetReadPosition(), 0u);
+    PhysicsKitMesh* mesh = PhysicsKitCreateTriangleMesh(cooked);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(PhysicsKitMeshVertexCount(mesh), 4);
+    EXPECT_EQ(PhysicsKitMeshTriangleCount(mesh), 2);
+    PhysicsKitReleaseMesh(mesh);
+
+    std::vector<UInt8> bytes(cooked.GetBuffer(), cooked.GetBuffer() + cooked.GetWritePosition());
+    for (UInt32 cut : { 2u, 6u, 30u })
+    {
+        MemoryStream shortCopy(bytes.data(), UInt32(bytes.size()) - cut);
+        const char* reason = nullptr;
+        EXPECT_EQ(PhysicsKitCreateTriangleMesh(shortCopy, &reason), nullptr) << cut;
+        EXPECT_NE(reason, nullptr) << cut;
+    }
+}
+
+TEST(MemoryStreamTest, TheKitsMemoryIsTakenUnderThePhysicsLabel)
+{
+    FreshPhysicsManager();
+    const size_t before = GetMemoryManager().GetAllocationCount(kMemPhysics);
+    PhysicsKitConvexMeshDesc desc;
+    const float points[] = { 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1 };
+    desc.numVertices = 4;
+    desc.pointStrideBytes = 12;
+    desc.points = points;
+    MemoryStream cooked(NULL, 0);
+    ASSERT_TRUE(PhysicsKitCookConvexMesh(desc, cooked));
+    PhysicsKitMesh* mesh = PhysicsKitCreateConvexMesh(cooked);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_GT(GetMemoryManager().GetAllocationCount(kMemPhysics), before + 1);
+    PhysicsKitReleaseMesh(mesh);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
@@ -13,12 +16,19 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
+#include "Runtime/Dynamics/ClothSimulationOwner.h"
 #include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/MemoryStream.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Misc/MiscRendererClasses.h"
+#include "Runtime/Filters/RendererRegistration.h"
+#include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Tests/Runtime/Dynamics/BodyTestSupport.h"
 #include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 
@@ -39,13 +49,16 @@ void RegisterPhysicsTestClasses()
         return;
     s_Registered = true;
     RegisterPhysicsClasses();
+    // The cloth tests' meshes.
+    SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
+    RegisterRendererClasses();
+    RegisterMiscRendererClasses();
     RegisterAllClasses();
     Object::InitializeAllClasses();
     Vorna::GameObject::InitializeMessageIdentifiers();
     InitializeManagerTable();
     Object::CallPostInitializeClasses();
-    // Box colliders listen to transform changes here, so the switch has something to turn.
-    RegisterMessageCallback(kBoxColliderClassID, kTransformChanged, [](Object*, int, MessageData&) {}, kMessageParameterInt);
+    RegisterBodyProbeMessages();
     Vorna::GameObject::InitializeMessageHandlers();
 }
 
@@ -85,6 +98,22 @@ void StopPhysicsLog()
     SetLogMessageHook(nullptr);
 }
 
+TimeManager& FixedFrameTime(float frameTime)
+{
+    if (GetManager(ManagerTable::kTimeManager) == nullptr)
+    {
+        Object* time = Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister);
+        time->Reset();
+        time->AwakeAfterLoad(0);
+        SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(time));
+    }
+    TimeManager& time = GetTimeManager();
+    time.SetFixedDeltaTime(0.02f);
+    time.SetCaptureFramerate(int(std::lround(1.0f / frameTime)));
+    time.Update();
+    time.Update();
+    return time;
+}
 PhysicsManager& FreshPhysicsManager()
 {
     RegisterPhysicsTestClasses();
@@ -315,8 +344,153 @@ TEST(PhysicsManagerTest, TransformMessagesOfColliderClassesSwitchOffAndBack)
     manager.SetTransformMessagesEnabled(true);
     EXPECT_TRUE(handler.HasMessage(message, kBoxColliderClassID));
     // Switching on gives a class only what it registered.
-    EXPECT_FALSE(handler.HasMessage(message, 135));
-    handler.SetClassMessageEnabled(135, message, true);
-    EXPECT_FALSE(handler.HasMessage(message, 135));
+    EXPECT_FALSE(handler.HasMessage(message, 75));
+    handler.SetClassMessageEnabled(75, message, true);
+    EXPECT_FALSE(handler.HasMessage(message, 75));
     handler.SetClassMessageEnabled(100000, message, false);
+}
+
+namespace
+{
+// Counts the results it takes from its kit cloth, on whatever thread steps the cloth.
+class CountingClothOwner : public ClothSimulationOwner
+{
+public:
+    void WriteBackSimulation() override { ++writeBacks; }
+    void KitSceneReleased() override {}
+    std::atomic<int> writeBacks{ 0 };
+};
+
+// A kit cloth of a 2 x n strip in scene, owned by owner.
+struct PoolCloth
+{
+    PoolCloth(PhysicsKitScene* target, int columns, ClothSimulationOwner* owner) : scene(target)
+    {
+        std::vector<float> points;
+        std::vector<UInt16> triangles;
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < columns; ++c)
+                points.insert(points.end(), { c * 0.1f, 1.0f, r * 0.1f });
+        for (int c = 0; c + 1 < columns; ++c)
+            triangles.insert(triangles.end(), { UInt16(c), UInt16(columns + c), UInt16(c + 1), UInt16(c + 1), UInt16(columns + c), UInt16(columns + c + 1) });
+        PhysicsKitClothMeshDesc desc;
+        desc.numVertices = UInt32(points.size() / 3);
+        desc.numTriangles = UInt32(triangles.size() / 3);
+        desc.pointStrideBytes = 12;
+        desc.triangleStrideBytes = 6;
+        desc.points = points.data();
+        desc.triangles = triangles.data();
+        desc.flags = 2;
+        MemoryStream stream(NULL, 0);
+        EXPECT_TRUE(PhysicsKitCookClothMesh(desc, stream));
+        mesh = PhysicsKitCreateClothMesh(stream);
+        PhysicsKitClothDesc clothDesc;
+        clothDesc.clothMesh = mesh;
+        clothDesc.userData = owner;
+        cloth = scene->CreateCloth(clothDesc);
+    }
+    ~PoolCloth()
+    {
+        scene->ReleaseCloth(cloth);
+        PhysicsKitReleaseClothMesh(mesh);
+    }
+    PhysicsKitScene* scene;
+    PhysicsKitClothMesh* mesh = nullptr;
+    PhysicsKitCloth* cloth = nullptr;
+};
+
+} // namespace
+
+TEST(PhysicsManagerTest, NewClothGoesToTheLeastLoadedPoolSceneAndAnEmptySceneGoesAtTheNextRender)
+{
+    SetProcessorCountOverride(1);
+    PhysicsManager& manager = FreshPhysicsManager();
+    manager.RebuildWorld();
+    SetProcessorCountOverride(0);
+    ASSERT_EQ(GetClothScenePoolSize(), 1);
+    PhysicsKitScene* only = GetClothScene();
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(GetClothSceneInSlot(0), only);
+    {
+        PoolCloth cloth(only, 4, nullptr);
+        EXPECT_EQ(GetClothScene(), only);
+    }
+
+    SetProcessorCountOverride(2);
+    manager.RebuildWorld();
+    SetProcessorCountOverride(0);
+    ASSERT_EQ(GetClothScenePoolSize(), 8);
+    // The walk stops at the first empty scene: only slot 0 exists at first.
+    PhysicsKitScene* first = GetClothScene();
+    EXPECT_EQ(GetClothSceneInSlot(1), nullptr);
+    std::unique_ptr<PoolCloth> a(new PoolCloth(first, 4, nullptr));
+    PhysicsKitScene* second = GetClothScene();
+    EXPECT_EQ(GetClothSceneInSlot(1), second);
+    std::unique_ptr<PoolCloth> b(new PoolCloth(second, 4, nullptr));
+    // Slots 0 and 1 hold 8 vertices each; slot 2 is made empty and wins.
+    PhysicsKitScene* third = GetClothScene();
+    EXPECT_EQ(GetClothSceneInSlot(2), third);
+    std::unique_ptr<PoolCloth> c(new PoolCloth(third, 6, nullptr));
+    // Slot 3 is made empty and wins; the walk stops there.
+    PhysicsKitScene* fourth = GetClothScene();
+    EXPECT_EQ(GetClothSceneInSlot(3), fourth);
+    EXPECT_EQ(GetClothSceneInSlot(4), nullptr);
+
+    // Slot 0 loses its cloth; the scenes without cloth go at the next render.
+    a.reset();
+    FixedFrameTime(0.02f);
+    manager.OnBeforeRender();
+    EXPECT_EQ(GetClothSceneInSlot(0), nullptr);
+    EXPECT_EQ(GetClothSceneInSlot(1), second);
+    EXPECT_EQ(GetClothSceneInSlot(3), nullptr);
+    // A tie between equal sums goes to the earlier slot; the empty slot 0 gets a new scene first.
+    PhysicsKitScene* renewed = GetClothScene();
+    EXPECT_EQ(GetClothSceneInSlot(0), renewed);
+    std::unique_ptr<PoolCloth> d(new PoolCloth(renewed, 4, nullptr));
+    PhysicsKitScene* next = GetClothScene();
+    EXPECT_EQ(GetClothSceneInSlot(3), next);
+    c.reset();
+    b.reset();
+    d.reset();
+    manager.OnBeforeRender();
+}
+
+TEST(PhysicsManagerTest, PoolScenesStepOnTheWorkersWithGravityScaledToTheFixedStep)
+{
+    SetProcessorCountOverride(2);
+    PhysicsManager& manager = FreshPhysicsManager();
+    manager.RebuildWorld();
+    SetProcessorCountOverride(0);
+    FixedFrameTime(0.02f);
+    CountingClothOwner owners[4];
+    std::vector<std::unique_ptr<PoolCloth>> cloths;
+    for (CountingClothOwner& owner : owners)
+        cloths.emplace_back(new PoolCloth(GetClothScene(), 5, &owner));
+    const float push[3] = { 1.0f, 0.0f, 0.0f };
+    for (auto& cloth : cloths)
+        cloth->cloth->SetExternalAcceleration(push);
+    manager.OnBeforeRender();
+    EXPECT_FLOAT_EQ(manager.GetSmoothedClothFrameTime(), 0.02f);
+    for (CountingClothOwner& owner : owners)
+        EXPECT_EQ(owner.writeBacks.load(), 1);
+    // At a frame time equal to the fixed step the ratio is 1.
+    float gravity[3], acceleration[3];
+    cloths[0]->scene->GetGravity(gravity);
+    EXPECT_FLOAT_EQ(gravity[1], manager.GetGravity().y);
+    cloths[0]->cloth->GetExternalAcceleration(acceleration);
+    EXPECT_FLOAT_EQ(acceleration[0], 1.0f);
+    float p[3];
+    cloths[0]->cloth->GetPosition(0, p);
+    EXPECT_LT(p[1], 1.0f);
+
+    // Frames of 0.04 s ease the smoothed time up; the step ratio then scales gravity down.
+    FixedFrameTime(0.04f);
+    manager.OnBeforeRender();
+    EXPECT_FLOAT_EQ(manager.GetSmoothedClothFrameTime(), 0.99f * 0.02f + 0.01f * 0.04f);
+    cloths[1]->scene->GetGravity(gravity);
+    EXPECT_NEAR(gravity[1], manager.GetGravity().y * 0.02f / (0.99f * 0.02f + 0.01f * 0.04f), 1e-5f);
+    cloths.clear();
+    manager.OnBeforeRender();
+    for (int slot = 0; slot < GetClothScenePoolSize(); ++slot)
+        EXPECT_EQ(GetClothSceneInSlot(slot), nullptr) << slot;
 }

@@ -1,0 +1,81 @@
+#include "Platform/PhysicsKit/PhysicsKitBareBoxWorld.h"
+
+#include <cmath>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+class PhysicsKitBareBoxWorldParts
+{
+public:
+    PhysicsKitBareBoxWorldParts() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
+    {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        btContactSolverInfo& info = world.getSolverInfo();
+        info.m_numIterations = 10;
+        info.m_splitImpulse = 1;
+        info.m_splitImpulsePenetrationThreshold = 0.0f;
+    }
+    ~PhysicsKitBareBoxWorldParts()
+    {
+        for (auto& body : bodies)
+            world.removeRigidBody(body.get());
+    }
+
+    void Add(const float p[3], const float h[3], float mass)
+    {
+        shapes.emplace_back(new btBoxShape(btVector3(h[0], h[1], h[2])));
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0)
+            shapes.back()->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shapes.back().get(), inertia);
+        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1], p[2]));
+        bodies.emplace_back(new btRigidBody(info));
+        bodies.back()->setSleepingThresholds(0.15f, 0.14f);
+        world.addRigidBody(bodies.back().get());
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+};
+
+PhysicsKitBareBoxWorld::PhysicsKitBareBoxWorld() : m_Parts(new PhysicsKitBareBoxWorldParts())
+{
+}
+
+PhysicsKitBareBoxWorld::~PhysicsKitBareBoxWorld()
+{
+}
+
+void PhysicsKitBareBoxWorld::AddStaticBox(const float position[3], const float halfExtents[3])
+{
+    m_Parts->Add(position, halfExtents, 0.0f);
+}
+
+void PhysicsKitBareBoxWorld::AddDynamicBox(const float position[3], const float halfExtents[3], float mass)
+{
+    m_Parts->Add(position, halfExtents, mass);
+}
+
+void PhysicsKitBareBoxWorld::Step(float elapsed)
+{
+    m_Parts->world.stepSimulation(elapsed, 0, elapsed);
+}
+
+int PhysicsKitBareBoxWorld::GetBodyCount() const
+{
+    return (int)m_Parts->bodies.size();
+}
+
+void PhysicsKitBareBoxWorld::GetPosition(int body, float position[3]) const
+{
+    const btVector3& origin = m_Parts->bodies[body]->getWorldTransform().getOrigin();
+    position[0] = origin.x();
+    position[1] = origin.y();
+    position[2] = origin.z();
+}

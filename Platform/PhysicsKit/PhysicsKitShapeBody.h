@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include <btBulletDynamicsCommon.h>
+
+// One shape's Bullet objects (seen only inside the kit).
+class PhysicsKitShapeBody
+{
+public:
+    std::unique_ptr<btConvexInternalShape> shape;
+    // Box half extents, sphere radius, capsule radius and cylinder height as given.
+    float dimensions[3] = { 0, 0, 0 };
+    // Pose in actor space.
+    btTransform local = btTransform::getIdentity();
+    // Index among the compound's children; -1 for a trigger.
+    int childIndex = -1;
+    // A trigger's stand-in in the world: found by queries, never part of a contact.
+    std::unique_ptr<btCollisionObject> proxy;
+};
