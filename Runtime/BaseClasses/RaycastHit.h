@@ -1,18 +1,19 @@
 #pragma once
 
 #include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
 
 namespace Vorna { class Component; }
 
-// The closest hit of a physics ray; the collider is the component the hit shape belongs to.
+// The hit record of every physics ray, cast and sweep; scripts see the same fields in this order.
+// The collider is the component the hit shape belongs to; u and v are the barycentric pair.
 struct RaycastHit
 {
     Vector3f point;
     Vector3f normal;
     UInt32 faceID;
     float distance;
-    Vector2f barycentricCoordinate;
+    float u;
+    float v;
     Vorna::Component* collider;
 };

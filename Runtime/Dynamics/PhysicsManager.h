@@ -89,7 +89,7 @@ public:
 
     // Scene queries; directions are unit length. Results of the same kind are overwritten by the
     // next query.
-    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask);
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask) override;
     bool RaycastTest(const Ray& ray, float maxDistance, int layerMask);
     const std::vector<RaycastHit>& RaycastAll(const Ray& ray, float maxDistance, int layerMask);
     const std::vector<Collider*>& OverlapSphere(const Vector3f& position, float radius, int layerMask);

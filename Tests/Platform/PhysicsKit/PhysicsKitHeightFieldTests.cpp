@@ -11,14 +11,14 @@
 
 namespace
 {
-class SilentKitOutput : public PhysicsKitOutput
+class SilentHeightFieldOutput : public PhysicsKitOutput
 {
 public:
     void ReportError(int, const char*, const char*, int) override {}
     void Print(const char*) override {}
 };
 
-struct KitSDKDeleter
+struct HeightFieldSDKDeleter
 {
     void operator()(PhysicsKitSDK* sdk) const { delete sdk; }
 };
@@ -89,8 +89,8 @@ protected:
         m_SDK.reset(PhysicsKitSDK::Create(&m_Output));
         ASSERT_NE(m_SDK, nullptr);
     }
-    SilentKitOutput m_Output;
-    std::unique_ptr<PhysicsKitSDK, KitSDKDeleter> m_SDK;
+    SilentHeightFieldOutput m_Output;
+    std::unique_ptr<PhysicsKitSDK, HeightFieldSDKDeleter> m_SDK;
 };
 
 TEST_F(PhysicsKitHeightFieldTest, ATwoByTwoCellSplitsAlongTheFirstDiagonal)

@@ -8,8 +8,6 @@
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 
-IMPLEMENT_CLASS(Collider)
-IMPLEMENT_CLASS(BoxCollider)
 IMPLEMENT_CLASS(DerivedLight)
 
 void RegisterObjectModelStandIns()

@@ -36,7 +36,7 @@ public:
         hit.normal = Vector3f(0, 1, 0);
         hit.distance = t;
         hit.faceID = 0;
-        hit.barycentricCoordinate = Vector2f(0, 0);
+        hit.u = hit.v = 0;
         hit.collider = floor;
         return true;
     }
