@@ -32,20 +32,20 @@ const float kMinimumAgentSize = 0.00001f;
 const float kSpeedLimit = 1e15f;
 const float kPi = 3.14159265358979323846f;
 
-// Delivery of "OnTransformChanged" to this class, switched off while agents write their transforms.
-bool s_AgentTransformChangeDelivered = true;
-
+// Stops "OnTransformChanged" reaching agents while they write their own transforms.
 struct AgentTransformChangeBlock
 {
     bool saved;
-    AgentTransformChangeBlock() : saved(s_AgentTransformChangeDelivered) { s_AgentTransformChangeDelivered = false; }
-    ~AgentTransformChangeBlock() { s_AgentTransformChangeDelivered = saved; }
+    AgentTransformChangeBlock() : saved(NavMeshAgent::IsTransformChangeDelivered()) { SetDelivered(false); }
+    ~AgentTransformChangeBlock() { SetDelivered(saved); }
+    static void SetDelivered(bool delivered)
+    {
+        GetMessageHandler().SetClassMessageEnabled(NavMeshAgent::GetClassIDStatic(), kTransformChanged.messageID, delivered);
+    }
 };
 
 void OnAgentTransformChangedMessage(Object* receiver, int, MessageData& data)
 {
-    if (!s_AgentTransformChangeDelivered)
-        return;
     static_cast<NavMeshAgent*>(receiver)->OnTransformChanged((int)data.data);
 }
 
@@ -122,7 +122,7 @@ void NavMeshAgent::PostInitializeClass()
 
 bool NavMeshAgent::IsTransformChangeDelivered()
 {
-    return s_AgentTransformChangeDelivered;
+    return GetMessageHandler().HasMessage(kTransformChanged.messageID, GetClassIDStatic());
 }
 
 void NavMeshAgent::Reset()

@@ -253,6 +253,7 @@ TEST_F(NavMeshAgentTest, TransformChangesReachTheCrowdButNotItsOwnWriteBack)
         GetNavigationRuntime()->UpdateWithDeltaTime(1.0f / 30.0f);
     // The write-back leaves the heading alone; a script's rotation makes the agent read it again.
     EXPECT_NE(agent->GetHeading(), HUGE_VALF);
+    EXPECT_TRUE(NavMeshAgent::IsTransformChangeDelivered());
     transform->SetRotation(AxisAngleToQuaternion(Vector3f::yAxis, 1.0f));
     EXPECT_EQ(agent->GetHeading(), HUGE_VALF);
 

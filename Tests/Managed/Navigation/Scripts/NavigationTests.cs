@@ -136,6 +136,55 @@ public class NavigationTests
     }
 
     [Test]
+    public IEnumerator ASecondTargetOnTheSamePolygonRedirectsTheMove()
+    {
+        Time.captureFramerate = 30;
+        NavMeshAgent agent = NewAgent(new Vector3(8.5f, 0, 0.5f), true);
+        Assert.IsTrue(agent.SetDestination(new Vector3(8.9f, 0, 0.9f)));
+        yield return null;
+        Vector3 second = new Vector3(8.1f, 0, 0.9f);
+        Assert.IsTrue(agent.SetDestination(second));
+        for (int frame = 0; frame < 60; frame++)
+            yield return null;
+        Assert.IsTrue((agent.transform.position - second).magnitude < 0.1f, "at " + agent.transform.position);
+        VornaEngine.Object.DestroyImmediate(agent.gameObject);
+    }
+
+    // Overlapping agents are pushed apart until their crowd radii touch.
+    static IEnumerator SeparationOf(Vector3 scale, float[] distance)
+    {
+        NavMeshAgent first = NewAgent(new Vector3(5.0f, 0, 2), false);
+        NavMeshAgent second = NewAgent(new Vector3(5.4f, 0, 2), false);
+        foreach (NavMeshAgent agent in new[] { first, second })
+        {
+            agent.transform.localScale = scale;
+            agent.radius = 0.5f;
+            agent.enabled = true;
+        }
+        for (int frame = 0; frame < 90; frame++)
+            yield return null;
+        Vector3 apart = second.transform.position - first.transform.position;
+        distance[0] = new Vector3(apart.x, 0, apart.z).magnitude;
+        VornaEngine.Object.DestroyImmediate(first.gameObject);
+        VornaEngine.Object.DestroyImmediate(second.gameObject);
+    }
+
+    [Test]
+    public IEnumerator TheCrowdRadiusGrowsWithTheLargerHorizontalScale()
+    {
+        Time.captureFramerate = 30;
+        float[] distance = new float[1];
+        IEnumerator plain = SeparationOf(Vector3.one, distance);
+        while (plain.MoveNext())
+            yield return plain.Current;
+        Assert.IsTrue(distance[0] > 0.9f && distance[0] < 1.2f, "unscaled agents " + distance[0] + " apart");
+        IEnumerator scaled = SeparationOf(new Vector3(2, 1, 3), distance);
+        while (scaled.MoveNext())
+            yield return scaled.Current;
+        Assert.IsTrue(distance[0] > 2.7f && distance[0] < 3.2f, "scaled agents " + distance[0] + " apart");
+    }
+
+    [Test]
     public void LayersByNameAndCostChecks()
     {
         Assert.AreEqual(3, NavMesh.GetNavMeshLayerFromName(""));
@@ -217,5 +266,58 @@ public class NavigationWithoutMeshTests
             Assert.AreEqual(new[] { "Failed to create agent because there is no valid NavMesh" }, errors.Messages.ToArray());
             VornaEngine.Object.DestroyImmediate(gameObject);
         }
+    }
+}
+
+// The level's mesh is a serpentine of 20 x 1 m rows joined at alternate ends (rows 0 to 18), a
+// gap, and three rows (z 21 to 24) under a flat terrain 0.5 m high.
+[TestFixture]
+public class NavigationSerpentineTests
+{
+    [Test]
+    public void ALongPathGivesCornersAroundEveryTurn()
+    {
+        if (GameObject.Find("Walker") != null)
+            return;
+        Vector3 source = new Vector3(0.5f, 0, 0.5f), target = new Vector3(0.5f, 0, 18.5f);
+        NavMeshPath path = new NavMeshPath();
+        Assert.IsTrue(NavMesh.CalculatePath(source, target, -1, path));
+        Assert.AreEqual(NavMeshPathStatus.PathComplete, path.status);
+        Vector3[] corners = path.corners;
+        // The ends and the two inner corners of each of the nine joints.
+        Assert.AreEqual(20, corners.Length, "corners");
+        Assert.IsTrue((corners[0] - source).magnitude < 1e-4f, "first " + corners[0]);
+        Assert.IsTrue((corners[corners.Length - 1] - target).magnitude < 1e-4f, "last " + corners[corners.Length - 1]);
+        // Row r's joint to row r + 1 is the cell at x 19 or x 0, so the path turns at its inner side.
+        for (int joint = 0; joint < 9; joint++)
+        {
+            int row = 2 * joint + 1;
+            float x = row % 4 == 1 ? 19 : 1;
+            for (int side = 0; side < 2; side++)
+            {
+                Vector3 corner = corners[1 + 2 * joint + side];
+                Assert.IsTrue((corner - new Vector3(x, 0, row + side)).magnitude < 1e-3f, "corner " + (1 + 2 * joint + side) + " at " + corner);
+            }
+        }
+    }
+
+    [Test]
+    public IEnumerator AnAgentOverTheTerrainWalksOnItsHeight()
+    {
+        if (GameObject.Find("Walker") != null)
+            yield break;
+        Time.captureFramerate = 30;
+        GameObject gameObject = new GameObject("Terrain Walker");
+        gameObject.transform.position = new Vector3(2.5f, 0, 22.5f);
+        NavMeshAgent agent = gameObject.AddComponent<NavMeshAgent>();
+        agent.speed = 3.5f;
+        agent.acceleration = 8;
+        Assert.IsTrue(agent.SetDestination(new Vector3(12.5f, 0, 22.5f)));
+        for (int frame = 0; frame < 45; frame++)
+            yield return null;
+        Vector3 position = gameObject.transform.position;
+        Assert.IsTrue(position.x > 5, "moved to " + position);
+        Assert.IsTrue(Math.Abs(position.y - 0.5f) < 0.01f, "height " + position.y);
+        VornaEngine.Object.DestroyImmediate(gameObject);
     }
 }
