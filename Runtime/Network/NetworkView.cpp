@@ -5,6 +5,7 @@
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Quaternion.h"
@@ -97,6 +98,25 @@ void SerializeTransformState(Transform& transform, NetworkStatePacker& packer)
     if (packer.IsReading())
     {
         transform.SetLocalTRS(position, NormalizeSafe(rotation), scale);
+    }
+}
+// Read back through the setters scripts use, so the body's actor follows.
+void SerializeRigidbodyState(Rigidbody& body, NetworkStatePacker& packer)
+{
+    Vector3f position = body.GetPosition();
+    Quaternionf rotation = body.GetRotation();
+    Vector3f velocity = body.GetVelocity();
+    Vector3f angularVelocity = body.GetAngularVelocity();
+    packer.Serialize(position, 0.00001f);
+    packer.Serialize(rotation, 0.0001f);
+    packer.Serialize(velocity, 0.00001f);
+    packer.Serialize(angularVelocity, 0.00001f);
+    if (packer.IsReading())
+    {
+        body.SetPosition(position);
+        body.SetRotation(rotation);
+        body.SetVelocity(velocity);
+        body.SetAngularVelocity(angularVelocity);
     }
 }
 const int kMonoBehaviourClassID = 114;
@@ -339,6 +359,11 @@ bool NetworkView::SerializeObserved(NetworkStatePacker& packer, double timestamp
     if (observed->GetClassID() == Animation::GetClassIDStatic())
     {
         SerializeAnimationState(*static_cast<Animation*>(observed), packer);
+        return true;
+    }
+    if (observed->GetClassID() == Rigidbody::GetClassIDStatic())
+    {
+        SerializeRigidbodyState(*static_cast<Rigidbody*>(observed), packer);
         return true;
     }
     if (g_ScriptStateHook != nullptr && observed->GetClassID() == kMonoBehaviourClassID)

@@ -5,6 +5,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Network/NetworkManager.h"
@@ -32,6 +33,7 @@ void RegisterNetworkViewTestClasses()
     RegisterClass_AnimationClip();
     RegisterClass_Animation();
     RegisterClass_TimeManager();
+    RegisterClass_Rigidbody();
 }
 
 class NetworkViewTest : public ::testing::Test
@@ -221,6 +223,37 @@ TEST_F(NetworkViewTest, UnsupportedAndMissingObservedComponentsAreLogged)
     receiver->SetObserved(nullptr);
     Deliver(NetworkView::kInitialState);
     EXPECT_EQ(1u, log.Count("Receiving state for an object whose network view exists but the observed object no longer exists"));
+}
+
+// Without a physics scene the bodies have no actors: they keep their velocities, read their pose
+// from the transform and take no pose, so the test follows the velocities and the packed pose.
+TEST_F(NetworkViewTest, ObservedRigidbodiesTravelPoseAndVelocities)
+{
+    sender = ViewOn(created.Add(NewGameObject("BodySender", { 4, 148, 54 })));
+    receiver = ViewOn(created.Add(NewGameObject("BodyReceiver", { 4, 148, 54 })));
+    sender->SetViewID(NetworkViewID::AllocatedID(2));
+    receiver->SetViewID(NetworkViewID::AllocatedID(2));
+    Rigidbody* from = sender->GetGameObject()->QueryComponent<Rigidbody>();
+    Rigidbody* to = receiver->GetGameObject()->QueryComponent<Rigidbody>();
+    ASSERT_TRUE(from != nullptr && to != nullptr);
+    sender->SetObserved(from);
+    receiver->SetObserved(to);
+    TransformOfView(sender).SetPosition(Vector3f(1, 2, 3));
+    from->SetVelocity(Vector3f(0, 0, 2));
+    from->SetAngularVelocity(Vector3f(0.5f, 0, 0));
+
+    EXPECT_TRUE(Deliver(NetworkView::kInitialState));
+    ExpectNear(Vector3f(0, 0, 2), to->GetVelocity());
+    ExpectNear(Vector3f(0.5f, 0, 0), to->GetAngularVelocity());
+
+    // Unchanged, nothing goes; a changed position is one changed value of the packed pose.
+    EXPECT_FALSE(Deliver(NetworkView::kStateUpdate));
+    TransformOfView(sender).SetPosition(Vector3f(1, 5, 3));
+    EXPECT_TRUE(Deliver(NetworkView::kStateUpdate));
+    from->SetVelocity(Vector3f(0, -1, 2));
+    EXPECT_TRUE(Deliver(NetworkView::kStateUpdate));
+    ExpectNear(Vector3f(0, -1, 2), to->GetVelocity());
+    ExpectNear(Vector3f(0.5f, 0, 0), to->GetAngularVelocity());
 }
 
 TEST_F(NetworkViewTest, GroupsOutsideTheRangeAreRefused)
