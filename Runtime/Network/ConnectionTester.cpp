@@ -9,23 +9,13 @@
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 #include <cstdarg>
 #include <cstdio>
 
 namespace ConnectionTesterDetail
 {
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    return text;
-}
-
 double Now()
 {
     return static_cast<double>(KitClock::GetTimeMS()) / 1000.0;
@@ -93,7 +83,7 @@ int ConnectionTester::RunTest(bool natTest)
             StartTest();
         else
         {
-            m_Manager.NetworkInfo(ConnectionTesterDetail::Format("Connecting to connection tester at %s", m_Address.ToString().c_str()));
+            m_Manager.NetworkInfo(Format("Connecting to connection tester at %s", m_Address.ToString().c_str()));
             if (!m_Peer->Connect(m_Address.ToString(false).c_str(), m_Address.port, "", 0))
             {
                 m_Phase = kIdle;
@@ -135,7 +125,7 @@ void ConnectionTester::StartTest()
         request.Write(uint8_t(kTestPublicPort));
         request.Write(int32_t(port));
         m_Peer->Send(&request, HIGH_PRIORITY, RELIABLE, 0, m_Address, false);
-        m_Manager.NetworkInfo(ConnectionTesterDetail::Format("Connection Tester requesting test on external IP and port %d", port));
+        m_Manager.NetworkInfo(Format("Connection Tester requesting test on external IP and port %d", port));
     }
 }
 
@@ -174,7 +164,7 @@ void ConnectionTester::HandlePacket(int id, const SystemAddress& sender, const u
         StartTest();
         return;
     case ID_CONNECTION_ATTEMPT_FAILED:
-        m_Manager.NetworkInfo(ConnectionTesterDetail::Format("Failed to connect to connection tester at %s", sender.ToString().c_str()));
+        m_Manager.NetworkInfo(Format("Failed to connect to connection tester at %s", sender.ToString().c_str()));
         ReportStatus(kError);
         return;
     case ID_NO_FREE_INCOMING_CONNECTIONS:
@@ -213,7 +203,7 @@ void ConnectionTester::HandlePacket(int id, const SystemAddress& sender, const u
         ReportStatus(kPublicIPPortBlocked);
         return;
     default:
-        m_Manager.NetworkInfo(ConnectionTesterDetail::Format("Received invalid message type %d from connection tester at %s", id, sender.ToString().c_str()));
+        m_Manager.NetworkInfo(Format("Received invalid message type %d from connection tester at %s", id, sender.ToString().c_str()));
         return;
     }
 }

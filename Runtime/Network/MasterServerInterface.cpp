@@ -16,6 +16,7 @@
 #include "Runtime/Network/SystemAddressCodec.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -32,17 +33,6 @@ enum MasterServerMessage
 
 // Passed with every update and query.
 const char kProtocolTag[3] = { 2, 0, 0 };
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    return text;
-}
 
 double Now()
 {
@@ -171,7 +161,7 @@ bool MasterServerInterface::ConnectForRegistration()
         MasterServerDetail::SendEvent(kFailedToConnectToMasterServer, -5);
         return false;
     }
-    MasterServerDetail::Info(MasterServerDetail::Format("Attempting to connect to master server at %s:%d", m_MasterServerAddress.ToString(false).c_str(),
+    MasterServerDetail::Info(Format("Attempting to connect to master server at %s:%d", m_MasterServerAddress.ToString(false).c_str(),
                 int(m_MasterServerAddress.port)));
     m_Connecting = true;
     return false;
@@ -246,7 +236,7 @@ void MasterServerInterface::RegisterHost(const std::string& gameType, const std:
     UpdateHostRow();
     m_LastUpdateTime = MasterServerDetail::Now();
     SendRow(false);
-    MasterServerDetail::Log(MasterServerDetail::Format("Sent host registration to master server, registering a %sNAT assisted game as\n \"%s\", %d, %d, %s, \"%s\"",
+    MasterServerDetail::Log(Format("Sent host registration to master server, registering a %sNAT assisted game as\n \"%s\", %d, %d, %s, \"%s\"",
                manager->GetUseNat() ? "" : "non-", m_GameName.c_str(), static_cast<int>(m_HostRow[2].cell.number),
                static_cast<int>(m_HostRow[3].cell.number), m_HostRow[4].cell.number != 0 ? "password protected" : "not password protected",
                m_Comment.c_str()));
@@ -266,7 +256,7 @@ void MasterServerInterface::SendHostUpdate()
     else
     {
         SendRow(true);
-        MasterServerDetail::Info(MasterServerDetail::Format("Sent host update to master server with identifier %d", m_RowIdentifier));
+        MasterServerDetail::Info(Format("Sent host update to master server with identifier %d", m_RowIdentifier));
     }
     m_Registered = true;
 }
@@ -358,7 +348,7 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
     switch (id)
     {
     case ID_CONNECTION_REQUEST_ACCEPTED:
-        MasterServerDetail::Info(MasterServerDetail::Format("Connected to master server at %s", from.c_str()));
+        MasterServerDetail::Info(Format("Connected to master server at %s", from.c_str()));
         if (m_Connecting)
         {
             m_Connecting = false;
@@ -374,7 +364,7 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
         }
         return;
     case ID_CONNECTION_ATTEMPT_FAILED:
-        MasterServerDetail::PlainError(MasterServerDetail::Format("Failed to connect to master server at %s", from.c_str()));
+        MasterServerDetail::PlainError(Format("Failed to connect to master server at %s", from.c_str()));
         MasterServerDetail::SendEvent(kFailedToConnectToMasterServer, ID_CONNECTION_ATTEMPT_FAILED);
         m_Connecting = false;
         m_Registered = false;
@@ -425,7 +415,7 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
         if (!in.Read(identifier))
             break;
         m_RowIdentifier = static_cast<int>(identifier);
-        MasterServerDetail::Info(MasterServerDetail::Format("Received identifier %u from master server", identifier));
+        MasterServerDetail::Info(Format("Received identifier %u from master server", identifier));
         MasterServerDetail::SendEvent(kMasterServerEvent, kRegistrationSucceeded);
         return;
     }
@@ -443,14 +433,14 @@ void MasterServerInterface::ProcessPacket(Packet* packet)
         {
             std::string text(static_cast<size_t>(length), '\0');
             in.Read(&text[0], text.size());
-            LogMessageString(MasterServerDetail::Format("Message from master server: %s", text.c_str()), 0, __FILE__, __LINE__, kLog);
+            LogMessageString(Format("Message from master server: %s", text.c_str()), 0, __FILE__, __LINE__, kLog);
         }
         return;
     }
     default:
         break;
     }
-    MasterServerDetail::Error(MasterServerDetail::Format("Unknown message from master server (%s) %d", from.c_str(), id));
+    MasterServerDetail::Error(Format("Unknown message from master server (%s) %d", from.c_str(), id));
 }
 
 void MasterServerInterface::ReadHostList(const Packet& packet)
@@ -487,7 +477,7 @@ void MasterServerInterface::ReadHostList(const Packet& packet)
             host.comment = *comment;
         host.guid = *guid;
         if (ip->size() % NetworkUtility::kInterfaceAddressSize != 0)
-            MasterServerDetail::PlainError(MasterServerDetail::Format("Malformed data inside IP information packet. Size was %f", static_cast<double>(ip->size())));
+            MasterServerDetail::PlainError(Format("Malformed data inside IP information packet. Size was %f", static_cast<double>(ip->size())));
         else
         {
             for (size_t offset = 0; offset < ip->size(); offset += NetworkUtility::kInterfaceAddressSize)
@@ -512,7 +502,7 @@ void MasterServerInterface::Redirect(const Packet& packet)
     SystemAddress master, facilitator;
     if (!ReadSystemAddress(in, master) || !ReadSystemAddress(in, facilitator))
     {
-        MasterServerDetail::Error(MasterServerDetail::Format("Unknown message from master server (%s) %d", packet.systemAddress.ToString().c_str(), int(MasterServerDetail::kRedirect)));
+        MasterServerDetail::Error(Format("Unknown message from master server (%s) %d", packet.systemAddress.ToString().c_str(), int(MasterServerDetail::kRedirect)));
         return;
     }
     NetworkManager* manager = GetNetworkManagerPtr();
@@ -528,13 +518,13 @@ void MasterServerInterface::Redirect(const Packet& packet)
     if (manager != nullptr && manager->IsServer())
     {
         manager->GetPeer().CloseConnection(old, true, 0, LOW_PRIORITY);
-        MasterServerDetail::Info(MasterServerDetail::Format("Redirecting master server host updates to %s", master.ToString().c_str()));
-        MasterServerDetail::Info(MasterServerDetail::Format("Changing facilitator location to %s", facilitator.ToString().c_str()));
+        MasterServerDetail::Info(Format("Redirecting master server host updates to %s", master.ToString().c_str()));
+        MasterServerDetail::Info(Format("Changing facilitator location to %s", facilitator.ToString().c_str()));
         SendHostUpdate();
         return;
     }
-    MasterServerDetail::Info(MasterServerDetail::Format("Redirecting master server host list queries to %s", master.ToString().c_str()));
-    MasterServerDetail::Info(MasterServerDetail::Format("Changing facilitator location to %s", facilitator.ToString().c_str()));
+    MasterServerDetail::Info(Format("Redirecting master server host list queries to %s", master.ToString().c_str()));
+    MasterServerDetail::Info(Format("Changing facilitator location to %s", facilitator.ToString().c_str()));
     m_QueryPeer->Shutdown(200);
     m_QueryPeer->DetachPlugin(m_QueryClient.get());
     m_QueryPending = false;

@@ -21,6 +21,7 @@
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -46,17 +47,6 @@ enum EngineMessage
 const uint16_t kProxyDefaultPort = 10746;
 const uint16_t kFacilitatorDefaultPort = 50005;
 const uint16_t kConnectionTesterDefaultPort = 10737;
-
-std::string NetFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string NetFormat(const char* format, ...)
-{
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    return text;
-}
 
 void NetworkPlainLog(const std::string& message)
 {
@@ -220,7 +210,7 @@ int NetworkManager::InitializeServer(int connections, int listenPort, bool useNa
                                    "Cannot resolve proxy address, make sure you are connected to the internet before connecting to a server.");
     if (!m_Peer->Connect(m_ProxyAddress.ToString(false).c_str(), m_ProxyAddress.port, m_ProxyPassword.data(),
                          static_cast<int>(m_ProxyPassword.size())))
-        NetworkPlainError(NetFormat("Failed to connect to proxy server at %s.", m_ProxyAddress.ToString().c_str()));
+        NetworkPlainError(Format("Failed to connect to proxy server at %s.", m_ProxyAddress.ToString().c_str()));
     return 0;
 }
 
@@ -253,10 +243,10 @@ int NetworkManager::ConnectInternal(const std::string& ip, int port, const std::
         if (!m_Peer->Connect(m_ProxyAddress.ToString(false).c_str(), m_ProxyAddress.port, m_ProxyPassword.data(),
                              static_cast<int>(m_ProxyPassword.size())))
         {
-            NetworkPlainError(NetFormat("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str()));
+            NetworkPlainError(Format("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str()));
             return -2;
         }
-        NetworkInfo(NetFormat("Sent connect request to proxy at %s\n", m_ProxyAddress.ToString().c_str()));
+        NetworkInfo(Format("Sent connect request to proxy at %s\n", m_ProxyAddress.ToString().c_str()));
         m_ServerAddress = SystemAddress(ip.c_str(), static_cast<uint16_t>(port));
         if (!password.empty())
             m_ConnectPassword = password;
@@ -428,7 +418,7 @@ void NetworkManager::SetSendingSpecific(int player, int group, bool enabled)
         record->sendGroups |= 1u << group;
     else
         record->sendGroups &= ~(1u << group);
-    NetworkInfo(NetFormat(enabled ? "Enabling sending group %d for player %d" : "Disabling sending group %d for player %d", group, player));
+    NetworkInfo(Format(enabled ? "Enabling sending group %d for player %d" : "Disabling sending group %d for player %d", group, player));
 }
 
 void NetworkManager::SetReceivingEnabled(int player, int group, bool enabled)
@@ -452,7 +442,7 @@ bool NetworkManager::IsSendingEnabled(const SystemAddress& address, int group)
     NetworkPlayerRecord* record = FindPlayer(address);
     if (record == nullptr)
     {
-        NetworkInfo(NetFormat("NetworkPlayer instance not found for address %s, probably not connected", address.ToString().c_str()));
+        NetworkInfo(Format("NetworkPlayer instance not found for address %s, probably not connected", address.ToString().c_str()));
         return false;
     }
     return group >= 0 && group <= 31 && (record->sendGroups >> group) & 1;
@@ -621,10 +611,10 @@ int NetworkManager::ConnectToGuid(const RakNetGUID& target, int listenPort, cons
     m_NatClient->AddFacilitator(m_FacilitatorAddress);
     if (!m_Peer->Connect(m_FacilitatorAddress.ToString(false).c_str(), m_FacilitatorAddress.port, "", 0))
     {
-        NetworkPlainError(NetFormat("Failed to connect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str()));
+        NetworkPlainError(Format("Failed to connect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str()));
         return -2;
     }
-    NetworkInfo(NetFormat("Sent connect request to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str()));
+    NetworkInfo(Format("Sent connect request to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str()));
     if (!password.empty())
         m_ConnectPassword = password;
     m_NatTargetGUID = target;
@@ -662,13 +652,13 @@ bool NetworkManager::HandleFacilitatorAccepted()
         return false;
     if (m_PeerType == kServer)
     {
-        NetworkInfo(NetFormat("Connected to facilitator at %s\n", sender.ToString().c_str()));
+        NetworkInfo(Format("Connected to facilitator at %s\n", sender.ToString().c_str()));
         return true;
     }
     if (!m_UseNat)
         return false;
-    NetworkInfo(NetFormat("Connected to facilitator at %s\n", sender.ToString().c_str()));
-    NetworkInfo(NetFormat("Doing NAT punch through to %s using %s\n", m_NatTargetGUID.ToString().c_str(), sender.ToString().c_str()));
+    NetworkInfo(Format("Connected to facilitator at %s\n", sender.ToString().c_str()));
+    NetworkInfo(Format("Doing NAT punch through to %s using %s\n", m_NatTargetGUID.ToString().c_str(), sender.ToString().c_str()));
     m_NatClient->OpenNAT(m_NatTargetGUID, sender);
     return true;
 }
@@ -697,7 +687,7 @@ bool NetworkManager::IgnoreServiceLoss()
     if (m_Peer->Connect(sender.ToString(false).c_str(), sender.port, "", 0))
         NetworkPlainLog("Connection lost to NAT facilitator, reconnecting.\n");
     else
-        NetworkPlainError(NetFormat("Failed to reconnect to NAT facilitator at %s\n", sender.ToString().c_str()));
+        NetworkPlainError(Format("Failed to reconnect to NAT facilitator at %s\n", sender.ToString().c_str()));
     return true;
 }
 
@@ -714,10 +704,10 @@ void NetworkManager::HandleNatMessage(int messageID)
         RakNetGUID target;
         in.Read(target.g);
         if (messageID == ID_NAT_TARGET_NOT_CONNECTED)
-            NetworkPlainError(NetFormat("NAT target %s not connected to NAT facilitator %s\n", target.ToString().c_str(),
+            NetworkPlainError(Format("NAT target %s not connected to NAT facilitator %s\n", target.ToString().c_str(),
                                         m_FacilitatorAddress.ToString().c_str()));
         else
-            NetworkPlainError(NetFormat("Connection to target %s lost\n", target.ToString().c_str()));
+            NetworkPlainError(Format("Connection to target %s lost\n", target.ToString().c_str()));
         FailToConnect(messageID);
         return;
     }
@@ -727,11 +717,11 @@ void NetworkManager::HandleNatMessage(int messageID)
         in.Read(initiator);
         if (initiator)
         {
-            NetworkPlainError(NetFormat("Initiating NAT punchthrough attempt to target %s failed\n", m_Packet->guid.ToString().c_str()));
+            NetworkPlainError(Format("Initiating NAT punchthrough attempt to target %s failed\n", m_Packet->guid.ToString().c_str()));
             FailToConnect(messageID);
         }
         else
-            NetworkPlainError(NetFormat("Receiving NAT punchthrough attempt from target %s failed\n", m_Packet->guid.ToString().c_str()));
+            NetworkPlainError(Format("Receiving NAT punchthrough attempt from target %s failed\n", m_Packet->guid.ToString().c_str()));
         return;
     }
     default:
@@ -740,10 +730,10 @@ void NetworkManager::HandleNatMessage(int messageID)
         in.Read(initiator);
         if (initiator == 0)
         {
-            NetworkInfo(NetFormat("Successfully accepted NAT punchthrough connection from %s\n", sender.ToString().c_str()));
+            NetworkInfo(Format("Successfully accepted NAT punchthrough connection from %s\n", sender.ToString().c_str()));
             return;
         }
-        NetworkInfo(NetFormat("Successfully performed NAT punchthrough to %s\n", sender.ToString().c_str()));
+        NetworkInfo(Format("Successfully performed NAT punchthrough to %s\n", sender.ToString().c_str()));
         m_ServerAddress = sender;
         if (!m_Peer->Connect(sender.ToString(false).c_str(), sender.port, m_ConnectPassword.data(), static_cast<int>(m_ConnectPassword.size())))
             NetworkPlainError("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
@@ -777,7 +767,7 @@ NetworkViewID NetworkManager::AllocateViewID()
     const NetworkViewID id = m_Allocator.AllocateID();
     if (id.IsUnassigned())
         NetworkPlainError("Failed to allocate view id because no NetworkView's were available to allocate from. You should increase the minimum client NetworkViewID count.");
-    NetworkInfo(NetFormat("Allocating view ID %s.\n", id.ToString().c_str()));
+    NetworkInfo(Format("Allocating view ID %s.\n", id.ToString().c_str()));
     return id;
 }
 
@@ -937,7 +927,7 @@ void NetworkManager::HandleConnectionAccepted()
         m_Scratch.Write(uint8_t(kProxyServerInit));
         m_Scratch.Write(int32_t(1));
         if (SendEngineMessage(m_Scratch, sender))
-            NetworkInfo(NetFormat("Sending init req. to proxy server at %s", sender.ToString().c_str()));
+            NetworkInfo(Format("Sending init req. to proxy server at %s", sender.ToString().c_str()));
         else
             NetworkPlainError("Failed to send server init to proxy server.");
         return;
@@ -965,11 +955,11 @@ void NetworkManager::HandleConnectionAccepted()
         m_Scratch.Write(false);
         m_Scratch.Write(int32_t(1));
         sent = SendEngineMessage(m_Scratch, sender);
-        NetworkInfo(NetFormat("Sending init req. to %s, relayed through proxy", m_ServerAddress.ToString().c_str()));
+        NetworkInfo(Format("Sending init req. to %s, relayed through proxy", m_ServerAddress.ToString().c_str()));
     }
     if (!sent)
         NetworkPlainError("Failed to send client init to server.");
-    NetworkInfo(NetFormat("Connected to %s\n", sender.ToString().c_str()));
+    NetworkInfo(Format("Connected to %s\n", sender.ToString().c_str()));
 }
 
 void NetworkManager::HandleClientInit(BitStream& stream, const SystemAddress& relayedClient, bool relayed)
@@ -984,7 +974,7 @@ void NetworkManager::HandleClientInit(BitStream& stream, const SystemAddress& re
     const int playerID = m_LastPlayerID + 1;
     int32_t version = 0;
     stream.Read(version);
-    NetworkLog(NetFormat("Network protocol version %d connected", version));
+    NetworkLog(Format("Network protocol version %d connected", version));
     m_LastPlayerID = playerID;
     m_Scratch.Reset();
     NetworkPlayerRecord record;
@@ -995,7 +985,7 @@ void NetworkManager::HandleClientInit(BitStream& stream, const SystemAddress& re
     if (relayed)
     {
         record.relayed = true;
-        NetworkInfo(NetFormat("Registering new proxied client %s", address.ToString().c_str()));
+        NetworkInfo(Format("Registering new proxied client %s", address.ToString().c_str()));
         m_Scratch.Write(uint8_t(kProxyRelayOut));
         WriteSystemAddress(m_Scratch, address);
     }
@@ -1011,11 +1001,11 @@ void NetworkManager::HandleClientInit(BitStream& stream, const SystemAddress& re
     m_Scratch.Write(int32_t(batchCount));
     for (int i = 0; i < batchCount; ++i)
         m_Scratch.Write(int32_t(m_Allocator.AddBatchOwner(playerID) * batchSize));
-    NetworkLog(NetFormat("Allocated %d batches of size %d for player %d", batchCount, batchSize, playerID));
+    NetworkLog(Format("Allocated %d batches of size %d for player %d", batchCount, batchSize, playerID));
     if (!SendEngineMessage(m_Scratch, sender))
         NetworkPlainError("Failed to send initialization message to new client");
     else
-        NetworkInfo(NetFormat("Sent initalization to player %d", playerID));
+        NetworkInfo(Format("Sent initalization to player %d", playerID));
     if (const NetworkPlayerRecord* added = FindPlayer(playerID))
         SendRPCBuffer(*added);
     SendToAll(kPlayerConnected, playerID);
@@ -1034,7 +1024,7 @@ void NetworkManager::HandleClientInitReply()
           m_Scratch.Read(batchCount)) || batchSize <= 0 || batchCount < 0 ||
         static_cast<size_t>(batchCount) > m_Scratch.GetNumberOfUnreadBits() / 32)
     {
-        NetworkError(NetFormat("Unhandled message %d from %s", kClientInitReply, sender.ToString().c_str()));
+        NetworkError(Format("Unhandled message %d from %s", kClientInitReply, sender.ToString().c_str()));
         return;
     }
     m_PlayerID = ownPlayer;
@@ -1055,7 +1045,7 @@ void NetworkManager::HandleClientInitReply()
     if (m_UseProxy)
         m_ServerAddress = m_ProxyAddress;
     SendToAll(kConnectedToServer);
-    NetworkInfo(NetFormat("Set player ID to %d\n", m_PlayerID));
+    NetworkInfo(Format("Set player ID to %d\n", m_PlayerID));
 }
 
 void NetworkManager::HandleRelayed()
@@ -1064,7 +1054,7 @@ void NetworkManager::HandleRelayed()
     // Only the proxy in use relays: anyone else could pose as a relayed player.
     if (!m_UseProxy || sender != m_ProxyAddress || m_PeerType != kServer)
     {
-        NetworkError(NetFormat("Unhandled message %d from %s", kProxyRelayed, sender.ToString().c_str()));
+        NetworkError(Format("Unhandled message %d from %s", kProxyRelayed, sender.ToString().c_str()));
         return;
     }
     m_Scratch.SetData(m_Packet->data, m_Packet->length);
@@ -1073,14 +1063,14 @@ void NetworkManager::HandleRelayed()
     uint8_t inner = 0;
     if (!ReadSystemAddress(m_Scratch, source) || !m_Scratch.Read(inner))
     {
-        NetworkError(NetFormat("Unhandled relayed message %d from %s", -1, sender.ToString().c_str()));
+        NetworkError(Format("Unhandled relayed message %d from %s", -1, sender.ToString().c_str()));
         return;
     }
     if (inner == ID_TIMESTAMP)
     {
         if (m_Packet->length < 17)
         {
-            NetworkError(NetFormat("Unhandled relayed message %d from %s", inner, source.ToString().c_str()));
+            NetworkError(Format("Unhandled relayed message %d from %s", inner, source.ToString().c_str()));
             return;
         }
         inner = m_Packet->data[16];
@@ -1089,7 +1079,7 @@ void NetworkManager::HandleRelayed()
     {
     case kStateUpdate:
     case kInitialState:
-        NetworkLog(NetFormat("State update from client %s, through proxy", source.ToString().c_str()));
+        NetworkLog(Format("State update from client %s, through proxy", source.ToString().c_str()));
         m_Scratch.SetReadOffset(7 * 8);
         HandleStateMessage(m_Scratch, source);
         return;
@@ -1097,11 +1087,11 @@ void NetworkManager::HandleRelayed()
     {
         const std::string error = m_Peer->HandleRPCPacket(m_Packet->data + 7, m_Packet->length - 7, source);
         if (!error.empty())
-            NetworkError(NetFormat("Error receiving proxy RPC: %s", error.c_str()));
+            NetworkError(Format("Error receiving proxy RPC: %s", error.c_str()));
         return;
     }
     case ID_DISCONNECTION_NOTIFICATION:
-        NetworkInfo(NetFormat("A proxied client has disconnected from this server. Player ID %d, IP %s", PlayerIDFromAddress(source),
+        NetworkInfo(Format("A proxied client has disconnected from this server. Player ID %d, IP %s", PlayerIDFromAddress(source),
                               source.ToString().c_str()));
         RemovePlayer(source);
         return;
@@ -1109,12 +1099,12 @@ void NetworkManager::HandleRelayed()
     {
         int32_t proxyVersion = 0;
         m_Scratch.Read(proxyVersion);
-        NetworkLog(NetFormat("Proxy version %d", proxyVersion));
+        NetworkLog(Format("Proxy version %d", proxyVersion));
         HandleClientInit(m_Scratch, source, true);
         return;
     }
     default:
-        NetworkError(NetFormat("Unhandled relayed message %d from %s", inner, source.ToString().c_str()));
+        NetworkError(Format("Unhandled relayed message %d from %s", inner, source.ToString().c_str()));
         return;
     }
 }
@@ -1124,7 +1114,7 @@ void NetworkManager::HandleProxyInit()
     const SystemAddress sender = m_Packet->systemAddress;
     if (!m_UseProxy || sender != m_ProxyAddress || m_PeerType != kServer)
     {
-        NetworkError(NetFormat("Unhandled message %d from %s", kProxyServerInit, sender.ToString().c_str()));
+        NetworkError(Format("Unhandled message %d from %s", kProxyServerInit, sender.ToString().c_str()));
         return;
     }
     m_Scratch.SetData(m_Packet->data, m_Packet->length);
@@ -1133,10 +1123,10 @@ void NetworkManager::HandleProxyInit()
     uint16_t port = 0;
     if (!m_Scratch.Read(version) || !m_Scratch.Read(port))
     {
-        NetworkError(NetFormat("Unhandled message %d from %s", kProxyServerInit, sender.ToString().c_str()));
+        NetworkError(Format("Unhandled message %d from %s", kProxyServerInit, sender.ToString().c_str()));
         return;
     }
-    NetworkLog(NetFormat("Proxy version %d", version));
+    NetworkLog(Format("Proxy version %d", version));
     if (port == 0)
     {
         NetworkLog("Failed to initialize relay service from proxy server. No available ports reported.");
@@ -1144,7 +1134,7 @@ void NetworkManager::HandleProxyInit()
         return;
     }
     m_RelayPort = port;
-    NetworkLog(NetFormat("Successfully initialized relay service from proxy server. Using port %u.", unsigned(port)));
+    NetworkLog(Format("Successfully initialized relay service from proxy server. Using port %u.", unsigned(port)));
     SendToAll(kServerInitialized, -2);
 }
 
@@ -1153,7 +1143,7 @@ void NetworkManager::HandleLost(int messageID)
     const SystemAddress sender = m_Packet->systemAddress;
     if (m_UseProxy && sender == m_ProxyAddress)
     {
-        NetworkLog(NetFormat("Lost connection to proxy server at %s", sender.ToString().c_str()));
+        NetworkLog(Format("Lost connection to proxy server at %s", sender.ToString().c_str()));
         if (m_PeerType == kClient)
         {
             SendToAll(kDisconnectedFromServer, messageID);
@@ -1164,7 +1154,7 @@ void NetworkManager::HandleLost(int messageID)
     }
     if (m_PeerType == kServer)
     {
-        NetworkInfo(NetFormat("A client has disconnected from this server. Player ID %d, IP %s", PlayerIDFromAddress(sender),
+        NetworkInfo(Format("A client has disconnected from this server. Player ID %d, IP %s", PlayerIDFromAddress(sender),
                               sender.ToString().c_str()));
         RemovePlayer(sender);
     }
@@ -1197,11 +1187,11 @@ void NetworkManager::ProcessPacket(int messageID)
             HandleConnectionAccepted();
         return;
     case ID_CONNECTION_ATTEMPT_FAILED:
-        NetworkPlainError(NetFormat("The connection request to %s failed. Are you sure the server can be connected to?", from.c_str()));
+        NetworkPlainError(Format("The connection request to %s failed. Are you sure the server can be connected to?", from.c_str()));
         FailToConnect(ID_CONNECTION_ATTEMPT_FAILED);
         return;
     case ID_ALREADY_CONNECTED:
-        NetworkError(NetFormat("Failed to connect to %s because this system is already connected. This can occur when the network connection is disconnected too quickly for the remote system to receive the disconnect notification, for example when using Network.Disconnect(0).", from.c_str()));
+        NetworkError(Format("Failed to connect to %s because this system is already connected. This can occur when the network connection is disconnected too quickly for the remote system to receive the disconnect notification, for example when using Network.Disconnect(0).", from.c_str()));
         FailToConnect(ID_ALREADY_CONNECTED);
         return;
     case ID_NEW_INCOMING_CONNECTION:
@@ -1213,7 +1203,7 @@ void NetworkManager::ProcessPacket(int messageID)
             NetworkError("New incoming connection but not a server.");
         }
         else
-            NetworkInfo(NetFormat("New connection established (%s)", from.c_str()));
+            NetworkInfo(Format("New connection established (%s)", from.c_str()));
         return;
     case ID_NO_FREE_INCOMING_CONNECTIONS:
         NetworkPlainError("The system we attempted to connect to is not accepting new connections.");
@@ -1249,7 +1239,7 @@ void NetworkManager::ProcessPacket(int messageID)
         NetworkPlainError("A packet has been tampered with in transit.");
         return;
     case ID_PONG:
-        NetworkPlainLog(NetFormat("Received pong from %s", from.c_str()));
+        NetworkPlainLog(Format("Received pong from %s", from.c_str()));
         if (m_WaitingForTargets)
         {
             m_WaitingForTargets = false;
@@ -1281,7 +1271,7 @@ void NetworkManager::ProcessPacket(int messageID)
         HandleProxyInit();
         return;
     default:
-        NetworkError(NetFormat("Unhandled message %d from %s", messageID, from.c_str()));
+        NetworkError(Format("Unhandled message %d from %s", messageID, from.c_str()));
         return;
     }
 }

@@ -12,6 +12,7 @@
 #include "Runtime/Network/ScriptRPC.h"
 #include "Runtime/Scripting/ScriptObjectServices.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -22,17 +23,6 @@ namespace
 {
 enum { kRemoveRPCsMessage = 130, kRelayToServer = 133, kRelayToPlayer = 134, kNoComponentIndex = 255 };
 const size_t kMinViewIDBits = 16;
-
-std::string RPCFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string RPCFormat(const char* format, ...)
-{
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    return text;
-}
 
 void RPCPlainError(const std::string& message)
 {
@@ -152,7 +142,7 @@ void NetworkManager::ValidateSceneViewID(NetworkView* view, const NetworkViewID&
                 valid = false;
     if (valid)
         return;
-    RPCPlainLog(RPCFormat("Fixing invalid scene view ID %s", id.ToString().c_str()));
+    RPCPlainLog(Format("Fixing invalid scene view ID %s", id.ToString().c_str()));
     view->SetViewID(NewSceneViewID());
 }
 
@@ -160,7 +150,7 @@ NetworkView* NetworkManager::FindView(const NetworkViewID& id) const
 {
     NetworkView* view = ViewFromID(id);
     if (view == nullptr)
-        RPCPlainError(RPCFormat("View ID %s not found during lookup. Strange behaviour may occur", id.ToString().c_str()));
+        RPCPlainError(Format("View ID %s not found during lookup. Strange behaviour may occur", id.ToString().c_str()));
     return view;
 }
 
@@ -171,17 +161,17 @@ void NetworkManager::PerformRPC(const std::string& name, int mode, const BitStre
     {
         if (m_UseProxy && IsSendingEnabled(m_ServerAddress, group))
         {
-            NetworkLog(RPCFormat("Performing proxied RPC '%s' to server %s", name.c_str(), m_ServerAddress.ToString().c_str()));
+            NetworkLog(Format("Performing proxied RPC '%s' to server %s", name.c_str(), m_ServerAddress.ToString().c_str()));
             if (!m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, m_ProxyAddress, &now, kRelayToServer, m_ServerAddress))
-                NetworkError(RPCFormat("Couldn't send proxied RPC function '%s' to proxy server\n", name.c_str()));
+                NetworkError(Format("Couldn't send proxied RPC function '%s' to proxy server\n", name.c_str()));
         }
         else if (!m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, m_ServerAddress, false, &now))
-            NetworkError(RPCFormat("Couldn't send RPC function '%s' to server\n", name.c_str()));
+            NetworkError(Format("Couldn't send RPC function '%s' to server\n", name.c_str()));
     }
     else if (m_PeerType == kServer)
     {
         BroadcastRPC(name, payload, UNASSIGNED_SYSTEM_ADDRESS, &now, group);
-        NetworkInfo(RPCFormat("Sent RPC call '%s' to all connected clients\n", name.c_str()));
+        NetworkInfo(Format("Sent RPC call '%s' to all connected clients\n", name.c_str()));
         if ((mode & 4) != 0)
             AddToBuffer(name, viewID, m_PlayerID, group, payload);
     }
@@ -195,18 +185,18 @@ void NetworkManager::PerformRPCSpecificTarget(const std::string& name, const Net
     bool sent;
     if (m_PeerType == kClient && m_UseProxy)
     {
-        NetworkLog(RPCFormat("Client sending specific target RPC '%s' to %s", name.c_str(), player.address.ToString().c_str()));
+        NetworkLog(Format("Client sending specific target RPC '%s' to %s", name.c_str(), player.address.ToString().c_str()));
         sent = m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, m_ProxyAddress, &now, kRelayToServer, m_ServerAddress);
     }
     else if (m_PeerType == kServer && player.relayed)
     {
-        NetworkLog(RPCFormat("Server sending specific target RPC '%s' to %s", name.c_str(), player.address.ToString().c_str()));
+        NetworkLog(Format("Server sending specific target RPC '%s' to %s", name.c_str(), player.address.ToString().c_str()));
         sent = m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, m_ProxyAddress, &now, kRelayToPlayer, player.address);
     }
     else
         sent = m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, player.address, false, &now);
     if (!sent)
-        NetworkError(RPCFormat("Couldn't send RPC function '%s'\n", name.c_str()));
+        NetworkError(Format("Couldn't send RPC function '%s'\n", name.c_str()));
 }
 
 void NetworkManager::BroadcastRPC(const std::string& name, const BitStream& payload, const SystemAddress& excluded, const int64_t* timestamp,
@@ -220,17 +210,17 @@ void NetworkManager::BroadcastRPC(const std::string& name, const BitStream& payl
         if (player.relayed)
         {
             if (!m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, m_ProxyAddress, timestamp, kRelayToPlayer, player.address))
-                NetworkError(RPCFormat("Couldn't send RPC function '%s' through proxy\n", name.c_str()));
+                NetworkError(Format("Couldn't send RPC function '%s' through proxy\n", name.c_str()));
         }
         else if (!m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, player.address, false, timestamp))
-            NetworkError(RPCFormat("Couldn't send RPC function '%s'\n", name.c_str()));
+            NetworkError(Format("Couldn't send RPC function '%s'\n", name.c_str()));
     }
 }
 
 void NetworkManager::RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group, int64_t timestamp,
                               const SystemAddress& sender, const BitStream& payload)
 {
-    NetworkLog(RPCFormat("Relay RPC - name: %s - mode %d - sender %s", name.c_str(), mode & 3, sender.ToString().c_str()));
+    NetworkLog(Format("Relay RPC - name: %s - mode %d - sender %s", name.c_str(), mode & 3, sender.ToString().c_str()));
     if (m_PeerType != kServer)
         return;
     if ((mode & 3) == 1 || (mode & 3) == 2)
@@ -244,20 +234,20 @@ void NetworkManager::RelayRPCToPlayer(const std::string& name, int targetPlayer,
     const NetworkPlayerRecord* player = FindPlayer(targetPlayer);
     if (player == nullptr)
     {
-        NetworkError(RPCFormat("Couldn't relay RPC call '%s' because the player %d is not connected", name.c_str(), targetPlayer));
+        NetworkError(Format("Couldn't relay RPC call '%s' because the player %d is not connected", name.c_str(), targetPlayer));
         return;
     }
     const int64_t now = m_Peer->GetClockMS();
     bool sent;
     if (player->relayed)
     {
-        NetworkLog(RPCFormat("Server sending proxied relay specific target RPC '%s' to %s", name.c_str(), player->address.ToString().c_str()));
+        NetworkLog(Format("Server sending proxied relay specific target RPC '%s' to %s", name.c_str(), player->address.ToString().c_str()));
         sent = m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, m_ProxyAddress, &now, kRelayToPlayer, player->address);
     }
     else
         sent = m_Peer->RPC(name.c_str(), &payload, HIGH_PRIORITY, RELIABLE_ORDERED, 0, player->address, false, &now);
     if (!sent)
-        NetworkError(RPCFormat("Couldn't relay RPC call '%s'", name.c_str()));
+        NetworkError(Format("Couldn't relay RPC call '%s'", name.c_str()));
 }
 
 void NetworkManager::AddToBuffer(const std::string& name, const NetworkViewID& viewID, int sender, int group, const BitStream& payload)
@@ -270,7 +260,7 @@ void NetworkManager::AddToBuffer(const std::string& name, const NetworkViewID& v
         if (std::find(m_FullBufferLogged.begin(), m_FullBufferLogged.end(), sender) == m_FullBufferLogged.end())
         {
             m_FullBufferLogged.push_back(sender);
-            NetworkError(RPCFormat("Player %d has %d buffered RPC calls, the most one player may keep; later ones are not buffered", sender,
+            NetworkError(Format("Player %d has %d buffered RPC calls, the most one player may keep; later ones are not buffered", sender,
                                    m_MaxBufferedPerPlayer));
         }
         return;
@@ -283,7 +273,7 @@ void NetworkManager::AddToBuffer(const std::string& name, const NetworkViewID& v
     entry.payload = payload;
     entry.payload.ResetReadPointer();
     m_RPCBuffer.push_back(std::move(entry));
-    NetworkInfo(RPCFormat("Added RPC '%s' to buffer.", name.c_str()));
+    NetworkInfo(Format("Added RPC '%s' to buffer.", name.c_str()));
 }
 
 void NetworkManager::SendRPCBuffer(const NetworkPlayerRecord& player)
@@ -324,7 +314,7 @@ void NetworkManager::RemoveRPCs(int player, const NetworkViewID& viewID, uint32_
         const bool groupMatches = entry.group >= 0 && entry.group <= 31 && ((groupMask >> entry.group) & 1) != 0;
         if (groupMatches && (viewID.IsUnassigned() || entry.viewID == viewID) && (player == -1 || entry.sender == player))
         {
-            NetworkInfo(RPCFormat("RPC %s with %s, player ID %d and group %d, removed from RPC buffer.", entry.name.c_str(),
+            NetworkInfo(Format("RPC %s with %s, player ID %d and group %d, removed from RPC buffer.", entry.name.c_str(),
                                   entry.viewID.ToString().c_str(), entry.sender, entry.group));
             m_RPCBuffer.erase(m_RPCBuffer.begin() + static_cast<long>(i));
             ++removed;
@@ -332,7 +322,7 @@ void NetworkManager::RemoveRPCs(int player, const NetworkViewID& viewID, uint32_
         else
             ++i;
     }
-    NetworkInfo(RPCFormat("%d RPC function were removed with RemoveRPC", removed));
+    NetworkInfo(Format("%d RPC function were removed with RemoveRPC", removed));
 }
 
 void NetworkManager::HandleRemoveRPCs()
@@ -344,7 +334,7 @@ void NetworkManager::HandleRemoveRPCs()
     uint32_t mask = 0;
     if (m_PeerType != kServer || !stream.Read(player) || !viewID.Read(stream) || !stream.Read(mask))
     {
-        NetworkError(RPCFormat("Unhandled message %d from %s", kRemoveRPCsMessage, m_Packet->systemAddress.ToString().c_str()));
+        NetworkError(Format("Unhandled message %d from %s", kRemoveRPCsMessage, m_Packet->systemAddress.ToString().c_str()));
         return;
     }
     // A client removes only the calls it buffered itself.
@@ -370,19 +360,19 @@ void NetworkManager::HandleStateMessage(BitStream& stream, const SystemAddress& 
     NetworkViewID viewID;
     if ((id != NetworkView::kStateUpdate && id != NetworkView::kInitialState) || !viewID.Read(stream))
     {
-        NetworkError(RPCFormat("Unhandled message %d from %s", id, sender.ToString().c_str()));
+        NetworkError(Format("Unhandled message %d from %s", id, sender.ToString().c_str()));
         return;
     }
     const int senderID = PlayerIDFromAddress(sender);
     NetworkView* view = FindView(viewID);
     if (view == nullptr)
     {
-        NetworkError(RPCFormat("Received state update for view id' %s' but the NetworkView doesn't exist", viewID.ToString().c_str()));
+        NetworkError(Format("Received state update for view id' %s' but the NetworkView doesn't exist", viewID.ToString().c_str()));
         return;
     }
     if (!IsReceivingEnabled(sender, view->GetGroup()))
     {
-        NetworkInfo(RPCFormat("Received state update for view '%s' and ignored it because the channel %d is disabled.\n", viewID.ToString().c_str(),
+        NetworkInfo(Format("Received state update for view '%s' and ignored it because the channel %d is disabled.\n", viewID.ToString().c_str(),
                               view->GetGroup()));
         return;
     }
@@ -395,14 +385,14 @@ void NetworkManager::HandleStateMessage(BitStream& stream, const SystemAddress& 
         }
         if (sender != (m_UseProxy ? m_ProxyAddress : m_ServerAddress))
         {
-            NetworkError(RPCFormat("State update was received from someone else than the server. Packet was ignored. Sender was %s",
+            NetworkError(Format("State update was received from someone else than the server. Packet was ignored. Sender was %s",
                                    sender.ToString().c_str()));
             return;
         }
     }
     else if (m_PeerType == kServer && view->GetOwnerAddress() != sender)
     {
-        NetworkError(RPCFormat("State update for view ID %s was received from %s, who does not own it. Packet was ignored.",
+        NetworkError(Format("State update for view ID %s was received from %s, who does not own it. Packet was ignored.",
                                viewID.ToString().c_str(), sender.ToString().c_str()));
         return;
     }
@@ -424,7 +414,7 @@ void NetworkManager::RPCRequestViewIDBatch(RPCParameters* p)
     if (requests >= self->m_MaxBatchRequests)
     {
         if (requests++ == self->m_MaxBatchRequests)
-            self->NetworkError(RPCFormat("Player %d asked for more than %d view ID batches; further requests are refused", player,
+            self->NetworkError(Format("Player %d asked for more than %d view ID batches; further requests are refused", player,
                                          self->m_MaxBatchRequests));
         return;
     }
@@ -437,7 +427,7 @@ void NetworkManager::RPCRequestViewIDBatch(RPCParameters* p)
     if (!self->m_Peer->RPC("__RPCReceiveViewIDBatch", &reply, HIGH_PRIORITY, RELIABLE_ORDERED, 0, p->sender, false, &now))
         self->NetworkError("Failed to send RPC batch to client!");
     else
-        self->NetworkLog(RPCFormat("Sent batch %d of size %d to %d\n", first, self->m_Allocator.GetBatchSize(), player));
+        self->NetworkLog(Format("Sent batch %d of size %d to %d\n", first, self->m_Allocator.GetBatchSize(), player));
 }
 
 void NetworkManager::RPCReceiveViewIDBatch(RPCParameters* p)
@@ -470,13 +460,13 @@ Object* NetworkManager::Instantiate(Object& prefab, const Vector3f& position, co
         go = component->GetGameObject();
     if (go == nullptr)
     {
-        NetworkError(RPCFormat("The prefab '%s' reference must be a component or game object.", prefab.GetName()));
+        NetworkError(Format("The prefab '%s' reference must be a component or game object.", prefab.GetName()));
         return nullptr;
     }
     const auto asset = m_PrefabToAsset.find(go->GetInstanceID());
     if (asset == m_PrefabToAsset.end())
     {
-        NetworkError(RPCFormat("The object %s must be a prefab in the project view.", go->GetName()));
+        NetworkError(Format("The object %s must be a prefab in the project view.", go->GetName()));
         return nullptr;
     }
     const int componentIndex = component != nullptr ? go->GetComponentIndex(component) : kNoComponentIndex;
@@ -568,7 +558,7 @@ void NetworkManager::RPCNetworkInstantiate(RPCParameters* p)
     InstantiatePayload payload;
     if (!ReadInstantiatePayload(stream, payload) || payload.group < 0 || payload.group > 31)
     {
-        self->NetworkError(RPCFormat("Network.Instantiate from %s was refused because its payload is malformed", p->sender.ToString().c_str()));
+        self->NetworkError(Format("Network.Instantiate from %s was refused because its payload is malformed", p->sender.ToString().c_str()));
         return;
     }
     if (self->m_PeerType == kServer)
@@ -580,7 +570,7 @@ void NetworkManager::RPCNetworkInstantiate(RPCParameters* p)
             const NetworkViewID& id = payload.viewIDs[i];
             if (sender < 0 || id.IsSceneID() || self->m_Allocator.FindOwner(id) != sender)
             {
-                self->NetworkError(RPCFormat("Network.Instantiate from %s was refused because view ID %s is not its own", p->sender.ToString().c_str(),
+                self->NetworkError(Format("Network.Instantiate from %s was refused because view ID %s is not its own", p->sender.ToString().c_str(),
                                              id.ToString().c_str()));
                 return;
             }
@@ -588,7 +578,7 @@ void NetworkManager::RPCNetworkInstantiate(RPCParameters* p)
     }
     else if (self->m_PeerType != kClient || p->sender != self->m_ServerAddress)
     {
-        self->NetworkError(RPCFormat("Network.Instantiate from %s was refused because it is not the server", p->sender.ToString().c_str()));
+        self->NetworkError(Format("Network.Instantiate from %s was refused because it is not the server", p->sender.ToString().c_str()));
         return;
     }
     if (!self->IsReceivingEnabled(p->sender, payload.group))
@@ -605,7 +595,7 @@ void NetworkManager::RPCNetworkInstantiate(RPCParameters* p)
 void NetworkManager::DestroyByViewID(const NetworkViewID& id)
 {
     if (m_DebugLevel >= 1)
-        RPCPlainLog(RPCFormat("Destroying object with view ID '%s'", id.ToString().c_str()));
+        RPCPlainLog(Format("Destroying object with view ID '%s'", id.ToString().c_str()));
     NetworkView* view = FindView(id);
     if (view == nullptr)
     {
@@ -634,29 +624,29 @@ void NetworkManager::RPCNetworkDestroy(RPCParameters* p)
     NetworkViewID id;
     if (!id.Read(stream))
     {
-        self->NetworkError(RPCFormat("Network destroy from %s was refused because its payload is malformed", p->sender.ToString().c_str()));
+        self->NetworkError(Format("Network destroy from %s was refused because its payload is malformed", p->sender.ToString().c_str()));
         return;
     }
-    self->NetworkLog(RPCFormat("Network destroying view ID '%s'", id.ToString().c_str()));
+    self->NetworkLog(Format("Network destroying view ID '%s'", id.ToString().c_str()));
     if (self->m_PeerType == kServer)
     {
         const int sender = self->PlayerIDFromAddress(p->sender);
         if (sender < 0 || id.IsSceneID() || self->m_Allocator.FindOwner(id) != sender)
         {
-            self->NetworkError(RPCFormat("Network destroy of view ID '%s' from %s was refused because the view is not its own", id.ToString().c_str(),
+            self->NetworkError(Format("Network destroy of view ID '%s' from %s was refused because the view is not its own", id.ToString().c_str(),
                                          p->sender.ToString().c_str()));
             return;
         }
     }
     else if (self->m_PeerType != kClient || p->sender != self->m_ServerAddress)
     {
-        self->NetworkError(RPCFormat("Network destroy from %s was refused because it is not the server", p->sender.ToString().c_str()));
+        self->NetworkError(Format("Network destroy from %s was refused because it is not the server", p->sender.ToString().c_str()));
         return;
     }
     NetworkView* view = self->ViewFromID(id);
     int group = 0;
     if (view == nullptr)
-        self->NetworkError(RPCFormat("Couldn't perform remote Network.Destroy because the network view '%s' could not be located.", id.ToString().c_str()));
+        self->NetworkError(Format("Couldn't perform remote Network.Destroy because the network view '%s' could not be located.", id.ToString().c_str()));
     else
     {
         group = view->GetGroup();
@@ -673,10 +663,10 @@ void NetworkManager::DestroyPlayerObjects(int player)
 {
     if (m_PeerType == kClient && player != m_PlayerID)
     {
-        NetworkError(RPCFormat("A client can only destroy his own player objects, %d is a remote player", player));
+        NetworkError(Format("A client can only destroy his own player objects, %d is a remote player", player));
         return;
     }
-    NetworkInfo(RPCFormat("Destroying objects belonging to player %d", player));
+    NetworkInfo(Format("Destroying objects belonging to player %d", player));
     int destroyed = 0;
     for (const std::vector<NetworkView*>* list : { &m_SyncViews, &m_NonSyncViews })
     {
@@ -691,7 +681,7 @@ void NetworkManager::DestroyPlayerObjects(int player)
         }
     }
     if (destroyed == 0)
-        RPCPlainLog(RPCFormat("No objects for the given player ID were deleted %d", player));
+        RPCPlainLog(Format("No objects for the given player ID were deleted %d", player));
 }
 
 void NetworkManager::AddPrefab(const NetworkAssetGUID& guid, Vorna::GameObject* prefab)

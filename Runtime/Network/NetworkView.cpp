@@ -16,6 +16,7 @@
 #include "Runtime/Network/SystemAddressCodec.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -23,17 +24,6 @@
 namespace
 {
 enum { kProxyClientStateMarker = 133, kViewRelayOut = 134 };
-
-std::string ViewFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string ViewFormat(const char* format, ...)
-{
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(buffer, sizeof(buffer), format, args);
-    va_end(args);
-    return buffer;
-}
 
 void ViewError(const std::string& message)
 {
@@ -216,7 +206,7 @@ void NetworkView::SetViewID(const NetworkViewID& id)
     m_Owner = SystemAddress();
     if (NetworkManager* manager = GetNetworkManagerPtr())
     {
-        manager->NetworkLog(ViewFormat("Assigning a view ID: old view ID '%s', new view ID '%s'\n", m_ViewID.ToString().c_str(), id.ToString().c_str()));
+        manager->NetworkLog(Format("Assigning a view ID: old view ID '%s', new view ID '%s'\n", m_ViewID.ToString().c_str(), id.ToString().c_str()));
         const int owner = manager->FindOwner(id);
         if (owner != -1 && owner == manager->GetPlayerID() && manager->GetPeerType() != NetworkManager::kDisconnected)
             m_Owner = manager->GetPeer().GetInternalID();
@@ -242,13 +232,13 @@ bool NetworkView::SetScope(int player, bool inScope)
     NetworkPlayerRecord* record = manager != nullptr ? manager->FindPlayer(player) : nullptr;
     if (record == nullptr || record->initIndex < 0)
     {
-        ViewError(ViewFormat("Player index %d not found when setting scope in network view %s", player, m_ViewID.ToString().c_str()));
+        ViewError(Format("Player index %d not found when setting scope in network view %s", player, m_ViewID.ToString().c_str()));
         return false;
     }
     const int index = record->initIndex;
     const bool known = GrowBits(m_Scope, index, true);
     m_Scope[static_cast<size_t>(index)] = inScope;
-    ViewInfo(ViewFormat(known ? "Scope index %d is now %s scope for %s" : "New scope index %d is now %s scope for %s", index,
+    ViewInfo(Format(known ? "Scope index %d is now %s scope for %s" : "New scope index %d is now %s scope for %s", index,
                         inScope ? "in" : "out of", m_ViewID.ToString().c_str()));
     return true;
 }
@@ -275,7 +265,7 @@ void NetworkView::SendRecord(const BitStream& record, const std::vector<SystemAd
             relay.Write(static_cast<uint8_t>(kViewRelayOut));
             WriteSystemAddress(relay, target);
             relay.Write(record);
-            ViewLog(ViewFormat(initial ? "Sending initial state relay message through proxy, destination is %s"
+            ViewLog(Format(initial ? "Sending initial state relay message through proxy, destination is %s"
                                        : "Sending state update relay message through proxy, destination is %s",
                                target.ToString().c_str()));
             if (!peer.Send(&relay, HIGH_PRIORITY, reliability, 0, manager->GetProxyAddress(), false))
@@ -309,7 +299,7 @@ void NetworkView::SendState(const SystemAddress& target, bool broadcast)
         else
         {
             if (known)
-                ViewInfo(ViewFormat("Initial state being sent to index %d", index));
+                ViewInfo(Format("Initial state being sent to index %d", index));
             m_InitialStateSent[static_cast<size_t>(index)] = true;
             initials.push_back(player.address);
         }
@@ -320,7 +310,7 @@ void NetworkView::SendState(const SystemAddress& target, bool broadcast)
         if (PackState(record, kStateUpdate))
         {
             SendRecord(record, updates, false);
-            ViewLog(ViewFormat("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off", m_ViewID.ToString().c_str()));
+            ViewLog(Format("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off", m_ViewID.ToString().c_str()));
         }
     }
     if (!initials.empty())
@@ -328,7 +318,7 @@ void NetworkView::SendState(const SystemAddress& target, bool broadcast)
         BitStream record;
         PackState(record, kInitialState);
         SendRecord(record, initials, true);
-        ViewLog(ViewFormat("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off", m_ViewID.ToString().c_str()));
+        ViewLog(Format("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off", m_ViewID.ToString().c_str()));
     }
 }
 
@@ -371,7 +361,7 @@ bool NetworkView::SerializeObserved(NetworkStatePacker& packer, double timestamp
     if (packer.IsReading())
         ViewError("Network View synchronization error. Received packet but the observed class is not supported as a synchronization type");
     else
-        ViewError(ViewFormat("Network View synchronization of  %s is not supported. Pack the state manually from a script.", observed->GetClassName().c_str()));
+        ViewError(Format("Network View synchronization of  %s is not supported. Pack the state manually from a script.", observed->GetClassName().c_str()));
     return false;
 }
 
@@ -411,7 +401,7 @@ void NetworkView::ReceiveState(BitStream& stream, int messageType, double timest
     }
     else if (m_StateSynchronization == kReliableDeltaCompressed && !m_InitialStateReceived)
     {
-        ViewError(ViewFormat("Received state update for view ID %s but no initial state has ever been sent. Ignoring message.\n", m_ViewID.ToString().c_str()));
+        ViewError(Format("Received state update for view ID %s but no initial state has ever been sent. Ignoring message.\n", m_ViewID.ToString().c_str()));
         return;
     }
 
@@ -427,5 +417,5 @@ void NetworkView::ReceiveState(BitStream& stream, int messageType, double timest
         NetworkStatePacker packer(stream, true);
         SerializeObserved(packer, timestamp, sender);
     }
-    ViewLog(ViewFormat("Received state update for view ID %s\n", m_ViewID.ToString().c_str()));
+    ViewLog(Format("Received state update for view ID %s\n", m_ViewID.ToString().c_str()));
 }

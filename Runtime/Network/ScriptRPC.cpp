@@ -15,6 +15,7 @@
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -27,17 +28,6 @@ namespace
 {
 const size_t kMaxRPCStringBytes = 4095;
 const int kScriptBehaviourClassID = 114;
-
-std::string ScriptRPCFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string ScriptRPCFormat(const char* format, ...)
-{
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    return text;
-}
 
 void RPCError(const std::string& message, Object* context)
 {
@@ -124,7 +114,7 @@ bool PackRPCParameters(MonoMethod* method, const std::string& name, BitStream& s
     const int supplied = arguments != nullptr ? int(mono_array_length(arguments)) : 0;
     if (declared != supplied && declared != supplied + 1)
     {
-        RPCError(ScriptRPCFormat("Sending RPC '%s' failed because the number of supplied parameters doesn't match the rpc declaration. Expected %d but got %d parameters.",
+        RPCError(Format("Sending RPC '%s' failed because the number of supplied parameters doesn't match the rpc declaration. Expected %d but got %d parameters.",
                                  name.c_str(), declared, supplied), &view);
         return false;
     }
@@ -139,7 +129,7 @@ bool PackRPCParameters(MonoMethod* method, const std::string& name, BitStream& s
         {
             if (kind != kMessageInfo)
             {
-                RPCError(ScriptRPCFormat("Sending RPC '%s' failed because the number of supplied parameters doesn't match the RPC declaration. Expected %d but got %d parameters.",
+                RPCError(Format("Sending RPC '%s' failed because the number of supplied parameters doesn't match the RPC declaration. Expected %d but got %d parameters.",
                                          name.c_str(), declared, supplied), &view);
                 return false;
             }
@@ -148,19 +138,19 @@ bool PackRPCParameters(MonoMethod* method, const std::string& name, BitStream& s
         MonoObject* argument = mono_array_get(arguments, MonoObject*, index);
         if (argument == nullptr)
         {
-            RPCError(ScriptRPCFormat("Sending RPC failed because '%s' parameter %d was null", name.c_str(), index), &view);
+            RPCError(Format("Sending RPC failed because '%s' parameter %d was null", name.c_str(), index), &view);
             return false;
         }
         if (kind == kUnsupported || kind == kMessageInfo)
         {
-            RPCError(ScriptRPCFormat("Sending RPC failed because '%s' parameter %d (%s) is not supported.", name.c_str(), index, TypeName(declaredClass)),
+            RPCError(Format("Sending RPC failed because '%s' parameter %d (%s) is not supported.", name.c_str(), index, TypeName(declaredClass)),
                      &view);
             return false;
         }
         MonoClass* given = kind == kString ? mono_get_string_class() : declaredClass;
         if (mono_object_get_class(argument) != given)
         {
-            RPCError(ScriptRPCFormat("Sending RPC failed because '%s' parameter %d didn't match the RPC declaration. Expected '%s' but got '%s'", name.c_str(),
+            RPCError(Format("Sending RPC failed because '%s' parameter %d didn't match the RPC declaration. Expected '%s' but got '%s'", name.c_str(),
                                      index, TypeName(declaredClass), TypeName(mono_object_get_class(argument))),
                      &view);
             return false;
@@ -298,7 +288,7 @@ bool UnpackAndInvokeRPC(MonoBehaviour& behaviour, MonoMethod* method, BitStream&
     }
     if (!ok || !packer.IsOk())
     {
-        RPCError(ScriptRPCFormat("Failed to invoke arriving RPC method because the parameters didn't match the function declaration. '%s' of '%s'.",
+        RPCError(Format("Failed to invoke arriving RPC method because the parameters didn't match the function declaration. '%s' of '%s'.",
                                  mono_method_get_name(method), behaviour.GetScriptClassName().c_str()),
                  &behaviour);
         return false;
@@ -357,10 +347,10 @@ void ReceiveScriptRPC(RPCParameters* p)
     const int mode = ok ? ReadMode(stream, ok) : 0;
     if (!ok)
     {
-        manager->NetworkError(ScriptRPCFormat("Failed receiving RPC '%s' from %s: the call is malformed", name.c_str(), p->sender.ToString().c_str()));
+        manager->NetworkError(Format("Failed receiving RPC '%s' from %s: the call is malformed", name.c_str(), p->sender.ToString().c_str()));
         return;
     }
-    manager->NetworkLog(ScriptRPCFormat("Received RPC '%s'- mode %d - sender %s", name.c_str(), mode & 3, p->sender.ToString().c_str()));
+    manager->NetworkLog(Format("Received RPC '%s'- mode %d - sender %s", name.c_str(), mode & 3, p->sender.ToString().c_str()));
     if ((mode & 3) == 3)
     {
         bool relay = false;
@@ -390,13 +380,13 @@ void ReceiveScriptRPC(RPCParameters* p)
     NetworkView* view = manager->FindView(viewID);
     if (view == nullptr)
     {
-        manager->NetworkError(ScriptRPCFormat("Could't invoke RPC function '%s' because the networkView '%s' doesn't exist", name.c_str(),
+        manager->NetworkError(Format("Could't invoke RPC function '%s' because the networkView '%s' doesn't exist", name.c_str(),
                                               viewID.ToString().c_str()));
         return;
     }
     if (!manager->IsReceivingEnabled(p->sender, view->GetGroup()))
     {
-        manager->NetworkInfo(ScriptRPCFormat("RPC %s is ignored since the group of the network view is disabled.", name.c_str()));
+        manager->NetworkInfo(Format("RPC %s is ignored since the group of the network view is disabled.", name.c_str()));
         return;
     }
     BitStream whole;
@@ -474,7 +464,7 @@ void SendNetworkInstantiate(Transform& transform, int sender, double timestamp)
             if (behaviour.GetInstance() == nullptr)
             {
                 if (NetworkManager* manager = GetNetworkManagerPtr())
-                    manager->NetworkError(ScriptRPCFormat("Network instantiated object, %s, has a missing script component attached", go->GetName()));
+                    manager->NetworkError(Format("Network instantiated object, %s, has a missing script component attached", go->GetName()));
                 continue;
             }
             MonoMethod* method = behaviour.GetMethod(MonoScript::kOnNetworkInstantiate);
@@ -508,14 +498,14 @@ MonoMethod* FindRPCMethod(Vorna::Component& component, const std::string& name, 
         if (behaviour.GetScript().GetInstanceID() == 0)
             RPCError("RPC call failed because the observed object is not a script.", &behaviour);
         else
-            RPCError(ScriptRPCFormat("RPC call failed because the script couldn't be loaded. The function was '%s'.", name.c_str()), &behaviour);
+            RPCError(Format("RPC call failed because the script couldn't be loaded. The function was '%s'.", name.c_str()), &behaviour);
         failed = true;
         return nullptr;
     }
     MonoMethod* method = FindInstanceMethod(behaviour.GetClass(), name.c_str());
     if (method != nullptr && !HasRPCAttribute(method))
     {
-        RPCError(ScriptRPCFormat("RPC call failed because the function '%s' in '%s' does not have the RPC attribute. You need to add the RPC attribute in front of the function declaration",
+        RPCError(Format("RPC call failed because the function '%s' in '%s' does not have the RPC attribute. You need to add the RPC attribute in front of the function declaration",
                                  name.c_str(), behaviour.GetScriptClassName().c_str()),
                  &behaviour);
         failed = true;
@@ -544,7 +534,7 @@ bool PackRPC(Vorna::GameObject& gameObject, const std::string& name, BitStream& 
         found = true;
     }
     if (!found)
-        RPCError(ScriptRPCFormat("RPC call failed because the function '%s' does not exist in the any script attached to'%s'", name.c_str(),
+        RPCError(Format("RPC call failed because the function '%s' does not exist in the any script attached to'%s'", name.c_str(),
                                  gameObject.GetName()),
                  &view);
     return found;
@@ -573,7 +563,7 @@ bool InvokeRPC(Vorna::GameObject& gameObject, const std::string& name, BitStream
         if (InstanceIDToObject(instanceID) == nullptr)
             return false;
     }
-    RPCError(ScriptRPCFormat("RPC call failed because the function '%s' does not exist in any script attached to'%s'", name.c_str(), gameObject.GetName()),
+    RPCError(Format("RPC call failed because the function '%s' does not exist in any script attached to'%s'", name.c_str(), gameObject.GetName()),
              &view);
     return false;
 }
@@ -586,7 +576,7 @@ void ScriptRPC(NetworkView& view, const std::string& name, int mode, MonoArray* 
         return;
     if (((manager->GetSendingGroups() >> view.GetGroup()) & 1) == 0)
     {
-        manager->NetworkInfo(ScriptRPCFormat("RPC %s is ignored since the group of its network view is disabled.", name.c_str()));
+        manager->NetworkInfo(Format("RPC %s is ignored since the group of its network view is disabled.", name.c_str()));
         return;
     }
     BitStream stream;
@@ -614,7 +604,7 @@ void ScriptRPCToPlayer(NetworkView& view, const std::string& name, int player, M
         return;
     if (((manager->GetSendingGroups() >> view.GetGroup()) & 1) == 0)
     {
-        manager->NetworkInfo(ScriptRPCFormat("RPC %s is ignored since the group of its network view is disabled.", name.c_str()));
+        manager->NetworkInfo(Format("RPC %s is ignored since the group of its network view is disabled.", name.c_str()));
         return;
     }
     BitStream stream;

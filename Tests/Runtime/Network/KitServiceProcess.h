@@ -11,21 +11,21 @@
 #include <thread>
 #include <vector>
 
-// One of the kit's test services (Tests/Runtime/Network/Services/kit_services.py) on 127.0.0.1,
-// stopped when this goes.
-class KitServiceProcess
+// A test service script of Tests/Runtime/Network/Services on 127.0.0.1, stopped when this goes;
+// the script prints "PORT n" once it listens.
+class ServiceProcess
 {
 public:
-    KitServiceProcess(const std::string& service, const std::vector<std::string>& extra)
+    ServiceProcess(const char* scriptName, const std::vector<std::string>& scriptArguments)
     {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0)
             return;
         const char* source = getenv("VORNA_SOURCE_DIR");
-        const std::string script = std::string(source ? source : ".") + "/Tests/Runtime/Network/Services/kit_services.py";
+        const std::string script = std::string(source ? source : ".") + "/Tests/Runtime/Network/Services/" + scriptName;
         // Everything the child needs is made before the fork: other threads may hold locks.
-        std::vector<std::string> args = { "/usr/bin/python3", script, "--service", service, "--watch-stdin", "--lifetime", "60" };
-        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<std::string> args = { "/usr/bin/python3", script, "--watch-stdin", "--lifetime", "60" };
+        args.insert(args.end(), scriptArguments.begin(), scriptArguments.end());
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(&a[0]);
@@ -50,7 +50,7 @@ public:
         if (output)
             fclose(output);
     }
-    ~KitServiceProcess()
+    ~ServiceProcess()
     {
         if (m_Input >= 0)
             close(m_Input);
@@ -65,8 +65,8 @@ public:
             waitpid(m_Pid, &status, 0);
         }
     }
-    KitServiceProcess(const KitServiceProcess&) = delete;
-    KitServiceProcess& operator=(const KitServiceProcess&) = delete;
+    ServiceProcess(const ServiceProcess&) = delete;
+    ServiceProcess& operator=(const ServiceProcess&) = delete;
 
     int Port() const { return m_Port; }
 
@@ -74,4 +74,19 @@ private:
     pid_t m_Pid = -1;
     int m_Input = -1;
     int m_Port = 0;
+};
+
+// One of the kit's services (kit_services.py): facilitator, tester or master server.
+class KitServiceProcess : public ServiceProcess
+{
+public:
+    KitServiceProcess(const std::string& service, const std::vector<std::string>& extra) : ServiceProcess("kit_services.py", WithService(service, extra)) {}
+
+private:
+    static std::vector<std::string> WithService(const std::string& service, const std::vector<std::string>& extra)
+    {
+        std::vector<std::string> args = { "--service", service };
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
 };

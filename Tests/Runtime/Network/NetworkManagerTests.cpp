@@ -13,6 +13,7 @@
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/SystemAddressCodec.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
+#include "Tests/Runtime/Network/KitServiceProcess.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -644,65 +645,10 @@ TEST_F(NetworkManagerTest, AnAddressListConnectsToTheFirstThatAnswers)
 namespace
 {
 // The relay proxy script on 127.0.0.1, stopped when this goes.
-class ProxyService
+class ProxyService : public ServiceProcess
 {
 public:
-    explicit ProxyService(const std::vector<std::string>& extra)
-    {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0)
-            return;
-        const char* source = getenv("VORNA_SOURCE_DIR");
-        const std::string script = std::string(source ? source : ".") + "/Tests/Runtime/Network/Services/proxy_service.py";
-        // Everything the child needs is made before the fork: other threads may hold locks.
-        std::vector<std::string> args = { "/usr/bin/python3", script, "--watch-stdin", "--lifetime", "60" };
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        m_Pid = fork();
-        if (m_Pid == 0)
-        {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            close(in[1]);
-            close(out[0]);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        m_Input = in[1];
-        FILE* output = fdopen(out[0], "r");
-        char line[64] = {};
-        if (output && fgets(line, sizeof(line), output))
-            sscanf(line, "PORT %d", &m_Port);
-        if (output)
-            fclose(output);
-    }
-    ~ProxyService()
-    {
-        if (m_Input >= 0)
-            close(m_Input);
-        if (m_Pid > 0)
-        {
-            int status = 0;
-            for (int i = 0; i < 300 && waitpid(m_Pid, &status, WNOHANG) == 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (waitpid(m_Pid, &status, WNOHANG) == 0)
-            {
-                kill(m_Pid, SIGKILL);
-                waitpid(m_Pid, &status, 0);
-            }
-        }
-    }
-    int Port() const { return m_Port; }
-
-private:
-    pid_t m_Pid = -1;
-    int m_Input = -1;
-    int m_Port = 0;
+    explicit ProxyService(const std::vector<std::string>& extra) : ServiceProcess("proxy_service.py", extra) {}
 };
 
 void UseProxy(NetworkManager* m, int port, const char* password)
