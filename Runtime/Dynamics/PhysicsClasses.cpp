@@ -4,10 +4,14 @@
 #include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/ConstantForce.h"
+#include "Runtime/Dynamics/FixedJoint.h"
+#include "Runtime/Dynamics/HingeJoint.h"
+#include "Runtime/Dynamics/Joint.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/SphereCollider.h"
+#include "Runtime/Dynamics/SpringJoint.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 
 void RegisterPhysicsClasses()
@@ -20,4 +24,8 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(SphereCollider::GetClassIDStatic(), &RegisterClass_SphereCollider, &SphereCollider::RegisterClassRecord);
     SetClassRegistrationFunction(CapsuleCollider::GetClassIDStatic(), &RegisterClass_CapsuleCollider, &CapsuleCollider::RegisterClassRecord);
     SetClassRegistrationFunction(ConstantForce::GetClassIDStatic(), &RegisterClass_ConstantForce, &ConstantForce::RegisterClassRecord);
+    SetClassRegistrationFunction(Joint::GetClassIDStatic(), &RegisterClass_Joint, &Joint::RegisterClassRecord);
+    SetClassRegistrationFunction(HingeJoint::GetClassIDStatic(), &RegisterClass_HingeJoint, &HingeJoint::RegisterClassRecord);
+    SetClassRegistrationFunction(FixedJoint::GetClassIDStatic(), &RegisterClass_FixedJoint, &FixedJoint::RegisterClassRecord);
+    SetClassRegistrationFunction(SpringJoint::GetClassIDStatic(), &RegisterClass_SpringJoint, &SpringJoint::RegisterClassRecord);
 }

@@ -10,6 +10,7 @@
 #include "Runtime/Utilities/LinkedList.h"
 
 class Collider;
+class BrokenJointMessage;
 class ContactMessage;
 class Rigidbody;
 class TriggerMessage;
@@ -102,6 +103,7 @@ public:
     void ReleaseReports();
     std::vector<TriggerRecord>& GetTriggerRecords() { return m_TriggerRecords; }
     std::vector<CollisionRecord>& GetCollisionRecords() { return m_CollisionRecords; }
+    std::vector<BrokenJointRecord>& GetBrokenJointRecords() { return m_BrokenJointRecords; }
 
 private:
     void DeliverReports();
@@ -129,6 +131,8 @@ private:
     std::vector<CollisionRecord> m_CollisionRecords;
     std::unique_ptr<TriggerMessage> m_TriggerMessage;
     std::unique_ptr<ContactMessage> m_ContactMessage;
+    std::vector<BrokenJointRecord> m_BrokenJointRecords;
+    std::unique_ptr<BrokenJointMessage> m_BrokenJointMessage;
 };
 
 int RegisterClass_PhysicsManager();

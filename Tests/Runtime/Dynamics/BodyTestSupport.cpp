@@ -33,6 +33,8 @@ void RecordProbeMessage(Object* receiver, int messageID, MessageData& data)
         Collider* collider = reinterpret_cast<Collider*>(data.data);
         event.argument = collider != nullptr && collider->GetGameObject() != nullptr ? collider->GetGameObject()->GetName() : "";
     }
+    else if (data.type == kMessageParameterFloat)
+        event.argument = std::to_string(data.GetFloat());
     event.insidePhysics = IsInsidePhysicsCallback() != 0;
     s_ProbeEvents.push_back(event);
 }
@@ -40,7 +42,7 @@ void RecordProbeMessage(Object* receiver, int messageID, MessageData& data)
 
 void RegisterBodyProbeMessages()
 {
-    const MessageIdentifier* messages[] = { &kEnterTrigger, &kExitTrigger, &kStayTrigger, &kEnterCollision, &kExitCollision, &kStayCollision };
+    const MessageIdentifier* messages[] = { &kEnterTrigger, &kExitTrigger, &kStayTrigger, &kEnterCollision, &kExitCollision, &kStayCollision, &kJointBreak };
     for (const MessageIdentifier* message : messages)
         RegisterMessageCallback(Transform::GetClassIDStatic(), *message, RecordProbeMessage, message->parameterClassId);
 }

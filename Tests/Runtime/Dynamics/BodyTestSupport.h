@@ -36,7 +36,7 @@ struct ProbeEvent
 {
     std::string receiver;
     std::string message;
-    std::string argument; // the game object of a trigger message's collider
+    std::string argument; // the game object of a trigger message's collider, or a float argument
     bool insidePhysics;
 };
 std::vector<ProbeEvent>& ProbeEvents();

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Platform/PhysicsKit/PhysicsKitJoint.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Dynamics/HingeJoint.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Dynamics/SphereCollider.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Tests/Runtime/Dynamics/BodyTestSupport.h"
+
+namespace
+{
+const float kPi = 3.14159265f;
+
+class HingeJointTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { DestroyMadeObjects(); }
+
+    HingeJoint& AddHinge(Vorna::GameObject& gameObject)
+    {
+        return *static_cast<HingeJoint*>(AddComponent(gameObject, HingeJoint::GetClassIDStatic()));
+    }
+
+    PhysicsKitJointDesc KitDesc(HingeJoint& hinge)
+    {
+        PhysicsKitJointDesc desc;
+        EXPECT_NE(hinge.GetKitJoint(), nullptr);
+        if (hinge.GetKitJoint() != nullptr)
+            hinge.GetKitJoint()->SaveToDesc(desc);
+        return desc;
+    }
+
+    // A sphere hinged at its own centre about y, free of gravity's pull on the angle.
+    HingeJoint& Spinner(Vorna::GameObject*& made)
+    {
+        made = &MakeObject("Spinner", Vector3f(0, 3, 0));
+        AddRigidbody(*made).SetUseGravity(false);
+        AddSphere(*made, 0.5f);
+        HingeJoint& hinge = AddHinge(*made);
+        hinge.SetAxis(Vector3f(0, 1, 0));
+        return hinge;
+    }
+};
+
+TEST_F(HingeJointTest, APendulumOfOneMetreSwingsWithThePeriodOfItsInertia)
+{
+    PhysicsManager& manager = FreshBodyScene(0.02f);
+    const float start = 10.0f / 180.0f * kPi;
+    Vorna::GameObject& ball = MakeObject("Bob", Vector3f(std::sin(start), 1.0f - std::cos(start), 0));
+    AddRigidbody(ball);
+    AddSphere(ball, 0.1f);
+    HingeJoint& hinge = AddHinge(ball);
+    hinge.SetAxis(Vector3f(0, 0, 1));
+    hinge.SetAnchor(Vector3f(0, 1, 0) - TransformOf(ball).GetPosition());
+    ASSERT_NE(hinge.GetKitJoint(), nullptr);
+
+    // Times at which the bob passes the lowest point going towards -x.
+    std::vector<float> crossings;
+    float previous = TransformOf(ball).GetPosition().x;
+    for (int step = 1; step <= 400; ++step)
+    {
+        StepPhysics(manager, 1);
+        float x = TransformOf(ball).GetPosition().x;
+        if (previous > 0 && x <= 0)
+            crossings.push_back(0.02f * (step - 1 + previous / (previous - x)));
+        previous = x;
+    }
+    ASSERT_GE(crossings.size(), 3u);
+    float period = (crossings.back() - crossings.front()) / (crossings.size() - 1);
+    // 2 pi sqrt((1 + 0.4 * 0.01) / 9.81)
+    EXPECT_NEAR(period, 2.010f, 2.010f * 0.05f);
+    // The bob stays on its circle about the pivot.
+    Vector3f offset = TransformOf(ball).GetPosition() - Vector3f(0, 1, 0);
+    EXPECT_NEAR(Magnitude(offset), 1.0f, 0.01f);
+}
+
+TEST_F(HingeJointTest, LimitsReachTheKitInRadiansOrderedAndReadBackAsStored)
+{
+    FreshBodyScene();
+    Vorna::GameObject* made;
+    HingeJoint& hinge = Spinner(made);
+    JointLimits limits = { 30, 0.1f, 0, -30, 0.7f, 0 };
+    hinge.SetLimits(limits);
+    hinge.SetUseLimits(true);
+    PhysicsKitJointDesc desc = KitDesc(hinge);
+    EXPECT_NEAR(desc.limit.low.value, -kPi / 6, 1e-5f);
+    EXPECT_NEAR(desc.limit.high.value, kPi / 6, 1e-5f);
+    // The bounces travel with their ends.
+    EXPECT_FLOAT_EQ(desc.limit.low.restitution, 0.7f);
+    EXPECT_FLOAT_EQ(desc.limit.high.restitution, 0.1f);
+    EXPECT_EQ(desc.flags & kPhysicsKitRevoluteLimitEnabled, (uint32_t)kPhysicsKitRevoluteLimitEnabled);
+    EXPECT_FLOAT_EQ(hinge.GetLimits().min, 30);
+    EXPECT_FLOAT_EQ(hinge.GetLimits().max, -30);
+}
+
+TEST_F(HingeJointTest, AMotorTurnsDegreesIntoRadiansAndDrivesTheBodyUpToTheLimit)
+{
+    PhysicsManager& manager = FreshBodyScene();
+    Vorna::GameObject* made;
+    HingeJoint& hinge = Spinner(made);
+    JointMotor motor = { 180, 1000, 0 };
+    hinge.SetMotor(motor);
+    hinge.SetUseMotor(true);
+    EXPECT_NEAR(KitDesc(hinge).motor.velTarget, kPi, 1e-5f);
+    EXPECT_EQ(KitDesc(hinge).flags, (uint32_t)kPhysicsKitRevoluteMotorEnabled);
+    StepPhysics(manager, 10);
+    EXPECT_NEAR(hinge.GetVelocity(), 180, 5);
+    EXPECT_GT(hinge.GetAngle(), 10);
+
+    // Driven into a limit set beforehand, it stops there.
+    JointLimits limits = { 60, 0, 0, -20, 0, 0 };
+    hinge.SetLimits(limits);
+    hinge.SetUseLimits(true);
+    hinge.SetMotor(JointMotor{ -180, 1000, 0 });
+    StepPhysics(manager, 50);
+    EXPECT_NEAR(hinge.GetAngle(), -20, 2);
+    EXPECT_NEAR(hinge.GetVelocity(), 0, 5);
+}
+
+TEST_F(HingeJointTest, SettingLimitsResendsTheStoredMotor)
+{
+    FreshBodyScene();
+    Vorna::GameObject* made;
+    HingeJoint& hinge = Spinner(made);
+    JointMotor motor = { 90, 5, 1 };
+    hinge.SetMotor(motor);
+    PhysicsKitMotor other;
+    other.velTarget = 7;
+    hinge.GetKitJoint()->SetMotor(other);
+    JointLimits limits = { -10, 0, 0, 10, 0, 0 };
+    hinge.SetLimits(limits);
+    PhysicsKitJointDesc desc = KitDesc(hinge);
+    EXPECT_NEAR(desc.motor.velTarget, kPi / 2, 1e-5f);
+    EXPECT_FLOAT_EQ(desc.motor.maxForce, 5);
+    EXPECT_EQ(desc.motor.freeSpin, 1);
+}
+
+TEST_F(HingeJointTest, SwitchesOnlyStoreWithoutAKitJointAndTheNextCreateSetsTheFlags)
+{
+    FreshBodyScene();
+    Vorna::GameObject* made;
+    HingeJoint& hinge = Spinner(made);
+    made->Deactivate();
+    EXPECT_EQ(hinge.GetKitJoint(), nullptr);
+    EXPECT_EQ(hinge.GetAngle(), 0);
+    EXPECT_EQ(hinge.GetVelocity(), 0);
+    hinge.SetUseMotor(true);
+    hinge.SetUseSpring(true);
+    EXPECT_TRUE(hinge.GetUseMotor());
+    made->Activate();
+    EXPECT_EQ(KitDesc(hinge).flags, (uint32_t)(kPhysicsKitRevoluteMotorEnabled | kPhysicsKitRevoluteSpringEnabled));
+    hinge.SetUseMotor(false);
+    EXPECT_EQ(KitDesc(hinge).flags, (uint32_t)kPhysicsKitRevoluteSpringEnabled);
+}
+
+TEST_F(HingeJointTest, ASpringPullsTheHingeToItsTargetAngle)
+{
+    PhysicsManager& manager = FreshBodyScene();
+    Vorna::GameObject* made;
+    HingeJoint& hinge = Spinner(made);
+    JointSpring spring = { 20, 2, 45 };
+    hinge.SetSpring(spring);
+    hinge.SetUseSpring(true);
+    EXPECT_NEAR(KitDesc(hinge).spring.targetValue, kPi / 4, 1e-5f);
+    StepPhysics(manager, 300);
+    EXPECT_NEAR(hinge.GetAngle(), 45, 3);
+}
+} // namespace
