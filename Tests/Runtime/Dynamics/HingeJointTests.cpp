@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "Platform/PhysicsKit/PhysicsKitJoint.h"
@@ -12,6 +14,8 @@
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Tests/Runtime/Dynamics/BodyTestSupport.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 
 namespace
 {
@@ -170,5 +174,51 @@ TEST_F(HingeJointTest, ASpringPullsTheHingeToItsTargetAngle)
     EXPECT_NEAR(KitDesc(hinge).spring.targetValue, kPi / 4, 1e-5f);
     StepPhysics(manager, 300);
     EXPECT_NEAR(hinge.GetAngle(), 45, 3);
+}
+} // namespace
+
+namespace
+{
+std::string FieldNames(const TypeTree& node)
+{
+    std::string names;
+    for (const TypeTree& child : node)
+        names += child.m_Name + " ";
+    return names;
+}
+
+TEST_F(HingeJointTest, StreamsItsRecordsInTheirOwnOrderAndReadsThemBack)
+{
+    FreshBodyScene();
+    JointLimits limits = { 1, 2, 99, 3, 4, 98 };
+    dynamic_array<UInt8> bytes = WriteField(limits);
+    ASSERT_EQ(bytes.size(), 16u);
+    float stored[4];
+    memcpy(stored, bytes.data(), 16);
+    EXPECT_EQ(stored[0], 1);
+    EXPECT_EQ(stored[1], 3);
+    EXPECT_EQ(stored[2], 2);
+    EXPECT_EQ(stored[3], 4);
+    EXPECT_EQ(FieldNames(FieldTree(limits)), "min max minBounce maxBounce ");
+
+    Vorna::GameObject* made;
+    HingeJoint& hinge = Spinner(made);
+    TypeTree tree;
+    BuildTypeTree(hinge, tree);
+    EXPECT_EQ(FieldNames(tree), "m_GameObject m_ConnectedBody m_Anchor m_Axis m_UseSpring m_Spring m_UseMotor m_Motor m_UseLimits "
+                                            "m_Limits m_BreakForce m_BreakTorque ");
+    hinge.SetLimits(limits);
+    hinge.SetBreakForce(12);
+    hinge.SetMotor(JointMotor{ 45, 3, 1 });
+    dynamic_array<UInt8> joint(kMemSerialization);
+    SerializeObjectToBytes(hinge, joint);
+    Vorna::GameObject* other;
+    HingeJoint& copy = Spinner(other);
+    DeserializeObjectFromBytes(copy, joint);
+    EXPECT_EQ(copy.GetLimits().max, 3);
+    EXPECT_EQ(copy.GetLimits().maxBounce, 4);
+    EXPECT_EQ(copy.GetBreakForce(), 12);
+    EXPECT_EQ(copy.GetMotor().freeSpin, 1);
+    EXPECT_EQ(copy.GetAxis(), Vector3f(0, 1, 0));
 }
 } // namespace
