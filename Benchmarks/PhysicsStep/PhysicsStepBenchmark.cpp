@@ -7,6 +7,8 @@
 
 #include "Benchmarks/Support/BenchmarkRatio.h"
 #include "Platform/PhysicsKit/PhysicsKitBareBoxWorld.h"
+#include "Platform/PhysicsKit/PhysicsKitSDK.h"
+#include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Dynamics/BoxCollider.h"
@@ -118,6 +120,30 @@ void BM_BareBulletStep(benchmark::State& state)
         world.Step(kStep);
 }
 
+// The kit scene alone, actors made from descriptions, no components.
+void BM_KitSceneStep(benchmark::State& state)
+{
+    BenchmarkManager();
+    PhysicsKitScene* scene = GetPhysicsSDK()->CreateScene();
+    std::vector<PhysicsKitShapeDesc> shapes(1);
+    PhysicsKitActorDesc desc;
+    desc.shapes = shapes.data();
+    desc.shapeCount = 1;
+    desc.position[0] = 50, desc.position[1] = -0.5f, desc.position[2] = 50;
+    shapes[0].dimensions[0] = 200, shapes[0].dimensions[1] = 0.5f, shapes[0].dimensions[2] = 200;
+    scene->CreateActor(desc);
+    shapes[0].dimensions[0] = shapes[0].dimensions[1] = shapes[0].dimensions[2] = 0.5f;
+    desc.dynamic = true;
+    for (const Vector3f& at : SceneBoxes((int)state.range(0)))
+    {
+        std::copy(at.GetPtr(), at.GetPtr() + 3, desc.position);
+        scene->CreateActor(desc);
+    }
+    for (auto _ : state)
+        scene->Simulate(kStep);
+    GetPhysicsSDK()->ReleaseScene(scene);
+}
+
 // Capsules scattered over a 100 m square; both sides answer the same random spheres.
 struct CapsuleField
 {
@@ -165,12 +191,15 @@ void BM_OverlapSphere(benchmark::State& state)
 {
     CapsuleField& field = Capsules();
     PhysicsManager& manager = *GetPhysicsManagerPtr();
+    std::vector<size_t> expected;
+    for (const Vector3f& centre : field.centres)
+        expected.push_back(OracleOverlap(field, centre, 8));
     size_t i = 0, found = 0;
     for (auto _ : state)
     {
-        const Vector3f& centre = field.centres[i++ % field.centres.size()];
-        size_t count = manager.OverlapSphere(centre, 8, -1).size();
-        if (count != OracleOverlap(field, centre, 8))
+        size_t at = i++ % field.centres.size();
+        size_t count = manager.OverlapSphere(field.centres[at], 8, -1).size();
+        if (count != expected[at])
             state.SkipWithError("the query and the oracle disagree");
         found += count;
         benchmark::DoNotOptimize(found);
@@ -192,6 +221,7 @@ void BM_OverlapSphereOracle(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PhysicsManagerFixedUpdate)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitSceneStep)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBulletStep)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlapSphereOracle)->Unit(benchmark::kMicrosecond);
@@ -202,6 +232,7 @@ int main(int argc, char** argv)
         { "fixed step, 1,000 boxes piling", "BM_PhysicsManagerFixedUpdate/0/iterations:100", "BM_BareBulletStep/0/iterations:100", 1.25 },
         { "fixed step, 5,000 boxes falling", "BM_PhysicsManagerFixedUpdate/1/iterations:100", "BM_BareBulletStep/1/iterations:100", 1.25 },
         { "fixed step, 5,050-box pyramid", "BM_PhysicsManagerFixedUpdate/2/iterations:100", "BM_BareBulletStep/2/iterations:100", 1.25 },
+        { "kit scene alone, 5,050-box pyramid", "BM_KitSceneStep/2/iterations:100", "BM_BareBulletStep/2/iterations:100", 1.25 },
         { "sphere overlap, 500 capsules (against the brute-force pass)", "BM_OverlapSphere", "BM_OverlapSphereOracle", 1.0 },
     };
     return RunBenchmarksWithRatios(argc, argv, ratios);

@@ -85,6 +85,7 @@ using namespace PhysicsKitActorDetail;
 
 PhysicsKitActor::~PhysicsKitActor()
 {
+    m_Body->scene->GetWorld()->triggerShapeCount -= m_Body->triggerCount;
     for (PhysicsKitShape* shape : m_Body->kitShapes)
     {
         if (shape->GetBody()->proxy && shape->GetBody()->proxy->getBroadphaseHandle() != nullptr)
@@ -170,6 +171,9 @@ void PhysicsKitActor::RebuildCompound()
     if (inWorld)
         world.removeRigidBody(b.body.get());
     b.compound.reset(new btCompoundShape(false));
+    b.scene->GetWorld()->triggerShapeCount -= b.triggerCount;
+    b.triggerCount = (int)std::count_if(b.kitShapes.begin(), b.kitShapes.end(), [](const PhysicsKitShape* shape) { return shape->IsTrigger(); });
+    b.scene->GetWorld()->triggerShapeCount += b.triggerCount;
     b.shapeMaterials.clear();
     b.shapeGroups.clear();
     btTransform toMass = b.massFrame.inverse();
@@ -873,6 +877,8 @@ void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)
 
 void PhysicsKitActor::AfterStep(PhysicsKitScene& scene, float)
 {
+    if (scene.GetWorld()->triggerShapeCount == 0)
+        return;
     for (int i = 0; i < scene.GetActorCount(); ++i)
     {
         PhysicsKitActorBody& b = *scene.GetActor(i)->GetBody();

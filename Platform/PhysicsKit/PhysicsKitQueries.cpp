@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -33,31 +32,28 @@ btVector3 V(const float v[3])
     return btVector3(v[0], v[1], v[2]);
 }
 
+// A shape with its place in creation order (actor serial, then index among the actor's shapes).
+struct OrderedShape
+{
+    unsigned serial;
+    int index;
+    PhysicsKitShape* shape;
+    bool operator<(const OrderedShape& other) const { return serial != other.serial ? serial < other.serial : index < other.index; }
+};
+
 // The kit shapes a broad-phase object stands for: a trigger's stand-in, or an actor's solid shapes.
-void ShapesOf(const btCollisionObject* object, std::vector<PhysicsKitShape*>& shapes)
+void ShapesOf(const btCollisionObject* object, std::vector<OrderedShape>& shapes)
 {
     const PhysicsKitActorBody* body = static_cast<const PhysicsKitActorBody*>(object->getUserPointer());
     if (body == nullptr)
         return;
-    if (object->getUserIndex() == kPhysicsKitTriggerProxyTag)
+    for (int i = 0; i < (int)body->kitShapes.size(); ++i)
     {
-        shapes.push_back(static_cast<PhysicsKitShape*>(object->getCollisionShape()->getUserPointer()));
-        return;
+        PhysicsKitShape* shape = body->kitShapes[i];
+        bool stand = object->getUserIndex() == kPhysicsKitTriggerProxyTag;
+        if (stand ? shape == object->getCollisionShape()->getUserPointer() : !shape->IsTrigger())
+            shapes.push_back({ body->serial, i, shape });
     }
-    for (PhysicsKitShape* shape : body->kitShapes)
-        if (!shape->IsTrigger())
-            shapes.push_back(shape);
-}
-
-int IndexOf(const PhysicsKitShape& shape)
-{
-    const std::vector<PhysicsKitShape*>& shapes = shape.GetActor().GetBody()->kitShapes;
-    return (int)(std::find(shapes.begin(), shapes.end(), &shape) - shapes.begin());
-}
-
-bool Earlier(const PhysicsKitShape* a, const PhysicsKitShape* b)
-{
-    return std::make_tuple(a->GetActor().GetSerial(), IndexOf(*a)) < std::make_tuple(b->GetActor().GetSerial(), IndexOf(*b));
 }
 
 bool Passes(const PhysicsKitShape& shape, uint32_t groups, bool raycast)
@@ -103,13 +99,15 @@ std::vector<PhysicsKitShape*> CandidatesInBox(const PhysicsKitScene& scene, cons
 {
     AabbCandidates candidates;
     const_cast<PhysicsKitScene&>(scene).GetWorld()->broadphase.aabbTest(lo, hi, candidates);
-    std::vector<PhysicsKitShape*> shapes, kept;
+    std::vector<OrderedShape> shapes;
     for (const btCollisionObject* object : candidates.objects)
         ShapesOf(object, shapes);
-    for (PhysicsKitShape* shape : shapes)
-        if (Passes(*shape, groups, raycast))
-            kept.push_back(shape);
-    std::sort(kept.begin(), kept.end(), Earlier);
+    std::sort(shapes.begin(), shapes.end());
+    std::vector<PhysicsKitShape*> kept;
+    kept.reserve(shapes.size());
+    for (const OrderedShape& entry : shapes)
+        if (Passes(*entry.shape, groups, raycast))
+            kept.push_back(entry.shape);
     return kept;
 }
 
@@ -127,16 +125,16 @@ void RayHits(const PhysicsKitScene& scene, const float origin[3], const float di
     btVector3 to = from + d.normalized() * std::min(maxDistance == HUGE_VALF ? kBroadphaseRayLength : maxDistance, kBroadphaseRayLength);
     RayCandidates candidates(from, to);
     const_cast<PhysicsKitScene&>(scene).GetWorld()->broadphase.rayTest(from, to, candidates);
-    std::vector<PhysicsKitShape*> shapes;
+    std::vector<OrderedShape> shapes;
     for (const btCollisionObject* object : candidates.objects)
         ShapesOf(object, shapes);
-    std::sort(shapes.begin(), shapes.end(), Earlier);
-    for (PhysicsKitShape* shape : shapes)
+    std::sort(shapes.begin(), shapes.end());
+    for (const OrderedShape& entry : shapes)
     {
-        if (!Passes(*shape, groups, true))
+        if (!Passes(*entry.shape, groups, true))
             continue;
         PhysicsKitRaycastHit hit;
-        if (shape->Raycast(origin, direction, maxDistance, hit))
+        if (entry.shape->Raycast(origin, direction, maxDistance, hit))
             hits.push_back(hit);
     }
 }

@@ -96,6 +96,8 @@ private:
 
 void ReportTriggers(PhysicsKitScene& scene, PhysicsKitReportState& state)
 {
+    if (scene.GetWorld()->triggerShapeCount == 0 && state.triggerPairs.empty())
+        return;
     btDiscreteDynamicsWorld& world = scene.GetWorld()->world;
     std::vector<std::pair<PairOrder, std::pair<PhysicsKitShape*, PhysicsKitShape*>>> now;
     for (int a = 0; a < scene.GetActorCount(); ++a)

@@ -29,6 +29,8 @@ public:
     std::map<std::vector<const void*>, uint32_t> shapePairFlags;
     std::unique_ptr<PhysicsKitReportState> reports;
     unsigned nextActorSerial = 0;
+    // Trigger shapes of all actors: without any, the step's trigger work is skipped.
+    int triggerShapeCount = 0;
 };
 
 // User index of a trigger's stand-in object.
@@ -50,6 +52,7 @@ public:
 
     // Shapes in creation order; triggers are not compound children but follow the actor.
     std::vector<PhysicsKitShape*> kitShapes;
+    int triggerCount = 0;
     PhysicsKitActor* actor = nullptr;
     void* userData = nullptr;
     unsigned serial = 0;

@@ -128,7 +128,7 @@ void Collider::SetEnabled(bool enabled)
 AABB Collider::GetBounds()
 {
     if (m_Shape == nullptr)
-        return AABB(GetColliderTransform().GetPosition(), Vector3f(0, 0, 0));
+        return AABB(GetGameObject() != nullptr ? GetColliderTransform().GetPosition() : Vector3f(0, 0, 0), Vector3f(0, 0, 0));
     float lo[3], hi[3];
     m_Shape->GetWorldBounds(lo, hi);
     Vector3f minimum(lo[0], lo[1], lo[2]), maximum(hi[0], hi[1], hi[2]);
@@ -287,7 +287,7 @@ Rigidbody* Collider::FindAttachedRigidbody(Rigidbody* ignoreRigidbody)
 void Collider::CreateShapeFromDesc(PhysicsKitShapeDesc& desc, bool useMaterial, Rigidbody* ignoreRigidbody)
 {
     PhysicsKitScene* scene = GetDynamicsScene();
-    if (scene == nullptr)
+    if (scene == nullptr || GetGameObject() == nullptr)
         return;
     PhysicsManager* manager = GetPhysicsManagerPtr();
     if (m_IsTrigger)
@@ -408,7 +408,7 @@ bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
 Vector3f Collider::ClosestPointOnBounds(const Vector3f& position)
 {
     if (m_Shape == nullptr)
-        return GetColliderTransform().GetPosition();
+        return GetBounds().GetCenter();
     AABB bounds = GetBounds();
     Vector3f lo = bounds.GetMin(), hi = bounds.GetMax();
     return Vector3f(std::min(std::max(position.x, lo.x), hi.x), std::min(std::max(position.y, lo.y), hi.y), std::min(std::max(position.z, lo.z), hi.z));

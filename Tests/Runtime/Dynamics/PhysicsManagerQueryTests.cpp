@@ -235,6 +235,29 @@ TEST_F(PhysicsQueryTest, CapsuleCastsReportTheSweptDistance)
     EXPECT_EQ(manager.CapsuleCastAll(Vector3f(0, -1, 0), Vector3f(0, 1, 0), 0.5f, Vector3f(0, 0, 1), 50, ~(1 << 3)).size(), 1u);
 }
 
+TEST_F(PhysicsQueryTest, SweepsNameTheChildColliderOfACompoundBodyTheyHit)
+{
+    PhysicsManager& manager = FreshBodyScene();
+    Vorna::GameObject& body = MakeObject("Body", Vector3f(0, 0, 10));
+    AddRigidbody(body).SetIsKinematic(true);
+    BoxCollider* parts[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        Vorna::GameObject& part = MakeObject("Part", Vector3f(i == 0 ? -2.0f : 2.0f, 0, 10));
+        TransformOf(part).SetParent(&TransformOf(body));
+        parts[i] = &AddBox(part);
+    }
+    for (int i = 0; i < 2; ++i)
+    {
+        float x = i == 0 ? -2.0f : 2.0f;
+        RaycastHit hit;
+        ASSERT_TRUE(manager.CapsuleCast(Vector3f(x, -0.5f, 0), Vector3f(x, 0.5f, 0), 0.25f, Vector3f(0, 0, 1), hit, 20, -1)) << i;
+        EXPECT_EQ(hit.collider, parts[i]) << i;
+        EXPECT_NEAR(hit.distance, 9.25f, 0.02f) << i;
+    }
+    EXPECT_EQ(manager.CapsuleCastAll(Vector3f(-2, 0, 0), Vector3f(2, 0, 0), 0.25f, Vector3f(0, 0, 1), 20, -1).size(), 2u);
+}
+
 TEST_F(PhysicsQueryTest, ABodySweepsItsOwnShapesAgainstTheOthers)
 {
     FreshBodyScene();

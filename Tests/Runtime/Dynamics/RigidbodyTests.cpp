@@ -293,6 +293,27 @@ TEST_F(RigidbodyTest, KinematicBodiesIgnoreForcesAndFollowTheirTransform)
     EXPECT_FLOAT_EQ(TransformOf(platform).GetPosition().x, 1.0f);
 }
 
+TEST_F(RigidbodyTest, AnExplosionPushesAwayFromItsAdjustedCentreAndUpFromInside)
+{
+    FreshBodyScene();
+    Vorna::GameObject& crate = MakeObject("Crate", Vector3f(0, 0, 0));
+    Rigidbody& body = AddRigidbody(crate);
+    AddBox(crate);
+    body.SetUseGravity(false);
+    body.AddExplosionForce(10, Vector3f(0, 0, 0), 5, 0, 1);
+    EXPECT_NEAR(body.GetVelocity().x, 0, 1e-5f);
+    EXPECT_NEAR(body.GetVelocity().y, 10, 1e-4f);
+    body.SetVelocity(Vector3f(0, 0, 0));
+    // From 3 m along x with radius 5: the nearest bounds point is 2.5 m away, so 1 - 2.5 / 5 of the force.
+    body.AddExplosionForce(10, Vector3f(3, 0, 0), 5, 0, 2);
+    EXPECT_NEAR(body.GetVelocity().x, -5, 1e-3f);
+    body.SetVelocity(Vector3f(0, 0, 0));
+    body.SetIsKinematic(true);
+    body.AddExplosionForce(10, Vector3f(3, 0, 0), 5, 0, 2);
+    body.SetIsKinematic(false);
+    EXPECT_FLOAT_EQ(body.GetVelocity().x, 0);
+}
+
 TEST_F(RigidbodyTest, ConstantForceHoldsABodyAgainstGravityOnlyWhileEnabled)
 {
     PhysicsManager& manager = FreshBodyScene();

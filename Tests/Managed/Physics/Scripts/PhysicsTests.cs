@@ -5,7 +5,8 @@ using VornaEngine;
 using VornaTest;
 
 // The level drops a ball from y = 10, a diver through a trigger slab and a bouncy ball onto a pad
-// whose script hears only contact starts and ends; probes log what each object hears.
+// whose script hears only contact starts and ends, and floats a box that the first case moves onto
+// a ledge while time stands still; probes log what each object hears.
 [TestFixture]
 public class PhysicsTests
 {
@@ -32,6 +33,42 @@ public class PhysicsTests
                 heard.Add(parts[2]);
         }
         return heard;
+    }
+
+    static int FrameOf(string line)
+    {
+        return int.Parse(line.Split(' ')[0]);
+    }
+
+    // Runs first: while time stands still the zero-time steps only queue what they find.
+    [Test]
+    public IEnumerator ZeroTimeStepContactsArriveOnceAtTheFirstRealStep()
+    {
+        Time.captureFramerate = 50;
+        yield return null;
+        Time.timeScale = 0;
+        GameObject.Find("Floater").transform.position = new Vector3(60, 0.49f, 0);
+        for (int frame = 0; frame < 10; frame++)
+        {
+            yield return null;
+            Assert.AreEqual(0, Heard("Floater", "OnCollision").Count, "heard at time scale 0");
+        }
+        int restored = Time.frameCount;
+        Time.timeScale = 1;
+        for (int frame = 0; frame < 20 && Heard("Floater", "OnCollisionEnter").Count == 0; frame++)
+            yield return null;
+        for (int frame = 0; frame < 5; frame++)
+            yield return null;
+        Assert.AreEqual(1, Heard("Floater", "OnCollisionEnter").Count, "enters");
+        int entered = FrameOf(PhysicsProbe.log[Find("Floater OnCollisionEnter")]);
+        int firstStep = -1;
+        foreach (string line in PhysicsProbe.log)
+            if (line.EndsWith(" Floater FixedUpdate") && FrameOf(line) > restored)
+            {
+                firstStep = FrameOf(line);
+                break;
+            }
+        Assert.AreEqual(firstStep, entered, "the enter came with the first real step");
     }
 
     [Test]
