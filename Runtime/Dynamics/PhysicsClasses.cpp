@@ -2,6 +2,7 @@
 
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/CapsuleCollider.h"
+#include "Runtime/Dynamics/CharacterController.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/ConstantForce.h"
 #include "Runtime/Dynamics/FixedJoint.h"
@@ -24,6 +25,7 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(SphereCollider::GetClassIDStatic(), &RegisterClass_SphereCollider, &SphereCollider::RegisterClassRecord);
     SetClassRegistrationFunction(CapsuleCollider::GetClassIDStatic(), &RegisterClass_CapsuleCollider, &CapsuleCollider::RegisterClassRecord);
     SetClassRegistrationFunction(ConstantForce::GetClassIDStatic(), &RegisterClass_ConstantForce, &ConstantForce::RegisterClassRecord);
+    SetClassRegistrationFunction(CharacterController::GetClassIDStatic(), &RegisterClass_CharacterController, &CharacterController::RegisterClassRecord);
     SetClassRegistrationFunction(Joint::GetClassIDStatic(), &RegisterClass_Joint, &Joint::RegisterClassRecord);
     SetClassRegistrationFunction(HingeJoint::GetClassIDStatic(), &RegisterClass_HingeJoint, &HingeJoint::RegisterClassRecord);
     SetClassRegistrationFunction(FixedJoint::GetClassIDStatic(), &RegisterClass_FixedJoint, &FixedJoint::RegisterClassRecord);

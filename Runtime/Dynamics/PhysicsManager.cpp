@@ -16,6 +16,7 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Dynamics/BrokenJointMessage.h"
+#include "Runtime/Dynamics/CharacterController.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/ContactMessage.h"
 #include "Runtime/Dynamics/ErrorStream.h"
@@ -449,6 +450,11 @@ void PhysicsManager::AddToInterpolationList(RigidbodyInterpolationInfo& info)
 {
     info.remove_from_list();
     m_InterpolationList.push_back(info);
+}
+
+void PhysicsManager::OnUpdateDone()
+{
+    CharacterController::SyncControllerTransforms();
 }
 
 void PhysicsManager::OnBeforeFixedSteps()

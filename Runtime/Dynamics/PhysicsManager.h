@@ -39,6 +39,7 @@ public:
     void RebuildWorld() override;
     void OnBeforeFixedSteps() override;
     void OnAfterFixedSteps() override;
+    void OnUpdateDone() override;
     bool RaycastAny(const Ray& ray, float maxDistance, int layerMask) override;
 
     // Start-up and shutdown of the kit for the process.

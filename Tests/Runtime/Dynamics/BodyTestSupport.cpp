@@ -40,8 +40,25 @@ void RecordProbeMessage(Object* receiver, int messageID, MessageData& data)
 }
 } // namespace
 
+namespace
+{
+ControllerHitProbe s_ControllerHitProbe = nullptr;
+
+void ForwardControllerHit(Object* receiver, int, MessageData& data)
+{
+    if (s_ControllerHitProbe != nullptr)
+        s_ControllerHitProbe(receiver, data);
+}
+} // namespace
+
+void SetControllerHitProbe(ControllerHitProbe probe)
+{
+    s_ControllerHitProbe = probe;
+}
+
 void RegisterBodyProbeMessages()
 {
+    RegisterMessageCallback(BoxCollider::GetClassIDStatic(), kControllerColliderHit, ForwardControllerHit, kControllerColliderHit.parameterClassId);
     const MessageIdentifier* messages[] = { &kEnterTrigger, &kExitTrigger, &kStayTrigger, &kEnterCollision, &kExitCollision, &kStayCollision, &kJointBreak };
     for (const MessageIdentifier* message : messages)
         RegisterMessageCallback(Transform::GetClassIDStatic(), *message, RecordProbeMessage, message->parameterClassId);
