@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -217,6 +218,30 @@ TEST_F(CharacterControllerTest, HitsReachTheReceiverAndAHandlerThatRemovesTheCon
     EXPECT_EQ(s_Delivered.size(), 1u);
     EXPECT_EQ(controller.GetKitController(), nullptr);
     EXPECT_EQ(controller.GetCollisionFlags(), flagsBefore);
+}
+
+TEST_F(CharacterControllerTest, WalkingIntoAStaticTriggerEntersItOnceAndQueriesFindTheCharacter)
+{
+    Vorna::GameObject& zone = MakeObject("Zone", Vector3f(3, 1, 0));
+    AddBox(zone, Vector3f(2, 2, 10)).SetIsTrigger(true);
+    CharacterController& controller = Character(Vector3f(0, 1.1f, 0));
+    int zoneEnters = 0, characterEnters = 0;
+    for (int i = 0; i < 40; ++i)
+    {
+        time->Update();
+        controller.SimpleMove(Vector3f(4, 0, 0));
+        ProbeEvents().clear();
+        StepPhysics(*manager, 1);
+        for (const ProbeEvent& event : ProbeEvents())
+            if (event.message == "OnTriggerEnter")
+                (event.receiver == "Zone" ? zoneEnters : characterEnters)++;
+    }
+    EXPECT_EQ(zoneEnters, 1);
+    EXPECT_EQ(characterEnters, 1);
+    // The trigger does not block the walk.
+    EXPECT_GT(Position(controller).x, 2.5f);
+    const std::vector<Collider*>& found = manager->OverlapSphere(Position(controller), 0.2f, -1);
+    EXPECT_NE(std::find(found.begin(), found.end(), &controller), found.end());
 }
 
 TEST_F(CharacterControllerTest, ARefusedControllerLogsAnErrorNamingItsObject)
