@@ -176,15 +176,70 @@ void ApplyRevoluteSettings(PhysicsKitJointBody& b)
     }
 }
 
+void NormaliseOrientation(float q[4])
+{
+    float length = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
+    if (!(length > 1e-12f) || !std::isfinite(length))
+    {
+        q[0] = q[1] = q[2] = 0;
+        q[3] = 1;
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        q[i] /= length;
+}
+
+// The angles the constraint measures (rotation order x, y, z) of a rotation.
+btVector3 EulerXYZ(const float q[4])
+{
+    btMatrix3x3 m(btQuaternion(q[0], q[1], q[2], q[3]));
+    float sy = std::max(-1.0f, std::min(1.0f, (float)m[0][2]));
+    return btVector3(std::atan2(-m[1][2], m[2][2]), std::asin(sy), std::atan2(-m[0][1], m[0][0]));
+}
+
 void ApplyD6Settings(PhysicsKitJointBody& b)
 {
     btGeneric6DofSpring2Constraint& c = *Dof(b);
+    const PhysicsKitJointDesc& d = b.desc;
     for (int i = 0; i < 6; ++i)
     {
-        if (b.desc.motions[i] == kPhysicsKitMotionFree)
+        if (d.motions[i] == kPhysicsKitMotionFree)
             c.setLimit(i, 1, -1);
-        else
+        else if (d.motions[i] == kPhysicsKitMotionLocked || i < 3)
             c.setLimit(i, 0, 0);
+        else if (i == 3)
+        {
+            c.setLimit(3, d.twistLimit.low.value, d.twistLimit.high.value);
+            c.setBounce(3, std::max(d.twistLimit.low.restitution, d.twistLimit.high.restitution));
+        }
+        else
+        {
+            const PhysicsKitJointLimit& swing = i == 4 ? d.swing1Limit : d.swing2Limit;
+            c.setLimit(i, -swing.value, swing.value);
+            c.setBounce(i, swing.restitution);
+        }
+    }
+    float orientation[4] = { d.driveOrientation[0], d.driveOrientation[1], d.driveOrientation[2], d.driveOrientation[3] };
+    NormaliseOrientation(orientation);
+    btVector3 target = EulerXYZ(orientation);
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const PhysicsKitJointDrive& drive = (d.d6Flags & kPhysicsKitD6SlerpDrive) ? d.slerpDrive : (axis == 0 ? d.twistDrive : d.swingDrive);
+        bool position = (drive.driveType & kPhysicsKitDrivePosition) && drive.spring > 0 && d.motions[3 + axis] != kPhysicsKitMotionLocked;
+        c.enableSpring(3 + axis, position);
+        if (position)
+        {
+            c.setStiffness(3 + axis, drive.spring);
+            c.setDamping(3 + axis, drive.damping);
+            c.setEquilibriumPoint(3 + axis, target[axis]);
+        }
+        bool velocity = (drive.driveType & kPhysicsKitDriveVelocity) != 0 && d.motions[3 + axis] != kPhysicsKitMotionLocked;
+        c.enableMotor(3 + axis, velocity);
+        if (velocity)
+        {
+            c.setTargetVelocity(3 + axis, d.driveAngularVelocity[axis]);
+            c.setMaxMotorForce(3 + axis, drive.forceLimit);
+        }
     }
 }
 
@@ -281,10 +336,14 @@ bool PhysicsKitJoint::IsValid(const PhysicsKitJointDesc& desc)
             return false;
         return desc.distanceSpring.spring >= 0 && desc.distanceSpring.damper >= 0;
     case kPhysicsKitJointD6:
-        for (int motion : desc.motions)
-            if (motion != kPhysicsKitMotionLocked && motion != kPhysicsKitMotionFree)
+        for (int i = 0; i < 3; ++i)
+            if (desc.motions[i] == kPhysicsKitMotionLimited)
                 return false;
-        return true;
+        if (desc.motions[3] == kPhysicsKitMotionLimited && !(desc.twistLimit.low.value <= desc.twistLimit.high.value))
+            return false;
+        if (!(desc.swing1Limit.value >= 0) || !(desc.swing2Limit.value >= 0))
+            return false;
+        return Finite(desc.driveOrientation, 4) && Finite(desc.driveAngularVelocity, 3);
     }
     return false;
 }
@@ -299,6 +358,7 @@ PhysicsKitJoint* PhysicsKitJoint::Create(PhysicsKitScene& scene, const PhysicsKi
     PhysicsKitJointBody* body = new PhysicsKitJointBody;
     body->scene = &scene;
     body->desc = desc;
+    NormaliseOrientation(body->desc.driveOrientation);
     BuildConstraint(*body);
     PhysicsKitJoint* joint = new PhysicsKitJoint(body);
     scene.GetJoints().push_back(joint);
@@ -340,6 +400,7 @@ bool PhysicsKitJoint::LoadFromDesc(const PhysicsKitJointDesc& desc)
         if (actor != nullptr && &actor->GetScene() != m_Body->scene)
             return false;
     m_Body->desc = desc;
+    NormaliseOrientation(m_Body->desc.driveOrientation);
     BuildConstraint(*m_Body);
     return true;
 }
@@ -391,6 +452,31 @@ void PhysicsKitJoint::SetSpring(const PhysicsKitSpring& spring)
     if (m_Body->desc.type != kPhysicsKitJointRevolute || !(spring.spring >= 0) || !(spring.damper >= 0))
         return;
     m_Body->desc.spring = spring;
+    if (m_Body->constraint != nullptr)
+    {
+        ApplySettings(*m_Body);
+        WakeActors(*m_Body);
+    }
+}
+
+void PhysicsKitJoint::SetDriveOrientation(const float rotation[4])
+{
+    if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(rotation, 4))
+        return;
+    std::copy(rotation, rotation + 4, m_Body->desc.driveOrientation);
+    NormaliseOrientation(m_Body->desc.driveOrientation);
+    if (m_Body->constraint != nullptr)
+    {
+        ApplySettings(*m_Body);
+        WakeActors(*m_Body);
+    }
+}
+
+void PhysicsKitJoint::SetDriveAngularVelocity(const float velocity[3])
+{
+    if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(velocity, 3))
+        return;
+    std::copy(velocity, velocity + 3, m_Body->desc.driveAngularVelocity);
     if (m_Body->constraint != nullptr)
     {
         ApplySettings(*m_Body);

@@ -64,6 +64,27 @@ struct PhysicsKitMotor
     int freeSpin = 0; // the motor drives but never brakes
 };
 
+// Drive types (bits).
+enum
+{
+    kPhysicsKitDrivePosition = 1,
+    kPhysicsKitDriveVelocity = 2,
+};
+
+// D6 flags.
+enum
+{
+    kPhysicsKitD6SlerpDrive = 1,
+};
+
+struct PhysicsKitJointDrive
+{
+    int driveType = 0;
+    float spring = 0.0f;
+    float damping = 0.0f;
+    float forceLimit = 3.402823e+38f;
+};
+
 struct PhysicsKitSpring
 {
     float spring = 0.0f;
@@ -96,9 +117,20 @@ struct PhysicsKitJointDesc
     PhysicsKitSpring distanceSpring;
     uint32_t distanceFlags = 0;
 
-    // D6: x, y, z along axis, normal and their cross product; then twist (axis), swing 1 and 2.
+    // D6: x, y, z along axis, normal and their cross product; then twist (axis), swing 1 (about the
+    // normal) and swing 2. Swing limits are symmetric. The slerp drive is approximated by one
+    // spring per angular axis towards the drive orientation; its force limit is not applied.
     int motions[6] = { kPhysicsKitMotionLocked, kPhysicsKitMotionLocked, kPhysicsKitMotionLocked,
                        kPhysicsKitMotionLocked, kPhysicsKitMotionLocked, kPhysicsKitMotionLocked };
+    PhysicsKitJointLimitPair twistLimit;
+    PhysicsKitJointLimit swing1Limit;
+    PhysicsKitJointLimit swing2Limit;
+    PhysicsKitJointDrive swingDrive;
+    PhysicsKitJointDrive twistDrive;
+    PhysicsKitJointDrive slerpDrive;
+    float driveOrientation[4] = { 0, 0, 0, 1 }; // x, y, z, w of actor 0's frame in actor 1's
+    float driveAngularVelocity[3] = { 0, 0, 0 };
+    uint32_t d6Flags = 0;
 };
 
 // Told of joints that broke during a step; true lets the kit release the joint itself.
@@ -129,6 +161,10 @@ public:
     void SetSpring(const PhysicsKitSpring& spring);
     void SetFlags(uint32_t flags);
     uint32_t GetFlags() const;
+    // D6. A drive orientation is normalised; a zero one is the identity.
+    void SetDriveOrientation(const float rotation[4]);
+    void SetDriveAngularVelocity(const float velocity[3]);
+
     // Actor 0 relative to actor 1 about the axis, radians and radians per second.
     float GetAngle() const;
     float GetVelocity() const;

@@ -3,6 +3,7 @@
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/CharacterController.h"
+#include "Runtime/Dynamics/CharacterJoint.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/ConstantForce.h"
 #include "Runtime/Dynamics/FixedJoint.h"
@@ -29,5 +30,6 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(Joint::GetClassIDStatic(), &RegisterClass_Joint, &Joint::RegisterClassRecord);
     SetClassRegistrationFunction(HingeJoint::GetClassIDStatic(), &RegisterClass_HingeJoint, &HingeJoint::RegisterClassRecord);
     SetClassRegistrationFunction(FixedJoint::GetClassIDStatic(), &RegisterClass_FixedJoint, &FixedJoint::RegisterClassRecord);
+    SetClassRegistrationFunction(CharacterJoint::GetClassIDStatic(), &RegisterClass_CharacterJoint, &CharacterJoint::RegisterClassRecord);
     SetClassRegistrationFunction(SpringJoint::GetClassIDStatic(), &RegisterClass_SpringJoint, &SpringJoint::RegisterClassRecord);
 }

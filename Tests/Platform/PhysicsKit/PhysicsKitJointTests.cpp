@@ -97,7 +97,14 @@ TEST_F(PhysicsKitJointTest, RefusesDescriptionsItCannotSimulate)
         { "the same actor twice", [](PhysicsKitJointDesc& d) { d.actor[1] = d.actor[0]; } },
         { "a non-finite anchor", [](PhysicsKitJointDesc& d) { d.localAnchor[0][1] = NAN; } },
         { "a zero break force", [](PhysicsKitJointDesc& d) { d.maxForce = 0; } },
-        { "a limited D6 motion", [](PhysicsKitJointDesc& d) { d.motions[3] = kPhysicsKitMotionLimited; } },
+        { "a limited linear D6 motion", [](PhysicsKitJointDesc& d) { d.motions[0] = kPhysicsKitMotionLimited; } },
+        { "a reversed twist limit",
+          [](PhysicsKitJointDesc& d) {
+              d.motions[3] = kPhysicsKitMotionLimited;
+              d.twistLimit.low.value = 1;
+              d.twistLimit.high.value = -1;
+          } },
+        { "a non-finite drive orientation", [](PhysicsKitJointDesc& d) { d.driveOrientation[0] = NAN; } },
         { "a reversed revolute limit",
           [](PhysicsKitJointDesc& d) {
               d.type = kPhysicsKitJointRevolute;
