@@ -854,17 +854,18 @@ void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)
             }
             continue;
         }
+        if (!body.isActive())
+            continue;
         if (elapsed > 0)
         {
             if (!b.smoothForce.isZero())
                 body.applyCentralForce(b.smoothForce / elapsed);
             if (!b.smoothTorque.isZero())
                 body.applyTorque(b.smoothTorque / elapsed);
-            if (body.isActive())
-            {
+            if (b.linearDamping > 0)
                 body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - elapsed * b.linearDamping));
+            if (b.angularDamping > 0)
                 body.setAngularVelocity(body.getAngularVelocity() * std::max(0.0f, 1.0f - elapsed * b.angularDamping));
-            }
         }
         b.smoothForce.setZero();
         b.smoothTorque.setZero();
