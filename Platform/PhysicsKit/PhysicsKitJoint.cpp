@@ -205,8 +205,13 @@ void ApplyD6Settings(PhysicsKitJointBody& b)
     {
         if (d.motions[i] == kPhysicsKitMotionFree)
             c.setLimit(i, 1, -1);
-        else if (d.motions[i] == kPhysicsKitMotionLocked || i < 3)
+        else if (d.motions[i] == kPhysicsKitMotionLocked)
             c.setLimit(i, 0, 0);
+        else if (i < 3)
+        {
+            c.setLimit(i, -d.linearLimit.value, d.linearLimit.value);
+            c.setBounce(i, d.linearLimit.restitution);
+        }
         else if (i == 3)
         {
             c.setLimit(3, d.twistLimit.low.value, d.twistLimit.high.value);
@@ -217,6 +222,26 @@ void ApplyD6Settings(PhysicsKitJointBody& b)
             const PhysicsKitJointLimit& swing = i == 4 ? d.swing1Limit : d.swing2Limit;
             c.setLimit(i, -swing.value, swing.value);
             c.setBounce(i, swing.restitution);
+        }
+    }
+    const PhysicsKitJointDrive* linear[3] = { &d.xDrive, &d.yDrive, &d.zDrive };
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const PhysicsKitJointDrive& drive = *linear[axis];
+        bool position = (drive.driveType & kPhysicsKitDrivePosition) && drive.spring > 0 && d.motions[axis] != kPhysicsKitMotionLocked;
+        c.enableSpring(axis, position);
+        if (position)
+        {
+            c.setStiffness(axis, drive.spring);
+            c.setDamping(axis, drive.damping);
+            c.setEquilibriumPoint(axis, d.drivePosition[axis]);
+        }
+        bool velocity = (drive.driveType & kPhysicsKitDriveVelocity) != 0 && d.motions[axis] != kPhysicsKitMotionLocked;
+        c.enableMotor(axis, velocity);
+        if (velocity)
+        {
+            c.setTargetVelocity(axis, d.driveLinearVelocity[axis]);
+            c.setMaxMotorForce(axis, drive.forceLimit);
         }
     }
     float orientation[4] = { d.driveOrientation[0], d.driveOrientation[1], d.driveOrientation[2], d.driveOrientation[3] };
@@ -336,9 +361,8 @@ bool PhysicsKitJoint::IsValid(const PhysicsKitJointDesc& desc)
             return false;
         return desc.distanceSpring.spring >= 0 && desc.distanceSpring.damper >= 0;
     case kPhysicsKitJointD6:
-        for (int i = 0; i < 3; ++i)
-            if (desc.motions[i] == kPhysicsKitMotionLimited)
-                return false;
+        if (!(desc.linearLimit.value >= 0) || !Finite(desc.drivePosition, 3) || !Finite(desc.driveLinearVelocity, 3))
+            return false;
         if (desc.motions[3] == kPhysicsKitMotionLimited && !(desc.twistLimit.low.value <= desc.twistLimit.high.value))
             return false;
         if (!(desc.swing1Limit.value >= 0) || !(desc.swing2Limit.value >= 0))
@@ -477,6 +501,30 @@ void PhysicsKitJoint::SetDriveAngularVelocity(const float velocity[3])
     if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(velocity, 3))
         return;
     std::copy(velocity, velocity + 3, m_Body->desc.driveAngularVelocity);
+    if (m_Body->constraint != nullptr)
+    {
+        ApplySettings(*m_Body);
+        WakeActors(*m_Body);
+    }
+}
+
+void PhysicsKitJoint::SetDrivePosition(const float position[3])
+{
+    if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(position, 3))
+        return;
+    std::copy(position, position + 3, m_Body->desc.drivePosition);
+    if (m_Body->constraint != nullptr)
+    {
+        ApplySettings(*m_Body);
+        WakeActors(*m_Body);
+    }
+}
+
+void PhysicsKitJoint::SetDriveLinearVelocity(const float velocity[3])
+{
+    if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(velocity, 3))
+        return;
+    std::copy(velocity, velocity + 3, m_Body->desc.driveLinearVelocity);
     if (m_Body->constraint != nullptr)
     {
         ApplySettings(*m_Body);

@@ -131,6 +131,17 @@ struct PhysicsKitJointDesc
     float driveOrientation[4] = { 0, 0, 0, 1 }; // x, y, z, w of actor 0's frame in actor 1's
     float driveAngularVelocity[3] = { 0, 0, 0 };
     uint32_t d6Flags = 0;
+    // Limited linear motions keep each axis within the linear limit's value either way. Linear
+    // drives pull along each axis towards the drive position; projection is stored only.
+    PhysicsKitJointLimit linearLimit;
+    PhysicsKitJointDrive xDrive;
+    PhysicsKitJointDrive yDrive;
+    PhysicsKitJointDrive zDrive;
+    float drivePosition[3] = { 0, 0, 0 };
+    float driveLinearVelocity[3] = { 0, 0, 0 };
+    int projectionMode = 0;
+    float projectionDistance = 0.1f;
+    float projectionAngle = 0.0872665f;
 };
 
 // Told of joints that broke during a step; true lets the kit release the joint itself.
@@ -164,6 +175,8 @@ public:
     // D6. A drive orientation is normalised; a zero one is the identity.
     void SetDriveOrientation(const float rotation[4]);
     void SetDriveAngularVelocity(const float velocity[3]);
+    void SetDrivePosition(const float position[3]);
+    void SetDriveLinearVelocity(const float velocity[3]);
 
     // Actor 0 relative to actor 1 about the axis, radians and radians per second.
     float GetAngle() const;

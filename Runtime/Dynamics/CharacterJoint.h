@@ -25,6 +25,18 @@ struct SoftJointLimit
 
 struct JointDrive
 {
+    static const char* GetTypeString() { return "JointDrive"; }
+    static constexpr bool MightContainPPtr() { return false; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.SetVersion(2);
+        transfer.Transfer(mode, "mode", 2048);
+        transfer.Transfer(positionSpring, "positionSpring", 2048);
+        transfer.Transfer(positionDamper, "positionDamper", 2048);
+        transfer.Transfer(maximumForce, "maximumForce", 2048);
+    }
+
     int mode;
     float positionSpring;
     float positionDamper;

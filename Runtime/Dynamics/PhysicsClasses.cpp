@@ -4,6 +4,7 @@
 #include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/CharacterController.h"
 #include "Runtime/Dynamics/CharacterJoint.h"
+#include "Runtime/Dynamics/ConfigurableJoint.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/ConstantForce.h"
 #include "Runtime/Dynamics/FixedJoint.h"
@@ -31,5 +32,6 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(HingeJoint::GetClassIDStatic(), &RegisterClass_HingeJoint, &HingeJoint::RegisterClassRecord);
     SetClassRegistrationFunction(FixedJoint::GetClassIDStatic(), &RegisterClass_FixedJoint, &FixedJoint::RegisterClassRecord);
     SetClassRegistrationFunction(CharacterJoint::GetClassIDStatic(), &RegisterClass_CharacterJoint, &CharacterJoint::RegisterClassRecord);
+    SetClassRegistrationFunction(ConfigurableJoint::GetClassIDStatic(), &RegisterClass_ConfigurableJoint, &ConfigurableJoint::RegisterClassRecord);
     SetClassRegistrationFunction(SpringJoint::GetClassIDStatic(), &RegisterClass_SpringJoint, &SpringJoint::RegisterClassRecord);
 }

@@ -97,7 +97,11 @@ TEST_F(PhysicsKitJointTest, RefusesDescriptionsItCannotSimulate)
         { "the same actor twice", [](PhysicsKitJointDesc& d) { d.actor[1] = d.actor[0]; } },
         { "a non-finite anchor", [](PhysicsKitJointDesc& d) { d.localAnchor[0][1] = NAN; } },
         { "a zero break force", [](PhysicsKitJointDesc& d) { d.maxForce = 0; } },
-        { "a limited linear D6 motion", [](PhysicsKitJointDesc& d) { d.motions[0] = kPhysicsKitMotionLimited; } },
+        { "a negative linear limit",
+          [](PhysicsKitJointDesc& d) {
+              d.motions[0] = kPhysicsKitMotionLimited;
+              d.linearLimit.value = -1;
+          } },
         { "a reversed twist limit",
           [](PhysicsKitJointDesc& d) {
               d.motions[3] = kPhysicsKitMotionLimited;
