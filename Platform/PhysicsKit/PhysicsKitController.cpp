@@ -11,22 +11,22 @@
 
 namespace PhysicsKitControllerDetail
 {
-const int kMaxSlides = 4;
-const int kMaxSweepHits = 16;
+const int kControllerMaxSlides = 4;
+const int kControllerMaxSweepHits = 16;
 // Stops this short of the skin so the next sweep never starts inside it.
-const float kBackOff = 0.001f;
+const float kControllerBackOff = 0.001f;
 
-float Dot(const float a[3], const float b[3])
+float ControllerDot(const float a[3], const float b[3])
 {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
-float Length(const float a[3])
+float ControllerLength(const float a[3])
 {
-    return std::sqrt(Dot(a, a));
+    return std::sqrt(ControllerDot(a, a));
 }
 
-bool FiniteDesc(const PhysicsKitCapsuleControllerDesc& d)
+bool ControllerFiniteDesc(const PhysicsKitCapsuleControllerDesc& d)
 {
     return std::isfinite(d.position[0]) && std::isfinite(d.position[1]) && std::isfinite(d.position[2]) && std::isfinite(d.slopeLimit) &&
            std::isfinite(d.skinWidth) && std::isfinite(d.stepOffset) && std::isfinite(d.radius) && std::isfinite(d.height);
@@ -37,7 +37,7 @@ using namespace PhysicsKitControllerDetail;
 
 bool PhysicsKitController::IsValid(const PhysicsKitCapsuleControllerDesc& desc)
 {
-    return FiniteDesc(desc) && desc.skinWidth >= 0 && desc.stepOffset >= 0 && desc.radius > 0 && desc.height >= 0 && desc.slopeLimit >= 0;
+    return ControllerFiniteDesc(desc) && desc.skinWidth >= 0 && desc.stepOffset >= 0 && desc.radius > 0 && desc.height >= 0 && desc.slopeLimit >= 0;
 }
 
 PhysicsKitController* PhysicsKitController::Create(PhysicsKitScene& scene, const PhysicsKitCapsuleControllerDesc& desc)
@@ -146,7 +146,7 @@ float PhysicsKitController::Sweep(const float from[3], const float motion[3], ui
                                   float point[3])
 {
     blocked = false;
-    float length = Length(motion);
+    float length = ControllerLength(motion);
     if (!(length > 0))
         return 0;
     if (!m_Collision)
@@ -155,21 +155,21 @@ float PhysicsKitController::Sweep(const float from[3], const float motion[3], ui
     float start[3] = { from[0], from[1] - half, from[2] }, end[3] = { from[0], from[1] + half, from[2] };
     if (half <= 0)
         end[1] += 1e-5f;
-    PhysicsKitRaycastHit hits[kMaxSweepHits];
-    int count = PhysicsKitCapsuleSweepIgnoring(*m_Scene, start, end, m_Desc.radius + m_Desc.skinWidth, motion, groups, m_Actor, hits, kMaxSweepHits);
+    PhysicsKitRaycastHit hits[kControllerMaxSweepHits];
+    int count = PhysicsKitCapsuleSweepIgnoring(*m_Scene, start, end, m_Desc.radius + m_Desc.skinWidth, motion, groups, m_Actor, hits, kControllerMaxSweepHits);
     for (int i = 0; i < count; ++i)
     {
         const PhysicsKitRaycastHit& hit = hits[i];
         if (hit.shape->IsTrigger())
             continue;
         // A surface the capsule leaves or slides along does not block.
-        if (Dot(hit.normal, motion) > -1e-4f * length)
+        if (ControllerDot(hit.normal, motion) > -1e-4f * length)
             continue;
         blocked = true;
         std::copy(hit.normal, hit.normal + 3, normal);
         std::copy(hit.point, hit.point + 3, point);
         shape = hit.shape;
-        return std::max(0.0f, hit.distance - kBackOff);
+        return std::max(0.0f, hit.distance - kControllerBackOff);
     }
     return length;
 }
@@ -212,7 +212,7 @@ uint32_t PhysicsKitController::MoveWithStep(const float displacement[3], uint32_
     uint32_t flags = 0;
     float position[3] = { (float)m_Desc.position[0], (float)m_Desc.position[1], (float)m_Desc.position[2] };
     float side[3] = { displacement[0], 0, displacement[2] };
-    bool moving = Length(side) > 0;
+    bool moving = ControllerLength(side) > 0;
     float step = moving ? stepOffset : 0;
     float normal[3], point[3];
     PhysicsKitShape* shape = nullptr;
@@ -235,9 +235,9 @@ uint32_t PhysicsKitController::MoveWithStep(const float displacement[3], uint32_
 
     // Sides: slide along what blocks; slopes too steep to walk act as walls.
     float remaining[3] = { side[0], 0, side[2] };
-    for (int slide = 0; slide < kMaxSlides && Length(remaining) > 1e-6f; ++slide)
+    for (int slide = 0; slide < kControllerMaxSlides && ControllerLength(remaining) > 1e-6f; ++slide)
     {
-        float length = Length(remaining);
+        float length = ControllerLength(remaining);
         float moved = Sweep(position, remaining, groups, blocked, normal, shape, point);
         for (int i = 0; i < 3; ++i)
             position[i] += remaining[i] * (moved / length);
@@ -249,7 +249,7 @@ uint32_t PhysicsKitController::MoveWithStep(const float displacement[3], uint32_
         if (n[1] < m_Desc.slopeLimit || n[1] < 0)
         {
             n[1] = 0;
-            float l = Length(n);
+            float l = ControllerLength(n);
             if (l < 1e-6f)
                 break;
             for (float& c : n)
@@ -258,7 +258,7 @@ uint32_t PhysicsKitController::MoveWithStep(const float displacement[3], uint32_
         float left = length - moved;
         for (int i = 0; i < 3; ++i)
             remaining[i] = remaining[i] * (left / length);
-        float into = Dot(remaining, n);
+        float into = ControllerDot(remaining, n);
         for (int i = 0; i < 3; ++i)
             remaining[i] -= into * n[i];
     }
@@ -285,7 +285,7 @@ uint32_t PhysicsKitController::MoveWithStep(const float displacement[3], uint32_
 
 uint32_t PhysicsKitController::Move(const float displacement[3], uint32_t activeGroups, float minDistance, float)
 {
-    float length = Length(displacement);
+    float length = ControllerLength(displacement);
     if (!std::isfinite(length) || length < minDistance || !(length > 0))
         return 0;
     for (int i = 0; i < 3; ++i)

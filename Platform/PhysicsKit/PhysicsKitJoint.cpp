@@ -25,14 +25,14 @@ public:
 
 namespace PhysicsKitJointDetail
 {
-const float kLargestForce = 3.402823e+38f;
+const float kJointLargestForce = 3.402823e+38f;
 
-btVector3 Vec(const float v[3])
+btVector3 JointVec(const float v[3])
 {
     return btVector3(v[0], v[1], v[2]);
 }
 
-bool Finite(const float* v, int count)
+bool JointFinite(const float* v, int count)
 {
     for (int i = 0; i < count; ++i)
         if (!std::isfinite(v[i]))
@@ -40,24 +40,24 @@ bool Finite(const float* v, int count)
     return true;
 }
 
-btRigidBody& BulletBody(PhysicsKitActor* actor)
+btRigidBody& JointBulletBody(PhysicsKitActor* actor)
 {
     return actor != nullptr ? *actor->GetBody()->body : btTypedConstraint::getFixedBody();
 }
 
-btTransform MassFrameOf(PhysicsKitActor* actor)
+btTransform JointMassFrameOf(PhysicsKitActor* actor)
 {
     return actor != nullptr ? actor->GetBody()->massFrame : btTransform::getIdentity();
 }
 
 // The joint frame of one side: x along the axis, y along the normal, in the actor's frame.
-btTransform ActorFrame(const PhysicsKitJointDesc& desc, int side)
+btTransform JointActorFrame(const PhysicsKitJointDesc& desc, int side)
 {
-    btVector3 axis = Vec(desc.localAxis[side]);
+    btVector3 axis = JointVec(desc.localAxis[side]);
     if (axis.length2() < 1e-10f)
         axis = btVector3(1, 0, 0);
     axis.normalize();
-    btVector3 normal = Vec(desc.localNormal[side]);
+    btVector3 normal = JointVec(desc.localNormal[side]);
     normal -= axis * axis.dot(normal);
     if (normal.length2() < 1e-10f)
     {
@@ -67,24 +67,24 @@ btTransform ActorFrame(const PhysicsKitJointDesc& desc, int side)
     normal.normalize();
     btVector3 binormal = axis.cross(normal);
     btMatrix3x3 basis(axis.x(), normal.x(), binormal.x(), axis.y(), normal.y(), binormal.y(), axis.z(), normal.z(), binormal.z());
-    return btTransform(basis, Vec(desc.localAnchor[side]));
+    return btTransform(basis, JointVec(desc.localAnchor[side]));
 }
 
-btTransform BodyFrame(const PhysicsKitJointDesc& desc, int side)
+btTransform JointBodyFrame(const PhysicsKitJointDesc& desc, int side)
 {
-    return MassFrameOf(desc.actor[side]).inverse() * ActorFrame(desc, side);
+    return JointMassFrameOf(desc.actor[side]).inverse() * JointActorFrame(desc, side);
 }
 
-btVector3 WorldAnchor(const PhysicsKitJointDesc& desc, int side)
+btVector3 JointWorldAnchor(const PhysicsKitJointDesc& desc, int side)
 {
-    return BulletBody(desc.actor[side]).getCenterOfMassTransform() * BodyFrame(desc, side).getOrigin();
+    return JointBulletBody(desc.actor[side]).getCenterOfMassTransform() * JointBodyFrame(desc, side).getOrigin();
 }
 
 // Keeps the distance between the anchors inside the band while no spring softens it.
-class DistanceBandConstraint : public btTypedConstraint
+class JointDistanceBandConstraint : public btTypedConstraint
 {
 public:
-    DistanceBandConstraint(btRigidBody& a, btRigidBody& b, const btVector3& pivotA, const btVector3& pivotB)
+    JointDistanceBandConstraint(btRigidBody& a, btRigidBody& b, const btVector3& pivotA, const btVector3& pivotB)
         : btTypedConstraint(CONTACT_CONSTRAINT_TYPE, a, b), m_PivotA(pivotA), m_PivotB(pivotB)
     {
     }
@@ -142,14 +142,14 @@ public:
     float m_Error = 0;
 };
 
-btGeneric6DofSpring2Constraint* Dof(PhysicsKitJointBody& b)
+btGeneric6DofSpring2Constraint* JointDof(PhysicsKitJointBody& b)
 {
     return b.desc.type == kPhysicsKitJointDistance ? nullptr : static_cast<btGeneric6DofSpring2Constraint*>(b.constraint.get());
 }
 
-void ApplyRevoluteSettings(PhysicsKitJointBody& b)
+void JointApplyRevoluteSettings(PhysicsKitJointBody& b)
 {
-    btGeneric6DofSpring2Constraint& c = *Dof(b);
+    btGeneric6DofSpring2Constraint& c = *JointDof(b);
     const PhysicsKitJointDesc& d = b.desc;
     for (int i = 0; i < 3; ++i)
         c.setLimit(i, 0, 0);
@@ -176,7 +176,7 @@ void ApplyRevoluteSettings(PhysicsKitJointBody& b)
     }
 }
 
-void NormaliseOrientation(float q[4])
+void JointNormaliseOrientation(float q[4])
 {
     float length = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
     if (!(length > 1e-12f) || !std::isfinite(length))
@@ -190,16 +190,16 @@ void NormaliseOrientation(float q[4])
 }
 
 // The angles the constraint measures (rotation order x, y, z) of a rotation.
-btVector3 EulerXYZ(const float q[4])
+btVector3 JointEulerXYZ(const float q[4])
 {
     btMatrix3x3 m(btQuaternion(q[0], q[1], q[2], q[3]));
     float sy = std::max(-1.0f, std::min(1.0f, (float)m[0][2]));
     return btVector3(std::atan2(-m[1][2], m[2][2]), std::asin(sy), std::atan2(-m[0][1], m[0][0]));
 }
 
-void ApplyD6Settings(PhysicsKitJointBody& b)
+void JointApplyD6Settings(PhysicsKitJointBody& b)
 {
-    btGeneric6DofSpring2Constraint& c = *Dof(b);
+    btGeneric6DofSpring2Constraint& c = *JointDof(b);
     const PhysicsKitJointDesc& d = b.desc;
     for (int i = 0; i < 6; ++i)
     {
@@ -245,8 +245,8 @@ void ApplyD6Settings(PhysicsKitJointBody& b)
         }
     }
     float orientation[4] = { d.driveOrientation[0], d.driveOrientation[1], d.driveOrientation[2], d.driveOrientation[3] };
-    NormaliseOrientation(orientation);
-    btVector3 target = EulerXYZ(orientation);
+    JointNormaliseOrientation(orientation);
+    btVector3 target = JointEulerXYZ(orientation);
     for (int axis = 0; axis < 3; ++axis)
     {
         const PhysicsKitJointDrive& drive = (d.d6Flags & kPhysicsKitD6SlerpDrive) ? d.slerpDrive : (axis == 0 ? d.twistDrive : d.swingDrive);
@@ -268,33 +268,33 @@ void ApplyD6Settings(PhysicsKitJointBody& b)
     }
 }
 
-void ApplyDistanceSettings(PhysicsKitJointBody& b)
+void JointApplyDistanceSettings(PhysicsKitJointBody& b)
 {
-    DistanceBandConstraint& c = *static_cast<DistanceBandConstraint*>(b.constraint.get());
+    JointDistanceBandConstraint& c = *static_cast<JointDistanceBandConstraint*>(b.constraint.get());
     c.m_Min = b.desc.minDistance;
     c.m_Max = b.desc.maxDistance;
     // A spring makes both ends soft: the kit pulls with it instead.
     c.m_Flags = (b.desc.distanceFlags & kPhysicsKitDistanceSpringEnabled) ? 0 : b.desc.distanceFlags;
 }
 
-void ApplySettings(PhysicsKitJointBody& b)
+void JointApplySettings(PhysicsKitJointBody& b)
 {
     if (b.desc.type == kPhysicsKitJointRevolute)
-        ApplyRevoluteSettings(b);
+        JointApplyRevoluteSettings(b);
     else if (b.desc.type == kPhysicsKitJointD6)
-        ApplyD6Settings(b);
+        JointApplyD6Settings(b);
     else
-        ApplyDistanceSettings(b);
+        JointApplyDistanceSettings(b);
 }
 
-void WakeActors(PhysicsKitJointBody& b)
+void JointWakeActors(PhysicsKitJointBody& b)
 {
     for (PhysicsKitActor* actor : b.desc.actor)
         if (actor != nullptr && actor->IsDynamic())
             actor->WakeUp();
 }
 
-void RemoveConstraint(PhysicsKitJointBody& b)
+void JointRemoveConstraint(PhysicsKitJointBody& b)
 {
     if (b.constraint == nullptr)
         return;
@@ -303,23 +303,23 @@ void RemoveConstraint(PhysicsKitJointBody& b)
     b.constraint.reset();
 }
 
-void BuildConstraint(PhysicsKitJointBody& b)
+void JointBuildConstraint(PhysicsKitJointBody& b)
 {
-    RemoveConstraint(b);
-    btRigidBody& bodyA = BulletBody(b.desc.actor[0]);
-    btRigidBody& bodyB = BulletBody(b.desc.actor[1]);
-    btTransform frameA = BodyFrame(b.desc, 0), frameB = BodyFrame(b.desc, 1);
+    JointRemoveConstraint(b);
+    btRigidBody& bodyA = JointBulletBody(b.desc.actor[0]);
+    btRigidBody& bodyB = JointBulletBody(b.desc.actor[1]);
+    btTransform frameA = JointBodyFrame(b.desc, 0), frameB = JointBodyFrame(b.desc, 1);
     for (int side = 0; side < 2; ++side)
-        b.massFrame[side] = MassFrameOf(b.desc.actor[side]);
+        b.massFrame[side] = JointMassFrameOf(b.desc.actor[side]);
     if (b.desc.type == kPhysicsKitJointDistance)
-        b.constraint.reset(new DistanceBandConstraint(bodyA, bodyB, frameA.getOrigin(), frameB.getOrigin()));
+        b.constraint.reset(new JointDistanceBandConstraint(bodyA, bodyB, frameA.getOrigin(), frameB.getOrigin()));
     else
         b.constraint.reset(new btGeneric6DofSpring2Constraint(bodyA, bodyB, frameA, frameB, RO_XYZ));
     b.constraint->setJointFeedback(&b.feedback);
     b.constraint->enableFeedback(true);
-    ApplySettings(b);
+    JointApplySettings(b);
     b.scene->GetWorld()->world.addConstraint(b.constraint.get(), true);
-    WakeActors(b);
+    JointWakeActors(b);
 }
 } // namespace PhysicsKitJointDetail
 
@@ -327,7 +327,7 @@ using namespace PhysicsKitJointDetail;
 
 PhysicsKitJoint::~PhysicsKitJoint()
 {
-    RemoveConstraint(*m_Body);
+    JointRemoveConstraint(*m_Body);
     delete m_Body;
 }
 
@@ -343,7 +343,7 @@ bool PhysicsKitJoint::IsValid(const PhysicsKitJointDesc& desc)
         return false;
     if (desc.actor[0] != nullptr && desc.actor[1] != nullptr && &desc.actor[0]->GetScene() != &desc.actor[1]->GetScene())
         return false;
-    if (!Finite(&desc.localAnchor[0][0], 6) || !Finite(&desc.localAxis[0][0], 6) || !Finite(&desc.localNormal[0][0], 6))
+    if (!JointFinite(&desc.localAnchor[0][0], 6) || !JointFinite(&desc.localAxis[0][0], 6) || !JointFinite(&desc.localNormal[0][0], 6))
         return false;
     if (!(desc.maxForce > 0) || !(desc.maxTorque > 0))
         return false;
@@ -361,13 +361,13 @@ bool PhysicsKitJoint::IsValid(const PhysicsKitJointDesc& desc)
             return false;
         return desc.distanceSpring.spring >= 0 && desc.distanceSpring.damper >= 0;
     case kPhysicsKitJointD6:
-        if (!(desc.linearLimit.value >= 0) || !Finite(desc.drivePosition, 3) || !Finite(desc.driveLinearVelocity, 3))
+        if (!(desc.linearLimit.value >= 0) || !JointFinite(desc.drivePosition, 3) || !JointFinite(desc.driveLinearVelocity, 3))
             return false;
         if (desc.motions[3] == kPhysicsKitMotionLimited && !(desc.twistLimit.low.value <= desc.twistLimit.high.value))
             return false;
         if (!(desc.swing1Limit.value >= 0) || !(desc.swing2Limit.value >= 0))
             return false;
-        return Finite(desc.driveOrientation, 4) && Finite(desc.driveAngularVelocity, 3);
+        return JointFinite(desc.driveOrientation, 4) && JointFinite(desc.driveAngularVelocity, 3);
     }
     return false;
 }
@@ -382,8 +382,8 @@ PhysicsKitJoint* PhysicsKitJoint::Create(PhysicsKitScene& scene, const PhysicsKi
     PhysicsKitJointBody* body = new PhysicsKitJointBody;
     body->scene = &scene;
     body->desc = desc;
-    NormaliseOrientation(body->desc.driveOrientation);
-    BuildConstraint(*body);
+    JointNormaliseOrientation(body->desc.driveOrientation);
+    JointBuildConstraint(*body);
     PhysicsKitJoint* joint = new PhysicsKitJoint(body);
     scene.GetJoints().push_back(joint);
     return joint;
@@ -424,8 +424,8 @@ bool PhysicsKitJoint::LoadFromDesc(const PhysicsKitJointDesc& desc)
         if (actor != nullptr && &actor->GetScene() != m_Body->scene)
             return false;
     m_Body->desc = desc;
-    NormaliseOrientation(m_Body->desc.driveOrientation);
-    BuildConstraint(*m_Body);
+    JointNormaliseOrientation(m_Body->desc.driveOrientation);
+    JointBuildConstraint(*m_Body);
     return true;
 }
 
@@ -454,8 +454,8 @@ void PhysicsKitJoint::SetLimits(const PhysicsKitJointLimitPair& limits)
     m_Body->desc.limit = limits;
     if (m_Body->constraint != nullptr)
     {
-        ApplySettings(*m_Body);
-        WakeActors(*m_Body);
+        JointApplySettings(*m_Body);
+        JointWakeActors(*m_Body);
     }
 }
 
@@ -466,8 +466,8 @@ void PhysicsKitJoint::SetMotor(const PhysicsKitMotor& motor)
     m_Body->desc.motor = motor;
     if (m_Body->constraint != nullptr)
     {
-        ApplySettings(*m_Body);
-        WakeActors(*m_Body);
+        JointApplySettings(*m_Body);
+        JointWakeActors(*m_Body);
     }
 }
 
@@ -478,57 +478,57 @@ void PhysicsKitJoint::SetSpring(const PhysicsKitSpring& spring)
     m_Body->desc.spring = spring;
     if (m_Body->constraint != nullptr)
     {
-        ApplySettings(*m_Body);
-        WakeActors(*m_Body);
+        JointApplySettings(*m_Body);
+        JointWakeActors(*m_Body);
     }
 }
 
 void PhysicsKitJoint::SetDriveOrientation(const float rotation[4])
 {
-    if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(rotation, 4))
+    if (m_Body->desc.type != kPhysicsKitJointD6 || !JointFinite(rotation, 4))
         return;
     std::copy(rotation, rotation + 4, m_Body->desc.driveOrientation);
-    NormaliseOrientation(m_Body->desc.driveOrientation);
+    JointNormaliseOrientation(m_Body->desc.driveOrientation);
     if (m_Body->constraint != nullptr)
     {
-        ApplySettings(*m_Body);
-        WakeActors(*m_Body);
+        JointApplySettings(*m_Body);
+        JointWakeActors(*m_Body);
     }
 }
 
 void PhysicsKitJoint::SetDriveAngularVelocity(const float velocity[3])
 {
-    if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(velocity, 3))
+    if (m_Body->desc.type != kPhysicsKitJointD6 || !JointFinite(velocity, 3))
         return;
     std::copy(velocity, velocity + 3, m_Body->desc.driveAngularVelocity);
     if (m_Body->constraint != nullptr)
     {
-        ApplySettings(*m_Body);
-        WakeActors(*m_Body);
+        JointApplySettings(*m_Body);
+        JointWakeActors(*m_Body);
     }
 }
 
 void PhysicsKitJoint::SetDrivePosition(const float position[3])
 {
-    if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(position, 3))
+    if (m_Body->desc.type != kPhysicsKitJointD6 || !JointFinite(position, 3))
         return;
     std::copy(position, position + 3, m_Body->desc.drivePosition);
     if (m_Body->constraint != nullptr)
     {
-        ApplySettings(*m_Body);
-        WakeActors(*m_Body);
+        JointApplySettings(*m_Body);
+        JointWakeActors(*m_Body);
     }
 }
 
 void PhysicsKitJoint::SetDriveLinearVelocity(const float velocity[3])
 {
-    if (m_Body->desc.type != kPhysicsKitJointD6 || !Finite(velocity, 3))
+    if (m_Body->desc.type != kPhysicsKitJointD6 || !JointFinite(velocity, 3))
         return;
     std::copy(velocity, velocity + 3, m_Body->desc.driveLinearVelocity);
     if (m_Body->constraint != nullptr)
     {
-        ApplySettings(*m_Body);
-        WakeActors(*m_Body);
+        JointApplySettings(*m_Body);
+        JointWakeActors(*m_Body);
     }
 }
 
@@ -541,8 +541,8 @@ void PhysicsKitJoint::SetFlags(uint32_t flags)
     m_Body->desc.flags = flags;
     if (m_Body->constraint != nullptr)
     {
-        ApplySettings(*m_Body);
-        WakeActors(*m_Body);
+        JointApplySettings(*m_Body);
+        JointWakeActors(*m_Body);
     }
 }
 
@@ -553,7 +553,7 @@ uint32_t PhysicsKitJoint::GetFlags() const
 
 float PhysicsKitJoint::GetAngle() const
 {
-    btGeneric6DofSpring2Constraint* c = Dof(*m_Body);
+    btGeneric6DofSpring2Constraint* c = JointDof(*m_Body);
     if (c == nullptr || m_Body->desc.type != kPhysicsKitJointRevolute)
         return 0;
     c->calculateTransforms();
@@ -562,7 +562,7 @@ float PhysicsKitJoint::GetAngle() const
 
 float PhysicsKitJoint::GetVelocity() const
 {
-    btGeneric6DofSpring2Constraint* c = Dof(*m_Body);
+    btGeneric6DofSpring2Constraint* c = JointDof(*m_Body);
     if (c == nullptr || m_Body->desc.type != kPhysicsKitJointRevolute)
         return 0;
     c->calculateTransforms();
@@ -580,15 +580,15 @@ void PhysicsKitJoint::BeforeStep(PhysicsKitScene& scene, float elapsed)
         if (b.constraint == nullptr)
             continue;
         // Colliders added or removed since move the centre of mass under the frames.
-        if (!(b.massFrame[0] == MassFrameOf(b.desc.actor[0])) || !(b.massFrame[1] == MassFrameOf(b.desc.actor[1])))
+        if (!(b.massFrame[0] == JointMassFrameOf(b.desc.actor[0])) || !(b.massFrame[1] == JointMassFrameOf(b.desc.actor[1])))
         {
             if (b.desc.type == kPhysicsKitJointDistance)
-                BuildConstraint(b);
+                JointBuildConstraint(b);
             else
             {
-                Dof(b)->setFrames(BodyFrame(b.desc, 0), BodyFrame(b.desc, 1));
-                b.massFrame[0] = MassFrameOf(b.desc.actor[0]);
-                b.massFrame[1] = MassFrameOf(b.desc.actor[1]);
+                JointDof(b)->setFrames(JointBodyFrame(b.desc, 0), JointBodyFrame(b.desc, 1));
+                b.massFrame[0] = JointMassFrameOf(b.desc.actor[0]);
+                b.massFrame[1] = JointMassFrameOf(b.desc.actor[1]);
             }
         }
         const PhysicsKitJointDesc& d = b.desc;
@@ -596,13 +596,13 @@ void PhysicsKitJoint::BeforeStep(PhysicsKitScene& scene, float elapsed)
         {
             float velocity = joint->GetVelocity();
             bool overtaking = velocity * d.motor.velTarget > 0 && std::fabs(velocity) > std::fabs(d.motor.velTarget);
-            Dof(b)->enableMotor(3, !overtaking);
+            JointDof(b)->enableMotor(3, !overtaking);
         }
         if (d.type == kPhysicsKitJointDistance && (d.distanceFlags & kPhysicsKitDistanceSpringEnabled))
         {
-            btRigidBody& bodyA = BulletBody(d.actor[0]);
-            btRigidBody& bodyB = BulletBody(d.actor[1]);
-            btVector3 pA = WorldAnchor(d, 0), pB = WorldAnchor(d, 1);
+            btRigidBody& bodyA = JointBulletBody(d.actor[0]);
+            btRigidBody& bodyB = JointBulletBody(d.actor[1]);
+            btVector3 pA = JointWorldAnchor(d, 0), pB = JointWorldAnchor(d, 1);
             btVector3 delta = pB - pA;
             float distance = delta.length();
             float excess = 0;
@@ -636,17 +636,17 @@ void PhysicsKitJoint::AfterStep(PhysicsKitScene& scene, float elapsed)
         PhysicsKitJointBody& b = *joint->m_Body;
         if (b.constraint == nullptr || b.state != kPhysicsKitJointSimulating)
             continue;
-        if (b.desc.maxForce >= kLargestForce && b.desc.maxTorque >= kLargestForce)
+        if (b.desc.maxForce >= kJointLargestForce && b.desc.maxTorque >= kJointLargestForce)
             continue;
         btVector3 force = b.feedback.m_appliedForceBodyA;
         btRigidBody& bodyA = b.constraint->getRigidBodyA();
-        btVector3 arm = WorldAnchor(b.desc, 0) - bodyA.getCenterOfMassPosition();
+        btVector3 arm = JointWorldAnchor(b.desc, 0) - bodyA.getCenterOfMassPosition();
         btVector3 torque = b.feedback.m_appliedTorqueBodyA - arm.cross(force);
         if (b.desc.actor[0] == nullptr)
         {
             force = b.feedback.m_appliedForceBodyB;
             btRigidBody& bodyB = b.constraint->getRigidBodyB();
-            torque = b.feedback.m_appliedTorqueBodyB - (WorldAnchor(b.desc, 1) - bodyB.getCenterOfMassPosition()).cross(force);
+            torque = b.feedback.m_appliedTorqueBodyB - (JointWorldAnchor(b.desc, 1) - bodyB.getCenterOfMassPosition()).cross(force);
         }
         float forceMagnitude = force.length(), torqueMagnitude = torque.length();
         if (forceMagnitude > b.desc.maxForce || torqueMagnitude > b.desc.maxTorque)
@@ -658,7 +658,7 @@ void PhysicsKitJoint::AfterStep(PhysicsKitScene& scene, float elapsed)
     for (size_t i = 0; i < broken.size(); ++i)
     {
         PhysicsKitJoint* joint = broken[i];
-        RemoveConstraint(*joint->m_Body);
+        JointRemoveConstraint(*joint->m_Body);
         joint->m_Body->state = kPhysicsKitJointBroken;
         PhysicsKitUserNotify* notify = scene.GetUserNotify();
         if (notify != nullptr && notify->OnJointBreak(forces[i], *joint))
@@ -679,7 +679,7 @@ void PhysicsKitJoint::DetachActor(PhysicsKitScene& scene, const PhysicsKitActor&
                 attached = true;
             }
         if (attached)
-            RemoveConstraint(b);
+            JointRemoveConstraint(b);
     }
 }
 
@@ -687,7 +687,7 @@ void PhysicsKitJoint::OrphanAll(PhysicsKitScene& scene)
 {
     for (PhysicsKitJoint* joint : scene.GetJoints())
     {
-        RemoveConstraint(*joint->m_Body);
+        JointRemoveConstraint(*joint->m_Body);
         joint->m_Body->scene = nullptr;
         joint->m_Body->desc.actor[0] = joint->m_Body->desc.actor[1] = nullptr;
     }

@@ -20,10 +20,10 @@
 
 namespace CharacterControllerDetail
 {
-const float kMinSize = 0.00001f;
-const float kPi = 3.14159265358979323846f;
+const float kControllerMinSize = 0.00001f;
+const float kControllerPi = 3.14159265358979323846f;
 
-class ControllerHitReport : public PhysicsKitControllerHitReport
+class ControllerControllerHitReport : public PhysicsKitControllerHitReport
 {
 public:
     int OnShapeHit(const PhysicsKitControllerShapeHit& hit) override
@@ -45,16 +45,16 @@ public:
     std::vector<ControllerHitRecord> records;
 };
 
-ControllerHitReport s_HitReport;
-List<ListNode<CharacterController>> s_LiveControllers;
-ControllerHitObjectMaker s_HitObjectMaker = nullptr;
+ControllerControllerHitReport s_ControllerHitReport;
+List<ListNode<CharacterController>> s_ControllerLiveControllers;
+ControllerHitObjectMaker s_ControllerHitObjectMaker = nullptr;
 } // namespace CharacterControllerDetail
 
 using namespace CharacterControllerDetail;
 
 void SetControllerHitObjectMaker(ControllerHitObjectMaker maker)
 {
-    s_HitObjectMaker = maker;
+    s_ControllerHitObjectMaker = maker;
 }
 
 template<class TransferFunction>
@@ -125,14 +125,14 @@ void CharacterController::AwakeAfterLoad(int awakeMode)
 float CharacterController::KitRadius() const
 {
     Vector3f s = const_cast<CharacterController*>(this)->GetColliderTransform().GetWorldScaleLossy();
-    return std::max(kMinSize, m_Radius * std::max(std::fabs(s.x), std::fabs(s.z)));
+    return std::max(kControllerMinSize, m_Radius * std::max(std::fabs(s.x), std::fabs(s.z)));
 }
 
 float CharacterController::KitHeight() const
 {
     Vector3f s = const_cast<CharacterController*>(this)->GetColliderTransform().GetWorldScaleLossy();
     float r0 = m_Radius * std::max(std::fabs(s.x), std::fabs(s.z));
-    return std::max(kMinSize, std::max(kMinSize, std::fabs(m_Height * s.y)) - 2 * r0);
+    return std::max(kControllerMinSize, std::max(kControllerMinSize, std::fabs(m_Height * s.y)) - 2 * r0);
 }
 
 Vector3f CharacterController::CentreInWorld()
@@ -148,12 +148,12 @@ void CharacterController::Create(Rigidbody*)
     PhysicsKitCapsuleControllerDesc desc;
     Vector3f centre = CentreInWorld();
     desc.position[0] = centre.x, desc.position[1] = centre.y, desc.position[2] = centre.z;
-    desc.slopeLimit = std::max(0.0f, std::cos(m_SlopeLimit / 180.0f * kPi));
+    desc.slopeLimit = std::max(0.0f, std::cos(m_SlopeLimit / 180.0f * kControllerPi));
     desc.skinWidth = m_SkinWidth;
     desc.stepOffset = m_StepOffset;
     desc.radius = KitRadius();
     desc.height = KitHeight();
-    desc.callback = &s_HitReport;
+    desc.callback = &s_ControllerHitReport;
     desc.interactionFlag = 2;
     desc.userData = this;
     Cleanup();
@@ -169,7 +169,7 @@ void CharacterController::Create(Rigidbody*)
     m_Shape->userData = this;
     m_Shape->SetGroup((int)GetGameObject()->GetLayer());
     m_Controller->SetCollision(m_DetectCollisions);
-    s_LiveControllers.push_back(m_ControllerNode);
+    s_ControllerLiveControllers.push_back(m_ControllerNode);
 }
 
 void CharacterController::Cleanup()
@@ -211,7 +211,7 @@ AABB CharacterController::GetBounds()
     if (m_Shape == nullptr)
         return Super::GetBounds();
     Vector3f s = GetColliderTransform().GetWorldScaleLossy();
-    float half = std::max(kMinSize, std::fabs(m_Radius * std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)))));
+    float half = std::max(kControllerMinSize, std::fabs(m_Radius * std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)))));
     return AABB(CentreInWorld(), Vector3f(half, half, half));
 }
 
@@ -232,10 +232,10 @@ int CharacterController::Move(const Vector3f& motion)
     int savedInside = IsInsidePhysicsCallback();
     SetInsidePhysicsCallback(1);
     std::vector<ControllerHitRecord> hits;
-    hits.swap(s_HitReport.records);
+    hits.swap(s_ControllerHitReport.records);
     for (const ControllerHitRecord& hit : hits)
     {
-        void* object = s_HitObjectMaker != nullptr ? s_HitObjectMaker(*this, hit) : nullptr;
+        void* object = s_ControllerHitObjectMaker != nullptr ? s_ControllerHitObjectMaker(*this, hit) : nullptr;
         GetGameObject()->SendMessage(kControllerColliderHit, reinterpret_cast<intptr_t>(object), kMessageParameterControllerHit);
         if (m_Controller == nullptr)
         {
@@ -321,7 +321,7 @@ void CharacterController::SyncControllerTransforms()
 {
     MessageHandler& handler = GetMessageHandler();
     handler.SetClassMessageEnabled(GetClassIDStatic(), kTransformChanged.messageID, false);
-    for (ListNode<CharacterController>& node : s_LiveControllers)
+    for (ListNode<CharacterController>& node : s_ControllerLiveControllers)
     {
         CharacterController& controller = *node.GetData();
         double p[3];

@@ -12,17 +12,17 @@
 
 namespace CharacterJointDetail
 {
-const float kPi = 3.14159265358979323846f;
+const float kCharacterJointPi = 3.14159265358979323846f;
 
-PhysicsKitJointLimit KitLimit(const SoftJointLimit& limit)
+PhysicsKitJointLimit CharacterJointKitLimit(const SoftJointLimit& limit)
 {
     PhysicsKitJointLimit kit;
-    kit.value = limit.limit / 360.0f * 2.0f * kPi;
+    kit.value = limit.limit / 360.0f * 2.0f * kCharacterJointPi;
     kit.restitution = limit.bounciness;
     return kit;
 }
 
-PhysicsKitJointDrive KitDrive(const JointDrive& drive)
+PhysicsKitJointDrive CharacterJointKitDrive(const JointDrive& drive)
 {
     PhysicsKitJointDrive kit;
     kit.driveType = drive.mode;
@@ -32,7 +32,7 @@ PhysicsKitJointDrive KitDrive(const JointDrive& drive)
     return kit;
 }
 
-void LimitAngularMotions(PhysicsKitJointDesc& desc)
+void CharacterJointLimitAngularMotions(PhysicsKitJointDesc& desc)
 {
     for (int i = 0; i < 3; ++i)
     {
@@ -110,17 +110,17 @@ void CharacterJoint::CalculateWorldFrame(Vector3f& anchor, Vector3f& axis, Vecto
 
 void CharacterJoint::WriteLimits(PhysicsKitJointDesc& desc) const
 {
-    desc.twistLimit.low = KitLimit(m_LowTwistLimit);
-    desc.twistLimit.high = KitLimit(m_HighTwistLimit);
+    desc.twistLimit.low = CharacterJointKitLimit(m_LowTwistLimit);
+    desc.twistLimit.high = CharacterJointKitLimit(m_HighTwistLimit);
     if (desc.twistLimit.low.value > desc.twistLimit.high.value)
         std::swap(desc.twistLimit.low, desc.twistLimit.high);
-    desc.swing1Limit = KitLimit(m_Swing1Limit);
-    desc.swing2Limit = KitLimit(m_Swing2Limit);
+    desc.swing1Limit = CharacterJointKitLimit(m_Swing1Limit);
+    desc.swing2Limit = CharacterJointKitLimit(m_Swing2Limit);
 }
 
 void CharacterJoint::WriteDrives(PhysicsKitJointDesc& desc) const
 {
-    desc.swingDrive = desc.twistDrive = desc.slerpDrive = KitDrive(m_RotationDrive);
+    desc.swingDrive = desc.twistDrive = desc.slerpDrive = CharacterJointKitDrive(m_RotationDrive);
 }
 
 void CharacterJoint::Create()
@@ -130,7 +130,7 @@ void CharacterJoint::Create()
     PhysicsKitJointDesc desc;
     desc.type = kPhysicsKitJointD6;
     ReadBackLiveDesc(desc);
-    LimitAngularMotions(desc);
+    CharacterJointLimitAngularMotions(desc);
     WriteLimits(desc);
     WriteDrives(desc);
     desc.d6Flags = kPhysicsKitD6SlerpDrive;
@@ -150,7 +150,7 @@ void CharacterJoint::UpdateLive(Patch patch)
         return;
     PhysicsKitJointDesc desc;
     m_Joint->SaveToDesc(desc);
-    LimitAngularMotions(desc);
+    CharacterJointLimitAngularMotions(desc);
     patch(desc);
     m_Joint->LoadFromDesc(desc);
 }
@@ -191,13 +191,13 @@ void CharacterJoint::SetHighTwistLimit(const SoftJointLimit& limit)
 void CharacterJoint::SetSwing1Limit(const SoftJointLimit& limit)
 {
     m_Swing1Limit = limit;
-    UpdateLive([this](PhysicsKitJointDesc& desc) { desc.swing1Limit = KitLimit(m_Swing1Limit); });
+    UpdateLive([this](PhysicsKitJointDesc& desc) { desc.swing1Limit = CharacterJointKitLimit(m_Swing1Limit); });
 }
 
 void CharacterJoint::SetSwing2Limit(const SoftJointLimit& limit)
 {
     m_Swing2Limit = limit;
-    UpdateLive([this](PhysicsKitJointDesc& desc) { desc.swing2Limit = KitLimit(m_Swing2Limit); });
+    UpdateLive([this](PhysicsKitJointDesc& desc) { desc.swing2Limit = CharacterJointKitLimit(m_Swing2Limit); });
 }
 
 void CharacterJoint::SetRotationDrive(const JointDrive& drive)

@@ -13,22 +13,22 @@
 
 namespace ConfigurableJointDetail
 {
-const float kPi = 3.14159265358979323846f;
+const float kConfigurablePi = 3.14159265358979323846f;
 
-float Radians(float degrees)
+float ConfigurableRadians(float degrees)
 {
-    return degrees / 360.0f * 2.0f * kPi;
+    return degrees / 360.0f * 2.0f * kConfigurablePi;
 }
 
-PhysicsKitJointLimit AngularLimit(const SoftJointLimit& limit)
+PhysicsKitJointLimit ConfigurableAngularLimit(const SoftJointLimit& limit)
 {
     PhysicsKitJointLimit kit;
-    kit.value = Radians(limit.limit);
+    kit.value = ConfigurableRadians(limit.limit);
     kit.restitution = limit.bounciness;
     return kit;
 }
 
-PhysicsKitJointDrive Drive(const JointDrive& drive)
+PhysicsKitJointDrive ConfigurableDrive(const JointDrive& drive)
 {
     PhysicsKitJointDrive kit;
     kit.driveType = drive.mode;
@@ -39,7 +39,7 @@ PhysicsKitJointDrive Drive(const JointDrive& drive)
 }
 
 template<class T>
-void SwapSides(T (&values)[2][3])
+void ConfigurableSwapSides(T (&values)[2][3])
 {
     for (int i = 0; i < 3; ++i)
         std::swap(values[0][i], values[1][i]);
@@ -142,21 +142,21 @@ void ConfigurableJoint::SetupD6Desc(PhysicsKitJointDesc& desc) const
         desc.motions[i] = *m_Motions[i];
     desc.linearLimit.value = m_LinearLimit.limit;
     desc.linearLimit.restitution = m_LinearLimit.bounciness;
-    desc.swing1Limit = AngularLimit(m_AngularYLimit);
-    desc.swing2Limit = AngularLimit(m_AngularZLimit);
-    desc.twistLimit.low = AngularLimit(m_LowAngularXLimit);
-    desc.twistLimit.high = AngularLimit(m_HighAngularXLimit);
+    desc.swing1Limit = ConfigurableAngularLimit(m_AngularYLimit);
+    desc.swing2Limit = ConfigurableAngularLimit(m_AngularZLimit);
+    desc.twistLimit.low = ConfigurableAngularLimit(m_LowAngularXLimit);
+    desc.twistLimit.high = ConfigurableAngularLimit(m_HighAngularXLimit);
     if (desc.twistLimit.low.value > desc.twistLimit.high.value)
         std::swap(desc.twistLimit.low, desc.twistLimit.high);
-    desc.xDrive = Drive(m_XDrive);
-    desc.yDrive = Drive(m_YDrive);
-    desc.zDrive = Drive(m_ZDrive);
-    desc.swingDrive = Drive(m_AngularYZDrive);
-    desc.twistDrive = Drive(m_AngularXDrive);
-    desc.slerpDrive = Drive(m_SlerpDrive);
+    desc.xDrive = ConfigurableDrive(m_XDrive);
+    desc.yDrive = ConfigurableDrive(m_YDrive);
+    desc.zDrive = ConfigurableDrive(m_ZDrive);
+    desc.swingDrive = ConfigurableDrive(m_AngularYZDrive);
+    desc.twistDrive = ConfigurableDrive(m_AngularXDrive);
+    desc.slerpDrive = ConfigurableDrive(m_SlerpDrive);
     desc.projectionMode = m_ProjectionMode;
     desc.projectionDistance = m_ProjectionDistance;
-    desc.projectionAngle = Radians(m_ProjectionAngle);
+    desc.projectionAngle = ConfigurableRadians(m_ProjectionAngle);
     desc.d6Flags = m_RotationDriveMode != 0 ? kPhysicsKitD6SlerpDrive : 0;
     for (int i = 0; i < 3; ++i)
     {
@@ -183,9 +183,9 @@ void ConfigurableJoint::Create()
         SetupLocalFrames(desc, 3);
         if (m_SwapBodies)
         {
-            SwapSides(desc.localAnchor);
-            SwapSides(desc.localAxis);
-            SwapSides(desc.localNormal);
+            ConfigurableSwapSides(desc.localAnchor);
+            ConfigurableSwapSides(desc.localAxis);
+            ConfigurableSwapSides(desc.localNormal);
         }
     }
     if (m_Joint != nullptr)

@@ -9,43 +9,43 @@
 
 namespace HingeJointDetail
 {
-const float kPi = 3.14159265358979323846f;
+const float kHingePi = 3.14159265358979323846f;
 
-float ToRadians(float degrees)
+float HingeToRadians(float degrees)
 {
-    return degrees / 360.0f * 2.0f * kPi;
+    return degrees / 360.0f * 2.0f * kHingePi;
 }
 
-float ToDegrees(float radians)
+float HingeToDegrees(float radians)
 {
-    return radians * 0.5f / kPi * 360.0f;
+    return radians * 0.5f / kHingePi * 360.0f;
 }
 
-PhysicsKitMotor KitMotor(const JointMotor& motor)
+PhysicsKitMotor HingeKitMotor(const JointMotor& motor)
 {
     PhysicsKitMotor kit;
-    kit.velTarget = ToRadians(motor.targetVelocity);
+    kit.velTarget = HingeToRadians(motor.targetVelocity);
     kit.maxForce = motor.force;
     kit.freeSpin = motor.freeSpin;
     return kit;
 }
 
-PhysicsKitSpring KitSpring(const JointSpring& spring)
+PhysicsKitSpring HingeKitSpring(const JointSpring& spring)
 {
     PhysicsKitSpring kit;
     kit.spring = spring.spring;
     kit.damper = spring.damper;
-    kit.targetValue = ToRadians(spring.targetPosition);
+    kit.targetValue = HingeToRadians(spring.targetPosition);
     return kit;
 }
 
-PhysicsKitJointLimitPair KitLimits(const JointLimits& limits)
+PhysicsKitJointLimitPair HingeKitLimits(const JointLimits& limits)
 {
     PhysicsKitJointLimitPair kit;
-    kit.low.value = ToRadians(limits.min);
+    kit.low.value = HingeToRadians(limits.min);
     kit.low.restitution = limits.minBounce;
     kit.low.hardness = limits.minHardness;
-    kit.high.value = ToRadians(limits.max);
+    kit.high.value = HingeToRadians(limits.max);
     kit.high.restitution = limits.maxBounce;
     kit.high.hardness = limits.maxHardness;
     if (kit.low.value > kit.high.value)
@@ -92,9 +92,9 @@ void HingeJoint::Create()
     desc.type = kPhysicsKitJointRevolute;
     ReadBackLiveDesc(desc);
     SetupLocalFrames(desc, 3);
-    desc.motor = KitMotor(m_Motor);
-    desc.limit = KitLimits(m_Limits);
-    desc.spring = KitSpring(m_Spring);
+    desc.motor = HingeKitMotor(m_Motor);
+    desc.limit = HingeKitLimits(m_Limits);
+    desc.spring = HingeKitSpring(m_Spring);
     desc.flags = (m_UseLimits ? kPhysicsKitRevoluteLimitEnabled : 0) | (m_UseMotor ? kPhysicsKitRevoluteMotorEnabled : 0) |
                  (m_UseSpring ? kPhysicsKitRevoluteSpringEnabled : 0);
     FinalizeJointDesc(desc, false);
@@ -105,7 +105,7 @@ void HingeJoint::SetMotor(const JointMotor& motor)
 {
     m_Motor = motor;
     if (m_Joint != nullptr)
-        m_Joint->SetMotor(KitMotor(m_Motor));
+        m_Joint->SetMotor(HingeKitMotor(m_Motor));
 }
 
 void HingeJoint::SetLimits(const JointLimits& limits)
@@ -113,8 +113,8 @@ void HingeJoint::SetLimits(const JointLimits& limits)
     m_Limits = limits;
     if (m_Joint != nullptr)
     {
-        m_Joint->SetLimits(KitLimits(m_Limits));
-        m_Joint->SetMotor(KitMotor(m_Motor));
+        m_Joint->SetLimits(HingeKitLimits(m_Limits));
+        m_Joint->SetMotor(HingeKitMotor(m_Motor));
     }
 }
 
@@ -122,7 +122,7 @@ void HingeJoint::SetSpring(const JointSpring& spring)
 {
     m_Spring = spring;
     if (m_Joint != nullptr)
-        m_Joint->SetSpring(KitSpring(m_Spring));
+        m_Joint->SetSpring(HingeKitSpring(m_Spring));
 }
 
 void HingeJoint::SetKitFlag(uint32_t flag, bool on)
@@ -153,10 +153,10 @@ void HingeJoint::SetUseSpring(bool use)
 
 float HingeJoint::GetAngle() const
 {
-    return m_Joint != nullptr ? ToDegrees(m_Joint->GetAngle()) : 0.0f;
+    return m_Joint != nullptr ? HingeToDegrees(m_Joint->GetAngle()) : 0.0f;
 }
 
 float HingeJoint::GetVelocity() const
 {
-    return m_Joint != nullptr ? ToDegrees(m_Joint->GetVelocity()) : 0.0f;
+    return m_Joint != nullptr ? HingeToDegrees(m_Joint->GetVelocity()) : 0.0f;
 }

@@ -14,17 +14,17 @@
 
 namespace JointDetail
 {
-float KitBreakLimit(float value)
+float JointKitBreakLimit(float value)
 {
     return value == std::numeric_limits<float>::infinity() ? 3.402823e+38f : value;
 }
 
-void Put(const Vector3f& v, float out[3])
+void JointPut(const Vector3f& v, float out[3])
 {
     out[0] = v.x, out[1] = v.y, out[2] = v.z;
 }
 
-bool ComponentIsLive(Vorna::Component* component)
+bool JointComponentIsLive(Vorna::Component* component)
 {
     return component != nullptr && component->GetGameObject() != nullptr && component->IsActive();
 }
@@ -114,14 +114,14 @@ void Joint::SetBreakForce(float force)
 {
     m_BreakForce = force;
     if (m_Joint != nullptr)
-        m_Joint->SetBreakable(KitBreakLimit(m_BreakForce), KitBreakLimit(m_BreakTorque));
+        m_Joint->SetBreakable(JointKitBreakLimit(m_BreakForce), JointKitBreakLimit(m_BreakTorque));
 }
 
 void Joint::SetBreakTorque(float torque)
 {
     m_BreakTorque = torque;
     if (m_Joint != nullptr)
-        m_Joint->SetBreakable(KitBreakLimit(m_BreakForce), KitBreakLimit(m_BreakTorque));
+        m_Joint->SetBreakable(JointKitBreakLimit(m_BreakForce), JointKitBreakLimit(m_BreakTorque));
 }
 
 void Joint::SetAxis(const Vector3f& axis)
@@ -163,11 +163,11 @@ void Joint::SetupLocalFrames(PhysicsKitJointDesc& desc, int which)
     {
         Transform* t = transforms[side];
         if (which & 2)
-            Put(t != nullptr ? t->InverseTransformDirection(anchor - t->GetPosition()) : anchor, desc.localAnchor[side]);
+            JointPut(t != nullptr ? t->InverseTransformDirection(anchor - t->GetPosition()) : anchor, desc.localAnchor[side]);
         if (which & 1)
         {
-            Put(t != nullptr ? t->InverseTransformDirection(normal) : normal, desc.localNormal[side]);
-            Put(t != nullptr ? t->InverseTransformDirection(axis) : axis, desc.localAxis[side]);
+            JointPut(t != nullptr ? t->InverseTransformDirection(normal) : normal, desc.localNormal[side]);
+            JointPut(t != nullptr ? t->InverseTransformDirection(axis) : axis, desc.localAxis[side]);
         }
     }
     m_FramesComputed = true;
@@ -175,8 +175,8 @@ void Joint::SetupLocalFrames(PhysicsKitJointDesc& desc, int which)
 
 void Joint::FinalizeJointDesc(PhysicsKitJointDesc& desc, bool swapBodies)
 {
-    desc.maxForce = KitBreakLimit(m_BreakForce);
-    desc.maxTorque = KitBreakLimit(m_BreakTorque);
+    desc.maxForce = JointKitBreakLimit(m_BreakForce);
+    desc.maxTorque = JointKitBreakLimit(m_BreakTorque);
     desc.userData = this;
     bool changed = false;
     Rigidbody* own = GetGameObject()->QueryComponent<Rigidbody>();
@@ -189,7 +189,7 @@ void Joint::FinalizeJointDesc(PhysicsKitJointDesc& desc, bool swapBodies)
         changed = true;
     }
     Rigidbody* connected = m_ConnectedBody.Resolve();
-    if (ComponentIsLive(connected) && connected != own)
+    if (JointComponentIsLive(connected) && connected != own)
     {
         connected->Create(true);
         connected->FetchPoseFromTransform();

@@ -12,6 +12,7 @@
 #include "Runtime/Dynamics/Joint.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/RaycastCollider.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/SphereCollider.h"
 #include "Runtime/Dynamics/SpringJoint.h"
@@ -33,5 +34,6 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(FixedJoint::GetClassIDStatic(), &RegisterClass_FixedJoint, &FixedJoint::RegisterClassRecord);
     SetClassRegistrationFunction(CharacterJoint::GetClassIDStatic(), &RegisterClass_CharacterJoint, &CharacterJoint::RegisterClassRecord);
     SetClassRegistrationFunction(ConfigurableJoint::GetClassIDStatic(), &RegisterClass_ConfigurableJoint, &ConfigurableJoint::RegisterClassRecord);
+    SetClassRegistrationFunction(RaycastCollider::GetClassIDStatic(), &RegisterClass_RaycastCollider, &RaycastCollider::RegisterClassRecord);
     SetClassRegistrationFunction(SpringJoint::GetClassIDStatic(), &RegisterClass_SpringJoint, &SpringJoint::RegisterClassRecord);
 }
