@@ -13,7 +13,7 @@
 
 namespace
 {
-const float kPi = 3.14159265f;
+const float kControllerTestPi = 3.14159265f;
 
 class QuietControllerOutput : public PhysicsKitOutput
 {
@@ -74,7 +74,7 @@ protected:
         desc.height = 1.0f;
         desc.skinWidth = 0.08f;
         desc.stepOffset = 0.3f;
-        desc.slopeLimit = std::cos(45.0f / 180.0f * kPi);
+        desc.slopeLimit = std::cos(45.0f / 180.0f * kControllerTestPi);
         desc.callback = &hits;
         controller = PhysicsKitController::Create(*scene, desc);
         return controller;
@@ -194,7 +194,7 @@ TEST_F(PhysicsKitControllerTest, WalksUpARampWithinTheSlopeLimitOnly)
 {
     for (float degrees : { 30.0f, 60.0f })
     {
-        float angle = degrees / 180.0f * kPi;
+        float angle = degrees / 180.0f * kControllerTestPi;
         // Top face rising from (1.5, 0) along +x.
         float t[2] = { std::cos(angle), std::sin(angle) }, n[2] = { -std::sin(angle), std::cos(angle) };
         PhysicsKitShape* ramp = Box(1.5f + 4.0f * t[0] - 0.5f * n[0], 4.0f * t[1] - 0.5f * n[1], 0, 4.0f, 0.5f, 5, angle);

@@ -13,11 +13,11 @@
 
 namespace
 {
-const float kPi = 3.14159265f;
+const float kCharacterJointTestPi = 3.14159265f;
 
-float Radians(float degrees)
+float CharacterJointRadians(float degrees)
 {
-    return degrees / 180.0f * kPi;
+    return degrees / 180.0f * kCharacterJointTestPi;
 }
 
 class CharacterJointTest : public ::testing::Test
@@ -63,9 +63,9 @@ TEST_F(CharacterJointTest, ResetGivesTheDefaultLimitsAndDriveAndTheKitLocksTheLi
         EXPECT_EQ(desc.motions[i], kPhysicsKitMotionLocked);
         EXPECT_EQ(desc.motions[3 + i], kPhysicsKitMotionLimited);
     }
-    EXPECT_NEAR(desc.twistLimit.low.value, Radians(-20), 1e-5f);
-    EXPECT_NEAR(desc.twistLimit.high.value, Radians(70), 1e-5f);
-    EXPECT_NEAR(desc.swing1Limit.value, Radians(40), 1e-5f);
+    EXPECT_NEAR(desc.twistLimit.low.value, CharacterJointRadians(-20), 1e-5f);
+    EXPECT_NEAR(desc.twistLimit.high.value, CharacterJointRadians(70), 1e-5f);
+    EXPECT_NEAR(desc.swing1Limit.value, CharacterJointRadians(40), 1e-5f);
     EXPECT_EQ(desc.d6Flags, (uint32_t)kPhysicsKitD6SlerpDrive);
     EXPECT_EQ(desc.slerpDrive.spring, 50);
     EXPECT_EQ(desc.slerpDrive.forceLimit, 20);
@@ -93,8 +93,8 @@ TEST_F(CharacterJointTest, TwistLimitsTheWrongWayRoundReachTheKitOrderedWithThei
     joint.SetLowTwistLimit(SoftJointLimit{ 30, 0.25f, 0, 0 });
     joint.SetHighTwistLimit(SoftJointLimit{ -30, 0.75f, 0, 0 });
     PhysicsKitJointDesc desc = KitDesc(joint);
-    EXPECT_NEAR(desc.twistLimit.low.value, Radians(-30), 1e-5f);
-    EXPECT_NEAR(desc.twistLimit.high.value, Radians(30), 1e-5f);
+    EXPECT_NEAR(desc.twistLimit.low.value, CharacterJointRadians(-30), 1e-5f);
+    EXPECT_NEAR(desc.twistLimit.high.value, CharacterJointRadians(30), 1e-5f);
     EXPECT_FLOAT_EQ(desc.twistLimit.low.restitution, 0.75f);
     EXPECT_FLOAT_EQ(desc.twistLimit.high.restitution, 0.25f);
     EXPECT_EQ(joint.GetLowTwistLimit().limit, 30);
@@ -131,8 +131,8 @@ TEST_F(CharacterJointTest, ASpinAboutTheSwingAxisStopsAtTheSwingLimitAndTheSecon
     StepPhysics(manager, 100);
     Quaternionf q = TransformOf(*made).GetRotation();
     float turnedAboutY = 2 * std::atan2(std::fabs(q.y), q.w);
-    EXPECT_LT(turnedAboutY, Radians(40) + 0.05f);
-    EXPECT_GT(turnedAboutY, Radians(20));
+    EXPECT_LT(turnedAboutY, CharacterJointRadians(40) + 0.05f);
+    EXPECT_GT(turnedAboutY, CharacterJointRadians(20));
     EXPECT_LT(std::fabs(q.z), 0.02f);
     EXPECT_NEAR(TransformOf(*made).GetPosition().y, 2.0f, 0.01f);
 }

@@ -13,7 +13,7 @@
 
 namespace
 {
-const float kPi = 3.14159265f;
+const float kConfigurableTestPi = 3.14159265f;
 
 class ConfigurableJointTest : public ::testing::Test
 {
@@ -50,7 +50,7 @@ TEST_F(ConfigurableJointTest, ANewJointLeavesEveryMotionFreeAndConstrainsNothing
         EXPECT_EQ(desc.motions[i], kPhysicsKitMotionFree);
     }
     EXPECT_FLOAT_EQ(desc.xDrive.forceLimit, 3.402823e+38f);
-    EXPECT_NEAR(desc.projectionAngle, 5.0f / 180.0f * kPi, 1e-5f);
+    EXPECT_NEAR(desc.projectionAngle, 5.0f / 180.0f * kConfigurableTestPi, 1e-5f);
     made->QueryComponent<Rigidbody>()->SetAngularVelocity(Vector3f(1, 2, 3));
     StepPhysics(manager, 50);
     // As in free fall.
@@ -82,8 +82,8 @@ TEST_F(ConfigurableJointTest, TwistLimitsTheWrongWayRoundAreOrderedAndTheRotatio
     joint.SetLowAngularXLimit(SoftJointLimit{ 40, 0.25f, 0, 0 });
     joint.SetHighAngularXLimit(SoftJointLimit{ -40, 0.75f, 0, 0 });
     PhysicsKitJointDesc desc = KitDesc(joint);
-    EXPECT_NEAR(desc.twistLimit.low.value, -40.0f / 180.0f * kPi, 1e-5f);
-    EXPECT_NEAR(desc.twistLimit.high.value, 40.0f / 180.0f * kPi, 1e-5f);
+    EXPECT_NEAR(desc.twistLimit.low.value, -40.0f / 180.0f * kConfigurableTestPi, 1e-5f);
+    EXPECT_NEAR(desc.twistLimit.high.value, 40.0f / 180.0f * kConfigurableTestPi, 1e-5f);
     EXPECT_FLOAT_EQ(desc.twistLimit.low.restitution, 0.75f);
     EXPECT_EQ(desc.d6Flags, 0u);
     joint.SetRotationDriveMode(1);
@@ -132,7 +132,7 @@ TEST_F(ConfigurableJointTest, WorldSpaceAxesIgnoreTheTransformsRotation)
     FreshBodyScene();
     Vorna::GameObject* made;
     ConfigurableJoint& joint = Joint6(made);
-    TransformOf(*made).SetRotation(Quaternionf(0, 0, std::sin(kPi / 4), std::cos(kPi / 4)));
+    TransformOf(*made).SetRotation(Quaternionf(0, 0, std::sin(kConfigurableTestPi / 4), std::cos(kConfigurableTestPi / 4)));
     joint.SetConfiguredInWorldSpace(true);
     PhysicsKitJointDesc desc = KitDesc(joint);
     // World axis (1, 0, 0) stays so on the world side.

@@ -19,7 +19,7 @@
 
 namespace
 {
-const float kPi = 3.14159265f;
+const float kHingeTestPi = 3.14159265f;
 
 class HingeJointTest : public ::testing::Test
 {
@@ -55,7 +55,7 @@ protected:
 TEST_F(HingeJointTest, APendulumOfOneMetreSwingsWithThePeriodOfItsInertia)
 {
     PhysicsManager& manager = FreshBodyScene(0.02f);
-    const float start = 10.0f / 180.0f * kPi;
+    const float start = 10.0f / 180.0f * kHingeTestPi;
     Vorna::GameObject& ball = MakeObject("Bob", Vector3f(std::sin(start), 1.0f - std::cos(start), 0));
     AddRigidbody(ball);
     AddSphere(ball, 0.1f);
@@ -93,8 +93,8 @@ TEST_F(HingeJointTest, LimitsReachTheKitInRadiansOrderedAndReadBackAsStored)
     hinge.SetLimits(limits);
     hinge.SetUseLimits(true);
     PhysicsKitJointDesc desc = KitDesc(hinge);
-    EXPECT_NEAR(desc.limit.low.value, -kPi / 6, 1e-5f);
-    EXPECT_NEAR(desc.limit.high.value, kPi / 6, 1e-5f);
+    EXPECT_NEAR(desc.limit.low.value, -kHingeTestPi / 6, 1e-5f);
+    EXPECT_NEAR(desc.limit.high.value, kHingeTestPi / 6, 1e-5f);
     // The bounces travel with their ends.
     EXPECT_FLOAT_EQ(desc.limit.low.restitution, 0.7f);
     EXPECT_FLOAT_EQ(desc.limit.high.restitution, 0.1f);
@@ -111,7 +111,7 @@ TEST_F(HingeJointTest, AMotorTurnsDegreesIntoRadiansAndDrivesTheBodyUpToTheLimit
     JointMotor motor = { 180, 1000, 0 };
     hinge.SetMotor(motor);
     hinge.SetUseMotor(true);
-    EXPECT_NEAR(KitDesc(hinge).motor.velTarget, kPi, 1e-5f);
+    EXPECT_NEAR(KitDesc(hinge).motor.velTarget, kHingeTestPi, 1e-5f);
     EXPECT_EQ(KitDesc(hinge).flags, (uint32_t)kPhysicsKitRevoluteMotorEnabled);
     StepPhysics(manager, 10);
     EXPECT_NEAR(hinge.GetVelocity(), 180, 5);
@@ -140,7 +140,7 @@ TEST_F(HingeJointTest, SettingLimitsResendsTheStoredMotor)
     JointLimits limits = { -10, 0, 0, 10, 0, 0 };
     hinge.SetLimits(limits);
     PhysicsKitJointDesc desc = KitDesc(hinge);
-    EXPECT_NEAR(desc.motor.velTarget, kPi / 2, 1e-5f);
+    EXPECT_NEAR(desc.motor.velTarget, kHingeTestPi / 2, 1e-5f);
     EXPECT_FLOAT_EQ(desc.motor.maxForce, 5);
     EXPECT_EQ(desc.motor.freeSpin, 1);
 }
@@ -171,7 +171,7 @@ TEST_F(HingeJointTest, ASpringPullsTheHingeToItsTargetAngle)
     JointSpring spring = { 20, 2, 45 };
     hinge.SetSpring(spring);
     hinge.SetUseSpring(true);
-    EXPECT_NEAR(KitDesc(hinge).spring.targetValue, kPi / 4, 1e-5f);
+    EXPECT_NEAR(KitDesc(hinge).spring.targetValue, kHingeTestPi / 4, 1e-5f);
     StepPhysics(manager, 300);
     EXPECT_NEAR(hinge.GetAngle(), 45, 3);
 }
@@ -179,7 +179,7 @@ TEST_F(HingeJointTest, ASpringPullsTheHingeToItsTargetAngle)
 
 namespace
 {
-std::string FieldNames(const TypeTree& node)
+std::string HingeFieldNames(const TypeTree& node)
 {
     std::string names;
     for (const TypeTree& child : node)
@@ -199,13 +199,13 @@ TEST_F(HingeJointTest, StreamsItsRecordsInTheirOwnOrderAndReadsThemBack)
     EXPECT_EQ(stored[1], 3);
     EXPECT_EQ(stored[2], 2);
     EXPECT_EQ(stored[3], 4);
-    EXPECT_EQ(FieldNames(FieldTree(limits)), "min max minBounce maxBounce ");
+    EXPECT_EQ(HingeFieldNames(FieldTree(limits)), "min max minBounce maxBounce ");
 
     Vorna::GameObject* made;
     HingeJoint& hinge = Spinner(made);
     TypeTree tree;
     BuildTypeTree(hinge, tree);
-    EXPECT_EQ(FieldNames(tree), "m_GameObject m_ConnectedBody m_Anchor m_Axis m_UseSpring m_Spring m_UseMotor m_Motor m_UseLimits "
+    EXPECT_EQ(HingeFieldNames(tree), "m_GameObject m_ConnectedBody m_Anchor m_Axis m_UseSpring m_Spring m_UseMotor m_Motor m_UseLimits "
                                             "m_Limits m_BreakForce m_BreakTorque ");
     hinge.SetLimits(limits);
     hinge.SetBreakForce(12);
