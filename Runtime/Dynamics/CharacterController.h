@@ -41,7 +41,7 @@ public:
     void Cleanup() override;
     void TransformChanged(int flags) override;
     // Radius and height from the game object's local bounds.
-    void ContextualReset();
+    void ContextualReset() override;
 
     int Move(const Vector3f& motion);
     bool SimpleMove(const Vector3f& speed);
