@@ -340,6 +340,25 @@ int PhysicsKitCapsuleSweep(const PhysicsKitScene& scene, const float start[3], c
     return FinishSweep(collector.hits, length, hits, maxHits);
 }
 
+int PhysicsKitCapsuleSweepIgnoring(const PhysicsKitScene& scene, const float start[3], const float end[3], float radius, const float motion[3],
+                                   uint32_t groups, const PhysicsKitActor* ignore, PhysicsKitRaycastHit* hits, int maxHits)
+{
+    if (!QueryFinite(start, 3) || !QueryFinite(end, 3) || !QueryFinite(motion, 3) || !(radius > 0) || !std::isfinite(radius) || groups == 0 ||
+        maxHits <= 0)
+        return 0;
+    btVector3 a = V(start), b = V(end), m = V(motion);
+    float length = m.length();
+    if (!(length > 0))
+        return 0;
+    btCapsuleShape capsule(radius, (b - a).length());
+    btTransform from = CapsulePose(a, b);
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + m);
+    SweepCollector collector(groups, ignore != nullptr ? ignore->GetBody() : nullptr);
+    const_cast<PhysicsKitScene&>(scene).GetWorld()->world.convexSweepTest(&capsule, from, to, collector);
+    return FinishSweep(collector.hits, length, hits, maxHits);
+}
+
 int PhysicsKitSweepActor(const PhysicsKitActor& actor, const float motion[3], PhysicsKitRaycastHit* hits, int maxHits)
 {
     if (!QueryFinite(motion, 3) || maxHits <= 0)

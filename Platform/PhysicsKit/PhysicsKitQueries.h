@@ -26,5 +26,8 @@ bool PhysicsKitCheckCapsule(const PhysicsKitScene& scene, const float start[3], 
 // motion's length. Nearest first, at most maxHits.
 int PhysicsKitCapsuleSweep(const PhysicsKitScene& scene, const float start[3], const float end[3], float radius, const float motion[3], uint32_t groups,
                            PhysicsKitRaycastHit* hits, int maxHits);
+// The same, leaving out one actor's shapes (a character's own).
+int PhysicsKitCapsuleSweepIgnoring(const PhysicsKitScene& scene, const float start[3], const float end[3], float radius, const float motion[3],
+                                   uint32_t groups, const PhysicsKitActor* ignore, PhysicsKitRaycastHit* hits, int maxHits);
 // Every solid shape of the actor moved by motion, against the other actors.
 int PhysicsKitSweepActor(const PhysicsKitActor& actor, const float motion[3], PhysicsKitRaycastHit* hits, int maxHits);

@@ -8,6 +8,7 @@
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitAllocator.h"
 #include "Platform/PhysicsKit/PhysicsKitCloth.h"
+#include "Platform/PhysicsKit/PhysicsKitJoint.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
 #include "Platform/PhysicsKit/PhysicsKitReportState.h"
 #include "Platform/PhysicsKit/PhysicsKitReports.h"
@@ -364,6 +365,7 @@ PhysicsKitScene::~PhysicsKitScene()
 {
     while (!m_Cloths.empty())
         ReleaseCloth(m_Cloths.back());
+    PhysicsKitJoint::OrphanAll(*this);
     while (!m_Actors.empty())
         ReleaseActor(m_Actors.back());
     for (PhysicsKitMaterial* material : m_Materials)
@@ -515,6 +517,7 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
     if (found == m_Actors.end())
         return;
     m_Actors.erase(found);
+    PhysicsKitJoint::DetachActor(*this, *actor);
     PhysicsKitForgetActor(*this, *actor);
     const PhysicsKitActorBody* body = actor->GetBody();
     for (auto pair = m_World->shapePairFlags.begin(); pair != m_World->shapePairFlags.end();)
@@ -529,6 +532,16 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
     m_World->world.removeRigidBody(actor->GetBody()->body.get());
     delete actor;
     ApplySolverSettings();
+}
+
+PhysicsKitJoint* PhysicsKitScene::CreateJoint(const PhysicsKitJointDesc& desc)
+{
+    return PhysicsKitJoint::Create(*this, desc);
+}
+
+void PhysicsKitScene::ReleaseJoint(PhysicsKitJoint* joint)
+{
+    PhysicsKitJoint::Release(joint);
 }
 
 void PhysicsKitScene::ApplySleepThresholds()
@@ -566,8 +579,10 @@ void PhysicsKitScene::Simulate(float elapsed)
     else
     {
         PhysicsKitActor::BeforeStep(*this, elapsed);
+        PhysicsKitJoint::BeforeStep(*this, elapsed);
         m_World->world.stepSimulation(elapsed, 0, elapsed);
         PhysicsKitActor::AfterStep(*this, elapsed);
+        PhysicsKitJoint::AfterStep(*this, elapsed);
     }
     PhysicsKitReportStep(*this, elapsed);
     if (elapsed > 0)

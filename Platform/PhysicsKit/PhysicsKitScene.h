@@ -13,6 +13,9 @@ class PhysicsKitMaterial;
 class PhysicsKitWorld;
 class PhysicsKitTriggerReport;
 class PhysicsKitContactReport;
+class PhysicsKitJoint;
+class PhysicsKitUserNotify;
+struct PhysicsKitJointDesc;
 
 // One simulated world. Actors keep their creation order, so scenes built alike step alike.
 class PhysicsKitScene
@@ -53,6 +56,13 @@ public:
     int GetActorCount() const { return (int)m_Actors.size(); }
     PhysicsKitActor* GetActor(int index) const { return m_Actors[index]; }
 
+    // Null for a description the kit cannot use. Released joints' actors stay.
+    PhysicsKitJoint* CreateJoint(const PhysicsKitJointDesc& desc);
+    void ReleaseJoint(PhysicsKitJoint* joint);
+    std::vector<PhysicsKitJoint*>& GetJoints() { return m_Joints; }
+    void SetUserNotify(PhysicsKitUserNotify* notify) { m_UserNotify = notify; }
+    PhysicsKitUserNotify* GetUserNotify() const { return m_UserNotify; }
+
     // Called at the end of every step with what it found (PhysicsKitReports.h).
     void SetUserTriggerReport(PhysicsKitTriggerReport* report);
     PhysicsKitTriggerReport* GetUserTriggerReport() const;
@@ -84,6 +94,8 @@ private:
     std::vector<PhysicsKitActor*> m_Actors;
     std::vector<PhysicsKitMaterial*> m_Materials;
     std::vector<PhysicsKitCloth*> m_Cloths;
+    std::vector<PhysicsKitJoint*> m_Joints;
+    PhysicsKitUserNotify* m_UserNotify = nullptr;
     uint32_t m_GroupCollision[32];
     uint32_t m_ActorGroupPairFlags[32][32];
     float m_MaxTimestep = 1.0f / 60.0f;

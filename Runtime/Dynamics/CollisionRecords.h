@@ -36,3 +36,9 @@ struct CollisionRecord
     Vector3f relativeVelocity; // actor 0's linear velocity minus actor 1's
     std::vector<ContactPointRecord> contacts;
 };
+
+struct BrokenJointRecord
+{
+    float breakingForce;
+    SInt32 joint;
+};

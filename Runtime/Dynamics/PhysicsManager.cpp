@@ -16,11 +16,14 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Dynamics/BrokenJointMessage.h"
+#include "Runtime/Dynamics/CharacterController.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/ContactMessage.h"
 #include "Runtime/Dynamics/ClothSimulationOwner.h"
 #include "Runtime/Dynamics/ErrorStream.h"
 #include "Runtime/Dynamics/NovodexAllocator.h"
+#include "Runtime/Dynamics/Joint.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Dynamics/Rigidbody.h"
@@ -29,6 +32,7 @@
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
@@ -536,6 +540,11 @@ void PhysicsManager::AddToInterpolationList(RigidbodyInterpolationInfo& info)
     m_InterpolationList.push_back(info);
 }
 
+void PhysicsManager::OnUpdateDone()
+{
+    CharacterController::SyncControllerTransforms();
+}
+
 void PhysicsManager::OnBeforeFixedSteps()
 {
     if (s_PhysicsSDK == nullptr)
@@ -607,6 +616,8 @@ void PhysicsManager::InstallReports()
     m_ContactMessage.reset(new ContactMessage(m_CollisionRecords));
     s_DynamicsScene->SetUserTriggerReport(m_TriggerMessage.get());
     s_DynamicsScene->SetUserContactReport(m_ContactMessage.get());
+    m_BrokenJointMessage.reset(new BrokenJointMessage(m_BrokenJointRecords));
+    s_DynamicsScene->SetUserNotify(m_BrokenJointMessage.get());
 }
 
 void PhysicsManager::ReleaseReports()
@@ -617,9 +628,12 @@ void PhysicsManager::ReleaseReports()
             s_DynamicsScene->SetUserTriggerReport(nullptr);
         if (s_DynamicsScene->GetUserContactReport() == m_ContactMessage.get())
             s_DynamicsScene->SetUserContactReport(nullptr);
+        if (s_DynamicsScene->GetUserNotify() == m_BrokenJointMessage.get())
+            s_DynamicsScene->SetUserNotify(nullptr);
     }
     m_TriggerMessage.reset();
     m_ContactMessage.reset();
+    m_BrokenJointMessage.reset();
 }
 
 namespace PhysicsManagerReportDetail
@@ -644,6 +658,20 @@ Vorna::GameObject* SideGameObject(SInt32 rigidbody, SInt32 collider)
         return body != nullptr ? body->GetGameObject() : nullptr;
     Collider* shape = ResolveAs<Collider>(collider);
     return shape != nullptr ? shape->GetGameObject() : nullptr;
+}
+
+void DeliverBrokenJoint(const BrokenJointRecord& record)
+{
+    Joint* joint = ResolveAs<Joint>(record.joint);
+    if (joint != nullptr && joint->GetGameObject() != nullptr && joint->IsActive())
+        joint->GetGameObject()->SendMessage(kJointBreak, MessageData::FromFloat(record.breakingForce).data, kMessageParameterFloat);
+    joint = ResolveAs<Joint>(record.joint);
+    if (joint != nullptr && joint->GetGameObject() != nullptr)
+    {
+        SetInsidePhysicsCallback(0);
+        DestroyObjectImmediate(joint);
+        SetInsidePhysicsCallback(1);
+    }
 }
 } // namespace PhysicsManagerReportDetail
 
@@ -687,6 +715,10 @@ void PhysicsManager::DeliverReports()
             if (Vorna::GameObject* side1 = SideGameObject(record.rigidbody1, record.collider1))
                 side1->SendMessage(*messages[m], reinterpret_cast<intptr_t>(&record), kMessageParameterCollision);
         }
+    std::vector<BrokenJointRecord> brokenJoints;
+    brokenJoints.swap(m_BrokenJointRecords);
+    for (const BrokenJointRecord& record : brokenJoints)
+        DeliverBrokenJoint(record);
     SetInsidePhysicsCallback(savedInside);
 }
 

@@ -10,6 +10,7 @@
 #include "Runtime/Utilities/LinkedList.h"
 
 class Collider;
+class BrokenJointMessage;
 class ContactMessage;
 class Rigidbody;
 class TriggerMessage;
@@ -38,6 +39,7 @@ public:
     void RebuildWorld() override;
     void OnBeforeFixedSteps() override;
     void OnAfterFixedSteps() override;
+    void OnUpdateDone() override;
     bool RaycastAny(const Ray& ray, float maxDistance, int layerMask) override;
     // Steps the cloth scene pool on the job workers and waits for it, before rendering.
     void OnBeforeRender() override;
@@ -107,6 +109,7 @@ public:
     void ReleaseReports();
     std::vector<TriggerRecord>& GetTriggerRecords() { return m_TriggerRecords; }
     std::vector<CollisionRecord>& GetCollisionRecords() { return m_CollisionRecords; }
+    std::vector<BrokenJointRecord>& GetBrokenJointRecords() { return m_BrokenJointRecords; }
 
 private:
     void DeliverReports();
@@ -137,6 +140,8 @@ private:
     float m_SmoothedClothFrameTime;
     int m_ClothJobGroup;
     bool m_SkinnedForCloth;
+    std::vector<BrokenJointRecord> m_BrokenJointRecords;
+    std::unique_ptr<BrokenJointMessage> m_BrokenJointMessage;
 };
 
 int RegisterClass_PhysicsManager();

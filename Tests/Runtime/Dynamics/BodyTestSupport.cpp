@@ -33,14 +33,33 @@ void RecordProbeMessage(Object* receiver, int messageID, MessageData& data)
         Collider* collider = reinterpret_cast<Collider*>(data.data);
         event.argument = collider != nullptr && collider->GetGameObject() != nullptr ? collider->GetGameObject()->GetName() : "";
     }
+    else if (data.type == kMessageParameterFloat)
+        event.argument = std::to_string(data.GetFloat());
     event.insidePhysics = IsInsidePhysicsCallback() != 0;
     s_ProbeEvents.push_back(event);
 }
 } // namespace
 
+namespace
+{
+ControllerHitProbe s_ControllerHitProbe = nullptr;
+
+void ForwardControllerHit(Object* receiver, int, MessageData& data)
+{
+    if (s_ControllerHitProbe != nullptr)
+        s_ControllerHitProbe(receiver, data);
+}
+} // namespace
+
+void SetControllerHitProbe(ControllerHitProbe probe)
+{
+    s_ControllerHitProbe = probe;
+}
+
 void RegisterBodyProbeMessages()
 {
-    const MessageIdentifier* messages[] = { &kEnterTrigger, &kExitTrigger, &kStayTrigger, &kEnterCollision, &kExitCollision, &kStayCollision };
+    RegisterMessageCallback(BoxCollider::GetClassIDStatic(), kControllerColliderHit, ForwardControllerHit, kControllerColliderHit.parameterClassId);
+    const MessageIdentifier* messages[] = { &kEnterTrigger, &kExitTrigger, &kStayTrigger, &kEnterCollision, &kExitCollision, &kStayCollision, &kJointBreak };
     for (const MessageIdentifier* message : messages)
         RegisterMessageCallback(Transform::GetClassIDStatic(), *message, RecordProbeMessage, message->parameterClassId);
 }

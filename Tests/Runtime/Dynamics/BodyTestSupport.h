@@ -11,6 +11,7 @@ class BoxCollider;
 class SphereCollider;
 class CapsuleCollider;
 class PhysicMaterial;
+class Object;
 class Transform;
 namespace Vorna
 {
@@ -36,9 +37,12 @@ struct ProbeEvent
 {
     std::string receiver;
     std::string message;
-    std::string argument; // the game object of a trigger message's collider
+    std::string argument; // the game object of a trigger message's collider, or a float argument
     bool insidePhysics;
 };
 std::vector<ProbeEvent>& ProbeEvents();
+// Box colliders take "OnControllerColliderHit" and hand it to the probe.
+typedef void (*ControllerHitProbe)(Object* receiver, struct MessageData& data);
+void SetControllerHitProbe(ControllerHitProbe probe);
 // Registers the transform's recording callbacks (before the message tables are built).
 void RegisterBodyProbeMessages();
