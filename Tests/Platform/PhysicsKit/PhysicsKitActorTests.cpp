@@ -11,17 +11,10 @@
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/PhysicsKit/PhysicsKitShape.h"
+#include "Tests/Platform/PhysicsKit/KitTestOutput.h"
 
 namespace
 {
-class SilentKitOutput : public PhysicsKitOutput
-{
-public:
-    void ReportError(int, const char* message, const char*, int) override { errors.push_back(message); }
-    void Print(const char*) override {}
-    std::vector<std::string> errors;
-};
-
 class TriggerLog : public PhysicsKitTriggerReport
 {
 public:
@@ -60,7 +53,7 @@ protected:
         return actor.CreateShape(desc);
     }
 
-    SilentKitOutput output;
+    KitTestOutput output;
     std::unique_ptr<PhysicsKitSDK> sdk;
     PhysicsKitScene* scene = nullptr;
 };

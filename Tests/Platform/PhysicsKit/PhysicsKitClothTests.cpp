@@ -13,17 +13,10 @@
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/PhysicsKit/PhysicsKitStream.h"
+#include "Tests/Platform/PhysicsKit/KitTestOutput.h"
 
 namespace
 {
-class QuietKitOutput : public PhysicsKitOutput
-{
-public:
-    void ReportError(int, const char* message, const char*, int) override { errors.push_back(message); }
-    void Print(const char*) override {}
-    std::vector<std::string> errors;
-};
-
 // A flat grid of n x n vertices spaced 0.1 apart in the xz plane at height y.
 struct ClothGrid
 {
@@ -129,7 +122,7 @@ protected:
         return true;
     }
 
-    QuietKitOutput output;
+    KitTestOutput output;
     std::unique_ptr<PhysicsKitSDK> sdk;
     PhysicsKitScene* scene = nullptr;
     std::vector<PhysicsKitClothMesh*> meshes;

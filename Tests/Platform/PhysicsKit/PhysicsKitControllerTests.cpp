@@ -10,17 +10,11 @@
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/PhysicsKit/PhysicsKitShape.h"
+#include "Tests/Platform/PhysicsKit/KitTestOutput.h"
 
 namespace
 {
 const float kControllerTestPi = 3.14159265f;
-
-class QuietControllerOutput : public PhysicsKitOutput
-{
-public:
-    void ReportError(int, const char*, const char*, int) override {}
-    void Print(const char*) override {}
-};
 
 class HitLog : public PhysicsKitControllerHitReport
 {
@@ -98,7 +92,7 @@ protected:
         return flags;
     }
 
-    QuietControllerOutput output;
+    KitTestOutput output;
     std::unique_ptr<PhysicsKitSDK> sdk;
     PhysicsKitScene* scene = nullptr;
     PhysicsKitController* controller = nullptr;

@@ -8,16 +8,10 @@
 
 #include "Platform/PhysicsKit/PhysicsKitHeightField.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
+#include "Tests/Platform/PhysicsKit/KitTestOutput.h"
 
 namespace
 {
-class SilentHeightFieldOutput : public PhysicsKitOutput
-{
-public:
-    void ReportError(int, const char*, const char*, int) override {}
-    void Print(const char*) override {}
-};
-
 struct HeightFieldSDKDeleter
 {
     void operator()(PhysicsKitSDK* sdk) const { delete sdk; }
@@ -89,7 +83,7 @@ protected:
         m_SDK.reset(PhysicsKitSDK::Create(&m_Output));
         ASSERT_NE(m_SDK, nullptr);
     }
-    SilentHeightFieldOutput m_Output;
+    KitTestOutput m_Output;
     std::unique_ptr<PhysicsKitSDK, HeightFieldSDKDeleter> m_SDK;
 };
 

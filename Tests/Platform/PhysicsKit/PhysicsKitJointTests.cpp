@@ -9,16 +9,10 @@
 #include "Platform/PhysicsKit/PhysicsKitJoint.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
+#include "Tests/Platform/PhysicsKit/KitTestOutput.h"
 
 namespace
 {
-class QuietKitOutput : public PhysicsKitOutput
-{
-public:
-    void ReportError(int, const char*, const char*, int) override {}
-    void Print(const char*) override {}
-};
-
 class BreakLog : public PhysicsKitUserNotify
 {
 public:
@@ -78,7 +72,7 @@ protected:
         return p[1];
     }
 
-    QuietKitOutput output;
+    KitTestOutput output;
     std::unique_ptr<PhysicsKitSDK> sdk;
     PhysicsKitScene* scene = nullptr;
     BreakLog log;
