@@ -3,6 +3,7 @@
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
 #include "Runtime/Terrain/Tree.h"
@@ -161,4 +162,56 @@ void TerrainRenderer_ReloadPrecomputedError(MonoObject* self)
 {
     if (TerrainRenderer* renderer = TerrainRendererOrRaise(self))
         renderer->ReloadPrecomputedError();
+}
+
+void DetailRenderer_INTERNAL_CALL_DetailRenderer(MonoObject* self, MonoObject* terrainData, const Vector3f* position, int lightmapIndex)
+{
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
+    PPtr<TerrainData> data;
+    data.SetInstanceID(terrainData != NULL ? GetScriptingWrapperInstanceID(terrainData) : 0);
+    SetValueWrapperPointer(self, new DetailRenderer(data, *position, lightmapIndex));
+}
+
+void DetailRenderer_Dispose(MonoObject* self)
+{
+    DetailRenderer* renderer = static_cast<DetailRenderer*>(ScriptingWrapperToNativePtr(self));
+    if (renderer == NULL)
+        return;
+    renderer->Cleanup();
+    delete renderer;
+    SetValueWrapperPointer(self, NULL);
+}
+
+int DetailRenderer_get_lightmapIndex(MonoObject* self)
+{
+    DetailRenderer* renderer = static_cast<DetailRenderer*>(ScriptingWrapperToNativePtr(self));
+    return renderer != NULL ? renderer->GetLightmapIndex() : 0;
+}
+
+void DetailRenderer_set_lightmapIndex(MonoObject* self, int value)
+{
+    if (DetailRenderer* renderer = static_cast<DetailRenderer*>(ScriptingWrapperToNativePtr(self)))
+        renderer->SetLightmapIndex(value);
+}
+
+void DetailRenderer_ReloadAllDetails(MonoObject* self)
+{
+    if (DetailRenderer* renderer = static_cast<DetailRenderer*>(ScriptingWrapperToNativePtr(self)))
+        renderer->ReloadAllDetails();
+}
+
+void DetailRenderer_ReloadDirtyDetails(MonoObject* self)
+{
+    if (DetailRenderer* renderer = static_cast<DetailRenderer*>(ScriptingWrapperToNativePtr(self)))
+        renderer->ReloadDirtyDetails();
+}
+
+void DetailRenderer_Render(MonoObject* self, MonoObject* camera, float viewDistance, int layer, float detailDensity)
+{
+    if (DetailRenderer* renderer = static_cast<DetailRenderer*>(ScriptingWrapperToNativePtr(self)))
+        renderer->Render(ScriptingWrapperToObject<Camera>(camera), viewDistance, layer, detailDensity);
 }

@@ -10,6 +10,7 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/WindZone.h"
@@ -25,6 +26,7 @@ void RegisterWindZoneScriptClasses()
     RegisterClass_Texture2D();
     RegisterClass_Mesh();
     Vorna::RegisterClass_Material();
+    RegisterClass_Shader();
     RegisterClass_TerrainData();
 }
 
@@ -59,6 +61,14 @@ void RegisterWindZoneScriptCalls()
                                         { "ReloadAll", (const void*)&TerrainRenderer_ReloadAll },
                                         { "ReloadBounds", (const void*)&TerrainRenderer_ReloadBounds },
                                         { "ReloadPrecomputedError", (const void*)&TerrainRenderer_ReloadPrecomputedError } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.DetailRenderer",
+                                      { { "INTERNAL_CALL_DetailRenderer", (const void*)&DetailRenderer_INTERNAL_CALL_DetailRenderer },
+                                        { "Dispose", (const void*)&DetailRenderer_Dispose },
+                                        { "get_lightmapIndex", (const void*)&DetailRenderer_get_lightmapIndex },
+                                        { "set_lightmapIndex", (const void*)&DetailRenderer_set_lightmapIndex },
+                                        { "ReloadAllDetails", (const void*)&DetailRenderer_ReloadAllDetails },
+                                        { "ReloadDirtyDetails", (const void*)&DetailRenderer_ReloadDirtyDetails },
+                                        { "Render", (const void*)&DetailRenderer_Render } });
 }
 
 ::testing::Environment* const s_WindZoneScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(
@@ -135,7 +145,7 @@ TEST_F(WindZoneScriptTest, CallsOnADestroyedComponentRaiseNullReference)
     mono_gchandle_free(treeHandle);
 }
 
-TEST_F(WindZoneScriptTest, TerrainRendererHandlesDriveTheirRendererUntilDisposed)
+TEST_F(WindZoneScriptTest, TerrainAndDetailRendererHandlesDriveTheirRendererUntilDisposed)
 {
     TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(TerrainData::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     terrain->Reset();
@@ -149,5 +159,11 @@ TEST_F(WindZoneScriptTest, TerrainRendererHandlesDriveTheirRendererUntilDisposed
     MonoObject* result = mono_runtime_invoke(run, nullptr, arguments, &exception);
     ASSERT_EQ(nullptr, exception);
     EXPECT_EQ("5 9 data null ok ok ok ok ok ok ok ok NullReferenceException() NullReferenceException() NullReferenceException()", Text(result));
+
+    MonoMethod* details = mono_class_get_method_from_name(probe, "RunDetails", 1);
+    ASSERT_NE(nullptr, details);
+    result = mono_runtime_invoke(details, nullptr, arguments, &exception);
+    ASSERT_EQ(nullptr, exception);
+    EXPECT_EQ("5 44 ok ok ok ok NullReferenceException() NullReferenceException()", Text(result));
     DestroySingleObject(terrain);
 }

@@ -43,5 +43,21 @@ namespace TerrainDrawingScripts
             Invoke(other, "Dispose");
             return log;
         }
+
+        public static string RunDetails(TerrainData data)
+        {
+            System.Type type = typeof(VornaEngine.Object).Assembly.GetType("VornaEngine.DetailRenderer");
+            object renderer = System.Activator.CreateInstance(type, new object[] { data, new Vector3(1, 2, 3), 5 });
+            string log = Invoke(renderer, "get_lightmapIndex");
+            Invoke(renderer, "set_lightmapIndex", 300);
+            log += " " + Invoke(renderer, "get_lightmapIndex");
+            log += " " + Invoke(renderer, "Render", null, 80.0f, 0, 1.0f);
+            log += " " + Invoke(renderer, "ReloadDirtyDetails");
+            log += " " + Invoke(renderer, "ReloadAllDetails");
+            log += " " + Invoke(renderer, "Dispose");
+            log += " " + Invoke(renderer, "Dispose");
+            log += " " + Invoke(renderer, "ReloadAllDetails");
+            return log;
+        }
     }
 }
