@@ -69,6 +69,17 @@ void RegisterWindZoneScriptCalls()
                                         { "ReloadAllDetails", (const void*)&DetailRenderer_ReloadAllDetails },
                                         { "ReloadDirtyDetails", (const void*)&DetailRenderer_ReloadDirtyDetails },
                                         { "Render", (const void*)&DetailRenderer_Render } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.TreeRenderer",
+                                      { { "INTERNAL_CALL_TreeRenderer", (const void*)&TreeRenderer_INTERNAL_CALL_TreeRenderer },
+                                        { "Cleanup", (const void*)&TreeRenderer_Cleanup },
+                                        { "get_lightmapIndex", (const void*)&TreeRenderer_get_lightmapIndex },
+                                        { "set_lightmapIndex", (const void*)&TreeRenderer_set_lightmapIndex },
+                                        { "ReloadTrees", (const void*)&TreeRenderer_ReloadTrees },
+                                        { "INTERNAL_CALL_RemoveTrees", (const void*)&TreeRenderer_INTERNAL_CALL_RemoveTrees },
+                                        { "InjectTree", (const void*)&TreeRenderer_InjectTree },
+                                        { "InvalidateImposters", (const void*)&TreeRenderer_InvalidateImposters },
+                                        { "Render", (const void*)&TreeRenderer_Render },
+                                        { "RenderShadowCasters", (const void*)&TreeRenderer_RenderShadowCasters } });
 }
 
 ::testing::Environment* const s_WindZoneScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(
@@ -145,7 +156,7 @@ TEST_F(WindZoneScriptTest, CallsOnADestroyedComponentRaiseNullReference)
     mono_gchandle_free(treeHandle);
 }
 
-TEST_F(WindZoneScriptTest, TerrainAndDetailRendererHandlesDriveTheirRendererUntilDisposed)
+TEST_F(WindZoneScriptTest, RendererHandlesDriveTheirRenderersUntilDisposed)
 {
     TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(TerrainData::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     terrain->Reset();
@@ -165,5 +176,11 @@ TEST_F(WindZoneScriptTest, TerrainAndDetailRendererHandlesDriveTheirRendererUnti
     result = mono_runtime_invoke(details, nullptr, arguments, &exception);
     ASSERT_EQ(nullptr, exception);
     EXPECT_EQ("5 44 ok ok ok ok NullReferenceException() NullReferenceException()", Text(result));
+
+    MonoMethod* trees = mono_class_get_method_from_name(probe, "RunTrees", 1);
+    ASSERT_NE(nullptr, trees);
+    result = mono_runtime_invoke(trees, nullptr, arguments, &exception);
+    ASSERT_EQ(nullptr, exception);
+    EXPECT_EQ("NullReferenceException 5 300 ok ok ok ok NullReferenceException() NullReferenceException() ok ok NullReferenceException()", Text(result));
     DestroySingleObject(terrain);
 }
