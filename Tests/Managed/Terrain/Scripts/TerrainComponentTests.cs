@@ -1,0 +1,86 @@
+using System;
+using System.Collections.Generic;
+using System.Reflection;
+using VornaEngine;
+using VornaTest;
+using Object = VornaEngine.Object;
+
+// The terrain component's own bookkeeping, on a terrain object made from a script-made asset.
+[TestFixture]
+public class TerrainComponentTests
+{
+    static Terrain MakeTerrain(out TerrainData data)
+    {
+        data = new TerrainData();
+        GameObject go = new GameObject("Terrain");
+        Terrain terrain = go.AddComponent(typeof(Terrain)) as Terrain;
+        terrain.terrainData = data;
+        terrain.OnEnable();
+        return terrain;
+    }
+
+    static int ActiveCount(Terrain terrain)
+    {
+        List<Terrain> active = (List<Terrain>)typeof(Terrain).GetField("activeTerrains", BindingFlags.NonPublic | BindingFlags.Static).GetValue(null);
+        int count = 0;
+        foreach (Terrain t in active)
+            if (t == terrain)
+                count++;
+        return count;
+    }
+
+    [Test]
+    public void DensityAndLightmapSizeAreKeptInRange()
+    {
+        TerrainData data;
+        Terrain terrain = MakeTerrain(out data);
+        terrain.detailDensity = 1.5f;
+        Assert.AreEqual(1.0f, terrain.detailDensity);
+        terrain.detailDensity = -2.0f;
+        Assert.AreEqual(0.0f, terrain.detailDensity);
+        terrain.lightmapSize = 0;
+        Assert.AreEqual(1, terrain.lightmapSize);
+        terrain.lightmapSize = -7;
+        Assert.AreEqual(1, terrain.lightmapSize);
+        terrain.lightmapSize = 512;
+        Assert.AreEqual(512, terrain.lightmapSize);
+        Assert.AreEqual(terrain.basemapDistance, terrain.splatDistance);
+        Assert.AreEqual(TerrainDrawFlags.All, terrain.drawFlags);
+        Object.DestroyImmediate(terrain.gameObject);
+        Object.DestroyImmediate(data);
+    }
+
+    [Test]
+    public void EnablingTwiceKeepsOneEntryAndDisablingTheActiveTerrainClearsIt()
+    {
+        TerrainData data;
+        Terrain terrain = MakeTerrain(out data);
+        Assert.IsTrue(data.HasUser(terrain.gameObject));
+        Assert.AreEqual(terrain, Terrain.activeTerrain);
+        terrain.OnEnable();
+        Assert.AreEqual(1, ActiveCount(terrain));
+        terrain.OnDisable();
+        Assert.AreEqual(0, ActiveCount(terrain));
+        Assert.IsTrue(Terrain.activeTerrain == null);
+        Assert.IsFalse(data.HasUser(terrain.gameObject));
+        Object.DestroyImmediate(terrain.gameObject);
+        Object.DestroyImmediate(data);
+    }
+
+    [Test]
+    public void HeightsAreReadAboveTheTerrainsOwnOrigin()
+    {
+        TerrainData data;
+        Terrain terrain = MakeTerrain(out data);
+        data.size = new Vector3(64, 20, 64);
+        float[,] heights = new float[33, 33];
+        for (int y = 0; y < 33; y++)
+            for (int x = 0; x < 33; x++)
+                heights[y, x] = 0.5f;
+        data.SetHeights(0, 0, heights);
+        terrain.transform.position = new Vector3(100, 7, 0);
+        Assert.IsTrue(Mathf.Abs(10.0f - terrain.GetHeightAtPosition(new Vector3(120, 0, 30))) < 1e-3f);
+        Object.DestroyImmediate(terrain.gameObject);
+        Object.DestroyImmediate(data);
+    }
+}
