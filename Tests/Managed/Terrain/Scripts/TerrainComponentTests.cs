@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using System.Reflection;
 using VornaEngine;
@@ -81,6 +82,46 @@ public class TerrainComponentTests
         terrain.transform.position = new Vector3(100, 7, 0);
         Assert.IsTrue(Mathf.Abs(10.0f - terrain.GetHeightAtPosition(new Vector3(120, 0, 30))) < 1e-3f);
         Object.DestroyImmediate(terrain.gameObject);
+        Object.DestroyImmediate(data);
+    }
+
+    static int SetCount(Terrain terrain)
+    {
+        return ((IList)typeof(Terrain).GetField("renderers", BindingFlags.NonPublic | BindingFlags.Instance).GetValue(terrain)).Count;
+    }
+
+    [Test]
+    public IEnumerator CamerasGetRendererSetsUntilTheyStopRendering()
+    {
+        TerrainData data;
+        Terrain terrain = MakeTerrain(out data);
+        data.size = new Vector3(64, 10, 64);
+        GameObject first = new GameObject("First Camera", typeof(Camera));
+        GameObject second = new GameObject("Second Camera", typeof(Camera));
+        first.transform.position = new Vector3(32, 20, -40);
+        second.transform.position = new Vector3(10, 20, -40);
+        yield return null;
+        yield return null;
+        Assert.AreEqual(2, SetCount(terrain));
+
+        // Moving the terrain rebuilds the sets at the next cull.
+        terrain.transform.position = new Vector3(5, 0, 0);
+        yield return null;
+        Assert.AreEqual(2, SetCount(terrain));
+
+        ((Camera)second.GetComponent(typeof(Camera))).enabled = false;
+        int stopped = Time.renderedFrameCount;
+        while (Time.renderedFrameCount - stopped < 99)
+            yield return null;
+        Assert.AreEqual(2, SetCount(terrain));
+        while (Time.renderedFrameCount - stopped < 103)
+            yield return null;
+        Assert.AreEqual(1, SetCount(terrain));
+
+        Object.DestroyImmediate(first);
+        Object.DestroyImmediate(second);
+        Object.DestroyImmediate(terrain.gameObject);
+        Assert.AreEqual(0, SetCount(terrain));
         Object.DestroyImmediate(data);
     }
 }
