@@ -85,6 +85,12 @@ public class TerrainComponentTests
         Object.DestroyImmediate(data);
     }
 
+    static object FirstTreeRenderer(Terrain terrain)
+    {
+        object set = ((IList)typeof(Terrain).GetField("renderers", BindingFlags.NonPublic | BindingFlags.Instance).GetValue(terrain))[0];
+        return set.GetType().GetField("treeRenderer").GetValue(set);
+    }
+
     static int SetCount(Terrain terrain)
     {
         return ((IList)typeof(Terrain).GetField("renderers", BindingFlags.NonPublic | BindingFlags.Instance).GetValue(terrain)).Count;
@@ -105,7 +111,22 @@ public class TerrainComponentTests
         Assert.AreEqual(2, SetCount(terrain));
 
         // Moving the terrain rebuilds the sets at the next cull.
+        object before = FirstTreeRenderer(terrain);
         terrain.transform.position = new Vector3(5, 0, 0);
+        yield return null;
+        Assert.AreEqual(2, SetCount(terrain));
+        Assert.IsFalse(object.ReferenceEquals(before, FirstTreeRenderer(terrain)));
+
+        // On data without trees a new tree is not injected: every set gets a new tree renderer.
+        before = FirstTreeRenderer(terrain);
+        TreeInstance tree = new TreeInstance();
+        tree.position = new Vector3(0.5f, 0, 0.5f);
+        terrain.AddTreeInstance(tree);
+        Assert.IsFalse(object.ReferenceEquals(before, FirstTreeRenderer(terrain)));
+
+        // Details changed and flush together: the dirty details go, then every set.
+        terrain.OnTerrainChanged(16 | 8);
+        Assert.AreEqual(0, SetCount(terrain));
         yield return null;
         Assert.AreEqual(2, SetCount(terrain));
 
