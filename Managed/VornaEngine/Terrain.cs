@@ -36,24 +36,42 @@ namespace VornaEngine
 
         const string kTerrainObjectName = "Terrain";
 
+        [SerializeField]
         TerrainData m_TerrainData;
+        [SerializeField]
         Terrain m_LeftNeighbor;
+        [SerializeField]
         Terrain m_RightNeighbor;
+        [SerializeField]
         Terrain m_BottomNeighbor;
+        [SerializeField]
         Terrain m_TopNeighbor;
         List<CameraRenderers> renderers;
+        [SerializeField]
         float m_TreeViewDistance;
+        [SerializeField]
         float m_TreeBillboardStart;
+        [SerializeField]
         float m_TreeFadeLength;
+        [SerializeField]
         int m_MaxFullDetailTrees;
+        [SerializeField]
         float m_DetailViewDistance;
+        [SerializeField]
         float m_DetailDensity;
+        [SerializeField]
         float m_PixelErrorTolerance;
+        [SerializeField]
         float m_BasemapDistance;
+        [SerializeField]
         int m_LodLevelLimit;
+        [SerializeField]
         bool m_CastShadows;
+        [SerializeField]
         int m_LightmapIndex;
+        [SerializeField]
         int m_LightmapSize;
+        [SerializeField]
         bool m_DrawTreesAndDetails;
         Vector3 lastPosition;
         TerrainDrawFlags m_DrawFlags;
