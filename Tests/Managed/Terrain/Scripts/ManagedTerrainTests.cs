@@ -8,7 +8,7 @@ using Object = VornaEngine.Object;
 
 // The terrain component's own bookkeeping, on a terrain object made from a script-made asset.
 [TestFixture]
-public class TerrainComponentTests
+public class ManagedTerrainTests
 {
     static Terrain MakeTerrain(out TerrainData data)
     {
@@ -91,6 +91,12 @@ public class TerrainComponentTests
         return set.GetType().GetField("treeRenderer").GetValue(set);
     }
 
+    static int LastUsedFrame(Terrain terrain, int index)
+    {
+        object set = ((IList)typeof(Terrain).GetField("renderers", BindingFlags.NonPublic | BindingFlags.Instance).GetValue(terrain))[index];
+        return (int)set.GetType().GetField("lastUsedFrame").GetValue(set);
+    }
+
     static int SetCount(Terrain terrain)
     {
         return ((IList)typeof(Terrain).GetField("renderers", BindingFlags.NonPublic | BindingFlags.Instance).GetValue(terrain)).Count;
@@ -131,12 +137,14 @@ public class TerrainComponentTests
         Assert.AreEqual(2, SetCount(terrain));
 
         ((Camera)second.GetComponent(typeof(Camera))).enabled = false;
-        int stopped = Time.renderedFrameCount;
-        while (Time.renderedFrameCount - stopped < 99)
+        yield return null;
+        int last = LastUsedFrame(terrain, 1);
+        // Here the count is one past the frame of the last cull: the cull 100 frames on keeps the
+        // unrendered camera's set, the one 101 frames on drops it.
+        while (Time.renderedFrameCount < last + 101)
             yield return null;
         Assert.AreEqual(2, SetCount(terrain));
-        while (Time.renderedFrameCount - stopped < 103)
-            yield return null;
+        yield return null;
         Assert.AreEqual(1, SetCount(terrain));
 
         Object.DestroyImmediate(first);
