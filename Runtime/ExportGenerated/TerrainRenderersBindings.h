@@ -5,7 +5,8 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/MonoTypes.h"
 
-// Native side of the internal calls of VornaEngine.WindZone, VornaEngine.Tree and VornaEngine.TerrainRenderer.
+// Native side of the internal calls of VornaEngine.WindZone, VornaEngine.Tree, VornaEngine.TerrainRenderer,
+// VornaEngine.DetailRenderer and VornaEngine.TreeRenderer.
 
 int WindZone_get_mode(MonoObject* self);
 void WindZone_set_mode(MonoObject* self, int value);
@@ -37,3 +38,23 @@ void TerrainRenderer_RenderStep3(MonoObject* self, MonoObject* camera, int layer
 void TerrainRenderer_ReloadAll(MonoObject* self);
 void TerrainRenderer_ReloadBounds(MonoObject* self);
 void TerrainRenderer_ReloadPrecomputedError(MonoObject* self);
+
+void DetailRenderer_INTERNAL_CALL_DetailRenderer(MonoObject* self, MonoObject* terrainData, const Vector3f* position, int lightmapIndex);
+void DetailRenderer_Dispose(MonoObject* self);
+int DetailRenderer_get_lightmapIndex(MonoObject* self);
+void DetailRenderer_set_lightmapIndex(MonoObject* self, int value);
+void DetailRenderer_ReloadAllDetails(MonoObject* self);
+void DetailRenderer_ReloadDirtyDetails(MonoObject* self);
+void DetailRenderer_Render(MonoObject* self, MonoObject* camera, float viewDistance, int layer, float detailDensity);
+
+void TreeRenderer_INTERNAL_CALL_TreeRenderer(MonoObject* self, MonoObject* terrainData, const Vector3f* position, int lightmapIndex);
+void TreeRenderer_Cleanup(MonoObject* self);
+int TreeRenderer_get_lightmapIndex(MonoObject* self);
+void TreeRenderer_set_lightmapIndex(MonoObject* self, int value);
+void TreeRenderer_ReloadTrees(MonoObject* self);
+void TreeRenderer_INTERNAL_CALL_RemoveTrees(MonoObject* self, const Vector3f* position, float radius, int prototypeIndex);
+void TreeRenderer_InjectTree(MonoObject* self, const void* tree);
+void TreeRenderer_InvalidateImposters(MonoObject* self);
+// parameters: the managed TreeRenderParameters record, read by the field offsets Mono gives.
+void TreeRenderer_Render(MonoObject* self, const void* parameters);
+void TreeRenderer_RenderShadowCasters(MonoObject* self, MonoObject* light, MonoObject* camera, float distance, int maxFullDetailTrees, int layer);

@@ -10,6 +10,7 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/WindZone.h"
@@ -25,6 +26,7 @@ void RegisterWindZoneScriptClasses()
     RegisterClass_Texture2D();
     RegisterClass_Mesh();
     Vorna::RegisterClass_Material();
+    RegisterClass_Shader();
     RegisterClass_TerrainData();
 }
 
@@ -59,6 +61,25 @@ void RegisterWindZoneScriptCalls()
                                         { "ReloadAll", (const void*)&TerrainRenderer_ReloadAll },
                                         { "ReloadBounds", (const void*)&TerrainRenderer_ReloadBounds },
                                         { "ReloadPrecomputedError", (const void*)&TerrainRenderer_ReloadPrecomputedError } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.DetailRenderer",
+                                      { { "INTERNAL_CALL_DetailRenderer", (const void*)&DetailRenderer_INTERNAL_CALL_DetailRenderer },
+                                        { "Dispose", (const void*)&DetailRenderer_Dispose },
+                                        { "get_lightmapIndex", (const void*)&DetailRenderer_get_lightmapIndex },
+                                        { "set_lightmapIndex", (const void*)&DetailRenderer_set_lightmapIndex },
+                                        { "ReloadAllDetails", (const void*)&DetailRenderer_ReloadAllDetails },
+                                        { "ReloadDirtyDetails", (const void*)&DetailRenderer_ReloadDirtyDetails },
+                                        { "Render", (const void*)&DetailRenderer_Render } });
+    ScriptTest::RegisterInternalCalls("VornaEngine.TreeRenderer",
+                                      { { "INTERNAL_CALL_TreeRenderer", (const void*)&TreeRenderer_INTERNAL_CALL_TreeRenderer },
+                                        { "Cleanup", (const void*)&TreeRenderer_Cleanup },
+                                        { "get_lightmapIndex", (const void*)&TreeRenderer_get_lightmapIndex },
+                                        { "set_lightmapIndex", (const void*)&TreeRenderer_set_lightmapIndex },
+                                        { "ReloadTrees", (const void*)&TreeRenderer_ReloadTrees },
+                                        { "INTERNAL_CALL_RemoveTrees", (const void*)&TreeRenderer_INTERNAL_CALL_RemoveTrees },
+                                        { "InjectTree", (const void*)&TreeRenderer_InjectTree },
+                                        { "InvalidateImposters", (const void*)&TreeRenderer_InvalidateImposters },
+                                        { "Render", (const void*)&TreeRenderer_Render },
+                                        { "RenderShadowCasters", (const void*)&TreeRenderer_RenderShadowCasters } });
 }
 
 ::testing::Environment* const s_WindZoneScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(
@@ -135,7 +156,7 @@ TEST_F(WindZoneScriptTest, CallsOnADestroyedComponentRaiseNullReference)
     mono_gchandle_free(treeHandle);
 }
 
-TEST_F(WindZoneScriptTest, TerrainRendererHandlesDriveTheirRendererUntilDisposed)
+TEST_F(WindZoneScriptTest, RendererHandlesDriveTheirRenderersUntilDisposed)
 {
     TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(TerrainData::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     terrain->Reset();
@@ -149,5 +170,17 @@ TEST_F(WindZoneScriptTest, TerrainRendererHandlesDriveTheirRendererUntilDisposed
     MonoObject* result = mono_runtime_invoke(run, nullptr, arguments, &exception);
     ASSERT_EQ(nullptr, exception);
     EXPECT_EQ("5 9 data null ok ok ok ok ok ok ok ok NullReferenceException() NullReferenceException() NullReferenceException()", Text(result));
+
+    MonoMethod* details = mono_class_get_method_from_name(probe, "RunDetails", 1);
+    ASSERT_NE(nullptr, details);
+    result = mono_runtime_invoke(details, nullptr, arguments, &exception);
+    ASSERT_EQ(nullptr, exception);
+    EXPECT_EQ("5 44 ok ok ok ok NullReferenceException() NullReferenceException()", Text(result));
+
+    MonoMethod* trees = mono_class_get_method_from_name(probe, "RunTrees", 1);
+    ASSERT_NE(nullptr, trees);
+    result = mono_runtime_invoke(trees, nullptr, arguments, &exception);
+    ASSERT_EQ(nullptr, exception);
+    EXPECT_EQ("NullReferenceException 5 300 ok ok ok ok NullReferenceException() NullReferenceException() ok ok NullReferenceException()", Text(result));
     DestroySingleObject(terrain);
 }

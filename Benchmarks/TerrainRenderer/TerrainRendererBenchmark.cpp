@@ -1,0 +1,116 @@
+#include <benchmark/benchmark.h>
+
+#include <math.h>
+
+#include <vector>
+
+#include "Benchmarks/Support/BenchmarkRatio.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraSetup.h"
+#include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Camera/LightingClasses.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/RendererRegistration.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Shaders/ShaderAssets.h"
+#include "Runtime/Terrain/TerrainClasses.h"
+#include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainRenderer.h"
+
+namespace
+{
+TerrainData* s_Terrain = nullptr;
+Camera* s_Camera = nullptr;
+
+void MakeScene()
+{
+    s_Terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister));
+    s_Terrain->Reset();
+    s_Terrain->GetHeightmap().SetResolution(513);
+    s_Terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+    s_Terrain->GetHeightmap().SetSize(Vector3f(1024.0f, 120.0f, 1024.0f));
+    std::vector<float> heights(513 * 513);
+    for (int y = 0; y < 513; ++y)
+        for (int x = 0; x < 513; ++x)
+            heights[(size_t)(y * 513 + x)] = 0.5f + 0.25f * sinf((float)x * 0.05f) * cosf((float)y * 0.037f) + 0.05f * sinf((float)(x + y) * 0.4f);
+    s_Terrain->GetHeightmap().SetHeights(0, 0, 513, 513, heights.data(), false);
+    static const char* const kComponents[] = { "Transform", "Camera", nullptr };
+    s_Camera = CreateGameObject("Camera", kComponents)->QueryComponent<Camera>();
+    s_Camera->GetGameObject()->QueryComponent<Transform>()->SetPosition(Vector3f(512.0f, 90.0f, 300.0f));
+}
+
+void BM_TerrainRendererSteps(benchmark::State& state)
+{
+    TerrainRenderer renderer(0, s_Terrain, Vector3f(0.0f, 0.0f, 0.0f), -1);
+    for (auto _ : state)
+    {
+        renderer.RenderStep1(s_Camera, 0, 5.0f, 500.0f);
+        renderer.RenderStep2();
+        renderer.RenderStep3(s_Camera, 0, true);
+        ClearIntermediateRenderers(s_Camera->GetIntermediateRenderers());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * s_Terrain->GetHeightmap().GetPatchCount());
+}
+
+void BM_PlainPatchLoop(benchmark::State& state)
+{
+    const Heightmap& heightmap = s_Terrain->GetHeightmap();
+    const int levels = heightmap.GetLevels();
+    const Vector3f camera(512.0f, 90.0f, 300.0f);
+    const Vector3f size = heightmap.GetSize();
+    std::vector<int> states((size_t)heightmap.GetPatchCount());
+    for (auto _ : state)
+    {
+        size_t index = 0;
+        for (int level = 0; level <= levels; ++level)
+        {
+            const int side = 1 << (levels - level);
+            const float patch = size.x / (float)side;
+            for (int y = 0; y < side; ++y)
+            {
+                for (int x = 0; x < side; ++x, ++index)
+                {
+                    const float dx = fabsf(camera.x - (x + 0.5f) * patch) - patch * 0.5f;
+                    const float dz = fabsf(camera.z - (y + 0.5f) * patch) - patch * 0.5f;
+                    const float d2 = (dx > 0 ? dx * dx : 0.0f) + (dz > 0 ? dz * dz : 0.0f);
+                    const float error = heightmap.GetPrecomputedError(x, y, level) * 100.0f;
+                    states[index] = d2 > error * error ? 2 : 1;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(states.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * heightmap.GetPatchCount());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
+    SetClassRegistrationFunction(Texture::GetClassIDStatic(), &RegisterClass_Texture, &Texture::RegisterClassRecord);
+    SetClassRegistrationFunction(Texture2D::GetClassIDStatic(), &RegisterClass_Texture2D, &Texture2D::RegisterClassRecord);
+    RegisterShaderAssetClasses();
+    RegisterRendererClasses();
+    RegisterLightingClasses();
+    RegisterCameraClasses();
+    RegisterTerrainClasses();
+    InitializeEngine();
+    InitializeEngineGraphics();
+    RenderManager* manager = static_cast<RenderManager*>(Object::CreateObjectByClassID(RenderManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    SetManager(ManagerTable::kRenderManager, manager);
+    manager->SetWindowRect(Rectf(0, 0, 480, 320));
+    MakeScene();
+    benchmark::RegisterBenchmark("BM_TerrainRendererSteps", BM_TerrainRendererSteps)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_PlainPatchLoop", BM_PlainPatchLoop)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    const std::vector<BenchmarkRatio> ratios = {
+        { "terrain renderer steps vs plain patch loop", "BM_TerrainRendererSteps/repeats:5/real_time", "BM_PlainPatchLoop/repeats:5/real_time", 3.0 },
+    };
+    return RunBenchmarksWithRatios(argc, argv, ratios);
+}
