@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
@@ -134,5 +135,48 @@ public class PhysicsQueryTests
         Physics.gravity = new Vector3(0, Value("-3"), 0);
         Assert.IsTrue(Physics.gravity == new Vector3(0, -3, 0), "gravity");
         Physics.gravity = gravity;
+    }
+}
+
+// A ball with a rigid body falls onto a static box; both carry a CollisionRecorder.
+[TestFixture]
+public class CollisionArgumentTests
+{
+    [Test]
+    public System.Collections.IEnumerator BothPartnersSeeTheContactFromTheirOwnSide()
+    {
+        Time.captureFramerate = 50;
+        for (int frame = 0; frame < 300 && !(CollisionRecorder.entered.ContainsKey("Anvil") && CollisionRecorder.heard["Anvil"].Contains("OnCollisionStay")); frame++)
+            yield return null;
+        Assert.IsTrue(CollisionRecorder.entered.ContainsKey("Hammer") && CollisionRecorder.entered.ContainsKey("Anvil"), "both entered");
+        Collision hammer = CollisionRecorder.entered["Hammer"][0];
+        Collision anvil = CollisionRecorder.entered["Anvil"][0];
+        Assert.IsTrue(hammer.rigidbody == null, "the hammer's partner has no rigid body");
+        Assert.AreEqual("Anvil", hammer.collider.gameObject.name);
+        Assert.AreEqual("Hammer", anvil.rigidbody.gameObject.name);
+        Assert.AreEqual("Hammer", anvil.collider.gameObject.name);
+        Assert.AreEqual("Hammer", anvil.gameObject.name);
+        Assert.IsTrue(anvil.other == anvil.rigidbody, "other is the rigid body");
+        Assert.IsTrue(hammer.relativeVelocity == -anvil.relativeVelocity, "relative velocities " + hammer.relativeVelocity + " " + anvil.relativeVelocity);
+        Assert.IsTrue(hammer.impactVelocity == hammer.relativeVelocity && hammer.zeroForce == Vector3.zero, "aliases");
+        Assert.IsTrue(hammer.contacts.Length > 0 && hammer.contacts.Length == anvil.contacts.Length, "contacts " + hammer.contacts.Length);
+        int index = 0;
+        foreach (ContactPoint contact in hammer)
+        {
+            ContactPoint mirrored = anvil.contacts[index++];
+            Assert.IsTrue(contact.point == mirrored.point, "same point");
+            Assert.IsTrue(contact.normal == -mirrored.normal, "normals negated");
+            Assert.AreEqual("Hammer", contact.thisCollider.gameObject.name);
+            Assert.AreEqual("Anvil", contact.otherCollider.gameObject.name);
+            Assert.IsTrue(contact.thisCollider == mirrored.otherCollider && contact.otherCollider == mirrored.thisCollider, "colliders exchanged");
+            Assert.IsTrue(contact.normal.y > 0.9f, "the hammer's normal points up at it: " + contact.normal);
+        }
+        Assert.AreEqual(hammer.contacts.Length, index);
+        foreach (string name in new[] { "Hammer", "Anvil" })
+        {
+            List<string> heard = CollisionRecorder.heard[name];
+            Assert.AreEqual("OnCollisionEnter", heard[0]);
+            Assert.IsTrue(heard.IndexOf("OnCollisionStay") > 0, name + " stays after entering");
+        }
     }
 }
