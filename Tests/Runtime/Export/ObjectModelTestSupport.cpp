@@ -2,14 +2,13 @@
 
 #include <vector>
 
+#include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Export/BehaviourBindings.h"
 #include "Runtime/Export/ObjectComponentBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 
-IMPLEMENT_CLASS(Collider)
-IMPLEMENT_CLASS(BoxCollider)
 IMPLEMENT_CLASS(DerivedLight)
 
 void RegisterObjectModelStandIns()

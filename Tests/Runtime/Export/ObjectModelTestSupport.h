@@ -8,22 +8,8 @@
 #include "Runtime/Mono/MonoTypes.h"
 #include "Tests/Runtime/Export/ExportTestSupport.h"
 
-// Component classes of later subsystems under their real class IDs and names, as far as the
-// object model's searches need them, and a light class derived from the engine's Light.
-class Collider : public Vorna::Component
-{
-    REGISTER_DERIVED_ABSTRACT_CLASS(Collider, Vorna::Component, 56)
-public:
-    Collider(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
-};
-
-class BoxCollider : public Collider
-{
-    REGISTER_DERIVED_CLASS(BoxCollider, Collider, 65)
-public:
-    BoxCollider(MemLabelId label, ObjectCreationMode mode) : Collider(label, mode) {}
-};
-
+// A light class derived from the engine's Light; the object model's searches also use the
+// engine's colliders.
 class DerivedLight : public Light
 {
     REGISTER_DERIVED_CLASS(DerivedLight, Light, 220)
