@@ -46,6 +46,7 @@
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/ExportGenerated/CollisionConversion.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -410,6 +411,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
 
     InstallEngineServiceHooks();
     InstallGUIHooks();
+    InstallCollisionConversion();
     FillScreenManagerLoopHooks(GetPlayerLoopHooks());
     FillGfxDeviceLoopHooks(GetPlayerLoopHooks());
     GfxDeviceSetupHooks gfxHooks = {};

@@ -324,7 +324,7 @@ bool PhysicsKitCheckCapsule(const PhysicsKitScene& scene, const float start[3], 
 int PhysicsKitCapsuleSweep(const PhysicsKitScene& scene, const float start[3], const float end[3], float radius, const float motion[3], uint32_t groups,
                            PhysicsKitRaycastHit* hits, int maxHits)
 {
-    if (!QueryFinite(start, 3) || !QueryFinite(end, 3) || !QueryFinite(motion, 3) || !(radius > 0) || !std::isfinite(radius) || groups == 0 ||
+    if (!QueryFinite(start, 3) || !QueryFinite(end, 3) || !QueryFinite(motion, 3) || !(radius >= 0) || !std::isfinite(radius) || groups == 0 ||
         maxHits <= 0)
         return 0;
     btVector3 a = V(start), b = V(end), m = V(motion);

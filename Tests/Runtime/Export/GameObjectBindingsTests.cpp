@@ -137,7 +137,7 @@ TEST_F(GameObjectCallsTest, AddingAnAbstractClassByNameIsLoggedAndGivesNull)
 
     MonoObject* box = Call("AddNamed", { Wrap(gameObject), String("BoxCollider") });
     ASSERT_NE(nullptr, box);
-    EXPECT_EQ(EngineClass("Collider"), mono_object_get_class(box));
+    EXPECT_EQ(EngineClass("BoxCollider"), mono_object_get_class(box));
     EXPECT_EQ(65, gameObject->GetComponentClassIDAtIndex(1));
 
     for (int type : { 5, -1 })

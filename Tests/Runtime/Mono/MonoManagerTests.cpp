@@ -219,7 +219,7 @@ TEST(MonoManager, TheCommonTableHoldsTheEngineClassesAndLeavesStrippedOnesNull)
     MonoClass* www = common.GetClass(CommonScriptingClasses::kWWW);
     ASSERT_NE(nullptr, www);
     EXPECT_STREQ("WWW", mono_class_get_name(www));
-    EXPECT_EQ(nullptr, common.entries[CommonScriptingClasses::kRaycastHit]);
+    EXPECT_STREQ("RaycastHit", mono_class_get_name(common.GetClass(CommonScriptingClasses::kRaycastHit)));
     // The managed terrain's static entry points are found on "Terrain".
     EXPECT_NE(nullptr, common.GetMethod(CommonScriptingClasses::kCullAllTerrains));
     EXPECT_NE(nullptr, common.GetMethod(CommonScriptingClasses::kCullAllTerrainsShadowCaster));

@@ -1,0 +1,161 @@
+#include "Runtime/ExportGenerated/ColliderBindings.h"
+
+#include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/CapsuleCollider.h"
+#include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Dynamics/RaycastHit.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Dynamics/SphereCollider.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/ExportGenerated/PhysicsQueryBindings.h"
+#include "Runtime/Geometry/Ray.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Mono/MonoIncludes.h"
+
+namespace ColliderBindingsDetail
+{
+template<class T, class Value, Value (T::*Get)() const>
+Value ColliderValue(MonoObject* self)
+{
+    T* object = ScriptingWrapperToObjectOrRaise<T>(self);
+    return object != NULL ? (object->*Get)() : Value();
+}
+
+template<class T, class Value, void (T::*Set)(Value)>
+void SetColliderValue(MonoObject* self, Value value)
+{
+    if (T* object = ScriptingWrapperToObjectOrRaise<T>(self))
+        (object->*Set)(value);
+}
+
+template<class T, const Vector3f& (T::*Get)() const>
+void GetVector(MonoObject* self, Vector3f* value)
+{
+    if (T* object = ScriptingWrapperToObjectOrRaise<T>(self))
+        *value = (object->*Get)();
+}
+
+template<class T, void (T::*Set)(const Vector3f&)>
+void SetVector(MonoObject* self, const Vector3f* value)
+{
+    if (T* object = ScriptingWrapperToObjectOrRaise<T>(self))
+        (object->*Set)(*value);
+}
+
+void SetMaterialOf(MonoObject* self, MonoObject* material)
+{
+    if (Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self))
+        collider->SetMaterial(ScriptingWrapperToObject<PhysicMaterial>(material));
+}
+} // namespace ColliderBindingsDetail
+
+using namespace ColliderBindingsDetail;
+
+MonoBoolean Collider_get_enabled(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetEnabled>(self)); }
+void Collider_set_enabled(MonoObject* self, MonoBoolean value) { SetColliderValue<Collider, bool, &Collider::SetEnabled>(self, ScriptingBoolToBool(value)); }
+MonoBoolean Collider_get_isTrigger(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetIsTrigger>(self)); }
+void Collider_set_isTrigger(MonoObject* self, MonoBoolean value) { SetColliderValue<Collider, bool, &Collider::SetIsTrigger>(self, ScriptingBoolToBool(value)); }
+
+MonoObject* Collider_get_attachedRigidbody(MonoObject* self)
+{
+    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
+    return collider != NULL ? ObjectToScriptingObject(collider->GetRigidbody()) : NULL;
+}
+
+void Collider_INTERNAL_get_bounds(MonoObject* self, AABB* value)
+{
+    if (Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self))
+        *value = collider->GetBounds();
+}
+
+Vector3f Collider_INTERNAL_CALL_ClosestPointOnBounds(MonoObject* self, const Vector3f* position)
+{
+    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
+    return collider != NULL ? collider->ClosestPointOnBounds(*position) : Vector3f();
+}
+
+// The ray's direction is taken as given.
+MonoBoolean Collider_INTERNAL_CALL_Internal_Raycast(MonoObject* self, const Ray* ray, void* hitInfo, float distance)
+{
+    ClearScriptingRaycastHitCollider(hitInfo);
+    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
+    if (collider == NULL)
+        return 0;
+    RaycastHit hit = {};
+    if (!collider->Raycast(*ray, distance, hit))
+        return 0;
+    hit.collider = collider;
+    RaycastHitToScripting(hit, hitInfo);
+    return 1;
+}
+
+MonoObject* Collider_get_sharedMaterial(MonoObject* self)
+{
+    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
+    return collider != NULL ? ObjectToScriptingObject(collider->GetMaterial()) : NULL;
+}
+
+void Collider_set_sharedMaterial(MonoObject* self, MonoObject* material) { SetMaterialOf(self, material); }
+void Collider_set_material(MonoObject* self, MonoObject* material) { SetMaterialOf(self, material); }
+
+MonoObject* Collider_get_material(MonoObject* self)
+{
+    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
+    if (collider == NULL)
+        return NULL;
+    PhysicMaterial* shared = collider->GetMaterial();
+    PhysicMaterial* instance = GetInstantiatedPhysicMaterial(shared, collider->GetInstanceID());
+    if (instance != shared)
+        collider->SetMaterial(instance);
+    return ObjectToScriptingObject(instance);
+}
+
+void BoxCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<BoxCollider, &BoxCollider::GetCenter>(self, value); }
+void BoxCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<BoxCollider, &BoxCollider::SetCenter>(self, value); }
+void BoxCollider_INTERNAL_get_size(MonoObject* self, Vector3f* value) { GetVector<BoxCollider, &BoxCollider::GetSize>(self, value); }
+void BoxCollider_INTERNAL_set_size(MonoObject* self, const Vector3f* value) { SetVector<BoxCollider, &BoxCollider::SetSize>(self, value); }
+void SphereCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<SphereCollider, &SphereCollider::GetCenter>(self, value); }
+void SphereCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<SphereCollider, &SphereCollider::SetCenter>(self, value); }
+float SphereCollider_get_radius(MonoObject* self) { return ColliderValue<SphereCollider, float, &SphereCollider::GetRadius>(self); }
+void SphereCollider_set_radius(MonoObject* self, float value) { SetColliderValue<SphereCollider, float, &SphereCollider::SetRadius>(self, value); }
+void CapsuleCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<CapsuleCollider, &CapsuleCollider::GetCenter>(self, value); }
+void CapsuleCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<CapsuleCollider, &CapsuleCollider::SetCenter>(self, value); }
+float CapsuleCollider_get_radius(MonoObject* self) { return ColliderValue<CapsuleCollider, float, &CapsuleCollider::GetRadius>(self); }
+void CapsuleCollider_set_radius(MonoObject* self, float value) { SetColliderValue<CapsuleCollider, float, &CapsuleCollider::SetRadius>(self, value); }
+float CapsuleCollider_get_height(MonoObject* self) { return ColliderValue<CapsuleCollider, float, &CapsuleCollider::GetHeight>(self); }
+void CapsuleCollider_set_height(MonoObject* self, float value) { SetColliderValue<CapsuleCollider, float, &CapsuleCollider::SetHeight>(self, value); }
+int CapsuleCollider_get_direction(MonoObject* self) { return ColliderValue<CapsuleCollider, int, &CapsuleCollider::GetDirection>(self); }
+void CapsuleCollider_set_direction(MonoObject* self, int value) { SetColliderValue<CapsuleCollider, int, &CapsuleCollider::SetDirection>(self, value); }
+
+// Reset and awoken before the wrapper is attached, unlike other scripted constructors.
+void PhysicMaterial_Internal_CreateDynamicsMaterial(MonoObject* self, MonoString* name)
+{
+    if (self == NULL)
+    {
+        RaiseNullExceptionObject(self);
+        return;
+    }
+    PhysicMaterial* material = new (kMemBaseObject, __FILE__, __LINE__) PhysicMaterial(kMemBaseObject, CreateAndRegister);
+    Object::AllocateNewInstanceID(material);
+    ResetAndAwake(*material);
+    material->SetName(ScriptingStringToStdString(name).c_str());
+    AttachScriptingWrapper(self, material);
+}
+
+float PhysicMaterial_get_dynamicFriction(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetDynamicFriction>(self); }
+void PhysicMaterial_set_dynamicFriction(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetDynamicFriction>(self, value); }
+float PhysicMaterial_get_staticFriction(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetStaticFriction>(self); }
+void PhysicMaterial_set_staticFriction(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetStaticFriction>(self, value); }
+float PhysicMaterial_get_bounciness(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetBounciness>(self); }
+void PhysicMaterial_set_bounciness(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetBounciness>(self, value); }
+float PhysicMaterial_get_dynamicFriction2(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetDynamicFriction2>(self); }
+void PhysicMaterial_set_dynamicFriction2(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetDynamicFriction2>(self, value); }
+float PhysicMaterial_get_staticFriction2(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetStaticFriction2>(self); }
+void PhysicMaterial_set_staticFriction2(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetStaticFriction2>(self, value); }
+void PhysicMaterial_INTERNAL_get_frictionDirection2(MonoObject* self, Vector3f* value) { GetVector<PhysicMaterial, &PhysicMaterial::GetFrictionDirection2>(self, value); }
+void PhysicMaterial_INTERNAL_set_frictionDirection2(MonoObject* self, const Vector3f* value) { SetVector<PhysicMaterial, &PhysicMaterial::SetFrictionDirection2>(self, value); }
+int PhysicMaterial_get_frictionCombine(MonoObject* self) { return ColliderValue<PhysicMaterial, int, &PhysicMaterial::GetFrictionCombine>(self); }
+void PhysicMaterial_set_frictionCombine(MonoObject* self, int value) { SetColliderValue<PhysicMaterial, int, &PhysicMaterial::SetFrictionCombine>(self, value); }
+int PhysicMaterial_get_bounceCombine(MonoObject* self) { return ColliderValue<PhysicMaterial, int, &PhysicMaterial::GetBounceCombine>(self); }
+void PhysicMaterial_set_bounceCombine(MonoObject* self, int value) { SetColliderValue<PhysicMaterial, int, &PhysicMaterial::SetBounceCombine>(self, value); }

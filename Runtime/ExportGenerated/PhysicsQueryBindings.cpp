@@ -1,0 +1,250 @@
+#include "Runtime/ExportGenerated/PhysicsQueryBindings.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/RaycastHit.h"
+#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Geometry/Ray.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Utilities/LogAssert.h"
+
+namespace PhysicsQueryBindingsDetail
+{
+const float kZeroDirection = 1e-5f;
+
+// Offsets inside the unboxed managed RaycastHit, taken from Mono.
+struct HitLayout
+{
+    MonoClass* klass = NULL;
+    int point = -1, normal = -1, faceID = -1, distance = -1, uv = -1, collider = -1;
+    int size = 0;
+};
+
+MonoClass* RaycastHitClass()
+{
+    MonoManager* manager = GetMonoManagerPtr();
+    return manager != NULL ? manager->GetCommonClasses().GetClass(CommonScriptingClasses::kRaycastHit) : NULL;
+}
+
+int FieldOffset(MonoClass* klass, const char* name)
+{
+    MonoClassField* field = mono_class_get_field_from_name(klass, name);
+    return field != NULL ? (int)mono_field_get_offset(field) - (int)sizeof(MonoObject) : -1;
+}
+
+const HitLayout* GetHitLayout()
+{
+    static HitLayout s_Layout;
+    MonoClass* klass = RaycastHitClass();
+    if (klass == NULL)
+    {
+        ErrorString("RaycastHit: the engine API class VornaEngine.RaycastHit is not loaded");
+        return NULL;
+    }
+    if (s_Layout.klass != klass)
+    {
+        HitLayout layout;
+        layout.klass = klass;
+        layout.point = FieldOffset(klass, "m_Point");
+        layout.normal = FieldOffset(klass, "m_Normal");
+        layout.faceID = FieldOffset(klass, "m_FaceID");
+        layout.distance = FieldOffset(klass, "m_Distance");
+        layout.uv = FieldOffset(klass, "m_UV");
+        layout.collider = FieldOffset(klass, "m_Collider");
+        layout.size = mono_class_value_size(klass, NULL);
+        if (layout.point < 0 || layout.normal < 0 || layout.faceID < 0 || layout.distance < 0 || layout.uv < 0 || layout.collider < 0)
+        {
+            ErrorString("RaycastHit: the managed record lacks one of its fields");
+            return NULL;
+        }
+        s_Layout = layout;
+    }
+    return &s_Layout;
+}
+
+void WriteHit(const HitLayout& layout, char* dest, const RaycastHit& hit)
+{
+    std::memcpy(dest + layout.point, &hit.point, sizeof(Vector3f));
+    std::memcpy(dest + layout.normal, &hit.normal, sizeof(Vector3f));
+    const SInt32 faceID = (SInt32)hit.faceID;
+    std::memcpy(dest + layout.faceID, &faceID, sizeof(SInt32));
+    std::memcpy(dest + layout.distance, &hit.distance, sizeof(float));
+    const float uv[2] = { hit.u, hit.v };
+    std::memcpy(dest + layout.uv, uv, sizeof(uv));
+    mono_gc_wbarrier_generic_store(dest + layout.collider, ObjectToScriptingObject(hit.collider));
+}
+
+// Near-zero and non-finite directions ask nothing; others are made unit length.
+bool UnitDirection(const Vector3f& direction, Vector3f& unit)
+{
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(direction.z))
+        return false;
+    const float length = Magnitude(direction);
+    if (!(length > kZeroDirection))
+        return false;
+    unit = direction / length;
+    return true;
+}
+
+MonoArray* EmptyHitArray()
+{
+    return RaycastHitsToScriptArray(NULL, 0);
+}
+
+PhysicsManager& Manager()
+{
+    return *GetPhysicsManagerPtr();
+}
+} // namespace PhysicsQueryBindingsDetail
+
+using namespace PhysicsQueryBindingsDetail;
+
+void RaycastHitToScripting(const RaycastHit& hit, void* managedHit)
+{
+    if (const HitLayout* layout = GetHitLayout())
+        WriteHit(*layout, static_cast<char*>(managedHit), hit);
+}
+
+void ClearScriptingRaycastHitCollider(void* managedHit)
+{
+    if (const HitLayout* layout = GetHitLayout())
+        mono_gc_wbarrier_generic_store(static_cast<char*>(managedHit) + layout->collider, NULL);
+}
+
+MonoArray* RaycastHitsToScriptArray(const RaycastHit* hits, size_t count)
+{
+    const HitLayout* layout = GetHitLayout();
+    if (layout == NULL)
+        return NULL;
+    if (hits == NULL)
+        count = 0;
+    MonoArray* array = mono_array_new(mono_domain_get(), layout->klass, count);
+    if (array == NULL)
+        return NULL;
+    const int elementSize = mono_array_element_size(mono_object_get_class((MonoObject*)array));
+    for (size_t i = 0; i < count; ++i)
+        WriteHit(*layout, mono_array_addr_with_size(array, elementSize, i), hits[i]);
+    return array;
+}
+
+MonoBoolean Physics_INTERNAL_CALL_Internal_Raycast(const Vector3f* origin, const Vector3f* direction, void* hitInfo, float distance, int layerMask)
+{
+    ClearScriptingRaycastHitCollider(hitInfo);
+    Vector3f unit;
+    if (!UnitDirection(*direction, unit))
+        return 0;
+    RaycastHit hit = {};
+    if (!Manager().Raycast(Ray(*origin, unit), distance, hit, layerMask))
+        return 0;
+    RaycastHitToScripting(hit, hitInfo);
+    return 1;
+}
+
+MonoBoolean Physics_INTERNAL_CALL_Internal_RaycastTest(const Vector3f* origin, const Vector3f* direction, float distance, int layerMask)
+{
+    Vector3f unit;
+    if (!UnitDirection(*direction, unit))
+        return 0;
+    return BoolToScriptingBool(Manager().RaycastTest(Ray(*origin, unit), distance, layerMask));
+}
+
+MonoArray* Physics_INTERNAL_CALL_RaycastAll(const Vector3f* origin, const Vector3f* direction, float distance, int layerMask)
+{
+    Vector3f unit;
+    if (!UnitDirection(*direction, unit))
+        return EmptyHitArray();
+    const std::vector<RaycastHit>& hits = Manager().RaycastAll(Ray(*origin, unit), distance, layerMask);
+    return RaycastHitsToScriptArray(hits.empty() ? NULL : hits.data(), hits.size());
+}
+
+MonoBoolean Physics_INTERNAL_CALL_Internal_CapsuleCast(const Vector3f* point1, const Vector3f* point2, float radius, const Vector3f* direction, void* hitInfo,
+                                                       float distance, int layerMask)
+{
+    ClearScriptingRaycastHitCollider(hitInfo);
+    Vector3f unit;
+    if (!UnitDirection(*direction, unit))
+        return 0;
+    RaycastHit hit = {};
+    if (!Manager().CapsuleCast(*point1, *point2, radius, unit, hit, distance, layerMask))
+        return 0;
+    RaycastHitToScripting(hit, hitInfo);
+    return 1;
+}
+
+MonoArray* Physics_INTERNAL_CALL_CapsuleCastAll(const Vector3f* point1, const Vector3f* point2, float radius, const Vector3f* direction, float distance, int layerMask)
+{
+    Vector3f unit;
+    if (!UnitDirection(*direction, unit))
+        return EmptyHitArray();
+    const std::vector<RaycastHit>& hits = Manager().CapsuleCastAll(*point1, *point2, radius, unit, distance, layerMask);
+    return RaycastHitsToScriptArray(hits.empty() ? NULL : hits.data(), hits.size());
+}
+
+MonoArray* Physics_INTERNAL_CALL_OverlapSphere(const Vector3f* position, float radius, int layerMask)
+{
+    const std::vector<Collider*>& colliders = Manager().OverlapSphere(*position, radius, layerMask);
+    ScriptingManager* scripting = GetScriptingManagerPtr();
+    MonoClass* colliderClass = scripting != NULL ? scripting->ClassIDToScriptingClass(Collider::GetClassIDStatic()) : NULL;
+    return CreateScriptingObjectArray(colliders, colliderClass);
+}
+
+MonoBoolean Physics_INTERNAL_CALL_CheckSphere(const Vector3f* position, float radius, int layerMask)
+{
+    return BoolToScriptingBool(Manager().CheckSphere(*position, radius, layerMask));
+}
+
+MonoBoolean Physics_INTERNAL_CALL_CheckCapsule(const Vector3f* start, const Vector3f* end, float radius, int layerMask)
+{
+    return BoolToScriptingBool(Manager().CheckCapsule(*start, *end, radius, layerMask));
+}
+
+void Physics_IgnoreCollision(MonoObject* collider1, MonoObject* collider2, MonoBoolean ignore)
+{
+    Collider* first = ScriptingWrapperToObjectOrRaise<Collider>(collider1);
+    if (first == NULL)
+        return;
+    Collider* second = ScriptingWrapperToObjectOrRaise<Collider>(collider2);
+    if (second == NULL)
+        return;
+    Manager().IgnoreCollision(*first, *second, ScriptingBoolToBool(ignore));
+}
+
+void Physics_IgnoreLayerCollision(int layer1, int layer2, MonoBoolean ignore)
+{
+    Manager().IgnoreLayerCollision(layer1, layer2, ScriptingBoolToBool(ignore));
+}
+
+MonoBoolean Physics_GetIgnoreLayerCollision(int layer1, int layer2)
+{
+    return BoolToScriptingBool(Manager().GetIgnoreLayerCollision(layer1, layer2));
+}
+
+void Physics_INTERNAL_get_gravity(Vector3f* value) { *value = Manager().GetGravity(); }
+void Physics_INTERNAL_set_gravity(const Vector3f* value) { Manager().SetGravity(*value); }
+int Physics_get_solverIterationCount() { return Manager().GetSolverIterationCount(); }
+void Physics_set_solverIterationCount(int value) { Manager().SetSolverIterationCount(value); }
+float Physics_get_maxAngularVelocity() { return Manager().GetMaxAngularVelocity(); }
+void Physics_set_maxAngularVelocity(float value) { Manager().SetMaxAngularVelocity(value); }
+float Physics_get_sleepVelocity() { return Manager().GetSleepVelocity(); }
+void Physics_set_sleepVelocity(float value) { Manager().SetSleepVelocity(value); }
+float Physics_get_sleepAngularVelocity() { return Manager().GetSleepAngularVelocity(); }
+void Physics_set_sleepAngularVelocity(float value) { Manager().SetSleepAngularVelocity(value); }
+float Physics_get_bounceThreshold() { return Manager().GetBounceThreshold(); }
+void Physics_set_bounceThreshold(float value) { Manager().SetBounceThreshold(value); }
+float Physics_get_minPenetrationForPenalty() { return Manager().GetMinPenetrationForPenalty(); }
+void Physics_set_minPenetrationForPenalty(float value) { Manager().SetMinPenetrationForPenalty(value); }
+float Physics_get_penetrationPenaltyForce() { return 0.0f; }
+void Physics_set_penetrationPenaltyForce(float) {}
+
+// Mesh and terrain colliders interpolate their coordinates; no other collider has any.
+Vector2f RaycastHit_INTERNAL_CALL_CalculateRaycastTexCoord(MonoObject*, const Vector2f*, const Vector3f*, int, int)
+{
+    return Vector2f(0.0f, 0.0f);
+}
