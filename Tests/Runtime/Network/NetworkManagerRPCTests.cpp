@@ -114,12 +114,24 @@ protected:
         return server;
     }
 
-    NetworkManager* Join(NetworkManager* server)
+    // A client that has asked to connect; nothing runs until the next pump.
+    NetworkManager* Connect(NetworkManager* server)
     {
         NetworkManager* client = NewManager();
-        const size_t before = server->GetConnections().size();
         As(client, [&] { EXPECT_EQ(0, client->ConnectToSingleIP("127.0.0.1", server->GetPeer().GetInternalID().port, 0, "")); });
-        EXPECT_TRUE(Pump([&] { return client->IsClient() && server->GetConnections().size() > before; }));
+        return client;
+    }
+
+    void WaitUntilJoined(NetworkManager* server, NetworkManager* client, size_t connectionsBefore)
+    {
+        EXPECT_TRUE(Pump([&] { return client->IsClient() && server->GetConnections().size() > connectionsBefore; }));
+    }
+
+    NetworkManager* Join(NetworkManager* server)
+    {
+        const size_t before = server->GetConnections().size();
+        NetworkManager* client = Connect(server);
+        WaitUntilJoined(server, client, before);
         return client;
     }
 
@@ -210,8 +222,11 @@ TEST_F(NetworkRPCTest, ALateJoinerGetsAnInitialStateAndOutOfScopePlayersNothing)
     TransformOfView(original).SetLocalPosition(Vector3f(1, 2, 3));
     ASSERT_TRUE(Pump([&] { return early->HasReceivedInitialState(); }));
 
-    NetworkManager* second = Join(server);
+    // The late copy exists before it joins: the server sends its initial state as soon as it is in.
+    const size_t before = server->GetConnections().size();
+    NetworkManager* second = Connect(server);
     NetworkView* late = NewView(second, "Late", id);
+    WaitUntilJoined(server, second, before);
     ASSERT_TRUE(Pump([&] { return late->HasReceivedInitialState(); }));
     EXPECT_LT(Distance(TransformOfView(late).GetLocalPosition(), Vector3f(1, 2, 3)), 1e-5f);
 
