@@ -103,6 +103,36 @@ public class ManagedTerrainTests
     }
 
     [Test]
+    public IEnumerator OnlyAChangedDetailDensityReloadsTheDetails()
+    {
+        TerrainData data;
+        Terrain terrain = MakeTerrain(out data);
+        data.size = new Vector3(64, 10, 64);
+        GameObject viewer = new GameObject("Density Camera", typeof(Camera));
+        viewer.transform.position = new Vector3(32, 20, -40);
+        yield return null;
+        yield return null;
+        Assert.AreEqual(1, SetCount(terrain));
+        Assert.AreEqual(1.0f, terrain.detailDensity);
+
+        // A disposed detail renderer raises on a reload, so a reload is seen as the exception.
+        object set = ((IList)typeof(Terrain).GetField("renderers", BindingFlags.NonPublic | BindingFlags.Instance).GetValue(terrain))[0];
+        FieldInfo detailField = set.GetType().GetField("detailRenderer");
+        object details = detailField.GetValue(set);
+        details.GetType().GetMethod("Dispose").Invoke(details, null);
+        terrain.detailDensity = 1.5f;
+        terrain.detailDensity = 1.0f;
+        Assert.AreEqual(1.0f, terrain.detailDensity);
+        Assert.Throws<NullReferenceException>(() => terrain.detailDensity = 0.5f);
+        Assert.AreEqual(0.5f, terrain.detailDensity);
+
+        detailField.SetValue(set, Activator.CreateInstance(details.GetType(), new object[] { data, terrain.transform.position, -1 }));
+        Object.DestroyImmediate(viewer);
+        Object.DestroyImmediate(terrain.gameObject);
+        Object.DestroyImmediate(data);
+    }
+
+    [Test]
     public IEnumerator CamerasGetRendererSetsUntilTheyStopRendering()
     {
         TerrainData data;
