@@ -159,6 +159,7 @@ void MeasureLoop(benchmark::State& state, const char* name, MonoMethod* loop, vo
     s_PerCall[name] = elapsed / calls;
     state.counters["ns_per_call"] = elapsed / calls;
     state.counters["gc_per_1e6_calls"] = (Collections() - collectionsBefore) * 1e6 / calls;
+    state.counters["answer"] = expected;
 }
 
 void BM_RaycastAll100Hits(benchmark::State& state)
