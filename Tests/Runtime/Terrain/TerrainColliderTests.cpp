@@ -13,6 +13,8 @@
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/RaycastHit.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Dynamics/SphereCollider.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
@@ -20,6 +22,8 @@
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Input/TimeManager.h"
+#include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
@@ -42,6 +46,9 @@ void RegisterTerrainColliderTestClasses()
     RegisterClass_MeshRenderer();
     RegisterClass_Collider();
     RegisterClass_CapsuleCollider();
+    RegisterClass_SphereCollider();
+    RegisterClass_Rigidbody();
+    RegisterClass_TimeManager();
     RegisterClass_TerrainCollider();
 }
 
@@ -159,6 +166,34 @@ TEST_F(TerrainColliderTest, RandomRaysHitTheInterpolatedHeightsAndFollowNewOnes)
     ASSERT_TRUE(CastDown(origin.x + 40, origin.z + 30, hit));
     EXPECT_NEAR(origin.y + 15.0f, hit.point.y, 1e-3f);
     EXPECT_EQ(collider, hit.collider);
+    DestroySingleObject(terrain);
+}
+
+TEST_F(TerrainColliderTest, OverlapsAndContactsSeeTheHeightField)
+{
+    TerrainData* terrain = NewTerrain(33, Vector3f(32, 10, 32), 0.5f);
+    TerrainCollider* collider = NewCollider(Vector3f(0, 0, 0));
+    collider->SetTerrainData(terrain);
+    EXPECT_EQ(1u, m_Manager->OverlapSphere(Vector3f(10, 5.9f, 10), 1.0f, -1).size());
+    EXPECT_EQ(collider, m_Manager->OverlapSphere(Vector3f(10, 5.9f, 10), 1.0f, -1)[0]);
+    EXPECT_TRUE(m_Manager->OverlapSphere(Vector3f(10, 6.1f, 10), 1.0f, -1).empty());
+    EXPECT_TRUE(m_Manager->OverlapSphere(Vector3f(40, 5.0f, 10), 1.0f, -1).empty());
+
+    if (GetTimeManagerPtr() == nullptr)
+    {
+        Object* made = Object::CreateObjectByClassID(TimeManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister);
+        made->Reset();
+        made->AwakeAfterLoad(0);
+        SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(made));
+    }
+    GetTimeManagerPtr()->SetFixedDeltaTime(0.02f);
+    Vorna::GameObject* ball = m_Objects.Add(NewGameObject("Ball", { 4 }));
+    TransformOf(ball)->SetPosition(Vector3f(12, 8, 20));
+    ASSERT_NE(nullptr, AddComponent(*ball, Rigidbody::GetClassIDStatic()));
+    ASSERT_NE(nullptr, AddComponent(*ball, SphereCollider::GetClassIDStatic()));
+    for (int i = 0; i < 150; i++)
+        m_Manager->FixedUpdate();
+    EXPECT_NEAR(5.5f, TransformOf(ball)->GetPosition().y, 0.06f) << "resting on the ground";
     DestroySingleObject(terrain);
 }
 
