@@ -118,6 +118,10 @@ TEST_F(TerrainColliderTest, ARayDownHitsTheFlatTerrainWhereItsTextureCoordinateS
         Vector2f uv = collider->GetTextureCoord(hit.point);
         EXPECT_NEAR(0.0961f, uv.x, 1e-4f);
         EXPECT_NEAR(0.3563f, uv.y, 1e-4f);
+        EXPECT_NEAR(0.0f, collider->GetTextureCoord(c.position).x, 1e-6f);
+        EXPECT_NEAR(0.0f, collider->GetTextureCoord(c.position).y, 1e-6f);
+        EXPECT_NEAR(1.0f, collider->GetTextureCoord(c.position + Vector3f(128, 0, 128)).x, 1e-6f);
+        EXPECT_NEAR(1.0f, collider->GetTextureCoord(c.position + Vector3f(128, 0, 128)).y, 1e-6f);
         EXPECT_FALSE(CastDown(c.position.x - 1.0f, c.z, hit)) << "outside the terrain";
         collider->SetTerrainData(nullptr);
         EXPECT_EQ(nullptr, collider->GetShape());
