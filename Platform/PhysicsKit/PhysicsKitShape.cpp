@@ -431,9 +431,29 @@ bool PhysicsKitShape::RaycastField(const btTransform& pose, const float origin[3
 {
     btCollisionShape* field = m_Body->GetCollisionShape();
     btTransform fieldPose = pose * m_Body->fieldOffset;
-    double reach = std::min((double)maxDistance, 1e7);
-    btVector3 from(origin[0], origin[1], origin[2]);
-    btVector3 to = from + btVector3(direction[0], direction[1], direction[2]) * (btScalar)(reach / length);
+    // Only the part of the ray inside the field's bounds is cast, so long rays keep their precision.
+    float lo[3], hi[3];
+    GetWorldBounds(lo, hi);
+    double d[3], enter = 0, leave = maxDistance;
+    for (int i = 0; i < 3; ++i)
+    {
+        d[i] = direction[i] / length;
+        if (std::fabs(d[i]) < 1e-12)
+        {
+            if (origin[i] < lo[i] || origin[i] > hi[i])
+                return false;
+            continue;
+        }
+        double t1 = (lo[i] - origin[i]) / d[i], t2 = (hi[i] - origin[i]) / d[i];
+        enter = std::max(enter, std::min(t1, t2));
+        leave = std::min(leave, std::max(t1, t2));
+    }
+    if (enter > leave)
+        return false;
+    enter = std::max(0.0, enter - 1e-3);
+    leave = std::min((double)maxDistance, leave + 1e-3);
+    btVector3 from((btScalar)(origin[0] + d[0] * enter), (btScalar)(origin[1] + d[1] * enter), (btScalar)(origin[2] + d[2] * enter));
+    btVector3 to((btScalar)(origin[0] + d[0] * leave), (btScalar)(origin[1] + d[1] * leave), (btScalar)(origin[2] + d[2] * leave));
     btCollisionObject object;
     object.setCollisionShape(field);
     object.setWorldTransform(fieldPose);
@@ -446,10 +466,11 @@ bool PhysicsKitShape::RaycastField(const btTransform& pose, const float origin[3
     if (n.length2() > 0)
         n.normalize();
     hit.shape = const_cast<PhysicsKitShape*>(this);
-    hit.distance = (float)(reach * result.m_closestHitFraction);
+    double distance = enter + (leave - enter) * result.m_closestHitFraction;
+    hit.distance = (float)distance;
     for (int i = 0; i < 3; ++i)
     {
-        hit.point[i] = (float)(origin[i] + direction[i] / length * hit.distance);
+        hit.point[i] = (float)(origin[i] + d[i] * distance);
         hit.normal[i] = n[i];
     }
     hit.faceID = 0;

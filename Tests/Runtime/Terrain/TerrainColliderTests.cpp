@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <math.h>
 #include <random>
 #include <string>
@@ -89,7 +90,7 @@ protected:
 
     bool CastDown(float x, float z, RaycastHit& hit)
     {
-        return m_Manager->Raycast(Ray(Vector3f(x, 100, z), Vector3f(0, -1, 0)), 1000.0f, hit, -1);
+        return m_Manager->Raycast(Ray(Vector3f(x, 100, z), Vector3f(0, -1, 0)), std::numeric_limits<float>::infinity(), hit, -1);
     }
 
     PhysicsManager* m_Manager = nullptr;
