@@ -59,13 +59,15 @@ protected:
     void SetUp() override
     {
         InitializeGameObjectTestEngine(&RegisterTerrainColliderTestClasses);
-        if (GameManager* old = GetManager(ManagerTable::kPhysicsManager))
-            delete old;
-        PhysicsManager* manager =
-            static_cast<PhysicsManager*>(Object::CreateObjectByClassID(PhysicsManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
-        SetManager(ManagerTable::kPhysicsManager, manager);
-        manager->AwakeAfterLoad(0);
-        m_Manager = manager;
+        // One physics manager for every test: each test destroys what it made.
+        if (GetManager(ManagerTable::kPhysicsManager) == nullptr)
+        {
+            PhysicsManager* manager =
+                static_cast<PhysicsManager*>(Object::CreateObjectByClassID(PhysicsManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+            SetManager(ManagerTable::kPhysicsManager, manager);
+            manager->AwakeAfterLoad(0);
+        }
+        m_Manager = static_cast<PhysicsManager*>(GetManager(ManagerTable::kPhysicsManager));
     }
 
     TerrainData* NewTerrain(int resolution, const Vector3f& size, float height)
