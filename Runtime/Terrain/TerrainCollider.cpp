@@ -55,13 +55,14 @@ IMPLEMENT_OBJECT_SERIALIZE(TerrainCollider)
 IMPLEMENT_CLASS_HAS_POSTINIT(TerrainCollider)
 
 TerrainCollider::TerrainCollider(MemLabelId label, ObjectCreationMode mode)
-    : Super(label, mode), m_CreateTreeColliders(true), m_LinkedTerrainData(0), m_InverseSize(1.0f, 1.0f, 1.0f)
+    : Super(label, mode), m_CreateTreeColliders(true), m_LinkedTerrainData(0), m_AddedUserTo(0), m_InverseSize(1.0f, 1.0f, 1.0f)
 {
 }
 
 TerrainCollider::~TerrainCollider()
 {
     Cleanup();
+    DropAddedUser(true);
 }
 
 void TerrainCollider::PostInitializeClass()
@@ -80,6 +81,7 @@ void TerrainCollider::SetTerrainData(PPtr<TerrainData> terrainData)
     if (terrainData == m_TerrainData)
         return;
     m_TerrainData = terrainData;
+    DropAddedUser(false);
     Create(nullptr);
 }
 
@@ -109,7 +111,11 @@ void TerrainCollider::Create(Rigidbody* ignoreRigidbody)
     heightmap.AddCollider(this);
     m_LinkedTerrainData = terrainData->GetInstanceID();
     // The asset's destruction notice reaches users only: the shape must go before the samples it reads.
-    terrainData->AddUser(GetGameObject());
+    if (terrainData->GetUsers().count(GetGameObject()->GetInstanceID()) == 0)
+    {
+        terrainData->AddUser(GetGameObject());
+        m_AddedUserTo = terrainData->GetInstanceID();
+    }
     if (m_CreateTreeColliders && IsGamePlaying())
         CreateTreeColliders(*terrainData);
 }
@@ -181,6 +187,16 @@ void TerrainCollider::Unlink()
     if (linked != nullptr)
         linked->GetHeightmap().RemoveCollider(this);
     m_LinkedTerrainData = 0;
+}
+
+void TerrainCollider::DropAddedUser(bool leaving)
+{
+    if (m_AddedUserTo == 0 || (!leaving && m_AddedUserTo == m_TerrainData.GetInstanceID()))
+        return;
+    TerrainData* old = static_cast<TerrainData*>(ResolvePPtr(m_AddedUserTo, TerrainData::GetClassIDStatic()));
+    if (old != nullptr && GetGameObject() != nullptr)
+        old->RemoveUser(GetGameObject());
+    m_AddedUserTo = 0;
 }
 
 void TerrainCollider::Cleanup()

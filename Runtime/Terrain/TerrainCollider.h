@@ -41,11 +41,15 @@ private:
     void CreateTreeColliders(TerrainData& terrainData);
     void ReleaseTreeColliders();
     void Unlink();
+    // Undoes the user entry Create added, for an asset this collider no longer holds (or any, when leaving).
+    void DropAddedUser(bool leaving);
 
     PPtr<TerrainData> m_TerrainData;
     bool m_CreateTreeColliders;
     // The asset whose heightmap lists this collider; 0 when unlinked.
     SInt32 m_LinkedTerrainData;
+    // The asset to which Create added this game object as a user; 0 when none.
+    SInt32 m_AddedUserTo;
     std::vector<PhysicsKitShape*> m_TreeShapes;
     Vector3f m_InverseSize;
 };

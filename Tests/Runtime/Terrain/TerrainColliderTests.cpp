@@ -220,6 +220,17 @@ TEST_F(TerrainColliderTest, DestroyingTheAssetLeavesRaysMissing)
     EXPECT_EQ(nullptr, first->GetShape());
     EXPECT_EQ(nullptr, second->GetShape());
     EXPECT_EQ(nullptr, first->GetTerrainData());
+
+    // An asset the collider held before goes without touching the one it holds now.
+    TerrainData* before = NewTerrain(33, Vector3f(32, 10, 32), 0.5f);
+    TerrainData* now = NewTerrain(33, Vector3f(32, 10, 32), 0.25f);
+    first->SetTerrainData(before);
+    first->SetTerrainData(now);
+    DestroySingleObject(before);
+    ASSERT_TRUE(CastDown(10, 10, hit));
+    EXPECT_NEAR(2.5f, hit.point.y, 1e-3f);
+    DestroySingleObject(now);
+    EXPECT_FALSE(CastDown(10, 10, hit));
 }
 
 TEST_F(TerrainColliderTest, TheSameTerrainDataAgainDoesNotRebuildAndNoAssetMeansNoShape)
