@@ -188,13 +188,13 @@ void PhysicsKitActor::RebuildCompound()
             if (!s.proxy)
             {
                 s.proxy.reset(new btCollisionObject());
-                s.proxy->setCollisionShape(s.shape.get());
+                s.proxy->setCollisionShape(s.GetCollisionShape());
                 s.proxy->setUserPointer(m_Body);
                 s.proxy->setUserIndex(kPhysicsKitTriggerProxyTag);
                 s.proxy->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
             }
             btTransform actorPose = b.body->getWorldTransform() * toMass;
-            s.proxy->setWorldTransform(actorPose * s.local);
+            s.proxy->setWorldTransform(actorPose * s.local * s.fieldOffset);
             if (s.proxy->getBroadphaseHandle() == nullptr)
                 world.addCollisionObject(s.proxy.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
             else
@@ -208,7 +208,7 @@ void PhysicsKitActor::RebuildCompound()
             s.proxy.reset();
         }
         s.childIndex = b.compound->getNumChildShapes();
-        b.compound->addChildShape(toMass * s.local, s.shape.get());
+        b.compound->addChildShape(toMass * s.local * s.fieldOffset, s.GetCollisionShape());
         b.shapeMaterials.push_back(shape->GetMaterial());
         b.shapeGroups.push_back(shape->GetGroup());
     }
@@ -301,7 +301,7 @@ void SyncTriggerProxies(PhysicsKitActorBody& b)
         btCollisionObject* proxy = shape->GetBody()->proxy.get();
         if (proxy == nullptr)
             continue;
-        proxy->setWorldTransform(pose * shape->GetBody()->local);
+        proxy->setWorldTransform(pose * shape->GetBody()->local * shape->GetBody()->fieldOffset);
         if (proxy->getBroadphaseHandle() != nullptr)
             world.updateSingleAabb(proxy);
     }
@@ -526,7 +526,7 @@ void PhysicsKitActor::UpdateMassFromShapes(float density, float totalMass)
         return;
     std::vector<PhysicsKitShape*> solid;
     for (PhysicsKitShape* shape : b.kitShapes)
-        if (!shape->IsTrigger())
+        if (!shape->IsTrigger() && shape->GetBody()->shape)
             solid.push_back(shape);
     btTransform actorPose = ActorPose(b);
     if (solid.empty())

@@ -130,6 +130,17 @@ void PhysicsKitHeightField::ReleaseShape(PhysicsKitHeightFieldShape* shape)
     delete shape;
 }
 
+btCollisionShape* PhysicsKitHeightField::GetCollisionShape(PhysicsKitHeightFieldShape* shape)
+{
+    return shape != nullptr ? &shape->shape : nullptr;
+}
+
+void PhysicsKitHeightField::GetCentre(const PhysicsKitHeightFieldShape* shape, float centre[3])
+{
+    for (int i = 0; i < 3; ++i)
+        centre[i] = shape != nullptr ? float(shape->centre[i]) : 0.0f;
+}
+
 bool PhysicsKitHeightField::RaycastShape(const PhysicsKitHeightFieldShape* shape, const float origin[3], const float from[3],
                                          const float to[3], float& fraction, float normal[3])
 {

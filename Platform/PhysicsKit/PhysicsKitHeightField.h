@@ -4,6 +4,7 @@
 
 class PhysicsKitSDK;
 class PhysicsKitHeightFieldShape;
+class btCollisionShape;
 
 // A height-field description: rowCount x columnCount samples of 4 bytes (16-bit height, then the
 // material bytes), row-major; format 1 is the only one the kit takes.
@@ -46,6 +47,9 @@ public:
     // (sample 32766) heightScale. Shapes see later writes. Released with ReleaseShape.
     PhysicsKitHeightFieldShape* CreateShape(float rowScale, float heightScale, float columnScale) const;
     static void ReleaseShape(PhysicsKitHeightFieldShape* shape);
+    static btCollisionShape* GetCollisionShape(PhysicsKitHeightFieldShape* shape);
+    // Where Bullet's centred field sits relative to the first sample.
+    static void GetCentre(const PhysicsKitHeightFieldShape* shape, float centre[3]);
     // The nearest hit of the segment from -> to with the shape placed with its first sample at
     // origin: the fraction of the segment and the surface normal there; false when nothing is hit.
     static bool RaycastShape(const PhysicsKitHeightFieldShape* shape, const float origin[3], const float from[3],

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionShapes/btConcaveShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitHeightField.h"
 #include "Platform/PhysicsKit/PhysicsKitShapeBody.h"
 #include "Platform/PhysicsKit/PhysicsKitWorld.h"
 
@@ -32,6 +36,7 @@ btConvexInternalShape* MakeBulletShape(PhysicsKitShapeType type, const float d[3
         }
         case kPhysicsKitShapeSphere: return new btSphereShape(d[0]);
         case kPhysicsKitShapeCapsule: return new btCapsuleShape(d[0], d[1]);
+        case kPhysicsKitShapeHeightField: break;
     }
     return nullptr;
 }
@@ -73,7 +78,43 @@ bool RaySphere(const Vec3d& o, const Vec3d& d, const Vec3d& c, double r, double&
     t = (-b - std::sqrt(disc)) / a;
     return t >= 0;
 }
+
+class FieldClosestTriangle : public btTriangleCallback
+{
+public:
+    explicit FieldClosestTriangle(const btVector3& point) : m_Point(point) {}
+    void processTriangle(btVector3* triangle, int, int) override
+    {
+        btVoronoiSimplexSolver solver;
+        btSubSimplexClosestResult result;
+        solver.closestPtPointTriangle(m_Point, triangle[0], triangle[1], triangle[2], result);
+        best = std::min(best, (double)(result.m_closestPointOnSimplex - m_Point).length2());
+    }
+    double best = HUGE_VAL;
+
+private:
+    btVector3 m_Point;
+};
+
+// Squared distance from a point to the field's triangles that lie within reach of it.
+double FieldSquaredDistance(const PhysicsKitShapeBody& body, const btTransform& pose, const float point[3], double reach)
+{
+    btCollisionShape* field = body.GetCollisionShape();
+    btTransform fieldPose = pose * body.fieldOffset;
+    btVector3 local = fieldPose.invXform(btVector3(point[0], point[1], point[2]));
+    FieldClosestTriangle closest(local);
+    btVector3 r((btScalar)reach, (btScalar)reach, (btScalar)reach);
+    static_cast<btConcaveShape*>(field)->processAllTriangles(&closest, local - r, local + r);
+    return closest.best;
+}
 } // namespace PhysicsKitShapeDetail
+
+btCollisionShape* PhysicsKitShapeBody::GetCollisionShape() const
+{
+    if (heightField != nullptr)
+        return PhysicsKitHeightField::GetCollisionShape(heightField);
+    return shape.get();
+}
 
 using namespace PhysicsKitShapeDetail;
 
@@ -88,6 +129,7 @@ bool PhysicsKitIsValidShapeDesc(const PhysicsKitShapeDesc& desc)
         case kPhysicsKitShapeBox: return d[0] >= 0 && d[1] >= 0 && d[2] >= 0;
         case kPhysicsKitShapeSphere: return d[0] > 0;
         case kPhysicsKitShapeCapsule: return d[0] > 0 && d[1] >= 0;
+        case kPhysicsKitShapeHeightField: return desc.heightField != nullptr && d[0] > 0 && d[1] >= 0 && d[2] > 0;
     }
     return false;
 }
@@ -97,8 +139,16 @@ PhysicsKitShape::PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDe
       m_Body(new PhysicsKitShapeBody())
 {
     std::copy(desc.dimensions, desc.dimensions + 3, m_Body->dimensions);
-    m_Body->shape.reset(MakeBulletShape(desc.type, desc.dimensions));
-    m_Body->shape->setUserPointer(this);
+    if (desc.type == kPhysicsKitShapeHeightField)
+    {
+        m_Body->heightField = desc.heightField->CreateShape(desc.dimensions[0], desc.dimensions[1], desc.dimensions[2]);
+        float centre[3];
+        PhysicsKitHeightField::GetCentre(m_Body->heightField, centre);
+        m_Body->fieldOffset.setOrigin(btVector3(centre[0], centre[1], centre[2]));
+    }
+    else
+        m_Body->shape.reset(MakeBulletShape(desc.type, desc.dimensions));
+    m_Body->GetCollisionShape()->setUserPointer(this);
     const float* p = desc.localPosition;
     const float* q = desc.localRotation;
     m_Body->local = btTransform(btQuaternion(q[0], q[1], q[2], q[3]).normalized(), btVector3(p[0], p[1], p[2]));
@@ -106,6 +156,7 @@ PhysicsKitShape::PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDe
 
 PhysicsKitShape::~PhysicsKitShape()
 {
+    PhysicsKitHeightField::ReleaseShape(m_Body->heightField);
     delete m_Body;
 }
 
@@ -226,6 +277,7 @@ float PhysicsKitShape::GetVolume() const
         case kPhysicsKitShapeBox: return 8.0f * d[0] * d[1] * d[2];
         case kPhysicsKitShapeSphere: return 4.0f / 3.0f * pi * d[0] * d[0] * d[0];
         case kPhysicsKitShapeCapsule: return pi * d[0] * d[0] * (d[1] + 4.0f / 3.0f * d[0]);
+        case kPhysicsKitShapeHeightField: return 0;
     }
     return 0;
 }
@@ -233,6 +285,14 @@ float PhysicsKitShape::GetVolume() const
 void PhysicsKitShape::GetWorldBounds(float minimum[3], float maximum[3]) const
 {
     btTransform pose = ShapeWorldPose(*this);
+    if (m_Type == kPhysicsKitShapeHeightField)
+    {
+        btVector3 lo, hi;
+        m_Body->GetCollisionShape()->getAabb(pose * m_Body->fieldOffset, lo, hi);
+        for (int i = 0; i < 3; ++i)
+            minimum[i] = lo[i], maximum[i] = hi[i];
+        return;
+    }
     const btMatrix3x3& basis = pose.getBasis();
     const float* d = m_Body->dimensions;
     btVector3 extent;
@@ -264,6 +324,8 @@ bool PhysicsKitShape::Raycast(const float origin[3], const float direction[3], f
     if (!(length > 0))
         return false;
     btTransform pose = ShapeWorldPose(*this);
+    if (m_Type == kPhysicsKitShapeHeightField)
+        return RaycastField(pose, origin, direction, length, maxDistance, hit);
     Vec3d o = ToLocal(pose, origin);
     btVector3 localDirection = pose.getBasis().transpose() * btVector3(direction[0], direction[1], direction[2]);
     Vec3d dir = { localDirection.x() / length, localDirection.y() / length, localDirection.z() / length };
@@ -345,6 +407,7 @@ bool PhysicsKitShape::Raycast(const float origin[3], const float direction[3], f
             n = { p.x, p.y - Clamp(p.y, -half, half), p.z };
             break;
         }
+        case kPhysicsKitShapeHeightField: return false;
     }
     if (t > maxDistance)
         return false;
@@ -363,8 +426,70 @@ bool PhysicsKitShape::Raycast(const float origin[3], const float direction[3], f
     return true;
 }
 
+bool PhysicsKitShape::RaycastField(const btTransform& pose, const float origin[3], const float direction[3], double length, float maxDistance,
+                                   PhysicsKitRaycastHit& hit) const
+{
+    btCollisionShape* field = m_Body->GetCollisionShape();
+    btTransform fieldPose = pose * m_Body->fieldOffset;
+    // Only the part of the ray inside the field's bounds is cast, so long rays keep their precision.
+    float lo[3], hi[3];
+    GetWorldBounds(lo, hi);
+    double d[3], enter = 0, leave = maxDistance;
+    for (int i = 0; i < 3; ++i)
+    {
+        d[i] = direction[i] / length;
+        if (std::fabs(d[i]) < 1e-12)
+        {
+            if (origin[i] < lo[i] || origin[i] > hi[i])
+                return false;
+            continue;
+        }
+        double t1 = (lo[i] - origin[i]) / d[i], t2 = (hi[i] - origin[i]) / d[i];
+        enter = std::max(enter, std::min(t1, t2));
+        leave = std::min(leave, std::max(t1, t2));
+    }
+    if (enter > leave)
+        return false;
+    enter = std::max(0.0, enter - 1e-3);
+    leave = std::min((double)maxDistance, leave + 1e-3);
+    btVector3 from((btScalar)(origin[0] + d[0] * enter), (btScalar)(origin[1] + d[1] * enter), (btScalar)(origin[2] + d[2] * enter));
+    btVector3 to((btScalar)(origin[0] + d[0] * leave), (btScalar)(origin[1] + d[1] * leave), (btScalar)(origin[2] + d[2] * leave));
+    btCollisionObject object;
+    object.setCollisionShape(field);
+    object.setWorldTransform(fieldPose);
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to), &object, field, fieldPose,
+                                    result);
+    if (!result.hasHit())
+        return false;
+    btVector3 n = result.m_hitNormalWorld;
+    if (n.length2() > 0)
+        n.normalize();
+    hit.shape = const_cast<PhysicsKitShape*>(this);
+    double distance = enter + (leave - enter) * result.m_closestHitFraction;
+    hit.distance = (float)distance;
+    for (int i = 0; i < 3; ++i)
+    {
+        hit.point[i] = (float)(origin[i] + d[i] * distance);
+        hit.normal[i] = n[i];
+    }
+    hit.faceID = 0;
+    hit.u = 0;
+    hit.v = 0;
+    return true;
+}
+
 float PhysicsKitShape::SquaredDistance(const float point[3]) const
 {
+    if (m_Type == kPhysicsKitShapeHeightField)
+    {
+        float lo[3], hi[3];
+        GetWorldBounds(lo, hi);
+        double reach = 0;
+        for (int i = 0; i < 3; ++i)
+            reach = std::max(reach, std::max(std::fabs((double)point[i] - lo[i]), std::fabs((double)point[i] - hi[i])));
+        return (float)FieldSquaredDistance(*m_Body, ShapeWorldPose(*this), point, reach);
+    }
     Vec3d p = ToLocal(ShapeWorldPose(*this), point);
     const float* d = m_Body->dimensions;
     double dx, dy, dz;
@@ -394,6 +519,8 @@ bool PhysicsKitShape::CheckOverlapSphere(const float center[3], float radius) co
 {
     if (!FiniteAll(center, 3) || !(radius >= 0) || !std::isfinite(radius))
         return false;
+    if (m_Type == kPhysicsKitShapeHeightField)
+        return FieldSquaredDistance(*m_Body, ShapeWorldPose(*this), center, radius) <= (double)radius * radius;
     return SquaredDistance(center) <= radius * radius;
 }
 

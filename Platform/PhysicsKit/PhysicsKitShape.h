@@ -4,6 +4,7 @@
 
 class PhysicsKitActor;
 class PhysicsKitShapeBody;
+class btTransform;
 
 // Shape flags.
 enum
@@ -79,6 +80,8 @@ private:
     friend class PhysicsKitActor;
     PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDesc& desc);
     ~PhysicsKitShape();
+    bool RaycastField(const btTransform& pose, const float origin[3], const float direction[3], double length, float maxDistance,
+                      PhysicsKitRaycastHit& hit) const;
 
     PhysicsKitActor* m_Actor;
     PhysicsKitShapeType m_Type;

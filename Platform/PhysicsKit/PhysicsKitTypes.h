@@ -61,14 +61,18 @@ enum PhysicsKitShapeType
     kPhysicsKitShapeBox,
     kPhysicsKitShapeSphere,
     kPhysicsKitShapeCapsule,
+    kPhysicsKitShapeHeightField = 7,
 };
+
+class PhysicsKitHeightField;
 
 struct PhysicsKitShapeDesc
 {
     PhysicsKitShapeType type = kPhysicsKitShapeBox;
     // Box: half extents; sphere: radius in [0]; capsule: radius in [0], height of the middle part
-    // (along y) in [1].
+    // (along y) in [1]; height field: row (x), full-height (y) and column (z) scales.
     float dimensions[3] = { 0.5f, 0.5f, 0.5f };
+    const PhysicsKitHeightField* heightField = nullptr;
     float localPosition[3] = { 0.0f, 0.0f, 0.0f };
     float localRotation[4] = { 0.0f, 0.0f, 0.0f, 1.0f }; // x, y, z, w
     int materialIndex = 0;

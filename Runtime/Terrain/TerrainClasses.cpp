@@ -2,6 +2,7 @@
 
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/NavMesh/NavMeshTerrainHooks.h"
+#include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
 
 namespace
@@ -33,6 +34,7 @@ float NavMeshTerrainHeight(Object* object, float u, float v)
 void RegisterTerrainClasses()
 {
     SetClassRegistrationFunction(TerrainData::GetClassIDStatic(), &RegisterClass_TerrainData, &TerrainData::RegisterClassRecord);
+    SetClassRegistrationFunction(TerrainCollider::GetClassIDStatic(), &RegisterClass_TerrainCollider, &TerrainCollider::RegisterClassRecord);
 }
 
 void InstallTerrainNavMeshHooks()

@@ -1,6 +1,6 @@
 #pragma once
 
-// Puts the terrain asset class into the class list.
+// Puts the terrain asset and terrain collider classes into the class list.
 void RegisterTerrainClasses();
 // Lets the navigation height query read terrain assets.
 void InstallTerrainNavMeshHooks();

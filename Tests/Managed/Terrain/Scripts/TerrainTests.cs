@@ -286,6 +286,27 @@ public class TerrainTests
     }
 
     [Test]
+    public void TheLevelsTerrainColliderHoldsItsAssetAndTakesAnother()
+    {
+        GameObject holder = GameObject.Find("Ground Collider");
+        Assert.IsNotNull(holder, "Ground Collider");
+        TerrainCollider collider = (TerrainCollider)holder.GetComponent(typeof(TerrainCollider));
+        Assert.IsNotNull(collider, "TerrainCollider");
+        TerrainData ground = collider.terrainData;
+        Assert.IsNotNull(ground, "loaded reference");
+        Assert.AreEqual("Ground", ground.name);
+        TerrainData made = new TerrainData();
+        collider.terrainData = made;
+        Assert.AreEqual(made, collider.terrainData);
+        collider.terrainData = made;
+        collider.terrainData = null;
+        Assert.IsNull(collider.terrainData);
+        collider.terrainData = ground;
+        Assert.AreEqual(ground, collider.terrainData);
+        Object.DestroyImmediate(made);
+    }
+
+    [Test]
     public IEnumerator AnAssetArrivesWithAnAsynchronousLevel()
     {
         AsyncOperation loading = Application.LoadLevelAdditiveAsync(1);
