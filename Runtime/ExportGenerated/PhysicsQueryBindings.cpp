@@ -13,6 +13,7 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace PhysicsQueryBindingsDetail
@@ -243,8 +244,11 @@ void Physics_set_minPenetrationForPenalty(float value) { Manager().SetMinPenetra
 float Physics_get_penetrationPenaltyForce() { return 0.0f; }
 void Physics_set_penetrationPenaltyForce(float) {}
 
-// Mesh and terrain colliders interpolate their coordinates; no other collider has any.
-Vector2f RaycastHit_INTERNAL_CALL_CalculateRaycastTexCoord(MonoObject*, const Vector2f*, const Vector3f*, int, int)
+// Terrain colliders give the hit's place on the terrain; mesh colliders (not built) and the
+// others have no coordinate. A null or destroyed collider raises nothing.
+Vector2f RaycastHit_INTERNAL_CALL_CalculateRaycastTexCoord(MonoObject* collider, const Vector2f*, const Vector3f* point, int, int)
 {
+    if (TerrainCollider* terrain = ScriptingWrapperToObject<TerrainCollider>(collider))
+        return terrain->GetTextureCoord(*point);
     return Vector2f(0.0f, 0.0f);
 }

@@ -307,6 +307,25 @@ public class TerrainTests
     }
 
     [Test]
+    public IEnumerator ARayDownHitsTheTerrainAtItsHeightAndPlace()
+    {
+        yield return new WaitForFixedUpdate();
+        GameObject holder = GameObject.Find("Ground Collider");
+        TerrainCollider collider = (TerrainCollider)holder.GetComponent(typeof(TerrainCollider));
+        TerrainData ground = collider.terrainData;
+        Vector3 origin = holder.transform.position;
+        Vector3 size = ground.size;
+        Vector3 above = new Vector3(origin.x + 0.25f * size.x, origin.y + size.y + 10, origin.z + 0.75f * size.z);
+        RaycastHit hit;
+        Assert.IsTrue(Physics.Raycast(above, Vector3.down, out hit), "the ray hits the terrain");
+        Assert.AreEqual(collider, hit.collider);
+        Assert.IsTrue(Math.Abs(hit.point.y - (origin.y + ground.GetInterpolatedHeight(0.25f, 0.75f))) < 1e-3f, "height " + hit.point.y);
+        Assert.IsTrue(Math.Abs(hit.textureCoord.x - 0.25f) < 1e-4f && Math.Abs(hit.textureCoord.y - 0.75f) < 1e-4f, "coordinate " + hit.textureCoord);
+        Vector3 beside = new Vector3(origin.x - 5, origin.y + size.y + 10, origin.z - 5);
+        Assert.IsFalse(Physics.Raycast(beside, Vector3.down, out hit), "a ray beside the terrain misses");
+    }
+
+    [Test]
     public IEnumerator AnAssetArrivesWithAnAsynchronousLevel()
     {
         AsyncOperation loading = Application.LoadLevelAdditiveAsync(1);
