@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Runtime/Dynamics/CharacterJoint.h"
+#include "Runtime/Dynamics/ConfigurableJoint.h"
 #include "Runtime/Dynamics/HingeJoint.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/SpringJoint.h"
@@ -181,3 +182,91 @@ void CharacterJoint_INTERNAL_get_targetRotation(MonoObject* self, Quaternionf* v
 void CharacterJoint_INTERNAL_set_targetRotation(MonoObject* self, const Quaternionf* value) { CopyIn<CharacterJoint, Quaternionf, &CharacterJoint::SetTargetRotation>(self, value); }
 void CharacterJoint_INTERNAL_get_targetAngularVelocity(MonoObject* self, Vector3f* value) { CopyOut<CharacterJoint, Vector3f, &CharacterJoint::GetTargetAngularVelocity>(self, value); }
 void CharacterJoint_INTERNAL_set_targetAngularVelocity(MonoObject* self, const Vector3f* value) { CopyIn<CharacterJoint, Vector3f, &CharacterJoint::SetTargetAngularVelocity>(self, value); }
+
+namespace JointBindingsDetail
+{
+template<int Index>
+int ConfigurableMotion(MonoObject* self)
+{
+    ConfigurableJoint* joint = ScriptingWrapperToObjectOrRaise<ConfigurableJoint>(self);
+    return joint != NULL ? joint->GetMotion(Index) : 0;
+}
+
+template<int Index>
+void SetConfigurableMotion(MonoObject* self, int value)
+{
+    if (ConfigurableJoint* joint = ScriptingWrapperToObjectOrRaise<ConfigurableJoint>(self))
+        joint->SetMotion(Index, value);
+}
+
+template<class Value, const Value& (ConfigurableJoint::*Get)(int) const, int Index>
+void ConfigurableOut(MonoObject* self, Value* value)
+{
+    if (ConfigurableJoint* joint = ScriptingWrapperToObjectOrRaise<ConfigurableJoint>(self))
+        *value = (joint->*Get)(Index);
+}
+
+template<class Value, void (ConfigurableJoint::*Set)(int, const Value&), int Index>
+void ConfigurableIn(MonoObject* self, const Value* value)
+{
+    if (ConfigurableJoint* joint = ScriptingWrapperToObjectOrRaise<ConfigurableJoint>(self))
+        (joint->*Set)(Index, *value);
+}
+} // namespace JointBindingsDetail
+
+int ConfigurableJoint_get_xMotion(MonoObject* self) { return ConfigurableMotion<0>(self); }
+void ConfigurableJoint_set_xMotion(MonoObject* self, int value) { SetConfigurableMotion<0>(self, value); }
+int ConfigurableJoint_get_yMotion(MonoObject* self) { return ConfigurableMotion<1>(self); }
+void ConfigurableJoint_set_yMotion(MonoObject* self, int value) { SetConfigurableMotion<1>(self, value); }
+int ConfigurableJoint_get_zMotion(MonoObject* self) { return ConfigurableMotion<2>(self); }
+void ConfigurableJoint_set_zMotion(MonoObject* self, int value) { SetConfigurableMotion<2>(self, value); }
+int ConfigurableJoint_get_angularXMotion(MonoObject* self) { return ConfigurableMotion<3>(self); }
+void ConfigurableJoint_set_angularXMotion(MonoObject* self, int value) { SetConfigurableMotion<3>(self, value); }
+int ConfigurableJoint_get_angularYMotion(MonoObject* self) { return ConfigurableMotion<4>(self); }
+void ConfigurableJoint_set_angularYMotion(MonoObject* self, int value) { SetConfigurableMotion<4>(self, value); }
+int ConfigurableJoint_get_angularZMotion(MonoObject* self) { return ConfigurableMotion<5>(self); }
+void ConfigurableJoint_set_angularZMotion(MonoObject* self, int value) { SetConfigurableMotion<5>(self, value); }
+void ConfigurableJoint_INTERNAL_get_linearLimit(MonoObject* self, SoftJointLimit* value) { ConfigurableOut<SoftJointLimit, &ConfigurableJoint::GetLimit, 0>(self, value); }
+void ConfigurableJoint_INTERNAL_set_linearLimit(MonoObject* self, const SoftJointLimit* value) { ConfigurableIn<SoftJointLimit, &ConfigurableJoint::SetLimit, 0>(self, value); }
+void ConfigurableJoint_INTERNAL_get_lowAngularXLimit(MonoObject* self, SoftJointLimit* value) { ConfigurableOut<SoftJointLimit, &ConfigurableJoint::GetLimit, 1>(self, value); }
+void ConfigurableJoint_INTERNAL_set_lowAngularXLimit(MonoObject* self, const SoftJointLimit* value) { ConfigurableIn<SoftJointLimit, &ConfigurableJoint::SetLimit, 1>(self, value); }
+void ConfigurableJoint_INTERNAL_get_highAngularXLimit(MonoObject* self, SoftJointLimit* value) { ConfigurableOut<SoftJointLimit, &ConfigurableJoint::GetLimit, 2>(self, value); }
+void ConfigurableJoint_INTERNAL_set_highAngularXLimit(MonoObject* self, const SoftJointLimit* value) { ConfigurableIn<SoftJointLimit, &ConfigurableJoint::SetLimit, 2>(self, value); }
+void ConfigurableJoint_INTERNAL_get_angularYLimit(MonoObject* self, SoftJointLimit* value) { ConfigurableOut<SoftJointLimit, &ConfigurableJoint::GetLimit, 3>(self, value); }
+void ConfigurableJoint_INTERNAL_set_angularYLimit(MonoObject* self, const SoftJointLimit* value) { ConfigurableIn<SoftJointLimit, &ConfigurableJoint::SetLimit, 3>(self, value); }
+void ConfigurableJoint_INTERNAL_get_angularZLimit(MonoObject* self, SoftJointLimit* value) { ConfigurableOut<SoftJointLimit, &ConfigurableJoint::GetLimit, 4>(self, value); }
+void ConfigurableJoint_INTERNAL_set_angularZLimit(MonoObject* self, const SoftJointLimit* value) { ConfigurableIn<SoftJointLimit, &ConfigurableJoint::SetLimit, 4>(self, value); }
+void ConfigurableJoint_INTERNAL_get_xDrive(MonoObject* self, JointDrive* value) { ConfigurableOut<JointDrive, &ConfigurableJoint::GetDrive, 0>(self, value); }
+void ConfigurableJoint_INTERNAL_set_xDrive(MonoObject* self, const JointDrive* value) { ConfigurableIn<JointDrive, &ConfigurableJoint::SetDrive, 0>(self, value); }
+void ConfigurableJoint_INTERNAL_get_yDrive(MonoObject* self, JointDrive* value) { ConfigurableOut<JointDrive, &ConfigurableJoint::GetDrive, 1>(self, value); }
+void ConfigurableJoint_INTERNAL_set_yDrive(MonoObject* self, const JointDrive* value) { ConfigurableIn<JointDrive, &ConfigurableJoint::SetDrive, 1>(self, value); }
+void ConfigurableJoint_INTERNAL_get_zDrive(MonoObject* self, JointDrive* value) { ConfigurableOut<JointDrive, &ConfigurableJoint::GetDrive, 2>(self, value); }
+void ConfigurableJoint_INTERNAL_set_zDrive(MonoObject* self, const JointDrive* value) { ConfigurableIn<JointDrive, &ConfigurableJoint::SetDrive, 2>(self, value); }
+void ConfigurableJoint_INTERNAL_get_angularXDrive(MonoObject* self, JointDrive* value) { ConfigurableOut<JointDrive, &ConfigurableJoint::GetDrive, 3>(self, value); }
+void ConfigurableJoint_INTERNAL_set_angularXDrive(MonoObject* self, const JointDrive* value) { ConfigurableIn<JointDrive, &ConfigurableJoint::SetDrive, 3>(self, value); }
+void ConfigurableJoint_INTERNAL_get_angularYZDrive(MonoObject* self, JointDrive* value) { ConfigurableOut<JointDrive, &ConfigurableJoint::GetDrive, 4>(self, value); }
+void ConfigurableJoint_INTERNAL_set_angularYZDrive(MonoObject* self, const JointDrive* value) { ConfigurableIn<JointDrive, &ConfigurableJoint::SetDrive, 4>(self, value); }
+void ConfigurableJoint_INTERNAL_get_slerpDrive(MonoObject* self, JointDrive* value) { ConfigurableOut<JointDrive, &ConfigurableJoint::GetDrive, 5>(self, value); }
+void ConfigurableJoint_INTERNAL_set_slerpDrive(MonoObject* self, const JointDrive* value) { ConfigurableIn<JointDrive, &ConfigurableJoint::SetDrive, 5>(self, value); }
+int ConfigurableJoint_get_rotationDriveMode(MonoObject* self) { return JointValue<ConfigurableJoint, int, &ConfigurableJoint::GetRotationDriveMode>(self); }
+void ConfigurableJoint_set_rotationDriveMode(MonoObject* self, int value) { SetJointValue<ConfigurableJoint, int, &ConfigurableJoint::SetRotationDriveMode>(self, value); }
+int ConfigurableJoint_get_projectionMode(MonoObject* self) { return JointValue<ConfigurableJoint, int, &ConfigurableJoint::GetProjectionMode>(self); }
+void ConfigurableJoint_set_projectionMode(MonoObject* self, int value) { SetJointValue<ConfigurableJoint, int, &ConfigurableJoint::SetProjectionMode>(self, value); }
+float ConfigurableJoint_get_projectionDistance(MonoObject* self) { return JointValue<ConfigurableJoint, float, &ConfigurableJoint::GetProjectionDistance>(self); }
+void ConfigurableJoint_set_projectionDistance(MonoObject* self, float value) { SetJointValue<ConfigurableJoint, float, &ConfigurableJoint::SetProjectionDistance>(self, value); }
+float ConfigurableJoint_get_projectionAngle(MonoObject* self) { return JointValue<ConfigurableJoint, float, &ConfigurableJoint::GetProjectionAngle>(self); }
+void ConfigurableJoint_set_projectionAngle(MonoObject* self, float value) { SetJointValue<ConfigurableJoint, float, &ConfigurableJoint::SetProjectionAngle>(self, value); }
+MonoBoolean ConfigurableJoint_get_configuredInWorldSpace(MonoObject* self) { return BoolToScriptingBool(JointValue<ConfigurableJoint, bool, &ConfigurableJoint::GetConfiguredInWorldSpace>(self)); }
+void ConfigurableJoint_set_configuredInWorldSpace(MonoObject* self, MonoBoolean value) { SetJointValue<ConfigurableJoint, bool, &ConfigurableJoint::SetConfiguredInWorldSpace>(self, ScriptingBoolToBool(value)); }
+MonoBoolean ConfigurableJoint_get_swapBodies(MonoObject* self) { return BoolToScriptingBool(JointValue<ConfigurableJoint, bool, &ConfigurableJoint::GetSwapBodies>(self)); }
+void ConfigurableJoint_set_swapBodies(MonoObject* self, MonoBoolean value) { SetJointValue<ConfigurableJoint, bool, &ConfigurableJoint::SetSwapBodies>(self, ScriptingBoolToBool(value)); }
+void ConfigurableJoint_INTERNAL_get_targetPosition(MonoObject* self, Vector3f* value) { CopyOut<ConfigurableJoint, Vector3f, &ConfigurableJoint::GetTargetPosition>(self, value); }
+void ConfigurableJoint_INTERNAL_set_targetPosition(MonoObject* self, const Vector3f* value) { CopyIn<ConfigurableJoint, Vector3f, &ConfigurableJoint::SetTargetPosition>(self, value); }
+void ConfigurableJoint_INTERNAL_get_targetVelocity(MonoObject* self, Vector3f* value) { CopyOut<ConfigurableJoint, Vector3f, &ConfigurableJoint::GetTargetVelocity>(self, value); }
+void ConfigurableJoint_INTERNAL_set_targetVelocity(MonoObject* self, const Vector3f* value) { CopyIn<ConfigurableJoint, Vector3f, &ConfigurableJoint::SetTargetVelocity>(self, value); }
+void ConfigurableJoint_INTERNAL_get_targetAngularVelocity(MonoObject* self, Vector3f* value) { CopyOut<ConfigurableJoint, Vector3f, &ConfigurableJoint::GetTargetAngularVelocity>(self, value); }
+void ConfigurableJoint_INTERNAL_set_targetAngularVelocity(MonoObject* self, const Vector3f* value) { CopyIn<ConfigurableJoint, Vector3f, &ConfigurableJoint::SetTargetAngularVelocity>(self, value); }
+void ConfigurableJoint_INTERNAL_get_targetRotation(MonoObject* self, Quaternionf* value) { CopyOut<ConfigurableJoint, Quaternionf, &ConfigurableJoint::GetTargetRotation>(self, value); }
+void ConfigurableJoint_INTERNAL_set_targetRotation(MonoObject* self, const Quaternionf* value) { CopyIn<ConfigurableJoint, Quaternionf, &ConfigurableJoint::SetTargetRotation>(self, value); }
+void ConfigurableJoint_INTERNAL_get_secondaryAxis(MonoObject* self, Vector3f* value) { CopyOut<ConfigurableJoint, Vector3f, &ConfigurableJoint::GetSecondaryAxis>(self, value); }
+void ConfigurableJoint_INTERNAL_set_secondaryAxis(MonoObject* self, const Vector3f* value) { CopyIn<ConfigurableJoint, Vector3f, &ConfigurableJoint::SetSecondaryAxis>(self, value); }

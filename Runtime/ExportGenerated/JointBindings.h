@@ -12,7 +12,7 @@ struct JointSpring;
 struct SoftJointLimit;
 
 // Native side of the internal calls of the joint family that are built: VornaEngine.Joint,
-// HingeJoint, SpringJoint and CharacterJoint. The managed JointMotor is passed as raw memory
+// HingeJoint, SpringJoint, CharacterJoint and ConfigurableJoint. The managed JointMotor is passed as raw memory
 // because its freeSpin field's offset and width come from Mono.
 
 MonoObject* Joint_get_connectedBody(MonoObject* self);
@@ -66,3 +66,60 @@ void CharacterJoint_INTERNAL_get_targetRotation(MonoObject* self, Quaternionf* v
 void CharacterJoint_INTERNAL_set_targetRotation(MonoObject* self, const Quaternionf* value);
 void CharacterJoint_INTERNAL_get_targetAngularVelocity(MonoObject* self, Vector3f* value);
 void CharacterJoint_INTERNAL_set_targetAngularVelocity(MonoObject* self, const Vector3f* value);
+
+int ConfigurableJoint_get_xMotion(MonoObject* self);
+void ConfigurableJoint_set_xMotion(MonoObject* self, int value);
+int ConfigurableJoint_get_yMotion(MonoObject* self);
+void ConfigurableJoint_set_yMotion(MonoObject* self, int value);
+int ConfigurableJoint_get_zMotion(MonoObject* self);
+void ConfigurableJoint_set_zMotion(MonoObject* self, int value);
+int ConfigurableJoint_get_angularXMotion(MonoObject* self);
+void ConfigurableJoint_set_angularXMotion(MonoObject* self, int value);
+int ConfigurableJoint_get_angularYMotion(MonoObject* self);
+void ConfigurableJoint_set_angularYMotion(MonoObject* self, int value);
+int ConfigurableJoint_get_angularZMotion(MonoObject* self);
+void ConfigurableJoint_set_angularZMotion(MonoObject* self, int value);
+void ConfigurableJoint_INTERNAL_get_linearLimit(MonoObject* self, SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_set_linearLimit(MonoObject* self, const SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_get_lowAngularXLimit(MonoObject* self, SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_set_lowAngularXLimit(MonoObject* self, const SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_get_highAngularXLimit(MonoObject* self, SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_set_highAngularXLimit(MonoObject* self, const SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_get_angularYLimit(MonoObject* self, SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_set_angularYLimit(MonoObject* self, const SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_get_angularZLimit(MonoObject* self, SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_set_angularZLimit(MonoObject* self, const SoftJointLimit* value);
+void ConfigurableJoint_INTERNAL_get_xDrive(MonoObject* self, JointDrive* value);
+void ConfigurableJoint_INTERNAL_set_xDrive(MonoObject* self, const JointDrive* value);
+void ConfigurableJoint_INTERNAL_get_yDrive(MonoObject* self, JointDrive* value);
+void ConfigurableJoint_INTERNAL_set_yDrive(MonoObject* self, const JointDrive* value);
+void ConfigurableJoint_INTERNAL_get_zDrive(MonoObject* self, JointDrive* value);
+void ConfigurableJoint_INTERNAL_set_zDrive(MonoObject* self, const JointDrive* value);
+void ConfigurableJoint_INTERNAL_get_angularXDrive(MonoObject* self, JointDrive* value);
+void ConfigurableJoint_INTERNAL_set_angularXDrive(MonoObject* self, const JointDrive* value);
+void ConfigurableJoint_INTERNAL_get_angularYZDrive(MonoObject* self, JointDrive* value);
+void ConfigurableJoint_INTERNAL_set_angularYZDrive(MonoObject* self, const JointDrive* value);
+void ConfigurableJoint_INTERNAL_get_slerpDrive(MonoObject* self, JointDrive* value);
+void ConfigurableJoint_INTERNAL_set_slerpDrive(MonoObject* self, const JointDrive* value);
+int ConfigurableJoint_get_rotationDriveMode(MonoObject* self);
+void ConfigurableJoint_set_rotationDriveMode(MonoObject* self, int value);
+int ConfigurableJoint_get_projectionMode(MonoObject* self);
+void ConfigurableJoint_set_projectionMode(MonoObject* self, int value);
+float ConfigurableJoint_get_projectionDistance(MonoObject* self);
+void ConfigurableJoint_set_projectionDistance(MonoObject* self, float value);
+float ConfigurableJoint_get_projectionAngle(MonoObject* self);
+void ConfigurableJoint_set_projectionAngle(MonoObject* self, float value);
+MonoBoolean ConfigurableJoint_get_configuredInWorldSpace(MonoObject* self);
+void ConfigurableJoint_set_configuredInWorldSpace(MonoObject* self, MonoBoolean value);
+MonoBoolean ConfigurableJoint_get_swapBodies(MonoObject* self);
+void ConfigurableJoint_set_swapBodies(MonoObject* self, MonoBoolean value);
+void ConfigurableJoint_INTERNAL_get_targetPosition(MonoObject* self, Vector3f* value);
+void ConfigurableJoint_INTERNAL_set_targetPosition(MonoObject* self, const Vector3f* value);
+void ConfigurableJoint_INTERNAL_get_targetVelocity(MonoObject* self, Vector3f* value);
+void ConfigurableJoint_INTERNAL_set_targetVelocity(MonoObject* self, const Vector3f* value);
+void ConfigurableJoint_INTERNAL_get_targetAngularVelocity(MonoObject* self, Vector3f* value);
+void ConfigurableJoint_INTERNAL_set_targetAngularVelocity(MonoObject* self, const Vector3f* value);
+void ConfigurableJoint_INTERNAL_get_targetRotation(MonoObject* self, Quaternionf* value);
+void ConfigurableJoint_INTERNAL_set_targetRotation(MonoObject* self, const Quaternionf* value);
+void ConfigurableJoint_INTERNAL_get_secondaryAxis(MonoObject* self, Vector3f* value);
+void ConfigurableJoint_INTERNAL_set_secondaryAxis(MonoObject* self, const Vector3f* value);

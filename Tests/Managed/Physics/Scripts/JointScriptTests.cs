@@ -158,4 +158,84 @@ public class JointScriptTests
         VornaEngine.Object.DestroyImmediate(other.gameObject);
         VornaEngine.Object.DestroyImmediate(character.gameObject);
     }
+
+    [Test]
+    public IEnumerator ConfigurableMotionsLockAndFreeTheBody()
+    {
+        Time.captureFramerate = 50;
+        ConfigurableJoint joint = Jointed<ConfigurableJoint>("Configurable", new Vector3(0, 0, 4400));
+        joint.xMotion = ConfigurableJointMotion.Locked;
+        joint.yMotion = ConfigurableJointMotion.Locked;
+        joint.zMotion = ConfigurableJointMotion.Locked;
+        Assert.AreEqual(ConfigurableJointMotion.Locked, joint.yMotion);
+        for (int frame = 0; frame < 25; frame++)
+            yield return null;
+        Assert.IsTrue(joint.transform.position.y > -0.05f, "locked, yet at " + joint.transform.position);
+        joint.yMotion = ConfigurableJointMotion.Free;
+        for (int frame = 0; frame < 25; frame++)
+            yield return null;
+        Assert.IsTrue(joint.transform.position.y < -1, "free, yet at " + joint.transform.position);
+        Assert.IsTrue(Mathf.Abs(joint.transform.position.x) < 0.05f, "x stays locked: " + joint.transform.position);
+
+        SoftJointLimit limit = new SoftJointLimit();
+        limit.limit = float.Parse("0.5", System.Globalization.CultureInfo.InvariantCulture);
+        joint.linearLimit = limit;
+        limit.limit = -20;
+        joint.lowAngularXLimit = limit;
+        limit.limit = 20;
+        joint.highAngularXLimit = limit;
+        limit.limit = 10;
+        joint.angularYLimit = limit;
+        limit.limit = 15;
+        joint.angularZLimit = limit;
+        Assert.AreEqual(0.5f, joint.linearLimit.limit);
+        Assert.AreEqual(-20f, joint.lowAngularXLimit.limit);
+        Assert.AreEqual(20f, joint.highAngularXLimit.limit);
+        Assert.AreEqual(10f, joint.angularYLimit.limit);
+        Assert.AreEqual(15f, joint.angularZLimit.limit);
+        JointDrive drive = new JointDrive();
+        drive.mode = JointDriveMode.Velocity;
+        JointDrive[] sent = new JointDrive[6];
+        for (int i = 0; i < 6; i++)
+        {
+            drive.maximumForce = i + 1;
+            sent[i] = drive;
+        }
+        joint.xDrive = sent[0];
+        joint.yDrive = sent[1];
+        joint.zDrive = sent[2];
+        joint.angularXDrive = sent[3];
+        joint.angularYZDrive = sent[4];
+        joint.slerpDrive = sent[5];
+        JointDrive[] read = { joint.xDrive, joint.yDrive, joint.zDrive, joint.angularXDrive, joint.angularYZDrive, joint.slerpDrive };
+        for (int i = 0; i < 6; i++)
+            Assert.AreEqual((float)(i + 1), read[i].maximumForce, "drive " + i);
+        Assert.AreEqual(JointDriveMode.Velocity, joint.slerpDrive.mode);
+        joint.rotationDriveMode = RotationDriveMode.Slerp;
+        joint.projectionMode = JointProjectionMode.PositionOnly;
+        joint.projectionDistance = 2;
+        joint.projectionAngle = 30;
+        Assert.AreEqual(RotationDriveMode.Slerp, joint.rotationDriveMode);
+        Assert.AreEqual(JointProjectionMode.PositionOnly, joint.projectionMode);
+        Assert.AreEqual(2f, joint.projectionDistance);
+        Assert.AreEqual(30f, joint.projectionAngle);
+        joint.secondaryAxis = new Vector3(0, 0, 1);
+        Assert.IsTrue(joint.secondaryAxis == new Vector3(0, 0, 1), "secondary axis");
+        joint.configuredInWorldSpace = true;
+        joint.swapBodies = true;
+        Assert.IsTrue(joint.configuredInWorldSpace && joint.swapBodies, "frame flags");
+
+        // While inactive the targets are only stored.
+        joint.gameObject.active = false;
+        joint.targetPosition = new Vector3(1, 2, 3);
+        joint.targetVelocity = new Vector3(4, 5, 6);
+        joint.targetAngularVelocity = new Vector3(7, 8, 9);
+        joint.targetRotation = new Quaternion(0, 0, 0, 1);
+        Assert.IsTrue(joint.targetPosition == new Vector3(1, 2, 3), "target position " + joint.targetPosition);
+        Assert.IsTrue(joint.targetVelocity == new Vector3(4, 5, 6), "target velocity");
+        Assert.IsTrue(joint.targetAngularVelocity == new Vector3(7, 8, 9), "target angular velocity");
+        Assert.IsTrue(joint.targetRotation.w == 1, "target rotation");
+        VornaEngine.Object.DestroyImmediate(joint.gameObject);
+        Assert.Throws<NullReferenceException>(() => { joint.xMotion = ConfigurableJointMotion.Free; });
+    }
 }
