@@ -11,7 +11,7 @@ struct JointLimits;
 struct JointSpring;
 struct SoftJointLimit;
 
-// Native side of the internal calls of the joint family that are built: VornaEngine.Joint,
+// Native side of the internal calls of the joint family: VornaEngine.Joint,
 // HingeJoint, SpringJoint, CharacterJoint and ConfigurableJoint. The managed JointMotor is passed as raw memory
 // because its freeSpin field's offset and width come from Mono.
 
