@@ -47,6 +47,7 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ExportGenerated/CollisionConversion.h"
+#include "Runtime/ExportGenerated/CharacterControllerBindings.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Export/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -412,6 +413,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallEngineServiceHooks();
     InstallGUIHooks();
     InstallCollisionConversion();
+    InstallControllerHitConversion();
     FillScreenManagerLoopHooks(GetPlayerLoopHooks());
     FillGfxDeviceLoopHooks(GetPlayerLoopHooks());
     GfxDeviceSetupHooks gfxHooks = {};

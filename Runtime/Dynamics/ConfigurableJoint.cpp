@@ -315,3 +315,49 @@ void ConfigurableJoint::SetConfiguredInWorldSpace(bool world)
     if (IsActive())
         Create();
 }
+
+const JointDrive* ConfigurableJoint::DriveAt(int index) const
+{
+    const JointDrive* drives[6] = { &m_XDrive, &m_YDrive, &m_ZDrive, &m_AngularXDrive, &m_AngularYZDrive, &m_SlerpDrive };
+    return drives[index >= 0 && index < 6 ? index : 0];
+}
+
+const SoftJointLimit* ConfigurableJoint::LimitAt(int index) const
+{
+    const SoftJointLimit* limits[5] = { &m_LinearLimit, &m_LowAngularXLimit, &m_HighAngularXLimit, &m_AngularYLimit, &m_AngularZLimit };
+    return limits[index >= 0 && index < 5 ? index : 0];
+}
+
+void ConfigurableJoint::SetDrive(int index, const JointDrive& drive)
+{
+    if (index < 0 || index >= 6)
+        return;
+    *const_cast<JointDrive*>(DriveAt(index)) = drive;
+    UpdateKitJoint();
+}
+
+void ConfigurableJoint::SetLimit(int index, const SoftJointLimit& limit)
+{
+    if (index < 0 || index >= 5)
+        return;
+    *const_cast<SoftJointLimit*>(LimitAt(index)) = limit;
+    UpdateKitJoint();
+}
+
+void ConfigurableJoint::SetProjectionMode(int mode)
+{
+    m_ProjectionMode = mode;
+    UpdateKitJoint();
+}
+
+void ConfigurableJoint::SetProjectionDistance(float distance)
+{
+    m_ProjectionDistance = distance;
+    UpdateKitJoint();
+}
+
+void ConfigurableJoint::SetProjectionAngle(float angle)
+{
+    m_ProjectionAngle = angle;
+    UpdateKitJoint();
+}

@@ -40,9 +40,27 @@ public:
     bool GetConfiguredInWorldSpace() const { return m_ConfiguredInWorldSpace; }
     void SetConfiguredInWorldSpace(bool world);
 
+    // Drives: x, y, z, angular x, angular yz, slerp. Limits: linear, low and high angular x, angular y, z.
+    const JointDrive& GetDrive(int index) const { return *DriveAt(index); }
+    void SetDrive(int index, const JointDrive& drive);
+    const SoftJointLimit& GetLimit(int index) const { return *LimitAt(index); }
+    void SetLimit(int index, const SoftJointLimit& limit);
+    int GetProjectionMode() const { return m_ProjectionMode; }
+    void SetProjectionMode(int mode);
+    float GetProjectionDistance() const { return m_ProjectionDistance; }
+    void SetProjectionDistance(float distance);
+    float GetProjectionAngle() const { return m_ProjectionAngle; }
+    void SetProjectionAngle(float angle);
+    const Vector3f& GetSecondaryAxis() const { return m_SecondaryAxis; }
+    const Vector3f& GetTargetPosition() const { return m_TargetPosition; }
+    const Vector3f& GetTargetVelocity() const { return m_TargetVelocity; }
+    const Vector3f& GetTargetAngularVelocity() const { return m_TargetAngularVelocity; }
+
 private:
     void SetupD6Desc(PhysicsKitJointDesc& desc) const;
     void UpdateKitJoint();
+    const JointDrive* DriveAt(int index) const;
+    const SoftJointLimit* LimitAt(int index) const;
 
     Vector3f m_SecondaryAxis;
     int m_XMotion, m_YMotion, m_ZMotion;

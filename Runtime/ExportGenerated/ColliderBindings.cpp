@@ -4,6 +4,7 @@
 #include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Dynamics/RaycastCollider.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/SphereCollider.h"
@@ -159,3 +160,8 @@ int PhysicMaterial_get_frictionCombine(MonoObject* self) { return ColliderValue<
 void PhysicMaterial_set_frictionCombine(MonoObject* self, int value) { SetColliderValue<PhysicMaterial, int, &PhysicMaterial::SetFrictionCombine>(self, value); }
 int PhysicMaterial_get_bounceCombine(MonoObject* self) { return ColliderValue<PhysicMaterial, int, &PhysicMaterial::GetBounceCombine>(self); }
 void PhysicMaterial_set_bounceCombine(MonoObject* self, int value) { SetColliderValue<PhysicMaterial, int, &PhysicMaterial::SetBounceCombine>(self, value); }
+
+void RaycastCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<RaycastCollider, &RaycastCollider::GetCenter>(self, value); }
+void RaycastCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<RaycastCollider, &RaycastCollider::SetCenter>(self, value); }
+float RaycastCollider_get_length(MonoObject* self) { return ColliderValue<RaycastCollider, float, &RaycastCollider::GetLength>(self); }
+void RaycastCollider_set_length(MonoObject* self, float value) { SetColliderValue<RaycastCollider, float, &RaycastCollider::SetLength>(self, value); }

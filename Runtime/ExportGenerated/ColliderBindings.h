@@ -58,3 +58,8 @@ int PhysicMaterial_get_frictionCombine(MonoObject* self);
 void PhysicMaterial_set_frictionCombine(MonoObject* self, int value);
 int PhysicMaterial_get_bounceCombine(MonoObject* self);
 void PhysicMaterial_set_bounceCombine(MonoObject* self, int value);
+
+void RaycastCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value);
+void RaycastCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value);
+float RaycastCollider_get_length(MonoObject* self);
+void RaycastCollider_set_length(MonoObject* self, float value);
