@@ -286,6 +286,12 @@ public class MouseEventTests
             later.cullingMask = 1 << 2;
             later.clearFlags = (CameraClearFlags)3;
             Assert.AreEqual("A exit, A enter, A over", Dispatch(atA, false, false), "the same object through the earlier camera");
+
+            // A far plane at 0 casts no ray, so clear flags 2 clear what the earlier camera found.
+            later.cullingMask = -1;
+            later.farClipPlane = 0;
+            later.clearFlags = (CameraClearFlags)2;
+            Assert.AreEqual("A exit", Dispatch(atA, false, false), "far plane " + later.farClipPlane);
         }
         finally
         {
