@@ -219,8 +219,8 @@ TEST(MonoManager, TheCommonTableHoldsTheEngineClassesAndLeavesStrippedOnesNull)
     MonoClass* www = common.GetClass(CommonScriptingClasses::kWWW);
     ASSERT_NE(nullptr, www);
     EXPECT_STREQ("WWW", mono_class_get_name(www));
-    for (int index : { CommonScriptingClasses::kRaycastHit, CommonScriptingClasses::kCullAllTerrains })
-        EXPECT_EQ(nullptr, common.entries[index]) << index;
+    EXPECT_STREQ("RaycastHit", mono_class_get_name(common.GetClass(CommonScriptingClasses::kRaycastHit)));
+    EXPECT_EQ(nullptr, common.entries[CommonScriptingClasses::kCullAllTerrains]);
     // The Game Center classes are found in their own namespace.
     const char* const gameCenter[] = { "GameCenterPlatform", "GcScoreData", "GcAchievementData", "GcAchievementDescriptionData", "GcUserProfileData" };
     for (int index = CommonScriptingClasses::kGameCenterPlatform; index <= CommonScriptingClasses::kGcUserProfileData; index++)

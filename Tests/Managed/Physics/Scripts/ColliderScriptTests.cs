@@ -75,6 +75,20 @@ public class ColliderScriptTests
         Assert.Throws<NullReferenceException>(() => ball.Raycast(ray, out hit, 10));
     }
 
+    [Test]
+    public void ACapsuleSweepReportsAtMost128Hits()
+    {
+        GameObject[] row = new GameObject[200];
+        for (int i = 0; i < row.Length; i++)
+            row[i] = Make<SphereCollider>("Row" + i, new Vector3(1000, 0, 2 * i)).gameObject;
+        Vector3 start = new Vector3(1000, 0, -10);
+        RaycastHit[] hits = Physics.CapsuleCastAll(start, start + Vector3.up, 0.25f, Vector3.forward);
+        Assert.AreEqual(128, hits.Length);
+        Assert.AreEqual(200, Physics.RaycastAll(start, Vector3.forward).Length);
+        foreach (GameObject item in row)
+            UnityEngineDestroy(item);
+    }
+
     static void UnityEngineDestroy(VornaEngine.Object target)
     {
         VornaEngine.Object.DestroyImmediate(target);
