@@ -67,6 +67,33 @@ namespace VornaEngine
         public Vector2 textureCoord2 { get { return CalculateRaycastTexCoord(m_Collider, m_UV, m_Point, m_FaceID, 1); } }
         public Vector2 textureCoord1 { get { return CalculateRaycastTexCoord(m_Collider, m_UV, m_Point, m_FaceID, 1); } }
         public Collider collider { get { return m_Collider; } }
+        public Rigidbody rigidbody { get { return collider != null ? collider.attachedRigidbody : null; } }
+
+        public Transform transform
+        {
+            get
+            {
+                Rigidbody body = rigidbody;
+                if (body != null)
+                    return body.transform;
+                return collider != null ? collider.transform : null;
+            }
+        }
+
+        public Vector2 lightmapCoord
+        {
+            get
+            {
+                Vector2 coord = CalculateRaycastTexCoord(m_Collider, m_UV, m_Point, m_FaceID, 1);
+                if (collider.renderer != null)
+                {
+                    Vector4 tiling = collider.renderer.lightmapTilingOffset;
+                    coord.x = coord.x * tiling.x + tiling.z;
+                    coord.y = coord.y * tiling.y + tiling.w;
+                }
+                return coord;
+            }
+        }
 
         private static Vector2 CalculateRaycastTexCoord(Collider collider, Vector2 uv, Vector3 point, int face, int index)
         {

@@ -26,6 +26,10 @@ public class PhysicsQueryTests
         Assert.IsTrue((hit.normal - new Vector3(1, 0, 0)).magnitude < 1e-4f, "normal " + hit.normal);
         Assert.IsTrue((hit.point - new Vector3(1, 0.5f, 200)).magnitude < 1e-4f, "point " + hit.point);
         Assert.AreEqual("QueryBox", hit.collider.gameObject.name);
+        Assert.IsTrue(hit.rigidbody == null && hit.transform == hit.collider.transform, "a static box's own transform");
+        Assert.IsTrue(hit.lightmapCoord == Vector2.zero, "no renderer, no lightmap coordinates");
+        RaycastHit none = new RaycastHit();
+        Assert.IsTrue(none.rigidbody == null && none.transform == null, "nothing hit");
     }
 
     [Test]

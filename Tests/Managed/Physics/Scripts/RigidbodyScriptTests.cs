@@ -61,6 +61,9 @@ public class RigidbodyScriptTests
         Assert.IsTrue(Mathf.Abs(hit.distance - 3) < 0.05f, "distance " + hit.distance);
         RaycastHit[] all = body.SweepTestAll(new Vector3(0, 0, -1));
         Assert.AreEqual(1, all.Length);
+        RaycastHit[] down = Physics.RaycastAll(body.position + new Vector3(0, 5, 0), Vector3.down);
+        Assert.AreEqual(1, down.Length);
+        Assert.IsTrue(down[0].rigidbody == body && down[0].transform == body.transform, "the body behind its collider");
         Assert.AreEqual(0, body.SweepTestAll(Vector3.zero).Length);
         Assert.IsFalse(body.SweepTest(new Vector3(0, 0, -1), out hit, 2), "short of the box");
     }
