@@ -95,9 +95,8 @@ namespace VornaEngine
             RaycastHit rayHit;
             if (!Physics.Raycast(ray, out rayHit, camera.farClipPlane, camera.cullingMask & ~(1 << 2)))
                 return false;
-            Collider collider = rayHit.collider;
-            Rigidbody body = collider.attachedRigidbody;
-            hit = new MouseHitRecord(body ? body.gameObject : collider.gameObject, camera);
+            Rigidbody body = rayHit.rigidbody;
+            hit = new MouseHitRecord(body ? body.gameObject : rayHit.collider.gameObject, camera);
             return true;
         }
 
