@@ -87,11 +87,17 @@ namespace VornaEngine
                 SendEvents(i, hits[i], down, held);
         }
 
-        // The collider (or its rigid body) under the mouse, cast through the camera with layer 2
-        // left out. The engine API has no physics scene queries yet, so no collider is found.
+        // The rigid body's game object, else the collider's, under the mouse, cast through the camera
+        // with layer 2 ("Ignore Raycast") left out of its culling mask.
         static bool FindPhysicsTarget(Camera camera, Vector3 mouse, ref MouseHitRecord hit)
         {
-            return false;
+            Ray ray = camera.ScreenPointToRay(mouse);
+            RaycastHit rayHit;
+            if (!Physics.Raycast(ray, out rayHit, camera.farClipPlane, camera.cullingMask & ~(1 << 2)))
+                return false;
+            Rigidbody body = rayHit.rigidbody;
+            hit = new MouseHitRecord(body ? body.gameObject : rayHit.collider.gameObject, camera);
+            return true;
         }
 
         static void SendEvents(int i, MouseHitRecord hit, bool down, bool held)
