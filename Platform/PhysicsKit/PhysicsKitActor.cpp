@@ -188,7 +188,7 @@ void PhysicsKitActor::RebuildCompound()
             if (!s.proxy)
             {
                 s.proxy.reset(new btCollisionObject());
-                s.proxy->setCollisionShape(s.shape.get());
+                s.proxy->setCollisionShape(s.Collision());
                 s.proxy->setUserPointer(m_Body);
                 s.proxy->setUserIndex(kPhysicsKitTriggerProxyTag);
                 s.proxy->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
@@ -208,7 +208,7 @@ void PhysicsKitActor::RebuildCompound()
             s.proxy.reset();
         }
         s.childIndex = b.compound->getNumChildShapes();
-        b.compound->addChildShape(toMass * s.local, s.shape.get());
+        b.compound->addChildShape(toMass * s.local, s.Collision());
         b.shapeMaterials.push_back(shape->GetMaterial());
         b.shapeGroups.push_back(shape->GetGroup());
     }
@@ -548,7 +548,7 @@ void PhysicsKitActor::UpdateMassFromShapes(float density, float totalMass)
         btCompoundShape local(false);
         for (PhysicsKitShape* shape : solid)
         {
-            local.addChildShape(shape->GetBody()->local, shape->GetBody()->shape.get());
+            local.addChildShape(shape->GetBody()->local, shape->GetBody()->Collision());
             masses.push_back(volume > 0 ? mass * shape->GetVolume() / volume : mass / solid.size());
         }
         btTransform principal;

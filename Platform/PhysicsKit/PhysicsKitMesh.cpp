@@ -193,3 +193,13 @@ bool PhysicsKitRaycastMesh(const PhysicsKitMesh* mesh, const float from[3], cons
     normal[2] = float(result.m_hitNormalWorld.z());
     return true;
 }
+
+const float* PhysicsKitMeshPositions(const PhysicsKitMesh* mesh)
+{
+    return mesh != nullptr ? mesh->positions.data() : nullptr;
+}
+
+btCollisionShape* PhysicsKitMeshBulletShape(const PhysicsKitMesh* mesh)
+{
+    return mesh != nullptr ? mesh->shape.get() : nullptr;
+}

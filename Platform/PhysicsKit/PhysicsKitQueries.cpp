@@ -305,6 +305,12 @@ bool PhysicsKitCheckCapsule(const PhysicsKitScene& scene, const float start[3], 
     btTransform pose = CapsulePose(a, b);
     for (PhysicsKitShape* shape : CandidatesInBox(scene, lo - r, hi + r, groups, false))
     {
+        if (!shape->GetBody()->shape)
+        {
+            if (shape->SquaredDistance(start) <= radius * radius || shape->SquaredDistance(end) <= radius * radius)
+                return true;
+            continue;
+        }
         float p[3], q[4];
         shape->GetGlobalPose(p, q);
         btVoronoiSimplexSolver simplex;
@@ -372,7 +378,7 @@ int PhysicsKitSweepActor(const PhysicsKitActor& actor, const float motion[3], Ph
     // Each solid child sweeps on its own: Bullet sweeps convex shapes only.
     for (PhysicsKitShape* shape : body->kitShapes)
     {
-        if (shape->IsTrigger())
+        if (shape->IsTrigger() || !shape->GetBody()->shape)
             continue;
         float p[3], q[4];
         shape->GetGlobalPose(p, q);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitMesh.h"
+#include "Platform/PhysicsKit/PhysicsKitMeshShape.h"
 #include "Platform/PhysicsKit/PhysicsKitShapeBody.h"
 #include "Platform/PhysicsKit/PhysicsKitWorld.h"
 
@@ -32,6 +34,7 @@ btConvexInternalShape* MakeBulletShape(PhysicsKitShapeType type, const float d[3
         }
         case kPhysicsKitShapeSphere: return new btSphereShape(d[0]);
         case kPhysicsKitShapeCapsule: return new btCapsuleShape(d[0], d[1]);
+        default: break;
     }
     return nullptr;
 }
@@ -88,6 +91,8 @@ bool PhysicsKitIsValidShapeDesc(const PhysicsKitShapeDesc& desc)
         case kPhysicsKitShapeBox: return d[0] >= 0 && d[1] >= 0 && d[2] >= 0;
         case kPhysicsKitShapeSphere: return d[0] > 0;
         case kPhysicsKitShapeCapsule: return d[0] > 0 && d[1] >= 0;
+        case kPhysicsKitShapeConvexMesh: return desc.mesh != nullptr && PhysicsKitIsConvexMesh(desc.mesh);
+        case kPhysicsKitShapeTriangleMesh: return desc.mesh != nullptr && !PhysicsKitIsConvexMesh(desc.mesh);
     }
     return false;
 }
@@ -97,8 +102,13 @@ PhysicsKitShape::PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDe
       m_Body(new PhysicsKitShapeBody())
 {
     std::copy(desc.dimensions, desc.dimensions + 3, m_Body->dimensions);
-    m_Body->shape.reset(MakeBulletShape(desc.type, desc.dimensions));
-    m_Body->shape->setUserPointer(this);
+    if (desc.type == kPhysicsKitShapeConvexMesh || desc.type == kPhysicsKitShapeTriangleMesh)
+        PhysicsKitMakeMeshShape(*m_Body, desc.mesh, desc.type == kPhysicsKitShapeConvexMesh, desc.meshFlags, this);
+    else
+    {
+        m_Body->shape.reset(MakeBulletShape(desc.type, desc.dimensions));
+        m_Body->shape->setUserPointer(this);
+    }
     const float* p = desc.localPosition;
     const float* q = desc.localRotation;
     m_Body->local = btTransform(btQuaternion(q[0], q[1], q[2], q[3]).normalized(), btVector3(p[0], p[1], p[2]));
@@ -226,13 +236,21 @@ float PhysicsKitShape::GetVolume() const
         case kPhysicsKitShapeBox: return 8.0f * d[0] * d[1] * d[2];
         case kPhysicsKitShapeSphere: return 4.0f / 3.0f * pi * d[0] * d[0] * d[0];
         case kPhysicsKitShapeCapsule: return pi * d[0] * d[0] * (d[1] + 4.0f / 3.0f * d[0]);
+        default: return PhysicsKitMeshShapeVolume(*m_Body);
     }
-    return 0;
 }
 
 void PhysicsKitShape::GetWorldBounds(float minimum[3], float maximum[3]) const
 {
     btTransform pose = ShapeWorldPose(*this);
+    if (m_Body->mesh != nullptr)
+    {
+        btVector3 lo, hi;
+        m_Body->Collision()->getAabb(pose, lo, hi);
+        for (int i = 0; i < 3; ++i)
+            minimum[i] = lo[i], maximum[i] = hi[i];
+        return;
+    }
     const btMatrix3x3& basis = pose.getBasis();
     const float* d = m_Body->dimensions;
     btVector3 extent;
@@ -270,8 +288,20 @@ bool PhysicsKitShape::Raycast(const float origin[3], const float direction[3], f
     const float* dims = m_Body->dimensions;
     double t = -1;
     Vec3d n = { 0, 0, 0 };
+    unsigned faceID = 0;
+    float u = 0, v = 0;
     switch (m_Type)
     {
+        case kPhysicsKitShapeConvexMesh:
+        case kPhysicsKitShapeTriangleMesh:
+        {
+            const double po[3] = { o.x, o.y, o.z }, pd[3] = { dir.x, dir.y, dir.z };
+            double normal[3];
+            if (!PhysicsKitRaycastMeshShape(*m_Body, po, pd, maxDistance, t, normal, faceID, u, v))
+                return false;
+            n = { normal[0], normal[1], normal[2] };
+            break;
+        }
         case kPhysicsKitShapeBox:
         {
             double h[3] = { dims[0], dims[1], dims[2] };
@@ -357,9 +387,9 @@ bool PhysicsKitShape::Raycast(const float origin[3], const float direction[3], f
         hit.point[i] = (float)(origin[i] + direction[i] / length * t);
         hit.normal[i] = worldNormal[i];
     }
-    hit.faceID = 0;
-    hit.u = 0;
-    hit.v = 0;
+    hit.faceID = faceID;
+    hit.u = u;
+    hit.v = v;
     return true;
 }
 
@@ -379,6 +409,12 @@ float PhysicsKitShape::SquaredDistance(const float point[3]) const
         {
             double distance = std::max(0.0, std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z) - d[0]);
             return (float)(distance * distance);
+        }
+        case kPhysicsKitShapeConvexMesh:
+        case kPhysicsKitShapeTriangleMesh:
+        {
+            const double local[3] = { p.x, p.y, p.z };
+            return (float)PhysicsKitMeshShapeSquaredDistance(*m_Body, local);
         }
         default:
         {
@@ -416,4 +452,14 @@ void PhysicsKitShape::SetCCDSkeleton(const float* points, int pointCount, const 
         b.body->setCcdSweptSphereRadius(m_CCDRadius);
         b.body->setCcdMotionThreshold(m_CCDRadius);
     }
+}
+
+PhysicsKitMesh* PhysicsKitShape::GetMesh() const
+{
+    return const_cast<PhysicsKitMesh*>(m_Body->mesh);
+}
+
+uint32_t PhysicsKitShape::GetMeshFlags() const
+{
+    return m_Body->meshFlags;
 }

@@ -9,6 +9,12 @@ class PhysicsKitShapeBody
 {
 public:
     std::unique_ptr<btConvexInternalShape> shape;
+    // A triangle-mesh shape (not convex) in place of shape.
+    std::unique_ptr<btCollisionShape> concave;
+    const class PhysicsKitMesh* mesh = nullptr;
+    uint32_t meshFlags = 0;
+
+    btCollisionShape* Collision() const { return shape ? static_cast<btCollisionShape*>(shape.get()) : concave.get(); }
     // Box half extents, sphere radius, capsule radius and cylinder height as given.
     float dimensions[3] = { 0, 0, 0 };
     // Pose in actor space.

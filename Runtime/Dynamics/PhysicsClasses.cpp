@@ -10,6 +10,7 @@
 #include "Runtime/Dynamics/FixedJoint.h"
 #include "Runtime/Dynamics/HingeJoint.h"
 #include "Runtime/Dynamics/Joint.h"
+#include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/RaycastCollider.h"
@@ -44,4 +45,5 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(ConfigurableJoint::GetClassIDStatic(), &RegisterClass_ConfigurableJoint, &ConfigurableJoint::RegisterClassRecord);
     SetClassRegistrationFunction(RaycastCollider::GetClassIDStatic(), &RegisterClass_RaycastCollider, &RaycastCollider::RegisterClassRecord);
     SetClassRegistrationFunction(SpringJoint::GetClassIDStatic(), &RegisterClass_SpringJoint, &SpringJoint::RegisterClassRecord);
+    SetClassRegistrationFunction(MeshCollider::GetClassIDStatic(), &RegisterClass_MeshCollider, &MeshCollider::RegisterClassRecord);
 }
