@@ -182,6 +182,11 @@ void PhysicsKitActor::RebuildCompound()
     for (PhysicsKitShape* shape : b.kitShapes)
     {
         PhysicsKitShapeBody& s = *shape->GetBody();
+        if (s.wheel)
+        {
+            s.childIndex = -1;
+            continue;
+        }
         if (shape->IsTrigger())
         {
             s.childIndex = -1;
@@ -526,7 +531,7 @@ void PhysicsKitActor::UpdateMassFromShapes(float density, float totalMass)
         return;
     std::vector<PhysicsKitShape*> solid;
     for (PhysicsKitShape* shape : b.kitShapes)
-        if (!shape->IsTrigger())
+        if (!shape->IsTrigger() && shape->GetWheel() == nullptr)
             solid.push_back(shape);
     btTransform actorPose = ActorPose(b);
     if (solid.empty())

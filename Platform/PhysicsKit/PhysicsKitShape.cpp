@@ -6,6 +6,7 @@
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitMesh.h"
 #include "Platform/PhysicsKit/PhysicsKitMeshShape.h"
+#include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/PhysicsKit/PhysicsKitShapeBody.h"
 #include "Platform/PhysicsKit/PhysicsKitWorld.h"
 
@@ -93,6 +94,7 @@ bool PhysicsKitIsValidShapeDesc(const PhysicsKitShapeDesc& desc)
         case kPhysicsKitShapeCapsule: return d[0] > 0 && d[1] >= 0;
         case kPhysicsKitShapeConvexMesh: return desc.mesh != nullptr && PhysicsKitIsConvexMesh(desc.mesh);
         case kPhysicsKitShapeTriangleMesh: return desc.mesh != nullptr && !PhysicsKitIsConvexMesh(desc.mesh);
+        case kPhysicsKitShapeWheel: return desc.wheel != nullptr && PhysicsKitIsValidWheelDesc(*desc.wheel);
     }
     return false;
 }
@@ -104,6 +106,15 @@ PhysicsKitShape::PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDe
     std::copy(desc.dimensions, desc.dimensions + 3, m_Body->dimensions);
     if (desc.type == kPhysicsKitShapeConvexMesh || desc.type == kPhysicsKitShapeTriangleMesh)
         PhysicsKitMakeMeshShape(*m_Body, desc.mesh, desc.type == kPhysicsKitShapeConvexMesh, desc.meshFlags, this);
+    else if (desc.type == kPhysicsKitShapeWheel)
+    {
+        m_Body->dimensions[0] = desc.wheel->radius;
+        m_Body->dimensions[1] = m_Body->dimensions[2] = 0;
+        m_Body->shape.reset(new btSphereShape(desc.wheel->radius));
+        m_Body->shape->setUserPointer(this);
+        m_Body->wheel.reset(new PhysicsKitWheel(*desc.wheel));
+        actor.GetBody()->scene->GetWorld()->wheels.push_back(this);
+    }
     else
     {
         m_Body->shape.reset(MakeBulletShape(desc.type, desc.dimensions));
@@ -116,6 +127,11 @@ PhysicsKitShape::PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDe
 
 PhysicsKitShape::~PhysicsKitShape()
 {
+    if (m_Body->wheel)
+    {
+        std::vector<PhysicsKitShape*>& wheels = m_Actor->GetBody()->scene->GetWorld()->wheels;
+        wheels.erase(std::remove(wheels.begin(), wheels.end(), this), wheels.end());
+    }
     delete m_Body;
 }
 
@@ -236,6 +252,7 @@ float PhysicsKitShape::GetVolume() const
         case kPhysicsKitShapeBox: return 8.0f * d[0] * d[1] * d[2];
         case kPhysicsKitShapeSphere: return 4.0f / 3.0f * pi * d[0] * d[0] * d[0];
         case kPhysicsKitShapeCapsule: return pi * d[0] * d[0] * (d[1] + 4.0f / 3.0f * d[0]);
+        case kPhysicsKitShapeWheel: return 0;
         default: return PhysicsKitMeshShapeVolume(*m_Body);
     }
 }
@@ -292,6 +309,7 @@ bool PhysicsKitShape::Raycast(const float origin[3], const float direction[3], f
     float u = 0, v = 0;
     switch (m_Type)
     {
+        case kPhysicsKitShapeWheel: return false;
         case kPhysicsKitShapeConvexMesh:
         case kPhysicsKitShapeTriangleMesh:
         {
@@ -462,4 +480,9 @@ PhysicsKitMesh* PhysicsKitShape::GetMesh() const
 uint32_t PhysicsKitShape::GetMeshFlags() const
 {
     return m_Body->meshFlags;
+}
+
+PhysicsKitWheel* PhysicsKitShape::GetWheel() const
+{
+    return m_Body->wheel.get();
 }

@@ -78,6 +78,8 @@ public:
     // Convex and triangle-mesh shapes: the kit mesh they were made from and the mesh flags.
     class PhysicsKitMesh* GetMesh() const;
     uint32_t GetMeshFlags() const;
+    // Wheel shapes: the wheel; null for any other shape.
+    class PhysicsKitWheel* GetWheel() const;
 
 private:
     friend class PhysicsKitActor;

@@ -4,6 +4,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "Platform/PhysicsKit/PhysicsKitWheel.h"
+
 // One shape's Bullet objects (seen only inside the kit).
 class PhysicsKitShapeBody
 {
@@ -13,6 +15,8 @@ public:
     std::unique_ptr<btCollisionShape> concave;
     const class PhysicsKitMesh* mesh = nullptr;
     uint32_t meshFlags = 0;
+    // A wheel shape's suspension and tires; such a shape never collides.
+    std::unique_ptr<PhysicsKitWheel> wheel;
 
     btCollisionShape* Collision() const { return shape ? static_cast<btCollisionShape*>(shape.get()) : concave.get(); }
     // Box half extents, sphere radius, capsule radius and cylinder height as given.

@@ -63,6 +63,7 @@ enum PhysicsKitShapeType
     kPhysicsKitShapeCapsule,
     kPhysicsKitShapeConvexMesh,
     kPhysicsKitShapeTriangleMesh,
+    kPhysicsKitShapeWheel,
 };
 
 struct PhysicsKitShapeDesc
@@ -81,6 +82,8 @@ struct PhysicsKitShapeDesc
     // caller while the shape lives) and the mesh flags (1: smooth sphere collisions).
     class PhysicsKitMesh* mesh = nullptr;
     uint32_t meshFlags = 0;
+    // Wheel shapes: the wheel's settings (PhysicsKitWheel.h).
+    const struct PhysicsKitWheelDesc* wheel = nullptr;
 };
 
 struct PhysicsKitActorDesc

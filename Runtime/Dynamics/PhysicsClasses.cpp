@@ -22,6 +22,7 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Dynamics/SpringJoint.h"
+#include "Runtime/Dynamics/WheelCollider.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 
 void RegisterPhysicsClasses()
@@ -46,4 +47,5 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(RaycastCollider::GetClassIDStatic(), &RegisterClass_RaycastCollider, &RaycastCollider::RegisterClassRecord);
     SetClassRegistrationFunction(SpringJoint::GetClassIDStatic(), &RegisterClass_SpringJoint, &SpringJoint::RegisterClassRecord);
     SetClassRegistrationFunction(MeshCollider::GetClassIDStatic(), &RegisterClass_MeshCollider, &MeshCollider::RegisterClassRecord);
+    SetClassRegistrationFunction(WheelCollider::GetClassIDStatic(), &RegisterClass_WheelCollider, &WheelCollider::RegisterClassRecord);
 }
