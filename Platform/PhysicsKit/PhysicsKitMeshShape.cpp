@@ -17,49 +17,49 @@
 
 namespace PhysicsKitMeshShapeDetail
 {
-struct D3
+struct MeshD3
 {
     double x, y, z;
 };
 
-D3 Sub(const D3& a, const D3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
-D3 Add(const D3& a, const D3& b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
-D3 Mul(const D3& a, double s) { return { a.x * s, a.y * s, a.z * s }; }
-double Dot(const D3& a, const D3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-D3 Cross(const D3& a, const D3& b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
+MeshD3 MeshSub(const MeshD3& a, const MeshD3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+MeshD3 MeshAdd(const MeshD3& a, const MeshD3& b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
+MeshD3 MeshMul(const MeshD3& a, double s) { return { a.x * s, a.y * s, a.z * s }; }
+double MeshDot(const MeshD3& a, const MeshD3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+MeshD3 MeshCross(const MeshD3& a, const MeshD3& b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
 
-D3 Vertex(const PhysicsKitMesh* mesh, int index)
+MeshD3 MeshVertex(const PhysicsKitMesh* mesh, int index)
 {
     const float* p = PhysicsKitMeshPositions(mesh) + size_t(index) * 3;
     return { p[0], p[1], p[2] };
 }
 
 // Closest point on triangle abc to p.
-D3 ClosestOnTriangle(const D3& p, const D3& a, const D3& b, const D3& c)
+MeshD3 MeshClosestOnTriangle(const MeshD3& p, const MeshD3& a, const MeshD3& b, const MeshD3& c)
 {
-    D3 ab = Sub(b, a), ac = Sub(c, a), ap = Sub(p, a);
-    double d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+    MeshD3 ab = MeshSub(b, a), ac = MeshSub(c, a), ap = MeshSub(p, a);
+    double d1 = MeshDot(ab, ap), d2 = MeshDot(ac, ap);
     if (d1 <= 0 && d2 <= 0)
         return a;
-    D3 bp = Sub(p, b);
-    double d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+    MeshD3 bp = MeshSub(p, b);
+    double d3 = MeshDot(ab, bp), d4 = MeshDot(ac, bp);
     if (d3 >= 0 && d4 <= d3)
         return b;
     double vc = d1 * d4 - d3 * d2;
     if (vc <= 0 && d1 >= 0 && d3 <= 0)
-        return Add(a, Mul(ab, d1 / (d1 - d3)));
-    D3 cp = Sub(p, c);
-    double d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+        return MeshAdd(a, MeshMul(ab, d1 / (d1 - d3)));
+    MeshD3 cp = MeshSub(p, c);
+    double d5 = MeshDot(ab, cp), d6 = MeshDot(ac, cp);
     if (d6 >= 0 && d5 <= d6)
         return c;
     double vb = d5 * d2 - d1 * d6;
     if (vb <= 0 && d2 >= 0 && d6 <= 0)
-        return Add(a, Mul(ac, d2 / (d2 - d6)));
+        return MeshAdd(a, MeshMul(ac, d2 / (d2 - d6)));
     double va = d3 * d6 - d5 * d4;
     if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
-        return Add(b, Mul(Sub(c, b), (d4 - d3) / ((d4 - d3) + (d5 - d6))));
+        return MeshAdd(b, MeshMul(MeshSub(c, b), (d4 - d3) / ((d4 - d3) + (d5 - d6))));
     double denom = 1.0 / (va + vb + vc);
-    return Add(a, Add(Mul(ab, vb * denom), Mul(ac, vc * denom)));
+    return MeshAdd(a, MeshAdd(MeshMul(ab, vb * denom), MeshMul(ac, vc * denom)));
 }
 } // namespace PhysicsKitMeshShapeDetail
 
@@ -94,7 +94,7 @@ bool PhysicsKitRaycastMeshShape(const PhysicsKitShapeBody& body, const double or
     const PhysicsKitMesh* mesh = body.mesh;
     if (mesh == nullptr)
         return false;
-    const D3 o = { origin[0], origin[1], origin[2] }, d = { direction[0], direction[1], direction[2] };
+    const MeshD3 o = { origin[0], origin[1], origin[2] }, d = { direction[0], direction[1], direction[2] };
     if (PhysicsKitIsConvexMesh(mesh))
     {
         // A ray from inside a convex shape does not hit it.
@@ -118,20 +118,20 @@ bool PhysicsKitRaycastMeshShape(const PhysicsKitShapeBody& body, const double or
     {
         int c[3];
         PhysicsKitMeshTriangle(mesh, i, c);
-        const D3 a = Vertex(mesh, c[0]), e1 = Sub(Vertex(mesh, c[1]), a), e2 = Sub(Vertex(mesh, c[2]), a);
-        const D3 p = Cross(d, e2);
-        const double det = Dot(e1, p);
+        const MeshD3 a = MeshVertex(mesh, c[0]), e1 = MeshSub(MeshVertex(mesh, c[1]), a), e2 = MeshSub(MeshVertex(mesh, c[2]), a);
+        const MeshD3 p = MeshCross(d, e2);
+        const double det = MeshDot(e1, p);
         if (std::fabs(det) < 1e-18)
             continue;
-        const D3 s = Sub(o, a);
-        const double bu = Dot(s, p) / det;
+        const MeshD3 s = MeshSub(o, a);
+        const double bu = MeshDot(s, p) / det;
         if (bu < 0 || bu > 1)
             continue;
-        const D3 q = Cross(s, e1);
-        const double bv = Dot(d, q) / det;
+        const MeshD3 q = MeshCross(s, e1);
+        const double bv = MeshDot(d, q) / det;
         if (bv < 0 || bu + bv > 1)
             continue;
-        const double hitT = Dot(e2, q) / det;
+        const double hitT = MeshDot(e2, q) / det;
         if (hitT < 0 || hitT > maxDistance || (found && hitT >= t))
             continue;
         found = true;
@@ -139,9 +139,9 @@ bool PhysicsKitRaycastMeshShape(const PhysicsKitShapeBody& body, const double or
         faceID = unsigned(i);
         u = float(bu);
         v = float(bv);
-        D3 n = Cross(e1, e2);
-        if (Dot(n, d) > 0)
-            n = Mul(n, -1);
+        MeshD3 n = MeshCross(e1, e2);
+        if (MeshDot(n, d) > 0)
+            n = MeshMul(n, -1);
         normal[0] = n.x, normal[1] = n.y, normal[2] = n.z;
     }
     return found;
@@ -152,7 +152,7 @@ double PhysicsKitMeshShapeSquaredDistance(const PhysicsKitShapeBody& body, const
     const PhysicsKitMesh* mesh = body.mesh;
     if (mesh == nullptr)
         return HUGE_VAL;
-    const D3 p = { point[0], point[1], point[2] };
+    const MeshD3 p = { point[0], point[1], point[2] };
     if (PhysicsKitIsConvexMesh(mesh))
     {
         btSphereShape dot(0);
@@ -174,9 +174,9 @@ double PhysicsKitMeshShapeSquaredDistance(const PhysicsKitShapeBody& body, const
     {
         int c[3];
         PhysicsKitMeshTriangle(mesh, i, c);
-        const D3 closest = ClosestOnTriangle(p, Vertex(mesh, c[0]), Vertex(mesh, c[1]), Vertex(mesh, c[2]));
-        const D3 gap = Sub(p, closest);
-        best = std::min(best, Dot(gap, gap));
+        const MeshD3 closest = MeshClosestOnTriangle(p, MeshVertex(mesh, c[0]), MeshVertex(mesh, c[1]), MeshVertex(mesh, c[2]));
+        const MeshD3 gap = MeshSub(p, closest);
+        best = std::min(best, MeshDot(gap, gap));
     }
     return best;
 }

@@ -13,23 +13,23 @@
 
 namespace PhysicsKitWheelDetail
 {
-bool Finite(float v)
+bool WheelFinite(float v)
 {
     return std::isfinite(v);
 }
 
-bool ValidTire(const PhysicsKitTireFunctionDesc& t)
+bool WheelValidTire(const PhysicsKitTireFunctionDesc& t)
 {
-    return Finite(t.extremumSlip) && Finite(t.asymptoteSlip) && Finite(t.extremumValue) && Finite(t.asymptoteValue) && Finite(t.stiffnessFactor) &&
+    return WheelFinite(t.extremumSlip) && WheelFinite(t.asymptoteSlip) && WheelFinite(t.extremumValue) && WheelFinite(t.asymptoteValue) && WheelFinite(t.stiffnessFactor) &&
            t.extremumSlip > 0 && t.extremumSlip < t.asymptoteSlip && t.extremumValue > 0 && t.asymptoteValue > 0 && t.stiffnessFactor >= 0;
 }
 
-btVector3 V(const float* p)
+btVector3 WheelVec(const float* p)
 {
     return btVector3(p[0], p[1], p[2]);
 }
 
-void Put(const btVector3& v, float* out)
+void WheelPut(const btVector3& v, float* out)
 {
     out[0] = v.x(), out[1] = v.y(), out[2] = v.z();
 }
@@ -39,9 +39,9 @@ using namespace PhysicsKitWheelDetail;
 
 bool PhysicsKitIsValidWheelDesc(const PhysicsKitWheelDesc& d)
 {
-    return Finite(d.radius) && d.radius > 0 && Finite(d.suspensionTravel) && d.suspensionTravel >= 0 && Finite(d.inverseWheelMass) && d.inverseWheelMass > 0 &&
-           Finite(d.motorTorque) && Finite(d.brakeTorque) && d.brakeTorque >= 0 && Finite(d.steerAngle) && Finite(d.spring) && d.spring >= 0 &&
-           Finite(d.damper) && d.damper >= 0 && Finite(d.targetValue) && ValidTire(d.longitudalTireForceFunction) && ValidTire(d.lateralTireForceFunction);
+    return WheelFinite(d.radius) && d.radius > 0 && WheelFinite(d.suspensionTravel) && d.suspensionTravel >= 0 && WheelFinite(d.inverseWheelMass) && d.inverseWheelMass > 0 &&
+           WheelFinite(d.motorTorque) && WheelFinite(d.brakeTorque) && d.brakeTorque >= 0 && WheelFinite(d.steerAngle) && WheelFinite(d.spring) && d.spring >= 0 &&
+           WheelFinite(d.damper) && d.damper >= 0 && WheelFinite(d.targetValue) && WheelValidTire(d.longitudalTireForceFunction) && WheelValidTire(d.lateralTireForceFunction);
 }
 
 float PhysicsKitTireForce(const PhysicsKitTireFunctionDesc& t, float slip)
@@ -94,15 +94,15 @@ void PhysicsKitStepWheels(PhysicsKitScene& scene, const std::vector<PhysicsKitSh
         wheel.compression = std::min(d.suspensionTravel, reach - ground->distance);
         const float rate = (wheel.compression - previous) / dt;
         const float load = std::max(0.0f, d.spring * (wheel.compression - d.targetValue * d.suspensionTravel) + d.damper * rate);
-        const btVector3 normal = V(ground->normal).normalized();
-        const btVector3 point = V(ground->point);
+        const btVector3 normal = WheelVec(ground->normal).normalized();
+        const btVector3 point = WheelVec(ground->point);
         // The rolling direction: the wheel's z turned by the steer angle about its axle's up.
         btVector3 forward = basis.getColumn(2).rotate(up, d.steerAngle);
         forward = (forward - normal * forward.dot(normal)).safeNormalize();
         const btVector3 lateral = normal.cross(forward).safeNormalize();
         float v[3];
         actor.GetPointVelocity(ground->point, v);
-        const btVector3 velocity = V(v);
+        const btVector3 velocity = WheelVec(v);
         const float forwardSpeed = float(velocity.dot(forward));
         const float longSlip = wheel.axleSpeed * d.radius - forwardSpeed;
         const float latSlip = -float(velocity.dot(lateral));
@@ -123,10 +123,10 @@ void PhysicsKitStepWheels(PhysicsKitScene& scene, const std::vector<PhysicsKitSh
         if (std::fabs(d.motorTorque) == 0 && d.brakeTorque == 0)
             wheel.axleSpeed = forwardSpeed / d.radius;
         wheel.contactShape = ground->shape;
-        Put(point, wheel.contact.contactPoint);
-        Put(normal, wheel.contact.contactNormal);
-        Put(forward, wheel.contact.longitudalDirection);
-        Put(lateral, wheel.contact.lateralDirection);
+        WheelPut(point, wheel.contact.contactPoint);
+        WheelPut(normal, wheel.contact.contactNormal);
+        WheelPut(forward, wheel.contact.longitudalDirection);
+        WheelPut(lateral, wheel.contact.lateralDirection);
         wheel.contact.contactForce = load;
         wheel.contact.longitudalSlip = longSlip;
         wheel.contact.lateralSlip = latSlip;
