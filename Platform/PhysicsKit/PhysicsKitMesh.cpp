@@ -18,6 +18,8 @@ class PhysicsKitMesh
 {
 public:
     bool convex = false;
+    // The creator's reference and one for each shape made from the mesh.
+    int references = 1;
     std::vector<float> positions;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
@@ -137,10 +139,16 @@ PhysicsKitMesh* PhysicsKitCreateConvexMesh(PhysicsKitUserStream& stream, const c
 
 void PhysicsKitReleaseMesh(PhysicsKitMesh* mesh)
 {
-    if (mesh == nullptr)
+    if (mesh == nullptr || --mesh->references > 0)
         return;
     delete mesh;
     --s_LiveMeshes;
+}
+
+void PhysicsKitRetainMesh(PhysicsKitMesh* mesh)
+{
+    if (mesh != nullptr)
+        ++mesh->references;
 }
 
 int PhysicsKitLiveMeshCount()

@@ -10,7 +10,9 @@ class PhysicsKitMesh;
 // kind or whose contents do not agree with its counts.
 PhysicsKitMesh* PhysicsKitCreateTriangleMesh(PhysicsKitUserStream& stream, const char** error = nullptr);
 PhysicsKitMesh* PhysicsKitCreateConvexMesh(PhysicsKitUserStream& stream, const char** error = nullptr);
+// Drops one reference: the mesh goes when its creator and every shape made from it let it go.
 void PhysicsKitReleaseMesh(PhysicsKitMesh* mesh);
+void PhysicsKitRetainMesh(PhysicsKitMesh* mesh);
 int PhysicsKitLiveMeshCount();
 bool PhysicsKitIsConvexMesh(const PhysicsKitMesh* mesh);
 int PhysicsKitMeshVertexCount(const PhysicsKitMesh* mesh);

@@ -71,6 +71,7 @@ bool PhysicsKitMakeMeshShape(PhysicsKitShapeBody& body, const PhysicsKitMesh* me
         return false;
     body.mesh = mesh;
     body.meshFlags = meshFlags;
+    PhysicsKitRetainMesh(const_cast<PhysicsKitMesh*>(mesh));
     if (convex)
     {
         btConvexHullShape* hull = new btConvexHullShape(PhysicsKitMeshPositions(mesh), PhysicsKitMeshVertexCount(mesh), 3 * int(sizeof(float)));

@@ -132,7 +132,9 @@ PhysicsKitShape::~PhysicsKitShape()
         std::vector<PhysicsKitShape*>& wheels = m_Actor->GetBody()->scene->GetWorld()->wheels;
         wheels.erase(std::remove(wheels.begin(), wheels.end(), this), wheels.end());
     }
+    PhysicsKitMesh* mesh = const_cast<PhysicsKitMesh*>(m_Body->mesh);
     delete m_Body;
+    PhysicsKitReleaseMesh(mesh);
 }
 
 void PhysicsKitShape::SetFlag(uint32_t flag, bool value)

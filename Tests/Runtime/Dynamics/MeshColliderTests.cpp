@@ -277,3 +277,19 @@ TEST_F(MeshColliderTest, ANewColliderTakesTheMeshFiltersMesh)
     EXPECT_EQ(&mesh, collider.GetSharedMesh());
     EXPECT_NE(collider.GetShape(), nullptr);
 }
+
+TEST_F(MeshColliderTest, ClearingTheMeshLeavesLiveShapesOnTheirCookedDataUntilTheyGo)
+{
+    PhysicsManager& manager = FreshBodyScene();
+    Mesh& mesh = Floor(2);
+    MeshCollider& collider = AddMeshCollider(MakeObject("Floor", Vector3f(0, 0, 0)), mesh);
+    ASSERT_TRUE(collider.UsesSharedData());
+    const int live = PhysicsKitLiveMeshCount();
+    mesh.Clear(false);
+    StepPhysics(manager, 2);
+    RaycastHit hit;
+    EXPECT_TRUE(manager.Raycast(Ray(Vector3f(0.1f, 5, 0.1f), Vector3f(0, -1, 0)), 10, hit, -1));
+    EXPECT_EQ(live, PhysicsKitLiveMeshCount());
+    collider.SetSharedMesh(nullptr);
+    EXPECT_EQ(live - 1, PhysicsKitLiveMeshCount());
+}
