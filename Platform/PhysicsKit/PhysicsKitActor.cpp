@@ -182,13 +182,18 @@ void PhysicsKitActor::RebuildCompound()
     for (PhysicsKitShape* shape : b.kitShapes)
     {
         PhysicsKitShapeBody& s = *shape->GetBody();
+        if (s.wheel)
+        {
+            s.childIndex = -1;
+            continue;
+        }
         if (shape->IsTrigger())
         {
             s.childIndex = -1;
             if (!s.proxy)
             {
                 s.proxy.reset(new btCollisionObject());
-                s.proxy->setCollisionShape(s.GetCollisionShape());
+                s.proxy->setCollisionShape(s.Collision());
                 s.proxy->setUserPointer(m_Body);
                 s.proxy->setUserIndex(kPhysicsKitTriggerProxyTag);
                 s.proxy->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
@@ -208,7 +213,7 @@ void PhysicsKitActor::RebuildCompound()
             s.proxy.reset();
         }
         s.childIndex = b.compound->getNumChildShapes();
-        b.compound->addChildShape(toMass * s.local * s.fieldOffset, s.GetCollisionShape());
+        b.compound->addChildShape(toMass * s.local * s.fieldOffset, s.Collision());
         b.shapeMaterials.push_back(shape->GetMaterial());
         b.shapeGroups.push_back(shape->GetGroup());
     }
@@ -526,7 +531,7 @@ void PhysicsKitActor::UpdateMassFromShapes(float density, float totalMass)
         return;
     std::vector<PhysicsKitShape*> solid;
     for (PhysicsKitShape* shape : b.kitShapes)
-        if (!shape->IsTrigger() && shape->GetBody()->shape)
+        if (!shape->IsTrigger() && shape->GetWheel() == nullptr && shape->GetBody()->heightField == nullptr)
             solid.push_back(shape);
     btTransform actorPose = ActorPose(b);
     if (solid.empty())
@@ -548,7 +553,7 @@ void PhysicsKitActor::UpdateMassFromShapes(float density, float totalMass)
         btCompoundShape local(false);
         for (PhysicsKitShape* shape : solid)
         {
-            local.addChildShape(shape->GetBody()->local, shape->GetBody()->shape.get());
+            local.addChildShape(shape->GetBody()->local, shape->GetBody()->Collision());
             masses.push_back(volume > 0 ? mass * shape->GetVolume() / volume : mass / solid.size());
         }
         btTransform principal;

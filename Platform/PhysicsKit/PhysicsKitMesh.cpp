@@ -18,6 +18,8 @@ class PhysicsKitMesh
 {
 public:
     bool convex = false;
+    // The creator's reference and one for each shape made from the mesh.
+    int references = 1;
     std::vector<float> positions;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
@@ -137,10 +139,16 @@ PhysicsKitMesh* PhysicsKitCreateConvexMesh(PhysicsKitUserStream& stream, const c
 
 void PhysicsKitReleaseMesh(PhysicsKitMesh* mesh)
 {
-    if (mesh == nullptr)
+    if (mesh == nullptr || --mesh->references > 0)
         return;
     delete mesh;
     --s_LiveMeshes;
+}
+
+void PhysicsKitRetainMesh(PhysicsKitMesh* mesh)
+{
+    if (mesh != nullptr)
+        ++mesh->references;
 }
 
 int PhysicsKitLiveMeshCount()
@@ -192,4 +200,14 @@ bool PhysicsKitRaycastMesh(const PhysicsKitMesh* mesh, const float from[3], cons
     normal[1] = float(result.m_hitNormalWorld.y());
     normal[2] = float(result.m_hitNormalWorld.z());
     return true;
+}
+
+const float* PhysicsKitMeshPositions(const PhysicsKitMesh* mesh)
+{
+    return mesh != nullptr ? mesh->positions.data() : nullptr;
+}
+
+btCollisionShape* PhysicsKitMeshBulletShape(const PhysicsKitMesh* mesh)
+{
+    return mesh != nullptr ? mesh->shape.get() : nullptr;
 }

@@ -306,7 +306,12 @@ bool PhysicsKitCheckCapsule(const PhysicsKitScene& scene, const float start[3], 
     for (PhysicsKitShape* shape : CandidatesInBox(scene, lo - r, hi + r, groups, false))
     {
         if (!shape->GetBody()->shape)
+        {
+            if (shape->GetBody()->heightField == nullptr &&
+                (shape->SquaredDistance(start) <= radius * radius || shape->SquaredDistance(end) <= radius * radius))
+                return true;
             continue;
+        }
         float p[3], q[4];
         shape->GetGlobalPose(p, q);
         btVoronoiSimplexSolver simplex;

@@ -15,6 +15,7 @@
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitShape.h"
 #include "Platform/PhysicsKit/PhysicsKitWorld.h"
+#include "Platform/PhysicsKit/PhysicsKitWheel.h"
 
 namespace
 {
@@ -230,9 +231,11 @@ bool PhysicsKitContactAdded(btManifoldPoint& point, const btCollisionObjectWrapp
 
 // Before each step: contacts kept from the last step choose static or dynamic friction anew
 // (needed only while a material tells them apart or is anisotropic, or after materials changed).
-void PhysicsKitBeforeStep(btDynamicsWorld* world, btScalar)
+void PhysicsKitBeforeStep(btDynamicsWorld* world, btScalar timeStep)
 {
     PhysicsKitWorld& kit = *static_cast<PhysicsKitWorld*>(world->getWorldUserInfo());
+    if (!kit.wheels.empty())
+        PhysicsKitStepWheels(kit.scene, kit.wheels, float(timeStep));
     const uint32_t generation = PhysicsKitMaterial::GetGeneration();
     if (generation != kit.materialGeneration)
     {

@@ -8,6 +8,9 @@
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitHeightField.h"
+#include "Platform/PhysicsKit/PhysicsKitMesh.h"
+#include "Platform/PhysicsKit/PhysicsKitMeshShape.h"
+#include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/PhysicsKit/PhysicsKitShapeBody.h"
 #include "Platform/PhysicsKit/PhysicsKitWorld.h"
 
@@ -36,7 +39,7 @@ btConvexInternalShape* MakeBulletShape(PhysicsKitShapeType type, const float d[3
         }
         case kPhysicsKitShapeSphere: return new btSphereShape(d[0]);
         case kPhysicsKitShapeCapsule: return new btCapsuleShape(d[0], d[1]);
-        case kPhysicsKitShapeHeightField: break;
+        default: break;
     }
     return nullptr;
 }
@@ -99,7 +102,7 @@ private:
 // Squared distance from a point to the field's triangles that lie within reach of it.
 double FieldSquaredDistance(const PhysicsKitShapeBody& body, const btTransform& pose, const float point[3], double reach)
 {
-    btCollisionShape* field = body.GetCollisionShape();
+    btCollisionShape* field = body.Collision();
     btTransform fieldPose = pose * body.fieldOffset;
     btVector3 local = fieldPose.invXform(btVector3(point[0], point[1], point[2]));
     FieldClosestTriangle closest(local);
@@ -109,11 +112,11 @@ double FieldSquaredDistance(const PhysicsKitShapeBody& body, const btTransform& 
 }
 } // namespace PhysicsKitShapeDetail
 
-btCollisionShape* PhysicsKitShapeBody::GetCollisionShape() const
+btCollisionShape* PhysicsKitShapeBody::Collision() const
 {
     if (heightField != nullptr)
         return PhysicsKitHeightField::GetCollisionShape(heightField);
-    return shape.get();
+    return shape ? static_cast<btCollisionShape*>(shape.get()) : concave.get();
 }
 
 using namespace PhysicsKitShapeDetail;
@@ -130,6 +133,9 @@ bool PhysicsKitIsValidShapeDesc(const PhysicsKitShapeDesc& desc)
         case kPhysicsKitShapeSphere: return d[0] > 0;
         case kPhysicsKitShapeCapsule: return d[0] > 0 && d[1] >= 0;
         case kPhysicsKitShapeHeightField: return desc.heightField != nullptr && d[0] > 0 && d[1] >= 0 && d[2] > 0;
+        case kPhysicsKitShapeConvexMesh: return desc.mesh != nullptr && PhysicsKitIsConvexMesh(desc.mesh);
+        case kPhysicsKitShapeTriangleMesh: return desc.mesh != nullptr && !PhysicsKitIsConvexMesh(desc.mesh);
+        case kPhysicsKitShapeWheel: return desc.wheel != nullptr && PhysicsKitIsValidWheelDesc(*desc.wheel);
     }
     return false;
 }
@@ -145,10 +151,24 @@ PhysicsKitShape::PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDe
         float centre[3];
         PhysicsKitHeightField::GetCentre(m_Body->heightField, centre);
         m_Body->fieldOffset.setOrigin(btVector3(centre[0], centre[1], centre[2]));
+        m_Body->Collision()->setUserPointer(this);
+    }
+    else if (desc.type == kPhysicsKitShapeConvexMesh || desc.type == kPhysicsKitShapeTriangleMesh)
+        PhysicsKitMakeMeshShape(*m_Body, desc.mesh, desc.type == kPhysicsKitShapeConvexMesh, desc.meshFlags, this);
+    else if (desc.type == kPhysicsKitShapeWheel)
+    {
+        m_Body->dimensions[0] = desc.wheel->radius;
+        m_Body->dimensions[1] = m_Body->dimensions[2] = 0;
+        m_Body->shape.reset(new btSphereShape(desc.wheel->radius));
+        m_Body->shape->setUserPointer(this);
+        m_Body->wheel.reset(new PhysicsKitWheel(*desc.wheel));
+        actor.GetBody()->scene->GetWorld()->wheels.push_back(this);
     }
     else
+    {
         m_Body->shape.reset(MakeBulletShape(desc.type, desc.dimensions));
-    m_Body->GetCollisionShape()->setUserPointer(this);
+        m_Body->shape->setUserPointer(this);
+    }
     const float* p = desc.localPosition;
     const float* q = desc.localRotation;
     m_Body->local = btTransform(btQuaternion(q[0], q[1], q[2], q[3]).normalized(), btVector3(p[0], p[1], p[2]));
@@ -157,7 +177,14 @@ PhysicsKitShape::PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDe
 PhysicsKitShape::~PhysicsKitShape()
 {
     PhysicsKitHeightField::ReleaseShape(m_Body->heightField);
+    if (m_Body->wheel)
+    {
+        std::vector<PhysicsKitShape*>& wheels = m_Actor->GetBody()->scene->GetWorld()->wheels;
+        wheels.erase(std::remove(wheels.begin(), wheels.end(), this), wheels.end());
+    }
+    PhysicsKitMesh* mesh = const_cast<PhysicsKitMesh*>(m_Body->mesh);
     delete m_Body;
+    PhysicsKitReleaseMesh(mesh);
 }
 
 void PhysicsKitShape::SetFlag(uint32_t flag, bool value)
@@ -278,17 +305,18 @@ float PhysicsKitShape::GetVolume() const
         case kPhysicsKitShapeSphere: return 4.0f / 3.0f * pi * d[0] * d[0] * d[0];
         case kPhysicsKitShapeCapsule: return pi * d[0] * d[0] * (d[1] + 4.0f / 3.0f * d[0]);
         case kPhysicsKitShapeHeightField: return 0;
+        case kPhysicsKitShapeWheel: return 0;
+        default: return PhysicsKitMeshShapeVolume(*m_Body);
     }
-    return 0;
 }
 
 void PhysicsKitShape::GetWorldBounds(float minimum[3], float maximum[3]) const
 {
     btTransform pose = ShapeWorldPose(*this);
-    if (m_Type == kPhysicsKitShapeHeightField)
+    if (m_Type == kPhysicsKitShapeHeightField || m_Body->mesh != nullptr)
     {
         btVector3 lo, hi;
-        m_Body->GetCollisionShape()->getAabb(pose * m_Body->fieldOffset, lo, hi);
+        m_Body->Collision()->getAabb(pose * m_Body->fieldOffset, lo, hi);
         for (int i = 0; i < 3; ++i)
             minimum[i] = lo[i], maximum[i] = hi[i];
         return;
@@ -332,8 +360,21 @@ bool PhysicsKitShape::Raycast(const float origin[3], const float direction[3], f
     const float* dims = m_Body->dimensions;
     double t = -1;
     Vec3d n = { 0, 0, 0 };
+    unsigned faceID = 0;
+    float u = 0, v = 0;
     switch (m_Type)
     {
+        case kPhysicsKitShapeWheel: return false;
+        case kPhysicsKitShapeConvexMesh:
+        case kPhysicsKitShapeTriangleMesh:
+        {
+            const double po[3] = { o.x, o.y, o.z }, pd[3] = { dir.x, dir.y, dir.z };
+            double normal[3];
+            if (!PhysicsKitRaycastMeshShape(*m_Body, po, pd, maxDistance, t, normal, faceID, u, v))
+                return false;
+            n = { normal[0], normal[1], normal[2] };
+            break;
+        }
         case kPhysicsKitShapeBox:
         {
             double h[3] = { dims[0], dims[1], dims[2] };
@@ -420,16 +461,16 @@ bool PhysicsKitShape::Raycast(const float origin[3], const float direction[3], f
         hit.point[i] = (float)(origin[i] + direction[i] / length * t);
         hit.normal[i] = worldNormal[i];
     }
-    hit.faceID = 0;
-    hit.u = 0;
-    hit.v = 0;
+    hit.faceID = faceID;
+    hit.u = u;
+    hit.v = v;
     return true;
 }
 
 bool PhysicsKitShape::RaycastField(const btTransform& pose, const float origin[3], const float direction[3], double length, float maxDistance,
                                    PhysicsKitRaycastHit& hit) const
 {
-    btCollisionShape* field = m_Body->GetCollisionShape();
+    btCollisionShape* field = m_Body->Collision();
     btTransform fieldPose = pose * m_Body->fieldOffset;
     // Only the part of the ray inside the field's bounds is cast, so long rays keep their precision.
     float lo[3], hi[3];
@@ -505,6 +546,12 @@ float PhysicsKitShape::SquaredDistance(const float point[3]) const
             double distance = std::max(0.0, std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z) - d[0]);
             return (float)(distance * distance);
         }
+        case kPhysicsKitShapeConvexMesh:
+        case kPhysicsKitShapeTriangleMesh:
+        {
+            const double local[3] = { p.x, p.y, p.z };
+            return (float)PhysicsKitMeshShapeSquaredDistance(*m_Body, local);
+        }
         default:
         {
             double half = 0.5 * d[1];
@@ -543,4 +590,19 @@ void PhysicsKitShape::SetCCDSkeleton(const float* points, int pointCount, const 
         b.body->setCcdSweptSphereRadius(m_CCDRadius);
         b.body->setCcdMotionThreshold(m_CCDRadius);
     }
+}
+
+PhysicsKitMesh* PhysicsKitShape::GetMesh() const
+{
+    return const_cast<PhysicsKitMesh*>(m_Body->mesh);
+}
+
+uint32_t PhysicsKitShape::GetMeshFlags() const
+{
+    return m_Body->meshFlags;
+}
+
+PhysicsKitWheel* PhysicsKitShape::GetWheel() const
+{
+    return m_Body->wheel.get();
 }

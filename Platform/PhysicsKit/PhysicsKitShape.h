@@ -76,6 +76,12 @@ public:
 
     PhysicsKitShapeBody* GetBody() const { return m_Body; }
 
+    // Convex and triangle-mesh shapes: the kit mesh they were made from and the mesh flags.
+    class PhysicsKitMesh* GetMesh() const;
+    uint32_t GetMeshFlags() const;
+    // Wheel shapes: the wheel; null for any other shape.
+    class PhysicsKitWheel* GetWheel() const;
+
 private:
     friend class PhysicsKitActor;
     PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDesc& desc);

@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 class PhysicsKitHeightFieldShape;
+#include "Platform/PhysicsKit/PhysicsKitWheel.h"
 
 // One shape's Bullet objects (seen only inside the kit).
 class PhysicsKitShapeBody
@@ -15,7 +16,15 @@ public:
     // relative to the field's first sample.
     PhysicsKitHeightFieldShape* heightField = nullptr;
     btTransform fieldOffset = btTransform::getIdentity();
-    btCollisionShape* GetCollisionShape() const;
+    // A triangle-mesh shape (not convex) in place of shape.
+    std::unique_ptr<btCollisionShape> concave;
+    const class PhysicsKitMesh* mesh = nullptr;
+    uint32_t meshFlags = 0;
+    // A wheel shape's suspension and tires; such a shape never collides.
+    std::unique_ptr<PhysicsKitWheel> wheel;
+
+    // What collides: the height field's shape, the convex shape or the triangle mesh.
+    btCollisionShape* Collision() const;
     // Box half extents, sphere radius, capsule radius and cylinder height as given.
     float dimensions[3] = { 0, 0, 0 };
     // Pose in actor space.

@@ -61,6 +61,9 @@ enum PhysicsKitShapeType
     kPhysicsKitShapeBox,
     kPhysicsKitShapeSphere,
     kPhysicsKitShapeCapsule,
+    kPhysicsKitShapeConvexMesh,
+    kPhysicsKitShapeTriangleMesh,
+    kPhysicsKitShapeWheel,
     kPhysicsKitShapeHeightField = 7,
 };
 
@@ -79,6 +82,12 @@ struct PhysicsKitShapeDesc
     int group = 0; // 0..31, filtered by the scene's group collision flags
     uint32_t flags = 0; // shape flags (PhysicsKitShape.h)
     void* userData = nullptr;
+    // Convex and triangle-mesh shapes: the kit mesh (of the matching kind, kept alive by the
+    // caller while the shape lives) and the mesh flags (1: smooth sphere collisions).
+    class PhysicsKitMesh* mesh = nullptr;
+    uint32_t meshFlags = 0;
+    // Wheel shapes: the wheel's settings (PhysicsKitWheel.h).
+    const struct PhysicsKitWheelDesc* wheel = nullptr;
 };
 
 struct PhysicsKitActorDesc

@@ -36,6 +36,8 @@ public:
     bool bouncePending = false;
     // Trigger shapes of all actors: without any, the step's trigger work is skipped.
     int triggerShapeCount = 0;
+    // Wheel shapes of all actors, stepped before each step.
+    std::vector<class PhysicsKitShape*> wheels;
 };
 
 // User index of a trigger's stand-in object.

@@ -10,6 +10,7 @@
 #include "Runtime/Dynamics/FixedJoint.h"
 #include "Runtime/Dynamics/HingeJoint.h"
 #include "Runtime/Dynamics/Joint.h"
+#include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/RaycastCollider.h"
@@ -21,6 +22,7 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Dynamics/SpringJoint.h"
+#include "Runtime/Dynamics/WheelCollider.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 
 void RegisterPhysicsClasses()
@@ -44,4 +46,6 @@ void RegisterPhysicsClasses()
     SetClassRegistrationFunction(ConfigurableJoint::GetClassIDStatic(), &RegisterClass_ConfigurableJoint, &ConfigurableJoint::RegisterClassRecord);
     SetClassRegistrationFunction(RaycastCollider::GetClassIDStatic(), &RegisterClass_RaycastCollider, &RaycastCollider::RegisterClassRecord);
     SetClassRegistrationFunction(SpringJoint::GetClassIDStatic(), &RegisterClass_SpringJoint, &SpringJoint::RegisterClassRecord);
+    SetClassRegistrationFunction(MeshCollider::GetClassIDStatic(), &RegisterClass_MeshCollider, &MeshCollider::RegisterClassRecord);
+    SetClassRegistrationFunction(WheelCollider::GetClassIDStatic(), &RegisterClass_WheelCollider, &WheelCollider::RegisterClassRecord);
 }
