@@ -1,18 +1,25 @@
 #include "Runtime/ExportGenerated/ColliderBindings.h"
 
+#include <cstring>
+
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/RaycastCollider.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/SphereCollider.h"
+#include "Runtime/Dynamics/WheelCollider.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/ExportGenerated/PhysicsQueryBindings.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 namespace ColliderBindingsDetail
 {
@@ -48,6 +55,77 @@ void SetMaterialOf(MonoObject* self, MonoObject* material)
 {
     if (Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self))
         collider->SetMaterial(ScriptingWrapperToObject<PhysicMaterial>(material));
+}
+template<class T, class Value, const Value& (T::*Get)() const>
+void CopyColliderValueOut(MonoObject* self, Value* value)
+{
+    if (T* object = ScriptingWrapperToObjectOrRaise<T>(self))
+        *value = (object->*Get)();
+}
+
+template<class T, class Value, void (T::*Set)(const Value&)>
+void CopyColliderValueIn(MonoObject* self, const Value* value)
+{
+    if (T* object = ScriptingWrapperToObjectOrRaise<T>(self))
+        (object->*Set)(*value);
+}
+
+// Offsets inside the unboxed managed WheelHit, taken from Mono.
+struct WheelHitLayout
+{
+    MonoClass* klass = NULL;
+    int point = -1, normal = -1, forwardDir = -1, sidewaysDir = -1, force = -1, forwardSlip = -1, sidewaysSlip = -1, collider = -1;
+};
+
+int WheelHitFieldOffset(MonoClass* klass, const char* name)
+{
+    MonoClassField* field = mono_class_get_field_from_name(klass, name);
+    return field != NULL ? (int)mono_field_get_offset(field) - (int)sizeof(MonoObject) : -1;
+}
+
+const WheelHitLayout* GetWheelHitLayout()
+{
+    static WheelHitLayout s_WheelHitLayout;
+    MonoManager* manager = GetMonoManagerPtr();
+    MonoClass* klass = manager != NULL ? manager->GetEngineClass("WheelHit") : NULL;
+    if (klass == NULL)
+    {
+        ErrorString("WheelHit: the engine API class VornaEngine.WheelHit is not loaded");
+        return NULL;
+    }
+    if (s_WheelHitLayout.klass != klass)
+    {
+        WheelHitLayout layout;
+        layout.klass = klass;
+        layout.point = WheelHitFieldOffset(klass, "m_Point");
+        layout.normal = WheelHitFieldOffset(klass, "m_Normal");
+        layout.forwardDir = WheelHitFieldOffset(klass, "m_ForwardDir");
+        layout.sidewaysDir = WheelHitFieldOffset(klass, "m_SidewaysDir");
+        layout.force = WheelHitFieldOffset(klass, "m_Force");
+        layout.forwardSlip = WheelHitFieldOffset(klass, "m_ForwardSlip");
+        layout.sidewaysSlip = WheelHitFieldOffset(klass, "m_SidewaysSlip");
+        layout.collider = WheelHitFieldOffset(klass, "m_Collider");
+        if (layout.point < 0 || layout.normal < 0 || layout.forwardDir < 0 || layout.sidewaysDir < 0 || layout.force < 0 || layout.forwardSlip < 0 ||
+            layout.sidewaysSlip < 0 || layout.collider < 0)
+        {
+            ErrorString("WheelHit: the managed record lacks one of its fields");
+            return NULL;
+        }
+        s_WheelHitLayout = layout;
+    }
+    return &s_WheelHitLayout;
+}
+
+void WriteWheelHit(const WheelHitLayout& layout, char* dest, const WheelGroundHit& hit)
+{
+    std::memcpy(dest + layout.point, &hit.point, sizeof(Vector3f));
+    std::memcpy(dest + layout.normal, &hit.normal, sizeof(Vector3f));
+    std::memcpy(dest + layout.forwardDir, &hit.forwardDir, sizeof(Vector3f));
+    std::memcpy(dest + layout.sidewaysDir, &hit.sidewaysDir, sizeof(Vector3f));
+    std::memcpy(dest + layout.force, &hit.force, sizeof(float));
+    std::memcpy(dest + layout.forwardSlip, &hit.forwardSlip, sizeof(float));
+    std::memcpy(dest + layout.sidewaysSlip, &hit.sidewaysSlip, sizeof(float));
+    mono_gc_wbarrier_generic_store(dest + layout.collider, ObjectToScriptingObject(hit.collider));
 }
 } // namespace ColliderBindingsDetail
 
@@ -165,3 +243,83 @@ void RaycastCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { Ge
 void RaycastCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<RaycastCollider, &RaycastCollider::SetCenter>(self, value); }
 float RaycastCollider_get_length(MonoObject* self) { return ColliderValue<RaycastCollider, float, &RaycastCollider::GetLength>(self); }
 void RaycastCollider_set_length(MonoObject* self, float value) { SetColliderValue<RaycastCollider, float, &RaycastCollider::SetLength>(self, value); }
+
+MonoObject* MeshCollider_get_sharedMesh(MonoObject* self)
+{
+    MeshCollider* collider = ScriptingWrapperToObjectOrRaise<MeshCollider>(self);
+    return collider != NULL ? ObjectToScriptingObject(collider->GetSharedMesh()) : NULL;
+}
+
+void MeshCollider_set_sharedMesh(MonoObject* self, MonoObject* mesh)
+{
+    if (MeshCollider* collider = ScriptingWrapperToObjectOrRaise<MeshCollider>(self))
+        collider->SetSharedMesh(ScriptingWrapperToObject<Mesh>(mesh));
+}
+
+MonoBoolean MeshCollider_get_convex(MonoObject* self) { return BoolToScriptingBool(ColliderValue<MeshCollider, bool, &MeshCollider::GetConvex>(self)); }
+void MeshCollider_set_convex(MonoObject* self, MonoBoolean value) { SetColliderValue<MeshCollider, bool, &MeshCollider::SetConvex>(self, ScriptingBoolToBool(value)); }
+MonoBoolean MeshCollider_get_smoothSphereCollisions(MonoObject* self)
+{
+    return BoolToScriptingBool(ColliderValue<MeshCollider, bool, &MeshCollider::GetSmoothSphereCollisions>(self));
+}
+void MeshCollider_set_smoothSphereCollisions(MonoObject* self, MonoBoolean value)
+{
+    SetColliderValue<MeshCollider, bool, &MeshCollider::SetSmoothSphereCollisions>(self, ScriptingBoolToBool(value));
+}
+
+void WheelCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<WheelCollider, &WheelCollider::GetCenter>(self, value); }
+void WheelCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<WheelCollider, &WheelCollider::SetCenter>(self, value); }
+float WheelCollider_get_radius(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetRadius>(self); }
+void WheelCollider_set_radius(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetRadius>(self, value); }
+float WheelCollider_get_suspensionDistance(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetSuspensionDistance>(self); }
+void WheelCollider_set_suspensionDistance(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetSuspensionDistance>(self, value); }
+void WheelCollider_INTERNAL_get_suspensionSpring(MonoObject* self, JointSpring* value)
+{
+    CopyColliderValueOut<WheelCollider, JointSpring, &WheelCollider::GetSuspensionSpring>(self, value);
+}
+void WheelCollider_INTERNAL_set_suspensionSpring(MonoObject* self, const JointSpring* value)
+{
+    CopyColliderValueIn<WheelCollider, JointSpring, &WheelCollider::SetSuspensionSpring>(self, value);
+}
+float WheelCollider_get_mass(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetMass>(self); }
+void WheelCollider_set_mass(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetMass>(self, value); }
+void WheelCollider_INTERNAL_get_forwardFriction(MonoObject* self, WheelFrictionCurve* value)
+{
+    CopyColliderValueOut<WheelCollider, WheelFrictionCurve, &WheelCollider::GetForwardFriction>(self, value);
+}
+void WheelCollider_INTERNAL_set_forwardFriction(MonoObject* self, const WheelFrictionCurve* value)
+{
+    CopyColliderValueIn<WheelCollider, WheelFrictionCurve, &WheelCollider::SetForwardFriction>(self, value);
+}
+void WheelCollider_INTERNAL_get_sidewaysFriction(MonoObject* self, WheelFrictionCurve* value)
+{
+    CopyColliderValueOut<WheelCollider, WheelFrictionCurve, &WheelCollider::GetSidewaysFriction>(self, value);
+}
+void WheelCollider_INTERNAL_set_sidewaysFriction(MonoObject* self, const WheelFrictionCurve* value)
+{
+    CopyColliderValueIn<WheelCollider, WheelFrictionCurve, &WheelCollider::SetSidewaysFriction>(self, value);
+}
+float WheelCollider_get_motorTorque(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetMotorTorque>(self); }
+void WheelCollider_set_motorTorque(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetMotorTorque>(self, value); }
+float WheelCollider_get_brakeTorque(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetBrakeTorque>(self); }
+void WheelCollider_set_brakeTorque(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetBrakeTorque>(self, value); }
+float WheelCollider_get_steerAngle(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetSteerAngle>(self); }
+void WheelCollider_set_steerAngle(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetSteerAngle>(self, value); }
+MonoBoolean WheelCollider_get_isGrounded(MonoObject* self) { return BoolToScriptingBool(ColliderValue<WheelCollider, bool, &WheelCollider::IsGrounded>(self)); }
+float WheelCollider_get_rpm(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetRpm>(self); }
+
+// Without contact the record is left as the caller passed it.
+MonoBoolean WheelCollider_GetGroundHit(MonoObject* self, void* hit)
+{
+    WheelCollider* wheel = ScriptingWrapperToObjectOrRaise<WheelCollider>(self);
+    if (wheel == NULL)
+        return 0;
+    WheelGroundHit ground = {};
+    if (!wheel->GetGroundHit(ground))
+        return 0;
+    const WheelHitLayout* layout = GetWheelHitLayout();
+    if (layout == NULL)
+        return 0;
+    WriteWheelHit(*layout, static_cast<char*>(hit), ground);
+    return 1;
+}

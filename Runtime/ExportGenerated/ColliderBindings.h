@@ -6,10 +6,12 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/MonoTypes.h"
 
+struct JointSpring;
 struct Ray;
+struct WheelFrictionCurve;
 
-// Native side of the internal calls of the collider family that are built: VornaEngine.Collider,
-// BoxCollider, SphereCollider, CapsuleCollider and PhysicMaterial.
+// Native side of the internal calls of the collider family: VornaEngine.Collider, BoxCollider,
+// SphereCollider, CapsuleCollider, MeshCollider, RaycastCollider, WheelCollider and PhysicMaterial.
 
 MonoBoolean Collider_get_enabled(MonoObject* self);
 void Collider_set_enabled(MonoObject* self, MonoBoolean value);
@@ -63,3 +65,34 @@ void RaycastCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value);
 void RaycastCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value);
 float RaycastCollider_get_length(MonoObject* self);
 void RaycastCollider_set_length(MonoObject* self, float value);
+
+MonoObject* MeshCollider_get_sharedMesh(MonoObject* self);
+void MeshCollider_set_sharedMesh(MonoObject* self, MonoObject* mesh);
+MonoBoolean MeshCollider_get_convex(MonoObject* self);
+void MeshCollider_set_convex(MonoObject* self, MonoBoolean value);
+MonoBoolean MeshCollider_get_smoothSphereCollisions(MonoObject* self);
+void MeshCollider_set_smoothSphereCollisions(MonoObject* self, MonoBoolean value);
+
+void WheelCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value);
+void WheelCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value);
+float WheelCollider_get_radius(MonoObject* self);
+void WheelCollider_set_radius(MonoObject* self, float value);
+float WheelCollider_get_suspensionDistance(MonoObject* self);
+void WheelCollider_set_suspensionDistance(MonoObject* self, float value);
+void WheelCollider_INTERNAL_get_suspensionSpring(MonoObject* self, JointSpring* value);
+void WheelCollider_INTERNAL_set_suspensionSpring(MonoObject* self, const JointSpring* value);
+float WheelCollider_get_mass(MonoObject* self);
+void WheelCollider_set_mass(MonoObject* self, float value);
+void WheelCollider_INTERNAL_get_forwardFriction(MonoObject* self, WheelFrictionCurve* value);
+void WheelCollider_INTERNAL_set_forwardFriction(MonoObject* self, const WheelFrictionCurve* value);
+void WheelCollider_INTERNAL_get_sidewaysFriction(MonoObject* self, WheelFrictionCurve* value);
+void WheelCollider_INTERNAL_set_sidewaysFriction(MonoObject* self, const WheelFrictionCurve* value);
+float WheelCollider_get_motorTorque(MonoObject* self);
+void WheelCollider_set_motorTorque(MonoObject* self, float value);
+float WheelCollider_get_brakeTorque(MonoObject* self);
+void WheelCollider_set_brakeTorque(MonoObject* self, float value);
+float WheelCollider_get_steerAngle(MonoObject* self);
+void WheelCollider_set_steerAngle(MonoObject* self, float value);
+MonoBoolean WheelCollider_get_isGrounded(MonoObject* self);
+float WheelCollider_get_rpm(MonoObject* self);
+MonoBoolean WheelCollider_GetGroundHit(MonoObject* self, void* hit);

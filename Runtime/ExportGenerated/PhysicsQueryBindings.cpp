@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Filters/Mesh/VertexData.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
@@ -102,6 +106,22 @@ MonoArray* EmptyHitArray()
 PhysicsManager& Manager()
 {
     return *GetPhysicsManagerPtr();
+}
+// Set 1 reads the second uv channel when the mesh has one, else the first.
+Vector2f MeshTextureCoord(const Mesh* mesh, const Vector2f& barycentric, int faceID, int textureSet)
+{
+    UInt32 triangle[3];
+    if (mesh == NULL || faceID < 0 || !mesh->GetTriangle(UInt32(faceID), triangle))
+        return Vector2f(0.0f, 0.0f);
+    std::vector<Vector2f> uvs;
+    if (textureSet == 1 && (mesh->GetAvailableChannels() & kVertexChannelMaskTexCoord1) != 0)
+        mesh->GetUVs(1, uvs);
+    else
+        mesh->GetUVs(0, uvs);
+    if (triangle[0] >= uvs.size() || triangle[1] >= uvs.size() || triangle[2] >= uvs.size())
+        return Vector2f(0.0f, 0.0f);
+    const float u = barycentric.x, v = barycentric.y;
+    return uvs[triangle[1]] * u + uvs[triangle[2]] * v + uvs[triangle[0]] * (1.0f - u - v);
 }
 } // namespace PhysicsQueryBindingsDetail
 
@@ -244,11 +264,15 @@ void Physics_set_minPenetrationForPenalty(float value) { Manager().SetMinPenetra
 float Physics_get_penetrationPenaltyForce() { return 0.0f; }
 void Physics_set_penetrationPenaltyForce(float) {}
 
-// Terrain colliders give the hit's place on the terrain; mesh colliders (not built) and the
-// others have no coordinate. A null or destroyed collider raises nothing.
-Vector2f RaycastHit_INTERNAL_CALL_CalculateRaycastTexCoord(MonoObject* collider, const Vector2f*, const Vector3f* point, int, int)
+// Terrain colliders give the hit's place on the terrain, mesh colliders the hit face's uvs
+// blended by the barycentric coordinate; the others have no coordinate. A null or destroyed
+// collider raises nothing.
+Vector2f RaycastHit_INTERNAL_CALL_CalculateRaycastTexCoord(MonoObject* collider, const Vector2f* barycentric, const Vector3f* point, int faceID,
+                                                           int textureSet)
 {
     if (TerrainCollider* terrain = ScriptingWrapperToObject<TerrainCollider>(collider))
         return terrain->GetTextureCoord(*point);
+    if (MeshCollider* meshCollider = ScriptingWrapperToObject<MeshCollider>(collider))
+        return MeshTextureCoord(meshCollider->GetSharedMesh(), *barycentric, faceID, textureSet);
     return Vector2f(0.0f, 0.0f);
 }

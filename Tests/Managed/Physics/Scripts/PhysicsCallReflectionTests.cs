@@ -8,14 +8,14 @@ using VornaEngine;
 using VornaTest;
 
 // Every internal call of the physics families (the cloth renderer's two belong to the renderers)
-// run once with default arguments, instance calls on a wrapper without an engine object: only the
-// mesh and wheel collider calls still lack a native implementation. The calls change world
-// settings, so the probe runs only in a player run of its own.
+// run once with default arguments, instance calls on a wrapper without an engine object; every
+// call has a native implementation. The calls change world settings, so the probe runs only in a
+// player run of its own.
 [TestFixture]
 public class PhysicsCallReflectionTests
 {
     static readonly string[] Families = { "PhysicsQuery", "Rigidbody", "Collider", "Joint", "CharacterController", "Cloth" };
-    static readonly string[] UnbuiltClasses = { "MeshCollider", "WheelCollider" };
+    static readonly string[] UnbuiltClasses = { };
 
     static object DefaultOf(Type type)
     {
@@ -76,7 +76,7 @@ public class PhysicsCallReflectionTests
             }
         }
         Assert.AreEqual(344, rows, "rows of the physics families");
-        Assert.AreEqual(344 - 29, run, "calls run");
+        Assert.AreEqual(344, run, "calls run");
         Assert.AreEqual(0, surprises.Count, string.Join("; ", surprises.ToArray()));
     }
 }
