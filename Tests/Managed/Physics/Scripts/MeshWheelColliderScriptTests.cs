@@ -33,6 +33,8 @@ public class MeshWheelColliderScriptTests
         Vector2 uv = hit.textureCoord;
         Assert.IsTrue(Mathf.Abs(uv.x - 1f / 3) < 1e-4f && Mathf.Abs(uv.y - 1f / 3) < 1e-4f, "textureCoord " + uv.x + ", " + uv.y);
         Assert.IsTrue(hit.textureCoord2 == uv, "no second channel: set 1 reads the first");
+        Assert.IsTrue(collider.Raycast(new Ray(new Vector3(0.6f, 0.2f, 4699), Vector3.forward), out hit, 5), "the ray hits off the centroid");
+        Assert.IsTrue((hit.textureCoord - new Vector2(0.6f, 0.2f)).magnitude < 1e-4f, "each corner weighs its own uv: " + hit.textureCoord);
 
         mesh.uv2 = new Vector2[] { new Vector2(1, 1), new Vector2(1, 1), new Vector2(1, 1) };
         Assert.IsTrue(hit.textureCoord2 == new Vector2(1, 1), "second channel " + hit.textureCoord2);
