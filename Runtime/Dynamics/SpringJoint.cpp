@@ -44,6 +44,18 @@ void SpringJoint::WriteDistances(PhysicsKitJointDesc& desc) const
     desc.minDistance = std::min(m_MinDistance, m_MaxDistance);
 }
 
+void SpringJoint::RefreshKitSpring()
+{
+    if (m_Joint == nullptr)
+        return;
+    PhysicsKitJointDesc desc;
+    m_Joint->SaveToDesc(desc);
+    WriteDistances(desc);
+    desc.distanceSpring.spring = m_Spring;
+    desc.distanceSpring.damper = m_Damper;
+    m_Joint->LoadFromDesc(desc);
+}
+
 void SpringJoint::Create()
 {
     if (!CanCreate())
@@ -63,43 +75,23 @@ void SpringJoint::Create()
 void SpringJoint::SetSpring(float spring)
 {
     m_Spring = spring;
-    if (m_Joint == nullptr)
-        return;
-    PhysicsKitJointDesc desc;
-    m_Joint->SaveToDesc(desc);
-    desc.distanceSpring.spring = m_Spring;
-    m_Joint->LoadFromDesc(desc);
+    RefreshKitSpring();
 }
 
 void SpringJoint::SetDamper(float damper)
 {
     m_Damper = damper;
-    if (m_Joint == nullptr)
-        return;
-    PhysicsKitJointDesc desc;
-    m_Joint->SaveToDesc(desc);
-    desc.distanceSpring.damper = m_Damper;
-    m_Joint->LoadFromDesc(desc);
+    RefreshKitSpring();
 }
 
 void SpringJoint::SetMinDistance(float distance)
 {
     m_MinDistance = distance;
-    if (m_Joint == nullptr)
-        return;
-    PhysicsKitJointDesc desc;
-    m_Joint->SaveToDesc(desc);
-    WriteDistances(desc);
-    m_Joint->LoadFromDesc(desc);
+    RefreshKitSpring();
 }
 
 void SpringJoint::SetMaxDistance(float distance)
 {
     m_MaxDistance = distance;
-    if (m_Joint == nullptr)
-        return;
-    PhysicsKitJointDesc desc;
-    m_Joint->SaveToDesc(desc);
-    WriteDistances(desc);
-    m_Joint->LoadFromDesc(desc);
+    RefreshKitSpring();
 }

@@ -25,6 +25,8 @@ public:
 
 private:
     void WriteDistances(PhysicsKitJointDesc& desc) const;
+    // Sends the band, spring and damper to the kit's joint, keeping its other settings.
+    void RefreshKitSpring();
 
     float m_MinDistance;
     float m_MaxDistance;
