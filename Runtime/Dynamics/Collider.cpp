@@ -163,17 +163,19 @@ bool Collider::FetchPoseFromTransform(Transform& own, Transform& body, Vector3f&
         rotation = Quaternionf(0, 0, 0, 1);
         return true;
     }
-    Quaternionf inverse = Inverse(body.GetRotation());
-    position = inverse * (own.GetPosition() - body.GetPosition());
-    rotation = NormalizeSafe(inverse * own.GetRotation());
-    return ColliderPoseIsFinite(position, rotation);
+    return ColliderPoseInBody(body, own.GetPosition(), own.GetRotation(), position, rotation);
 }
 
 bool Collider::FetchPoseWithCenter(Transform& own, Transform& body, const Vector3f& center, Vector3f& position, Quaternionf& rotation)
 {
+    return ColliderPoseInBody(body, own.TransformPoint(center), own.GetRotation(), position, rotation);
+}
+
+bool ColliderPoseInBody(Transform& body, const Vector3f& worldPosition, const Quaternionf& worldRotation, Vector3f& position, Quaternionf& rotation)
+{
     Quaternionf inverse = Inverse(body.GetRotation());
-    position = inverse * (own.TransformPoint(center) - body.GetPosition());
-    rotation = NormalizeSafe(inverse * own.GetRotation());
+    position = inverse * (worldPosition - body.GetPosition());
+    rotation = NormalizeSafe(inverse * worldRotation);
     return ColliderPoseIsFinite(position, rotation);
 }
 

@@ -86,5 +86,7 @@ protected:
 
 // A kit pose from a position and rotation; false (with the error) when not finite.
 bool ColliderPoseIsFinite(const Vector3f& position, const Quaternionf& rotation);
+// A world pose as seen from the body's transform, for the body's actor; false when not finite.
+bool ColliderPoseInBody(Transform& body, const Vector3f& worldPosition, const Quaternionf& worldRotation, Vector3f& position, Quaternionf& rotation);
 
 int RegisterClass_Collider();

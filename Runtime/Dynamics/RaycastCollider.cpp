@@ -104,10 +104,7 @@ bool RaycastCollider::FetchPoseFromTransform(Transform&, Transform& body, Vector
     Vector3f worldPosition;
     Quaternionf worldRotation;
     GetWorldPose(worldPosition, worldRotation);
-    Quaternionf inverse = Inverse(body.GetRotation());
-    position = inverse * (worldPosition - body.GetPosition());
-    rotation = NormalizeSafe(inverse * worldRotation);
-    return ColliderPoseIsFinite(position, rotation);
+    return ColliderPoseInBody(body, worldPosition, worldRotation, position, rotation);
 }
 
 void RaycastCollider::TransformChanged(int flags)
