@@ -20,6 +20,7 @@
 #include "Runtime/Utilities/Word.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Math/FloatMath.h"
 
 namespace
 {
@@ -34,11 +35,6 @@ bool SourceKitCheck(AudioKit::Result result)
         return true;
     ErrorString(AudioKit::ResultString(result));
     return false;
-}
-
-float ClampSourceValue(float value, float low, float high)
-{
-    return value < low ? low : (value > high ? high : value);
 }
 
 void SetSingleKey(AnimationCurve& curve, float value)
@@ -58,7 +54,7 @@ float EvaluateLimited(const AnimationCurve& curve, float t)
         return 0.0f;
     const float first = curve.GetKey(0).time;
     const float last = curve.GetKey(curve.GetKeyCount() - 1).time;
-    return curve.Evaluate(ClampSourceValue(t, first, last));
+    return curve.Evaluate(clamp(t, first, last));
 }
 
 // Releases the unit of a behaviour's script filter; the filter makes a new one on demand.
@@ -83,7 +79,7 @@ void ConsistentOneKeyCurve(AnimationCurve& curve, float defaultValue)
     if (curve.GetKeyCount() == 0)
         SetSingleKey(curve, defaultValue);
     else if (curve.GetKeyCount() == 1)
-        curve.GetKey(0).value = ClampSourceValue(curve.GetKey(0).value, 0.0f, 1.0f);
+        curve.GetKey(0).value = clamp(curve.GetKey(0).value, 0.0f, 1.0f);
 }
 } // namespace
 
@@ -149,10 +145,10 @@ void AudioSource::PostInitializeClass()
 void AudioSource::CheckConsistency()
 {
     Super::CheckConsistency();
-    m_Volume = ClampSourceValue(m_Volume, 0.0f, 1.0f);
+    m_Volume = clamp(m_Volume, 0.0f, 1.0f);
     Priority = std::max(0, std::min(255, Priority));
-    m_Pitch = ClampSourceValue(m_Pitch, -3.0f, 3.0f);
-    DopplerLevel = ClampSourceValue(DopplerLevel, 0.0f, 5.0f);
+    m_Pitch = clamp(m_Pitch, -3.0f, 3.0f);
+    DopplerLevel = clamp(DopplerLevel, 0.0f, 5.0f);
     if (MinDistance < 0.0f)
         MinDistance = 0.0f;
     if (MaxDistance < MinDistance + 0.000001f)
@@ -169,7 +165,7 @@ void AudioSource::CheckConsistency()
         rolloffCustomCurve.Assign(keys, keys + 2);
     }
     else if (rolloffCustomCurve.GetKeyCount() == 1)
-        rolloffCustomCurve.GetKey(0).value = ClampSourceValue(rolloffCustomCurve.GetKey(0).value, 0.0f, 1.0f);
+        rolloffCustomCurve.GetKey(0).value = clamp(rolloffCustomCurve.GetKey(0).value, 0.0f, 1.0f);
     ConsistentOneKeyCurve(panLevelCustomCurve, 1.0f);
     ConsistentOneKeyCurve(spreadCustomCurve, 0.0f);
 }
@@ -523,7 +519,7 @@ void AudioSource::ApplySettings()
 
 void AudioSource::SetVolume(float volume)
 {
-    m_Volume = ClampSourceValue(volume, 0.0f, 1.0f);
+    m_Volume = clamp(volume, 0.0f, 1.0f);
     if (m_Channel)
         m_Channel.setVolume(m_Volume);
     for (OneShot* shot : m_OneShots)
@@ -534,7 +530,7 @@ void AudioSource::SetPitch(float pitch)
 {
     AudioClip* clip = GetAudioClip();
     if (clip != NULL && clip->m_Sound)
-        pitch = ClampSourceValue(pitch, 0.0f, 3.0f);
+        pitch = clamp(pitch, 0.0f, 3.0f);
     m_Pitch = pitch;
     if (m_Channel && clip != NULL)
         m_Channel.setFrequency(m_Pitch * float(clip->GetFrequency()));
@@ -544,7 +540,7 @@ void AudioSource::SetPitch(float pitch)
 
 void AudioSource::SetPan(float pan)
 {
-    Pan2D = ClampSourceValue(pan, -1.0f, 1.0f);
+    Pan2D = clamp(pan, -1.0f, 1.0f);
     if (m_Channel)
         m_Channel.setPan(Pan2D);
     for (OneShot* shot : m_OneShots)
@@ -562,7 +558,7 @@ void AudioSource::SetPriority(int priority)
 
 void AudioSource::SetDopplerLevel(float level)
 {
-    DopplerLevel = ClampSourceValue(level, 0.0f, 5.0f);
+    DopplerLevel = clamp(level, 0.0f, 5.0f);
     if (m_Channel)
         m_Channel.set3DDopplerLevel(DopplerLevel);
     for (OneShot* shot : m_OneShots)
@@ -626,7 +622,7 @@ void AudioSource::SetConeOutsideAngle(float angle)
 
 void AudioSource::SetConeOutsideVolume(float volume)
 {
-    m_ConeOutsideVolume = ClampSourceValue(volume, 0.0f, 1.0f);
+    m_ConeOutsideVolume = clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioSource::SetIgnoreListenerVolume(bool ignore)
@@ -643,7 +639,7 @@ void AudioSource::SetIgnoreListenerVolume(bool ignore)
 
 void AudioSource::SetPanLevel(float level)
 {
-    SetSingleKey(panLevelCustomCurve, ClampSourceValue(level, 0.0f, 1.0f));
+    SetSingleKey(panLevelCustomCurve, clamp(level, 0.0f, 1.0f));
 }
 
 float AudioSource::GetPanLevel() const
@@ -653,7 +649,7 @@ float AudioSource::GetPanLevel() const
 
 void AudioSource::SetSpread(float degrees)
 {
-    SetSingleKey(spreadCustomCurve, ClampSourceValue(degrees, 0.0f, 360.0f) / 360.0f);
+    SetSingleKey(spreadCustomCurve, clamp(degrees, 0.0f, 360.0f) / 360.0f);
 }
 
 float AudioSource::GetSpread() const
@@ -810,7 +806,7 @@ float AudioSource::CalculateRolloff(float distance) const
             return 1.0f;
         gain = EvaluateLimited(rolloffCustomCurve, distance / MaxDistance);
     }
-    return ClampSourceValue(gain, 0.0f, 1.0f);
+    return clamp(gain, 0.0f, 1.0f);
 }
 
 AudioSource* GetAudioSourceFromChannel(AudioKit::Channel channel)

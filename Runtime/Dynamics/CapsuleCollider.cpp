@@ -7,6 +7,7 @@
 #include "Platform/PhysicsKit/PhysicsKitTypes.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
@@ -14,7 +15,6 @@ namespace CapsuleColliderDetail
 {
 const float kMinimumSize = 0.00001f;
 const float kHalfPi = 1.57079632679f;
-const float kPi = 3.14159265359f;
 
 Quaternionf AxisRotation(int direction)
 {
@@ -22,7 +22,7 @@ Quaternionf AxisRotation(int direction)
         return AxisAngleToQuaternion(Vector3f(1, 0, 0), kHalfPi);
     if (direction == 0)
         return AxisAngleToQuaternion(Vector3f(0, 0, 1), kHalfPi);
-    return AxisAngleToQuaternion(Vector3f(1, 0, 0), kPi);
+    return AxisAngleToQuaternion(Vector3f(1, 0, 0), kPI);
 }
 } // namespace CapsuleColliderDetail
 

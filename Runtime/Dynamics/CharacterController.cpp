@@ -14,6 +14,7 @@
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -21,7 +22,6 @@
 namespace CharacterControllerDetail
 {
 const float kControllerMinSize = 0.00001f;
-const float kControllerPi = 3.14159265358979323846f;
 
 class ControllerControllerHitReport : public PhysicsKitControllerHitReport
 {
@@ -148,7 +148,7 @@ void CharacterController::Create(Rigidbody*)
     PhysicsKitCapsuleControllerDesc desc;
     Vector3f centre = CentreInWorld();
     desc.position[0] = centre.x, desc.position[1] = centre.y, desc.position[2] = centre.z;
-    desc.slopeLimit = std::max(0.0f, std::cos(m_SlopeLimit / 180.0f * kControllerPi));
+    desc.slopeLimit = std::max(0.0f, std::cos(m_SlopeLimit / 180.0f * kPI));
     desc.skinWidth = m_SkinWidth;
     desc.stepOffset = m_StepOffset;
     desc.radius = KitRadius();

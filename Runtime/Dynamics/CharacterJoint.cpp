@@ -6,18 +6,18 @@
 #include "Platform/PhysicsKit/PhysicsKitJoint.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Math/Matrix3x3.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 namespace CharacterJointDetail
 {
-const float kCharacterJointPi = 3.14159265358979323846f;
 
 PhysicsKitJointLimit CharacterJointKitLimit(const SoftJointLimit& limit)
 {
     PhysicsKitJointLimit kit;
-    kit.value = limit.limit / 360.0f * 2.0f * kCharacterJointPi;
+    kit.value = limit.limit / 360.0f * 2.0f * kPI;
     kit.restitution = limit.bounciness;
     return kit;
 }

@@ -8,16 +8,16 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 namespace ConfigurableJointDetail
 {
-const float kConfigurablePi = 3.14159265358979323846f;
 
 float ConfigurableRadians(float degrees)
 {
-    return degrees / 360.0f * 2.0f * kConfigurablePi;
+    return degrees / 360.0f * 2.0f * kPI;
 }
 
 PhysicsKitJointLimit ConfigurableAngularLimit(const SoftJointLimit& limit)

@@ -4,21 +4,21 @@
 
 #include "Platform/PhysicsKit/PhysicsKitJoint.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 namespace HingeJointDetail
 {
-const float kHingePi = 3.14159265358979323846f;
 
 float HingeToRadians(float degrees)
 {
-    return degrees / 360.0f * 2.0f * kHingePi;
+    return degrees / 360.0f * 2.0f * kPI;
 }
 
 float HingeToDegrees(float radians)
 {
-    return radians * 0.5f / kHingePi * 360.0f;
+    return radians * 0.5f / kPI * 360.0f;
 }
 
 PhysicsKitMotor HingeKitMotor(const JointMotor& motor)

@@ -8,13 +8,13 @@
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 namespace RaycastColliderDetail
 {
 const float kRayMinimumLength = 0.00001f;
-const float kRayPi = 3.14159265359f;
 } // namespace RaycastColliderDetail
 
 using namespace RaycastColliderDetail;
@@ -78,7 +78,7 @@ void RaycastCollider::GetWorldPose(Vector3f& position, Quaternionf& rotation)
 {
     Transform& transform = GetColliderTransform();
     position = transform.TransformPoint(m_Center);
-    rotation = NormalizeSafe(transform.GetRotation() * AxisAngleToQuaternion(Vector3f(1, 0, 0), kRayPi));
+    rotation = NormalizeSafe(transform.GetRotation() * AxisAngleToQuaternion(Vector3f(1, 0, 0), kPI));
 }
 
 void RaycastCollider::Create(Rigidbody* ignoreRigidbody)

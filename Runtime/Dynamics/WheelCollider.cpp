@@ -11,6 +11,7 @@
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
 #include "Runtime/Graphics/Transform.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -18,7 +19,6 @@
 namespace WheelColliderDetail
 {
 const float kWheelMinimum = 0.00001f;
-const float kWheelPi = 3.14159265358979f;
 
 float WheelWakeCounter()
 {
@@ -331,7 +331,7 @@ void WheelCollider::SetBrakeTorque(float torque)
 float WheelCollider::GetSteerAngle() const
 {
     PhysicsKitWheel* wheel = GetKitWheel();
-    return wheel != nullptr ? wheel->desc.steerAngle * 0.5f / kWheelPi * 360.0f : 0;
+    return wheel != nullptr ? wheel->desc.steerAngle * 0.5f / kPI * 360.0f : 0;
 }
 
 void WheelCollider::SetSteerAngle(float degrees)
@@ -339,7 +339,7 @@ void WheelCollider::SetSteerAngle(float degrees)
     if (PhysicsKitWheel* wheel = GetKitWheel())
     {
         if (std::isfinite(degrees))
-            wheel->desc.steerAngle = degrees / 360.0f * 2.0f * kWheelPi;
+            wheel->desc.steerAngle = degrees / 360.0f * 2.0f * kPI;
         WakeUpWheel();
     }
 }

@@ -17,6 +17,7 @@
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/PerlinNoise.h"
+#include "Runtime/Math/FloatMath.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Shaders/FastPropertyName.h"
@@ -32,7 +33,6 @@ using Vorna::Material;
 
 namespace TreeRendererDetail
 {
-const float kTreeDegToRad = 3.14159265358979f / 180.0f;
 
 struct TreePropertyNames
 {
@@ -396,9 +396,9 @@ void TreeRenderer::DrawMeshTree(Camera& camera, const SelectedTree& selected, fl
         axis /= length;
     const float nx = PerlinNoiseNormalized(p.x * 0.22f - 4.7f * time, p.x * 9.005f);
     const float nz = PerlinNoiseNormalized(p.z * 0.22f - 4.3f * time, p.z * 9.005f);
-    const float e = g * kTreeDegToRad * w.w;
+    const float e = g * kDeg2Rad * w.w;
     const Quaternionf q1 = EulerToQuaternion(Vector3f(nx * 0.7f * e, 0.0f, nz * 0.5f * e));
-    const Quaternionf q2 = AxisAngleToQuaternion(axis, g * 7.0f * kTreeDegToRad * length);
+    const Quaternionf q2 = AxisAngleToQuaternion(axis, g * 7.0f * kDeg2Rad * length);
     Matrix4x4f bend;
     QuaternionToMatrix(q2 * q1, bend);
 
