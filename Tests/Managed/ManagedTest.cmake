@@ -54,3 +54,67 @@ function(vorna_managed_test_run test assembly)
   list(APPEND _env ${VORNA_SANITIZER_TEST_ENV})
   set_tests_properties(${test} PROPERTIES TIMEOUT 600 ENVIRONMENT "${_env};${A_ENV}")
 endfunction()
+
+# vorna_player_test_bundle(Name SOURCES test.cs ... REFS Assembly ... MAIN a.json ... [LEVELS b.json ...])
+# A bundle ${CMAKE_CURRENT_BINARY_DIR}/Name whose test assembly Name.dll (SOURCES with the engine
+# test runner, against REFS and VornaTest) is played in the headless player: mainData is built
+# from the MAIN descriptions (the settings and the first level, whose script is the
+# EngineTestRunner), each LEVELS description becomes the next level file (level0, level1, ...).
+# REFS are copied beside it with the engine's built-in resources. Run it with vorna_player_test_run.
+function(vorna_player_test_bundle name)
+  cmake_parse_arguments(A "" "" "SOURCES;REFS;MAIN;LEVELS;DEPENDS" ${ARGN})
+  set(_bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(_managed ${_bundle}/Data/Managed)
+  vorna_managed_test_dir(_tests_dir)
+  vorna_assembly(${name}
+    SOURCES ${CMAKE_SOURCE_DIR}/Tests/Managed/Engine/Scripts/EngineTestRunner.cs ${A_SOURCES}
+    REFS ${A_REFS}
+    OUTPUT_DIR ${_managed}
+    FLAGS -r:${_tests_dir}/VornaTest.dll)
+  add_dependencies(${name}_dll VornaTest_dll)
+  set(_copied ${_managed}/VornaTest.dll)
+  set(_from ${_tests_dir}/VornaTest.dll)
+  set(_deps VornaTest_dll vorna_default_resources)
+  foreach(_r IN LISTS A_REFS)
+    list(APPEND _copied ${_managed}/${_r}.dll)
+    list(APPEND _from ${VORNA_MANAGED_DIR}/${_r}.dll)
+    list(APPEND _deps ${_r}_dll)
+  endforeach()
+  set(_resources "${VORNA_DATA_DIR}/vorna default resources")
+  add_custom_command(OUTPUT ${_copied} "${_bundle}/Data/vorna default resources"
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_managed}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_from} ${_managed}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_resources} "${_bundle}/Data/vorna default resources"
+    DEPENDS ${_from} ${_resources} ${_deps}
+    VERBATIM)
+  vorna_absolute_paths(_main ${A_MAIN})
+  vorna_absolute_paths(_levels ${A_LEVELS})
+  set(_outputs ${_bundle}/Data/mainData)
+  set(_commands COMMAND vorna-data build ${_main} -o ${_bundle}/Data/mainData)
+  set(_index 0)
+  foreach(_l IN LISTS _levels)
+    list(APPEND _outputs ${_bundle}/Data/level${_index})
+    list(APPEND _commands COMMAND vorna-data build ${_l} -o ${_bundle}/Data/level${_index})
+    math(EXPR _index "${_index} + 1")
+  endforeach()
+  add_custom_command(OUTPUT ${_outputs}
+    ${_commands}
+    DEPENDS vorna-data ${_copied} ${_managed}/${name}.dll ${name}_dll ${_main} ${_levels} ${A_DEPENDS}
+    COMMENT "Test bundle ${name}"
+    VERBATIM)
+  add_custom_target(${name}_bundle ALL DEPENDS ${_outputs})
+endfunction()
+
+# vorna_player_test_run(TestName Bundle [ENV VAR=value ...])
+# Plays a bundle of vorna_player_test_bundle headless: every case passes, the player exits 0.
+# VORNA_TEST_FILTER=words in ENV picks cases; each run keeps its own persistent data folder.
+function(vorna_player_test_run test bundle)
+  cmake_parse_arguments(A "" "" "ENV" ${ARGN})
+  add_test(NAME ${test}
+    COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:vorna-player> -DBUNDLE=${CMAKE_CURRENT_BINARY_DIR}/${bundle}
+            -DSTATUS=0 "-DPATTERN=\n[1-9][0-9]* passed, 0 failed\n" -DABSENT=FAIL
+            -P ${CMAKE_SOURCE_DIR}/Tests/Managed/Engine/RunEngineTests.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${test} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "LANG=C.UTF-8;TZ=UTC;VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR};XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/Home/${test};${VORNA_SANITIZER_TEST_ENV};${A_ENV}")
+endfunction()
