@@ -88,6 +88,43 @@ public class CombatResolutionTests
     }
 
     [Test]
+    public void AHitDrawsTwoWordsEvenWithoutASpread()
+    {
+        Random.seed = 1;
+        Random.Range(0, 100);
+        Random.Range(0, 100);
+        float third = Random.value;
+        TestCharacter defender = Battlers.Character("Defender", 1000, 20);
+        Random.seed = 1;
+        defender.TakeHit(null, 1, Battlers.Stats(100, 100, 0), 0, 0, 0);
+        Assert.AreEqual(third, Random.value);
+        Battlers.Destroy(defender);
+    }
+
+    [Test]
+    public void ADeathWithoutAnyReceiverLogsNothing()
+    {
+        int logged = 0;
+        Application.RegisterLogCallback((text, stack, type) => logged++);
+        TestCharacter c = Battlers.Character("Unheard", 1000, 0);
+        try
+        {
+            c.Die(null);
+            c.Revive(true);
+            c.Die(Battlers.Character("Killer", 10, 0).Unit);
+        }
+        finally
+        {
+            Application.RegisterLogCallback(null);
+        }
+        Assert.IsTrue(c.IsDead);
+        Assert.AreEqual(0, logged, "messages logged");
+        Unit.AllUnits.Clear();
+        CombatantRegistry.Combatants.Clear();
+        Battlers.Destroy(c, GameObject.Find("Killer").transform);
+    }
+
+    [Test]
     public void TheCriticalChanceStaysBetweenOneAndEightyPercent()
     {
         TestCharacter defender = Battlers.Character("Defender", 1000000, 0);
