@@ -158,6 +158,25 @@ public class CharacterBaseTests
     }
 
     [Test]
+    public IEnumerator AfterAPauseTheTicksCatchUpOnePerFrame()
+    {
+        TestCharacter c = Battlers.Character("Sleeper", 1000, 0);
+        c.Start();
+        yield return null;
+        c.NextTick = Time.time - 2.5f;
+        int before = c.Ticks;
+        float start = c.NextTick;
+        yield return null;
+        Assert.AreEqual(before + 1, c.Ticks, "one tick in the first frame");
+        Assert.AreEqual(start + 1, c.NextTick);
+        for (int frame = 0; frame < 10 && c.NextTick <= Time.time; frame++)
+            yield return null;
+        Assert.IsTrue(c.NextTick > Time.time, "caught up");
+        Assert.IsTrue(c.Ticks - before >= 3, "at least three ticks: " + (c.Ticks - before));
+        Battlers.Destroy(c);
+    }
+
+    [Test]
     public void DispelsSpareThePermanentAndLevelsOutsideTheRange()
     {
         TestCharacter c = Battlers.Character("Dispelled", 1000, 0);

@@ -180,4 +180,32 @@ public class TargetTrackerTests
         }
         TearDown();
     }
+
+    [Test]
+    public void TheRelationMaskMatchesTheFirstRelationThatHolds()
+    {
+        SetUp(1);
+        Unit own = tracker.OwnUnit;
+        own.group = new List<Unit>();
+        Unit mate = UnitAt("Mate", 1, 1, false);
+        mate.group = own.group;
+        Unit sameSide = UnitAt("SameSide", 1, 0, false);
+        Unit ally = UnitAt("Ally", 1, 1, false);
+        Unit enemy = UnitAt("Enemy", 1, 3, false);
+        object[][] cases =
+        {
+            new object[] { own, 0x01 }, new object[] { mate, 0x02 }, new object[] { sameSide, 0x04 },
+            new object[] { ally, 0x08 }, new object[] { enemy, 0x20 },
+        };
+        foreach (object[] c in cases)
+        {
+            Unit target = (Unit)c[0];
+            int relation = (int)c[1];
+            Assert.IsTrue(target.IsHostileTo(own, own.Side, relation), target.name + " matches " + relation);
+            Assert.IsFalse(target.IsHostileTo(own, own.Side, 0x2F & ~relation), target.name + " only " + relation);
+            Assert.IsTrue(target.IsHostileTo(own, own.Side, 0xFF), target.name + " with 0xFF");
+            Assert.IsFalse(target.IsHostileTo(own, own.Side, 0), target.name + " with 0");
+        }
+        TearDown();
+    }
 }

@@ -8,6 +8,7 @@ public class TestCharacter : CharacterBase
     public int[] Extra = new int[44];
     public int Kills;
     public int Loads;
+    public int Ticks;
 
     public override void LoadBaseAttributes()
     {
@@ -26,6 +27,12 @@ public class TestCharacter : CharacterBase
         base.CollectModifiers();
         for (int i = 0; i < Extra.Length; i++)
             Modifiers[i] += Extra[i];
+    }
+
+    public override void Tick()
+    {
+        Ticks++;
+        base.Tick();
     }
 
     public override void NotifyKill()
