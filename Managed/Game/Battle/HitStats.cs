@@ -27,10 +27,10 @@ public class HitStats
     {
         int attackFlat = m[6];
         int attackPercent = m[7];
-        UnitAttrib.AddAttackKindSlots(m, attackKind, ref attackFlat, ref attackPercent);
+        UnitAttrib.AddKindSlots(m, attackKind, UnitAttrib.AttackKindSlots, ref attackFlat, ref attackPercent);
         int defenceFlat = m[8];
         int defencePercent = m[9];
-        UnitAttrib.AddDefenceKindSlots(m, defenceKind, ref defenceFlat, ref defencePercent);
+        UnitAttrib.AddKindSlots(m, defenceKind, UnitAttrib.DefenceKindSlots, ref defenceFlat, ref defencePercent);
         result.AttackLow = UnitAttrib.ApplyModifier(baseAttrib.Attack, attackFlat + m[42], attackPercent, 0);
         result.AttackHigh = UnitAttrib.ApplyModifier(baseAttrib.Attack, attackFlat + m[43], attackPercent, 0);
         result.Defence = UnitAttrib.ApplyModifier(baseAttrib.Defence, defenceFlat, defencePercent, 0);

@@ -13,6 +13,9 @@ public class UnitAttrib
     public int MoveSpeed;
     public int Stat8;
 
+    internal const int AttackKindSlots = 10;
+    internal const int DefenceKindSlots = 14;
+
     public static readonly bool[] KindFlags;
     public static readonly int[] GradeFactors;
     public static readonly int[] TierFactors;
@@ -95,32 +98,14 @@ public class UnitAttrib
         return Math.Max(v, minimum);
     }
 
-    internal static void AddAttackKindSlots(int[] m, int kind, ref int flat, ref int percent)
+    // Kind 1 adds the flat/percent pair at firstSlot, kind 2 the pair after it; other kinds add nothing.
+    internal static void AddKindSlots(int[] m, int kind, int firstSlot, ref int flat, ref int percent)
     {
-        if (kind == 1)
-        {
-            flat += m[10];
-            percent += m[11];
-        }
-        else if (kind == 2)
-        {
-            flat += m[12];
-            percent += m[13];
-        }
-    }
-
-    internal static void AddDefenceKindSlots(int[] m, int kind, ref int flat, ref int percent)
-    {
-        if (kind == 1)
-        {
-            flat += m[14];
-            percent += m[15];
-        }
-        else if (kind == 2)
-        {
-            flat += m[16];
-            percent += m[17];
-        }
+        if (kind != 1 && kind != 2)
+            return;
+        int slot = firstSlot + (kind - 1) * 2;
+        flat += m[slot];
+        percent += m[slot + 1];
     }
 
     public static void ApplyModifiers(UnitAttrib result, UnitAttrib b, int[] m, int attackKind, int defenceKind)
@@ -130,11 +115,11 @@ public class UnitAttrib
         result.Stat2 = ApplyModifier(b.Stat2, m[4], m[5], 0);
         int attackFlat = m[6] + (m[42] + m[43]) / 2;
         int attackPercent = m[7];
-        AddAttackKindSlots(m, attackKind, ref attackFlat, ref attackPercent);
+        AddKindSlots(m, attackKind, AttackKindSlots, ref attackFlat, ref attackPercent);
         result.Attack = ApplyModifier(b.Attack, attackFlat, attackPercent, 0);
         int defenceFlat = m[8];
         int defencePercent = m[9];
-        AddDefenceKindSlots(m, defenceKind, ref defenceFlat, ref defencePercent);
+        AddKindSlots(m, defenceKind, DefenceKindSlots, ref defenceFlat, ref defencePercent);
         result.Defence = ApplyModifier(b.Defence, defenceFlat, defencePercent, 0);
         result.Critical = ApplyModifier(b.Critical, m[18], m[19], 0);
         result.Stat6 = ApplyModifier(b.Stat6, m[20], m[21], 0);
