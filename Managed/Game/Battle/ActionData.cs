@@ -1,0 +1,7 @@
+using VornaEngine;
+
+// An attack or skill a unit performs.
+public class ActionData : MonoBehaviour
+{
+    public float Cooldown;
+}

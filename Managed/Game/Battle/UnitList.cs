@@ -1,0 +1,6 @@
+using System.Collections.Generic;
+
+// A list of units.
+public class UnitList : List<Unit>
+{
+}
