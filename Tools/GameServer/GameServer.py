@@ -13,7 +13,9 @@ the digest input) and logged; the reply is the next scripted one of that slot, e
 success document, signed with SHA-1.
 
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
-  GET  /__log      the requests received, oldest first, as a JSON array
+  GET  /__log      the requests received, oldest first, as a JSON array (compact); each entry
+                   holds its path, request, fields, problems (also joined as problemText, empty
+                   when the request was sound), the decrypted signature and the digest input
   POST /__reset    forgets the log and the queued replies
 
 A SPEC is {"doc": {...}} (the document, sent as it is) and/or {"fault": F} with F one of
@@ -186,7 +188,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         state = self.server.state
         if urllib.parse.urlsplit(self.path).path == "/__log":
             with state.lock:
-                text = json.dumps(state.log, ensure_ascii=False)
+                text = json.dumps(state.log, separators=(",", ":"), ensure_ascii=False)
             self.send(200, text, "application/json")
         else:
             self.send(404, "not found")
@@ -219,6 +221,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             spec = queue.pop(0) if queue else {}
             state.log.append({"path": path, "request": request["name"], "slot": request["slot"],
                               "fields": [[k, v] for k, v in fields], "problems": problems,
+                              "problemText": "; ".join(problems),
                               "decrypted": decrypted, "digestInput": protocol.digest_input(request, fields),
                               "reply": spec})
         if spec.get("fault") == "hold":

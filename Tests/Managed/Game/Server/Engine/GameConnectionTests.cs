@@ -1,0 +1,320 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Net;
+using System.Net.Sockets;
+using System.Text;
+using VornaEngine;
+using VornaTest;
+
+// The connection in the playing engine against the local game server.
+[TestFixture]
+public class GameConnectionTests
+{
+    static string Expected(string digest)
+    {
+        return Convert.ToBase64String(Encoding.UTF8.GetBytes(HashUtil.Md5Hex(digest)));
+    }
+
+    [Test]
+    public IEnumerator ALoginIsSignedOverTheCounterAccountTagAndNumberUnderChannelThree()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            ServerSettings.TestBuild = true;
+            ServerSettings.TestAccountId = "acct";
+            r.Connection.sequence = 6;
+            Assert.IsTrue(r.Connection.Login(5));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.IsTrue(r.Connection.Login(99));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            List<GameServerPeer.Received> log = GameServerPeer.Log();
+            Assert.AreEqual(2, log.Count);
+            GameServerPeer.Received first = log[0];
+            Assert.AreEqual("/p1", first.Path);
+            Assert.AreEqual(string.Join(",", new[] { ServerTexts.AccountIdField, ServerTexts.SessionTokenField, ServerTexts.F1, ServerTexts.F2,
+                ServerTexts.F3, ServerTexts.SequenceField, ServerTexts.SignatureField }), string.Join(",", first.Keys.ToArray()));
+            Assert.AreEqual("acct,tok,tag+/=,1,5,12884901895", string.Join(",", first.Values.GetRange(0, 6).ToArray()));
+            Assert.AreEqual("", first.Problems);
+            Assert.AreEqual(Expected("12884901895" + "acct" + "tag+/=" + "1"), first.Decrypted);
+            GameServerPeer.Received second = log[1];
+            Assert.AreEqual("12884901896", second.Value(ServerTexts.SequenceField));
+            Assert.AreEqual("", second.Problems, "the argument is not signed");
+            Assert.AreEqual(Expected("12884901896" + "acct" + "tag+/=" + "1"), second.Decrypted);
+            Assert.AreNotEqual(first.Value(ServerTexts.SignatureField), second.Value(ServerTexts.SignatureField));
+        }
+    }
+
+    [Test]
+    public IEnumerator AFullLowHalfCarriesIntoTheHighHalfAndOnlyALoginSetsTheChannel()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder(channel: 0))
+        {
+            ServerSettings.ChannelNumber = 5;
+            r.Connection.sequence = (3L << 32) | 0xFFFFFFFFL;
+            Assert.IsTrue(r.Connection.SaveFormation(1, 2, 3));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.IsTrue(r.Connection.Login(0));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            List<GameServerPeer.Received> log = GameServerPeer.Log();
+            Assert.AreEqual((4L << 32).ToString(), log[0].Value(ServerTexts.SequenceField));
+            Assert.AreEqual("", log[0].Problems);
+            Assert.AreEqual(((5L << 32) | 1).ToString(), log[1].Value(ServerTexts.SequenceField));
+            Assert.AreEqual("SaveFormationDone(True,1,2,3) StateChanged(3)", string.Join(" ", r.Events.GetRange(0, 2).ToArray()));
+        }
+    }
+
+    [Test]
+    public IEnumerator RequestsPostToTheirPathSlots()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            Assert.IsTrue(r.Connection.EnterStage("a", 7));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.IsTrue(r.Connection.UseItemOnCharacter("c1", 1, "i1", 2));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.IsTrue(r.Connection.SaveFormation(1, 2, 3));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            List<GameServerPeer.Received> log = GameServerPeer.Log();
+            Assert.AreEqual("/p9 /p14 /p16", log[0].Path + " " + log[1].Path + " " + log[2].Path);
+            foreach (GameServerPeer.Received received in log)
+                Assert.AreEqual("", received.Problems, received.Request);
+        }
+    }
+
+    static readonly string[] EnvelopeFaults = { "barOnly", "noBar", "noSeparator", "badSignature", "emptySignature", "nonBase64Signature" };
+
+    [Test]
+    public IEnumerator ABadEnvelopeOrSignatureLogsTheFixedLineAndFailsTheLogin()
+    {
+        foreach (string fault in EnvelopeFaults)
+        {
+            using (ConnectionRecorder r = new ConnectionRecorder(debug: false))
+            {
+                GameServerPeer.Script("Login", "{\"fault\":\"" + fault + "\"}");
+                Assert.IsTrue(r.Connection.Login(1));
+                foreach (object step in r.UntilIdle())
+                    yield return step;
+                Assert.AreEqual("log " + ServerTexts.EnvelopeLine + " LoginDone(False,'',null) StateChanged(3)", r.Joined, fault);
+            }
+        }
+    }
+
+    [Test]
+    public IEnumerator ServiceClosedAndSessionEndedRaiseCheckSessionFirst()
+    {
+        string[][] cases =
+        {
+            new[] { "{\"fault\":\"serviceClosed\"}", "CheckSessionDone(False,'" + ServerTexts.ServiceClosedMessage + "') LoginDone(False,'',null) StateChanged(3)" },
+            new[] { "{\"fault\":\"sessionEnded\"}", "CheckSessionDone(False,'" + ServerTexts.SessionEnded + "') LoginDone(False,'',null) StateChanged(3)" },
+            new[] { "{\"fault\":\"statusFailure\",\"status\":\"" + ServerTexts.Success.ToLowerInvariant() + "\"}", "LoginDone(False,'',null) StateChanged(3)" },
+            new[] { "{\"fault\":\"statusFailure\",\"message\":\"x\"}", "LoginDone(False,'x',null) StateChanged(3)" },
+        };
+        foreach (string[] c in cases)
+        {
+            using (ConnectionRecorder r = new ConnectionRecorder())
+            {
+                GameServerPeer.Script("Login", c[0]);
+                Assert.IsTrue(r.Connection.Login(1));
+                foreach (object step in r.UntilIdle())
+                    yield return step;
+                Assert.AreEqual(c[1], r.Joined, c[0]);
+            }
+        }
+    }
+
+    [Test]
+    public IEnumerator TheGuardRefusesBeforeClientInfoOnAnExpiredSessionAndWhileBusy()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder(clientInfo: false))
+        {
+            Assert.IsFalse(r.Connection.Login(1));
+            Assert.AreEqual("", r.Joined, "not ready: no event");
+            r.Connection.SetClientInfo("t", 1);
+            AccountSettings.Expiry = 1;
+            Assert.IsFalse(r.Connection.Login(1));
+            Assert.AreEqual("StateChanged(0)", r.Joined, "an expired session, idle");
+            AccountSettings.Expiry = AccountSettings.NowSeconds() + 60;
+            r.Events.Clear();
+            Assert.IsTrue(r.Connection.Login(1));
+            Assert.IsFalse(r.Connection.Login(1));
+            Assert.AreEqual("StateChanged(1)", r.Joined);
+            AccountSettings.Expiry = 1;
+            Assert.IsFalse(r.Connection.Login(1));
+            Assert.AreEqual("StateChanged(1) StateChanged(0)", r.Joined, "the session check comes first");
+            AccountSettings.Expiry = AccountSettings.NowSeconds() + 60;
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.AreEqual(1, GameServerPeer.Log().Count);
+        }
+    }
+
+    [Test]
+    public IEnumerator AStartInsideAResultHandlerIsBusyAndAThrowingListenerStopsNothing()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            bool inside = true;
+            r.OnLoginDone = (success, message) =>
+            {
+                inside = r.Connection.Login(2);
+                throw new InvalidOperationException("listener fault");
+            };
+            GameServerPeer.Script("Login", "{\"fault\":\"statusFailure\",\"message\":\"m\"}");
+            Assert.IsTrue(r.Connection.Login(1));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.IsFalse(inside);
+            Assert.AreEqual("LoginDone(False,'m',null) StateChanged(1)", string.Join(" ", r.Events.GetRange(0, 2).ToArray()));
+            Assert.IsTrue(r.Events[2].StartsWith("log game server: a listener of LoginDone failed"), r.Joined);
+            Assert.AreEqual("StateChanged(3)", r.Events[3]);
+            r.OnLoginDone = null;
+            Assert.IsTrue(r.Connection.Login(3), "the next request starts");
+            foreach (object step in r.UntilIdle())
+                yield return step;
+        }
+    }
+
+    [Test]
+    public IEnumerator ASecondConnectionDestroysItsOwnObject()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            GameObject other = new GameObject("Other");
+            other.AddComponent<GameConnection>();
+            Assert.IsTrue(ReferenceEquals(r.Connection, GameConnection.Instance));
+            yield return null;
+            Assert.IsTrue(other == null, "the duplicate's object is gone");
+            Assert.IsTrue(ReferenceEquals(r.Connection, GameConnection.Instance));
+        }
+        Assert.IsTrue(GameConnection.Instance == null);
+    }
+
+    [Test]
+    public void TheBaseAddressFollowsDebugAndFallsBackToTheDebugAddress()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+            Assert.AreEqual(GameServerPeer.Url, r.Connection.urls.BaseUrl);
+        ServerSettings.BaseUrls = new string[14];
+        foreach (int channel in new[] { 14, 12, -1 })
+        {
+            ServerSettings.DebugMode = false;
+            ServerSettings.ChannelNumber = channel;
+            ServerSettings.BaseUrls[2] = "http://127.0.0.1:1";
+            int logged = 0;
+            Application.RegisterLogCallback((text, stack, type) => { if (text == string.Format(ServerTexts.ChannelFallbackLine, channel)) logged++; });
+            GameConnection c = new GameObject("c").AddComponent<GameConnection>();
+            Application.RegisterLogCallback(null);
+            Assert.AreEqual(ServerSettings.DebugBaseUrl, c.urls.BaseUrl, "channel " + channel);
+            Assert.AreEqual(1, logged, "channel " + channel);
+            VornaEngine.Object.DestroyImmediate(c.gameObject);
+        }
+        ServerSettings.DebugMode = true;
+        ServerSettings.ChannelNumber = 2;
+        GameConnection debug = new GameObject("c").AddComponent<GameConnection>();
+        Assert.AreEqual(ServerSettings.DebugBaseUrl, debug.urls.BaseUrl);
+        VornaEngine.Object.DestroyImmediate(debug.gameObject);
+        ServerSettings.DebugMode = false;
+        ServerSettings.ChannelNumber = 0;
+    }
+
+    static int ClosedPort()
+    {
+        TcpListener listener = new TcpListener(IPAddress.Loopback, 0);
+        listener.Start();
+        int port = ((IPEndPoint)listener.LocalEndpoint).Port;
+        listener.Stop();
+        return port;
+    }
+
+    [Test]
+    public IEnumerator ARefusedPortAndAHeldReplyEndAsNetworkErrors()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            r.Connection.urls.BaseUrl = "http://127.0.0.1:" + ClosedPort();
+            Assert.IsTrue(r.Connection.Login(1));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.AreEqual("LoginDone(False,null,null) StateChanged(2)", r.Joined);
+            Assert.IsFalse(r.Connection.IsBusy);
+        }
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            float now = 100f;
+            GameClock.Source = () => now;
+            GameServerPeer.Script("Login", "{\"fault\":\"hold\",\"seconds\":3}");
+            Assert.IsTrue(r.Connection.Login(1));
+            yield return null;
+            yield return null;
+            Assert.IsTrue(r.Connection.IsBusy);
+            now += ServerSettings.RequestDeadlineSeconds + 1f;
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.IsTrue(r.Joined.EndsWith("LoginDone(False,null,null) StateChanged(2)"), r.Joined);
+            Assert.IsTrue(r.Events[0].StartsWith("log game server: no reply within"), r.Joined);
+            Assert.IsFalse(r.Connection.IsBusy);
+        }
+    }
+
+    [Test]
+    public void AStoppedRequestEndsAsANetworkError()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            IEnumerator routine = r.Connection.LoginRoutine(1);
+            Assert.IsTrue(routine.MoveNext());
+            Assert.IsTrue(r.Connection.IsBusy);
+            ((IDisposable)routine).Dispose();
+            Assert.AreEqual("LoginDone(False,null,null) StateChanged(2)", r.Joined);
+            Assert.IsFalse(r.Connection.IsBusy);
+            Assert.IsFalse(routine.MoveNext());
+            Assert.Throws<NotSupportedException>(() => routine.Reset());
+        }
+    }
+
+    [Test]
+    public IEnumerator ParamRequestCommandsSendOneUseOrNothing()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder(clientInfo: false))
+        {
+            ParamRequestCommand command = new ParamRequestCommand();
+            command.characterId = "c1";
+            Assert.IsFalse(command.Execute(), "before the client info");
+            r.Connection.SetClientInfo("t", 1);
+            command.characterId = null;
+            Assert.IsFalse(command.Execute(), "neither id");
+            command.characterId = "c1";
+            command.supporterId = "s1";
+            command.itemId = "i1";
+            command.flag = true;
+            command.count = 4;
+            Assert.IsTrue(r.Connection.Login(1));
+            Assert.IsTrue(command.Execute(), "a refused request was still called");
+            Assert.AreEqual("StateChanged(1)", r.Joined);
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.IsTrue(command.Execute());
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.IsTrue(command.Execute());
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            List<GameServerPeer.Received> log = GameServerPeer.Log();
+            Assert.AreEqual(3, log.Count);
+            Assert.AreEqual("/p1 /p14 /p14", log[0].Path + " " + log[1].Path + " " + log[2].Path);
+            Assert.AreEqual(string.Join(",", log[1].Values.GetRange(0, 6).ToArray()), string.Join(",", log[2].Values.GetRange(0, 6).ToArray()));
+            Assert.AreEqual("acct,tok,c1,1,i1,4", string.Join(",", log[1].Values.GetRange(0, 6).ToArray()));
+            Assert.AreEqual(long.Parse(log[1].Value(ServerTexts.SequenceField)) + 1, long.Parse(log[2].Value(ServerTexts.SequenceField)));
+            Assert.AreEqual("", log[2].Problems);
+            Assert.IsFalse(r.Joined.Contains("UseItemOnSupporterDone"));
+        }
+    }
+}
