@@ -5,6 +5,7 @@ using VornaEngine;
 // Placed in each scene that shows texts: makes sure the one text-table object exists, then goes.
 public class GameRoot : MonoBehaviour
 {
+    // The text-table object's prefab: its TextTables component or its game object.
     public VornaEngine.Object prefab;
 
     static TextTables live;
@@ -37,10 +38,14 @@ public class GameRoot : MonoBehaviour
         }
         VornaEngine.Object clone = Instantiate(prefab);
         live = clone as TextTables;
+        GameObject clonedObject = clone as GameObject;
+        if (live == null && clonedObject != null)
+            live = clonedObject.GetComponent<TextTables>();
         if (live == null)
         {
             Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.PrefabNotTextTables, prefab.name));
-            Destroy(clone);
+            Component clonedComponent = clone as Component;
+            Destroy(clonedComponent != null ? clonedComponent.gameObject : clone);
             return null;
         }
         live.gameObject.name = GameTexts.RootObjectName;
