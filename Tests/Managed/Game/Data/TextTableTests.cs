@@ -163,6 +163,23 @@ public class TextTableTests
         }
     }
 
+    // Any text parses or is refused; nothing else is raised.
+    [Test]
+    public void AnyTextParsesOrIsRefused()
+    {
+        Random random = new Random(4583);
+        for (int round = 0; round < 3000; round++)
+        {
+            string text = RandomText(random, "ab[]\\\n\r\u001a\ufeff ") + RandomText(random, "[]\\\n\rx");
+            TextTable table = new TextTable();
+            if (table.ParseText(text))
+            {
+                Assert.IsTrue(table.name.Length > 0);
+                Assert.IsNotNull(table.sections);
+            }
+        }
+    }
+
     static string RandomText(Random random, string alphabet)
     {
         StringBuilder text = new StringBuilder();

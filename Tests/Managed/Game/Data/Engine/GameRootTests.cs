@@ -28,6 +28,38 @@ public class GameRootTests
         Assert.Throws<IndexOutOfRangeException>(() => GameRoot.GetText(17, 0));
     }
 
+    // With no live root: an object of the root's name is taken, a missing or wrong prefab gives
+    // null with an error, and a text-table prefab is cloned, renamed and kept.
+    [Test]
+    public void TheRootIsFoundByNameOrClonedFromATextTablePrefab()
+    {
+        TextTables first = GameRoot.GetInstance(null);
+        VornaEngine.Object.DestroyImmediate(first.gameObject);
+        Assert.IsNull(GameObject.Find(GameTexts.RootObjectName));
+
+        GameObject placed = new GameObject(GameTexts.RootObjectName, typeof(TextTables));
+        Assert.IsTrue(GameRoot.GetInstance(null) == placed.GetComponent<TextTables>());
+        Assert.AreEqual(1, RootCount());
+        VornaEngine.Object.DestroyImmediate(placed);
+
+        VornaEngine.Object prefab = Resources.Load("prefabs/textroot", typeof(GameObject));
+        Assert.IsTrue(prefab != null);
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        {
+            Assert.IsTrue(GameRoot.GetInstance(null) == null);
+            Assert.IsTrue(GameRoot.GetInstance(Resources.Load("texts/tests", typeof(TextAsset))) == null);
+            Assert.AreEqual(2, errors.Messages.Count);
+            Assert.AreEqual(0, RootCount());
+            TextTables cloned = GameRoot.GetInstance(prefab);
+            Assert.IsTrue(cloned != null);
+            Assert.AreEqual(2, errors.Messages.Count, "a clone raises no error");
+            Assert.AreEqual(GameTexts.RootObjectName, cloned.gameObject.name);
+            Assert.IsTrue(GameRoot.GetInstance(null) == cloned);
+        }
+        Assert.AreEqual(1, RootCount());
+        Assert.AreEqual("Text 0.92", GameRoot.GetText(0, 92));
+    }
+
     [Test]
     public IEnumerator ASecondSceneFindsTheRootAndClonesNothing()
     {
