@@ -12,20 +12,14 @@ public class GameExit : MonoBehaviour
 
     void Awake()
     {
-        if (live != null && live != this)
-        {
-            Destroy(gameObject);
+        if (!PersistentSingleton.Claim(ref live, this))
             return;
-        }
-        live = this;
-        DontDestroyOnLoad(gameObject);
         listeners = new List<IQuitListener>();
     }
 
     void OnDestroy()
     {
-        if (live == this)
-            live = null;
+        PersistentSingleton.Release(ref live, this);
     }
 
     public static GameExit GetInstance()

@@ -9,20 +9,14 @@ public class PlatformBridgeHost : MonoBehaviour
 
     void Awake()
     {
-        if (live != null && live != this)
-        {
-            Destroy(gameObject);
+        if (!PersistentSingleton.Claim(ref live, this))
             return;
-        }
-        live = this;
-        DontDestroyOnLoad(gameObject);
         GetBridge();
     }
 
     void OnDestroy()
     {
-        if (live == this)
-            live = null;
+        PersistentSingleton.Release(ref live, this);
     }
 
     public static PlatformBridgeHost GetInstance()

@@ -10,13 +10,8 @@ public class QuitConfirmation : MonoBehaviour, IQuitListener
 
     void Awake()
     {
-        if (live != null && live != this)
-        {
-            Destroy(gameObject);
+        if (!PersistentSingleton.Claim(ref live, this))
             return;
-        }
-        live = this;
-        DontDestroyOnLoad(gameObject);
     }
 
     void Start()
@@ -26,8 +21,7 @@ public class QuitConfirmation : MonoBehaviour, IQuitListener
 
     void OnDestroy()
     {
-        if (live == this)
-            live = null;
+        PersistentSingleton.Release(ref live, this);
         GameExit.Unregister(this);
     }
 

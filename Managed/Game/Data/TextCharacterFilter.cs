@@ -27,21 +27,15 @@ public class TextCharacterFilter : MonoBehaviour
 
     void Awake()
     {
-        if (live != null && live != this)
-        {
-            Destroy(gameObject);
+        if (!PersistentSingleton.Claim(ref live, this))
             return;
-        }
-        DontDestroyOnLoad(gameObject);
-        live = this;
         Build(TextOf(baseText), TextOf(pairOneFirstText), TextOf(pairOneSecondText),
               TextOf(pairTwoFirstText), TextOf(pairTwoSecondText));
     }
 
     void OnDestroy()
     {
-        if (live == this)
-            live = null;
+        PersistentSingleton.Release(ref live, this);
     }
 
     static string TextOf(TextAsset asset)
