@@ -55,26 +55,39 @@ function(vorna_managed_test_run test assembly)
   set_tests_properties(${test} PROPERTIES TIMEOUT 600 ENVIRONMENT "${_env};${A_ENV}")
 endfunction()
 
-# vorna_player_test_bundle(Name SOURCES test.cs ... REFS Assembly ... MAIN a.json ... [LEVELS b.json ...])
+# vorna_player_test_bundle(Name SOURCES test.cs ... REFS Assembly ... MAIN a.json ... [LEVELS b.json ...]
+#                          [ASSETS c.json ...] [TESTS_OF OtherBundle])
 # A bundle ${CMAKE_CURRENT_BINARY_DIR}/Name whose test assembly Name.dll (SOURCES with the engine
 # test runner, against REFS and VornaTest) is played in the headless player: mainData is built
 # from the MAIN descriptions (the settings and the first level, whose script is the
-# EngineTestRunner), each LEVELS description becomes the next level file (level0, level1, ...).
+# EngineTestRunner), each LEVELS description becomes the next level file (level0, level1, ...),
+# the ASSETS descriptions the first level's shared assets (sharedassets0.assets, built first).
+# TESTS_OF plays another bundle's test assembly instead of compiling one (no SOURCES).
 # REFS are copied beside it with the engine's built-in resources. Run it with vorna_player_test_run.
 function(vorna_player_test_bundle name)
-  cmake_parse_arguments(A "" "" "SOURCES;REFS;MAIN;LEVELS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "TESTS_OF" "SOURCES;REFS;MAIN;LEVELS;ASSETS;DEPENDS" ${ARGN})
   set(_bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(_managed ${_bundle}/Data/Managed)
   vorna_managed_test_dir(_tests_dir)
-  vorna_assembly(${name}
-    SOURCES ${CMAKE_SOURCE_DIR}/Tests/Managed/Engine/Scripts/EngineTestRunner.cs ${A_SOURCES}
-    REFS ${A_REFS}
-    OUTPUT_DIR ${_managed}
-    FLAGS -r:${_tests_dir}/VornaTest.dll)
-  add_dependencies(${name}_dll VornaTest_dll)
   set(_copied ${_managed}/VornaTest.dll)
   set(_from ${_tests_dir}/VornaTest.dll)
   set(_deps VornaTest_dll vorna_default_resources)
+  if(A_TESTS_OF)
+    set(_test_dll ${_managed}/${A_TESTS_OF}.dll)
+    list(APPEND _copied ${_test_dll})
+    list(APPEND _from ${CMAKE_CURRENT_BINARY_DIR}/${A_TESTS_OF}/Data/Managed/${A_TESTS_OF}.dll)
+    list(APPEND _deps ${A_TESTS_OF}_dll)
+    set(_test_target)
+  else()
+    vorna_assembly(${name}
+      SOURCES ${CMAKE_SOURCE_DIR}/Tests/Managed/Engine/Scripts/EngineTestRunner.cs ${A_SOURCES}
+      REFS ${A_REFS}
+      OUTPUT_DIR ${_managed}
+      FLAGS -r:${_tests_dir}/VornaTest.dll)
+    add_dependencies(${name}_dll VornaTest_dll)
+    set(_test_dll ${_managed}/${name}.dll)
+    set(_test_target ${name}_dll)
+  endif()
   foreach(_r IN LISTS A_REFS)
     list(APPEND _copied ${_managed}/${_r}.dll)
     list(APPEND _from ${VORNA_MANAGED_DIR}/${_r}.dll)
@@ -89,6 +102,16 @@ function(vorna_player_test_bundle name)
     VERBATIM)
   vorna_absolute_paths(_main ${A_MAIN})
   vorna_absolute_paths(_levels ${A_LEVELS})
+  vorna_absolute_paths(_assets ${A_ASSETS})
+  set(_shared)
+  if(_assets)
+    set(_shared ${_bundle}/Data/sharedassets0.assets)
+    add_custom_command(OUTPUT ${_shared}
+      COMMAND vorna-data build ${_assets} -o ${_shared}
+      DEPENDS vorna-data ${_copied} ${_test_dll} ${_test_target} ${_assets} ${A_DEPENDS}
+      COMMENT "Test bundle ${name} shared assets"
+      VERBATIM)
+  endif()
   set(_outputs ${_bundle}/Data/mainData)
   set(_commands COMMAND vorna-data build ${_main} -o ${_bundle}/Data/mainData)
   set(_index 0)
@@ -99,20 +122,36 @@ function(vorna_player_test_bundle name)
   endforeach()
   add_custom_command(OUTPUT ${_outputs}
     ${_commands}
-    DEPENDS vorna-data ${_copied} ${_managed}/${name}.dll ${name}_dll ${_main} ${_levels} ${A_DEPENDS}
+    DEPENDS vorna-data ${_copied} ${_test_dll} ${_test_target} ${_shared} ${_main} ${_levels} ${A_DEPENDS}
     COMMENT "Test bundle ${name}"
     VERBATIM)
-  add_custom_target(${name}_bundle ALL DEPENDS ${_outputs})
+  add_custom_target(${name}_bundle ALL DEPENDS ${_outputs} ${_shared})
 endfunction()
 
-# vorna_player_test_run(TestName Bundle [ENV VAR=value ...])
-# Plays a bundle of vorna_player_test_bundle headless: every case passes, the player exits 0.
+# vorna_player_test_run(TestName Bundle [ENV VAR=value ...] [STATUS n] [PATTERN regex] [ABSENT regex]
+#                       [ONCE regex])
+# Plays a bundle of vorna_player_test_bundle headless: by default every case passes and the player
+# exits 0; STATUS, PATTERN (the output must match) and ABSENT (nothing may match) replace those
+# expectations, ONCE must match the output exactly once.
 # VORNA_TEST_FILTER=words in ENV picks cases; each run keeps its own persistent data folder.
 function(vorna_player_test_run test bundle)
-  cmake_parse_arguments(A "" "" "ENV" ${ARGN})
+  cmake_parse_arguments(A "" "STATUS;PATTERN;ABSENT;ONCE" "ENV" ${ARGN})
+  if(NOT DEFINED A_STATUS)
+    set(A_STATUS 0)
+  endif()
+  if(NOT DEFINED A_PATTERN)
+    set(A_PATTERN "\n[1-9][0-9]* passed, 0 failed\n")
+  endif()
+  if(NOT DEFINED A_ABSENT)
+    set(A_ABSENT FAIL)
+  endif()
+  set(_once)
+  if(DEFINED A_ONCE)
+    set(_once "-DONCE=${A_ONCE}")
+  endif()
   add_test(NAME ${test}
     COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:vorna-player> -DBUNDLE=${CMAKE_CURRENT_BINARY_DIR}/${bundle}
-            -DSTATUS=0 "-DPATTERN=\n[1-9][0-9]* passed, 0 failed\n" -DABSENT=FAIL
+            -DSTATUS=${A_STATUS} "-DPATTERN=${A_PATTERN}" "-DABSENT=${A_ABSENT}" ${_once}
             -P ${CMAKE_SOURCE_DIR}/Tests/Managed/Engine/RunEngineTests.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${test} PROPERTIES TIMEOUT 300

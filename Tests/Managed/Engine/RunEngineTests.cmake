@@ -1,6 +1,7 @@
 # Plays the engine test bundle and checks the player's status and output.
 # -DPLAYER=vorna-player -DBUNDLE=dir -DSTATUS=expected exit status -DPATTERN=regular expression
 # -DABSENT=regular expression that no output may match
+# -DONCE=regular expression that the output must match exactly once (optional)
 # VORNA_CLEAN_DATA=1 in the environment: the run starts without persistent data.
 # VORNA_PLAYER_ARGS in the environment: more player options (for instance --size WxH).
 if("$ENV{VORNA_CLEAN_DATA}" STREQUAL "1" AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
@@ -18,4 +19,11 @@ if(NOT "${out}" MATCHES "${PATTERN}")
 endif()
 if("${out}${err}" MATCHES "${ABSENT}")
   message(FATAL_ERROR "the output matches what it must not: ${ABSENT}")
+endif()
+if(DEFINED ONCE)
+  string(REGEX MATCHALL "${ONCE}" _matches "${out}${err}")
+  list(LENGTH _matches _count)
+  if(NOT _count EQUAL 1)
+    message(FATAL_ERROR "the output matches ${_count} times, expected once: ${ONCE}")
+  endif()
 endif()

@@ -1,0 +1,153 @@
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.IO;
+using VornaEngine;
+
+// The game's shared settings, fixed at start; the option screens change the two sound switches.
+public static class GameAssets
+{
+    public static string BaseTextA = Address(GameTexts.AccountServerPort, "/account/");
+    public static string BaseTextB = Address(GameTexts.GameServerPort, "/game/");
+    public static string[] ChannelTableA = ChannelPattern(BaseTextA,
+        Address(GameTexts.AccountServerPort, "/account/p/"), Address(GameTexts.AccountServerPort, "/account/q/"),
+        Address(GameTexts.AccountServerPort, "/account/r/"));
+    public static string[] ServerAddressTable = ChannelPattern(BaseTextB,
+        Address(GameTexts.GameServerPort, "/game/p/"), Address(GameTexts.GameServerPort, "/game/q/"),
+        Address(GameTexts.GameServerPort, "/game/r/"));
+    public static string[] StorePageTable = FourChannels(Address(GameTexts.StorePagePort, "/store/0"),
+        Address(GameTexts.StorePagePort, "/store/4"), Address(GameTexts.StorePagePort, "/store/11"),
+        Address(GameTexts.StorePagePort, "/store/13"));
+    public static string BaseTextC = Address(GameTexts.LinkPort, "/link/");
+    public static string[] LinkTable = FourChannels(BaseTextC + "0", BaseTextC + "4", BaseTextC + "11", BaseTextC + "13");
+    public static bool OnlineMode = false;
+    public static bool DebugMode = false;
+    public static bool MenuSwitch1 = false;
+    public static string MenuText1 = "Menu";
+    public static int ChannelIndex = 0;
+    public static bool ConnectionSwitch1 = true;
+    public static bool MenuSwitch2 = true;
+    public static bool MenuSwitch3 = true;
+    public static bool MusicEnabled = true;
+    public static bool SoundEnabled = true;
+    public static bool MenuSwitch4 = false;
+    public static bool UseLoadingScreen = true;
+    public static bool AccountSwitch1 = false;
+    public static bool TableSwitch1 = true;
+    public static bool BattleSwitch1 = false;
+    public static bool MenuSwitch5 = false;
+    public static bool SessionSwitch1 = false;
+    public static int SessionNumber1 = 4043;
+    public static int SessionNumber2 = 4231;
+    public static int MenuNumber1 = 4232;
+    public static bool BattleSwitch2 = true;
+    public static string AccountText1 = "Account";
+    public static string TestServerAddress = Address(GameTexts.TestServerPort, "/game/");
+    public static int CharSetMode = 1;
+    public static string PathBase = Address(GameTexts.ContentPort, "/content/");
+    public static int MenuNumber2 = 5;
+    public static bool AccountSwitch2 = false;
+    public static string PathText1 = PathBase + "notice/";
+    public static string PathText2 = PathBase + "mall/";
+    public static string PathText3 = PathBase + "mall/icons/";
+    public static string PathText4 = PathBase + "mall/banners/";
+    public static string PathText5 = PathBase + "events/";
+    public static string PathText6 = PathBase + "help/";
+    public static string PathText7 = PathBase + "bundles/";
+    public static bool UseSdkBridge = false;
+    public static int MenuNumber3 = 0;
+    public static bool MenuSwitch6 = true;
+    public static bool ButtonSwitch1 = true;
+    public static bool ButtonSwitch2 = false;
+    public static bool MenuSwitch7 = false;
+    public static bool MenuSwitch8 = false;
+    public static bool MenuSwitch9 = false;
+
+    // The game server's public key: Base64 of its DER form; empty until the settings file sets it.
+    public static string ServerPublicKey = "";
+
+    public const int ChannelCount = 14;
+
+    static GameAssets()
+    {
+        string location = typeof(GameAssets).Assembly.Location;
+        if (!string.IsNullOrEmpty(location))
+            ApplySettingsFile(Path.Combine(Path.GetDirectoryName(location), GameTexts.SettingsFileName));
+    }
+
+    static string Address(int port, string path)
+    {
+        return GameTexts.LocalHost + ":" + port.ToString(CultureInfo.InvariantCulture) + path;
+    }
+
+    // Entries 0-4, 7 and 10 the base; 5 and 6 p; 8 and 13 q; 9 and 11 r; 12 absent.
+    static string[] ChannelPattern(string baseText, string p, string q, string r)
+    {
+        string[] table = new string[ChannelCount];
+        foreach (int i in new[] { 0, 1, 2, 3, 4, 7, 10 })
+            table[i] = baseText;
+        table[5] = table[6] = p;
+        table[8] = table[13] = q;
+        table[9] = table[11] = r;
+        return table;
+    }
+
+    static string[] FourChannels(string first, string fourth, string eleventh, string thirteenth)
+    {
+        string[] table = new string[ChannelCount];
+        table[0] = first;
+        table[4] = fourth;
+        table[11] = eleventh;
+        table[13] = thirteenth;
+        return table;
+    }
+
+    // Reads the debug switch and the server key from a "key = value" file; without the file or a
+    // key the defaults stay.
+    internal static void ApplySettingsFile(string path)
+    {
+        if (!File.Exists(path))
+            return;
+        Dictionary<string, string> values;
+        try
+        {
+            values = PluginSettings.Load(path);
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSettingsFile, path, e.Message));
+            return;
+        }
+        string value;
+        if (values.TryGetValue(GameTexts.DebugModeKey, out value))
+        {
+            bool on;
+            if (bool.TryParse(value, out on))
+                DebugMode = on;
+            else
+                Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.DebugModeKey));
+        }
+        if (values.TryGetValue(GameTexts.ServerPublicKeyKey, out value))
+        {
+            if (IsBase64(value))
+                ServerPublicKey = value;
+            else
+                Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.ServerPublicKeyKey));
+        }
+        if (DebugMode)
+            Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameTexts.DebugModeOn, path));
+    }
+
+    static bool IsBase64(string value)
+    {
+        try
+        {
+            Convert.FromBase64String(value);
+            return true;
+        }
+        catch (FormatException)
+        {
+            return false;
+        }
+    }
+}

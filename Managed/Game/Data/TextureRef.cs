@@ -1,0 +1,33 @@
+using System;
+using VornaEngine;
+
+// A texture named by its project path.
+[Serializable]
+public class TextureRef : ResourceRef
+{
+    public Texture2D texture;
+
+    public Texture2D GetResource()
+    {
+        if (texture != null)
+            return texture;
+        if (string.IsNullOrEmpty(path))
+            return null;
+        return ResourceRefLoading.GetResource<Texture2D>(GetState(), path);
+    }
+
+    protected override VornaEngine.Object GetHeldResource()
+    {
+        return texture;
+    }
+
+    public override void SetResource(VornaEngine.Object resource)
+    {
+        texture = (Texture2D)resource;
+    }
+
+    public override Type GetResourceType()
+    {
+        return typeof(Texture2D);
+    }
+}

@@ -1,0 +1,5 @@
+// Told just before the application quits.
+public interface IQuitListener
+{
+    void OnQuit();
+}
