@@ -25,7 +25,8 @@ public static class GameAssets
     public static bool MenuSwitch1 = false;
     public static string MenuText1 = "Menu";
     public static int ChannelIndex = 0;
-    public static bool ConnectionSwitch1 = true;
+    // The build's test flag of the server connection: off, so no account is treated as a test one.
+    public static bool ConnectionSwitch1 = false;
     public static bool MenuSwitch2 = true;
     public static bool MenuSwitch3 = true;
     public static bool MusicEnabled = true;

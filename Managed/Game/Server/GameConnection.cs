@@ -96,8 +96,8 @@ public partial class GameConnection : MonoBehaviour
     // further test accounts; else the channel number. Only a test build knows test accounts.
     static int ChannelCode(bool atLogin)
     {
-        int channel = ServerSettings.ChannelNumber;
-        if (ServerSettings.TestBuild)
+        int channel = GameAssets.ChannelIndex;
+        if (GameAssets.ConnectionSwitch1)
         {
             string account = AccountSettings.AccountName;
             if (!string.IsNullOrEmpty(ServerSettings.TestAccountId) && account == ServerSettings.TestAccountId)
@@ -114,14 +114,14 @@ public partial class GameConnection : MonoBehaviour
 
     static string SelectBaseUrl()
     {
-        if (ServerSettings.DebugMode)
-            return ServerSettings.DebugBaseUrl;
-        int channel = ServerSettings.ChannelNumber;
-        string[] table = ServerSettings.BaseUrls;
+        if (GameAssets.DebugMode)
+            return GameAssets.TestServerAddress;
+        int channel = GameAssets.ChannelIndex;
+        string[] table = GameAssets.ServerAddressTable;
         if (table != null && channel >= 0 && channel < table.Length && !string.IsNullOrEmpty(table[channel]))
             return table[channel];
         Debug.Log(string.Format(ServerTexts.ChannelFallbackLine, channel));
-        return ServerSettings.DebugBaseUrl;
+        return GameAssets.TestServerAddress;
     }
 
     // The payload of a reply with a good envelope and signature, or null.
@@ -187,7 +187,7 @@ public partial class GameConnection : MonoBehaviour
     // The debug log; never shows the session token.
     public void Log(object message)
     {
-        if (!ServerSettings.DebugMode || message == null)
+        if (!GameAssets.DebugMode || message == null)
             return;
         string text = message.ToString();
         string token = AccountSettings.Token;

@@ -7,7 +7,7 @@ public static class RequestUtil
     {
         if (s_ServerKey == null)
         {
-            string key = ServerSettings.ServerPublicKey;
+            string key = GameAssets.ServerPublicKey;
             if (string.IsNullOrEmpty(key))
                 return "";
             s_ServerKey = key;

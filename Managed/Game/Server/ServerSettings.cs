@@ -1,15 +1,18 @@
-// What the game server connection reads of the build's settings.
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.IO;
+using VornaEngine;
+
+// The connection's own settings beside GameAssets: the test accounts and test platform of the
+// channel-code rule (none unless the settings file names them) and the request deadline.
 public static class ServerSettings
 {
-    public static int ChannelNumber;
-    public static bool TestBuild;
-    public static bool DebugMode;
-    public static string DebugBaseUrl = "http://127.0.0.1:8093";
-    // Base addresses by channel number 0 to 13; entry 12 holds none.
-    public static string[] BaseUrls = new string[14];
-    // The server's RSA public key, Base64 of its DER subject public key info.
-    public static string ServerPublicKey = "";
-    // Test accounts and the test platform of the channel-code rule (none unless configured).
+    const string TestAccountIdKey = "GameServer.TestAccountId";
+    const string FurtherTestAccountIdsKey = "GameServer.FurtherTestAccountIds";
+    const string TestPlatformTextKey = "GameServer.TestPlatformText";
+    const string RequestDeadlineKey = "GameServer.RequestDeadlineSeconds";
+
     public static string TestAccountId;
     public static string[] FurtherTestAccountIds = new string[0];
     public static string TestPlatformText;
@@ -17,4 +20,42 @@ public static class ServerSettings
     public static string AccountPlatformText;
     // Seconds a request may wait for its reply before it ends as a transfer error.
     public static float RequestDeadlineSeconds = 30f;
+
+    static ServerSettings()
+    {
+        string location = typeof(ServerSettings).Assembly.Location;
+        if (!string.IsNullOrEmpty(location))
+            ApplySettingsFile(Path.Combine(Path.GetDirectoryName(location), GameTexts.SettingsFileName));
+    }
+
+    internal static void ApplySettingsFile(string path)
+    {
+        if (!File.Exists(path))
+            return;
+        Dictionary<string, string> values;
+        try
+        {
+            values = PluginSettings.Load(path);
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSettingsFile, path, e.Message));
+            return;
+        }
+        string value;
+        if (values.TryGetValue(TestAccountIdKey, out value) && value.Length > 0)
+            TestAccountId = value;
+        if (values.TryGetValue(FurtherTestAccountIdsKey, out value))
+            FurtherTestAccountIds = value.Split(new[] { ',' }, StringSplitOptions.RemoveEmptyEntries);
+        if (values.TryGetValue(TestPlatformTextKey, out value) && value.Length > 0)
+            TestPlatformText = value;
+        if (values.TryGetValue(RequestDeadlineKey, out value))
+        {
+            float seconds;
+            if (float.TryParse(value, NumberStyles.Float, CultureInfo.InvariantCulture, out seconds) && seconds > 0f)
+                RequestDeadlineSeconds = seconds;
+            else
+                Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, RequestDeadlineKey));
+        }
+    }
 }

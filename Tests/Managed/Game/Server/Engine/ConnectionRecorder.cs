@@ -18,17 +18,21 @@ public sealed class ConnectionRecorder : IDisposable
     readonly GameConnection.UseItemOnSupporterDoneHandler useSupporterItemDone;
     readonly GameConnection.EnterStageDoneHandler enterStageDone;
     readonly LogCallback logged;
+    readonly string savedKey = GameAssets.ServerPublicKey;
+    readonly string savedTestAddress = GameAssets.TestServerAddress;
+    readonly string[] savedAddresses = GameAssets.ServerAddressTable;
+    readonly int savedChannel = GameAssets.ChannelIndex;
 
     public ConnectionRecorder(bool clientInfo = true, bool debug = false, int channel = 0)
     {
-        ServerSettings.ServerPublicKey = GameServerPeer.PublicKey;
-        ServerSettings.DebugMode = debug;
-        ServerSettings.ChannelNumber = channel;
-        ServerSettings.TestBuild = false;
+        GameAssets.ServerPublicKey = GameServerPeer.PublicKey;
+        GameAssets.DebugMode = debug;
+        GameAssets.ChannelIndex = channel;
+        GameAssets.ConnectionSwitch1 = false;
         ServerSettings.TestAccountId = null;
-        ServerSettings.DebugBaseUrl = GameServerPeer.Url;
-        ServerSettings.BaseUrls = new string[14];
-        ServerSettings.BaseUrls[0] = GameServerPeer.Url;
+        GameAssets.TestServerAddress = GameServerPeer.Url;
+        GameAssets.ServerAddressTable = new string[14];
+        GameAssets.ServerAddressTable[0] = GameServerPeer.Url;
         ServerSettings.RequestDeadlineSeconds = 30f;
         AccountSettings.AccountName = "acct";
         AccountSettings.Token = "tok";
@@ -102,8 +106,14 @@ public sealed class ConnectionRecorder : IDisposable
         GameConnection.EnterStageDone -= enterStageDone;
         Application.RegisterLogCallback(null);
         GameClock.Source = null;
-        ServerSettings.TestBuild = false;
-        ServerSettings.DebugMode = false;
+        GameAssets.ConnectionSwitch1 = false;
+        GameAssets.DebugMode = false;
+        GameAssets.ServerPublicKey = savedKey;
+        GameAssets.TestServerAddress = savedTestAddress;
+        GameAssets.ServerAddressTable = savedAddresses;
+        GameAssets.ChannelIndex = savedChannel;
+        ServerSettings.TestAccountId = null;
+        ServerSettings.RequestDeadlineSeconds = 30f;
         if (Connection != null)
             VornaEngine.Object.DestroyImmediate(Connection.gameObject);
     }

@@ -21,7 +21,7 @@ public class GameConnectionTests
     {
         using (ConnectionRecorder r = new ConnectionRecorder())
         {
-            ServerSettings.TestBuild = true;
+            GameAssets.ConnectionSwitch1 = true;
             ServerSettings.TestAccountId = "acct";
             r.Connection.sequence = 6;
             Assert.IsTrue(r.Connection.Login(5));
@@ -52,7 +52,7 @@ public class GameConnectionTests
     {
         using (ConnectionRecorder r = new ConnectionRecorder(channel: 0))
         {
-            ServerSettings.ChannelNumber = 5;
+            GameAssets.ChannelIndex = 5;
             r.Connection.sequence = (3L << 32) | 0xFFFFFFFFL;
             Assert.IsTrue(r.Connection.SaveFormation(1, 2, 3));
             foreach (object step in r.UntilIdle())
@@ -201,28 +201,35 @@ public class GameConnectionTests
     public void TheBaseAddressFollowsDebugAndFallsBackToTheDebugAddress()
     {
         using (ConnectionRecorder r = new ConnectionRecorder())
-            Assert.AreEqual(GameServerPeer.Url, r.Connection.urls.BaseUrl);
-        ServerSettings.BaseUrls = new string[14];
-        foreach (int channel in new[] { 14, 12, -1 })
         {
-            ServerSettings.DebugMode = false;
-            ServerSettings.ChannelNumber = channel;
-            ServerSettings.BaseUrls[2] = "http://127.0.0.1:1";
-            int logged = 0;
-            Application.RegisterLogCallback((text, stack, type) => { if (text == string.Format(ServerTexts.ChannelFallbackLine, channel)) logged++; });
-            GameConnection c = new GameObject("c").AddComponent<GameConnection>();
-            Application.RegisterLogCallback(null);
-            Assert.AreEqual(ServerSettings.DebugBaseUrl, c.urls.BaseUrl, "channel " + channel);
-            Assert.AreEqual(1, logged, "channel " + channel);
-            VornaEngine.Object.DestroyImmediate(c.gameObject);
+            Assert.AreEqual(GameServerPeer.Url, r.Connection.urls.BaseUrl);
+            GameAssets.ServerAddressTable = new string[14];
+            GameAssets.ServerAddressTable[2] = "http://127.0.0.1:1";
+            foreach (int channel in new[] { 14, 12, -1 })
+            {
+                GameAssets.ChannelIndex = channel;
+                int logged = 0;
+                Application.RegisterLogCallback((text, stack, type) => { if (text == string.Format(ServerTexts.ChannelFallbackLine, channel)) logged++; });
+                Assert.AreEqual(GameAssets.TestServerAddress, Fresh(), "channel " + channel);
+                Application.RegisterLogCallback(null);
+                Assert.AreEqual(1, logged, "channel " + channel);
+            }
+            GameAssets.ChannelIndex = 2;
+            Assert.AreEqual("http://127.0.0.1:1", Fresh());
+            GameAssets.DebugMode = true;
+            Assert.AreEqual(GameAssets.TestServerAddress, Fresh(), "debug on");
         }
-        ServerSettings.DebugMode = true;
-        ServerSettings.ChannelNumber = 2;
-        GameConnection debug = new GameObject("c").AddComponent<GameConnection>();
-        Assert.AreEqual(ServerSettings.DebugBaseUrl, debug.urls.BaseUrl);
-        VornaEngine.Object.DestroyImmediate(debug.gameObject);
-        ServerSettings.DebugMode = false;
-        ServerSettings.ChannelNumber = 0;
+    }
+
+    // The base address a connection woken now chooses.
+    static string Fresh()
+    {
+        if (GameConnection.Instance != null)
+            VornaEngine.Object.DestroyImmediate(GameConnection.Instance.gameObject);
+        GameConnection c = new GameObject("c").AddComponent<GameConnection>();
+        string chosen = c.urls.BaseUrl;
+        VornaEngine.Object.DestroyImmediate(c.gameObject);
+        return chosen;
     }
 
     static int ClosedPort()
