@@ -24,14 +24,14 @@ public class GameConnectionTests
             GameAssets.ConnectionSwitch1 = true;
             ServerSettings.TestAccountId = "acct";
             r.Connection.sequence = 6;
-            Assert.IsTrue(r.Connection.Login(5));
-            foreach (object step in r.UntilIdle())
-                yield return step;
-            Assert.IsTrue(r.Connection.Login(99));
-            foreach (object step in r.UntilIdle())
-                yield return step;
+            foreach (int argument in new[] { 5, 5, 99 })
+            {
+                Assert.IsTrue(r.Connection.Login(argument));
+                foreach (object step in r.UntilIdle())
+                    yield return step;
+            }
             List<GameServerPeer.Received> log = GameServerPeer.Log();
-            Assert.AreEqual(2, log.Count);
+            Assert.AreEqual(3, log.Count);
             GameServerPeer.Received first = log[0];
             Assert.AreEqual("/p1", first.Path);
             Assert.AreEqual(string.Join(",", new[] { ServerTexts.AccountIdField, ServerTexts.SessionTokenField, ServerTexts.F1, ServerTexts.F2,
@@ -41,9 +41,57 @@ public class GameConnectionTests
             Assert.AreEqual(Expected("12884901895" + "acct" + "tag+/=" + "1"), first.Decrypted);
             GameServerPeer.Received second = log[1];
             Assert.AreEqual("12884901896", second.Value(ServerTexts.SequenceField));
-            Assert.AreEqual("", second.Problems, "the argument is not signed");
             Assert.AreEqual(Expected("12884901896" + "acct" + "tag+/=" + "1"), second.Decrypted);
-            Assert.AreNotEqual(first.Value(ServerTexts.SignatureField), second.Value(ServerTexts.SignatureField));
+            Assert.AreNotEqual(first.Value(ServerTexts.SignatureField), second.Value(ServerTexts.SignatureField), "identical requests");
+            Assert.AreEqual(first.DigestInput.Substring(11), second.DigestInput.Substring(11));
+            GameServerPeer.Received third = log[2];
+            Assert.AreEqual("", third.Problems, "the argument is not signed");
+            Assert.AreEqual(second.DigestInput.Substring(11), third.DigestInput.Substring(11));
+            Assert.AreEqual("12884901897", third.Value(ServerTexts.SequenceField));
+        }
+    }
+
+    [Test]
+    public IEnumerator ANullTextIsSentEmptyAndAddsNothingToTheDigest()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            AccountSettings.Token = null;
+            AccountSettings.Expiry = 0;
+            Assert.IsFalse(r.Connection.UseItemOnCharacter("c1", 0, null, 1), "no token: no session");
+            AccountSettings.Token = "";
+            AccountSettings.Expiry = AccountSettings.NowSeconds() + 60;
+            Assert.IsTrue(r.Connection.UseItemOnCharacter("c1", 0, null, 1));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            GameServerPeer.Received sent = GameServerPeer.Log()[0];
+            Assert.AreEqual("acct,,c1,0,,1", string.Join(",", sent.Values.GetRange(0, 6).ToArray()));
+            Assert.AreEqual("", sent.Problems);
+            Assert.AreEqual(Expected(sent.Value(ServerTexts.SequenceField) + "acct" + "c1" + "0" + "1"), sent.Decrypted);
+        }
+    }
+
+    // The document of a login goes to the debug log only with debug on, and never the token.
+    [Test]
+    public IEnumerator TheLoginDocumentIsLoggedOnlyInDebugAndWithoutTheToken()
+    {
+        foreach (bool debug in new[] { false, true })
+        {
+            using (ConnectionRecorder r = new ConnectionRecorder(debug: debug))
+            {
+                AccountSettings.Token = "secret-token-1";
+                List<string> lines = new List<string>();
+                Application.RegisterLogCallback((text, stack, type) => lines.Add(text));
+                GameServerPeer.Script("Login", "{\"doc\":{\"" + ServerTexts.StatusMember + "\":\"" + ServerTexts.Success + "\",\"echo\":\"secret-token-1\"}}");
+                Assert.IsTrue(r.Connection.Login(1));
+                foreach (object step in r.UntilIdle())
+                    yield return step;
+                Application.RegisterLogCallback(null);
+                string all = string.Join("\n", lines.ToArray());
+                Assert.AreEqual(debug, all.Contains(ServerTexts.LoginDocumentLine), all);
+                Assert.IsFalse(all.Contains("secret-token-1"), all);
+                Assert.AreEqual(debug, all.Contains("<token>"), all);
+            }
         }
     }
 
