@@ -176,16 +176,21 @@ public partial class GameConnection : MonoBehaviour
 
     public GameConnectionData ParsePartA(JsonNode node)
     {
-        return new ReplySection("", "", "GamePlayerStatusData", ReplySection.Test.Class, ServerTexts.PartALine).Read(node);
+        return new ReplySection("", "", "GamePlayerStatusData", ReplySection.Test.Class, ServerTexts.PartALine, true).Read(node);
     }
 
     public GameConnectionData ParsePartB(JsonNode node)
     {
-        return new ReplySection("", "", "GameRewardItemListData", ReplySection.Test.Class, ServerTexts.PartBLine).Read(node);
+        return new ReplySection("", "", "GameRewardItemListData", ReplySection.Test.Class, ServerTexts.PartBLine, true).Read(node);
     }
 
     // The debug log; never shows the session token.
     public void Log(object message)
+    {
+        DebugLog(message);
+    }
+
+    internal static void DebugLog(object message)
     {
         if (!GameAssets.DebugMode || message == null)
             return;

@@ -3,7 +3,8 @@ using System.Reflection;
 using VornaEngine;
 
 // One part of a reply read into a record: the root member, the record class (by name, so the
-// catalogue can name records that the game adds later), its validity test and its log line.
+// catalogue can name records that the game adds later; tests name theirs with the assembly), its
+// validity test and its log line.
 public class ReplySection
 {
     public enum Test
@@ -19,9 +20,12 @@ public class ReplySection
     public readonly string RecordClass;
     public readonly Test Validity;
     public readonly string LogLine;
+    // The log line goes to the debug log only (the shared player-status and reward parts).
+    public readonly bool LogLineInDebugOnly;
 
-    public ReplySection(string member, string key, string recordClass, Test validity, string logLine)
+    public ReplySection(string member, string key, string recordClass, Test validity, string logLine, bool logLineInDebugOnly = false)
     {
+        LogLineInDebugOnly = logLineInDebugOnly;
         Member = member;
         Key = key;
         RecordClass = recordClass;
@@ -40,7 +44,10 @@ public class ReplySection
         }
         if (!Passes(type, node))
         {
-            Debug.Log(LogLine);
+            if (LogLineInDebugOnly)
+                GameConnection.DebugLog(LogLine);
+            else
+                Debug.Log(LogLine);
             return null;
         }
         GameConnectionData record = (GameConnectionData)Activator.CreateInstance(type);
