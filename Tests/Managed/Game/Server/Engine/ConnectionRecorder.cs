@@ -113,7 +113,12 @@ public sealed class ConnectionRecorder : IDisposable
         GameAssets.ServerAddressTable = savedAddresses;
         GameAssets.ChannelIndex = savedChannel;
         ServerSettings.TestAccountId = null;
+        ServerSettings.FurtherTestAccountIds = new string[0];
+        ServerSettings.TestPlatformText = null;
+        ServerSettings.AccountPlatformText = null;
         ServerSettings.RequestDeadlineSeconds = 30f;
+        if (GameConnection.Instance != null)
+            VornaEngine.Object.DestroyImmediate(GameConnection.Instance.gameObject);
         if (Connection != null)
             VornaEngine.Object.DestroyImmediate(Connection.gameObject);
     }

@@ -51,6 +51,41 @@ public class GameConnectionTests
         }
     }
 
+    // At wake-up the code is the channel's or 3; only a login also knows the further test accounts (4).
+    [Test]
+    public IEnumerator TheChannelCodeRule()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder(channel: 9))
+        {
+            Assert.AreEqual(9L << 32, r.Connection.sequence, "no test build");
+            GameAssets.ConnectionSwitch1 = true;
+            ServerSettings.TestPlatformText = "plat";
+            ServerSettings.AccountPlatformText = "plat";
+            Assert.AreEqual(3L << 32, WokenSequence(), "the test platform on channel 9");
+            GameAssets.ChannelIndex = 8;
+            Assert.AreEqual(8L << 32, WokenSequence(), "the test platform counts on 9 and 14 only");
+            ServerSettings.AccountPlatformText = null;
+            ServerSettings.FurtherTestAccountIds = new[] { "other", "acct" };
+            Assert.AreEqual(8L << 32, WokenSequence(), "no 4 at wake-up");
+            GameConnection c = GameConnection.Instance;
+            c.SetClientInfo("t", 1);
+            Assert.IsTrue(c.Login(1));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.AreEqual((4L << 32) | 1, c.sequence, "a further test account at a login");
+            ServerSettings.FurtherTestAccountIds = new string[0];
+            ServerSettings.TestPlatformText = null;
+            VornaEngine.Object.DestroyImmediate(c.gameObject);
+        }
+    }
+
+    static long WokenSequence()
+    {
+        if (GameConnection.Instance != null)
+            VornaEngine.Object.DestroyImmediate(GameConnection.Instance.gameObject);
+        return new GameObject("c").AddComponent<GameConnection>().sequence;
+    }
+
     [Test]
     public IEnumerator ANullTextIsSentEmptyAndAddsNothingToTheDigest()
     {
@@ -300,6 +335,15 @@ public class GameConnectionTests
                 yield return step;
             Assert.AreEqual("LoginDone(False,null,null) StateChanged(2)", r.Joined);
             Assert.IsFalse(r.Connection.IsBusy);
+        }
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            // The transfer retries once on a fresh connection when a kept-alive one closes unanswered.
+            GameServerPeer.Script("Login", "{\"fault\":\"close\"},{\"fault\":\"close\"}");
+            Assert.IsTrue(r.Connection.Login(1));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.AreEqual("LoginDone(False,null,null) StateChanged(2)", r.Joined, "closed without a reply");
         }
         using (ConnectionRecorder r = new ConnectionRecorder())
         {
