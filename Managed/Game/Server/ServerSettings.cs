@@ -30,18 +30,9 @@ public static class ServerSettings
 
     internal static void ApplySettingsFile(string path)
     {
-        if (!File.Exists(path))
+        Dictionary<string, string> values = GameAssets.ReadSettingsFile(path);
+        if (values == null)
             return;
-        Dictionary<string, string> values;
-        try
-        {
-            values = PluginSettings.Load(path);
-        }
-        catch (Exception e)
-        {
-            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSettingsFile, path, e.Message));
-            return;
-        }
         string value;
         if (values.TryGetValue(TestAccountIdKey, out value) && value.Length > 0)
             TestAccountId = value;

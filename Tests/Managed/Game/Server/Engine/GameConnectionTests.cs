@@ -379,6 +379,29 @@ public class GameConnectionTests
         }
     }
 
+    // Arguments that cannot be sent: nothing posted, a frame later the failure, then Completed.
+    [Test]
+    public IEnumerator ARefusedRequestPostsNothingAndFailsAFrameLater()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            RequestRoutine routine = new RequestRoutine(r.Connection, "Probe", 1, false);
+            routine.Refuse("an array of 4 entries where 5 are needed");
+            routine.Finish = delegate { r.Events.Add("ProbeDone(" + routine.Succeeded + ")"); };
+            r.Connection.StartCoroutine(routine);
+            Assert.IsFalse(r.Connection.IsBusy);
+            Assert.IsTrue(r.Joined.StartsWith("log game server: reply to Probe unreadable: an array of 4"), r.Joined);
+            Assert.IsFalse(r.Joined.Contains("ProbeDone"), "nothing raised in the starting frame");
+            yield return null;
+            yield return null;
+            Assert.IsTrue(r.Joined.EndsWith("ProbeDone(False) StateChanged(3)"), r.Joined);
+            Assert.AreEqual(0, GameServerPeer.Log().Count);
+            Assert.IsTrue(r.Connection.Login(1), "the next request starts");
+            foreach (object step in r.UntilIdle())
+                yield return step;
+        }
+    }
+
     [Test]
     public IEnumerator ParamRequestCommandsSendOneUseOrNothing()
     {

@@ -84,8 +84,12 @@ public static class GameServerPeer
     {
         List<Received> all = new List<Received>();
         JsonNode log = new JsonNode(Exchange("GET", "/__log", null));
+        // The reader makes "[]" one null element: only objects are entries.
         for (int i = 0; i < log.values.Count; i++)
-            all.Add(new Received(log.GetAt(i)));
+        {
+            if (log.GetAt(i).kind == JsonNode.Kind.Object)
+                all.Add(new Received(log.GetAt(i)));
+        }
         return all;
     }
 
