@@ -496,9 +496,23 @@ void CheckConsistency(const std::vector<std::string>& wheres, ObjectSet& created
     std::vector<Object*> checked;
     for (size_t i = 0; i < wheres.size(); i++)
         checked.push_back(created[i]);
+    // A repair that links a component awakes it; in the tool no game object is active, so none
+    // reaches the player's managers (there are none here) or runs a script's Awake.
+    std::vector<Vorna::GameObject*> active;
+    for (Object* object : checked)
+    {
+        if (!object->DerivesFromClassID(Vorna::GameObject::GetClassIDStatic()))
+            continue;
+        Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(object);
+        if (gameObject->IsActive())
+            active.push_back(gameObject);
+        gameObject->SetActiveFlagInternal(false);
+    }
     DataToolScripts::SetToolLogMuted(true);
     std::vector<ConsistencyFinding> findings = CheckConsistencyOfLoadedObjects(checked, "the file being built");
     DataToolScripts::SetToolLogMuted(false);
+    for (Vorna::GameObject* gameObject : active)
+        gameObject->SetActiveFlagInternal(true);
     // The Transforms the checks added go with the other objects.
     for (Object* object : checked)
     {
