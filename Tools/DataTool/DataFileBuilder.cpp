@@ -13,6 +13,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
@@ -673,11 +674,17 @@ void DataFileBuilder::CheckScriptAssembliesListed(const std::vector<PendingObjec
         if (object.className != "MonoScript")
             continue;
         Json::const_iterator assembly = object.fields.find("m_AssemblyName");
-        if (assembly == object.fields.end() || !assembly->is_string() ||
-            std::find(listed.begin(), listed.end(), assembly->get<std::string>()) != listed.end())
+        if (assembly == object.fields.end() || !assembly->is_string())
             continue;
-        throw DataToolError(object.where + ": m_AssemblyName: the assembly " + Quoted(assembly->get<std::string>()) +
-                            " is not in the MonoManager's m_AssemblyNames, so the player would not load it");
+        const std::string& name = assembly->get_ref<const std::string&>();
+        const std::vector<std::string>::const_iterator found = std::find(listed.begin(), listed.end(), name);
+        if (found == listed.end())
+            throw DataToolError(object.where + ": m_AssemblyName: the assembly " + Quoted(name) +
+                                " is not in the MonoManager's m_AssemblyNames, so the player would not load it");
+        if (found - listed.begin() == MonoManager::kEditorAssembly)
+            throw DataToolError(object.where + ": m_AssemblyName: the assembly " + Quoted(name) +
+                                " is second in the MonoManager's m_AssemblyNames, the editor assembly's place, which the "
+                                "player does not load (list script assemblies from the third place on)");
     }
 }
 

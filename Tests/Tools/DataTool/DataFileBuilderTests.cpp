@@ -257,6 +257,10 @@ TEST_F(DataFileBuilderTests, DescriptionsThatDoNotFitAreRefused)
                           {"class": "MonoScript", "name": "Mover", "fields": {"m_ClassName": "Mover", "m_AssemblyName": "MyScripts.dll"}}]})",
           "source0: object 1 \"Mover\": m_AssemblyName: the assembly \"MyScripts.dll\" is not in the MonoManager's m_AssemblyNames, "
           "so the player would not load it" },
+        { R"({"objects": [{"class": "MonoManager", "fields": {"m_AssemblyNames": ["VornaEngine.dll", "MyScripts.dll"]}},
+                          {"class": "MonoScript", "fields": {"m_ClassName": "Mover", "m_AssemblyName": "MyScripts.dll"}}]})",
+          "source0: object 1: m_AssemblyName: the assembly \"MyScripts.dll\" is second in the MonoManager's m_AssemblyNames, the "
+          "editor assembly's place, which the player does not load (list script assemblies from the third place on)" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(c[1], BuildSourcesError(Json::parse(c[0]))) << c[0];
