@@ -40,11 +40,13 @@ def main():
         os.makedirs(os.path.join(folder, "Testing", "Temporary"))
         with open(os.path.join(folder, "Testing", "Temporary", "LastTest.log"), "w") as f:
             f.write(LOG)
-        run = subprocess.run([SUMMARY, folder], capture_output=True, text=True, timeout=60)
-        lines = run.stdout.splitlines()
-        if run.returncode != 0 or lines != EXPECTED:
-            print("status %d, printed:\n%s%s" % (run.returncode, run.stdout, run.stderr), file=sys.stderr)
-            return 1
+        # A second summary reads the same log.
+        for _ in range(2):
+            run = subprocess.run([SUMMARY, folder], capture_output=True, text=True, timeout=60)
+            lines = run.stdout.splitlines()
+            if run.returncode != 0 or lines != EXPECTED:
+                print("status %d, printed:\n%s%s" % (run.returncode, run.stdout, run.stderr), file=sys.stderr)
+                return 1
     print("each managed line once, the deliberate failure marked")
     return 0
 
