@@ -50,26 +50,7 @@ bool EditingKeyFor(SDL_Keycode key, UITextEditingKey* editing)
     }
 }
 
-void SendKey(const SDL_KeyboardEvent& key)
-{
-    if (key.repeat || !KeyHandler())
-        return;
-    if (const int code = InputKeyForWindowKey(key.keysym.sym))
-        KeyHandler()(code, key.state == SDL_PRESSED);
-}
-
-std::function<void()>& CloseHandler()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-}
-
-void SetWindowKeyHandler(std::function<void(int key, bool down)> handler)
-{
-    KeyHandler() = std::move(handler);
-}
-
+// The input manager's number of an SDL key code, or 0.
 int InputKeyForWindowKey(int sdlKey)
 {
     // Characters, Backspace, Tab, Return, Escape and Delete share their numbers.
@@ -99,6 +80,26 @@ int InputKeyForWindowKey(int sdlKey)
         if (entry.sdl == sdlKey)
             return entry.key;
     return 0;
+}
+
+void SendKey(const SDL_KeyboardEvent& key)
+{
+    if (key.repeat || !KeyHandler())
+        return;
+    if (const int code = InputKeyForWindowKey(key.keysym.sym))
+        KeyHandler()(code, key.state == SDL_PRESSED);
+}
+
+std::function<void()>& CloseHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+}
+
+void SetWindowKeyHandler(std::function<void(int key, bool down)> handler)
+{
+    KeyHandler() = std::move(handler);
 }
 
 void SetWindowCloseHandler(std::function<void()> handler)

@@ -21,8 +21,6 @@ CGPoint PointForWindowPixel(const UIView* presentedView, double x, double y);
 // characters by their ASCII code, the keypad from 256, arrows 273-276, F1 from 282, modifiers
 // 303-313). Repeats of a held key are not passed on; keys without a number are dropped.
 void SetWindowKeyHandler(std::function<void(int key, bool down)> handler);
-// The input manager's number of an SDL key code, or 0.
-int InputKeyForWindowKey(int sdlKey);
 
 // Closing the last window calls this instead of terminating the application (null: terminate).
 void SetWindowCloseHandler(std::function<void()> handler);
