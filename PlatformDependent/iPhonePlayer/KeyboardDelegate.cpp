@@ -316,7 +316,8 @@ std::string GetTouchScreenKeyboardText(const TouchScreenKeyboardData* data)
         return std::string();
     KeyboardDelegate& delegate = Delegate();
     const UITextInputView& view = delegate.InputFor(data->multiline);
-    if (!view.text().empty())
+    // The view being typed into counts even when emptied, or its last character could never be deleted.
+    if (!view.text().empty() || view.isFirstResponder())
         delegate.text = view.text();
     return delegate.text;
 }

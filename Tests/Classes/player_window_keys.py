@@ -4,7 +4,8 @@ button as a person would:
   keys BUNDLE   the README's scene: the right arrow moves the cube through the "Horizontal" axis,
                 the up arrow through Input.GetKey
   text BUNDLE   the sample: a click into its text field, then BackSpace, the arrows, Home and
-                Delete edit the field's text at the caret
+                Delete edit the field's text at the caret, down to nothing, and the field
+                draws the caret where Home and End put it
   close BUNDLE  the sample: the window's close button quits through the quit path and writes the
                 capture
 Usage: player_window_keys.py keys|text|close PLAYER BUNDLE"""
@@ -55,6 +56,22 @@ def close_window(display_name, window):
     x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
     x11.XFlush(display)
     x11.XCloseDisplay(display)
+
+
+def grab_field(env, window):
+    """The sample's text field (10, 340, 150 x 28 in the window) as grey rows."""
+    grabbed = subprocess.run(["import", "-window", window, "-crop", "150x28+10+340", "+repage", "-colorspace", "gray",
+                              "-depth", "8", "pgm:-"], env=env, capture_output=True, timeout=30, check=True).stdout
+    header = grabbed.split(b"\n", 3)
+    width, height = (int(v) for v in header[1].split())
+    pixels = header[3]
+    return [pixels[y * width:(y + 1) * width] for y in range(height)]
+
+
+def caret_columns(grabs, without):
+    """Columns where any grab differs from the field without a caret (the caret may blink)."""
+    return sorted({x for grab in grabs for y, row in enumerate(grab) for x, value in enumerate(row)
+                   if abs(value - without[y][x]) > 40})
 
 
 def positions(text):
@@ -136,11 +153,29 @@ def main():
                     xdotool("mousemove", "--window", window, "80", "354", "click", "1")
                     time.sleep(0.5)
                     for keys, text in ((["BackSpace"], "Vorn"), (["Left", "Left", "BackSpace"], "Vrn"),
-                                       (["Home", "Delete"], "rn"), (["End", "Left", "Delete"], "r")):
+                                       (["Home", "Delete"], "rn"), (["End", "Left", "Delete"], "r"),
+                                       (["BackSpace"], "")):
                         for key in keys:
                             xdotool("key", key)
                         if not wait_for(lambda: field_texts(output())[-1:] == [text], 30):
                             return fail("after %s the field is %s, not %r" % (" ".join(keys), field_texts(output())[-1:], text))
+                    # The field shows the caret where the keys put it: after "mm", then before it;
+                    # Return closes the keyboard and the caret goes.
+                    grabs = {}
+                    for keys, state in ((["m", "m"], "end"), (["Home"], "home"), (["Return"], "closed")):
+                        for key in keys:
+                            xdotool("key", key)
+                        if not wait_for(lambda: field_texts(output())[-1:] in (["mm"], ["done mm"]), 30):
+                            return fail("the field is %s, not 'mm'" % field_texts(output())[-1:])
+                        time.sleep(0.3)
+                        grabs[state] = []
+                        for _ in range(6):
+                            grabs[state].append(grab_field(env, window))
+                            time.sleep(0.2)
+                    end = caret_columns(grabs["end"], grabs["closed"][0])
+                    home = caret_columns(grabs["home"], grabs["closed"][0])
+                    if not end or not home or max(home) >= min(end):
+                        return fail("the caret is at columns %s after the text and %s before it" % (end, home))
                 if mode == "close":
                     close_window(display, int(window))
                 else:

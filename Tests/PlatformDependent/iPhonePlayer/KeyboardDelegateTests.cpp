@@ -200,6 +200,22 @@ TEST_F(KeyboardTest, EditingKeysDeleteAndMoveTheCaretByCharacters)
     }
 }
 
+TEST_F(KeyboardTest, EveryCharacterCanBeDeletedAndTheEmptyTextIsCommitted)
+{
+    TouchScreenKeyboardData* keyboard = Open("ab", 0);
+    for (const char* text : { "a", "" })
+    {
+        PostKeyboardEditingKey(UITextEditingKeyDeleteBackward);
+        Deliver();
+        EXPECT_EQ(text, GetTouchScreenKeyboardText(keyboard));
+    }
+    EXPECT_EQ(0, GetTouchScreenKeyboardCaret(keyboard));
+    PostToolbarDone();
+    Deliver();
+    EXPECT_TRUE(GetTouchScreenKeyboardDone(keyboard));
+    EXPECT_EQ("", GetTouchScreenKeyboardText(keyboard));
+}
+
 TEST_F(KeyboardTest, UpAndDownKeepTheColumnInATextView)
 {
     TouchScreenKeyboardData* keyboard = Open("first\nab\nthird", 0, true);
