@@ -26,6 +26,7 @@
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
+#include "Platform/UIKit/NativeWindow.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -172,6 +173,10 @@ void InitApplication(const char* bundlePath)
     if (GetGyroscopeAtStart())
         EnableGyroscope();
     InitInput();
+    SetWindowKeyHandler([](int key, bool down) {
+        if (InputManager* input = GetInputManagerPtr())
+            input->SetKeyState(key, down);
+    });
 }
 
 void StartFirstLevel()

@@ -30,6 +30,12 @@ void InstallQuitSignalHandlers()
     sigaction(SIGTERM, &action, nullptr);
 }
 
+void NoteQuitRequest()
+{
+    int none = 0;
+    s_QuitSignal.compare_exchange_strong(none, -1);
+}
+
 int QuitSignalReceived()
 {
     return s_QuitSignal;

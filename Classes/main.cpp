@@ -11,6 +11,7 @@
 #include "Classes/PlayerLog.h"
 #include "Classes/PlayerOptions.h"
 #include "Classes/QuitSignals.h"
+#include "Platform/UIKit/NativeWindow.h"
 #include "Platform/UIKit/UIKitSettings.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 
@@ -28,25 +29,33 @@ bool HasPNGExtension(const std::string& path)
     return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".png") == 0;
 }
 
-// Before any frame runs: both files can be written where asked.
+// Before any frame runs: every output file can be written where asked, and no two are one file.
 bool CheckOutputFiles(const PlayerOptions& options)
 {
+    struct Output
+    {
+        const std::string& path;
+        const char* option;
+        const char* what;
+    };
+    const Output outputs[] = {{options.capturePath, "--capture", "the capture"},
+                              {options.logPath, "--log", "the log file"},
+                              {options.audioWavPath, "--audio-wav", "the sound file"}};
     std::string reason;
-    if (!options.capturePath.empty() && !CheckOutputFilePath(options.capturePath, &reason))
-    {
-        fprintf(stderr, "vorna-player: cannot write the capture %s: %s\n", options.capturePath.c_str(), reason.c_str());
-        return false;
-    }
-    if (!options.logPath.empty() && !CheckOutputFilePath(options.logPath, &reason))
-    {
-        fprintf(stderr, "vorna-player: cannot write the log file %s: %s\n", options.logPath.c_str(), reason.c_str());
-        return false;
-    }
-    if (!options.capturePath.empty() && options.capturePath == options.logPath)
-    {
-        fprintf(stderr, "vorna-player: --capture and --log name the same file %s\n", options.logPath.c_str());
-        return false;
-    }
+    for (const Output& output : outputs)
+        if (!output.path.empty() && !CheckOutputFilePath(output.path, &reason))
+        {
+            fprintf(stderr, "vorna-player: cannot write %s %s: %s\n", output.what, output.path.c_str(), reason.c_str());
+            return false;
+        }
+    for (size_t i = 0; i < sizeof(outputs) / sizeof(outputs[0]); ++i)
+        for (size_t j = i + 1; j < sizeof(outputs) / sizeof(outputs[0]); ++j)
+            if (!outputs[i].path.empty() && outputs[i].path == outputs[j].path)
+            {
+                fprintf(stderr, "vorna-player: %s and %s name the same file %s\n", outputs[i].option,
+                        outputs[j].option, outputs[i].path.c_str());
+                return false;
+            }
     return true;
 }
 }
@@ -77,6 +86,7 @@ int main(int argc, char** argv)
                                                                                  : options.bundlePath);
     options.capturePath = AbsolutePathFromWorkingFolder(options.capturePath);
     options.logPath = AbsolutePathFromWorkingFolder(options.logPath);
+    options.audioWavPath = AbsolutePathFromWorkingFolder(options.audioWavPath);
     if (!CheckOutputFiles(options))
         return 2;
     if (!options.cameraPicturePath.empty() && !InstallCameraPicture(AbsolutePathFromWorkingFolder(options.cameraPicturePath), &error))
@@ -94,6 +104,7 @@ int main(int argc, char** argv)
     // Lines from the engine, the shell and the scripts keep their order in a pipe or file.
     setvbuf(stdout, nullptr, _IOLBF, 0);
     InstallQuitSignalHandlers();
+    SetWindowCloseHandler(NoteQuitRequest);
 
     UIKitSettings& ui = GetUIKitSettings();
     ui.bundlePath = options.bundlePath;
@@ -104,7 +115,7 @@ int main(int argc, char** argv)
     startup.glesAPI = options.glesAPI;
     startup.quitAfterFrames = options.frames;
     startup.capturePath = options.capturePath;
-    startup.audioWavPath = options.audioWavPath.empty() ? std::string() : AbsolutePathFromWorkingFolder(options.audioWavPath);
+    startup.audioWavPath = options.audioWavPath;
     InstallPlayerEntryPoints(startup);
 
     SetGyroscopeAtStart(false);

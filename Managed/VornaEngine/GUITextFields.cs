@@ -146,10 +146,11 @@ namespace VornaEngine
                             changed = true;
                         }
                     }
-                    if (secureText != null)
-                        style.Draw(position, GUIContent.Temp(new string(maskChar, content.text.Length), content.image), id, false);
-                    else
-                        style.Draw(position, content, id, false);
+                    GUIContent shown = secureText != null ? GUIContent.Temp(new string(maskChar, content.text.Length), content.image) : content;
+                    style.Draw(position, shown, id, false);
+                    // The field being typed into shows the keyboard's caret.
+                    if (editor.keyboard != null)
+                        style.DrawCursor(position, shown, id, Mathf.Min(editor.keyboard.caret, shown.text.Length));
                     break;
             }
         }

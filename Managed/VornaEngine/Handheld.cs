@@ -260,6 +260,13 @@ namespace VornaEngine
             get;
         }
 
+        // Where the keyboard's caret is in text (a character index), for a text field to draw it.
+        internal extern int caret
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public static extern bool hideInput
         {
             [MethodImpl(MethodImplOptions.InternalCall)]

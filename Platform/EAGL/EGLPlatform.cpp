@@ -23,11 +23,32 @@ bool HasExtension(const char* list, const char* name)
     return false;
 }
 
-bool Initialize(EGLPlatformDisplay& d, EGLDisplay display, const char* what)
+std::string EGLErrorText(EGLint error)
 {
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
+    static const char* const kNames[] = {"EGL_NOT_INITIALIZED", "EGL_BAD_ACCESS",     "EGL_BAD_ALLOC",
+                                         "EGL_BAD_ATTRIBUTE",   "EGL_BAD_CONFIG",     "EGL_BAD_CONTEXT",
+                                         "EGL_BAD_CURRENT_SURFACE", "EGL_BAD_DISPLAY", "EGL_BAD_MATCH",
+                                         "EGL_BAD_NATIVE_PIXMAP", "EGL_BAD_NATIVE_WINDOW", "EGL_BAD_PARAMETER",
+                                         "EGL_BAD_SURFACE",     "EGL_CONTEXT_LOST"};
+    char code[16];
+    std::snprintf(code, sizeof(code), "0x%04X", unsigned(error));
+    if (error >= EGL_NOT_INITIALIZED && error <= EGL_CONTEXT_LOST)
+        return std::string(kNames[error - EGL_NOT_INITIALIZED]) + " (" + code + ")";
+    return std::string("EGL error ") + code;
+}
+
+// noDisplay: why there is no display to start, when display is EGL_NO_DISPLAY.
+bool Initialize(EGLPlatformDisplay& d, EGLDisplay display, const char* what, const std::string& noDisplay)
+{
+    if (display == EGL_NO_DISPLAY)
     {
-        std::fprintf(stderr, "EAGL: the %s EGL display does not start (0x%04X)\n", what, eglGetError());
+        std::fprintf(stderr, "EAGL: the %s EGL display does not start: %s\n", what, noDisplay.c_str());
+        return false;
+    }
+    if (!eglInitialize(display, nullptr, nullptr))
+    {
+        std::fprintf(stderr, "EAGL: the %s EGL display does not start: eglInitialize fails with %s\n", what,
+                     EGLErrorText(eglGetError()).c_str());
         return false;
     }
     const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
@@ -60,17 +81,24 @@ EGLPlatformDisplay* Open(bool x11)
         const char* client = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
         EGLDisplay display = EGL_NO_DISPLAY;
         void* native = nullptr;
-        if (x11)
+        const char* platform = x11 ? "EGL_KHR_platform_x11" : "EGL_MESA_platform_surfaceless";
+        std::string noDisplay;
+        if (x11 && !std::getenv("DISPLAY"))
+            noDisplay = "DISPLAY is not set";
+        else if (x11 && !(native = OpenX11Display()))
+            noDisplay = std::string("the X display ") + std::getenv("DISPLAY") + " cannot be opened";
+        else if (!getPlatformDisplay || !HasExtension(client, platform))
+            noDisplay = std::string("EGL lacks ") + platform;
+        else
         {
-            native = std::getenv("DISPLAY") ? OpenX11Display() : nullptr;
-            if (native && getPlatformDisplay && HasExtension(client, "EGL_KHR_platform_x11"))
-                display = getPlatformDisplay(EGL_PLATFORM_X11_KHR, native, nullptr);
+            display = x11 ? getPlatformDisplay(EGL_PLATFORM_X11_KHR, native, nullptr)
+                          : getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            if (display == EGL_NO_DISPLAY)
+                noDisplay = "eglGetPlatformDisplayEXT fails with " + EGLErrorText(eglGetError());
         }
-        else if (getPlatformDisplay && HasExtension(client, "EGL_MESA_platform_surfaceless"))
-            display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         // After the X display is open: its authority file is found through HOME.
         RelaxedGLSLConfiguration configuration;
-        if (Initialize(d, display, x11 ? "X11" : "surfaceless"))
+        if (Initialize(d, display, x11 ? "X11" : "surfaceless", noDisplay))
         {
             d.x11 = x11;
             d.nativeDisplay = native;

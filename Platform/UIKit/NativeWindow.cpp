@@ -3,6 +3,7 @@
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitInternal.h"
 #include "Platform/UIKit/UIScreen.h"
+#include "Platform/UIKit/UITextInput.h"
 #include "Platform/UIKit/UIView.h"
 
 #include <SDL2/SDL.h>
@@ -25,6 +26,85 @@ std::vector<NativeWindow::Impl*>& OpenWindows()
 }
 
 int gEventSource = 0;
+
+std::function<void(int, bool)>& KeyHandler()
+{
+    static std::function<void(int, bool)> handler;
+    return handler;
+}
+
+// The keys that edit the first responder's text, repeated while held.
+bool EditingKeyFor(SDL_Keycode key, UITextEditingKey* editing)
+{
+    switch (key)
+    {
+    case SDLK_BACKSPACE: *editing = UITextEditingKeyDeleteBackward; return true;
+    case SDLK_DELETE: *editing = UITextEditingKeyDeleteForward; return true;
+    case SDLK_LEFT: *editing = UITextEditingKeyLeft; return true;
+    case SDLK_RIGHT: *editing = UITextEditingKeyRight; return true;
+    case SDLK_UP: *editing = UITextEditingKeyUp; return true;
+    case SDLK_DOWN: *editing = UITextEditingKeyDown; return true;
+    case SDLK_HOME: *editing = UITextEditingKeyHome; return true;
+    case SDLK_END: *editing = UITextEditingKeyEnd; return true;
+    default: return false;
+    }
+}
+
+// The input manager's number of an SDL key code, or 0.
+int InputKeyForWindowKey(int sdlKey)
+{
+    // Characters, Backspace, Tab, Return, Escape and Delete share their numbers.
+    if ((sdlKey >= 32 && sdlKey <= 127) || sdlKey == 8 || sdlKey == 9 || sdlKey == 13 || sdlKey == 27)
+        return sdlKey;
+    if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9)
+        return 257 + (sdlKey - SDLK_KP_1);
+    if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12)
+        return 282 + (sdlKey - SDLK_F1);
+    if (sdlKey >= SDLK_F13 && sdlKey <= SDLK_F15)
+        return 294 + (sdlKey - SDLK_F13);
+    static const struct
+    {
+        int sdl, key;
+    } kKeys[] = {
+        {SDLK_KP_0, 256},       {SDLK_KP_PERIOD, 266},   {SDLK_KP_DIVIDE, 267}, {SDLK_KP_MULTIPLY, 268},
+        {SDLK_KP_MINUS, 269},   {SDLK_KP_PLUS, 270},     {SDLK_KP_ENTER, 271},  {SDLK_KP_EQUALS, 272},
+        {SDLK_UP, 273},         {SDLK_DOWN, 274},        {SDLK_RIGHT, 275},     {SDLK_LEFT, 276},
+        {SDLK_INSERT, 277},     {SDLK_HOME, 278},        {SDLK_END, 279},       {SDLK_PAGEUP, 280},
+        {SDLK_PAGEDOWN, 281},   {SDLK_NUMLOCKCLEAR, 300}, {SDLK_CAPSLOCK, 301}, {SDLK_SCROLLLOCK, 302},
+        {SDLK_RSHIFT, 303},     {SDLK_LSHIFT, 304},      {SDLK_RCTRL, 305},     {SDLK_LCTRL, 306},
+        {SDLK_RALT, 307},       {SDLK_LALT, 308},        {SDLK_RGUI, 309},      {SDLK_LGUI, 310},
+        {SDLK_MODE, 313},       {SDLK_HELP, 315},        {SDLK_PRINTSCREEN, 316}, {SDLK_SYSREQ, 317},
+        {SDLK_MENU, 319},       {SDLK_POWER, 320},       {SDLK_CLEAR, 12},      {SDLK_PAUSE, 19},
+    };
+    for (const auto& entry : kKeys)
+        if (entry.sdl == sdlKey)
+            return entry.key;
+    return 0;
+}
+
+void SendKey(const SDL_KeyboardEvent& key)
+{
+    if (key.repeat || !KeyHandler())
+        return;
+    if (const int code = InputKeyForWindowKey(key.keysym.sym))
+        KeyHandler()(code, key.state == SDL_PRESSED);
+}
+
+std::function<void()>& CloseHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+}
+
+void SetWindowKeyHandler(std::function<void(int key, bool down)> handler)
+{
+    KeyHandler() = std::move(handler);
+}
+
+void SetWindowCloseHandler(std::function<void()> handler)
+{
+    CloseHandler() = std::move(handler);
 }
 
 struct NativeWindow::Impl
@@ -62,7 +142,10 @@ bool PollEvents()
         switch (e.type)
         {
         case SDL_QUIT:
-            UIApplicationInternal::Deliver(ApplicationEvent::kTerminate);
+            if (CloseHandler())
+                CloseHandler()();
+            else
+                UIApplicationInternal::Deliver(ApplicationEvent::kTerminate);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
@@ -93,8 +176,17 @@ bool PollEvents()
             DeliverTypedText(e.text.text);
             break;
         case SDL_KEYDOWN:
+        {
+            UITextEditingKey editing;
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                 DeliverReturnKey();
+            else if (EditingKeyFor(e.key.keysym.sym, &editing))
+                DeliverEditingKey(editing);
+            SendKey(e.key);
+            break;
+        }
+        case SDL_KEYUP:
+            SendKey(e.key);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

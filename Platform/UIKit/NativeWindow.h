@@ -7,6 +7,7 @@
 
 #include "Platform/UIKit/CoreGraphics.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,14 @@ class UIView;
 // A pixel of the desktop window (top-left origin) in window coordinates: through the presented
 // view's points, or over the screen scale before anything was presented.
 CGPoint PointForWindowPixel(const UIView* presentedView, double x, double y);
+
+// Key presses and releases in a window, as the input manager numbers keys (the desktop key set:
+// characters by their ASCII code, the keypad from 256, arrows 273-276, F1 from 282, modifiers
+// 303-313). Repeats of a held key are not passed on; keys without a number are dropped.
+void SetWindowKeyHandler(std::function<void(int key, bool down)> handler);
+
+// Closing the last window calls this instead of terminating the application (null: terminate).
+void SetWindowCloseHandler(std::function<void()> handler);
 
 class NativeWindow
 {

@@ -37,6 +37,7 @@ void ResetTouchTracker();
 // Typing into the first responder at once, on the main thread.
 void DeliverTypedText(const std::string& text);
 void DeliverReturnKey();
+void DeliverEditingKey(UITextEditingKey key);
 void ResetKeyboardForTests();
 void ResetLocalNotificationsForTests();
 

@@ -15,6 +15,7 @@ struct UIApplicationLaunchOptions;
 struct UILocalNotification;
 class PropertyListValue;
 struct NSError;
+enum UITextEditingKey : int;
 
 // The test-control side of UIKit: what a person, the device and the OS would do. Each Post call
 // may come from any thread; it is delivered from the main run loop as one handled source.
@@ -41,6 +42,8 @@ void PostTouchEvent(const std::vector<InjectedTouch>& touches, double timestamp 
 // button of the toolbar on screen (the first one that is shown and has one).
 void PostKeyboardText(const std::string& text);
 void PostKeyboardReturn();
+// An editing key (see UITextEditingKey) on the first responder's text.
+void PostKeyboardEditingKey(UITextEditingKey key);
 void PostToolbarDone();
 // What the keyboard's views were told, in order: "<kind>: become first responder", "<kind>:
 // resign first responder", "<kind>: added", "<kind>: removed", "<kind>: text \"...\"" (a secure

@@ -39,6 +39,61 @@ UIKeyboardInfo KeyboardInfo(bool shown)
     return info;
 }
 
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+size_t PreviousCharacter(const std::string& text, size_t at)
+{
+    if (at == 0)
+        return 0;
+    --at;
+    while (at > 0 && IsContinuationByte(text[at]))
+        --at;
+    return at;
+}
+
+size_t NextCharacter(const std::string& text, size_t at)
+{
+    if (at >= text.size())
+        return text.size();
+    ++at;
+    while (at < text.size() && IsContinuationByte(text[at]))
+        ++at;
+    return at;
+}
+
+size_t LineStart(const std::string& text, size_t at)
+{
+    const size_t newline = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+    return newline == std::string::npos ? 0 : newline + 1;
+}
+
+size_t LineEnd(const std::string& text, size_t at)
+{
+    const size_t newline = text.find('\n', at);
+    return newline == std::string::npos ? text.size() : newline;
+}
+
+size_t CharacterCount(const std::string& text, size_t from, size_t to)
+{
+    size_t count = 0;
+    for (size_t at = from; at < to; at = NextCharacter(text, at))
+        ++count;
+    return count;
+}
+
+// The offset `column` characters into the line that starts at `start`, or its end.
+size_t AtColumn(const std::string& text, size_t start, size_t column)
+{
+    const size_t end = LineEnd(text, start);
+    size_t at = start;
+    for (; column > 0 && at < end; --column)
+        at = NextCharacter(text, at);
+    return at;
+}
+
 UITextInputView* FirstResponderInput()
 {
     return dynamic_cast<UITextInputView*>(gFirstResponder.lock().get());
@@ -48,6 +103,7 @@ UITextInputView* FirstResponderInput()
 void UITextInputView::setText(const std::string& text)
 {
     m_Text = text;
+    m_Caret = m_Text.size();
     Record(std::string(m_Kind) + ": text " + (m_Secure ? std::string("(secure)") : "\"" + text + "\""));
 }
 
@@ -95,7 +151,49 @@ bool UITextInputView::isFirstResponder() const
 
 void UITextInputView::insertText(const std::string& text)
 {
-    m_Text += text;
+    m_Caret = std::min(m_Caret, m_Text.size());
+    m_Text.insert(m_Caret, text);
+    m_Caret += text.size();
+}
+
+void UITextInputView::editWithKey(UITextEditingKey key)
+{
+    m_Caret = std::min(m_Caret, m_Text.size());
+    const size_t start = LineStart(m_Text, m_Caret);
+    switch (key)
+    {
+    case UITextEditingKeyDeleteBackward:
+    {
+        const size_t from = PreviousCharacter(m_Text, m_Caret);
+        m_Text.erase(from, m_Caret - from);
+        m_Caret = from;
+        break;
+    }
+    case UITextEditingKeyDeleteForward:
+        m_Text.erase(m_Caret, NextCharacter(m_Text, m_Caret) - m_Caret);
+        break;
+    case UITextEditingKeyLeft:
+        m_Caret = PreviousCharacter(m_Text, m_Caret);
+        break;
+    case UITextEditingKeyRight:
+        m_Caret = NextCharacter(m_Text, m_Caret);
+        break;
+    case UITextEditingKeyHome:
+        m_Caret = start;
+        break;
+    case UITextEditingKeyEnd:
+        m_Caret = LineEnd(m_Text, m_Caret);
+        break;
+    case UITextEditingKeyUp:
+        m_Caret = start == 0 ? 0 : AtColumn(m_Text, LineStart(m_Text, start - 1), CharacterCount(m_Text, start, m_Caret));
+        break;
+    case UITextEditingKeyDown:
+    {
+        const size_t end = LineEnd(m_Text, m_Caret);
+        m_Caret = end == m_Text.size() ? end : AtColumn(m_Text, end + 1, CharacterCount(m_Text, start, m_Caret));
+        break;
+    }
+    }
 }
 
 void UITextInputView::didMoveToSuperview()
@@ -128,6 +226,17 @@ void DeliverTypedText(const std::string& text)
 {
     if (UITextInputView* input = FirstResponderInput())
         input->insertText(text);
+}
+
+void DeliverEditingKey(UITextEditingKey key)
+{
+    if (UITextInputView* input = FirstResponderInput())
+        input->editWithKey(key);
+}
+
+void PostKeyboardEditingKey(UITextEditingKey key)
+{
+    NSRunLoop::mainRunLoop().performSelectorOnMainThread([key] { DeliverEditingKey(key); }, false);
 }
 
 void DeliverReturnKey()

@@ -19,6 +19,19 @@ struct UIKeyboardInfo
     CGRect bounds;
 };
 
+// The editing keys of a desktop keyboard, as they act on the first responder's text.
+enum UITextEditingKey : int
+{
+    UITextEditingKeyDeleteBackward,
+    UITextEditingKeyDeleteForward,
+    UITextEditingKeyLeft,
+    UITextEditingKeyRight,
+    UITextEditingKeyUp,
+    UITextEditingKeyDown,
+    UITextEditingKeyHome,
+    UITextEditingKeyEnd,
+};
+
 enum UIReturnKeyType
 {
     UIReturnKeyDefault = 0,
@@ -50,8 +63,13 @@ public:
     bool resignFirstResponder();
     bool isFirstResponder() const;
 
-    // The text a person typed; the return key.
+    // The text a person typed goes in at the caret; the return key.
     void insertText(const std::string& text);
+    // Deletes a character before or after the caret, or moves it by a character, a line or to the
+    // line's start or end.
+    void editWithKey(UITextEditingKey key);
+    // The caret as a byte offset into text(); setText puts it at the end.
+    size_t caret() const { return m_Caret; }
     virtual void returnKeyPressed() {}
 
     void didMoveToSuperview() override;
@@ -60,6 +78,7 @@ public:
 private:
     const char* m_Kind;
     std::string m_Text;
+    size_t m_Caret = 0;
     int m_KeyboardType = 0;
     int m_AutocorrectionType = 0;
     bool m_Secure = false;

@@ -1,5 +1,6 @@
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Platform/UIKit/NSNotificationCenter.h"
@@ -315,9 +316,25 @@ std::string GetTouchScreenKeyboardText(const TouchScreenKeyboardData* data)
         return std::string();
     KeyboardDelegate& delegate = Delegate();
     const UITextInputView& view = delegate.InputFor(data->multiline);
-    if (!view.text().empty())
+    // The view being typed into counts even when emptied, or its last character could never be deleted.
+    if (!view.text().empty() || view.isFirstResponder())
         delegate.text = view.text();
     return delegate.text;
+}
+
+int GetTouchScreenKeyboardCaret(const TouchScreenKeyboardData* data)
+{
+    const std::string text = GetTouchScreenKeyboardText(data);
+    const UITextInputView* view = data ? &Delegate().InputFor(data->multiline) : nullptr;
+    const size_t end = view && !view->text().empty() ? std::min(view->caret(), text.size()) : text.size();
+    int units = 0;
+    for (size_t i = 0; i < end; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80)
+            units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
 }
 
 void SetTouchScreenKeyboardText(const TouchScreenKeyboardData* data, const std::string& text)

@@ -35,6 +35,9 @@ void SetTouchScreenKeyboardActive(TouchScreenKeyboardData* data, bool active);
 bool GetTouchScreenKeyboardActive(const TouchScreenKeyboardData* data);
 bool GetTouchScreenKeyboardDone(const TouchScreenKeyboardData* data);
 std::string GetTouchScreenKeyboardText(const TouchScreenKeyboardData* data);
+// The caret in GetTouchScreenKeyboardText's text, in UTF-16 units as scripts count; its end
+// while the view is empty.
+int GetTouchScreenKeyboardCaret(const TouchScreenKeyboardData* data);
 void SetTouchScreenKeyboardText(const TouchScreenKeyboardData* data, const std::string& text);
 bool IsTouchScreenKeyboardVisible();
 // All zeros while no keyboard is shown.

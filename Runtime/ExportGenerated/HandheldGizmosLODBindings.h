@@ -33,6 +33,7 @@ void TouchScreenKeyboard_set_text(MonoObject* self, MonoString* text);
 MonoBoolean TouchScreenKeyboard_get_active(MonoObject* self);
 void TouchScreenKeyboard_set_active(MonoObject* self, MonoBoolean active);
 MonoBoolean TouchScreenKeyboard_get_done(MonoObject* self);
+int TouchScreenKeyboard_get_caret(MonoObject* self);
 MonoBoolean TouchScreenKeyboard_get_hideInput();
 void TouchScreenKeyboard_set_hideInput(MonoBoolean hide);
 MonoBoolean TouchScreenKeyboard_get_visible();

@@ -95,6 +95,11 @@ MonoBoolean TouchScreenKeyboard_get_done(MonoObject* self)
     return BoolToScriptingBool(GetTouchScreenKeyboardDone(KeyboardOf(self)));
 }
 
+int TouchScreenKeyboard_get_caret(MonoObject* self)
+{
+    return GetTouchScreenKeyboardCaret(KeyboardOf(self));
+}
+
 MonoBoolean TouchScreenKeyboard_get_hideInput()
 {
     return BoolToScriptingBool(GetTouchScreenKeyboardHideInput());

@@ -143,6 +143,34 @@ int EstimateGraphicsMemoryMB(int systemMemoryMB)
     return int(std::max(std::min(p - m, p / 4), m / 16));
 }
 
+// The extension list in lines of about 100 columns, broken between names, so a console shows it whole.
+static void PrintWrapped(const char* list)
+{
+    const size_t kColumns = 100;
+    std::string line;
+    for (const char* p = list; *p;)
+    {
+        while (*p == ' ')
+            ++p;
+        const char* end = p;
+        while (*end && *end != ' ')
+            ++end;
+        if (end == p)
+            break;
+        if (!line.empty() && line.size() + 1 + size_t(end - p) > kColumns)
+        {
+            ConsolePrintf("%s\n", line.c_str());
+            line.clear();
+        }
+        if (!line.empty())
+            line += ' ';
+        line.append(p, end);
+        p = end;
+    }
+    if (!line.empty())
+        ConsolePrintf("%s\n", line.c_str());
+}
+
 void QueryGLDriverInfo()
 {
     GraphicsCapabilities& caps = gGraphicsCaps;
@@ -159,7 +187,7 @@ void QueryGLDriverInfo()
     ConsolePrintf("Version:  %s\n", caps.versionString.c_str());
     const char* extensions = GetGLString(GL_EXTENSIONS);
     if (extensions != nullptr)
-        ConsolePrintf("%s\n", extensions);
+        PrintWrapped(extensions);
     else
         ConsolePrintf("glGetString(GL_EXTENSIONS) - failure\n");
 

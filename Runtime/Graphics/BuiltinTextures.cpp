@@ -141,7 +141,9 @@ Texture3D* CreateBuiltinTexture3D(int width, int height, int depth, int format, 
     Texture3D* texture = CreateHiddenTexture<Texture3D>();
     texture->InitTexture(width, height, format, 0, depth);
     FillImages(*texture, depth, fill);
-    texture->UpdateImageData();
+    // A device without volume textures would only report that it cannot take the upload.
+    if (gGraphicsCaps.has3DTextures)
+        texture->UpdateImageData();
     return texture;
 }
 

@@ -342,6 +342,15 @@ void MonoBehaviour::SetScript(const PPtr<MonoScript>& script, MonoObject* existi
         AddToManager();
 }
 
+namespace
+{
+bool IsScriptAssemblyLoaded(const std::string& assemblyName)
+{
+    const MonoManager* manager = GetMonoManagerPtr();
+    return manager && manager->GetImage(manager->GetAssemblyIndexFromAssemblyName(assemblyName)) != NULL;
+}
+}
+
 void MonoBehaviour::CreateScriptInstance(MonoObject* existingInstance)
 {
     ReleaseScriptInstance();
@@ -357,6 +366,9 @@ void MonoBehaviour::CreateScriptInstance(MonoObject* existingInstance)
         std::string message;
         if (script == NULL)
             message = "The referenced script on this Behaviour is missing!";
+        else if (m_ScriptType == kScriptTypeClassNotFound && !IsScriptAssemblyLoaded(script->GetAssemblyName()))
+            message = Format("The script '%s' is in the assembly '%s', which is not loaded: the MonoManager's m_AssemblyNames does not list it.",
+                             script->GetScriptClassName().c_str(), script->GetAssemblyName().c_str());
         else if (m_ScriptType == kScriptTypeClassNotFound)
             message = Format("The class defined in script file named '%s' does not match the file name!", script->GetName());
         else if (m_ScriptType == kScriptTypeNothingDerived)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sstream>
 #include <vector>
 
 #include <chrono>
@@ -218,6 +219,37 @@ TEST(PlayerProcess, TheSampleDataRunsOnTheES2Device)
     EXPECT_EQ(std::string::npos, run.out.find("OpenGLES error")) << run.out;
 }
 
+TEST(PlayerProcess, TheConsoleShowsTheExtensionsInShortLinesAndNoFalseErrors)
+{
+    TempFolder folder;
+    const playertest::PlayerRun run = RunPlayer(folder, "--headless --frames 1 --bundle " + Quoted(TestBuildFolder()));
+    EXPECT_EQ(0, run.status) << run.out << run.err;
+    std::istringstream lines(run.out);
+    size_t extensions = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.compare(0, 3, "GL_") != 0)
+            continue;
+        EXPECT_LE(line.size(), 100u) << line;
+        extensions += std::count(line.begin(), line.end(), ' ') + 1;
+    }
+    // Mesa lists dozens; every one is still shown.
+    EXPECT_GT(extensions, 20u) << run.out;
+    // The sample has no volume texture, so nothing fails to upload one.
+    EXPECT_EQ(std::string::npos, (run.out + run.err).find("3D textures are not supported")) << run.out;
+}
+
+TEST(PlayerProcess, AnXDisplayThatCannotBeOpenedIsNamedAndTheRunGoesOnHeadless)
+{
+    TempFolder folder;
+    const playertest::PlayerRun run =
+        RunPlayer(folder, "--frames 1 --bundle " + Quoted(TestBuildFolder()), "DISPLAY=:7391 ");
+    EXPECT_EQ(0, run.status) << run.out << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("EAGL: the X11 EGL display does not start: the X display :7391 cannot be opened"))
+        << run.err;
+    EXPECT_EQ(std::string::npos, run.err.find("0x3000")) << run.err;
+}
+
 TEST(PlayerProcess, TheSoundGoesToAWavFileAdvancedByTheFrames)
 {
     TempFolder folder;
@@ -300,6 +332,8 @@ TEST(PlayerProcess, OutputFilesThatCannotBeWrittenStopTheStartWith2)
         {"--log", "/dev/full", "is not a regular file"},
         {"--log", folder / "missing/player.log", "does not exist"},
         {"--log", folder / "taken.png", "it is a folder"},
+        {"--audio-wav", folder / "missing/sound.wav", "cannot write the sound file " + folder.Path() + "/missing/sound.wav: its folder"},
+        {"--audio-wav", folder / "taken.png", "it is a folder"},
         {"--camera", folder / "missing.png", "cannot use the camera picture " + folder.Path() + "/missing.png"},
         {"--camera", folder / "file", "cannot use the camera picture"},
     };
@@ -317,6 +351,11 @@ TEST(PlayerProcess, OutputFilesThatCannotBeWrittenStopTheStartWith2)
         // Before any frame, before the engine even starts.
         EXPECT_EQ("", run.out);
     }
+    const playertest::PlayerRun same = RunPlayer(
+        folder, "--headless --frames 1 --bundle " + Quoted(TestBuildFolder()) + " --log " + Quoted(folder / "sound.wav") + " --audio-wav " + Quoted(folder.Path() + "/./sound.wav"));
+    EXPECT_EQ(2, same.status);
+    EXPECT_NE(std::string::npos, same.err.find("--log and --audio-wav name the same file " + folder.Path() + "/sound.wav"))
+        << same.err;
     struct stat info;
     ASSERT_EQ(0, stat("/dev/full", &info));
     EXPECT_TRUE(S_ISCHR(info.st_mode));

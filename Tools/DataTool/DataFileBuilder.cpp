@@ -14,6 +14,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
@@ -539,6 +540,24 @@ void CheckConsistency(const std::vector<std::string>& wheres, ObjectSet& created
     std::string more = findings.size() > 1 ? " (and " + std::to_string(findings.size() - 1) + " more: see the errors above)" : std::string();
     throw DataToolError(where + ": " + first.problem + more);
 }
+
+// A game object's components may give their class by name ("Transform") where the data holds its number.
+void NameComponentClasses(Json& fields, const std::string& where)
+{
+    Json::iterator components = fields.find("m_Component");
+    if (components == fields.end() || !components->is_array())
+        return;
+    for (Json& component : *components)
+    {
+        if (!component.is_object() || !component.contains("first") || !component["first"].is_string())
+            continue;
+        const std::string& name = component["first"].get_ref<const std::string&>();
+        const int classID = Object::StringToClassID(name);
+        if (classID < 0)
+            throw DataToolError(where + ": m_Component: " + Quoted(name) + " is not a class name");
+        component["first"] = classID;
+    }
+}
 } // namespace
 
 struct DataFileBuilder::PendingObject
@@ -663,6 +682,8 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
         pending.fields = object.contains("fields") ? object["fields"] : Json::object();
         if (!pending.fields.is_object())
             throw DataToolError(where + ": \"fields\" is an object");
+        if (pending.className == "GameObject")
+            NameComponentClasses(pending.fields, where);
         if (pending.className == "Texture2D")
         {
             TextureImport::ExpandPNG(pending.fields, DeleteLastPathNameComponent(sourceName), where);
@@ -680,6 +701,41 @@ void DataFileBuilder::AddSource(const Json& source, const std::string& sourceNam
             TerrainDescription::ExpandHeightmap(pending.fields, where);
         pending.where = where;
         m_Objects.push_back(pending);
+    }
+}
+
+// With a MonoManager in the build, the player loads only the assemblies it lists: a script in any
+// other would never run.
+void DataFileBuilder::CheckScriptAssembliesListed(const std::vector<PendingObject>& objects)
+{
+    const PendingObject* manager = nullptr;
+    for (const PendingObject& object : objects)
+        if (object.className == "MonoManager")
+            manager = &object;
+    if (!manager)
+        return;
+    std::vector<std::string> listed;
+    Json::const_iterator names = manager->fields.find("m_AssemblyNames");
+    if (names != manager->fields.end() && names->is_array())
+        for (const Json& name : *names)
+            if (name.is_string())
+                listed.push_back(name.get<std::string>());
+    for (const PendingObject& object : objects)
+    {
+        if (object.className != "MonoScript")
+            continue;
+        Json::const_iterator assembly = object.fields.find("m_AssemblyName");
+        if (assembly == object.fields.end() || !assembly->is_string())
+            continue;
+        const std::string& name = assembly->get_ref<const std::string&>();
+        const std::vector<std::string>::const_iterator found = std::find(listed.begin(), listed.end(), name);
+        if (found == listed.end())
+            throw DataToolError(object.where + ": m_AssemblyName: the assembly " + Quoted(name) +
+                                " is not in the MonoManager's m_AssemblyNames, so the player would not load it");
+        if (found - listed.begin() == MonoManager::kEditorAssembly)
+            throw DataToolError(object.where + ": m_AssemblyName: the assembly " + Quoted(name) +
+                                " is second in the MonoManager's m_AssemblyNames, the editor assembly's place, which the "
+                                "player does not load (list script assemblies from the third place on)");
     }
 }
 
@@ -712,6 +768,8 @@ std::vector<UInt8> DataFileBuilder::Build()
         if (!object.name.empty() && !names.insert(std::make_pair(object.name, object.pathID)).second)
             throw DataToolError(object.where + ": the name is used twice");
     }
+
+    CheckScriptAssembliesListed(objects);
 
     ReferenceTable table;
     ScopedReferenceHooks hooks(table);

@@ -40,6 +40,7 @@ public:
 
 private:
     struct PendingObject;
+    static void CheckScriptAssembliesListed(const std::vector<PendingObject>& objects);
 
     std::vector<PendingObject> m_Objects;
     std::vector<std::string> m_Externals;

@@ -1,4 +1,4 @@
-// vorna-data build SRC.json... -o FILE [--data DIR] [--allow-outside-externals] | vorna-data dump FILE [--data DIR]
+// vorna-data build SRC.json... -o FILE [--data DIR] [--allow-outside-externals] | vorna-data dump FILE [--data DIR] | vorna-data --help
 
 #include <atomic>
 #include <fstream>
@@ -31,16 +31,21 @@ void CountEngineErrors(const std::string&, const std::string&, LogType type)
         s_EngineErrors++;
 }
 
-int Usage()
+const char kUsage[] =
+    "usage: vorna-data build SRC.json... -o FILE [--data DIR] [--allow-outside-externals]\n"
+    "       vorna-data dump FILE [--data DIR]\n"
+    "       vorna-data --help\n"
+    "DIR is the Data folder (default: the folder of FILE). Script behaviours need the script\n"
+    "assemblies in DIR/Managed (VornaEngine.dll and every other .dll there); the files that\n"
+    "\"externals\" name are read under DIR for the scripts and objects that scripts refer to.\n"
+    "Externals outside DIR (absolute, or climbing out with \"..\") are refused, as the player\n"
+    "refuses them for downloaded data, unless --allow-outside-externals is given.\n"
+    "Relative paths are taken from the working folder.\n";
+
+// A command line the tool cannot follow: what is wrong, then the usage, on standard error.
+int Usage(const std::string& problem)
 {
-    std::cerr << "usage: vorna-data build SRC.json... -o FILE [--data DIR] [--allow-outside-externals]\n"
-                 "       vorna-data dump FILE [--data DIR]\n"
-                 "DIR is the Data folder (default: the folder of FILE). Script behaviours need the script\n"
-                 "assemblies in DIR/Managed (VornaEngine.dll and every other .dll there); the files that\n"
-                 "\"externals\" name are read under DIR for the scripts and objects that scripts refer to.\n"
-                 "Externals outside DIR (absolute, or climbing out with \"..\") are refused, as the player\n"
-                 "refuses them for downloaded data, unless --allow-outside-externals is given.\n"
-                 "Relative paths are taken from the working folder.\n";
+    std::cerr << "vorna-data: " << problem << "\n" << kUsage;
     return 2;
 }
 
@@ -126,7 +131,14 @@ int main(int argc, char** argv)
 
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty())
-        return Usage();
+        return Usage("no command given");
+    if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help")
+    {
+        fputs(kUsage, output);
+        return fflush(output) == 0 ? 0 : 1;
+    }
+    if (arguments[0] != "build" && arguments[0] != "dump")
+        return Usage("unknown command \"" + arguments[0] + "\" (the commands are build and dump)");
 
     RegisterToolClasses();
     Object::InitializeAllClasses();
@@ -150,12 +162,18 @@ int main(int argc, char** argv)
             operands.push_back(arguments[i]);
             continue;
         }
-        if (i + 1 >= arguments.size() || !option->empty() || arguments[i + 1].empty())
-            return Usage();
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+            return Usage(arguments[i] + " needs a path after it");
+        if (!option->empty())
+            return Usage(arguments[i] + " is given twice");
         *option = arguments[++i];
     }
-    if (!(command == "build" && !operands.empty() && !target.empty()) && !(command == "dump" && operands.size() == 1 && target.empty()))
-        return Usage();
+    if (command == "build" && operands.empty())
+        return Usage("build needs at least one description to read");
+    if (command == "build" && target.empty())
+        return Usage("build needs -o FILE, the data file to write");
+    if (command == "dump" && operands.size() != 1)
+        return Usage("dump reads exactly one data file");
     int status;
     try
     {

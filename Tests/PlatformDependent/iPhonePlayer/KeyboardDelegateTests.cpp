@@ -168,6 +168,77 @@ TEST_F(KeyboardTest, ReturnKeyCommitsAMultilineTextInItsView)
         EXPECT_EQ(nullptr, dynamic_cast<UITextView*>(view.get()));
 }
 
+TEST_F(KeyboardTest, EditingKeysDeleteAndMoveTheCaretByCharacters)
+{
+    // "é" is two bytes and one character; "😀" four bytes and two UTF-16 units.
+    TouchScreenKeyboardData* keyboard = Open("h\xc3\xa9llo", 0);
+    EXPECT_EQ(5, GetTouchScreenKeyboardCaret(keyboard));
+    struct Step
+    {
+        std::vector<UITextEditingKey> keys;
+        std::string typed, text;
+        int caret;
+    } steps[] = {
+        {{UITextEditingKeyDeleteBackward}, "", "h\xc3\xa9ll", 4},
+        {{UITextEditingKeyLeft, UITextEditingKeyLeft, UITextEditingKeyLeft}, "", "h\xc3\xa9ll", 1},
+        {{UITextEditingKeyDeleteForward}, "", "hll", 1},
+        {{}, "\xf0\x9f\x98\x80", "h\xf0\x9f\x98\x80ll", 3},
+        {{UITextEditingKeyLeft, UITextEditingKeyDeleteForward}, "", "hll", 1},
+        {{UITextEditingKeyHome, UITextEditingKeyDeleteBackward, UITextEditingKeyLeft}, "a", "ahll", 1},
+        {{UITextEditingKeyEnd, UITextEditingKeyRight}, "!", "ahll!", 5},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.text);
+        for (UITextEditingKey key : step.keys)
+            PostKeyboardEditingKey(key);
+        if (!step.typed.empty())
+            PostKeyboardText(step.typed);
+        Deliver();
+        EXPECT_EQ(step.text, GetTouchScreenKeyboardText(keyboard));
+        EXPECT_EQ(step.caret, GetTouchScreenKeyboardCaret(keyboard));
+    }
+}
+
+TEST_F(KeyboardTest, EveryCharacterCanBeDeletedAndTheEmptyTextIsCommitted)
+{
+    TouchScreenKeyboardData* keyboard = Open("ab", 0);
+    for (const char* text : { "a", "" })
+    {
+        PostKeyboardEditingKey(UITextEditingKeyDeleteBackward);
+        Deliver();
+        EXPECT_EQ(text, GetTouchScreenKeyboardText(keyboard));
+    }
+    EXPECT_EQ(0, GetTouchScreenKeyboardCaret(keyboard));
+    PostToolbarDone();
+    Deliver();
+    EXPECT_TRUE(GetTouchScreenKeyboardDone(keyboard));
+    EXPECT_EQ("", GetTouchScreenKeyboardText(keyboard));
+}
+
+TEST_F(KeyboardTest, UpAndDownKeepTheColumnInATextView)
+{
+    TouchScreenKeyboardData* keyboard = Open("first\nab\nthird", 0, true);
+    const UITextEditingKey up = UITextEditingKeyUp, down = UITextEditingKeyDown;
+    struct Step
+    {
+        UITextEditingKey key;
+        int caret;
+    } steps[] = {{up, 8}, {up, 2}, {up, 0}, {down, 6}, {down, 9}, {down, 14}, {UITextEditingKeyHome, 9}};
+    PostKeyboardEditingKey(UITextEditingKeyLeft);
+    PostKeyboardEditingKey(UITextEditingKeyLeft);
+    PostKeyboardEditingKey(UITextEditingKeyLeft);
+    Deliver();
+    ASSERT_EQ(11, GetTouchScreenKeyboardCaret(keyboard));
+    for (const Step& step : steps)
+    {
+        PostKeyboardEditingKey(step.key);
+        Deliver();
+        EXPECT_EQ(step.caret, GetTouchScreenKeyboardCaret(keyboard));
+    }
+    EXPECT_EQ("first\nab\nthird", GetTouchScreenKeyboardText(keyboard));
+}
+
 TEST_F(KeyboardTest, SecureTextIsNeverRecorded)
 {
     TouchScreenKeyboardData* keyboard = Open("hunter2", 0, false, true);

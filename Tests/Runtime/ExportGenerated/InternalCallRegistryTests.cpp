@@ -53,7 +53,7 @@ const std::pair<const char*, int> kClassCallCounts[] = {
     { "VornaEngine.GUILayer", 1 }, { "VornaEngine.StaticBatchingUtility", 2 }, { "VornaEngine.LODGroup", 5 },
     { "VornaEngine.GUI", 9 }, { "VornaEngine.IDList", 3 }, { "VornaEngine.GUIUtility", 16 },
     { "VornaEngine.GUIStyle", 15 }, { "VornaEngine.GUISettings", 1 }, { "VornaEngine.GUIClip", 20 },
-    { "VornaEngine.Handheld", 4 }, { "VornaEngine.TouchScreenKeyboard", 19 }, { "VornaEngine.iPhone", 3 },
+    { "VornaEngine.Handheld", 4 }, { "VornaEngine.TouchScreenKeyboard", 20 }, { "VornaEngine.iPhone", 3 },
     { "VornaEngine.Gizmos", 12 }, { "VornaEngine.Event", 3 }, { "VornaEngine.iPhoneInput", 9 },
     { "VornaEngine.iPhoneSettings", 17 }, { "VornaEngine.iPhoneKeyboard", 19 }, { "VornaEngine.iPhoneUtils", 3 },
     { "VornaEngine.ADBannerView", 20 }, { "VornaEngine.ADInterstitialAd", 8 },
@@ -212,8 +212,8 @@ TEST(InternalCallListTest, HoldsTheCallsOfEveryEngineApiClassInRegistrationOrder
         EXPECT_EQ(kClassCallCounts[i].second, found[i].second) << found[i].first;
         total += kClassCallCounts[i].second;
     }
-    EXPECT_EQ(2298, total);
-    EXPECT_EQ(2298u, kInternalCallTableSize);
+    EXPECT_EQ(2299, total);
+    EXPECT_EQ(2299u, kInternalCallTableSize);
 }
 
 TEST(InternalCallListTest, NamesAreUniqueWellFormedAndConstructorsComeLast)
@@ -235,7 +235,7 @@ TEST(InternalCallListTest, NamesAreUniqueWellFormedAndConstructorsComeLast)
     EXPECT_EQ(3u, namespaces.size());
     EXPECT_EQ(21, namespaces["VornaEngine.SocialPlatforms.GameCenter"]);
     EXPECT_EQ(1, namespaces["VornaEngineInternal"]);
-    EXPECT_EQ(2276, namespaces["VornaEngine"]);
+    EXPECT_EQ(2277, namespaces["VornaEngine"]);
     for (const char* name : { "VornaEngine.SocialPlatforms.GameCenter.GcLeaderboard::Loading",
                               "VornaEngine.SocialPlatforms.GameCenter.GameCenterPlatform::Internal_Authenticate",
                               "VornaEngineInternal.Reproduction::CaptureScreenshot", "VornaEngine.WWW::.ctor",
@@ -250,7 +250,7 @@ TEST(InternalCallListTest, PrefixesCarryTheirConventions)
         const char* prefix;
         int count;
     };
-    const Case cases[] = { { "get_", 800 }, { "set_", 527 }, { "INTERNAL_get_", 110 }, { "INTERNAL_set_", 97 }, { "INTERNAL_CALL_", 180 } };
+    const Case cases[] = { { "get_", 801 }, { "set_", 527 }, { "INTERNAL_get_", 110 }, { "INTERNAL_set_", 97 }, { "INTERNAL_CALL_", 180 } };
     for (const Case& c : cases)
     {
         int count = 0;

@@ -123,18 +123,19 @@ TEST_F(BuiltinTexturesTest, RampFalloffAttenuationAndDither)
     EXPECT_EQ(0, curve.data[1023]);
     EXPECT_EQ(kTexWrapClamp, device->LastParamsOf(attenuation->GetTextureID())->wrap);
 
+    // Made and bound, but not uploaded to this device, which has no volume textures.
     Texture* dither = Bound("_DitherMaskLOD");
     ASSERT_NE(nullptr, dither);
     EXPECT_EQ(3, dither->GetDimension());
-    const RecordingTextureDevice::Upload& slices = UploadOf(*dither);
-    ASSERT_EQ(16u * 16, slices.data.size());
-    EXPECT_EQ(1, slices.mipCount);
-    EXPECT_EQ(kTexFilterNearest, device->LastParamsOf(dither->GetTextureID())->filter);
+    EXPECT_EQ(nullptr, device->LastUploadOf(dither->GetTextureID()));
+    const uint8_t* slices = static_cast<Texture2D*>(dither)->GetRawImageData();
+    ASSERT_NE(nullptr, slices);
+    ASSERT_EQ(16, static_cast<Texture2D*>(dither)->GetImageCount());
     for (int i = 0; i < 16; i++)
     {
-        EXPECT_EQ(0, slices.data[i]) << i;
-        EXPECT_EQ(255, slices.data[15 * 16 + i]) << i;
-        EXPECT_EQ(255 - slices.data[7 * 16 + i], slices.data[8 * 16 + i]) << i;
+        EXPECT_EQ(0, slices[i]) << i;
+        EXPECT_EQ(255, slices[15 * 16 + i]) << i;
+        EXPECT_EQ(255 - slices[7 * 16 + i], slices[8 * 16 + i]) << i;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
@@ -196,6 +197,14 @@ TEST_F(MonoBehaviourTest, ScriptProblemsAreWarningsAndLeaveTheBehaviourWithoutIn
     LogRecorder log;
     behaviour->SetScript(PPtr<MonoScript>());
     EXPECT_EQ(1u, log.Count("The referenced script on this Behaviour is missing!"));
+
+    // A class that exists, in an assembly the manager does not load: the message names the assembly.
+    ScriptTest::TestScripts elsewhere = ScriptTest::CurrentTestScripts();
+    elsewhere.assembly = "MyScripts.dll";
+    behaviour->SetScript(PPtr<MonoScript>(ScriptTest::NewScript(elsewhere, "LifeCycle")));
+    EXPECT_EQ(1u, log.Count("The script 'LifeCycle' is in the assembly 'MyScripts.dll', which is not loaded: the MonoManager's "
+                            "m_AssemblyNames does not list it."));
+    EXPECT_EQ(nullptr, behaviour->GetInstance());
     DestroySingleObject(behaviour);
 }
 

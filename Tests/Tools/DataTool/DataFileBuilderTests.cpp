@@ -185,6 +185,24 @@ TEST_F(DataFileBuilderTests, BuildDumpBuildGivesTheSameBytes)
     EXPECT_EQ(first, second);
 }
 
+TEST_F(DataFileBuilderTests, ComponentsMayNameTheirClassInsteadOfItsNumber)
+{
+    const char* scene = R"({"objects": [
+        {"class": "GameObject", "name": "Cube", "fields": {"m_Name": "Cube", "m_Component": [
+            {"first": COMPONENT, "second": "#2"}, {"first": RENDERER, "second": "#3"}]}},
+        {"class": "Transform", "path": 2, "fields": {"m_GameObject": "Cube"}},
+        {"class": "MeshRenderer", "path": 3, "fields": {"m_GameObject": "Cube"}}]})";
+    auto with = [scene](const std::string& transform, const std::string& renderer) {
+        std::string text = scene;
+        text.replace(text.find("COMPONENT"), 9, transform);
+        text.replace(text.find("RENDERER"), 8, renderer);
+        return BuildSources({ Json::parse(text) });
+    };
+    const std::vector<UInt8> byNumber = with(std::to_string(Transform::GetClassIDStatic()), std::to_string(Object::StringToClassID("MeshRenderer")));
+    EXPECT_EQ(byNumber, with("\"Transform\"", "\"MeshRenderer\""));
+    EXPECT_EQ(byNumber, with("\"Transform\"", std::to_string(Object::StringToClassID("MeshRenderer"))));
+}
+
 TEST_F(DataFileBuilderTests, PathIDsAreGivenOrTakeTheNextFreeOne)
 {
     Json source = Json::parse(R"({"objects": [
@@ -233,6 +251,16 @@ TEST_F(DataFileBuilderTests, DescriptionsThatDoNotFitAreRefused)
         { R"({"externals": ["a", 3]})", "source0: \"externals\" is an array of paths" },
         { R"({"objects": [{"class": "LopsidedObject", "fields": {"m_A": 1}}]})",
           "source0: object 0: the class reads more than the 4 bytes its type tree describes" },
+        { R"({"objects": [{"class": "GameObject", "fields": {"m_Component": [{"first": "Transfrom", "second": null}]}}]})",
+          "source0: object 0: m_Component: \"Transfrom\" is not a class name" },
+        { R"({"objects": [{"class": "MonoManager", "fields": {"m_AssemblyNames": ["VornaEngine.dll", "Game.dll"]}},
+                          {"class": "MonoScript", "name": "Mover", "fields": {"m_ClassName": "Mover", "m_AssemblyName": "MyScripts.dll"}}]})",
+          "source0: object 1 \"Mover\": m_AssemblyName: the assembly \"MyScripts.dll\" is not in the MonoManager's m_AssemblyNames, "
+          "so the player would not load it" },
+        { R"({"objects": [{"class": "MonoManager", "fields": {"m_AssemblyNames": ["VornaEngine.dll", "MyScripts.dll"]}},
+                          {"class": "MonoScript", "fields": {"m_ClassName": "Mover", "m_AssemblyName": "MyScripts.dll"}}]})",
+          "source0: object 1: m_AssemblyName: the assembly \"MyScripts.dll\" is second in the MonoManager's m_AssemblyNames, the "
+          "editor assembly's place, which the player does not load (list script assemblies from the third place on)" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(c[1], BuildSourcesError(Json::parse(c[0]))) << c[0];

@@ -61,11 +61,31 @@ TEST_F(DataToolMainTests, BuildThenDumpThenBuildGivesIdenticalBytes)
 
 TEST_F(DataToolMainTests, BadUseAndBadInputFailWithAMessage)
 {
-    EXPECT_EQ(2, RunTool(m_Folder, "").status);
-    EXPECT_EQ(2, RunTool(m_Folder, "build a.json").status);
-    EXPECT_EQ(2, RunTool(m_Folder, "build -o out").status);
-    EXPECT_EQ(2, RunTool(m_Folder, "frobnicate x").status);
-    EXPECT_EQ(2, RunTool(m_Folder, "dump x --data").status);
+    const char* cases[][2] = {
+        { "", "vorna-data: no command given\nusage: " },
+        { "build a.json", "vorna-data: build needs -o FILE, the data file to write\n" },
+        { "build -o out", "vorna-data: build needs at least one description to read\n" },
+        { "frobnicate x", "vorna-data: unknown command \"frobnicate\" (the commands are build and dump)\n" },
+        { "dump x --data", "vorna-data: --data needs a path after it\n" },
+        { "dump x y", "vorna-data: dump reads exactly one data file\n" },
+        { "build a.json -o out -o other", "vorna-data: -o is given twice\n" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c[0]);
+        const ToolResult run = RunTool(m_Folder, c[0]);
+        EXPECT_EQ(2, run.status);
+        EXPECT_EQ(0u, ToolErrorText(m_Folder).find(c[1])) << ToolErrorText(m_Folder);
+        EXPECT_EQ("", run.output);
+    }
+    // A request for help is answered on standard output.
+    for (const char* help : { "--help", "-h", "help" })
+    {
+        const ToolResult run = RunTool(m_Folder, help);
+        EXPECT_EQ(0, run.status) << help;
+        EXPECT_EQ(0u, run.output.find("usage: vorna-data build SRC.json... -o FILE")) << run.output;
+        EXPECT_EQ("", ToolErrorText(m_Folder));
+    }
 
     std::string broken = Source("broken.json", "{\"objects\": [");
     EXPECT_EQ(1, RunTool(m_Folder, "build '" + broken + "' -o '" + m_Folder / "out" + "'").status);
