@@ -1,0 +1,38 @@
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.IO;
+using VornaEngine;
+
+// The "key = value" lines of Game.settings beside Game.dll, read once; a missing file or key gives the default.
+public static class GameSettings
+{
+    static Dictionary<string, string> values;
+
+    public static string Get(string key, string defaultValue)
+    {
+        if (values == null)
+            values = Read();
+        string value;
+        return values.TryGetValue(key, out value) ? value : defaultValue;
+    }
+
+    static Dictionary<string, string> Read()
+    {
+        string location = typeof(GameSettings).Assembly.Location;
+        if (string.IsNullOrEmpty(location))
+            return new Dictionary<string, string>();
+        string path = Path.Combine(Path.GetDirectoryName(location), GameTexts.SettingsFileName);
+        if (!File.Exists(path))
+            return new Dictionary<string, string>();
+        try
+        {
+            return PluginSettings.Load(path);
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSettingsFile, path, e.Message));
+            return new Dictionary<string, string>();
+        }
+    }
+}
