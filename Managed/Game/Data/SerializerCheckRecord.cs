@@ -5,6 +5,7 @@ using System.Text;
 
 // The sample record of the serializer check: it writes itself as an ordered list of its five
 // values and reads them back by position.
+[Serializable]
 public class SerializerCheckRecord : IPhpCustomSerializable
 {
     public string text = "";
