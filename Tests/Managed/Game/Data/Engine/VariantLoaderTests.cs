@@ -140,4 +140,57 @@ public class VariantLoaderTests
                 VornaEngine.Object.DestroyImmediate(texts.gameObject);
         }
     }
+
+    // The variant scene is loaded additively once; its text object then serves the flow's texts.
+    [Test]
+    public IEnumerator ASceneVariantLoadsItsSceneOnceAndServesItsTexts()
+    {
+        GameObject loaderHolder = new GameObject("Variant Loader");
+        GameObject flowHolder = new GameObject("Account Flow");
+        flowHolder.active = false;
+        List<int> raised = new List<int>();
+        System.Action<int> record = v => raised.Add(v);
+        VariantLoader.VariantChanged += record;
+        string scene = VariantLoader.SceneNameOf(2);
+        try
+        {
+            VariantLoader loader = loaderHolder.AddComponent<VariantLoader>();
+            using (LogCapture logs = new LogCapture(LogType.Log))
+            {
+                loader.sceneVariant = 2;
+                for (int frames = 0; GameObject.Find(scene + VariantLoader.MarkerSuffix) == null; frames++)
+                {
+                    Assert.IsTrue(frames < 100, "the variant scene did not load");
+                    yield return null;
+                }
+                Assert.AreEqual(1, logs.Messages.Count, "one load is logged");
+                loader.SetSceneVariant(2);
+                yield return null;
+                Assert.AreEqual(1, logs.Messages.Count, "a loaded scene is not loaded again");
+            }
+            loader.textVariant = 2;
+            yield return null;
+            yield return null;
+            Assert.AreEqual(new[] { 2 }, raised.ToArray(), "the marker is there: one event");
+            AccountFlow flow = flowHolder.AddComponent<AccountFlow>();
+            using (LogCapture errors = new LogCapture(LogType.Error))
+                flowHolder.active = true;
+            yield return null;
+            Assert.AreEqual(2, flow.appliedVariant);
+            Assert.AreEqual("Beta 8", flow.GetWindowText(8));
+        }
+        finally
+        {
+            VariantLoader.VariantChanged -= record;
+            VornaEngine.Object.DestroyImmediate(flowHolder);
+            VornaEngine.Object.DestroyImmediate(loaderHolder);
+            foreach (string name in new[] { scene + VariantLoader.MarkerSuffix, scene + VariantLoader.SceneNameSuffix + VariantLoader.MarkerSuffix,
+                                            scene + VariantLoader.SceneNameSuffix + AccountTexts.VariantTextsSuffix })
+            {
+                GameObject loaded = GameObject.Find(name);
+                if (loaded != null)
+                    VornaEngine.Object.DestroyImmediate(loaded);
+            }
+        }
+    }
 }
