@@ -19,7 +19,7 @@ Control paths:
   /__account?name=N&password=P     adds an account
   /__script?path=/P&reply=TEXT     the next request to /P gets TEXT (queued, oldest first)
   /__busy?on=1|0                   every account request but refresh is answered "busy"
-  /__reset                         forgets requests, scripts and busy mode
+  /__reset                         forgets requests, scripts, accounts, sessions and busy mode
   /__log?path=/P                   the requests whose path starts with /P, oldest first:
                                    "REQUEST /path", "F name=value"..., "D name=decrypted"...,
                                    "V verdict", "R reply", "END"
@@ -216,6 +216,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if url.path == "/__reset":
                 records.clear()
                 scripts.clear()
+                accounts.clear()
+                challenges.clear()
+                sessions.clear()
                 state["busy"] = False
                 return self.send(200, "ok")
             if url.path == "/__log":

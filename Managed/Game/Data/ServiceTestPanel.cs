@@ -8,6 +8,7 @@ using VornaEngine;
 public class ServiceTestPanel : VariantBehaviour
 {
     public const string ConfigureIdSetting = "ServiceTestPanel.ConfigureId";
+    public const string DefaultConfigureId = "service-test";
     const string NoVariantTexts = "ServiceTestPanel: no text tables for variant {0} at {1}";
     const string EventLog = "ServiceTestPanel: {0} {1}";
 
@@ -33,7 +34,7 @@ public class ServiceTestPanel : VariantBehaviour
         GameCenter.Table4Result += OnTable4;
         GameCenter.EntryResult += OnEntry;
         GameCenter.PairResult += OnPair;
-        new GameCenterConfigureCommand(GameSettings.Get(ConfigureIdSetting, "service-test")).Execute();
+        new GameCenterConfigureCommand(GameSettings.Get(ConfigureIdSetting, DefaultConfigureId)).Execute();
     }
 
     void OnDestroy()
