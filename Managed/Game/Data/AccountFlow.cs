@@ -327,7 +327,7 @@ public class AccountFlow : VariantBehaviour
         }
         catch (Exception e)
         {
-            if (!(e is FormatException || e is OverflowException || e is ArgumentException || e is InvalidCastException || e is NullReferenceException))
+            if (!ReplyFailure.IsUnreadableReply(e))
                 throw;
             Debug.LogError(string.Format(CultureInfo.InvariantCulture, AccountTexts.BadReply, Who, e.Message));
             failure(AccountTexts.NetworkFailureKind);

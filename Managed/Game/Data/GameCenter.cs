@@ -183,7 +183,7 @@ public class GameCenter : MonoBehaviour
         }
         catch (Exception e)
         {
-            if (!(e is FormatException || e is OverflowException || e is ArgumentException || e is NullReferenceException || e is InvalidCastException))
+            if (!ReplyFailure.IsUnreadableReply(e))
                 throw;
             Debug.LogError(string.Format(CultureInfo.InvariantCulture, AccountTexts.BadReply, Who, e.Message));
         }
@@ -294,8 +294,14 @@ public class GameCenter : MonoBehaviour
             read[key] = entry;
             Debug.Log(string.Format(CultureInfo.InvariantCulture, TableLine, key, AccountTexts.TableLogSeparator, entry.first, AccountTexts.TableLogSeparator, entry.second));
         }
+        Replace(table, read);
+    }
+
+    // A table takes the new entries only once the whole list has been read.
+    static void Replace<T>(Dictionary<string, T> table, Dictionary<string, T> read)
+    {
         table.Clear();
-        foreach (KeyValuePair<string, GameCenterEntry> pair in read)
+        foreach (KeyValuePair<string, T> pair in read)
             table[pair.Key] = pair.Value;
     }
 
@@ -327,9 +333,7 @@ public class GameCenter : MonoBehaviour
                 Dictionary<string, float> read = new Dictionary<string, float>();
                 foreach (JsonNode element in ListMember(reply, AccountTexts.ListMember))
                     read[Member(element, AccountTexts.KeyMember)] = FloatMember(element, AccountTexts.ValueMember);
-                table2.Clear();
-                foreach (KeyValuePair<string, float> pair in read)
-                    table2[pair.Key] = pair.Value;
+                Replace(table2, read);
             },
             Raiser(() => Table2Result));
     }
@@ -353,9 +357,7 @@ public class GameCenter : MonoBehaviour
                 foreach (JsonNode element in ListMember(reply, AccountTexts.SecondListMember))
                     read[TextUtil.ReplaceMatches(Member(element, AccountTexts.KeyMember))] =
                         long.Parse(Member(element, AccountTexts.NumberMember), NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture);
-                table4.Clear();
-                foreach (KeyValuePair<string, long> pair in read)
-                    table4[pair.Key] = pair.Value;
+                Replace(table4, read);
             },
             ok =>
             {

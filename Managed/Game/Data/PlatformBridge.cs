@@ -119,7 +119,7 @@ public class PlatformBridge : MonoBehaviour
         }
         catch (Exception e)
         {
-            if (!(e is FormatException || e is OverflowException || e is ArgumentException))
+            if (!ReplyFailure.IsUnreadableReply(e))
                 throw;
             Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, BadCallbackText, text));
             return false;
