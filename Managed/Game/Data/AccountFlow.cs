@@ -10,6 +10,7 @@ public class AccountFlow : VariantBehaviour
 {
     const string Who = "AccountFlow";
     const int MaxInput = 25;
+    const string BackButtonText = "<";
     static readonly Regex SecretMembers = new Regex(
         "(\"(?:" + AccountTexts.TokenName + "|" + AccountTexts.PasswordName + ")\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\]]*)"
         + "|((?:^|[?&])(?:" + AccountTexts.TokenName + "|" + AccountTexts.PasswordName + ")=)[^&]*");
@@ -93,10 +94,20 @@ public class AccountFlow : VariantBehaviour
         base.OnEnable();
         ResolveNotificationObject();
         requestCounter = (long)GameAssets.ChannelIndex << 32;
-        server.baseAddress = GameAssets.DebugMode ? GameAssets.AccountText1 : GameAssets.ChannelTableA[GameAssets.ChannelIndex];
+        server.baseAddress = GameAssets.DebugMode ? GameAssets.AccountText1 : ChannelAddress(GameAssets.ChannelIndex);
         panel = 0;
         windowRect = new Rect((Screen.width - 400) / 2f, (Screen.height - 290) / 2f, 400, 290);
         LoadAccount();
+    }
+
+    // A channel without an entry has no address; its requests are refused as network failures.
+    static string ChannelAddress(int channel)
+    {
+        string[] table = GameAssets.ChannelTableA;
+        if (table != null && channel >= 0 && channel < table.Length && table[channel] != null)
+            return table[channel];
+        Debug.LogError(string.Format(CultureInfo.InvariantCulture, AccountTexts.NoChannelAddress, channel));
+        return "";
     }
 
     void ResolveNotificationObject()
@@ -703,33 +714,33 @@ public class AccountFlow : VariantBehaviour
         GUI.Box(new Rect(0, 0, windowRect.width, windowRect.height), "");
         if (GUI.Button(closeRect, "X"))
             Close();
-        GUI.Label(titleRect, windowTexts[0]);
-        GUI.Label(nameLabelRect, windowTexts[1]);
+        GUI.Label(nameLabelRect, windowTexts[0]);
         GUI.SetNextControlName(AccountTexts.AccountName);
         accountInput = GUI.TextField(nameFieldRect, accountInput ?? "", MaxInput);
-        GUI.Label(passwordLabelRect, windowTexts[2]);
+        GUI.Label(passwordLabelRect, windowTexts[1]);
         GUI.SetNextControlName(AccountTexts.PasswordName);
         passwordInput = GUI.PasswordField(passwordFieldRect, passwordInput ?? "", '*', MaxInput);
         if (panel == 0)
         {
-            GUI.Label(rememberLabelRect, windowTexts[3]);
+            GUI.Label(rememberLabelRect, windowTexts[2]);
             rememberPassword = GUI.Toggle(rememberRect, rememberPassword, "");
-            if (GUI.Button(firstButtonRect, windowTexts[4]))
+            if (GUI.Button(firstButtonRect, windowTexts[3]))
                 StartCheckAccount();
-            if (GUI.Button(secondButtonRect, windowTexts[5]))
+            if (GUI.Button(secondButtonRect, windowTexts[4]))
                 SetPanel(1);
         }
         else
         {
             if (string.IsNullOrEmpty(accountInput) && GUI.GetNameOfFocusedControl() != AccountTexts.AccountName)
-                GUI.Label(nameFieldRect, windowTexts[6]);
+                GUI.Label(nameFieldRect, windowTexts[5]);
             if (string.IsNullOrEmpty(passwordInput) && GUI.GetNameOfFocusedControl() != AccountTexts.PasswordName)
-                GUI.Label(passwordFieldRect, windowTexts[7]);
-            GUI.Label(fourthLabelRect, windowTexts[1]);
+                GUI.Label(passwordFieldRect, windowTexts[6]);
+            GUI.Label(titleRect, windowTexts[4]);
+            GUI.Label(fourthLabelRect, windowTexts[7]);
             fourthInput = GUI.TextField(fourthFieldRect, fourthInput ?? "", MaxInput);
-            if (GUI.Button(firstButtonRect, windowTexts[4]))
+            if (GUI.Button(firstButtonRect, BackButtonText))
                 SetPanel(0);
-            if (GUI.Button(secondButtonRect, windowTexts[5]))
+            if (GUI.Button(secondButtonRect, windowTexts[4]))
                 StartRegister();
         }
         if (statusVisible)

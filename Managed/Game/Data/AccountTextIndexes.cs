@@ -1,8 +1,8 @@
 using System;
 
 // Where the account window's eleven texts stand in a text table: a section and a line per text
-// (title, name label, password label, remember, login, to registration, name hint, password hint,
-// registration failed, registered, name taken).
+// (name label, password label, remember, login, registration, name hint, password hint, fourth
+// input label, registration failed, registered, name taken).
 [Serializable]
 public class AccountTextIndexes
 {

@@ -289,6 +289,7 @@ public class AccountFlowServerTests
         {
             rig.flow.accountInput = "dan";
             rig.flow.passwordInput = "pw dan";
+            rig.flow.statusDisplaySeconds = 0.2f;
             Assert.IsTrue(rig.flow.StartRegister());
             for (int frames = 0; rig.registered == 0; frames++)
             {
@@ -297,6 +298,13 @@ public class AccountFlowServerTests
             }
             Assert.AreEqual("pw dan", FakeAccountServer.Requests("/register")[0].Decrypted[AccountTexts.PasswordName]);
             Assert.IsTrue(rig.flow.IsStatusVisible());
+            float shown = Time.realtimeSinceStartup;
+            for (int frames = 0; rig.flow.IsStatusVisible(); frames++)
+            {
+                Assert.IsTrue(frames < FrameLimit, "the window did not hide its status");
+                yield return null;
+            }
+            Assert.IsTrue(Time.realtimeSinceStartup - shown >= 0.15f, "the status stays for its display time");
             Assert.IsTrue(rig.flow.StartRegister());
             for (int frames = 0; rig.registerResults.Count == 0; frames++)
             {
