@@ -611,8 +611,10 @@ public class AccountFlow : VariantBehaviour
         return Begin(server.taskDPath, Form(AccountTexts.ChannelField, text), true,
             reply => OnJson(reply, node =>
             {
-                string name = Member(node, AccountTexts.AccountName) ?? "";
-                string password = Member(node, AccountTexts.PasswordName) ?? "";
+                string name = Member(node, AccountTexts.AccountName);
+                string password = Member(node, AccountTexts.PasswordName);
+                if (name == null || password == null)
+                    throw new FormatException(AccountTexts.GeneratedAccountIncomplete);
                 AccountSettings.AccountName = name;
                 AccountSettings.Password = AccountSettings.PasswordDigest(password, name);
                 AccountSettings.Save();

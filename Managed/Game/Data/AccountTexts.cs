@@ -61,6 +61,7 @@ public static class AccountTexts
     public const string VariantTextsSuffix = " Texts";
 
     public const string NoChannelAddress = "AccountFlow: channel {0} has no account server address";
+    public const string GeneratedAccountIncomplete = "the generated account lacks its name or password";
     public const string NoNotificationObject = "AccountFlow: no notification object is set";
     public const string NoVariantTexts = "AccountFlow: no text tables for variant {0} at {1}";
     public const string RefusedAddress = "{0}: {1} is refused: only https:// or a loopback address may carry account data";
