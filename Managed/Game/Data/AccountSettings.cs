@@ -107,7 +107,7 @@ public static class AccountSettings
 
     public static bool IsSessionValid()
     {
-        return !string.IsNullOrEmpty(record.token) && record.expiry != 0 && NowSeconds() < record.expiry;
+        return record.token != null && record.expiry != 0 && NowSeconds() < record.expiry;
     }
 
     public static long NowSeconds()

@@ -25,7 +25,8 @@ public static class GameAssets
     public static bool MenuSwitch1 = false;
     public static string MenuText1 = "Menu";
     public static int ChannelIndex = 0;
-    public static bool ConnectionSwitch1 = true;
+    // The build's test flag of the server connection: off, so no account is treated as a test one.
+    public static bool ConnectionSwitch1 = false;
     public static bool MenuSwitch2 = true;
     public static bool MenuSwitch3 = true;
     public static bool MusicEnabled = true;
@@ -106,18 +107,9 @@ public static class GameAssets
     // key the defaults stay.
     internal static void ApplySettingsFile(string path)
     {
-        if (!File.Exists(path))
+        Dictionary<string, string> values = ReadSettingsFile(path);
+        if (values == null)
             return;
-        Dictionary<string, string> values;
-        try
-        {
-            values = PluginSettings.Load(path);
-        }
-        catch (Exception e)
-        {
-            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSettingsFile, path, e.Message));
-            return;
-        }
         string value;
         if (values.TryGetValue(GameTexts.DebugModeKey, out value))
         {
@@ -136,6 +128,22 @@ public static class GameAssets
         }
         if (DebugMode)
             Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameTexts.DebugModeOn, path));
+    }
+
+    // The keys and values of the game's settings file; null when it is absent or unreadable (logged).
+    internal static Dictionary<string, string> ReadSettingsFile(string path)
+    {
+        if (!File.Exists(path))
+            return null;
+        try
+        {
+            return PluginSettings.Load(path);
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSettingsFile, path, e.Message));
+            return null;
+        }
     }
 
     static bool IsBase64(string value)

@@ -1,8 +1,5 @@
-using System;
 using System.Collections.Generic;
-using System.Globalization;
 using System.IO;
-using VornaEngine;
 
 // The "key = value" lines of Game.settings beside Game.dll, read once; a missing file or key gives the default.
 public static class GameSettings
@@ -23,16 +20,6 @@ public static class GameSettings
         if (string.IsNullOrEmpty(location))
             return new Dictionary<string, string>();
         string path = Path.Combine(Path.GetDirectoryName(location), GameTexts.SettingsFileName);
-        if (!File.Exists(path))
-            return new Dictionary<string, string>();
-        try
-        {
-            return PluginSettings.Load(path);
-        }
-        catch (Exception e)
-        {
-            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSettingsFile, path, e.Message));
-            return new Dictionary<string, string>();
-        }
+        return GameAssets.ReadSettingsFile(path) ?? new Dictionary<string, string>();
     }
 }

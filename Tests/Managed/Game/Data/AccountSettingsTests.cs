@@ -18,7 +18,7 @@ public class AccountSettingsTests
                 new object[] { "t", now, false },
                 new object[] { "t", now - 1, false },
                 new object[] { null, now + 100, false },
-                new object[] { "", now + 100, false },
+                new object[] { "", now + 100, true },
                 new object[] { "t", long.MaxValue, true },
             };
             foreach (object[] c in cases)

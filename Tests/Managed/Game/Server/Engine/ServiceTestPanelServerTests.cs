@@ -16,8 +16,13 @@ public class ServiceTestPanelServerTests
         using (AccountRig rig = new AccountRig(0))
         {
             GameObject holder = new GameObject("Service Test");
+            int loginsDone = 0;
+            GameConnection.LoginDoneHandler onLogin = (ok, message, parts) => loginsDone++;
+            GameConnection.LoginDone += onLogin;
             try
             {
+                GameConnection connection = holder.AddComponent<GameConnection>();
+                connection.SetClientInfo("panel", 1);
                 GameCenter service = holder.AddComponent<GameCenter>();
                 service.baseAddress = FakeAccountServer.BaseAddress.Replace("/account/", "/score/");
                 ServiceTestPanel panel = holder.AddComponent<ServiceTestPanel>();
@@ -48,6 +53,11 @@ public class ServiceTestPanelServerTests
                     yield return null;
                 }
                 Assert.AreEqual("Logged in", panel.statusText);
+                for (int frames = 0; loginsDone == 0; frames++)
+                {
+                    Assert.IsTrue(frames < FrameLimit, "the logged-in value did not start the game server's login");
+                    yield return null;
+                }
                 rig.flow.enabled = false;
                 for (int frames = 0; panel.commands.Count > 0; frames++)
                 {
@@ -60,6 +70,7 @@ public class ServiceTestPanelServerTests
             }
             finally
             {
+                GameConnection.LoginDone -= onLogin;
                 VornaEngine.Object.DestroyImmediate(holder);
             }
         }

@@ -2,8 +2,8 @@ using System.Collections.Generic;
 using System.Globalization;
 using VornaEngine;
 
-// A debug window that drives the account flow and the score service and logs their events; no
-// scene of the game carries it. One score-service command runs at a time and leaves the list only
+// A debug window that drives the account flow, the score service and the game server's login and
+// logs their events; no scene of the game carries it. One score-service command runs at a time and leaves the list only
 // when the service finishes it, so a refused or failed command runs again after the interval.
 public class ServiceTestPanel : VariantBehaviour
 {
@@ -127,6 +127,9 @@ public class ServiceTestPanel : VariantBehaviour
     {
         statusText = "Logged in";
         Log("logged in", (int)value);
+        GameConnection connection = GameConnection.Instance;
+        if (connection != null)
+            connection.Login((int)value);
     }
 
     void OnResultText(string text) { Log("result", text); }

@@ -1,0 +1,270 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Globalization;
+using System.Text;
+using VornaEngine;
+
+// The coroutine of one request. Its first step builds the form, counts and signs it and posts
+// it; later steps wait, a frame at a time, for the reply or the deadline; the last one checks
+// the reply, reads its sections, lets the request raise its event, raises StateChanged and
+// frees the connection.
+public class RequestRoutine : IEnumerator, IDisposable
+{
+    const int Created = 0;
+    const int Waiting = 1;
+    const int Refused = 2;
+    const int Finished = -1;
+
+    readonly GameConnection connection;
+    readonly string requestName;
+    readonly int pathSlot;
+    readonly bool setsChannel;
+    readonly List<KeyValuePair<string, string>> fields = new List<KeyValuePair<string, string>>();
+    readonly StringBuilder digestItems = new StringBuilder();
+    readonly List<ReplySection> sections = new List<ReplySection>();
+    int state = Created;
+    WWW www;
+    float deadline;
+    string refusal;
+    JsonNode message;
+
+    // Raises the request's result event from the outcome below.
+    public Action Finish;
+    public bool EmptyMessageWhenAbsent;
+    public bool LogDocument;
+
+    public bool TransferFailed { get; private set; }
+    public bool Succeeded { get; private set; }
+    public JsonNode Root { get; private set; }
+    public Dictionary<string, GameConnectionData> Parts { get; private set; }
+    public string Sequence { get; private set; }
+
+    public RequestRoutine(GameConnection connection, string requestName, int pathSlot, bool setsChannel)
+    {
+        this.connection = connection;
+        this.requestName = requestName;
+        this.pathSlot = pathSlot;
+        this.setsChannel = setsChannel;
+    }
+
+    // The message member's text for the event: null after a transfer error or on success, else
+    // the member's text, and when it is absent the empty text or null as the request says.
+    public string Message
+    {
+        get
+        {
+            if (TransferFailed || Succeeded)
+                return null;
+            if (message != null && message.text != null)
+                return message.text;
+            return EmptyMessageWhenAbsent ? "" : null;
+        }
+    }
+
+    public void AddField(string key, string value)
+    {
+        fields.Add(new KeyValuePair<string, string>(key, value ?? ""));
+    }
+
+    public void AddField(string key, int value)
+    {
+        AddField(key, value.ToString(CultureInfo.InvariantCulture));
+    }
+
+    public void AddField(string key, long value)
+    {
+        AddField(key, value.ToString(CultureInfo.InvariantCulture));
+    }
+
+    public void Sign(string item)
+    {
+        if (item != null)
+            digestItems.Append(item);
+    }
+
+    public void Sign(int item)
+    {
+        digestItems.Append(item.ToString(CultureInfo.InvariantCulture));
+    }
+
+    public void Sign(long item)
+    {
+        digestItems.Append(item.ToString(CultureInfo.InvariantCulture));
+    }
+
+    public void AddSection(string member, string recordClass, ReplySection.Test test, string logLine)
+    {
+        AddSection(member, member, recordClass, test, logLine);
+    }
+
+    public void AddSection(string member, string key, string recordClass, ReplySection.Test test, string logLine)
+    {
+        sections.Add(new ReplySection(member, key, recordClass, test, logLine));
+    }
+
+    // Arguments that cannot be sent: nothing is posted and the request fails a frame later.
+    public void Refuse(string reason)
+    {
+        if (refusal == null)
+            refusal = reason;
+    }
+
+    public object Current
+    {
+        get { return null; }
+    }
+
+    public bool MoveNext()
+    {
+        switch (state)
+        {
+            case Created:
+                Begin();
+                return state != Finished;
+            case Refused:
+                End();
+                return false;
+            case Waiting:
+                if (!www.isDone)
+                {
+                    if (GameClock.RealTime < deadline)
+                        return true;
+                    Debug.LogError(string.Format(CultureInfo.InvariantCulture, ServerTexts.DeadlineLine, ServerSettings.RequestDeadlineSeconds, requestName));
+                    TransferFailed = true;
+                    End();
+                    return false;
+                }
+                string error = www.error;
+                if (error != null)
+                {
+                    connection.Log(error);
+                    TransferFailed = true;
+                }
+                else
+                    ReadReply(www.text);
+                End();
+                return false;
+            default:
+                return false;
+        }
+    }
+
+    public void Reset()
+    {
+        throw new NotSupportedException("a request routine runs once");
+    }
+
+    // Stopped from outside while waiting: the request ends as a transfer error.
+    public void Dispose()
+    {
+        if (state == Waiting || state == Refused)
+        {
+            TransferFailed = state == Waiting;
+            End();
+        }
+        state = Finished;
+    }
+
+    void Begin()
+    {
+        string url;
+        WWWForm form = new WWWForm();
+        try
+        {
+            if (refusal != null)
+                throw new ArgumentException(refusal);
+            string accountId = AccountSettings.AccountName;
+            form.AddField(ServerTexts.AccountIdField, accountId ?? "");
+            form.AddField(ServerTexts.SessionTokenField, AccountSettings.Token ?? "");
+            foreach (KeyValuePair<string, string> field in fields)
+                form.AddField(field.Key, field.Value);
+            Sequence = connection.NextSequence(setsChannel).ToString(CultureInfo.InvariantCulture);
+            string digest = Sequence + (accountId ?? "") + digestItems;
+            string signature = HashUtil.RsaEncrypt(HashUtil.Md5Hex(digest), RequestUtil.GetServerKey());
+            form.AddField(ServerTexts.SequenceField, Sequence);
+            form.AddField(ServerTexts.SignatureField, signature);
+            url = connection.urls.BaseUrl + connection.urls.GetPath(pathSlot);
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(string.Format(ServerTexts.ReplyFaultLine, requestName, e.Message));
+            state = Refused;
+            return;
+        }
+        www = new WWW(url, form);
+        connection.currentRequest = www;
+        deadline = GameClock.RealTime + ServerSettings.RequestDeadlineSeconds;
+        state = Waiting;
+    }
+
+    void ReadReply(string text)
+    {
+        connection.Log(text);
+        string document = connection.CheckReply(text);
+        if (document == null)
+            return;
+        try
+        {
+            Root = new JsonNode(document);
+            JsonNode status = Root.GetField(ServerTexts.StatusMember);
+            message = Root.GetField(ServerTexts.MessageMember);
+            Succeeded = status != null && string.Equals(status.text, ServerTexts.Success, StringComparison.Ordinal);
+            if (Succeeded && LogDocument)
+                connection.Log(ServerTexts.LoginDocumentLine + Root.ToJson());
+            if (Succeeded && sections.Count > 0)
+                Succeeded = ReadSections();
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(string.Format(ServerTexts.ReplyFaultLine, requestName, e.Message));
+            Succeeded = false;
+            Parts = null;
+        }
+    }
+
+    // All sections or none: a failing one stops the reading and nothing is delivered.
+    bool ReadSections()
+    {
+        List<GameConnectionData> records = new List<GameConnectionData>(sections.Count);
+        foreach (ReplySection section in sections)
+        {
+            GameConnectionData record = section.Read(Root.GetField(section.Member));
+            if (record == null)
+                return false;
+            records.Add(record);
+        }
+        Parts = new Dictionary<string, GameConnectionData>();
+        for (int i = 0; i < sections.Count; i++)
+            Parts[sections[i].Key] = records[i];
+        return true;
+    }
+
+    void End()
+    {
+        state = Finished;
+        try
+        {
+            try
+            {
+                if (Finish != null)
+                    Finish();
+            }
+            catch (Exception e)
+            {
+                GameConnection.ListenerFailed(requestName + "Done", e);
+            }
+            connection.RaiseStateChanged(TransferFailed ? GameConnection.ResultState.NetworkError : GameConnection.ResultState.Completed);
+        }
+        finally
+        {
+            if (www != null)
+            {
+                if (ReferenceEquals(connection.currentRequest, www))
+                    connection.currentRequest = null;
+                www.Dispose();
+                www = null;
+            }
+        }
+    }
+}

@@ -1,0 +1,129 @@
+using System;
+using System.Collections.Generic;
+using System.Diagnostics;
+using System.IO;
+using System.Net.Sockets;
+using System.Text;
+using VornaTest;
+
+// The local game server (Tools/GameServer) in a process of its own, started once for the run;
+// it ends when the player exits and its standard input closes.
+public static class GameServerPeer
+{
+    static Process s_Process;
+    static int s_Port;
+    static string s_Key;
+
+    public static int Port
+    {
+        get { Start(); return s_Port; }
+    }
+
+    public static string PublicKey
+    {
+        get { Start(); return s_Key; }
+    }
+
+    public static string Url
+    {
+        get { return "http://127.0.0.1:" + Port; }
+    }
+
+    static void Start()
+    {
+        if (s_Process != null)
+            return;
+        string source = Environment.GetEnvironmentVariable("VORNA_SOURCE_DIR");
+        string build = Environment.GetEnvironmentVariable("VORNA_BUILD_DIR");
+        if (source == null || build == null)
+            Assert.Fail("VORNA_SOURCE_DIR and VORNA_BUILD_DIR name the trees: run through ctest");
+        ProcessStartInfo start = new ProcessStartInfo("python3",
+            "\"" + Path.Combine(source, "Tools/GameServer/GameServer.py") + "\" --key-dir \"" + Path.Combine(build, "Tests/GameServerKeys") + "\"");
+        start.UseShellExecute = false;
+        start.RedirectStandardInput = true;
+        start.RedirectStandardOutput = true;
+        s_Process = Process.Start(start);
+        string portLine = s_Process.StandardOutput.ReadLine();
+        string keyLine = s_Process.StandardOutput.ReadLine();
+        if (portLine == null || !portLine.StartsWith("port ") || keyLine == null || !keyLine.StartsWith("key "))
+            Assert.Fail("the game server did not start: " + portLine);
+        s_Port = int.Parse(portLine.Substring(5));
+        s_Key = keyLine.Substring(4);
+    }
+
+    static string Exchange(string method, string target, string body)
+    {
+        byte[] content = Encoding.UTF8.GetBytes(body ?? "");
+        using (TcpClient client = new TcpClient("127.0.0.1", Port))
+        using (NetworkStream stream = client.GetStream())
+        {
+            byte[] head = Encoding.ASCII.GetBytes(method + " " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: " + content.Length + "\r\n\r\n");
+            stream.Write(head, 0, head.Length);
+            stream.Write(content, 0, content.Length);
+            MemoryStream response = new MemoryStream();
+            stream.CopyTo(response);
+            string text = Encoding.UTF8.GetString(response.ToArray());
+            int end = text.IndexOf("\r\n\r\n", StringComparison.Ordinal);
+            Assert.IsTrue(end >= 0, "no answer from the game server for " + target);
+            return text.Substring(end + 4);
+        }
+    }
+
+    public static void Reset()
+    {
+        Exchange("POST", "/__reset", "");
+    }
+
+    // Queues one reply of the request's slot, a spec as the server reads it (JSON text).
+    public static void Script(string request, string spec)
+    {
+        Exchange("POST", "/__script", "{\"request\":\"" + request + "\",\"replies\":[" + spec + "]}");
+    }
+
+    public static List<Received> Log()
+    {
+        List<Received> all = new List<Received>();
+        JsonNode log = new JsonNode(Exchange("GET", "/__log", null));
+        // The reader makes "[]" one null element: only objects are entries.
+        for (int i = 0; i < log.values.Count; i++)
+        {
+            if (log.GetAt(i).kind == JsonNode.Kind.Object)
+                all.Add(new Received(log.GetAt(i)));
+        }
+        return all;
+    }
+
+    public sealed class Received
+    {
+        public readonly string Path;
+        public readonly string Request;
+        public readonly List<string> Keys = new List<string>();
+        public readonly List<string> Values = new List<string>();
+        // Empty when the server found the request sound.
+        public readonly string Problems;
+        public readonly string Decrypted;
+        public readonly string DigestInput;
+
+        public Received(JsonNode entry)
+        {
+            Path = entry.GetField("path").text;
+            Request = entry.GetField("request").text;
+            JsonNode fields = entry.GetField("fields");
+            for (int i = 0; i < fields.values.Count; i++)
+            {
+                Keys.Add(fields.GetAt(i).GetAt(0).text);
+                Values.Add(fields.GetAt(i).GetAt(1).text);
+            }
+            Problems = entry.GetField("problemText").text;
+            JsonNode decrypted = entry.GetField("decrypted");
+            Decrypted = decrypted != null ? decrypted.text : null;
+            DigestInput = entry.GetField("digestInput").text;
+        }
+
+        public string Value(string key)
+        {
+            int index = Keys.IndexOf(key);
+            return index < 0 ? null : Values[index];
+        }
+    }
+}

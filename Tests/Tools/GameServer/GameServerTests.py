@@ -1,0 +1,153 @@
+"""The local game server against a client written here the way the game signs its requests."""
+import base64
+import hashlib
+import http.client
+import json
+import os
+import sys
+import tempfile
+import threading
+import unittest
+import urllib.parse
+
+SOURCE = os.environ.get("VORNA_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "Tools", "GameServer"))
+import GameServer  # noqa: E402
+
+from cryptography.hazmat.primitives import hashes  # noqa: E402
+from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
+
+CATALOGUE = os.path.join(SOURCE, "Managed", "Game", "Server", "ServerCatalogue.json")
+
+
+class GameServerTests(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        keys = os.environ.get("GAME_SERVER_KEYS") or tempfile.mkdtemp()
+        cls.key = GameServer.load_key(keys)
+        cls.server = GameServer.make_server(CATALOGUE, cls.key)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.port = cls.server.server_address[1]
+        with open(CATALOGUE, encoding="utf-8") as f:
+            cls.catalogue = json.load(f)
+        cls.labels = cls.catalogue["labels"]
+        cls.texts = cls.catalogue["texts"]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+        cls.server.server_close()
+
+    def setUp(self):
+        self.call("POST", "/__reset", b"")
+
+    def call(self, method, path, body):
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
+        try:
+            connection.request(method, path, body, {"Content-Type": "application/x-www-form-urlencoded"})
+            response = connection.getresponse()
+            return response.status, response.read().decode("utf-8")
+        finally:
+            connection.close()
+
+    def login_fields(self, sequence="12884901895", tag="tag+/=", number="1", argument="5", digest_tag=None):
+        digest = sequence + "acct" + (tag if digest_tag is None else digest_tag) + number
+        md5 = hashlib.md5(digest.encode("utf-8")).hexdigest()
+        plain = base64.b64encode(md5.encode("ascii"))
+        cipher = self.key.public_key().encrypt(plain, padding.PKCS1v15())
+        return [(self.labels["M59"], "acct"), (self.labels["M50"], "tok"), (self.labels["F1"], tag),
+                (self.labels["F2"], number), (self.labels["F3"], argument),
+                (self.texts["sequenceField"], sequence), (self.texts["signatureField"], base64.b64encode(cipher).decode())]
+
+    def post(self, path, fields):
+        return self.call("POST", path, urllib.parse.urlencode(fields).encode("utf-8"))
+
+    def log(self):
+        return json.loads(self.call("GET", "/__log", None)[1])
+
+    def split(self, body):
+        sep = self.texts["separator"]
+        self.assertTrue(body.startswith("|"))
+        signature, document = body[1:].split(sep, 1)
+        return signature, document
+
+    def verifies(self, signature, document):
+        try:
+            self.key.public_key().verify(base64.b64decode(signature), document.encode("utf-8"), padding.PKCS1v15(), hashes.SHA1())
+            return True
+        except Exception:
+            return False
+
+    def test_a_signed_login_passes_and_its_reply_is_signed(self):
+        status, body = self.post("/p1", self.login_fields())
+        self.assertEqual(200, status)
+        signature, document = self.split(body)
+        self.assertTrue(self.verifies(signature, document))
+        self.assertEqual({self.texts["statusMember"]: self.texts["success"]}, json.loads(document))
+        entry = self.log()[0]
+        self.assertEqual([], entry["problems"])
+        self.assertEqual("Login", entry["request"])
+        self.assertEqual("tag+/=", entry["fields"][2][1], "Base64 characters arrive as sent")
+
+    def test_form_problems_are_logged(self):
+        fields = self.login_fields()
+        cases = [
+            ("order", fields[:2] + [fields[3], fields[2]] + fields[4:], "field order"),
+            ("digest", self.login_fields(digest_tag="other"), "digest"),
+            ("empty signature", fields[:-1] + [(fields[-1][0], "")], "signature unreadable"),
+            ("not Base64", fields[:-1] + [(fields[-1][0], "@@@")], "signature unreadable"),
+        ]
+        for name, form, problem in cases:
+            self.post("/p1", form)
+            problems = self.log()[-1]["problems"]
+            self.assertTrue(any(problem in p for p in problems), "%s: %s" % (name, problems))
+
+    def test_the_unsigned_argument_may_change(self):
+        self.post("/p1", self.login_fields(argument="99"))
+        self.assertEqual([], self.log()[0]["problems"])
+
+    def test_scripted_replies_come_in_order_per_slot_then_the_default(self):
+        doc = {self.texts["statusMember"]: self.texts["success"], "x": "é"}
+        self.call("POST", "/__script", json.dumps({"request": "Login", "replies": [{"doc": doc}, {"fault": "barOnly"}]}).encode())
+        self.assertEqual(doc, json.loads(self.split(self.post("/p1", self.login_fields())[1])[1]))
+        self.assertEqual("|", self.post("/p1", self.login_fields())[1])
+        self.assertTrue(self.verifies(*self.split(self.post("/p1", self.login_fields())[1])))
+
+    def test_faults_shape_the_reply(self):
+        t = self.texts
+        sep = t["separator"]
+        cases = {
+            "serviceClosed": lambda b: self.assertEqual(t["serviceClosed"], b),
+            "noBar": lambda b: self.assertFalse(b.startswith("|")),
+            "noSeparator": lambda b: self.assertNotIn(sep, b),
+            "emptySignature": lambda b: self.assertTrue(b.startswith("|" + sep)),
+            "nonBase64Signature": lambda b: self.assertRaises(Exception, base64.b64decode, self.split(b)[0], validate=True),
+            "badSignature": lambda b: self.assertFalse(self.verifies(*self.split(b))),
+            "sessionEnded": lambda b: self.assertEqual(t["sessionEnded"], json.loads(self.split(b)[1])[t["messageMember"]]),
+            "statusFailure": lambda b: self.assertEqual("ok", json.loads(self.split(b)[1])[t["statusMember"]]),
+        }
+        for fault, check in cases.items():
+            spec = {"fault": fault, "status": "ok"} if fault == "statusFailure" else {"fault": fault}
+            self.call("POST", "/__script", json.dumps({"slot": 1, "replies": [spec]}).encode())
+            check(self.post("/p1", self.login_fields())[1])
+
+    def test_close_sends_no_reply_and_hold_waits(self):
+        self.call("POST", "/__script", json.dumps({"slot": 1, "replies": [{"fault": "close"}, {"fault": "hold", "seconds": 0.5}]}).encode())
+        with self.assertRaises((http.client.HTTPException, ConnectionError)):
+            self.post("/p1", self.login_fields())
+        import time
+        start = time.monotonic()
+        status, body = self.post("/p1", self.login_fields())
+        self.assertGreaterEqual(time.monotonic() - start, 0.5)
+        self.assertTrue(self.verifies(*self.split(body)))
+
+    def test_every_path_of_the_catalogue_is_served(self):
+        for slot, path in enumerate(self.catalogue["urls"]["paths"], 1):
+            status, _ = self.post(path, self.login_fields())
+            self.assertEqual(200, status, path)
+        self.assertEqual(61, len({e["slot"] for e in self.log()}))
+        self.assertEqual(404, self.post("/p62", self.login_fields())[0])
+
+
+if __name__ == "__main__":
+    unittest.main()

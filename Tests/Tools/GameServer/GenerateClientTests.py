@@ -1,0 +1,79 @@
+"""The client generator: the catalogue's rules and what it writes."""
+import copy
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE = os.environ.get("VORNA_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "Tools", "GameServer"))
+import GenerateClient  # noqa: E402
+
+CATALOGUE = os.path.join(SOURCE, "Managed", "Game", "Server", "ServerCatalogue.json")
+
+
+class GenerateClientTests(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(CATALOGUE, encoding="utf-8") as f:
+            cls.catalogue = json.load(f)
+
+    def test_the_catalogue_keeps_its_rules(self):
+        self.assertEqual([], GenerateClient.check(self.catalogue))
+
+    def test_each_broken_rule_is_named(self):
+        def label(c, key, value):
+            c["labels"][key] = value
+
+        def text(c, key, value):
+            c["texts"][key] = value
+
+        cases = [
+            ("missing label", lambda c: c["labels"].pop("M146"), "labels M"),
+            ("pair apart", lambda c: label(c, "M123", "other"), "F11 and M123"),
+            ("separator in Base64", lambda c: text(c, "separator", "+"), "Base64"),
+            ("separator as marker", lambda c: text(c, "separator", "|"), "Base64"),
+            ("long success", lambda c: text(c, "success", "OKAY"), "success must have 2"),
+            ("equal success and end", lambda c: text(c, "sessionEnded", c["texts"]["success"]), "must differ"),
+            ("shared slot", lambda c: c["requests"][1].update(slot=1), "own slot"),
+            ("unknown form key", lambda c: c["requests"][0]["form"].append(["F99", "a"]), "F99"),
+        ]
+        for name, breaks, expected in cases:
+            c = copy.deepcopy(self.catalogue)
+            breaks(c)
+            faults = GenerateClient.check(c)
+            self.assertTrue(any(expected in f for f in faults), "%s: %s" % (name, faults))
+
+    def test_a_broken_catalogue_fails_the_build_step(self):
+        c = copy.deepcopy(self.catalogue)
+        c["texts"]["separator"] = "="
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "c.json")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(c, f)
+            run = subprocess.run([sys.executable, GenerateClient.__file__, path, folder], capture_output=True, text=True)
+            self.assertNotEqual(0, run.returncode)
+            self.assertIn("Base64", run.stderr)
+            self.assertFalse(os.path.exists(os.path.join(folder, "ServerTexts.cs")))
+
+    def test_it_writes_what_it_lists(self):
+        with tempfile.TemporaryDirectory() as folder:
+            subprocess.run([sys.executable, GenerateClient.__file__, CATALOGUE, folder], check=True)
+            listed = subprocess.run([sys.executable, GenerateClient.__file__, CATALOGUE, "--list"], check=True,
+                                    capture_output=True, text=True).stdout.strip().split(";")
+            self.assertEqual(sorted(listed), sorted(os.listdir(folder)))
+            commands = [n for n in listed if n.endswith("Command.cs")]
+            self.assertEqual(59, len(commands), "the one-request commands; two more are written by hand")
+            with open(os.path.join(folder, "ServerTexts.cs"), encoding="utf-8") as f:
+                texts = f.read()
+            self.assertIn('public const string M59 = %s;' % json.dumps(self.catalogue["labels"]["M59"]), texts)
+            self.assertIn('public const string AccountIdField = %s;' % json.dumps(self.catalogue["labels"]["M59"]), texts)
+
+    def test_texts_become_csharp_literals(self):
+        self.assertEqual('"a\\"b\\\\c\\u00e9\\u000a"', GenerateClient.cs_string('a"b\\cé\n'))
+
+
+if __name__ == "__main__":
+    unittest.main()

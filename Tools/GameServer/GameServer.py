@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""The local game server: speaks the game's protocol on 127.0.0.1 for tests and local play.
+
+  GameServer.py --key-dir DIR [--catalogue FILE] [--port N]
+
+Makes an RSA 2048 key pair in DIR with openssl unless DIR/server-key.pem exists, listens on
+127.0.0.1 (port 0 picks a free one) and prints two lines, "port N" and "key BASE64" (the public
+key, Base64 of its DER subject public key info). It stops when its standard input closes.
+
+Every POST to a path of the catalogue is checked (field order: account id, session token, the
+request's fields, sequence, signature; the signature must decrypt to the Base64 of the MD5 hex of
+the digest input) and logged; the reply is the next scripted one of that slot, else a plain
+success document, signed with SHA-1.
+
+  POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
+  GET  /__log      the requests received, oldest first, as a JSON array (compact); each entry
+                   holds its path, request, fields, problems (also joined as problemText, empty
+                   when the request was sound), the decrypted signature and the digest input
+  POST /__reset    forgets the log and the queued replies
+
+A SPEC is {"doc": {...}} (the document, sent as it is) and/or {"fault": F} with F one of
+badSignature, emptySignature, nonBase64Signature, noBar, barOnly, noSeparator, serviceClosed,
+statusFailure (optional "status", "message"), sessionEnded, close (no reply), hold ("seconds",
+then the reply of the rest of the spec).
+"""
+import argparse
+import base64
+import hashlib
+import http.server
+import json
+import os
+import socketserver
+import subprocess
+import sys
+import threading
+import time
+import urllib.parse
+
+from cryptography.hazmat.primitives import hashes, serialization
+from cryptography.hazmat.primitives.asymmetric import padding
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_CATALOGUE = os.path.join(HERE, "..", "..", "Managed", "Game", "Server", "ServerCatalogue.json")
+
+
+def load_key(folder):
+    path = os.path.join(folder, "server-key.pem")
+    if not os.path.exists(path):
+        os.makedirs(folder, exist_ok=True)
+        subprocess.run(["openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out", path],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(path, "rb") as f:
+        return serialization.load_pem_private_key(f.read(), password=None)
+
+
+def public_key_text(key):
+    der = key.public_key().public_bytes(serialization.Encoding.DER, serialization.PublicFormat.SubjectPublicKeyInfo)
+    return base64.b64encode(der).decode("ascii")
+
+
+class Protocol:
+    """What the catalogue says of the wire: texts, requests by path, field orders and digests."""
+
+    def __init__(self, catalogue, key):
+        self.key = key
+        labels = catalogue["labels"]
+        texts = catalogue["texts"]
+        self.texts = texts
+        self.account_field = labels[texts["accountIdField"]]
+        self.token_field = labels[texts["sessionTokenField"]]
+        self.by_path = {}
+        self.by_name = {}
+        paths = catalogue["urls"]["paths"]
+        for request in catalogue["requests"]:
+            request = dict(request)
+            request["path"] = paths[request["slot"] - 1]
+            self.by_path[request["path"]] = request
+            self.by_name[request["name"]] = request
+        self.labels = labels
+
+    def expected_keys(self, request):
+        if "form" not in request:
+            return None
+        return [self.account_field, self.token_field] + [self.labels[k] for k, _ in request["form"]] + [
+            self.texts["sequenceField"], self.texts["signatureField"]]
+
+    def digest_input(self, request, fields):
+        values = dict(fields)
+        text = values.get(self.texts["sequenceField"], "") + values.get(self.account_field, "")
+        names = {}
+        for key, name in request.get("form", []):
+            names[name] = self.labels[key]
+        for name in request.get("digest", []):
+            text += values.get(names[name], "")
+        return text
+
+    def check(self, request, fields):
+        """The problems of a received form (empty when it is sound) and the decrypted digest."""
+        problems = []
+        keys = [k for k, _ in fields]
+        expected = self.expected_keys(request)
+        if expected is not None and keys != expected:
+            problems.append("field order %s, expected %s" % (keys, expected))
+        elif expected is None and (keys[:2] != [self.account_field, self.token_field]
+                                   or keys[-2:] != [self.texts["sequenceField"], self.texts["signatureField"]]):
+            problems.append("common fields out of place: %s" % keys)
+        signature = dict(fields).get(self.texts["signatureField"], "")
+        decrypted = None
+        try:
+            plain = self.key.decrypt(base64.b64decode(signature, validate=True), padding.PKCS1v15())
+            decrypted = plain.decode("ascii")
+            digest = base64.b64decode(decrypted, validate=True).decode("ascii")
+        except Exception as e:  # noqa: BLE001 - any undecodable signature is a problem of the request
+            problems.append("signature unreadable: %s" % e)
+            return problems, decrypted
+        if "digest" in request:
+            wanted = hashlib.md5(self.digest_input(request, fields).encode("utf-8")).hexdigest()
+            if digest != wanted:
+                problems.append("digest %s, expected %s" % (digest, wanted))
+        return problems, decrypted
+
+    def document_text(self, doc):
+        return json.dumps(doc, separators=(",", ":"), ensure_ascii=False)
+
+    def sign(self, text):
+        signature = self.key.sign(text.encode("utf-8"), padding.PKCS1v15(), hashes.SHA1())
+        return base64.b64encode(signature).decode("ascii")
+
+    def reply_body(self, spec):
+        """The reply body of a spec, or None for a connection closed without reply."""
+        t = self.texts
+        fault = spec.get("fault")
+        doc = spec.get("doc", {t["statusMember"]: t["success"]})
+        if fault == "statusFailure":
+            doc = {t["statusMember"]: spec.get("status", "NG")}
+            if "message" in spec:
+                doc[t["messageMember"]] = spec["message"]
+        elif fault == "sessionEnded":
+            doc = {t["statusMember"]: "NG", t["messageMember"]: t["sessionEnded"]}
+        text = self.document_text(doc)
+        sep = t["separator"]
+        if fault == "close":
+            return None
+        if fault == "serviceClosed":
+            return t["serviceClosed"]
+        if fault == "barOnly":
+            return "|"
+        if fault == "noBar":
+            return self.sign(text) + sep + text
+        if fault == "noSeparator":
+            return "|" + self.sign(text) + text
+        if fault == "emptySignature":
+            return "|" + sep + text
+        if fault == "nonBase64Signature":
+            return "|" + "not*base64" + sep + text
+        if fault == "badSignature":
+            return "|" + self.sign(text + " ") + sep + text
+        return "|" + self.sign(text) + sep + text
+
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.log = []
+        self.scripts = {}
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "VornaGameServer"
+
+    def log_message(self, format, *args):
+        pass
+
+    def body(self):
+        length = int(self.headers.get("Content-Length", "0") or "0")
+        return self.rfile.read(length) if length > 0 else b""
+
+    def send(self, status, text, content_type="text/plain; charset=utf-8"):
+        data = text.encode("utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def do_GET(self):
+        state = self.server.state
+        if urllib.parse.urlsplit(self.path).path == "/__log":
+            with state.lock:
+                text = json.dumps(state.log, separators=(",", ":"), ensure_ascii=False)
+            self.send(200, text, "application/json")
+        else:
+            self.send(404, "not found")
+
+    def do_POST(self):
+        protocol, state = self.server.protocol, self.server.state
+        path = urllib.parse.urlsplit(self.path).path
+        body = self.body()
+        if path == "/__script":
+            order = json.loads(body.decode("utf-8"))
+            slot = order.get("slot") or protocol.by_name[order["request"]]["slot"]
+            with state.lock:
+                state.scripts.setdefault(slot, []).extend(order["replies"])
+            self.send(200, "ok")
+            return
+        if path == "/__reset":
+            with state.lock:
+                state.log.clear()
+                state.scripts.clear()
+            self.send(200, "ok")
+            return
+        request = protocol.by_path.get(path)
+        if request is None:
+            self.send(404, "no such request")
+            return
+        fields = urllib.parse.parse_qsl(body.decode("utf-8"), keep_blank_values=True)
+        problems, decrypted = protocol.check(request, fields)
+        with state.lock:
+            queue = state.scripts.get(request["slot"], [])
+            spec = queue.pop(0) if queue else {}
+            state.log.append({"path": path, "request": request["name"], "slot": request["slot"],
+                              "fields": [[k, v] for k, v in fields], "problems": problems,
+                              "problemText": "; ".join(problems),
+                              "decrypted": decrypted, "digestInput": protocol.digest_input(request, fields),
+                              "reply": spec})
+        if spec.get("fault") == "hold":
+            time.sleep(float(spec.get("seconds", 1)))
+            spec = {k: v for k, v in spec.items() if k not in ("fault", "seconds")}
+        reply = protocol.reply_body(spec)
+        if reply is None:
+            self.close_connection = True
+            self.connection.shutdown(2)
+            return
+        self.send(200, reply)
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def make_server(catalogue_path, key, port=0):
+    with open(catalogue_path, encoding="utf-8") as f:
+        catalogue = json.load(f)
+    server = Server(("127.0.0.1", port), Handler)
+    server.protocol = Protocol(catalogue, key)
+    server.state = State()
+    return server
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--key-dir", required=True)
+    parser.add_argument("--catalogue", default=DEFAULT_CATALOGUE)
+    parser.add_argument("--port", type=int, default=0)
+    args = parser.parse_args()
+    key = load_key(args.key_dir)
+    server = make_server(args.catalogue, key, args.port)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print("port %d" % server.server_address[1])
+    print("key %s" % public_key_text(key))
+    sys.stdout.flush()
+    sys.stdin.read()
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
