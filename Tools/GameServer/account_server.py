@@ -30,7 +30,6 @@ import http.server
 import os
 import secrets
 import signal
-import socketserver
 import subprocess
 import sys
 import threading
@@ -39,6 +38,9 @@ import urllib.parse
 
 from cryptography.hazmat.primitives import serialization
 from cryptography.hazmat.primitives.asymmetric import padding
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from GameServer import Server, public_key_text  # noqa: E402
 
 LIFETIME_SECONDS = 1800
 SESSION_SECONDS = 3600
@@ -260,20 +262,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send(200, reply)
 
 
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
 def make_key(folder):
     pem = os.path.join(folder, "service.pem")
     subprocess.run(["openssl", "genrsa", "-out", pem, "1024"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    der = subprocess.run(["openssl", "rsa", "-in", pem, "-pubout", "-outform", "DER"], check=True,
-                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
-    with open(os.path.join(folder, "public.b64"), "w") as f:
-        f.write(base64.b64encode(der).decode("ascii"))
     with open(pem, "rb") as f:
-        return serialization.load_pem_private_key(f.read(), password=None)
+        key = serialization.load_pem_private_key(f.read(), password=None)
+    with open(os.path.join(folder, "public.b64"), "w") as f:
+        f.write(public_key_text(key))
+    return key
 
 
 def serve(folder):
