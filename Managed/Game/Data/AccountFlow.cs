@@ -124,6 +124,12 @@ public class AccountFlow : VariantBehaviour
     protected override void OnDisable()
     {
         base.OnDisable();
+        // Deactivating the game object stops the request coroutine, which then never clears its flag.
+        if (!gameObject.active)
+        {
+            requestRunning = false;
+            currentRequest = null;
+        }
         if (live == this)
             live = null;
     }

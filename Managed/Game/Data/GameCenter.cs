@@ -61,6 +61,16 @@ public class GameCenter : MonoBehaviour
         table4 = new Dictionary<string, long>();
     }
 
+    // Deactivating the game object stops the request coroutine, which then never clears its flag.
+    void OnDisable()
+    {
+        if (!gameObject.active)
+        {
+            running = false;
+            currentRequest = null;
+        }
+    }
+
     void OnDestroy()
     {
         PersistentSingleton.Release(ref live, this);

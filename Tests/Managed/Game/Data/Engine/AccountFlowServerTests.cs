@@ -315,4 +315,29 @@ public class AccountFlowServerTests
             Assert.AreEqual(1, rig.registered);
         }
     }
+
+    // Deactivating the flow's object stops its request; once active again it takes the next one.
+    [Test]
+    public IEnumerator ADeactivatedFlowDropsItsRequestAndTakesTheNext()
+    {
+        if (!FakeAccountServer.Available)
+            yield break;
+        using (AccountRig rig = new AccountRig(0))
+        {
+            Assert.IsTrue(rig.flow.StartPing());
+            rig.holder.active = false;
+            rig.holder.active = true;
+            rig.flow.server.baseAddress = FakeAccountServer.BaseAddress;
+            Assert.IsTrue(rig.flow.IsIdle());
+            Assert.IsTrue(rig.flow.StartPing());
+            for (int frames = 0; rig.serverTexts.Count == 0; frames++)
+            {
+                Assert.IsTrue(frames < FrameLimit, "the second ping did not finish");
+                yield return null;
+            }
+            for (int frames = 0; frames < 10; frames++)
+                yield return null;
+            Assert.AreEqual(new[] { "pong" }, rig.serverTexts.ToArray(), "the dropped request sends nothing");
+        }
+    }
 }
