@@ -154,8 +154,15 @@ namespace VornaEngine
             get { return GetKey_Internal(index); }
         }
 
+        Keyframe GetKey_Internal(int index)
+        {
+            Keyframe result;
+            GetKey_Internal(index, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        extern Keyframe GetKey_Internal(int index);
+        private extern void GetKey_Internal(int index, out Keyframe result);
 
         public extern int length { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 

@@ -4,18 +4,35 @@ namespace VornaEngine
 {
     public enum CameraClearFlags
     {
+        Skybox = 1,
+        Color = 2,
+        SolidColor = 2,
+        Depth = 3,
+        Nothing = 4,
     }
 
     public enum RenderingPath
     {
+        UsePlayerSettings = -1,
+        VertexLit = 0,
+        Forward = 1,
+        DeferredLighting = 2,
     }
 
     public enum TransparencySortMode
     {
+        // 0: by view depth for orthographic cameras, else by distance.
+        Default = 0,
+        Perspective = 1,
+        Orthographic = 2,
     }
 
+    [System.Flags]
     public enum DepthTextureMode
     {
+        None = 0,
+        Depth = 1,
+        DepthNormals = 2,
     }
 
     public sealed partial class Camera : Behaviour

@@ -62,15 +62,38 @@ namespace VornaEngine
     {
     }
 
+    [System.Flags]
     public enum HideFlags
     {
+        // The low four bits of an object's hide flags.
+        HideInHierarchy = 1,
+        HideInInspector = 2,
+        DontSave = 4,
+        NotEditable = 8,
+        HideAndDontSave = 13,
     }
 
     public enum MessageOptions
     {
+        // The engine ignores the value: a message no script receives is dropped either way.
+        RequireReceiver = 0,
+        DontRequireReceiver = 1,
+    }
+
+    // The name scripts know the message options by; the send calls take MessageOptions, whose
+    // members have the same values.
+    public enum SendMessageOptions
+    {
+        RequireReceiver = 0,
+        DontRequireReceiver = 1,
     }
 
     public enum PrimitiveType
     {
+        Sphere = 0,
+        Capsule = 1,
+        Cylinder = 2,
+        Cube = 3,
+        Plane = 4,
     }
 }

@@ -26,8 +26,15 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void INTERNAL_CALL_SetPixel(Cubemap self, int face, int x, int y, ref Color color);
 
+        public Color GetPixel(int face, int x, int y)
+        {
+            Color result;
+            GetPixel(face, x, y, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color GetPixel(int face, int x, int y);
+        private extern void GetPixel(int face, int x, int y, out Color result);
 
         public Color[] GetPixels(int face)
         {

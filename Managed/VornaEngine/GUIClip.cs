@@ -101,20 +101,31 @@ namespace VornaEngine
             set;
         }
 
-        internal static extern Rect topmostRect
+        internal static Rect topmostRect
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        internal static extern Rect visibleRect
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Rect result; get_topmostRect(out result); return result; }
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern Matrix4x4 GetMatrix();
+        private static extern void get_topmostRect(out Rect result);
+
+        internal static Rect visibleRect
+        {
+            get { Rect result; get_visibleRect(out result); return result; }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_visibleRect(out Rect result);
+
+        internal static Matrix4x4 GetMatrix()
+        {
+            Matrix4x4 result;
+            GetMatrix(out result);
+            return result;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void GetMatrix(out Matrix4x4 result);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal static extern void Begin(Event evt, EventType type);
@@ -149,16 +160,44 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_SetGUIClipRect(ref Rect rect);
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Rect INTERNAL_CALL_Clip_Rect_icall(ref Rect absoluteRect);
+        private static Rect INTERNAL_CALL_Clip_Rect_icall(ref Rect absoluteRect)
+        {
+            Rect result;
+            INTERNAL_CALL_Clip_Rect_icall(ref absoluteRect, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Rect INTERNAL_CALL_Unclip_Rect_icall(ref Rect rect);
+        private static extern void INTERNAL_CALL_Clip_Rect_icall(ref Rect absoluteRect, out Rect result);
+
+        private static Rect INTERNAL_CALL_Unclip_Rect_icall(ref Rect rect)
+        {
+            Rect result;
+            INTERNAL_CALL_Unclip_Rect_icall(ref rect, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector2 INTERNAL_CALL_Clip_Vector2_icall(ref Vector2 absolutePos);
+        private static extern void INTERNAL_CALL_Unclip_Rect_icall(ref Rect rect, out Rect result);
+
+        private static Vector2 INTERNAL_CALL_Clip_Vector2_icall(ref Vector2 absolutePos)
+        {
+            Vector2 result;
+            INTERNAL_CALL_Clip_Vector2_icall(ref absolutePos, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector2 INTERNAL_CALL_Unclip_Vector2_icall(ref Vector2 pos);
+        private static extern void INTERNAL_CALL_Clip_Vector2_icall(ref Vector2 absolutePos, out Vector2 result);
+
+        private static Vector2 INTERNAL_CALL_Unclip_Vector2_icall(ref Vector2 pos)
+        {
+            Vector2 result;
+            INTERNAL_CALL_Unclip_Vector2_icall(ref pos, out result);
+            return result;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_Unclip_Vector2_icall(ref Vector2 pos, out Vector2 result);
     }
 }

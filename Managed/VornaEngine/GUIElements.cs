@@ -20,8 +20,15 @@ namespace VornaEngine
             return GetScreenRect(null);
         }
 
+        public Rect GetScreenRect(Camera camera)
+        {
+            Rect result;
+            GetScreenRect(camera, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Rect GetScreenRect(Camera camera);
+        private extern void GetScreenRect(Camera camera, out Rect result);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern bool INTERNAL_CALL_HitTest(GUIElement self, ref Vector3 screenPosition, Camera camera);

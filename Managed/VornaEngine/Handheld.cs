@@ -300,11 +300,13 @@ namespace VornaEngine
             set;
         }
 
-        public static extern Rect area
+        public static Rect area
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Rect result; get_area(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_area(out Rect result);
 
         public static extern bool visible
         {
@@ -455,11 +457,13 @@ namespace VornaEngine
             set;
         }
 
-        public static extern Rect area
+        public static Rect area
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Rect result; get_area(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_area(out Rect result);
 
         public static extern bool visible
         {
@@ -657,8 +661,15 @@ namespace VornaEngine
             get;
         }
 
+        public static iPhoneTouch GetTouch(int index)
+        {
+            iPhoneTouch result;
+            GetTouch(index, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern iPhoneTouch GetTouch(int index);
+        private static extern void GetTouch(int index, out iPhoneTouch result);
 
         public static iPhoneTouch[] touches
         {
@@ -678,8 +689,15 @@ namespace VornaEngine
             get;
         }
 
+        public static iPhoneAccelerationEvent GetAccelerationEvent(int index)
+        {
+            iPhoneAccelerationEvent result;
+            GetAccelerationEvent(index, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern iPhoneAccelerationEvent GetAccelerationEvent(int index);
+        private static extern void GetAccelerationEvent(int index, out iPhoneAccelerationEvent result);
 
         public static iPhoneAccelerationEvent[] accelerationEvents
         {
@@ -701,11 +719,13 @@ namespace VornaEngine
             set;
         }
 
-        public static extern Vector3 acceleration
+        public static Vector3 acceleration
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Vector3 result; get_acceleration(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_acceleration(out Vector3 result);
 
         public static extern iPhoneOrientation orientation
         {
@@ -713,11 +733,13 @@ namespace VornaEngine
             get;
         }
 
-        public static extern LocationInfo lastLocation
+        public static LocationInfo lastLocation
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { LocationInfo result; get_lastLocation(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_lastLocation(out LocationInfo result);
     }
 
     public sealed class iPhoneSettings

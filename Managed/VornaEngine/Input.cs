@@ -87,11 +87,13 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void ResetInputAxes();
 
-        public static extern Vector3 mousePosition
+        public static Vector3 mousePosition
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Vector3 result; get_mousePosition(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_mousePosition(out Vector3 result);
 
         public static extern bool anyKey
         {
@@ -162,8 +164,15 @@ namespace VornaEngine
             get;
         }
 
+        public static Touch GetTouch(int index)
+        {
+            Touch result;
+            GetTouch(index, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern Touch GetTouch(int index);
+        private static extern void GetTouch(int index, out Touch result);
 
         public static Touch[] touches
         {
@@ -183,8 +192,15 @@ namespace VornaEngine
             get;
         }
 
+        public static AccelerationEvent GetAccelerationEvent(int index)
+        {
+            AccelerationEvent result;
+            GetAccelerationEvent(index, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern AccelerationEvent GetAccelerationEvent(int index);
+        private static extern void GetAccelerationEvent(int index, out AccelerationEvent result);
 
         public static AccelerationEvent[] accelerationEvents
         {
@@ -198,11 +214,13 @@ namespace VornaEngine
             }
         }
 
-        public static extern Vector3 acceleration
+        public static Vector3 acceleration
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Vector3 result; get_acceleration(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_acceleration(out Vector3 result);
 
         public static extern bool multiTouchEnabled
         {
@@ -278,20 +296,55 @@ namespace VornaEngine
             m_GyroIndex = index;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector3 rotationRate_Internal(int idx);
+        private static Vector3 rotationRate_Internal(int idx)
+        {
+            Vector3 result;
+            rotationRate_Internal(idx, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector3 rotationRateUnbiased_Internal(int idx);
+        private static extern void rotationRate_Internal(int idx, out Vector3 result);
+
+        private static Vector3 rotationRateUnbiased_Internal(int idx)
+        {
+            Vector3 result;
+            rotationRateUnbiased_Internal(idx, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector3 gravity_Internal(int idx);
+        private static extern void rotationRateUnbiased_Internal(int idx, out Vector3 result);
+
+        private static Vector3 gravity_Internal(int idx)
+        {
+            Vector3 result;
+            gravity_Internal(idx, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector3 userAcceleration_Internal(int idx);
+        private static extern void gravity_Internal(int idx, out Vector3 result);
+
+        private static Vector3 userAcceleration_Internal(int idx)
+        {
+            Vector3 result;
+            userAcceleration_Internal(idx, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Quaternion attitude_Internal(int idx);
+        private static extern void userAcceleration_Internal(int idx, out Vector3 result);
+
+        private static Quaternion attitude_Internal(int idx)
+        {
+            Quaternion result;
+            attitude_Internal(idx, out result);
+            return result;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void attitude_Internal(int idx, out Quaternion result);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern bool getEnabled_Internal(int idx);
@@ -338,11 +391,13 @@ namespace VornaEngine
             get;
         }
 
-        public extern Vector3 rawVector
+        public Vector3 rawVector
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Vector3 result; get_rawVector(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void get_rawVector(out Vector3 result);
 
         public extern double timestamp
         {
@@ -381,11 +436,13 @@ namespace VornaEngine
             get;
         }
 
-        public extern LocationInfo lastData
+        public LocationInfo lastData
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { LocationInfo result; get_lastData(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void get_lastData(out LocationInfo result);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void Start(float desiredAccuracyInMeters, float updateDistanceInMeters);

@@ -4,14 +4,24 @@ namespace VornaEngine
 {
     public enum LightType
     {
+        Spot = 0,
+        Directional = 1,
+        Point = 2,
+        Area = 3,
     }
 
     public enum LightShadows
     {
+        None = 0,
+        Hard = 1,
+        Soft = 2,
     }
 
     public enum LightRenderMode
     {
+        Auto = 0,
+        ForcePixel = 1,
+        ForceVertex = 2,
     }
 
     public partial class Light : Behaviour

@@ -63,8 +63,15 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void SetFloat(string propertyName, float value);
 
+        public Color GetColor(string propertyName)
+        {
+            Color result;
+            GetColor(propertyName, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color GetColor(string propertyName);
+        private extern void GetColor(string propertyName, out Color result);
 
         public void SetColor(string propertyName, Color color)
         {
@@ -74,8 +81,15 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void INTERNAL_CALL_SetColor(Material self, string propertyName, ref Color color);
 
+        public Matrix4x4 GetMatrix(string propertyName)
+        {
+            Matrix4x4 result;
+            GetMatrix(propertyName, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Matrix4x4 GetMatrix(string propertyName);
+        private extern void GetMatrix(string propertyName, out Matrix4x4 result);
 
         public void SetMatrix(string propertyName, Matrix4x4 matrix)
         {

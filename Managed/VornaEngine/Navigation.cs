@@ -237,8 +237,15 @@ namespace VornaEngine
 
         public OffMeshLinkData currentOffMeshLinkData { get { return GetCurrentOffMeshLinkDataInternal(); } }
 
+        OffMeshLinkData GetCurrentOffMeshLinkDataInternal()
+        {
+            OffMeshLinkData result;
+            GetCurrentOffMeshLinkDataInternal(out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        extern OffMeshLinkData GetCurrentOffMeshLinkDataInternal();
+        private extern void GetCurrentOffMeshLinkDataInternal(out OffMeshLinkData result);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void CompleteOffMeshLink();

@@ -152,7 +152,13 @@ namespace VornaEngine
         private int id;
         private int sceneFlag;
 
-        public static extern NetworkViewID unassigned { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public static NetworkViewID unassigned
+        {
+            get { NetworkViewID result; get_unassigned(out result); return result; }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_unassigned(out NetworkViewID result);
 
         internal static bool Internal_IsMine(NetworkViewID value)
         {

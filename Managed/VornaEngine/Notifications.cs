@@ -165,8 +165,15 @@ namespace VornaEngine
             set;
         }
 
+        public static Vector2 GetSizeFromSizeIdentifier(ADSizeIdentifier identifier)
+        {
+            Vector2 result;
+            GetSizeFromSizeIdentifier(identifier, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern Vector2 GetSizeFromSizeIdentifier(ADSizeIdentifier identifier);
+        private static extern void GetSizeFromSizeIdentifier(ADSizeIdentifier identifier, out Vector2 result);
     }
 
     public sealed class ADInterstitialAd

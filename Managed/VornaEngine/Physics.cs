@@ -100,8 +100,15 @@ namespace VornaEngine
             return INTERNAL_CALL_CalculateRaycastTexCoord(collider, ref uv, ref point, face, index);
         }
 
+        private static Vector2 INTERNAL_CALL_CalculateRaycastTexCoord(Collider collider, ref Vector2 uv, ref Vector3 point, int face, int index)
+        {
+            Vector2 result;
+            INTERNAL_CALL_CalculateRaycastTexCoord(collider, ref uv, ref point, face, index, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector2 INTERNAL_CALL_CalculateRaycastTexCoord(Collider collider, ref Vector2 uv, ref Vector3 point, int face, int index);
+        private static extern void INTERNAL_CALL_CalculateRaycastTexCoord(Collider collider, ref Vector2 uv, ref Vector3 point, int face, int index, out Vector2 result);
     }
 
     public class Physics

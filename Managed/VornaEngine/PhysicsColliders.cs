@@ -24,8 +24,15 @@ namespace VornaEngine
             return INTERNAL_CALL_ClosestPointOnBounds(this, ref position);
         }
 
+        private static Vector3 INTERNAL_CALL_ClosestPointOnBounds(Collider self, ref Vector3 position)
+        {
+            Vector3 result;
+            INTERNAL_CALL_ClosestPointOnBounds(self, ref position, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector3 INTERNAL_CALL_ClosestPointOnBounds(Collider self, ref Vector3 position);
+        private static extern void INTERNAL_CALL_ClosestPointOnBounds(Collider self, ref Vector3 position, out Vector3 result);
 
         public Bounds bounds
         {

@@ -40,30 +40,43 @@ namespace VornaEngine
             get;
         }
 
-        public static extern Vector3 insideUnitSphere
+        public static Vector3 insideUnitSphere
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Vector3 result; get_insideUnitSphere(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_insideUnitSphere(out Vector3 result);
 
         public static Vector2 insideUnitCircle
         {
             get { return GetRandomUnitCircle(); }
         }
 
+        private static Vector2 GetRandomUnitCircle()
+        {
+            Vector2 result;
+            GetRandomUnitCircle(out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Vector2 GetRandomUnitCircle();
+        private static extern void GetRandomUnitCircle(out Vector2 result);
 
-        public static extern Vector3 onUnitSphere
+        public static Vector3 onUnitSphere
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Vector3 result; get_onUnitSphere(out result); return result; }
         }
 
-        public static extern Quaternion rotation
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_onUnitSphere(out Vector3 result);
+
+        public static Quaternion rotation
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { Quaternion result; get_rotation(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_rotation(out Quaternion result);
     }
 }

@@ -39,7 +39,13 @@ namespace VornaEngine
 
         public extern bool isVisible { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
-        public extern Bounds bounds { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public Bounds bounds
+        {
+            get { Bounds result; get_bounds(out result); return result; }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void get_bounds(out Bounds result);
 
         public Matrix4x4 localToWorldMatrix
         {
@@ -78,6 +84,11 @@ namespace VornaEngine
 
     public enum SkinQuality
     {
+        // Auto takes the quality setting's bones per vertex.
+        Auto = 0,
+        Bone1 = 1,
+        Bone2 = 2,
+        Bone4 = 4,
     }
 
     public partial class SkinnedMeshRenderer : Renderer

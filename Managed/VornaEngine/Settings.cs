@@ -229,10 +229,13 @@ namespace VornaEngine
             [MethodImpl(MethodImplOptions.InternalCall)] get;
         }
 
-        public static extern Resolution currentResolution
+        public static Resolution currentResolution
         {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            get { Resolution result; get_currentResolution(out result); return result; }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void get_currentResolution(out Resolution result);
 
         public static extern Resolution[] resolutions
         {

@@ -98,7 +98,13 @@ namespace VornaEngine
         public extern int heightmapWidth { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public extern int heightmapHeight { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         public extern int heightmapResolution { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern Vector3 heightmapScale { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public Vector3 heightmapScale
+        {
+            get { Vector3 result; get_heightmapScale(out result); return result; }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void get_heightmapScale(out Vector3 result);
 
         public Vector3 size
         {
@@ -140,8 +146,15 @@ namespace VornaEngine
         public extern int[] ComputeDelayedLod();
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern float GetSteepness(float x, float y);
+        public Vector3 GetInterpolatedNormal(float x, float y)
+        {
+            Vector3 result;
+            GetInterpolatedNormal(x, y, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Vector3 GetInterpolatedNormal(float x, float y);
+        private extern void GetInterpolatedNormal(float x, float y, out Vector3 result);
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern int GetAdjustedSize(int size);
 

@@ -23,11 +23,25 @@ namespace VornaEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void INTERNAL_CALL_SetPixel(Texture2D self, int x, int y, ref Color color);
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color GetPixel(int x, int y);
+        public Color GetPixel(int x, int y)
+        {
+            Color result;
+            GetPixel(x, y, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color GetPixelBilinear(float u, float v);
+        private extern void GetPixel(int x, int y, out Color result);
+
+        public Color GetPixelBilinear(float u, float v)
+        {
+            Color result;
+            GetPixelBilinear(u, v, out result);
+            return result;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void GetPixelBilinear(float u, float v, out Color result);
 
         int LevelWidth(int miplevel)
         {

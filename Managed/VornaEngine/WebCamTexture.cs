@@ -96,8 +96,15 @@ namespace VornaEngine
             [MethodImpl(MethodImplOptions.InternalCall)] get;
         }
 
+        public Color GetPixel(int x, int y)
+        {
+            Color result;
+            GetPixel(x, y, out result);
+            return result;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color GetPixel(int x, int y);
+        private extern void GetPixel(int x, int y, out Color result);
 
         public Color[] GetPixels()
         {

@@ -212,6 +212,8 @@ void RefreshRolloff(SystemState* system, uint64_t channelId);
 
 // Writes recorded mono samples into the sound a driver records into (wrapping when looping).
 void WriteRecordInput(SystemState& system, int driver, const float* samples, unsigned int count);
+// Stops every recording and closes its capture device, whose callback has returned when this does.
+void CloseRecordDevices(SystemState& system);
 
 // Takes a unit out of the chain that holds it; kit lock held.
 void RemoveUnitFromChainLocked(DSPObject& unit);

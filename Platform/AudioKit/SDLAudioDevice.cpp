@@ -1,6 +1,8 @@
 #include "Platform/AudioKit/SDLAudioDevice.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -94,10 +96,24 @@ struct CaptureTarget
     int driver;
 };
 
+// The device gives 16-bit samples, as a microphone does; -32768 is taken as -32767.
 void SDLCALL CaptureIntoSound(void* user, Uint8* stream, int length)
 {
     CaptureTarget* target = static_cast<CaptureTarget*>(user);
-    WriteRecordInput(*target->system, target->driver, reinterpret_cast<const float*>(stream), unsigned(length / 4));
+    float samples[1024];
+    const unsigned int count = unsigned(length) / 2;
+    for (unsigned int done = 0; done < count;)
+    {
+        const unsigned int block = std::min(count - done, unsigned(sizeof(samples) / sizeof(samples[0])));
+        for (unsigned int i = 0; i < block; i++)
+        {
+            int16_t sample;
+            memcpy(&sample, stream + size_t(done + i) * 2, 2);
+            samples[i] = std::max(float(sample) / 32767.0f, -1.0f);
+        }
+        WriteRecordInput(*target->system, target->driver, samples, block);
+        done += block;
+    }
 }
 
 std::map<unsigned int, std::unique_ptr<CaptureTarget> >& CaptureTargets()
@@ -115,7 +131,7 @@ unsigned int OpenSDLCapture(SystemState& system, int driver, int frequency)
     SDL_AudioSpec want;
     SDL_zero(want);
     want.freq = frequency;
-    want.format = AUDIO_F32SYS;
+    want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
     want.callback = CaptureIntoSound;

@@ -25,7 +25,7 @@ private:
 
 namespace AudioKit
 {
-// A capture device handing mono float samples to WriteRecordInput; 0 when it cannot open.
+// A 16-bit capture device handing its mono samples to WriteRecordInput; 0 when it cannot open.
 unsigned int OpenSDLCapture(SystemState& system, int driver, int frequency);
 void CloseSDLCapture(unsigned int device);
 } // namespace AudioKit

@@ -269,6 +269,7 @@ Result System::close()
     Result result = NoteKitCall("System::close");
     if (result != kOK)
         return result;
+    CloseRecordDevices(*m_State);
     if (m_State->output)
         m_State->output->Stop();
     std::lock_guard<std::recursive_mutex> render(m_State->renderLock);

@@ -1,6 +1,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/AudioKit/KitCore.h"
 #include "Platform/AudioKit/SDLAudioDevice.h"
@@ -24,17 +25,17 @@ void StoreSample(SoundData& data, size_t index, float value)
     switch (data.format)
     {
         case kFormatPCM8:
-            *at = uint8_t(int8_t(value * 127.0f));
+            *at = uint8_t(int8_t(std::lround(value * 127.0f)));
             break;
         case kFormatPCM16:
         {
-            int16_t v = int16_t(value * 32767.0f);
+            int16_t v = int16_t(std::lround(value * 32767.0f));
             memcpy(at, &v, 2);
             break;
         }
         case kFormatPCM24:
         {
-            int32_t v = int32_t(value * 8388607.0f);
+            int32_t v = int32_t(std::lround(double(value) * 8388607.0));
             at[0] = uint8_t(v);
             at[1] = uint8_t(v >> 8);
             at[2] = uint8_t(v >> 16);
@@ -42,7 +43,7 @@ void StoreSample(SoundData& data, size_t index, float value)
         }
         case kFormatPCM32:
         {
-            int32_t v = int32_t(double(value) * 2147483647.0);
+            int32_t v = int32_t(std::llround(double(value) * 2147483647.0));
             memcpy(at, &v, 4);
             break;
         }
@@ -79,6 +80,24 @@ void WriteRecordInput(SystemState& system, int driver, const float* samples, uns
                 record.recording = false;
         }
     }
+}
+
+void CloseRecordDevices(SystemState& system)
+{
+    std::vector<unsigned int> devices;
+    {
+        std::lock_guard<std::mutex> lock(KitLock());
+        for (RecordState& record : system.records)
+        {
+            record.recording = false;
+            if (record.device != 0)
+                devices.push_back(record.device);
+            record.device = 0;
+        }
+    }
+    // Outside the kit lock: closing waits for a running callback, which takes it.
+    for (unsigned int device : devices)
+        CloseSDLCapture(device);
 }
 
 Result System::getRecordNumDrivers(int* count)

@@ -532,7 +532,8 @@ struct RakPeerInterface::Impl
             if (c.stage == Connection::kAwaitWelcome)
                 QueueMessage(c, ID_CONNECTION_ATTEMPT_FAILED);
             c.peer->data = nullptr;
-            enet_peer_reset(c.peer);
+            // The other side learns of it now rather than when its own timeout runs out.
+            enet_peer_disconnect_now(c.peer, kDisconnectRefused);
             it = connections.erase(it);
         }
         while (!delayed.empty() && delayed.front().due <= now)

@@ -402,6 +402,11 @@ void PhysicsKitActor::GetLinearVelocity(float velocity[3]) const
     Put(m_Body->body->getLinearVelocity(), velocity);
 }
 
+void PhysicsKitActor::GetLinearVelocityBeforeStep(float velocity[3]) const
+{
+    Put(m_Body->dynamic ? m_Body->velocityBeforeStep : btVector3(0, 0, 0), velocity);
+}
+
 void PhysicsKitActor::SetLinearVelocity(const float velocity[3])
 {
     if (!m_Body->dynamic || !Finite(velocity, 3))
@@ -840,6 +845,16 @@ int PhysicsKitActor::GetShapeMaterial(int shape) const
 int PhysicsKitActor::GetShapeGroup(int shape) const
 {
     return shape >= 0 && shape < GetShapeCount() ? m_Body->kitShapes[shape]->GetGroup() : -1;
+}
+
+void PhysicsKitActor::KeepVelocitiesBeforeStep(PhysicsKitScene& scene)
+{
+    for (int i = 0; i < scene.GetActorCount(); ++i)
+    {
+        PhysicsKitActorBody& b = *scene.GetActor(i)->GetBody();
+        if (b.dynamic)
+            b.velocityBeforeStep = b.body->getLinearVelocity();
+    }
 }
 
 void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)

@@ -50,6 +50,8 @@ public:
     void MoveGlobalPosition(const float position[3]);
     void MoveGlobalOrientation(const float rotation[4]);
     void GetLinearVelocity(float velocity[3]) const;
+    // The linear velocity at the start of the last step (or zero step), before contacts were solved.
+    void GetLinearVelocityBeforeStep(float velocity[3]) const;
     void SetLinearVelocity(const float velocity[3]);
     void GetAngularVelocity(float velocity[3]) const;
     void SetAngularVelocity(const float velocity[3]);
@@ -122,6 +124,8 @@ public:
 
     // The scene's way of making actors; refused descriptions give null.
     static PhysicsKitActor* Create(PhysicsKitScene& scene, const PhysicsKitActorDesc& desc);
+    // Keeps every dynamic actor's linear velocity at the start of a step.
+    static void KeepVelocitiesBeforeStep(PhysicsKitScene& scene);
     // Before and after each step of the scene.
     static void BeforeStep(PhysicsKitScene& scene, float elapsed);
     static void AfterStep(PhysicsKitScene& scene, float elapsed);

@@ -160,10 +160,19 @@ struct PairGather
     btVector3 frictionForce = btVector3(0, 0, 0);
 };
 
+std::array<float, 6> VelocitiesBeforeStep(const PhysicsKitActorBody* b0, const PhysicsKitActorBody* b1)
+{
+    std::array<float, 6> velocities;
+    b0->actor->GetLinearVelocityBeforeStep(velocities.data());
+    b1->actor->GetLinearVelocityBeforeStep(velocities.data() + 3);
+    return velocities;
+}
+
 void ReportContacts(PhysicsKitScene& scene, PhysicsKitReportState& state, float elapsed)
 {
     btCollisionDispatcher& dispatcher = scene.GetWorld()->dispatcher;
     std::map<std::pair<unsigned, unsigned>, PairGather> now;
+    std::map<std::pair<unsigned, unsigned>, std::array<float, 6>> approaching;
     float inverseStep = elapsed > 0 ? 1.0f / elapsed : 0.0f;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m)
     {
@@ -177,6 +186,11 @@ void ReportContacts(PhysicsKitScene& scene, PhysicsKitReportState& state, float 
             continue;
         bool flip = b1->serial < b0->serial;
         std::pair<unsigned, unsigned> key = flip ? std::make_pair(b1->serial, b0->serial) : std::make_pair(b0->serial, b1->serial);
+        if (manifold->getNumContacts() > 0 && approaching.count(key) == 0)
+        {
+            auto known = state.approaching.find(key);
+            approaching[key] = known != state.approaching.end() ? known->second : VelocitiesBeforeStep(flip ? b1 : b0, flip ? b0 : b1);
+        }
         PairGather* gather = nullptr;
         for (int p = 0; p < manifold->getNumContacts(); ++p)
         {
@@ -217,6 +231,7 @@ void ReportContacts(PhysicsKitScene& scene, PhysicsKitReportState& state, float 
     for (auto& entry : state.touching)
         if (touching.count(entry.first) == 0)
             ended.insert(entry);
+    state.approaching.swap(approaching);
     std::map<std::pair<unsigned, unsigned>, std::pair<const PhysicsKitActorBody*, const PhysicsKitActorBody*>> previous;
     previous.swap(state.touching);
     state.touching = touching;
@@ -269,6 +284,15 @@ void ReportContacts(PhysicsKitScene& scene, PhysicsKitReportState& state, float 
         {
             pair.sumNormalForce[i] = normalForce[i];
             pair.sumFrictionForce[i] = frictionForce[i];
+        }
+        auto approach = state.approaching.find(key);
+        const std::array<float, 6> velocities = (events & kPhysicsKitNotifyOnStartTouch) && approach != state.approaching.end()
+                                                    ? approach->second
+                                                    : VelocitiesBeforeStep(b0, b1);
+        for (int i = 0; i < 3; ++i)
+        {
+            pair.velocities[0][i] = velocities[i];
+            pair.velocities[1][i] = velocities[3 + i];
         }
         state.contactReport->OnContactNotify(pair, events);
     }

@@ -37,6 +37,9 @@ struct PhysicsKitContactPair
     PhysicsKitActor* actors[2];
     float sumNormalForce[3];
     float sumFrictionForce[3];
+    // The actors' linear velocities before the contact was solved: for a start of touch those
+    // from when the pair first came within reach, else those at the start of the last step.
+    float velocities[2][3];
     const PhysicsKitContactPoint* points;
     int pointCount;
 };

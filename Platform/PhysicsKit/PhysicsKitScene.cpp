@@ -577,6 +577,7 @@ void PhysicsKitScene::Simulate(float elapsed)
         m_SDK.ReportError(1, "simulate: the elapsed time must be 0 or more", __FILE__, __LINE__);
         return;
     }
+    PhysicsKitActor::KeepVelocitiesBeforeStep(*this);
     if (elapsed == 0)
         m_World->world.performDiscreteCollisionDetection();
     else

@@ -78,5 +78,6 @@ public:
     // Force-mode 3 and 4 pushes, spread over the next step.
     btVector3 smoothForce = btVector3(0, 0, 0);
     btVector3 smoothTorque = btVector3(0, 0, 0);
+    btVector3 velocityBeforeStep = btVector3(0, 0, 0);
     btEmptyShape emptyShape;
 };

@@ -87,7 +87,7 @@ bool IsAcceptableWebStreamFileName(const std::string& name)
     return !IsFileCreated(AppendPathName(GetDataFolder(), name));
 }
 
-FileStream::FileStream() : m_HasError(false), m_DirectoryInvalid(false)
+FileStream::FileStream() : m_HasError(false), m_HasStorageError(false), m_DirectoryInvalid(false)
 {
 }
 
@@ -103,11 +103,23 @@ void FileStream::SetError(const std::string& error)
     m_HasError.store(true);
 }
 
+void FileStream::SetStorageError(const std::string& error)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    if (m_Error.empty())
+    {
+        m_Error = error;
+        m_HasStorageError.store(true);
+    }
+    m_HasError.store(true);
+}
+
 void FileStream::ClearError()
 {
     Mutex::AutoLock lock(m_Mutex);
     m_Error.clear();
     m_HasError.store(false);
+    m_HasStorageError.store(false);
 }
 
 std::string FileStream::GetError() const

@@ -55,6 +55,8 @@ public:
     std::vector<FileEntry> GetFiles() const;
     std::string GetError() const;
     bool HasError() const;
+    // Whether the first error came from storing the body (the download cache), not from its bytes.
+    bool HasStorageError() const { return m_HasStorageError.load(); }
     // The memory kinds' blocks, null before the first data and for the disk-cache kinds.
     virtual UInt8** GetBlockTable() const { return NULL; }
 
@@ -64,6 +66,7 @@ protected:
     virtual bool MayRecordEntry(UInt64 end) const = 0;
     // Keeps the first error.
     void SetError(const std::string& error);
+    void SetStorageError(const std::string& error);
     void ClearError();
     // Reads the directory from the first memory block; an incomplete one is forgiven when asked
     // and no error came before.
@@ -75,6 +78,7 @@ protected:
     std::vector<FileEntry> m_Files;
     std::string m_Error;
     std::atomic<bool> m_HasError;
+    std::atomic<bool> m_HasStorageError;
     // Set when the directory was read as invalid rather than incomplete: never forgiven.
     bool m_DirectoryInvalid;
 };

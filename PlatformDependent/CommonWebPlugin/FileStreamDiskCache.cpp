@@ -53,7 +53,7 @@ DiskCacheEntryWriter::DiskCacheEntryWriter(FileStream& owner, const char* url, i
         if (m_LockFile >= 0 && flock(m_LockFile, LOCK_EX | LOCK_NB) == 0)
             return;
     }
-    m_Owner.SetError(kCacheWriteError);
+    m_Owner.SetStorageError(kCacheWriteError);
     Abandon();
 }
 
@@ -98,7 +98,7 @@ void DiskCacheEntryWriter::Write(UInt32 position, const UInt8* bytes, size_t len
     const SInt64 free = cache.GetMaximumSpace() - cache.GetSpaceUsed();
     if ((free < 0 || UInt64(free) < expectedSize) && !cache.FreeSpace(expectedSize))
     {
-        m_Owner.SetError("Not enough space in cache to write file.");
+        m_Owner.SetStorageError("Not enough space in cache to write file.");
         return;
     }
     m_Entries = m_Owner.GetFiles();
@@ -132,7 +132,7 @@ void DiskCacheEntryWriter::WriteFiles(UInt32 position, const UInt8* bytes, size_
             m_EntryFile = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (m_EntryFile < 0)
             {
-                m_Owner.SetError(kCacheWriteError);
+                m_Owner.SetStorageError(kCacheWriteError);
                 return;
             }
         }
@@ -142,7 +142,7 @@ void DiskCacheEntryWriter::WriteFiles(UInt32 position, const UInt8* bytes, size_
         {
             if (!WriteAllAt(m_EntryFile, bytes + (from - position), size_t(to - from), off_t(from - entry.start)))
             {
-                m_Owner.SetError(kCacheWriteError);
+                m_Owner.SetStorageError(kCacheWriteError);
                 return;
             }
             m_EntryWritten[m_EntryIndex] += to - from;
@@ -174,19 +174,19 @@ void DiskCacheEntryWriter::Commit(UInt32 processedSize, UInt32 expectedSize)
     const size_t infoLength = cache.WriteEntryInfoNow(m_TempFolder, names);
     if (infoLength == 0)
     {
-        m_Owner.SetError("Couldn't write cache header file.");
+        m_Owner.SetStorageError("Couldn't write cache header file.");
         return;
     }
     m_Written += infoLength;
     const std::string entryFolder = cache.GetEntryPath(m_URL, m_Version);
     if (entryFolder.empty())
     {
-        m_Owner.SetError("Couldn't move cache data into place.");
+        m_Owner.SetStorageError("Couldn't move cache data into place.");
         return;
     }
     if (IsDirectoryCreated(entryFolder) && (IsFileOrDirectoryInUse(entryFolder) || !DeleteFileOrDirectory(entryFolder)))
     {
-        m_Owner.SetError("Couldn't remove existing cached file.");
+        m_Owner.SetStorageError("Couldn't remove existing cached file.");
         return;
     }
     close(m_LockFile);
@@ -194,7 +194,7 @@ void DiskCacheEntryWriter::Commit(UInt32 processedSize, UInt32 expectedSize)
     DeleteFileOrDirectory(AppendPathName(m_TempFolder, "__lock"));
     if (!CreateDirectoryRecursive(DeleteLastPathNameComponent(entryFolder)) || rename(m_TempFolder.c_str(), entryFolder.c_str()) != 0)
     {
-        m_Owner.SetError("Couldn't move cache data into place.");
+        m_Owner.SetStorageError("Couldn't move cache data into place.");
         return;
     }
     m_TempFolder.clear();

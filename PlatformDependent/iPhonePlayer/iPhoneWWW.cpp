@@ -172,6 +172,9 @@ void ConnectionDelegate::didFailWithError(NSURLConnection&, const std::string& l
     hasError = true;
     error = localizedDescription;
     finished = true;
+    // No more data comes: the stream's thread ends on what it has, and its waiters with it.
+    if (www != NULL)
+        www->FeedWebStream(true);
 }
 
 iPhoneWWW::iPhoneWWW(const char* url, const char* postData, int postLength, const WWWHeaders& headers, bool cached, int cacheVersion)

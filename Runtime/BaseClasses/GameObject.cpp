@@ -78,12 +78,36 @@ void SetPostNotificationFunction(PostNotificationFunction* function)
 
 // Component
 
+namespace
+{
+// Drops the entries of a component being deleted, without calling the other components.
+void ForgetDeletedComponent(GameObject& gameObject, Component& component)
+{
+    GameObject::Container& entries = gameObject.GetComponentContainerInternal();
+    const uintptr_t pointer = reinterpret_cast<uintptr_t>(&component);
+    const SInt32 instanceID = component.GetInstanceID();
+    for (size_t i = entries.size(); i-- > 0;)
+    {
+        const uintptr_t word = entries[i].component.GetRawWord();
+        if (word == pointer || ((word & 1) && entries[i].component.GetInstanceID() == instanceID))
+            entries.erase(entries.begin() + i);
+    }
+}
+} // namespace
+
 Component::Component(MemLabelId label, ObjectCreationMode mode) : EditorExtension(label, mode)
 {
 }
 
 Component::~Component()
 {
+    // Whatever the order objects are deleted in, no game object keeps listing one that is gone.
+    const uintptr_t word = m_GameObject.GetRawWord();
+    GameObject* gameObject = reinterpret_cast<GameObject*>(word);
+    if (word & 1)
+        gameObject = CastByClassID<GameObject>(InstanceIDToObject(m_GameObject.GetInstanceID()));
+    if (gameObject != NULL)
+        ForgetDeletedComponent(*gameObject, *this);
     if (s_PostNotification != NULL)
         s_PostNotification(kDestroyedComponent, this);
 }
@@ -177,6 +201,16 @@ GameObject::GameObject(MemLabelId label, ObjectCreationMode mode)
 
 GameObject::~GameObject()
 {
+    // Components still listed outlive it: they are told, so none keeps a pointer to it.
+    for (ComponentPair& pair : m_Component)
+    {
+        const uintptr_t word = pair.component.GetRawWord();
+        Component* component = reinterpret_cast<Component*>(word);
+        if (word & 1)
+            component = CastByClassID<Component>(InstanceIDToObject(pair.component.GetInstanceID()));
+        if (component != NULL && component->GetGameObjectInstanceID() == GetInstanceID())
+            component->SetGameObjectInternal(NULL);
+    }
     m_ActiveGONode.remove_from_list();
 }
 

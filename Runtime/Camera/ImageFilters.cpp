@@ -29,6 +29,7 @@ RenderTexture* s_ChainSource = NULL;
 RenderTexture* s_ChainDestination = NULL;
 bool s_NoFiltersErrorLogged = false;
 bool s_MissingBlitCopyLogged = false;
+bool s_BlitCopyMissingFromResources = false;
 PPtr<Vorna::Material> s_BlitCopyMaterial;
 
 FastPropertyName MainTexName()
@@ -373,11 +374,14 @@ Vorna::Material* GetBlitCopyMaterial()
 {
     if (Vorna::Material* material = s_BlitCopyMaterial.Resolve())
         return material;
-    Shader* shader = GetBuiltinResourceManager().IsReady()
-                         ? dynamic_cast<Shader*>(GetBuiltinResource(kShaderClassID, "Internal-BlitCopy.shader"))
-                         : NULL;
+    // The built-in resources do not change during a run: a missing shader is asked for once.
+    const bool ready = GetBuiltinResourceManager().IsReady();
+    if (ready && s_BlitCopyMissingFromResources)
+        return NULL;
+    Shader* shader = ready ? dynamic_cast<Shader*>(GetBuiltinResource(kShaderClassID, "Internal-BlitCopy.shader")) : NULL;
     if (shader == NULL)
     {
+        s_BlitCopyMissingFromResources = ready;
         if (!s_MissingBlitCopyLogged)
             LogMessage("The built-in shader \"Internal-BlitCopy.shader\" is missing: blits without a material copy nothing", 0,
                        kImageFiltersSource, 0, kError);

@@ -17,13 +17,6 @@ SInt32 ShapeColliderID(const PhysicsKitShape* shape)
     return shape != nullptr ? IDOf(static_cast<const Collider*>(shape->userData)) : 0;
 }
 
-Vector3f ActorVelocity(const PhysicsKitActor& actor)
-{
-    Vector3f velocity(0, 0, 0);
-    if (actor.IsDynamic())
-        actor.GetLinearVelocity(velocity.GetPtr());
-    return velocity;
-}
 } // namespace ContactMessageDetail
 
 using namespace ContactMessageDetail;
@@ -39,7 +32,9 @@ void ContactMessage::OnContactNotify(const PhysicsKitContactPair& pair, uint32_t
     record.collider1 = pair.actors[1]->GetShapeCount() > 0 ? ShapeColliderID(pair.actors[1]->GetShape(0)) : 0;
     record.normalForce = Vector3f(pair.sumNormalForce[0], pair.sumNormalForce[1], pair.sumNormalForce[2]);
     record.frictionForce = Vector3f(pair.sumFrictionForce[0], pair.sumFrictionForce[1], pair.sumFrictionForce[2]);
-    record.relativeVelocity = ActorVelocity(*pair.actors[0]) - ActorVelocity(*pair.actors[1]);
+    // From before the contact was solved: scripts judge impacts by it.
+    record.relativeVelocity = Vector3f(pair.velocities[0][0], pair.velocities[0][1], pair.velocities[0][2]) -
+                              Vector3f(pair.velocities[1][0], pair.velocities[1][1], pair.velocities[1][2]);
     for (int i = 0; i < pair.pointCount; ++i)
     {
         const PhysicsKitContactPoint& point = pair.points[i];

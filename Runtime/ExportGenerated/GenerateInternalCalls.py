@@ -90,6 +90,8 @@ def generate(list_path, rows):
     bound_families = sorted({family for _, _, family, native in rows if native is not None})
     out = []
     out.append("// Generated from %s by GenerateInternalCalls.py; edit the list, not this file." % os.path.basename(list_path))
+    out.append('#include "Runtime/ExportGenerated/InternalCallAddress.h"')
+    out.append('#include "Runtime/ExportGenerated/InternalCallResults.h"')
     out.append('#include "Runtime/ExportGenerated/InternalCallRegistry.h"')
     for family in bound_families:
         out.append('#include "%s"' % family_header(family))
@@ -103,9 +105,8 @@ def generate(list_path, rows):
     out.append("")
     out.append("const InternalCallEntry kInternalCallTable[] = {")
     for index, (_, name, family, native) in enumerate(rows):
-        function = native if native is not None else "Unbound%d" % index
-        out.append("    { %s, %s, reinterpret_cast<const void*>(&%s), %s }," %
-                   (c_string(name), c_string(family), function, "true" if native is not None else "false"))
+        address = "InternalCallAddress<&%s>()" % native if native is not None else "reinterpret_cast<const void*>(&Unbound%d)" % index
+        out.append("    { %s, %s, %s, %s }," % (c_string(name), c_string(family), address, "true" if native is not None else "false"))
     out.append("};")
     out.append("const size_t kInternalCallTableSize = sizeof(kInternalCallTable) / sizeof(kInternalCallTable[0]);")
     out.append("")

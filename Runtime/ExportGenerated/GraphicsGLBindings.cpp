@@ -43,8 +43,12 @@ void QueueMeshDraw(const ScriptingMeshDrawRequest& request, const Matrix4x4f& ma
     PPtr<Vorna::Material> material(GetScriptingWrapperInstanceID(request.material));
     IntermediateRenderer* renderer =
         new IntermediateRenderer(matrix, mesh, material, request.layer, castShadows, receiveShadows, request.subMeshIndex);
-    if (const MaterialPropertyBlock* block = ScriptingWrapperToPropertyBlock(request.properties))
-        renderer->SetPropertyBlock(*block);
+    // A null block means none.
+    if (request.properties != NULL)
+    {
+        if (const MaterialPropertyBlock* block = ScriptingWrapperToPropertyBlock(request.properties))
+            renderer->SetPropertyBlock(*block);
+    }
     AddIntermediateRenderer(renderer, camera);
 }
 } // namespace

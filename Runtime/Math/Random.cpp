@@ -28,12 +28,11 @@ float Rand::GetFloatFromInt(uint32_t value)
     return float(value & 0x7FFFFFU) * kUnit;
 }
 
-// Both products and the difference are exact in double, so the one rounding to float keeps
-// equal bounds exact, which single-precision steps do not.
+// Every step rounds to single precision, as seeded data made elsewhere expects bit for bit.
 float RangedRandom(Rand& r, float a, float b)
 {
-    double f = r.GetFloat();
-    return (float)((double)a * f + (double)b * (1.0 - f));
+    const float f = r.GetFloat();
+    return a * f + b * (1.0f - f);
 }
 
 Vector3f RandomInsideBox(Rand& r, const Vector3f& extents)

@@ -38,7 +38,7 @@ public:
 
 inline float Random01(Rand& r) { return r.GetFloat(); }
 
-// a * f + b * (1 - f) for one unit draw f, rounded once: b when f is 0, a when f is 1.
+// a * f + b * (1 - f) in single precision for one unit draw f: b when f is 0, a when f is 1.
 float RangedRandom(Rand& r, float a, float b);
 // a < b: in [a, b); a > b: in (b, a]; a == b: a without a draw. The modulo is unsigned.
 int RangedRandom(Rand& r, int a, int b);

@@ -18,6 +18,7 @@
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Threads/Thread.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 
@@ -247,7 +248,8 @@ bool QueueScreenshot(const std::string& fileName, int superSize)
         ErrorString("Screenshot file name '" + fileName + "' may not leave the documents folder.");
         return false;
     }
-    std::string documents = GetDocumentsFolder();
+    // A fresh profile has no documents folder yet: it is made with its parents.
+    std::string documents = GetPersistentDataFolder();
     if (documents.empty())
     {
         ErrorString("Screenshot '" + fileName + "' not taken: there is no documents folder.");

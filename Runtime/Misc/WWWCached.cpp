@@ -1,6 +1,7 @@
 #include "Runtime/Misc/WWWCached.h"
 
 #include "Platform/UIKit/NSRunLoop.h"
+#include "PlatformDependent/CommonWebPlugin/FileStream.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Misc/AssetBundle.h"
@@ -108,7 +109,14 @@ bool WWWCached::IsDone()
         else if (m_Inner->GetError() != NULL)
             Finish(m_Inner->GetError());
         else if (stream->HasError())
-            StartDownload(false);
+        {
+            // Only a cache that could not be written is worth a second, plain download.
+            FileStream* body = stream->GetFileStream();
+            if (body != NULL && body->HasStorageError())
+                StartDownload(false);
+            else
+                Finish(stream->GetError());
+        }
         else
         {
             ConsolePrintf("loading from cache: %s\n", URLWithoutUserInformation(m_URL).c_str());

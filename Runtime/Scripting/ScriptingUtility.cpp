@@ -10,6 +10,7 @@
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/Utilities/Word.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -277,7 +278,8 @@ std::string MonoStringToStdString(MonoString* text)
 
 MonoString* MonoStringFromCString(const char* text)
 {
-    MonoString* result = text != NULL ? mono_string_new_wrapper(text) : NULL;
+    // The runtime would take malformed UTF-8 and make up characters for it.
+    MonoString* result = text != NULL && IsValidUTF8(text) ? mono_string_new_wrapper(text) : NULL;
     if (result == NULL)
         result = mono_string_new(mono_domain_get(), "");
     return result;

@@ -5,51 +5,14 @@
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
+#include "Runtime/Utilities/Word.h"
 
 namespace
 {
-// Strict UTF-8 up to the first NUL byte.
-bool IsValidUTF8(const char* text)
-{
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p != 0)
-    {
-        unsigned char c = *p;
-        int extra;
-        uint32_t codePoint;
-        if (c < 0x80)
-        {
-            p++;
-            continue;
-        }
-        else if (c >= 0xC2 && c <= 0xDF)
-            extra = 1, codePoint = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF)
-            extra = 2, codePoint = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4)
-            extra = 3, codePoint = c & 0x07;
-        else
-            return false;
-        p++;
-        for (int i = 0; i < extra; i++, p++)
-        {
-            if ((*p & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (*p & 0x3F);
-        }
-        if ((extra == 2 && codePoint < 0x800) || (extra == 3 && codePoint < 0x10000) || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-    }
-    return true;
-}
-
-// Whether scripts can read the text as a string: the runtime's own answer where this thread
-// can ask it, else strict UTF-8 (the runtime is not running, as in the data tool).
+// Whether scripts can read the text as a string: strict UTF-8, checked here because the runtime
+// takes malformed sequences.
 bool ConvertsToScriptingString(const TextAsset::ScriptString& text)
 {
-    if (mono_domain_get() != NULL)
-        return mono_string_new_wrapper(text.c_str()) != NULL;
     return IsValidUTF8(text.c_str());
 }
 } // namespace

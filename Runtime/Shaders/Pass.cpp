@@ -168,7 +168,11 @@ uint32_t Pass::PrepareChannels(const PropertySheet* sheet)
             {
                 FastPropertyName name;
                 name.index = m_TextureStages[i].textureName;
+                // A stage sampling a global texture (the halo falloff) needs its coordinates too.
                 TexEnv* own = sheet != nullptr ? sheet->GetTexEnv(name) : nullptr;
+                const PropertySheet* global = GetGlobalPropertySheet();
+                if (own == nullptr && global != nullptr && global != sheet)
+                    own = global->GetTexEnv(name);
                 if (own != nullptr && own->GetTexGen() == 0)
                     m_Channels.Bind(source, (VertexComponent)(kVertexCompTexCoord0 + i));
             }

@@ -2,6 +2,7 @@
 
 #include "Platform/System/CFString.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -140,4 +141,39 @@ std::string CFStringToString(CFStringRef string)
     if (!CFStringGetCString(string, buffer.get(), limit, kCFStringEncodingUTF8))
         return std::string();
     return std::string(buffer.get());
+}
+
+bool IsValidUTF8(const char* text)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p != 0)
+    {
+        unsigned char c = *p;
+        int extra;
+        uint32_t codePoint;
+        if (c < 0x80)
+        {
+            p++;
+            continue;
+        }
+        else if (c >= 0xC2 && c <= 0xDF)
+            extra = 1, codePoint = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF)
+            extra = 2, codePoint = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4)
+            extra = 3, codePoint = c & 0x07;
+        else
+            return false;
+        p++;
+        for (int i = 0; i < extra; i++, p++)
+        {
+            if ((*p & 0xC0) != 0x80)
+                return false;
+            codePoint = (codePoint << 6) | (*p & 0x3F);
+        }
+        if ((extra == 2 && codePoint < 0x800) || (extra == 3 && codePoint < 0x10000) || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+            return false;
+    }
+    return true;
 }

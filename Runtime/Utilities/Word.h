@@ -18,6 +18,9 @@ inline int StrICmp(const std::string& a, const std::string& b) { return StrICmp(
 bool BeginsWith(const char* text, const char* prefix);
 bool BeginsWith(const std::string& text, const std::string& prefix);
 
+// Strict UTF-8 up to the first NUL byte: no overlong forms, surrogates or code points past 0x10FFFF.
+bool IsValidUTF8(const char* text);
+
 // Results longer than 10239 bytes are cut.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* format, va_list args);

@@ -362,6 +362,35 @@ TEST(PlayerProcess, ALogWriteErrorIsReportedOnceAndFailsTheRun)
     EXPECT_NE(std::string::npos, logged.find("-> registered mono modules"));
 }
 
+TEST(PlayerProcess, ALogSurvivesTheCrashItRecords)
+{
+    for (int signal : {SIGSEGV, SIGABRT, SIGKILL})
+    {
+        SCOPED_TRACE(signal);
+        TempFolder folder;
+        // An older log of the same name gives way to the new run's lines.
+        ASSERT_TRUE(WriteText("an older run\n", folder / "player.log"));
+        const pid_t pid =
+            StartPlayer(folder, "--headless --bundle " + Quoted(TestBuildFolder()) + " --log " + Quoted(folder / "player.log"));
+        ASSERT_GT(pid, 0);
+        // Lines are in the named file while the player runs.
+        EXPECT_TRUE(WaitForText(folder / "player.log", "SampleLogger: Update 60", 60));
+        kill(pid, signal);
+        int status = 0;
+        ASSERT_TRUE(WaitForExit(pid, 60, &status));
+        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string logged = ReadText(folder / "player.log");
+        EXPECT_TRUE(HasLinesInOrder(logged, {"-> registered mono modules", "-> applicationDidFinishLaunching()",
+                                             "SampleLogger: Start", "SampleLogger: Update 60"}));
+        EXPECT_EQ(std::string::npos, logged.find("an older run"));
+        // What the runtime's crash handler writes on the way down is kept as well.
+        if (signal == SIGSEGV)
+            EXPECT_NE(std::string::npos, logged.find("Got a SIGSEGV")) << logged;
+        EXPECT_EQ((std::vector<std::string>{"home", "player-err.txt", "player-out.txt", "player.log"}),
+                  FolderNames(folder.Path()));
+    }
+}
+
 TEST(PlayerProcess, PathsAreTakenFromTheWorkingFolderAsTyped)
 {
     TempFolder folder;

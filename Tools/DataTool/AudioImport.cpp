@@ -61,3 +61,21 @@ void AudioImport::MoveToResourceImage(const AudioClip& clip, std::vector<UInt8>&
     const UInt32 range[2] = { UInt32(size), offset };
     serialized.insert(serialized.end(), reinterpret_cast<const UInt8*>(range), reinterpret_cast<const UInt8*>(range) + 8);
 }
+
+void AudioImport::MoveFromResourceImage(std::vector<UInt8>& serialized, size_t dataStart, const std::string& resourceImage,
+                                        const std::string& where)
+{
+    if (serialized.size() != dataStart + 8)
+        throw DataToolError(where + ": the streamed clip does not end in the size and offset of its bytes");
+    UInt32 range[2];
+    memcpy(range, serialized.data() + dataStart, 8);
+    const size_t size = range[0], offset = range[1];
+    if (offset > resourceImage.size() || size > resourceImage.size() - offset || size > 0x7fffffffu)
+        throw DataToolError(where + ": the clip's " + std::to_string(size) + " bytes at offset " + std::to_string(offset) +
+                            " lie outside the " + std::to_string(resourceImage.size()) + " bytes of its streamed resource file");
+    serialized.resize(dataStart);
+    const SInt32 count = SInt32(size);
+    serialized.insert(serialized.end(), reinterpret_cast<const UInt8*>(&count), reinterpret_cast<const UInt8*>(&count) + 4);
+    serialized.insert(serialized.end(), resourceImage.begin() + offset, resourceImage.begin() + offset + size);
+    serialized.resize(serialized.size() + ((4 - size % 4) % 4), 0);
+}

@@ -21,4 +21,8 @@ public:
     // resource image and writes their size and offset in their place.
     static void MoveToResourceImage(const AudioClip& clip, std::vector<UInt8>& serialized, std::vector<UInt8>& resourceImage,
                                     const std::string& where);
+    // The inverse for a dump: the size and offset at dataStart, the last 8 bytes of the form, give
+    // way to the inline bytes they name in the resource image.
+    static void MoveFromResourceImage(std::vector<UInt8>& serialized, size_t dataStart, const std::string& resourceImage,
+                                      const std::string& where);
 };

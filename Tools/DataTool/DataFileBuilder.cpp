@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/EditorExtension.h"
@@ -448,6 +449,42 @@ SerializedFileObject FillMesh(const std::string& where, const Json& fields, SInt
     return record;
 }
 
+bool GivesNonEmptyArray(const Json& fields, const char* name)
+{
+    Json::const_iterator value = fields.find(name);
+    return value != fields.end() && value->is_array() && !value->empty();
+}
+
+// A file read drops the plain rotation curves of a compressed clip, so a compressed clip given by
+// its plain rotation curves is filled uncompressed and then written compressed.
+SerializedFileObject FillAnimationClip(const std::string& where, const Json& fields, SInt32 pathID, AnimationClip& clip,
+                                       ReferenceCodec& references)
+{
+    const char* const flagNames[] = { "m_Compressed", "m_UseCompression" };
+    bool compressed = false;
+    for (const char* name : flagNames)
+    {
+        Json::const_iterator flag = fields.find(name);
+        if (flag != fields.end() && ((flag->is_boolean() && flag->get<bool>()) || (flag->is_number() && flag->get<double>() != 0)))
+            compressed = true;
+    }
+    if (!compressed || !GivesNonEmptyArray(fields, "m_RotationCurves"))
+        return FillObject(where, fields, pathID, clip, references);
+    if (GivesNonEmptyArray(fields, "m_CompressedRotationCurves"))
+        throw DataToolError(where + ": a compressed clip gives its rotation curves either as \"m_RotationCurves\" or as "
+                                    "\"m_CompressedRotationCurves\", not both");
+    Json plain = fields;
+    for (const char* name : flagNames)
+        plain.erase(name);
+    plain["m_Compressed"] = false;
+    SerializedFileObject record = FillObject(where, plain, pathID, clip, references);
+    clip.m_Compressed = true;
+    dynamic_array<UInt8> written(kMemSerialization);
+    SerializeObjectToBytes(clip, written, kReadWriteFromSerializedFile | kSerializedFileOptions);
+    record.data = ToVector(written);
+    return record;
+}
+
 // A game object without a Transform is given one by the player, which is its designed repair.
 const char* const kAddedTransform = "Transform component could not be found on game object. Adding one!";
 
@@ -459,9 +496,23 @@ void CheckConsistency(const std::vector<std::string>& wheres, ObjectSet& created
     std::vector<Object*> checked;
     for (size_t i = 0; i < wheres.size(); i++)
         checked.push_back(created[i]);
+    // A repair that links a component awakes it; in the tool no game object is active, so none
+    // reaches the player's managers (there are none here) or runs a script's Awake.
+    std::vector<Vorna::GameObject*> active;
+    for (Object* object : checked)
+    {
+        if (!object->DerivesFromClassID(Vorna::GameObject::GetClassIDStatic()))
+            continue;
+        Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(object);
+        if (gameObject->IsActive())
+            active.push_back(gameObject);
+        gameObject->SetActiveFlagInternal(false);
+    }
     DataToolScripts::SetToolLogMuted(true);
     std::vector<ConsistencyFinding> findings = CheckConsistencyOfLoadedObjects(checked, "the file being built");
     DataToolScripts::SetToolLogMuted(false);
+    for (Vorna::GameObject* gameObject : active)
+        gameObject->SetActiveFlagInternal(true);
     // The Transforms the checks added go with the other objects.
     for (Object* object : checked)
     {
@@ -706,6 +757,9 @@ std::vector<UInt8> DataFileBuilder::Build()
             behaviours.push_back(i);
         else if (created[i]->GetClassID() == Mesh::GetClassIDStatic())
             records[i] = FillMesh(objects[i].where, objects[i].fields, objects[i].pathID, *static_cast<Mesh*>(created[i]), references);
+        else if (created[i]->GetClassID() == AnimationClip::GetClassIDStatic())
+            records[i] = FillAnimationClip(objects[i].where, objects[i].fields, objects[i].pathID, *static_cast<AnimationClip*>(created[i]),
+                                           references);
         else
             records[i] = FillObject(objects[i].where, objects[i].fields, objects[i].pathID, *created[i], references);
     }

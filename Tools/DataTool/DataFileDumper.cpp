@@ -1,10 +1,12 @@
 #include "Tools/DataTool/DataFileDumper.h"
 
+#include <algorithm>
 #include <list>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -12,6 +14,8 @@
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/Utilities/FileUtilities.h"
+#include "Tools/DataTool/AudioImport.h"
 #include "Tools/DataTool/DataToolScripts.h"
 
 namespace
@@ -117,6 +121,41 @@ void AddScriptFields(int classID, SerializedFile& file, DumpedObject& dumped, co
     DeleteObjectLocked(script);
 }
 
+// A file-streamed clip keeps its bytes in "<path>.resS": they are put back inline, as the clip
+// would be built from its description.
+void InlineStreamedAudio(DumpedObject& dumped, const std::string& path, std::string& resourceImage, bool& resourceImageRead,
+                         const std::string& where)
+{
+    TypeTree head = dumped.tree;
+    TypeTree::iterator data = std::find_if(head.begin(), head.end(), [](const TypeTree& child) { return child.m_Name == "m_AudioData"; });
+    if (data == head.end())
+        return;
+    head.m_Children.erase(data, head.end());
+    size_t consumed = 0;
+    PairReferenceCodec pairs;
+    Json fields;
+    try
+    {
+        fields = TypeTreeJson::Read(head, dumped.bytes.data(), dumped.bytes.size(), consumed, pairs);
+    }
+    catch (const DataToolError& error)
+    {
+        throw DataToolError(where + ": " + error.what());
+    }
+    Json::const_iterator stream = fields.find("m_Stream");
+    if (stream == fields.end() || !stream->is_number_integer() || stream->get<SInt64>() != 2)
+        return;
+    const std::string resourcePath = path + ".resS";
+    if (!resourceImageRead)
+    {
+        std::string error;
+        if (!ReadStringFromFile(&resourceImage, resourcePath, &error))
+            throw DataToolError(where + ": the clip's bytes lie in " + resourcePath + ", which cannot be read");
+        resourceImageRead = true;
+    }
+    AudioImport::MoveFromResourceImage(dumped.bytes, consumed, resourceImage, where);
+}
+
 std::string Where(const std::string& path, SInt32 pathID)
 {
     return path + ": path ID " + std::to_string(pathID);
@@ -137,6 +176,8 @@ Json DataFileDumper::Dump(const std::string& path)
     std::map<std::string, int> nameCounts;
     std::map<SInt32, std::string> noNames;
     DumpReferences pathReferences(noNames, file);
+    std::string resourceImage;
+    bool resourceImageRead = false;
     for (const SerializedFile::ObjectTable::value_type& entry : file.GetObjectTable())
     {
         const ObjectTableEntry& record = entry.second;
@@ -158,6 +199,8 @@ Json DataFileDumper::Dump(const std::string& path)
         DataToolScripts::RestoreToolState();
         if (Object::IsDerivedFromClassID(record.classID, MonoBehaviour::GetClassIDStatic()))
             AddScriptFields(record.classID, file, dumped, where);
+        if (record.classID == AudioClip::GetClassIDStatic())
+            InlineStreamedAudio(dumped, path, resourceImage, resourceImageRead, where);
         dumped.name = NameField(ReadFields(dumped, pathReferences, where));
         nameCounts[dumped.name]++;
     }

@@ -253,11 +253,25 @@ namespace VornaEngine
             this = TRS(pos, q, s);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+        public static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar)
+        {
+            Matrix4x4 result;
+            Ortho(left, right, bottom, top, zNear, zFar, out result);
+            return result;
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar);
+        private static extern void Ortho(float left, float right, float bottom, float top, float zNear, float zFar, out Matrix4x4 result);
+
+        public static Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar)
+        {
+            Matrix4x4 result;
+            Perspective(fov, aspect, zNear, zFar, out result);
+            return result;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Perspective(float fov, float aspect, float zNear, float zFar, out Matrix4x4 result);
 
         public static Matrix4x4 Inverse(Matrix4x4 m)
         {

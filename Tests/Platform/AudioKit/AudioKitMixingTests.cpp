@@ -624,12 +624,66 @@ TEST(AudioKitMixing, RecordingFillsAUserSoundAndWrapsWhenLooping)
     const int16_t* samples = static_cast<const int16_t*>(p1);
     EXPECT_EQ(32767, samples[0]);
     EXPECT_EQ(-32767, samples[1]);
-    EXPECT_EQ(8191, samples[2]);
+    EXPECT_EQ(8192, samples[2]);
     target.unlock(p1, p2, l1, l2);
     ASSERT_EQ(kOK, system->recordStop(0));
     system->isRecording(0, &recording);
     EXPECT_FALSE(recording);
     EXPECT_EQ(kErrInvalidParam, system->recordStart(3, target, false));
+    system->release();
+    AudioKitTestControl::Reset();
+}
+
+// Recorded samples are rounded to the nearest step of the clip's format, and clamped.
+TEST(AudioKitMixing, RecordedSamplesAreRoundedInEachFormat)
+{
+    AudioKitTestControl::Reset();
+    AudioKitTestControl::SetRecordDrivers({ "Test microphone" });
+    System* system = MakeManualSystem();
+    const float input[6] = { 0.25f, -0.25f, 0.5f, 1.0f / 3.0f, 2.0f, -1.5f };
+    struct Case
+    {
+        int format;
+        int bytes;
+        int64_t expected[6];
+    } cases[] = {
+        { kFormatPCM8, 1, { 32, -32, 64, 42, 127, -127 } },
+        { kFormatPCM16, 2, { 8192, -8192, 16384, 10922, 32767, -32767 } },
+        { kFormatPCM24, 3, { 2097152, -2097152, 4194304, 2796202, 8388607, -8388607 } },
+        { kFormatPCM32, 4, { 536870912, -536870912, 1073741824, 715827904, 2147483647, -2147483647 } },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.format);
+        CreateSoundExInfo info;
+        memset(&info, 0, sizeof(info));
+        info.cbsize = sizeof(info);
+        info.numchannels = 1;
+        info.defaultfrequency = 8000;
+        info.format = c.format;
+        info.length = unsigned(6 * c.bytes);
+        Sound target;
+        ASSERT_EQ(kOK, system->createSound(nullptr, kModeOpenUser, &info, &target));
+        ASSERT_EQ(kOK, system->recordStart(0, target, false));
+        AudioKitTestControl::FeedRecordInput(system, 0, input, 6);
+        void* p1 = nullptr;
+        void* p2 = nullptr;
+        unsigned int l1 = 0, l2 = 0;
+        ASSERT_EQ(kOK, target.lock(0, info.length, &p1, &p2, &l1, &l2));
+        const uint8_t* bytes = static_cast<const uint8_t*>(p1);
+        for (int i = 0; i < 6; i++)
+        {
+            int64_t value = 0;
+            for (int b = 0; b < c.bytes; b++)
+                value |= int64_t(bytes[i * c.bytes + b]) << (8 * b);
+            // Sign-extend the little-endian sample.
+            value = (value ^ (int64_t(1) << (8 * c.bytes - 1))) - (int64_t(1) << (8 * c.bytes - 1));
+            EXPECT_EQ(c.expected[i], value) << i;
+        }
+        target.unlock(p1, p2, l1, l2);
+        system->recordStop(0);
+        target.release();
+    }
     system->release();
     AudioKitTestControl::Reset();
 }

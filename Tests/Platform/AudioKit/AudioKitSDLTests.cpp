@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -77,19 +78,62 @@ TEST(AudioKitSDL, TheDiskDeviceGetsTheManualMix)
     ASSERT_GE(writtenFrames, start + frames);
     EXPECT_EQ(0, memcmp(written + 2 * start, expected.data(), expected.size() * sizeof(int16_t)));
 }
-// SDL's disk driver reads its capture device's samples from SDL_DISKAUDIOFILEIN (raw 32-bit float,
-// mono at the recording's rate) in real time.
-TEST(AudioKitSDL, ARecordingOnTheDiskDeviceHoldsTheInputFilesSamples)
+// SDL's disk driver reads its capture device's samples from SDL_DISKAUDIOFILEIN (raw 16-bit, as a
+// microphone gives them, mono at the recording's rate) in real time.
+void WriteCaptureInput(const std::vector<int16_t>& heard)
 {
     const char* path = getenv("SDL_DISKAUDIOFILEIN");
     ASSERT_NE(nullptr, path);
-    const unsigned int count = 2000;
-    std::vector<float> heard(count);
-    for (unsigned int i = 0; i < count; i++)
-        heard[i] = float(int(i % 200) - 100) / 128.0f;
-    std::vector<uint8_t> bytes(count * sizeof(float));
+    std::vector<uint8_t> bytes(heard.size() * sizeof(int16_t));
     memcpy(bytes.data(), heard.data(), bytes.size());
     WriteWholeFile(path, bytes);
+}
+
+Sound MakeRecordingSound(System* system, unsigned int frames)
+{
+    CreateSoundExInfo info;
+    memset(&info, 0, sizeof(info));
+    info.cbsize = sizeof(info);
+    info.numchannels = 1;
+    info.format = kFormatPCM16;
+    info.defaultfrequency = 8000;
+    info.length = frames * 2;
+    Sound sound;
+    EXPECT_EQ(kOK, system->createSound(nullptr, kModeOpenUser | kModeSoftware | kMode2D, &info, &sound));
+    return sound;
+}
+
+// The names of this process's SDL capture threads ("SDLAudioC...").
+std::vector<std::string> CaptureThreads()
+{
+    std::vector<std::string> names;
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return names;
+    while (dirent* task = readdir(tasks))
+    {
+        if (task->d_name[0] == '.')
+            continue;
+        std::vector<uint8_t> comm = ReadWholeFile(std::string("/proc/self/task/") + task->d_name + "/comm");
+        std::string name(comm.begin(), comm.end());
+        if (!name.empty() && name.back() == '\n')
+            name.pop_back();
+        if (name.compare(0, 9, "SDLAudioC") == 0)
+            names.push_back(name);
+    }
+    closedir(tasks);
+    return names;
+}
+
+TEST(AudioKitSDL, ARecordingOnTheDiskDeviceHoldsTheInputFilesSamples)
+{
+    const unsigned int count = 2000;
+    std::vector<int16_t> heard(count);
+    for (unsigned int i = 0; i < count; i++)
+        heard[i] = int16_t((int(i % 200) - 100) * 327 + int(i % 7));
+    heard[10] = 32767;
+    heard[11] = -32767;
+    WriteCaptureInput(heard);
 
     System* system = nullptr;
     ASSERT_EQ(kOK, System_Create(&system));
@@ -97,15 +141,7 @@ TEST(AudioKitSDL, ARecordingOnTheDiskDeviceHoldsTheInputFilesSamples)
     int drivers = 0;
     ASSERT_EQ(kOK, system->getRecordNumDrivers(&drivers));
     ASSERT_GE(drivers, 1);
-    CreateSoundExInfo info;
-    memset(&info, 0, sizeof(info));
-    info.cbsize = sizeof(info);
-    info.numchannels = 1;
-    info.format = kFormatPCM16;
-    info.defaultfrequency = 8000;
-    info.length = count * 2;
-    Sound sound;
-    ASSERT_EQ(kOK, system->createSound(nullptr, kModeOpenUser | kModeSoftware | kMode2D, &info, &sound));
+    Sound sound = MakeRecordingSound(system, count);
     ASSERT_EQ(kOK, system->recordStart(0, sound, false));
     bool recording = true;
     for (int wait = 0; wait < 1000 && recording; wait++)
@@ -122,8 +158,44 @@ TEST(AudioKitSDL, ARecordingOnTheDiskDeviceHoldsTheInputFilesSamples)
     ASSERT_EQ(count * 2, l1);
     const int16_t* recorded = static_cast<const int16_t*>(p1);
     for (unsigned int i = 0; i < count; i++)
-        ASSERT_EQ(int16_t(heard[i] * 32767.0f), recorded[i]) << i;
+        ASSERT_EQ(heard[i], recorded[i]) << i;
     sound.unlock(p1, p2, l1, l2);
     system->release();
+}
+
+// Closing or releasing the system while a looping recording runs closes the capture device
+// first: its thread is gone before the system's state is.
+TEST(AudioKitSDL, ClosingTheSystemEndsARunningRecording)
+{
+    WriteCaptureInput(std::vector<int16_t>(16000, 1000));
+    for (bool release : { false, true })
+    {
+        SCOPED_TRACE(release);
+        System* system = nullptr;
+        ASSERT_EQ(kOK, System_Create(&system));
+        ASSERT_EQ(kOK, system->init(100, 0, nullptr));
+        Sound sound = MakeRecordingSound(system, 800);
+        ASSERT_EQ(kOK, system->recordStart(0, sound, true));
+        unsigned int position = 0;
+        for (int wait = 0; wait < 1000 && position == 0; wait++)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            system->getRecordPosition(0, &position);
+        }
+        EXPECT_NE(0u, position);
+        EXPECT_EQ(1u, CaptureThreads().size());
+        if (release)
+            EXPECT_EQ(kOK, system->release());
+        else
+        {
+            EXPECT_EQ(kOK, system->close());
+            bool recording = true;
+            EXPECT_EQ(kOK, system->isRecording(0, &recording));
+            EXPECT_FALSE(recording);
+        }
+        EXPECT_EQ(std::vector<std::string>(), CaptureThreads());
+        if (!release)
+            system->release();
+    }
 }
 } // namespace

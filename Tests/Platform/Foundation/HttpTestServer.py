@@ -17,6 +17,7 @@ Paths (the last path components are free, so each test can keep to its own):
   /redirect/...?to=URL  302 to URL
   /silent/...           reads the request and never answers
   /announce/N/...       announces N bytes, sends 1000, closes
+  /cut/N/...?hex=H      announces N bytes, sends the bytes H, closes
   /nolength/N/...       N bytes without a Content-Length, then closes
   /text/...?hex=H[&charset=C]   the bytes H as text/plain (with the charset)
   /__log?path=P         the requests whose target starts with P, oldest first:
@@ -125,6 +126,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", parts[1])
             self.end_headers()
             self.wfile.write(pattern_bytes(1000))
+            self.wfile.flush()
+            self.close_connection = True
+        elif route == "cut":
+            self.send_response(200)
+            self.send_header("Content-Length", parts[1])
+            self.end_headers()
+            self.wfile.write(binascii.unhexlify(query.get("hex", [""])[0]))
             self.wfile.flush()
             self.close_connection = True
         elif route == "nolength":

@@ -255,6 +255,8 @@ TEST(RakPeerInterface, AConnectionWithoutAHelloIsClosedUnseen)
     WaitFor(server, log, [](const Received&) { return false; }, 800);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(server.NumberOfConnections(), 0);
+    // The server told the client at its deadline, long before the client's own attempts run out.
+    EXPECT_TRUE(WaitForID(client, ID_CONNECTION_ATTEMPT_FAILED, 1000));
 }
 
 TEST(RakPeerInterface, AFloodingPeerIsDropped)

@@ -322,6 +322,45 @@ TEST_F(GameObjectFixture, WillDestroyLeavesTheListsAndTheMaskStaysUncomputed)
     EXPECT_TRUE(EventsNamed("SupportedMessagesChanged").empty());
 }
 
+// Shutdown and the data tool delete objects one by one in no particular order; a destructor
+// that walks its game object's components then meets only live ones.
+TEST_F(GameObjectFixture, DeletingComponentsAndTheirGameObjectInAnyOrderLeavesNoStaleLink)
+{
+    for (bool gameObjectFirst : { false, true })
+    {
+        SCOPED_TRACE(gameObjectFirst);
+        GameObject* gameObject = NewGameObject("Torn down", { 212, 213, 212 }, true);
+        Component* first = gameObject->GetComponentAtIndex(0);
+        Component* second = gameObject->GetComponentAtIndex(1);
+        Component* third = gameObject->GetComponentAtIndex(2);
+        const SInt32 gameObjectID = gameObject->GetInstanceID();
+        if (gameObjectFirst)
+        {
+            DeleteObjectLocked(gameObject);
+            EXPECT_EQ(nullptr, InstanceIDToObject(gameObjectID));
+            EXPECT_EQ(nullptr, first->GetGameObject());
+            EXPECT_EQ(nullptr, second->GetGameObject());
+            EXPECT_EQ(0, third->GetGameObjectInstanceID());
+            DeleteObjectLocked(second);
+            DeleteObjectLocked(first);
+            DeleteObjectLocked(third);
+            continue;
+        }
+        DeleteObjectLocked(second);
+        ASSERT_EQ(2, gameObject->GetComponentCount());
+        EXPECT_EQ(first, gameObject->GetComponentAtIndex(0));
+        EXPECT_EQ(third, gameObject->GetComponentAtIndex(1));
+        EXPECT_EQ(212, gameObject->GetComponentClassIDAtIndex(1));
+        DeleteObjectLocked(first);
+        ASSERT_EQ(1, gameObject->GetComponentCount());
+        EXPECT_EQ(third, gameObject->GetComponentAtIndex(0));
+        EXPECT_EQ(gameObject, third->GetGameObject());
+        DeleteObjectLocked(gameObject);
+        EXPECT_EQ(nullptr, third->GetGameObject());
+        DeleteObjectLocked(third);
+    }
+}
+
 TEST_F(GameObjectFixture, SupportedMessagesAreTheOrOfTheComponentsAndChangesAreTold)
 {
     GameObject* gameObject = Make("Mask", { 212 });

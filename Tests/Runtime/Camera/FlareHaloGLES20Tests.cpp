@@ -15,6 +15,7 @@
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
 #include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"
 
@@ -55,6 +56,8 @@ protected:
         if (HasFatalFailure())
             return;
         CleanupFlareManager();
+        // The halo material of an earlier test went with that test's shader.
+        HaloManager::CleanupClass();
         GUITextureTest::InstallBuiltinShader(MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITexture.shader")));
         GUITextureTest::AddBuiltinResource("Internal-Flare.shader", MakeShader(GUITextureTest::BuiltinShaderText("Internal-Flare.shader")));
         GUITextureTest::AddBuiltinResource("Internal-Halo.shader", MakeShader(GUITextureTest::BuiltinShaderText("Internal-Halo.shader")));
@@ -92,6 +95,26 @@ protected:
         m_Time->Update();
         m_Manager->RenderCameras();
         return Red(ReadPixelRGBA(64, 64));
+    }
+
+    // The centre of a halo of colour 200 and size 1 two units in front of a black camera.
+    int HaloCentre()
+    {
+        HaloManager* halos = static_cast<HaloManager*>(Track(Object::CreateObjectByClassID(HaloManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
+        SetManager(ManagerTable::kHaloManager, halos);
+        halos->AwakeAfterLoad(0);
+        Camera* camera = BlackCamera(false);
+        const char* components[] = { "Transform", "Halo", nullptr };
+        Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(Track(CreateGameObject("Halo", components)));
+        Halo* halo = gameObject->QueryComponent<Halo>();
+        halo->SetColor(ColorRGBA32(200, 200, 200, 255));
+        halo->SetSize(1);
+        gameObject->QueryComponent<Transform>()->SetPosition(Vector3f(0, 0, 2));
+        const int centre = CentreAfterFrame();
+        DestroyObjectImmediate(gameObject);
+        DestroyObjectImmediate(camera->GetGameObject());
+        SetManager(ManagerTable::kHaloManager, nullptr);
+        return centre;
     }
 
     TimeManager* m_Time = nullptr;
@@ -165,4 +188,25 @@ TEST_F(FlareHaloGLES20Test, AHaloAtOneAndAHalfSizesIsHalfAsBrightAsAtTwo)
     EXPECT_EQ(0, CentreAfterFrame());
     transform->SetPosition(Vector3f(0, 0, -3));
     EXPECT_EQ(0, CentreAfterFrame());
+}
+
+TEST_F(FlareHaloGLES20Test, AHaloSamplesTheGlobalFalloffAtItsCentre)
+{
+    // The render settings' own default falloff (Alpha8, bright at the centre, dark at the edges),
+    // as a level without a halo texture has.
+    m_Settings->AwakeAfterLoad(0);
+    ASSERT_NE(nullptr, GetDefaultSpotCookie());
+    EXPECT_NEAR(200, HaloCentre(), 1);
+
+    // A falloff lit only at its corner leaves the centre dark.
+    Texture2D* corner = static_cast<Texture2D*>(Track(Object::CreateObjectByClassID(Texture2D::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
+    corner->Reset();
+    corner->InitTexture(64, 64, kTexFormatAlpha8, 0, 1);
+    memset(corner->GetRawImageData(), 0, 64 * 64);
+    corner->GetRawImageData()[0] = 255;
+    corner->UpdateImageData();
+    FastPropertyName falloff;
+    falloff.Init("_HaloFalloff");
+    GetGlobalPropertySheet()->SetTexture(falloff, corner);
+    EXPECT_EQ(0, HaloCentre());
 }

@@ -12,6 +12,7 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Math/Vector2.h"
+#include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
@@ -261,15 +262,19 @@ TEST_F(ImageFiltersTest, BlitDrawsEveryPassOrTheOneAskedAndRefusesOthers)
 TEST_F(ImageFiltersTest, BlitCopyWithoutTheBuiltInShaderAndMultiTapWithoutOffsetsDrawNothing)
 {
     m_FilterDevice.immediateBegins = 0;
-    BlitCopy(nullptr, nullptr);
-    BlitCopy(nullptr, nullptr);
+    // The resource table is built but its file lacks the shader: each message comes once, not
+    // once per blit.
+    GetBuiltinResourceManager().InitializeResources();
+    for (int frame = 0; frame < 3; frame++)
+        BlitCopy(nullptr, nullptr);
     Shader* shader = MakeShader("Shader \"One\" { SubShader { Pass { Color (1,0,0,1) } } }");
     Vorna::Material* material = MakeMaterial(shader);
     BlitMultiTap(nullptr, nullptr, material, 0, nullptr);
     EXPECT_EQ(0, m_FilterDevice.immediateBegins);
-    ASSERT_EQ(2u, Logged().size());
-    EXPECT_NE(std::string::npos, Logged()[0].find("Internal-BlitCopy.shader"));
-    EXPECT_EQ("Graphics.BlitMultiTap needs at least one offset", Logged()[1]);
+    ASSERT_EQ(3u, Logged().size());
+    EXPECT_EQ("The resource Internal-BlitCopy.shader could not be loaded from the resource file!", Logged()[0]);
+    EXPECT_NE(std::string::npos, Logged()[1].find("\"Internal-BlitCopy.shader\" is missing"));
+    EXPECT_EQ("Graphics.BlitMultiTap needs at least one offset", Logged()[2]);
     const Vector2f offsets[2] = { Vector2f(1, 0), Vector2f(0, 1) };
     BlitMultiTap(nullptr, nullptr, material, 2, offsets);
     EXPECT_EQ(1, m_FilterDevice.immediateBegins);

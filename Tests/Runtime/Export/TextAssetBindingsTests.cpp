@@ -45,6 +45,13 @@ TEST_F(TextAssetCallsTest, TextEndsAtTheFirstNulAndBytesKeepEverything)
         { "", "" },
         { "gr\xC3\xBC\xC3\x9F dich", "gr\xC3\xBC\xC3\x9F dich" },
         { std::string("\0x", 2), "" },
+        // A lead byte before a non-continuation byte, a lone continuation byte, an overlong form,
+        // a surrogate and a cut-off sequence are not UTF-8.
+        { "\xC3(", "" },
+        { "a\x80", "" },
+        { "\xC0\xAF", "" },
+        { "\xED\xA0\x80", "" },
+        { "ab\xE2\x82", "" },
     };
     for (const Case& c : cases)
     {

@@ -529,7 +529,7 @@ TEST(InternalCallGeneratorTest, MakesOneEntryPerRowWithAnUnboundFunctionWhereNon
     ASSERT_TRUE(ReadStringFromFile(&generated, folder / "out.cpp"));
     EXPECT_NE(std::string::npos, generated.find("void Unbound1() { RaiseUnboundInternalCall(1); }"));
     EXPECT_NE(std::string::npos, generated.find("{ \"VornaEngine.A::.ctor\", \"A\", reinterpret_cast<const void*>(&Unbound1), false },"));
-    EXPECT_NE(std::string::npos, generated.find("{ \"VornaEngineInternal.B::Run\", \"B\", reinterpret_cast<const void*>(&Bindings::B_Run), true },"));
+    EXPECT_NE(std::string::npos, generated.find("{ \"VornaEngineInternal.B::Run\", \"B\", InternalCallAddress<&Bindings::B_Run>(), true },"));
     EXPECT_EQ(std::string::npos, generated.find("Unbound2"));
     // Only families that name native functions have their header included.
     EXPECT_NE(std::string::npos, generated.find("#include \"Runtime/ExportGenerated/BBindings.h\""));

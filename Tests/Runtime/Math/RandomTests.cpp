@@ -10,6 +10,14 @@
 
 namespace
 {
+// Nine significant digits bring a float back exactly.
+std::string ToModelArgument(float value)
+{
+    char text[32];
+    snprintf(text, sizeof(text), "%.9g", value);
+    return text;
+}
+
 TEST(Rand, SeedingAndRawDrawsMatchTheFixedSequences)
 {
     struct Case
@@ -51,13 +59,35 @@ TEST(Rand, RangedDrawsGoFromTheSecondBoundToTheFirst)
 {
     Rand r(42);
     EXPECT_FLOAT_EQ(9.99142265f, RangedRandom(r, 0.0f, 10.0f));
+    // Equal bounds give the bound up to the single-precision rounding of the two products.
     for (int i = 0; i < 100; i++)
-        EXPECT_EQ(5.0f, RangedRandom(r, 5.0f, 5.0f));
+        EXPECT_FLOAT_EQ(5.0f, RangedRandom(r, 5.0f, 5.0f));
     Rand a(7), b(7);
     Vector3f box = RandomInsideBox(a, Vector3f(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(RangedRandom(b, -1.0f, 1.0f), box.x);
     EXPECT_EQ(RangedRandom(b, -2.0f, 2.0f), box.y);
     EXPECT_EQ(RangedRandom(b, -3.0f, 3.0f), box.z);
+}
+
+TEST(RandomHelpers, RangedDrawsMatchTheSinglePrecisionModelBitForBit)
+{
+    const float bounds[][2] = { { 0.0f, 10.0f }, { -1.0f, 1.0f }, { -3.7f, 3.7f }, { 5.0f, 5.0f }, { 0.1f, 2.0f }, { 1e-3f, 1e6f }, { 7.25f, -2.5f } };
+    std::string arguments = "ranged 77 500";
+    for (const auto& bound : bounds)
+        arguments += " " + ToModelArgument(bound[0]) + " " + ToModelArgument(bound[1]);
+    const std::vector<std::string> model = RunParticleModel(arguments);
+    ASSERT_EQ(size_t(500 * 7), model.size());
+    Rand r(77);
+    size_t line = 0;
+    for (int round = 0; round < 500; round++)
+    {
+        for (const auto& bound : bounds)
+        {
+            const float value = RangedRandom(r, bound[0], bound[1]);
+            EXPECT_EQ(FloatBits(ModelFloat(model[line])), FloatBits(value)) << "round " << round << " bounds " << bound[0] << " " << bound[1];
+            line++;
+        }
+    }
 }
 
 TEST(Rand, ModuleGeneratorsRestartAtEveryReseed)

@@ -13,6 +13,7 @@
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Graphics/TextureTestSupport.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 
@@ -419,6 +420,28 @@ TEST_F(CaptureScreenshotTest, AShotTooLargeToHoldChangesNothing)
     EXPECT_EQ(0, m_Device.calls);
     EXPECT_TRUE(camera.explicitProjections.empty());
     EXPECT_EQ(0, camera.resets);
+}
+
+TEST_F(CaptureScreenshotTest, AMissingDocumentsFolderIsMadeWithItsParents)
+{
+    s_Window = Rectf(0, 0, 4, 4);
+    const std::string documents = m_Folder / "profile/share/Documents";
+    SetDocumentsFolder(documents);
+    EXPECT_TRUE(QueueScreenshot("fresh.png", 0));
+    CaptureScreenshotNow();
+    StopScreenshotWriter();
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    EXPECT_TRUE(ReadRGBPNG(documents + "/fresh.png", &rgb, &width, &height));
+    EXPECT_EQ(4, width);
+    EXPECT_TRUE(m_Log.Messages().empty());
+
+    // A documents path that cannot be made is refused before anything is captured.
+    ASSERT_TRUE(WriteBytesToFile("x", 1, m_Folder / "plain-file"));
+    SetDocumentsFolder(m_Folder / "plain-file/Documents");
+    EXPECT_FALSE(QueueScreenshot("never.png", 0));
+    EXPECT_FALSE(IsScreenshotRequested());
+    EXPECT_EQ(1u, m_Log.Messages().size());
 }
 
 TEST_F(CaptureScreenshotTest, AFileThatCannotBeWrittenIsReported)

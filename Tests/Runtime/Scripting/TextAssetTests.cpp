@@ -8,6 +8,7 @@
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Scripting/TextAsset.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Utilities/Word.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Mono/MonoTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
@@ -46,6 +47,7 @@ TEST(TextAsset, SetScriptKeepsTextTheRuntimeCanReadAndStripsTheRest)
         { "\x41\xFF\x42", "\x41\x42" },
         { std::string("a\0b", 3), std::string("a\0b", 3) },
         { "\x7F\x80~", "~" },
+        { "\xC3(", "(" },
         { "", "" },
     };
     for (const Case& c : cases)
@@ -107,7 +109,7 @@ TEST(TextAsset, RandomBytesAreKeptWholeOrStrippedToASCII)
                 stripped += c;
         }
         std::string result = Stored(*asset);
-        bool readable = mono_string_new_wrapper(bytes.c_str()) != NULL;
+        bool readable = IsValidUTF8(bytes.c_str());
         EXPECT_EQ(readable ? bytes : stripped, result);
     }
 }

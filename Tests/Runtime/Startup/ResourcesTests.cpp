@@ -74,6 +74,15 @@ void WriteResourcesFolder()
         Json{ { "m_Object", ResourceReference(kCycleB) },
               { "m_Dependencies", Json::array({ ResourceReference(kCycleA), ResourceReference(kCycleC) }) } },
     });
+    // A script that only the MonoManager lists.
+    for (Json& object : main)
+    {
+        if (object["class"] == "MonoManager")
+            object["fields"]["m_Scripts"] = Json::array({ "#16" });
+    }
+    main.push_back(SourceObject("MonoScript", 16,
+                                Json{ { "m_Name", "AssetHolder" }, { "m_ClassName", "AssetHolder" }, { "m_Namespace", "" },
+                                      { "m_AssemblyName", "StartupTestScripts.dll" } }));
     main.push_back(SourceObject("ResourceManager", 15, Json{ { "m_Container", container }, { "m_DependentAssets", dependencies } }));
     main.push_back(SourceObject("GameObject", 100,
                                 Json{ { "m_Component", Json::array({ Json{ { "first", 4 }, { "second", "#101" } } }) },
@@ -360,6 +369,22 @@ TEST_F(ResourcesTests, ALevelLoadDestroysTheOldLevelsOrphansAndClosesTheirFile)
         << printed;
     EXPECT_GE(std::stoi(match[1]), 1);
     EXPECT_NE(std::string::npos, printed.find("\nUnloading ")) << printed;
+}
+
+TEST_F(ResourcesTests, AScriptThatTheMonoManagerListsStaysThroughUnloadsAndLevelLoads)
+{
+    const SInt32 script = GetPersistentManager().InstanceIDForPathAndPathID("mainData", 16);
+    ASSERT_NE(nullptr, PPtr<MonoScript>(script).Resolve());
+    Unload();
+    EXPECT_NE(nullptr, InstanceIDToObject(script));
+    testing::internal::CaptureStdout();
+    Application_CUSTOM_LoadLevelAsync(ScriptTest::String("Second"), -1, false, true);
+    StartupTest::RunFrame();
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(nullptr, StartupTest::FindGameObject("SecondLevelObject"));
+    EXPECT_NE(nullptr, InstanceIDToObject(script));
+    Unload();
+    EXPECT_NE(nullptr, InstanceIDToObject(script));
 }
 
 TEST_F(ResourcesTests, TheQueuedUnloadFinishesWithProgressOne)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -69,6 +70,63 @@ TEST_F(AnimationClipDataTests, TheOlderCompressionFieldNameSetsCompressed)
     const Json dumped = DataFileDumper::Dump(Write("older.assets", older));
     EXPECT_TRUE(dumped["objects"][0]["fields"]["m_Compressed"].get<bool>());
     EXPECT_FALSE(dumped["objects"][0]["fields"].contains("m_UseCompression"));
+}
+
+// A compressed clip given by plain rotation keys, the first key at the given time.
+Json PlainRotationSource(double firstTime)
+{
+    Json source = ClipSource("m_Compressed");
+    Json& fields = source["objects"][0]["fields"];
+    fields.erase("m_CompressedRotationCurves");
+    Json keys = Json::array();
+    const double times[] = { firstTime, 0.5 };
+    const double angles[] = { 0.0, 0.5 };
+    for (int k = 0; k < 2; k++)
+    {
+        Json value = { { "x", 0 }, { "y", std::sin(angles[k]) }, { "z", 0 }, { "w", std::cos(angles[k]) } };
+        Json zero = { { "x", 0 }, { "y", 0 }, { "z", 0 }, { "w", 0 } };
+        keys.push_back({ { "time", times[k] }, { "value", value }, { "inSlope", zero }, { "outSlope", zero } });
+    }
+    fields["m_RotationCurves"] = Json::array({ { { "path", "Hips" }, { "curve", { { "m_Curve", keys }, { "m_PreInfinity", 2 }, { "m_PostInfinity", 2 } } } } });
+    return source;
+}
+
+TEST_F(AnimationClipDataTests, ACompressedClipGivenByPlainRotationKeysIsWrittenCompressed)
+{
+    LogRecorder log;
+    const std::vector<UInt8> first = BuildSources({ PlainRotationSource(0) });
+    EXPECT_EQ(0u, log.Size());
+    const std::string path = Write("plain.assets", first);
+    const Json dumped = DataFileDumper::Dump(path);
+    const Json& fields = dumped["objects"][0]["fields"];
+    EXPECT_TRUE(fields["m_RotationCurves"].empty());
+    ASSERT_EQ(1u, fields["m_CompressedRotationCurves"].size());
+    EXPECT_EQ("Hips", fields["m_CompressedRotationCurves"][0]["m_Path"]);
+    EXPECT_EQ(2, fields["m_CompressedRotationCurves"][0]["m_Times"]["m_NumItems"]);
+    EXPECT_EQ(first, BuildSources({ Json::parse(dumped.dump()) }));
+
+    PathNamePersistentManager manager;
+    AnimationClip* clip = PPtr<AnimationClip>(manager.InstanceIDForPathAndPathID(path, 1)).Resolve();
+    ASSERT_NE(nullptr, clip);
+    ASSERT_EQ(1u, clip->GetRotationCurves().size());
+    const QuaternionAnimationCurve& curve = clip->GetRotationCurves()[0].curve;
+    ASSERT_EQ(2, curve.GetKeyCount());
+    EXPECT_NEAR(0.5, curve.GetKey(1).time, 1e-3);
+    EXPECT_NEAR(std::sin(0.5), curve.GetKey(1).value.y, 5e-3);
+    EXPECT_NEAR(std::cos(0.5), curve.GetKey(1).value.w, 5e-3);
+    DestroySingleObject(clip);
+}
+
+TEST_F(AnimationClipDataTests, ACompressedClipWithNegativeKeyTimesSaysSoOnceAndGivingBothFormsIsRefused)
+{
+    LogRecorder log;
+    BuildSources({ PlainRotationSource(-0.25) });
+    EXPECT_EQ(1u, log.Count("Animation Clip Walk contains negative time keys. This may cause your animation to look wrong, as negative time keys "
+                            "are not supported in compressed animation clips!"));
+
+    Json both = PlainRotationSource(0);
+    both["objects"][0]["fields"]["m_CompressedRotationCurves"] = Json::array({ Json::parse(kCompressedRotation) });
+    EXPECT_NE(std::string::npos, BuildSourcesError(both).find("not both"));
 }
 
 // Replaces the first occurrence of a byte pattern of the file.

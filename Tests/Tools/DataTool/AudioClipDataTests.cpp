@@ -1,4 +1,5 @@
 #include <string.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -69,6 +70,38 @@ TEST_F(AudioClipDataTest, FileStreamedClipPutsItsBytesInTheResourceImage)
     const UInt32 range[2] = { UInt32(wav.size()), 0 };
     const std::vector<UInt8> rangeBytes(reinterpret_cast<const UInt8*>(range), reinterpret_cast<const UInt8*>(range) + 8);
     EXPECT_TRUE(Contains(file, rangeBytes));
+}
+
+TEST_F(AudioClipDataTest, FileStreamedClipDumpsItsBytesAndRebuildsTheSameFiles)
+{
+    std::vector<UInt8> wav = MakeSound();
+    ASSERT_FALSE(wav.empty());
+    // Two clips, so the second one's bytes start past the first's in the resource file.
+    std::string source = "{\"objects\": [{\"class\": \"AudioClip\", \"name\": \"A\", \"fields\": {\"m_Name\": \"A\", \"m_Type\": 20, "
+                         "\"m_Stream\": 2, \"m_AudioData\": {\"file\": \"t.wav\"}}}, {\"class\": \"AudioClip\", \"name\": \"B\", "
+                         "\"fields\": {\"m_Name\": \"B\", \"m_Type\": 20, \"m_Stream\": 2, \"m_AudioData\": [1, 2, 3]}}]}";
+    ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
+    ASSERT_EQ(0, RunTool(m_Folder, "build clip.json -o out/level", m_Folder.Path()).status) << ToolErrorText(m_Folder);
+    ToolResult dumped = RunTool(m_Folder, "dump out/level", m_Folder.Path());
+    ASSERT_EQ(0, dumped.status) << ToolErrorText(m_Folder);
+    Json dump = Json::parse(dumped.output);
+    EXPECT_EQ(wav, dump["objects"][0]["fields"]["m_AudioData"].get<std::vector<UInt8>>());
+    EXPECT_EQ((std::vector<UInt8> { 1, 2, 3 }), dump["objects"][1]["fields"]["m_AudioData"].get<std::vector<UInt8>>());
+    EXPECT_EQ(2, dump["objects"][1]["fields"]["m_Stream"]);
+
+    ASSERT_TRUE(WriteBytesToFile(dumped.output.data(), dumped.output.size(), m_Folder / "again.json"));
+    ASSERT_EQ(0, RunTool(m_Folder, "build again.json -o again/level", m_Folder.Path()).status) << ToolErrorText(m_Folder);
+    EXPECT_EQ(FileBytes(m_Folder / "out/level"), FileBytes(m_Folder / "again/level"));
+    EXPECT_EQ(FileBytes(m_Folder / "out/level.resS"), FileBytes(m_Folder / "again/level.resS"));
+
+    // A resource file cut short, or none, is named in the error.
+    const std::vector<UInt8> shortened(wav.begin(), wav.begin() + wav.size() / 2);
+    ASSERT_TRUE(WriteBytesToFile(shortened.data(), shortened.size(), m_Folder / "out/level.resS"));
+    EXPECT_NE(0, RunTool(m_Folder, "dump out/level", m_Folder.Path()).status);
+    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("streamed resource file")) << ToolErrorText(m_Folder);
+    ASSERT_EQ(0, unlink((m_Folder / "out/level.resS").c_str()));
+    EXPECT_NE(0, RunTool(m_Folder, "dump out/level", m_Folder.Path()).status);
+    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("level.resS")) << ToolErrorText(m_Folder);
 }
 
 TEST_F(AudioClipDataTest, AMissingSoundFileIsAnError)

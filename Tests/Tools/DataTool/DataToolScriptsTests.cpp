@@ -250,6 +250,27 @@ TEST_F(DataToolScriptsTests, ScriptsAndFieldsThatDoNotFitAreRefused)
               BuildSourcesError(Json::parse(R"({"objects": [{"class": "MonoBehaviour", "fields": {"m_Script": "#9"}}]})")));
 }
 
+// The player's repair links the behaviour to the game object that does not list it, which awakes
+// it: the tool reports the repair as it does the others, without the player's managers.
+TEST_F(DataToolScriptsTests, ABehaviourItsGameObjectDoesNotListIsRefused)
+{
+    const char* const scenes[] = {
+        R"({"objects": [{"name": "Player", "class": "GameObject", "fields": {"m_Component": [], "m_IsActive": 1}},
+            {"name": "B", "class": "MonoBehaviour", "fields": {"m_GameObject": "Player", "m_Enabled": 1, "m_Script": "Ticker"}}]})",
+        R"({"objects": [{"name": "Player", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T"}], "m_IsActive": 1}},
+            {"name": "B", "class": "MonoBehaviour", "fields": {"m_GameObject": "Player", "m_Enabled": 1, "m_Script": "Ticker"}},
+            {"name": "T", "class": "Transform", "fields": {"m_GameObject": "Player"}}]})",
+    };
+    for (const char* text : scenes)
+    {
+        Json scene = Json::parse(text);
+        scene["objects"].push_back(ScriptObject("Ticker", "Ticker"));
+        EXPECT_EQ("source0: object 1 \"B\": CheckConsistency: GameObject does not reference component MonoBehaviour. Fixing.",
+                  BuildSourcesError(scene))
+            << text;
+    }
+}
+
 // Damaged descriptions and damaged files with scripts give the tool's own errors only.
 TEST_F(DataToolScriptsTests, DamagedScriptDataGivesErrorsOnly)
 {

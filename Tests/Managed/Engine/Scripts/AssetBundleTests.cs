@@ -247,6 +247,55 @@ public class AssetBundleTests
         return Frames(() => Caching.ready, "the cache scan");
     }
 
+    static byte[] Head(byte[] bytes, int length)
+    {
+        byte[] head = new byte[length];
+        Array.Copy(bytes, head, length);
+        return head;
+    }
+
+    // The server announces the whole container, sends half of it and closes: the request ends with
+    // an error and asking for its bundle gives none at once, the LZMA and the raw form alike.
+    [Test]
+    public IEnumerator ADownloadCutShortGivesItsErrorAndNoBundle()
+    {
+        string unique = "/cut-" + System.Diagnostics.Process.GetCurrentProcess().Id;
+        foreach (string name in new[] { "ProbeBundle.vorna", "ProbeRaw.vorna" })
+        {
+            byte[] whole = File.ReadAllBytes(Raw(name));
+            WWW www = new WWW(WWWTests.Url("/cut/" + whole.Length + unique + "/" + name + "?hex=" + Hex(Head(whole, whole.Length / 2))));
+            foreach (object frame in Frames(() => www.isDone, "the cut download of " + name))
+                yield return frame;
+            Assert.IsNotNull(www.error, name);
+            AssetBundle bundle = null;
+            List<string> errors = ErrorsWhile(() => { bundle = www.assetBundle; });
+            Assert.IsNull(bundle, name);
+            Assert.AreEqual(1, errors.Count, name + ": " + string.Join("\n", errors.ToArray()));
+            Assert.IsTrue(errors[0].Contains("Bad file length."), name + ": " + errors[0]);
+            Assert.IsNotNull(www.error, name);
+            www.Dispose();
+        }
+    }
+
+    // A cached download whose container is refused is asked for once and gives the reason.
+    [Test]
+    public IEnumerator ARefusedCachedDownloadIsFetchedOnceWithItsReason()
+    {
+        foreach (object frame in Ready())
+            yield return frame;
+        byte[] refused = WithBody(File.ReadAllBytes(Raw("ProbeBundle.vorna")), new byte[] { 0x67, 0, 0, 0x80, 0, 3, 0, 0, 0, 0, 0, 0, 0 });
+        string path = "/text/refused-" + System.Diagnostics.Process.GetCurrentProcess().Id + "/probe.vorna";
+        WWW www = WWW.LoadFromCacheOrDownload(WWWTests.Url(path) + "?hex=" + Hex(refused), 3);
+        foreach (object frame in Frames(() => www.isDone, "the refused cached download"))
+            yield return frame;
+        Assert.AreEqual("Invalid Vorna Web File (Couldn't Decode LZMA Header, Error 8, props: 6700008000)", www.error);
+        AssetBundle bundle = null;
+        ErrorsWhile(() => { bundle = www.assetBundle; });
+        Assert.IsNull(bundle);
+        www.Dispose();
+        Assert.AreEqual(1, GetCount(path));
+    }
+
     // VORNA_CACHE_RUN=download: an empty cache downloads the probe once into it; =reuse: the next
     // player run loads it from the cache with no request; unset: both in this run.
     [Test]

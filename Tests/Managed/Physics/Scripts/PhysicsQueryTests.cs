@@ -163,6 +163,11 @@ public class CollisionArgumentTests
         Assert.IsTrue(anvil.other == anvil.rigidbody, "other is the rigid body");
         Assert.IsTrue(hammer.relativeVelocity == -anvil.relativeVelocity, "relative velocities " + hammer.relativeVelocity + " " + anvil.relativeVelocity);
         Assert.IsTrue(hammer.impactVelocity == hammer.relativeVelocity && hammer.zeroForce == Vector3.zero, "aliases");
+        // The ball's bottom falls 1.5 m onto the box: the speed it arrives with, sqrt(2 g h) = 5.4 m/s,
+        // less up to one 50 Hz step of gravity, not what is left after the contact was solved.
+        float impact = hammer.relativeVelocity.magnitude;
+        Assert.IsTrue(impact > 5.0f && impact < 5.6f, "impact speed " + impact);
+        Assert.IsTrue(Mathf.Abs(hammer.relativeVelocity.y) > 0.99f * impact, "straight down " + hammer.relativeVelocity);
         Assert.IsTrue(hammer.contacts.Length > 0 && hammer.contacts.Length == anvil.contacts.Length, "contacts " + hammer.contacts.Length);
         int index = 0;
         foreach (ContactPoint contact in hammer)

@@ -61,6 +61,22 @@ public class MaterialTests
     }
 
     [Test]
+    public void DrawMeshWithoutAPropertyBlockQueuesTheMesh()
+    {
+        Mesh mesh = new Mesh();
+        mesh.vertices = new[] { Vector3.zero, Vector3.right, Vector3.up };
+        mesh.triangles = new[] { 0, 1, 2 };
+        using (LogCapture errors = new LogCapture(LogType.Exception))
+        {
+            Graphics.DrawMesh(mesh, Vector3.zero, Quaternion.identity, OnePass(), 0);
+            Graphics.DrawMesh(mesh, Matrix4x4.identity, OnePass(), 0, null, 0, null);
+            Graphics.DrawMesh(mesh, Vector3.zero, Quaternion.identity, OnePass(), 0, null, 0, null, false, false);
+            Assert.AreEqual(0, errors.Messages.Count);
+        }
+        VornaEngine.Object.DestroyImmediate(mesh);
+    }
+
+    [Test]
     public void AbsentPropertiesGiveTheirDefaults()
     {
         Material m = OnePass();

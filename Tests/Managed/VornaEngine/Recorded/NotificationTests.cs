@@ -108,9 +108,10 @@ namespace VornaEngineRecordedTests
     public class InputArrayTests
     {
         delegate int Count();
-        delegate Touch TouchAt(int index);
-        delegate iPhoneTouch PhoneTouchAt(int index);
-        delegate AccelerationEvent SampleAt(int index);
+        // Calls that hand back a struct fill their trailing out parameter.
+        delegate void TouchAt(int index, out Touch result);
+        delegate void PhoneTouchAt(int index, out iPhoneTouch result);
+        delegate void SampleAt(int index, out AccelerationEvent result);
 
         static int touchCount;
 
@@ -118,25 +119,25 @@ namespace VornaEngineRecordedTests
         static readonly Count TouchCount = () => { World.Record("touchCount"); return touchCount; };
 
         [RecordedCall("VornaEngine.Input::GetTouch")]
-        static readonly TouchAt GetTouch = index => { World.Record("GetTouch", index); return MakeTouch<Touch>(index); };
+        static readonly TouchAt GetTouch = (int index, out Touch result) => { World.Record("GetTouch", index); result = MakeTouch<Touch>(index); };
 
         [RecordedCall("VornaEngine.iPhoneInput::get_touchCount")]
         static readonly Count PhoneTouchCount = () => { World.Record("iPhone touchCount"); return touchCount; };
 
         [RecordedCall("VornaEngine.iPhoneInput::GetTouch")]
-        static readonly PhoneTouchAt GetPhoneTouch = index => { World.Record("iPhone GetTouch", index); return MakeTouch<iPhoneTouch>(index); };
+        static readonly PhoneTouchAt GetPhoneTouch = (int index, out iPhoneTouch result) => { World.Record("iPhone GetTouch", index); result = MakeTouch<iPhoneTouch>(index); };
 
         [RecordedCall("VornaEngine.Input::get_accelerationEventCount")]
         static readonly Count SampleCount = () => { World.Record("accelerationEventCount"); return touchCount; };
 
         [RecordedCall("VornaEngine.Input::GetAccelerationEvent")]
-        static readonly SampleAt GetSample = index =>
+        static readonly SampleAt GetSample = (int index, out AccelerationEvent result) =>
         {
             World.Record("GetAccelerationEvent", index);
             object sample = new AccelerationEvent();
             SetField(sample, "m_Acceleration", new Vector3(index, 0, 0));
             SetField(sample, "m_TimeDelta", 0.5f);
-            return (AccelerationEvent)sample;
+            result = (AccelerationEvent)sample;
         };
 
         static void SetField(object record, string name, object value)

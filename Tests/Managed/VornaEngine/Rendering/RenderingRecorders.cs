@@ -11,7 +11,7 @@ namespace VornaEngineRecordedTests
     static class RenderingRecorders
     {
         delegate void SelfName(IntPtr self, IntPtr name);
-        delegate Color GetColorCall(IntPtr self, IntPtr name);
+        delegate void GetColorCall(IntPtr self, IntPtr name, out Color result);
         delegate void SetColorCall(IntPtr self, IntPtr name, ref Color color);
         delegate IntPtr GetTextureCall(IntPtr self, IntPtr name);
         delegate void SetTextureCall(IntPtr self, IntPtr name, IntPtr texture);
@@ -84,11 +84,11 @@ namespace VornaEngineRecordedTests
         static readonly SelfName CreateWithString = (self, contents) => World.Record("Internal_CreateWithString \"" + S(contents) + "\"");
 
         [RecordedCall("VornaEngine.Material::GetColor")]
-        static readonly GetColorCall GetColor = (self, name) =>
+        static readonly GetColorCall GetColor = (IntPtr self, IntPtr name, out Color result) =>
         {
             World.Record("GetColor " + S(name));
-            Color c;
-            return colours.TryGetValue(S(name), out c) ? c : new Color(0, 0, 0, 0);
+            if (!colours.TryGetValue(S(name), out result))
+                result = new Color(0, 0, 0, 0);
         };
 
         [RecordedCall("VornaEngine.Material::INTERNAL_CALL_SetColor")]

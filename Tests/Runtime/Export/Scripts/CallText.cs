@@ -24,9 +24,16 @@ namespace ExportScripts
             }
         }
 
+        // The private static method of that name taking as many arguments (a call filling a struct
+        // shares its name with the method returning it).
         public static object Private(Type type, string name, params object[] arguments)
         {
-            return type.GetMethod(name, BindingFlags.Static | BindingFlags.NonPublic).Invoke(null, arguments);
+            foreach (MethodInfo method in type.GetMethods(BindingFlags.Static | BindingFlags.NonPublic))
+            {
+                if (method.Name == name && method.GetParameters().Length == arguments.Length)
+                    return method.Invoke(null, arguments);
+            }
+            throw new MissingMethodException(type.FullName, name);
         }
     }
 }

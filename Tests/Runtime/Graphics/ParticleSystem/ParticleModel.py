@@ -38,9 +38,9 @@ class Rand:
         return f32(float(self.get() & 0x7FFFFF) * UNIT)
 
     def ranged(self, a, b):
-        # Both products and the sum in double, one rounding.
+        # Each step rounded to single precision (a product of two floats is exact in double).
         f = self.random01()
-        return f32(a * f + b * (1.0 - f))
+        return f32(f32(a * f) + f32(b * f32(1.0 - f)))
 
     def ranged_int(self, a, b):
         if a < b:
@@ -100,6 +100,13 @@ def cmd_helpers(seed, n):
         for v in on_unit_circle(r) + inside_unit_circle(r) + unit_vector(r) + inside_unit_sphere(r) + barycentric(r):
             print(bits(v))
         print(r.ranged_int(0, 7), r.ranged_int(9, 2))
+
+
+def cmd_ranged(seed, n, bounds):
+    r = Rand(seed)
+    for _ in range(n):
+        for a, b in bounds:
+            print(bits(r.ranged(a, b)))
 
 
 def cmd_boxemit(seed, count, bx, by, bz):
@@ -262,6 +269,9 @@ def main(argv):
         cmd_rand(int(argv[2]), int(argv[3]))
     elif cmd == 'helpers':
         cmd_helpers(int(argv[2]), int(argv[3]))
+    elif cmd == 'ranged':
+        values = [f32(float(v)) for v in argv[4:]]
+        cmd_ranged(int(argv[2]), int(argv[3]), [(values[i], values[i + 1]) for i in range(0, len(values), 2)])
     elif cmd == 'boxemit':
         cmd_boxemit(int(argv[2]), int(argv[3]), f32(float(argv[4])), f32(float(argv[5])), f32(float(argv[6])))
     elif cmd == 'sim':

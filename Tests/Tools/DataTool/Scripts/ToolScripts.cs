@@ -32,6 +32,18 @@ namespace ToolScripts
         public Hero leader;
     }
 
+    // Every message the player schedules: the tool runs none of them.
+    public class Ticker : MonoBehaviour
+    {
+        public int ticks;
+        void Awake() { Debug.Log("Ticker: Awake"); }
+        void OnEnable() { Debug.Log("Ticker: OnEnable"); }
+        void Start() { Debug.Log("Ticker: Start"); }
+        void Update() { ticks++; }
+        void FixedUpdate() { ticks++; }
+        void LateUpdate() { ticks++; }
+    }
+
     public abstract class Shapeless : MonoBehaviour
     {
         public int sides;
