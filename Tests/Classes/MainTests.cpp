@@ -424,7 +424,9 @@ TEST(PlayerProcess, ALogSurvivesTheCrashItRecords)
         EXPECT_EQ(std::string::npos, logged.find("an older run"));
         // What the runtime's crash handler writes on the way down is kept as well.
         if (signal == SIGSEGV)
+        {
             EXPECT_NE(std::string::npos, logged.find("Got a SIGSEGV")) << logged;
+        }
         EXPECT_EQ((std::vector<std::string>{"home", "player-err.txt", "player-out.txt", "player.log"}),
                   FolderNames(folder.Path()));
     }

@@ -21,6 +21,4 @@ static class BattleConstants
 
     // Name of the model object below a unit's transform.
     public const string ModelChildName = "Model";
-
-    public const MessageOptions DontRequireReceiver = (MessageOptions)1;
 }

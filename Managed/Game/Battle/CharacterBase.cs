@@ -415,7 +415,7 @@ public abstract class CharacterBase : MonoBehaviour, ICharacter
             return;
         IsDead = true;
         Hp = 0;
-        gameObject.SendMessage(BattleConstants.DeathMessage, killer, BattleConstants.DontRequireReceiver);
+        gameObject.SendMessage(BattleConstants.DeathMessage, killer, MessageOptions.DontRequireReceiver);
         ClearEffects(true);
         ICharacter killerCharacter = killer != null ? killer.GetCharacter() : null;
         if (killerCharacter != null)
