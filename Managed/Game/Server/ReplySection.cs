@@ -63,7 +63,7 @@ public class ReplySection
             case Test.Table:
                 return GameConnectionData.IsTableNode(node);
             case Test.Class:
-                MethodInfo test = type.GetMethod("IsValid", BindingFlags.Public | BindingFlags.Static, null, new[] { typeof(JsonNode) }, null);
+                MethodInfo test = type.GetMethod("IsValid", BindingFlags.Public | BindingFlags.Static | BindingFlags.FlattenHierarchy, null, new[] { typeof(JsonNode) }, null);
                 if (test == null)
                     throw new MissingMethodException(RecordClass, "IsValid");
                 return (bool)test.Invoke(null, new object[] { node });
