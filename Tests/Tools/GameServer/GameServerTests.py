@@ -83,7 +83,11 @@ class GameServerTests(unittest.TestCase):
         self.assertEqual(200, status)
         signature, document = self.split(body)
         self.assertTrue(self.verifies(signature, document))
-        self.assertEqual({self.texts["statusMember"]: self.texts["success"]}, json.loads(document))
+        doc = json.loads(document)
+        self.assertEqual(self.texts["success"], doc[self.texts["statusMember"]])
+        labels = self.catalogue["labels"]
+        self.assertEqual(["h"], doc[labels["M2"]][0], "the default login reply's tables start with a header row")
+        self.assertIn(labels["M59"], doc[labels["M1"]], "member labels become their texts")
         entry = self.log()[0]
         self.assertEqual([], entry["problems"])
         self.assertEqual("Login", entry["request"])
