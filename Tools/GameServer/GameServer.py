@@ -9,8 +9,9 @@ key, Base64 of its DER subject public key info). It stops when its standard inpu
 
 Every POST to a path of the catalogue is checked (field order: account id, session token, the
 request's fields, sequence, signature; the signature must decrypt to the Base64 of the MD5 hex of
-the digest input) and logged; the reply is the next scripted one of that slot, else a plain
-success document, signed with SHA-1.
+the digest input) and logged; the reply is the next scripted one of that slot, else the
+request's default reply (its catalogue "defaultReply", member labels turned into their texts,
+with the success status), signed with SHA-1.
 
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
   GET  /__log      the requests received, oldest first, as a JSON array (compact); each entry
@@ -18,7 +19,10 @@ success document, signed with SHA-1.
                    when the request was sound), the decrypted signature and the digest input
   POST /__reset    forgets the log and the queued replies
 
-A SPEC is {"doc": {...}} (the document, sent as it is) and/or {"fault": F} with F one of
+A SPEC is {"doc": {...}} (the document, sent as it is), or {"set": {PATH: VALUE}, "drop": [PATH]}
+(the default reply with members set or removed; a PATH is labels joined by "/", "M20/M25"; a VALUE
+is written with labels too, "@table" a header row and one row of 33 cells "1"), and/or
+{"fault": F} with F one of
 badSignature, emptySignature, nonBase64Signature, noBar, barOnly, noSeparator, serviceClosed,
 statusFailure (optional "status", "message"), sessionEnded, close (no reply), hold ("seconds",
 then the reply of the rest of the spec).
@@ -146,6 +150,13 @@ class Protocol:
             return [self.by_texts(v) for v in value]
         return value
 
+    def member_at(self, doc, path):
+        """The object holding the member of a label path ("M20/M25") and the member's text."""
+        names = [self.labels.get(n, n) for n in path.split("/")]
+        for name in names[:-1]:
+            doc = doc.setdefault(name, {})
+        return doc, names[-1]
+
     def document_text(self, doc):
         return json.dumps(doc, separators=(",", ":"), ensure_ascii=False)
 
@@ -161,6 +172,12 @@ class Protocol:
         if doc is None:
             doc = {t["statusMember"]: t["success"]}
             doc.update(self.by_texts(self.default_replies.get(spec.get("_request"), {})))
+            for path, value in spec.get("set", {}).items():
+                parent, name = self.member_at(doc, path)
+                parent[name] = self.by_texts(value)
+            for path in spec.get("drop", []):
+                parent, name = self.member_at(doc, path)
+                parent.pop(name, None)
         if fault == "statusFailure":
             doc = {t["statusMember"]: spec.get("status", "NG")}
             if "message" in spec:

@@ -270,7 +270,7 @@ public class RequestRoutine : IEnumerator, IDisposable
             message = Root.GetField(ServerTexts.MessageMember);
             Succeeded = status != null && string.Equals(status.text, ServerTexts.Success, StringComparison.Ordinal);
             ReadValues(true);
-            if (Succeeded && LogDocument)
+            if (Succeeded && LogDocument && GameAssets.DebugMode)
                 connection.Log(ServerTexts.LoginDocumentLine + Root.ToJson());
             if (Succeeded)
                 ReadValues(false);
