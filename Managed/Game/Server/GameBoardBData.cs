@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // Board B rows.
-public class GameBoardBData : GameConnectionData
+public class GameBoardBData : GameTableData<GameBoardBData.Data>
 {
     public class Data
     {
@@ -14,20 +13,7 @@ public class GameBoardBData : GameConnectionData
         public int Cell5;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Int(Cell(row, 0));

@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // Board C rows.
-public class GameBoardCData : GameConnectionData
+public class GameBoardCData : GameTableData<GameBoardCData.Data>
 {
     public class Data
     {
@@ -11,20 +10,7 @@ public class GameBoardCData : GameConnectionData
         public int Cell2;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

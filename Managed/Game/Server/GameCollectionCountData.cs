@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // Collection counts.
-public class GameCollectionCountData : GameConnectionData
+public class GameCollectionCountData : GameTableData<GameCollectionCountData.Data>
 {
     public class Data
     {
@@ -11,20 +10,7 @@ public class GameCollectionCountData : GameConnectionData
         public int Cell2;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Int(Cell(row, 0));

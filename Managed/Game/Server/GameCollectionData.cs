@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The collection: two shown names (none for null, filtered either way).
-public class GameCollectionData : GameConnectionData
+public class GameCollectionData : GameTableData<GameCollectionData.Data>
 {
     public class Data
     {
@@ -27,20 +26,7 @@ public class GameCollectionData : GameConnectionData
         public int Cell18;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Int(Cell(row, 0));

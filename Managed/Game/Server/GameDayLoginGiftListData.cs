@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // A daily login-gift list.
-public class GameDayLoginGiftListData : GameConnectionData
+public class GameDayLoginGiftListData : GameTableData<GameDayLoginGiftListData.Data>
 {
     public class Data
     {
@@ -13,20 +12,7 @@ public class GameDayLoginGiftListData : GameConnectionData
         public int Cell4;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Int(Cell(row, 0));

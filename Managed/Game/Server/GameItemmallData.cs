@@ -1,9 +1,8 @@
 using System;
-using System.Collections.Generic;
 using VornaEngine;
 
 // The item-mall entries (33 cells); the two dates are fixed at parse time.
-public class GameItemmallData : GameConnectionData
+public class GameItemmallData : GameTableData<GameItemmallData.Data>
 {
     public class Data
     {
@@ -47,21 +46,15 @@ public class GameItemmallData : GameConnectionData
     public const string SecondMark = "\\n";
     public const string Mark = "\n";
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
+    DateTime parseTime;
 
     public override GameConnectionData Parse(JsonNode node)
     {
-        DateTime parseTime = DateTime.Now;
-        list = ReadRows<Data>(node, delegate(JsonNode row) { return ReadRow(row, parseTime); });
-        return this;
+        parseTime = DateTime.Now;
+        return base.Parse(node);
     }
 
-    static Data ReadRow(JsonNode row, DateTime parseTime)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

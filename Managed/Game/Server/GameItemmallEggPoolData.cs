@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // Item-mall pool rows; a row of four cells gets 1 as its fifth value.
-public class GameItemmallEggPoolData : GameConnectionData
+public class GameItemmallEggPoolData : GameTableData<GameItemmallEggPoolData.Data>
 {
     public class Data
     {
@@ -13,20 +12,7 @@ public class GameItemmallEggPoolData : GameConnectionData
         public int Cell4;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Int(Cell(row, 0));

@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The products claimed with a key.
-public class GameKeycodeProductData : GameConnectionData
+public class GameKeycodeProductData : GameTableData<GameKeycodeProductData.Data>
 {
     public class Data
     {
@@ -12,20 +11,7 @@ public class GameKeycodeProductData : GameConnectionData
         public int Cell3;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The player's achievement rows.
-public class GameLoginPlayerAchievementData : GameConnectionData
+public class GameLoginPlayerAchievementData : GameTableData<GameLoginPlayerAchievementData.Data>
 {
     public class Data
     {
@@ -12,20 +11,7 @@ public class GameLoginPlayerAchievementData : GameConnectionData
         public float Cell3;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The player's characters: id, five values, primary attributes, attributes, five slots.
-public class GameLoginPlayerCharData : GameConnectionData
+public class GameLoginPlayerCharData : GameTableData<GameLoginPlayerCharData.Data>
 {
     public class Data
     {
@@ -17,20 +16,7 @@ public class GameLoginPlayerCharData : GameConnectionData
         public int[] Slots = new int[5];
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // Rows naming other players; the shown name is cleaned, then filtered.
-public class GameLoginPlayerFriendData : GameConnectionData
+public class GameLoginPlayerFriendData : GameTableData<GameLoginPlayerFriendData.Data>
 {
     public class Data
     {
@@ -12,20 +11,7 @@ public class GameLoginPlayerFriendData : GameConnectionData
         public string Cell3;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Int(Cell(row, 0));

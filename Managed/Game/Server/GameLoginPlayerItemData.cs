@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The player's items: id and eleven values.
-public class GameLoginPlayerItemData : GameConnectionData
+public class GameLoginPlayerItemData : GameTableData<GameLoginPlayerItemData.Data>
 {
     public class Data
     {
@@ -20,20 +19,7 @@ public class GameLoginPlayerItemData : GameConnectionData
         public int Cell11;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

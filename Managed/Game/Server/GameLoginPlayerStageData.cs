@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The player's stage progress: id, seven values and a 64-bit value (0 for null).
-public class GameLoginPlayerStageData : GameConnectionData
+public class GameLoginPlayerStageData : GameTableData<GameLoginPlayerStageData.Data>
 {
     public class Data
     {
@@ -17,20 +16,7 @@ public class GameLoginPlayerStageData : GameConnectionData
         public long Cell8;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

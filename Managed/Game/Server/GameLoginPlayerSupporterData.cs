@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The player's supporters: id, three values, two slots.
-public class GameLoginPlayerSupporterData : GameConnectionData
+public class GameLoginPlayerSupporterData : GameTableData<GameLoginPlayerSupporterData.Data>
 {
     public class Data
     {
@@ -13,20 +12,7 @@ public class GameLoginPlayerSupporterData : GameConnectionData
         public int[] Slots = new int[2];
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

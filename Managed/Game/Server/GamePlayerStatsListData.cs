@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // Other players: statistics.
-public class GamePlayerStatsListData : GameConnectionData
+public class GamePlayerStatsListData : GameTableData<GamePlayerStatsListData.Data>
 {
     public class Data
     {
@@ -17,20 +16,7 @@ public class GamePlayerStatsListData : GameConnectionData
         public int Cell8;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // Versus character status rows.
-public class GameVersusCharStatusData : GameConnectionData
+public class GameVersusCharStatusData : GameTableData<GameVersusCharStatusData.Data>
 {
     public class Data
     {
@@ -15,20 +14,7 @@ public class GameVersusCharStatusData : GameConnectionData
         public int Cell6;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

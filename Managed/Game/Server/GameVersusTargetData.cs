@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // Candidate versus opponents: id, cleaned name, ten values.
-public class GameVersusTargetData : GameConnectionData
+public class GameVersusTargetData : GameTableData<GameVersusTargetData.Data>
 {
     public class Data
     {
@@ -20,20 +19,7 @@ public class GameVersusTargetData : GameConnectionData
         public int Cell11;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The versus opponent's characters.
-public class GameVersusTeamCharData : GameConnectionData
+public class GameVersusTeamCharData : GameTableData<GameVersusTeamCharData.Data>
 {
     public class Data
     {
@@ -19,20 +18,7 @@ public class GameVersusTeamCharData : GameConnectionData
         public int Cell10;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Text(Cell(row, 0));

@@ -1,8 +1,7 @@
-using System.Collections.Generic;
 using VornaEngine;
 
 // The versus opponent's team entries.
-public class GameVersusTeamEntryData : GameConnectionData
+public class GameVersusTeamEntryData : GameTableData<GameVersusTeamEntryData.Data>
 {
     public class Data
     {
@@ -18,20 +17,7 @@ public class GameVersusTeamEntryData : GameConnectionData
         public int Cell9;
     }
 
-    public List<Data> list;
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsTableNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        list = ReadRows<Data>(node, ReadRow);
-        return this;
-    }
-
-    static Data ReadRow(JsonNode row)
+    protected override Data ReadRow(JsonNode row)
     {
         Data d = new Data();
         d.Cell0 = Int(Cell(row, 0));
