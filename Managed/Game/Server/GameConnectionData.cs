@@ -33,7 +33,16 @@ public class GameConnectionData
 
     public static JsonNode Member(JsonNode node, string member)
     {
-        JsonNode value = node != null ? node.GetField(member) : null;
+        JsonNode value;
+        try
+        {
+            value = node != null ? node.GetField(member) : null;
+        }
+        catch (ArgumentOutOfRangeException)
+        {
+            // The reader can keep a broken object's keys without their values.
+            throw new FormatException("member " + member + " has no value");
+        }
         if (value == null)
             throw new FormatException("member " + member + " is missing");
         return value;
