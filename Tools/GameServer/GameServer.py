@@ -9,8 +9,9 @@ key, Base64 of its DER subject public key info). It stops when its standard inpu
 
 Every POST to a path of the catalogue is checked (field order: account id, session token, the
 request's fields, sequence, signature; the signature must decrypt to the Base64 of the MD5 hex of
-the digest input) and logged; the reply is the next scripted one of that slot, else a plain
-success document, signed with SHA-1.
+the digest input) and logged; the reply is the next scripted one of that slot, else the
+request's default reply (its catalogue "defaultReply", member labels turned into their texts,
+with the success status), signed with SHA-1.
 
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
   GET  /__log      the requests received, oldest first, as a JSON array (compact); each entry
@@ -18,7 +19,10 @@ success document, signed with SHA-1.
                    when the request was sound), the decrypted signature and the digest input
   POST /__reset    forgets the log and the queued replies
 
-A SPEC is {"doc": {...}} (the document, sent as it is) and/or {"fault": F} with F one of
+A SPEC is {"doc": {...}} (the document, sent as it is), or {"set": {PATH: VALUE}, "drop": [PATH]}
+(the default reply with members set or removed; a PATH is labels joined by "/", "M20/M25"; a VALUE
+is written with labels too, "@table" a header row and one row of 33 cells "1"), and/or
+{"fault": F} with F one of
 badSignature, emptySignature, nonBase64Signature, noBar, barOnly, noSeparator, serviceClosed,
 statusFailure (optional "status", "message"), sessionEnded, close (no reply), hold ("seconds",
 then the reply of the rest of the spec).
@@ -77,19 +81,35 @@ class Protocol:
             self.by_path[request["path"]] = request
             self.by_name[request["name"]] = request
         self.labels = labels
+        self.default_replies = {r["name"]: r.get("defaultReply", {}) for r in catalogue["requests"]}
+
+    def form_fields(self, request):
+        """(key text, value name) of the request fields in their order; an indexed group gives
+        its keys with the decimal index 1...n appended, pairs interleaved, n its array's fixed length."""
+        sizes = {l["name"]: l["min"] for l in request.get("lengths", [])}
+        out = []
+        for item in request.get("form", []):
+            if isinstance(item, dict):
+                first = item["each"][0][1]
+                for n in range(1, sizes[first] + 1):
+                    for key, array in item["each"]:
+                        out.append((self.labels[key] + str(n), "%s[%d]" % (array, n - 1)))
+            else:
+                out.append((self.labels[item[0]], item[1]))
+        return out
 
     def expected_keys(self, request):
         if "form" not in request:
             return None
-        return [self.account_field, self.token_field] + [self.labels[k] for k, _ in request["form"]] + [
+        return [self.account_field, self.token_field] + [k for k, _ in self.form_fields(request)] + [
             self.texts["sequenceField"], self.texts["signatureField"]]
 
     def digest_input(self, request, fields):
         values = dict(fields)
         text = values.get(self.texts["sequenceField"], "") + values.get(self.account_field, "")
         names = {}
-        for key, name in request.get("form", []):
-            names[name] = self.labels[key]
+        for key, name in self.form_fields(request):
+            names[name] = key
         for name in request.get("digest", []):
             text += values.get(names[name], "")
         return text
@@ -119,6 +139,24 @@ class Protocol:
                 problems.append("digest %s, expected %s" % (digest, wanted))
         return problems, decrypted
 
+    def by_texts(self, value):
+        """A catalogue reply written with labels as member names, in the server's texts; "@table"
+        is a table of a header row and one row of 33 cells "1"."""
+        if value == "@table":
+            return [["h"], ["1"] * 33]
+        if isinstance(value, dict):
+            return {self.labels.get(k, k): self.by_texts(v) for k, v in value.items()}
+        if isinstance(value, list):
+            return [self.by_texts(v) for v in value]
+        return value
+
+    def member_at(self, doc, path):
+        """The object holding the member of a label path ("M20/M25") and the member's text."""
+        names = [self.labels.get(n, n) for n in path.split("/")]
+        for name in names[:-1]:
+            doc = doc.setdefault(name, {})
+        return doc, names[-1]
+
     def document_text(self, doc):
         return json.dumps(doc, separators=(",", ":"), ensure_ascii=False)
 
@@ -130,7 +168,16 @@ class Protocol:
         """The reply body of a spec, or None for a connection closed without reply."""
         t = self.texts
         fault = spec.get("fault")
-        doc = spec.get("doc", {t["statusMember"]: t["success"]})
+        doc = spec.get("doc")
+        if doc is None:
+            doc = {t["statusMember"]: t["success"]}
+            doc.update(self.by_texts(self.default_replies.get(spec.get("_request"), {})))
+            for path, value in spec.get("set", {}).items():
+                parent, name = self.member_at(doc, path)
+                parent[name] = self.by_texts(value)
+            for path in spec.get("drop", []):
+                parent, name = self.member_at(doc, path)
+                parent.pop(name, None)
         if fault == "statusFailure":
             doc = {t["statusMember"]: spec.get("status", "NG")}
             if "message" in spec:
@@ -227,7 +274,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if spec.get("fault") == "hold":
             time.sleep(float(spec.get("seconds", 1)))
             spec = {k: v for k, v in spec.items() if k not in ("fault", "seconds")}
-        reply = protocol.reply_body(spec)
+        reply = protocol.reply_body(dict(spec, _request=request["name"]))
         if reply is None:
             self.close_connection = True
             self.connection.shutdown(2)

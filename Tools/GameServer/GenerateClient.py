@@ -57,10 +57,52 @@ def check(catalogue):
     if slots != list(range(1, 62)) or len(paths) != 61 or len(set(paths)) != 61:
         faults.append("61 requests, each on its own slot 1-61 with its own path")
     for r in catalogue["requests"]:
-        for key, _ in r.get("form", []):
+        for key, _ in form_pairs(r):
             if key not in labels:
                 faults.append("%s: form key %s is no label" % (r["name"], key))
+        for s in expand_sections(r):
+            for label in (s.get("member"), s.get("key")):
+                if label and label not in labels:
+                    faults.append("%s: section label %s is no label" % (r["name"], label))
+        for v in r.get("values", []):
+            if v["member"] not in labels or v["type"] not in VALUE_KINDS:
+                faults.append("%s: bad value %s" % (r["name"], v))
+        for a in r["event"]:
+            if a["from"] not in EVENT_SOURCES:
+                faults.append("%s: event argument %s has no known source" % (r["name"], a["name"]))
     return faults
+
+
+VALUE_KINDS = {"text": "Text", "cleaned": "Cleaned", "int": "Int", "long": "Long", "uint": "UInt", "float": "Float"}
+EVENT_SOURCES = {"param", "paramAfterReply", "paramOnSuccess", "message", "replyMessage", "parts", "value",
+                 "record", "code", "default"}
+# The marker-gated lists, in their reading order: member, record class, marker (0 items, 1 characters, 2 supporters).
+GATED_LISTS = [("M2", "GameLoginPlayerCharData", 1, "character list"),
+               ("M3", "GameLoginPlayerSupporterData", 2, "supporter list"),
+               ("M4", "GameLoginPlayerItemData", 0, "item list")]
+
+
+def form_pairs(request):
+    """(key label, value) of each plain form entry; indexed entries give (label, array)."""
+    pairs = []
+    for item in request.get("form", []):
+        if isinstance(item, dict):
+            pairs += [tuple(p) for p in item["each"]]
+        else:
+            pairs.append(tuple(item))
+    return pairs
+
+
+def expand_sections(request):
+    out = []
+    for s in request.get("sections", []):
+        if "markers" in s:
+            for member, record, marker, what in GATED_LISTS:
+                out.append({"member": member, "record": record, "test": "class", "gate": [s["markers"], marker],
+                            "log": "game server: %s: %s unreadable" % (request["name"], what)})
+        else:
+            out.append(s)
+    return out
 
 
 def cs_string(text):
@@ -137,30 +179,47 @@ def arg_names(params):
 
 
 def event_params(request):
-    return ["bool success"] + ["%s %s" % (CS_TYPES[a["type"]], a["name"]) for a in request["event"]]
+    return ["bool success"] + ["%s %s" % (CS_TYPES[a["type"]] if a["type"] != "record" else a.get("class", "GameConnectionData"),
+                                          a["name"]) for a in request["event"]]
 
 
 def outcome_args(request):
     args = ["r.Succeeded"]
     for a in request["event"]:
         source = a["from"]
+        cs = CS_TYPES[a["type"]] if a["type"] != "record" else a.get("class", "GameConnectionData")
+        default = DEFAULTS[a["type"]]
         if source == "param":
-            args.append(a["name"])
+            args.append(a.get("param", a["name"]))
+        elif source == "paramAfterReply":
+            args.append("r.TransferFailed ? %s : %s" % (default, a.get("param", a["name"])))
+        elif source == "paramOnSuccess":
+            args.append("r.Succeeded ? %s : %s" % (a.get("param", a["name"]), default))
         elif source == "message":
             args.append("r.Message")
+        elif source == "replyMessage":
+            args.append("r.ReplyMessage")
+        elif source == "code":
+            args.append("r.MessageCode")
         elif source == "parts":
             args.append("r.Succeeded ? r.Parts : null")
+        elif source == "value":
+            args.append("r.Value<%s>(ServerTexts.%s)" % (cs, a["member"]))
+        elif source == "record":
+            key = "ServerTexts." + a["key"] if a["key"] else '""'
+            args.append("r.Succeeded && r.Parts.ContainsKey(%s) ? (%s)r.Parts[%s] : null" % (key, cs, key))
         else:
-            args.append(DEFAULTS[a["type"]])
+            args.append(default)
     return ", ".join(args)
 
 
 def form_value(request, name):
     if name in ("clientTag", "clientNumber"):
         return name
+    base = name.split("[")[0]
     for p in request["params"]:
-        if p["name"] == name:
-            return name
+        if p["name"] == base:
+            return "(int)" + name if p["type"] == "lesson" else name
     raise SystemExit("%s: form value %s is no parameter" % (request["name"], name))
 
 
@@ -195,17 +254,69 @@ def requests_file(catalogue):
                 "        return true;", "    }",
                 "", "    public IEnumerator %sRoutine(%s)" % (name, param_list(r["params"])), "    {",
                 "        RequestRoutine r = new RequestRoutine(this, \"%s\", %d, %s);" % (name, r["slot"], "true" if r.get("channel") else "false")]
-        for key, value in r.get("form", []):
-            out.append("        r.AddField(ServerTexts.%s, %s);" % (key, form_value(r, value)))
+        lengths = r.get("lengths", [])
+        indent = "        "
+        if lengths:
+            tests = []
+            for l in lengths:
+                tests.append("%s == null || %s.Length < %d" % (l["name"], l["name"], l["min"]))
+                if "cover" in l:
+                    tests.append("%s.Length < %s.Length" % (l["name"], l["cover"]))
+            out.append("        if (%s)" % " || ".join(tests))
+            out.append("            r.Refuse(\"%s: an array argument is shorter than its fixed length\");" % name)
+            out += ["        else", "        {"]
+            indent = "            "
+        for item in r.get("form", []):
+            if isinstance(item, dict):
+                first = item["each"][0][1]
+                out.append(indent + "for (int n = 1; n <= %s.Length; n++)" % first)
+                out.append(indent + "{")
+                for key, array in item["each"]:
+                    out.append(indent + "    r.AddField(ServerTexts.%s + n, %s[n - 1]);" % (key, array))
+                out.append(indent + "}")
+            else:
+                key, value = item
+                out.append(indent + "r.AddField(ServerTexts.%s, %s);" % (key, form_value(r, value)))
         for value in r.get("digest", []):
-            out.append("        r.Sign(%s);" % form_value(r, value))
+            out.append(indent + "r.Sign(%s);" % form_value(r, value))
+        if lengths:
+            out.append("        }")
+        for v in r.get("values", []):
+            out.append("        r.AddValue(ServerTexts.%s, RequestRoutine.ValueKind.%s, %s, %s);" % (
+                v["member"], VALUE_KINDS[v["type"]], "true" if v.get("optional") else "false",
+                "true" if v.get("anyStatus") else "false"))
         if r.get("emptyMessage"):
             out.append("        r.EmptyMessageWhenAbsent = true;")
         if r.get("logDocument"):
             out.append("        r.LogDocument = true;")
-        for s in r.get("sections", []):
-            out.append("        r.AddSection(ServerTexts.%s, \"%s\", ReplySection.Test.%s, %s);" % (
-                s["member"], s["record"], s["test"].capitalize(), cs_string(s["log"])))
+        for s in expand_sections(r):
+            source = s.get("from", "member")
+            member = "ServerTexts." + s["member"] if s.get("member") else '""'
+            if source == "status":
+                key, member = s.get("key", "D1"), '""'
+            elif source == "rewards":
+                key, member = s.get("key", "D2"), "ServerTexts.M16"
+            else:
+                key = s.get("key", s.get("member"))
+            record = s.get("record", "GameConnectionData")
+            test = s.get("test", "none").capitalize()
+            line = "        r.AddPart(new ReplySection(%s, %s, \"%s\", ReplySection.Test.%s, %s))" % (
+                member, "ServerTexts." + key if key else '""', record, test, cs_string(s.get("log", "")))
+            extras = []
+            if source == "status":
+                extras.append("From = ReplySection.Source.PlayerStatus")
+            elif source == "rewards":
+                extras.append("From = ReplySection.Source.RewardList")
+            if s.get("optional"):
+                extras.append("Optional = true")
+            if "switch" in s:
+                extras.append("Switch = ServerTexts.%s" % s["switch"])
+            if "gate" in s:
+                extras.append("GateKey = ServerTexts.%s" % s["gate"][0])
+                extras.append("GateMarker = %d" % s["gate"][1])
+            if extras:
+                line = line[:-1] + " { %s })" % ", ".join(extras)
+            out.append(line + ";")
         out.append("        r.Finish = delegate { Raise%s(%s); };" % (event, outcome_args(r)))
         out += ["        return r;", "    }"]
     out.append("}")

@@ -23,6 +23,23 @@ public class ReplySection
     // The log line goes to the debug log only (the shared player-status and reward parts).
     public readonly bool LogLineInDebugOnly;
 
+    public enum Source
+    {
+        Member,
+        PlayerStatus,
+        RewardList
+    }
+
+    public Source From = Source.Member;
+    // An absent member skips the section instead of failing the request.
+    public bool Optional;
+    // Read only when the value of this name, read before the sections, is greater than 0.
+    public string Switch;
+    // Read only when the record under GateKey was read and its marker of GateMarker (0 items,
+    // 1 characters, 2 supporters) differs from the no-change text.
+    public string GateKey;
+    public int GateMarker;
+
     public ReplySection(string member, string key, string recordClass, Test validity, string logLine, bool logLineInDebugOnly = false)
     {
         LogLineInDebugOnly = logLineInDebugOnly;
@@ -63,7 +80,7 @@ public class ReplySection
             case Test.Table:
                 return GameConnectionData.IsTableNode(node);
             case Test.Class:
-                MethodInfo test = type.GetMethod("IsValid", BindingFlags.Public | BindingFlags.Static, null, new[] { typeof(JsonNode) }, null);
+                MethodInfo test = type.GetMethod("IsValid", BindingFlags.Public | BindingFlags.Static | BindingFlags.FlattenHierarchy, null, new[] { typeof(JsonNode) }, null);
                 if (test == null)
                     throw new MissingMethodException(RecordClass, "IsValid");
                 return (bool)test.Invoke(null, new object[] { node });

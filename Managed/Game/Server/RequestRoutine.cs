@@ -38,6 +38,10 @@ public class RequestRoutine : IEnumerator, IDisposable
     public bool Succeeded { get; private set; }
     public JsonNode Root { get; private set; }
     public Dictionary<string, GameConnectionData> Parts { get; private set; }
+    // Root members read before the sections, by name: kept only when the request succeeds, except
+    // those read after any reply.
+    public readonly Dictionary<string, object> Values = new Dictionary<string, object>();
+    readonly List<ValueRead> valueReads = new List<ValueRead>();
     public string Sequence { get; private set; }
 
     public RequestRoutine(GameConnection connection, string requestName, int pathSlot, bool setsChannel)
@@ -60,6 +64,61 @@ public class RequestRoutine : IEnumerator, IDisposable
                 return message.text;
             return EmptyMessageWhenAbsent ? "" : null;
         }
+    }
+
+    // The message member's text after any reply, null when absent or after a transfer error.
+    public string ReplyMessage
+    {
+        get { return message != null ? message.text : null; }
+    }
+
+    // The message as a failure code: 1 on success, the message's integer after a refusal, else 0.
+    public int MessageCode
+    {
+        get
+        {
+            if (Succeeded)
+                return 1;
+            int code;
+            string text = Message;
+            return text != null && int.TryParse(text, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out code) ? code : 0;
+        }
+    }
+
+    public T Value<T>(string name)
+    {
+        object value;
+        return Values.TryGetValue(name, out value) && value != null ? (T)value : default(T);
+    }
+
+    public enum ValueKind
+    {
+        Text,
+        Cleaned,
+        Int,
+        Long,
+        UInt,
+        Float
+    }
+
+    sealed class ValueRead
+    {
+        public string Member;
+        public ValueKind Kind;
+        public bool Optional;
+        public bool AnyStatus;
+    }
+
+    // A root member read before the sections; a missing or unreadable required one fails the request.
+    public void AddValue(string member, ValueKind kind, bool optional = false, bool anyStatus = false)
+    {
+        valueReads.Add(new ValueRead { Member = member, Kind = kind, Optional = optional, AnyStatus = anyStatus });
+    }
+
+    public ReplySection AddPart(ReplySection section)
+    {
+        sections.Add(section);
+        return section;
     }
 
     public void AddField(string key, string value)
@@ -210,8 +269,11 @@ public class RequestRoutine : IEnumerator, IDisposable
             JsonNode status = Root.GetField(ServerTexts.StatusMember);
             message = Root.GetField(ServerTexts.MessageMember);
             Succeeded = status != null && string.Equals(status.text, ServerTexts.Success, StringComparison.Ordinal);
-            if (Succeeded && LogDocument)
+            ReadValues(true);
+            if (Succeeded && LogDocument && GameAssets.DebugMode)
                 connection.Log(ServerTexts.LoginDocumentLine + Root.ToJson());
+            if (Succeeded)
+                ReadValues(false);
             if (Succeeded && sections.Count > 0)
                 Succeeded = ReadSections();
         }
@@ -221,22 +283,79 @@ public class RequestRoutine : IEnumerator, IDisposable
             Succeeded = false;
             Parts = null;
         }
+        if (!Succeeded)
+        {
+            foreach (ValueRead read in valueReads)
+                if (!read.AnyStatus)
+                    Values.Remove(read.Member);
+        }
+    }
+
+    void ReadValues(bool anyStatus)
+    {
+        foreach (ValueRead read in valueReads)
+        {
+            if (read.AnyStatus != anyStatus)
+                continue;
+            JsonNode node = Root.GetField(read.Member);
+            if (node == null && read.Optional)
+            {
+                Values[read.Member] = null;
+                continue;
+            }
+            node = GameConnectionData.Member(Root, read.Member);
+            switch (read.Kind)
+            {
+                case ValueKind.Text: Values[read.Member] = GameConnectionData.Text(node); break;
+                case ValueKind.Cleaned: Values[read.Member] = GameConnectionData.Cleaned(node); break;
+                case ValueKind.Int: Values[read.Member] = GameConnectionData.Int(node); break;
+                case ValueKind.Long: Values[read.Member] = GameConnectionData.Long(node); break;
+                case ValueKind.UInt: Values[read.Member] = GameConnectionData.UInt(node); break;
+                default: Values[read.Member] = GameConnectionData.Float(node); break;
+            }
+        }
+    }
+
+    bool Skipped(ReplySection section, Dictionary<string, GameConnectionData> read)
+    {
+        if (section.Switch != null && Value<int>(section.Switch) <= 0)
+            return true;
+        if (section.Optional && Root.GetField(section.Member) == null)
+            return true;
+        if (section.GateKey == null)
+            return false;
+        GameConnectionData gate;
+        if (!read.TryGetValue(section.GateKey, out gate))
+            return true;
+        IChangeMarkers markers = (IChangeMarkers)gate;
+        string marker = section.GateMarker == 0 ? markers.ItemsMarker : section.GateMarker == 1 ? markers.CharactersMarker : markers.SupportersMarker;
+        return marker == ServerTexts.NoChange;
     }
 
     // All sections or none: a failing one stops the reading and nothing is delivered.
     bool ReadSections()
     {
-        List<GameConnectionData> records = new List<GameConnectionData>(sections.Count);
+        List<KeyValuePair<string, GameConnectionData>> records = new List<KeyValuePair<string, GameConnectionData>>(sections.Count);
+        Dictionary<string, GameConnectionData> read = new Dictionary<string, GameConnectionData>();
         foreach (ReplySection section in sections)
         {
-            GameConnectionData record = section.Read(Root.GetField(section.Member));
+            if (Skipped(section, read))
+                continue;
+            GameConnectionData record;
+            if (section.From == ReplySection.Source.PlayerStatus)
+                record = connection.ParsePartA(Root);
+            else if (section.From == ReplySection.Source.RewardList)
+                record = connection.ParsePartB(Root.GetField(ServerTexts.M16));
+            else
+                record = section.Read(section.Member.Length == 0 ? Root : Root.GetField(section.Member));
             if (record == null)
                 return false;
-            records.Add(record);
+            records.Add(new KeyValuePair<string, GameConnectionData>(section.Key, record));
+            read[section.Key] = record;
         }
         Parts = new Dictionary<string, GameConnectionData>();
-        for (int i = 0; i < sections.Count; i++)
-            Parts[sections[i].Key] = records[i];
+        foreach (KeyValuePair<string, GameConnectionData> record in records)
+            Parts[record.Key] = record.Value;
         return true;
     }
 

@@ -83,7 +83,11 @@ class GameServerTests(unittest.TestCase):
         self.assertEqual(200, status)
         signature, document = self.split(body)
         self.assertTrue(self.verifies(signature, document))
-        self.assertEqual({self.texts["statusMember"]: self.texts["success"]}, json.loads(document))
+        doc = json.loads(document)
+        self.assertEqual(self.texts["success"], doc[self.texts["statusMember"]])
+        labels = self.catalogue["labels"]
+        self.assertEqual(["h"], doc[labels["M2"]][0], "the default login reply's tables start with a header row")
+        self.assertIn(labels["M59"], doc[labels["M1"]], "member labels become their texts")
         entry = self.log()[0]
         self.assertEqual([], entry["problems"])
         self.assertEqual("Login", entry["request"])
@@ -112,6 +116,31 @@ class GameServerTests(unittest.TestCase):
         self.assertEqual(doc, json.loads(self.split(self.post("/p1", self.login_fields())[1])[1]))
         self.assertEqual("|", self.post("/p1", self.login_fields())[1])
         self.assertTrue(self.verifies(*self.split(self.post("/p1", self.login_fields())[1])))
+
+    def test_a_spec_sets_and_drops_members_of_the_default_reply(self):
+        labels = self.labels
+        spec = {"set": {"M1/M59": "me", "M4": {}, "M6": "@table"}, "drop": ["M7", "M1/M60"]}
+        self.call("POST", "/__script", json.dumps({"request": "Login", "replies": [spec]}).encode())
+        doc = json.loads(self.split(self.post("/p1", self.login_fields())[1])[1])
+        self.assertEqual("me", doc[labels["M1"]][labels["M59"]])
+        self.assertNotIn(labels["M60"], doc[labels["M1"]])
+        self.assertIn(labels["M61"], doc[labels["M1"]])
+        self.assertEqual({}, doc[labels["M4"]])
+        self.assertEqual([["h"], ["1"] * 33], doc[labels["M6"]])
+        self.assertNotIn(labels["M7"], doc)
+        again = json.loads(self.split(self.post("/p1", self.login_fields())[1])[1])
+        self.assertIn(labels["M7"], again, "the default reply itself is unchanged")
+
+    def test_indexed_fields_are_expected_interleaved_and_signed_grouped(self):
+        protocol = GameServer.Protocol(self.catalogue, self.key)
+        request = protocol.by_name["EnhanceUnit"]
+        keys = [k for k, _ in protocol.form_fields(request)]
+        l = self.labels
+        self.assertEqual([l["F35"], l["F36"], l["F37"], l["F38"], l["F39"] + "1", l["F40"] + "1", l["F39"] + "2"], keys[:7])
+        self.assertEqual([l["F39"] + "5", l["F40"] + "5", l["F41"], l["F42"], l["F43"]], keys[-5:])
+        fields = [("seq", "7"), (l["M59"], "a")] + [(k, str(i)) for i, k in enumerate(keys)]
+        fields = [(self.texts["sequenceField"] if k == "seq" else k, v) for k, v in fields]
+        self.assertEqual("7a" + "0123" + "4681012" + "5791113" + "141516", protocol.digest_input(request, fields))
 
     def test_faults_shape_the_reply(self):
         t = self.texts

@@ -39,6 +39,9 @@ class GenerateClientTests(unittest.TestCase):
             ("equal success and end", lambda c: text(c, "sessionEnded", c["texts"]["success"]), "must differ"),
             ("shared slot", lambda c: c["requests"][1].update(slot=1), "own slot"),
             ("unknown form key", lambda c: c["requests"][0]["form"].append(["F99", "a"]), "F99"),
+            ("unknown section member", lambda c: c["requests"][0]["sections"][0].update(member="M999"), "M999"),
+            ("unknown value kind", lambda c: c["requests"][10]["values"].append({"member": "M10", "type": "double"}), "bad value"),
+            ("unknown event source", lambda c: c["requests"][2]["event"][0].update({"from": "reply"}), "no known source"),
         ]
         for name, breaks, expected in cases:
             c = copy.deepcopy(self.catalogue)

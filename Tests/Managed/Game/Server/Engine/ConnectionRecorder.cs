@@ -57,8 +57,7 @@ public sealed class ConnectionRecorder : IDisposable
         enterStageDone = (success, stage, run, record) => Events.Add("EnterStageDone(" + success + "," + stage + ")");
         logged = (text, stack, type) =>
         {
-            // Login's records come with the requests' reply records; until then its sections fail.
-            if (text.StartsWith("game server:", StringComparison.Ordinal) && !text.StartsWith("game server: no reply record class", StringComparison.Ordinal))
+            if (text.StartsWith("game server:", StringComparison.Ordinal))
                 Events.Add("log " + text);
         };
         GameConnection.StateChanged += stateChanged;

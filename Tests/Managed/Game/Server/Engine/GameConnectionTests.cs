@@ -315,7 +315,7 @@ public class GameConnectionTests
         return chosen;
     }
 
-    static int ClosedPort()
+    internal static int ClosedPort()
     {
         TcpListener listener = new TcpListener(IPAddress.Loopback, 0);
         listener.Start();

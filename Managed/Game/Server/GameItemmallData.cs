@@ -1,0 +1,97 @@
+using System;
+using VornaEngine;
+
+// The item-mall entries (33 cells); the two dates are fixed at parse time.
+public class GameItemmallData : GameTableData<GameItemmallData.Data>
+{
+    public class Data
+    {
+        public string Cell0;
+        public string Cell1;
+        public int Cell2;
+        public int Cell3;
+        public string Cell4;
+        public int Cell5;
+        public int Cell6;
+        public int Cell7;
+        public int Cell8;
+        public int Cell9;
+        public int Cell10;
+        public int Cell11;
+        public int Cell12;
+        public int Cell13;
+        public DateTime Cell14;
+        public DateTime Cell15;
+        public int Cell16;
+        public int Cell17;
+        public string Cell18;
+        public string Cell19;
+        public string Cell20;
+        public string Cell21;
+        public int Cell22;
+        public string Cell23;
+        public int Cell24;
+        public int Cell25;
+        public int Cell26;
+        public int Cell27;
+        public int Cell28;
+        public string Cell29;
+        public int Cell30;
+        public int Cell31;
+        public int Cell32;
+    }
+
+    // Cell 20 has these two marks replaced by the one-character mark.
+    public const string FirstMark = "<b>";
+    public const string SecondMark = "\\n";
+    public const string Mark = "\n";
+
+    DateTime parseTime;
+
+    public override GameConnectionData Parse(JsonNode node)
+    {
+        parseTime = DateTime.Now;
+        return base.Parse(node);
+    }
+
+    protected override Data ReadRow(JsonNode row)
+    {
+        Data d = new Data();
+        d.Cell0 = Text(Cell(row, 0));
+        d.Cell1 = Text(Cell(row, 1));
+        d.Cell2 = Int(Cell(row, 2));
+        d.Cell3 = Int(Cell(row, 3));
+        d.Cell4 = Shown(Cell(row, 4));
+        d.Cell5 = Int(Cell(row, 5));
+        d.Cell6 = Int(Cell(row, 6));
+        d.Cell7 = Int(Cell(row, 7));
+        d.Cell8 = Int(Cell(row, 8));
+        d.Cell9 = Int(Cell(row, 9));
+        d.Cell10 = Int(Cell(row, 10));
+        d.Cell11 = Int(Cell(row, 11));
+        d.Cell12 = Int(Cell(row, 12));
+        d.Cell13 = Int(Cell(row, 13));
+        d.Cell14 = parseTime.AddSeconds((double)Long(Cell(row, 14)));
+        d.Cell15 = parseTime.AddSeconds((double)Long(Cell(row, 15)));
+        d.Cell16 = Int(Cell(row, 16));
+        d.Cell17 = Int(Cell(row, 17));
+        d.Cell18 = Shown(Cell(row, 18));
+        d.Cell19 = TextOrNone(Cell(row, 19));
+        d.Cell20 = Shown(Cell(row, 20));
+        if (d.Cell20 != null)
+            d.Cell20 = d.Cell20.Replace(FirstMark, Mark).Replace(SecondMark, Mark);
+        d.Cell21 = TextOrNone(Cell(row, 21));
+        d.Cell22 = Int(Cell(row, 22));
+        d.Cell23 = TextOrNone(Cell(row, 23));
+        d.Cell24 = Int(Cell(row, 24));
+        d.Cell25 = Int(Cell(row, 25));
+        d.Cell26 = Int(Cell(row, 26));
+        d.Cell27 = Int(Cell(row, 27));
+        d.Cell28 = Int(Cell(row, 28));
+        d.Cell29 = Text(Cell(row, 29));
+        d.Cell30 = Int(Cell(row, 30));
+        d.Cell31 = Int(Cell(row, 31));
+        d.Cell32 = Int(Cell(row, 32));
+        return d;
+    }
+}

@@ -1,0 +1,14 @@
+// The prize of a stage or battle result: the uid texts of the item, character and supporter
+// granted (each the no-change text when none was), the currency kind, template id and count,
+// and the prize index (1-based; 0 or less: no prize).
+public class RewardRecord
+{
+    public int M112;
+    public int prizeIndex;
+    public int kind;
+    public int templateId;
+    public int count;
+    public string itemUid;
+    public string characterUid;
+    public string supporterUid;
+}
