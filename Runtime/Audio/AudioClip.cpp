@@ -27,7 +27,7 @@ AudioClip::AudioClip(MemLabelId label, ObjectCreationMode mode)
     : Super(label, mode), m_Frequency(0), m_Type(0), m_Format(0), m_Channels(0), m_3D(true), m_UseHardware(false), m_BitsPerSample(0),
       m_AudioData(kMemAudioData), m_Stream(0), m_IsUserSound(false), m_UserLengthSamples(0), m_UserStream(true), m_WWW(NULL),
       m_ExternalSource(false), m_LoadState(3), m_ScriptDomain(NULL), m_PCMReaderMethod(NULL), m_PCMSetPositionMethod(NULL),
-      m_StreamWhileDownloading(false)
+      m_StreamWhileDownloading(false), m_LoadErrorReported(false)
 {
 }
 

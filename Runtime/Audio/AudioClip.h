@@ -53,6 +53,8 @@ public:
     bool ReloadAudio();
     bool Reload();
     void ReleaseSounds();
+    // After a failed load of bytes that were there: one error naming the clip (a download's error too).
+    void ReportLoadFailure();
 
     // The web clip's file system (the download is the file name and handle).
     static AudioKit::Result WWWOpen(const char* name, int unicode, unsigned int* fileSize, void** handle, void** userData);
@@ -85,6 +87,8 @@ public:
     MonoMethod* m_PCMSetPositionMethod;
     StreamInstances m_StreamInstances;
     bool m_StreamWhileDownloading;
+    // The clip's bytes did not decode and that was logged once.
+    bool m_LoadErrorReported;
 
 private:
     AudioKit::Sound CreateSound();
