@@ -31,6 +31,7 @@ public:
     static void CleanupClass() {}
 
     void AwakeAfterLoad(int awakeMode) override;
+    void CheckConsistency() override;
     void ThreadAwake() override;
     int GetRuntimeMemorySize() const override;
 
