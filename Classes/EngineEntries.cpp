@@ -169,6 +169,9 @@ void InitApplication(const char* bundlePath)
         FailStartup("   gfx device intialization failed\n");
     if (!PlayerInitEngineGraphics())
         FailStartup("   gfx intialization failed\n");
+    const std::string resourceProblem = GetBuiltinResourceManager().CheckRequiredResources();
+    if (!resourceProblem.empty())
+        FailStartup("   built-in resources could not be loaded\n", resourceProblem);
     if (GetGyroscopeAtStart())
         EnableGyroscope();
     InitInput();
