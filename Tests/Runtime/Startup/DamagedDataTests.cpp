@@ -218,7 +218,7 @@ TEST_F(DamagedDataTest, InconsistentObjectsAreDroppedWithAnErrorNamingThemAndThe
     const Case cases[] = {
         { "a Transform entry naming the time manager",
           [](Bytes& d) { return ReplaceOnce(d, Words({ kTransformClass, 0, kHolderTransform }), Words({ kTransformClass, 0, kTimeManagerPath })); },
-          "Component Transform could not be loaded when loading game object. Cleaning up! (GameObject 'Holder' in 'mainData')" },
+          "Component Transform (class ID 4) could not be loaded when loading game object. Cleaning up! (GameObject 'Holder' in 'mainData')" },
         { "a behaviour entry with the Transform's class ID",
           [](Bytes& d) { return ReplaceOnce(d, Words({ kBehaviourClass, 0, kHolderBehaviour }), Words({ kTransformClass, 0, kHolderBehaviour })); },
           "Component (MonoBehaviour) is listed as a Transform! Removing it! (GameObject 'Holder' in 'mainData')" },
