@@ -15,6 +15,7 @@
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
 {
@@ -81,6 +82,35 @@ TEST_F(ShaderAssetTest, UnusableTextPrintsUnsupportedAndMaterialsFallBackToTheEr
     Vorna::Material* material = MakeMaterial(shader);
     EXPECT_EQ(1, material->GetPassCount());
     EXPECT_EQ(2000, material->GetRenderQueue());
+}
+
+// A text the parser refuses names the shader (or "<unnamed>") and the line of each parse error.
+TEST_F(ShaderAssetTest, ParseErrorsNameTheShaderAndTheLine)
+{
+    struct Case
+    {
+        const char* text;
+        const char* unsupported;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "Shader \"Broken/Two\" {\n SubShader {\n Pass { Cull Sideways }\n }\n}", "Unsupported: Broken/Two\n", "Shader 'Broken/Two', line 3: Parse error: " },
+        { "Shader {\n}", "Unsupported: <unnamed>\n", "Shader '<unnamed>', line 1: Parse error: " },
+        { "", "Unsupported: <unnamed>\n", nullptr },
+    };
+    for (const Case& c : cases)
+    {
+        Shader* shader = MakeShader(kFixedColorShader);
+        LogRecorder log;
+        std::string printed = Printed([&] { shader->SetScript(ScriptText(c.text)); });
+        EXPECT_FALSE(shader->IsSupported()) << c.text;
+        EXPECT_NE(std::string::npos, printed.find(c.unsupported)) << printed;
+        if (c.error == nullptr)
+            continue;
+        std::vector<LogRecorder::Entry> entries = log.Entries();
+        ASSERT_FALSE(entries.empty()) << c.text;
+        EXPECT_EQ(0u, entries[0].message.find(c.error)) << entries[0].message;
+    }
 }
 
 TEST_F(ShaderAssetTest, CGProgramIsAPlainTextAssetWithAnEmptyDeclaredName)
