@@ -21,6 +21,7 @@
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "PlatformDependent/iPhonePlayer/PlayerSettingsFile.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
@@ -62,6 +63,7 @@
 #include "Runtime/GUI/GUISetup.h"
 #include "Runtime/Graphics/BaseVideoTexture.h"
 #include "Runtime/Graphics/CubemapTexture.h"
+#include "Runtime/Graphics/ImageConversion.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
@@ -136,6 +138,16 @@ std::string BundleProblem(const std::string& bundle, const std::string& dataPath
 
 std::string s_ShellBundlePath;
 
+void ApplyPlayerSettingsFile()
+{
+    const PlayerSettingsFile settings = PlayerSettingsFile::Read(PlayerSettingsFile::DefaultPath());
+    for (const std::string& problem : settings.problems)
+        WarningString(problem);
+    NetworkManager::SetPinnedServerKey(settings.pinnedServerKey);
+    if (settings.imagePixelLimit != 0)
+        SetImagePixelLimit(settings.imagePixelLimit);
+}
+
 void InitApplication(const char* bundlePath)
 {
     const std::string bundle = bundlePath ? bundlePath : "";
@@ -149,6 +161,7 @@ void InitApplication(const char* bundlePath)
         FailStartup("   mono intialization failed\n", problem);
     // The data folder, the file confinement and the scripts' data path follow the bundle played.
     SetBundlePath(bundle);
+    ApplyPlayerSettingsFile();
     if (!InitializeScriptRuntime(std::vector<std::string>(1, managedPath), managedPath))
         FailStartup("   mono intialization failed\n", "the script runtime does not start with " + managedPath);
 
