@@ -2,6 +2,7 @@
 
 #include "External/lumaform/ShaderParser.h"
 #include <functional>
+#include <random>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Math/ColorSpace.h"
@@ -110,6 +111,34 @@ TEST_F(ShaderAssetTest, ParseErrorsNameTheShaderAndTheLine)
         std::vector<LogRecorder::Entry> entries = log.Entries();
         ASSERT_FALSE(entries.empty()) << c.text;
         EXPECT_EQ(0u, entries[0].message.find(c.error)) << entries[0].message;
+    }
+}
+
+// Mutants of a working text (cuts, changed and inserted characters) compile or are unsupported
+// with the shader's line printed; none crashes.
+TEST_F(ShaderAssetTest, MutatedShaderTextsCompileOrAreUnsupported)
+{
+    const std::string seed = std::string(kFixedColorShader);
+    std::mt19937 random(87);
+    const char alphabet[] = "{}()\"[],;=01 \nPassColorShaderSubShader";
+    for (int round = 0; round < 300; round++)
+    {
+        std::string text = seed;
+        for (int edits = 1 + int(random() % 4); edits > 0 && !text.empty(); edits--)
+        {
+            const size_t at = random() % text.size();
+            switch (random() % 3)
+            {
+            case 0: text.resize(at); break;
+            case 1: text[at] = alphabet[random() % (sizeof(alphabet) - 1)]; break;
+            default: text.insert(text.begin() + long(at), alphabet[random() % (sizeof(alphabet) - 1)]); break;
+            }
+        }
+        Shader* shader = MakeShader(kFixedColorShader);
+        bool supported = true;
+        const std::string printed = Printed([&] { supported = shader->SetScript(ScriptText(text)); });
+        EXPECT_EQ(supported, printed.find("Unsupported: ") == std::string::npos) << text;
+        EXPECT_EQ(std::string::npos, printed.find("Unsupported: \n")) << text;
     }
 }
 
