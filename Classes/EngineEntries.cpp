@@ -21,6 +21,7 @@
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "PlatformDependent/iPhonePlayer/PlayerSettingsFile.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
@@ -63,6 +64,7 @@
 #include "Runtime/GUI/GUISetup.h"
 #include "Runtime/Graphics/BaseVideoTexture.h"
 #include "Runtime/Graphics/CubemapTexture.h"
+#include "Runtime/Graphics/ImageConversion.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
@@ -137,6 +139,16 @@ std::string BundleProblem(const std::string& bundle, const std::string& dataPath
 
 std::string s_ShellBundlePath;
 
+void ApplyPlayerSettingsFile()
+{
+    const PlayerSettingsFile settings = PlayerSettingsFile::Read(PlayerSettingsFile::DefaultPath());
+    for (const std::string& problem : settings.problems)
+        WarningString(problem);
+    NetworkManager::SetPinnedServerKey(settings.pinnedServerKey);
+    if (settings.imagePixelLimit != 0)
+        SetImagePixelLimit(settings.imagePixelLimit);
+}
+
 void InitApplication(const char* bundlePath)
 {
     const std::string bundle = bundlePath ? bundlePath : "";
@@ -150,6 +162,7 @@ void InitApplication(const char* bundlePath)
         FailStartup("   mono intialization failed\n", problem);
     // The data folder, the file confinement and the scripts' data path follow the bundle played.
     SetBundlePath(bundle);
+    ApplyPlayerSettingsFile();
     if (!InitializeScriptRuntime(std::vector<std::string>(1, managedPath), managedPath))
         FailStartup("   mono intialization failed\n", "the script runtime does not start with " + managedPath);
 
@@ -170,6 +183,9 @@ void InitApplication(const char* bundlePath)
         FailStartup("   gfx device intialization failed\n");
     if (!PlayerInitEngineGraphics())
         FailStartup("   gfx intialization failed\n");
+    const std::string resourceProblem = GetBuiltinResourceManager().CheckRequiredResources();
+    if (!resourceProblem.empty())
+        FailStartup("   built-in resources could not be loaded\n", resourceProblem);
     if (GetGyroscopeAtStart())
         EnableGyroscope();
     InitInput();

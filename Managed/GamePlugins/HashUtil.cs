@@ -131,6 +131,9 @@ public class HashUtil
             hash = sha1.ComputeHash(Encoding.UTF8.GetBytes(text));
         byte[] signatureBytes = Convert.FromBase64String(signature);
         RSAParameters key = ReadPublicKey(publicKey);
+        // A signature is exactly as long as the modulus; any other length (none at all too) does not match.
+        if (signatureBytes.Length != key.Modulus.Length || CompareBigEndian(signatureBytes, key.Modulus) >= 0)
+            return false;
         using (RSACryptoServiceProvider rsa = new RSACryptoServiceProvider())
         {
             rsa.ImportParameters(key);

@@ -84,7 +84,18 @@ public class JsonNode : JsonNodeBase
             kind = Kind.Null;
             return;
         }
-        Parse(s, 0, s.Length, 0);
+        // White space around a whole structure or string text is not part of it (a number's stays in its text).
+        int start = 0, end = s.Length;
+        while (start < end && IsJsonSpace(s[start]))
+            start++;
+        if (start < end && (s[start] == '[' || s[start] == '{' || s[start] == '"'))
+        {
+            while (end > start && IsJsonSpace(s[end - 1]))
+                end--;
+        }
+        else
+            start = 0;
+        Parse(s, start, end - start, 0);
     }
 
     JsonNode(string s, int start, int length, int depth)
@@ -112,40 +123,53 @@ public class JsonNode : JsonNodeBase
         return new JsonNode(Kind.Array);
     }
 
+    static bool IsJsonSpace(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    }
+
     static bool RangeIs(string s, int start, int length, string literal, StringComparison comparison)
     {
         return length == literal.Length && string.Compare(s, start, literal, 0, length, comparison) == 0;
     }
 
-    void Parse(string s, int start, int length, int depth)
+    // At most this much of a text goes into a log line.
+    static string Excerpt(string s, int start, int length)
+    {
+        const int limit = 200;
+        return length <= limit ? s.Substring(start, length) : s.Substring(start, limit) + "...";
+    }
+
+    // Reads the scalar forms; a structure is only given its kind (Split fills it).
+    bool ParseScalar(string s, int start, int length)
     {
         if (length == 0)
-            return;
+            return true;
         if (RangeIs(s, start, length, "true", StringComparison.OrdinalIgnoreCase))
         {
             kind = Kind.Boolean;
             flag = true;
-            return;
+            return true;
         }
         if (RangeIs(s, start, length, "false", StringComparison.OrdinalIgnoreCase))
         {
             kind = Kind.Boolean;
             flag = false;
-            return;
+            return true;
         }
         if (RangeIs(s, start, length, "null", StringComparison.Ordinal))
         {
             kind = Kind.Null;
-            return;
+            return true;
         }
         char first = s[start];
         if (first == '"' || first == '\'')
         {
             kind = Kind.String;
-            text = s.Substring(start + 1, length - 2);
-            return;
+            text = length >= 2 ? s.Substring(start + 1, length - 2) : "";
+            return true;
         }
-        // A structure text can never be a number: no parse attempt (and no exception) for it.
+        // A structure text can never be a number: no parse attempt for it.
         if (first != '[' && first != '{')
         {
             string source = start == 0 && length == s.Length ? s : s.Substring(start, length);
@@ -155,7 +179,7 @@ public class JsonNode : JsonNodeBase
                 number = value;
                 text = source;
                 kind = Kind.Number;
-                return;
+                return true;
             }
         }
         if (first == '[')
@@ -165,13 +189,19 @@ public class JsonNode : JsonNodeBase
         else
         {
             kind = Kind.Null;
-            Debug.LogWarning("JSON text not understood, read as null: " + s.Substring(start, length));
-            return;
+            Debug.LogWarning("JSON text not understood, read as null: " + Excerpt(s, start, length));
+            return true;
         }
-        Split(s, start, length, depth);
+        return false;
     }
 
-    // Overflow and other errors of the number parse reach the caller; only a format error means "not a number".
+    void Parse(string s, int start, int length, int depth)
+    {
+        if (!ParseScalar(s, start, length))
+            Split(s, start, length, depth);
+    }
+
+    // A number too large for a double is an infinity of its sign; only a format error means "not a number".
     static bool TryParseNumber(string source, out double value)
     {
         const NumberStyles styles = NumberStyles.Float | NumberStyles.AllowThousands;
@@ -187,51 +217,117 @@ public class JsonNode : JsonNodeBase
             value = 0;
             return false;
         }
+        catch (OverflowException)
+        {
+            value = source.TrimStart().StartsWith("-", StringComparison.Ordinal) ? double.NegativeInfinity : double.PositiveInfinity;
+            return true;
+        }
     }
 
+    // A structure being split: its text range, its depth, where its current member text began
+    // and, when that text is itself a structure, the frame splitting it.
+    sealed class Frame
+    {
+        public JsonNode node;
+        public int start;
+        public int end;
+        public int depth;
+        public int t;
+        public bool afterColon;
+        public Frame child;
+    }
+
+    // Members and elements are delimited at depth 0 of each structure, and a structure's depth is
+    // its parent's less one over the whole of its text: one pass over the text splits every
+    // structure in it, the frame at stack index k taking the separators seen at depth k.
     void Split(string s, int start, int length, int depth)
     {
+        List<Frame> stack = new List<Frame>();
+        stack.Add(new Frame { node = this, start = start, end = start + length, depth = depth });
+        StartMember(s, stack, 0);
         int level = 0;
         bool inQuote = false;
-        bool afterColon = false;
-        int t = 0;
-        for (int i = 1; i < length; i++)
+        for (int p = start + 1; p < start + length; p++)
         {
-            char c = s[start + i];
+            char c = s[p];
             if (c == '\\')
             {
-                i++;
+                p++;
                 continue;
             }
             if (c == '"')
                 inQuote = !inQuote;
             if (c == '[' || c == '{')
                 level++;
-            if (level == 0 && !inQuote)
+            if (!inQuote && level >= 0 && level < stack.Count && (c == ':' || c == ',' || c == ']' || c == '}'))
             {
-                if (c == ':' && !afterColon)
+                Frame frame = stack[level];
+                int i = p - frame.start;
+                if (c == ':')
                 {
-                    afterColon = true;
-                    int keyLength = i - t - 3;
-                    if (keyLength < 0 || t + 2 > length)
-                        Debug.Log("JSON key not found at " + i + " | " + length + " | " + s.Substring(start, length));
-                    else
-                        keys.Add(s.Substring(start + t + 2, keyLength));
-                    t = i;
+                    if (!frame.afterColon)
+                    {
+                        frame.afterColon = true;
+                        EndMember(stack, level, false);
+                        int keyLength = i - frame.t - 3;
+                        if (keyLength < 0 || frame.t + 2 > frame.end - frame.start)
+                            Debug.Log("JSON key not found at " + i + " | " + (frame.end - frame.start) + " | " + Excerpt(s, frame.start, frame.end - frame.start));
+                        else
+                            frame.node.keys.Add(s.Substring(frame.start + frame.t + 2, keyLength));
+                        frame.t = i;
+                        StartMember(s, stack, level);
+                    }
                 }
                 else if (c == ',')
                 {
-                    afterColon = false;
-                    values.Add(new JsonNode(s, start + t + 1, i - t - 1, depth + 1));
-                    t = i;
+                    frame.afterColon = false;
+                    EndMember(stack, level, true, s, p);
+                    frame.t = i;
+                    StartMember(s, stack, level);
                 }
-                else if (c == ']' || c == '}')
-                {
-                    values.Add(new JsonNode(s, start + t + 1, i - t - 1, depth + 1));
-                }
+                else
+                    EndMember(stack, level, true, s, p);
             }
             if (c == ']' || c == '}')
                 level--;
+        }
+    }
+
+    // The text after a separator (or after the opening bracket) opens a frame of its own when it
+    // is a structure to be split, and so on into that structure's first member.
+    static void StartMember(string s, List<Frame> stack, int level)
+    {
+        for (Frame frame = stack[level]; ;)
+        {
+            int at = frame.start + frame.t + 1;
+            if (at >= frame.end || (s[at] != '[' && s[at] != '{') || frame.depth + 1 > MaxDepth)
+                return;
+            JsonNode node = new JsonNode();
+            node.kind = s[at] == '[' ? Kind.Array : Kind.Object;
+            Frame child = new Frame { node = node, start = at, end = frame.end, depth = frame.depth + 1 };
+            frame.child = child;
+            stack.Add(child);
+            frame = child;
+        }
+    }
+
+    // The member text from after t up to the separator at p ends: its frame (split already) or a
+    // node read from the text is appended when asked; deeper frames left open are dropped.
+    static void EndMember(List<Frame> stack, int level, bool append, string s = null, int p = 0)
+    {
+        Frame frame = stack[level];
+        if (stack.Count > level + 1)
+            stack.RemoveRange(level + 1, stack.Count - level - 1);
+        Frame child = frame.child;
+        frame.child = null;
+        if (!append)
+            return;
+        if (child != null)
+            frame.node.values.Add(child.node);
+        else
+        {
+            int from = frame.start + frame.t + 1;
+            frame.node.values.Add(new JsonNode(s, from, p - from, frame.depth + 1));
         }
     }
 
@@ -394,7 +490,9 @@ public class JsonNode : JsonNodeBase
                     break;
                 }
                 builder.Append('{');
-                for (int i = 0; i < values.Count; i++)
+                int opened = builder.Length;
+                // A value without a key (the empty object text gives one) is not written.
+                for (int i = 0; i < values.Count && i < keys.Count; i++)
                 {
                     string key = keys[i];
                     JsonNode value = values[i];
@@ -404,7 +502,8 @@ public class JsonNode : JsonNodeBase
                     value.Write(builder, depth + 1);
                     builder.Append(',');
                 }
-                builder.Length--;
+                if (builder.Length > opened)
+                    builder.Length--;
                 builder.Append('}');
                 break;
             case Kind.Array:

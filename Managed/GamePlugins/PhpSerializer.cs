@@ -78,7 +78,7 @@ public class PhpSerializer
 
     public static object Deserialize(byte[] data, Encoding encoding)
     {
-        return new Reader(data, encoding, new List<Type>()).ReadValue(0);
+        return Read(data, encoding, new List<Type>(), null);
     }
 
     public static object Deserialize(byte[] data, Type type)
@@ -91,8 +91,41 @@ public class PhpSerializer
         List<Type> allowed = FieldGraph(type);
         lock (registered)
             allowed.AddRange(registered);
-        object result = new Reader(data, encoding, allowed).ReadValue(0);
-        return result == null ? null : ChangeType(result, type);
+        return Read(data, encoding, allowed, type);
+    }
+
+    // Every failure of reading bytes is this serializer's own exception naming the offset; an error
+    // of the class library's is kept as its inner exception.
+    static object Read(byte[] data, Encoding encoding, List<Type> allowed, Type type)
+    {
+        Reader reader = new Reader(data, encoding, allowed);
+        object result;
+        try
+        {
+            result = reader.ReadValue(0);
+        }
+        catch (PhpSerializerException)
+        {
+            throw;
+        }
+        catch (Exception e)
+        {
+            throw new PhpSerializerException("The serialized data is not understood at offset " + reader.Position + ": " + e.Message, e);
+        }
+        if (result == null || type == null)
+            return result;
+        try
+        {
+            return ChangeType(result, type);
+        }
+        catch (PhpSerializerException)
+        {
+            throw;
+        }
+        catch (Exception e)
+        {
+            throw new PhpSerializerException("The serialized value (" + data.Length + " bytes) does not convert to " + type.FullName + ": " + e.Message, e);
+        }
     }
 
     static List<Type> FieldGraph(Type root)
@@ -438,9 +471,34 @@ public class PhpSerializer
             get { return data.Length - position; }
         }
 
-        static PhpSerializerException Truncated()
+        public int Position
         {
-            return new PhpSerializerException("The serialized data ends too early");
+            get { return position; }
+        }
+
+        PhpSerializerException Truncated()
+        {
+            return new PhpSerializerException("The serialized data ends too early (at offset " + position + " of " + data.Length + ")");
+        }
+
+        PhpSerializerException Fail(string message)
+        {
+            return new PhpSerializerException(message + " at offset " + position);
+        }
+
+        // A number read from the data; the runtime's error of a text that is none becomes ours.
+        T Number<T>(Func<T> parse, string expected, string text)
+        {
+            try
+            {
+                return parse();
+            }
+            catch (Exception e)
+            {
+                if (!(e is FormatException || e is OverflowException))
+                    throw;
+                throw new PhpSerializerException("Expected " + expected + " before offset " + position + ", found \"" + text + "\"", e);
+            }
         }
 
         byte Next()
@@ -470,7 +528,8 @@ public class PhpSerializer
 
         int Int()
         {
-            return int.Parse(NumberText(), NumberStyles.Integer, CultureInfo.InvariantCulture);
+            string text = NumberText();
+            return Number(() => int.Parse(text, NumberStyles.Integer, CultureInfo.InvariantCulture), "a 32-bit integer", text);
         }
 
         // A length or count that the remaining bytes can hold, checked before anything is made for it.
@@ -478,7 +537,7 @@ public class PhpSerializer
         {
             int length = Int();
             if (length < 0 || length > Remaining)
-                throw new PhpSerializerException("Length " + length + " does not fit the " + Remaining + " remaining bytes");
+                throw Fail("Length " + length + " does not fit the " + Remaining + " remaining bytes");
             return length;
         }
 
@@ -510,7 +569,10 @@ public class PhpSerializer
             {
                 byte b = Next();
                 if (b == '\\')
-                    text.Append((char)int.Parse(Encoding.ASCII.GetString(Bytes(4)), NumberStyles.HexNumber, CultureInfo.InvariantCulture));
+                {
+                    string hex = Encoding.ASCII.GetString(Bytes(4));
+                    text.Append((char)Number(() => int.Parse(hex, NumberStyles.HexNumber, CultureInfo.InvariantCulture), "four hexadecimal digits", hex));
+                }
                 else
                     text.Append((char)b);
             }
@@ -527,7 +589,7 @@ public class PhpSerializer
         public object ReadValue(int depth)
         {
             if (depth > MaxDepth)
-                throw new PhpSerializerException("Serialized data nested deeper than " + MaxDepth + " levels");
+                throw Fail("Serialized data nested deeper than " + MaxDepth + " levels");
             byte tag = Next();
             switch ((char)tag)
             {
@@ -543,10 +605,16 @@ public class PhpSerializer
                 }
                 case 'i':
                     Skip(1);
-                    return Store(SmallInteger(NumberText()));
+                {
+                    string text = NumberText();
+                    return Store(Number(() => SmallInteger(text), "an integer", text));
+                }
                 case 'd':
                     Skip(1);
-                    return Store(OtherNumber(NumberText()));
+                {
+                    string text = NumberText();
+                    return Store(Number(() => OtherNumber(text), "a number", text));
+                }
                 case 's':
                     Skip(1);
                     return Store(StringBody());
@@ -574,7 +642,7 @@ public class PhpSerializer
                     Skip(1);
                     return ReadCustom();
                 default:
-                    throw new PhpSerializerException("Unknown tag '" + (char)tag + "' in the serialized data");
+                    throw Fail("Unknown tag '" + (char)tag + "' in the serialized data");
             }
         }
 
@@ -653,7 +721,7 @@ public class PhpSerializer
                 case 'U':
                     return WideStringBody();
                 default:
-                    throw new PhpSerializerException("Unknown key tag '" + (char)tag + "' in the serialized data");
+                    throw Fail("Unknown key tag '" + (char)tag + "' in the serialized data");
             }
         }
 
@@ -784,7 +852,7 @@ public class PhpSerializer
             {
                 byte tag = Next();
                 if (tag != 's' && tag != 'U')
-                    throw new PhpSerializerException("Unknown member name tag '" + (char)tag + "' in the serialized data");
+                    throw Fail("Unknown member name tag '" + (char)tag + "' in the serialized data");
                 Skip(1);
                 string member = tag == 's' ? StringBody() : WideStringBody();
                 if (member.Length > 0 && member[0] == '\0')

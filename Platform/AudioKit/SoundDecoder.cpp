@@ -17,6 +17,14 @@ namespace AudioKit
 {
 namespace
 {
+thread_local std::string t_LastFailure;
+
+Result Fail(Result result, const std::string& reason)
+{
+    t_LastFailure = reason;
+    return result;
+}
+
 // Random access to a sound's encoded bytes.
 class ByteSource
 {
@@ -325,15 +333,21 @@ Result OpenModule(ByteSource& bytes, bool stream, SoundData& data)
 {
     int64_t size = bytes.Size();
     if (size <= 0 || size > (int64_t(1) << 30))
-        return kErrFormat;
+        return Fail(kErrFormat, "the module is empty or larger than 1 GB");
     std::vector<uint8_t> encoded(static_cast<size_t>(size));
     if (!bytes.Seek(0) || bytes.Read(encoded.data(), size) != size)
-        return kErrFileBad;
+        return Fail(kErrFileBad, "the module's bytes cannot be read");
     int error = 0;
+    const char* errorText = nullptr;
     openmpt_module* module = openmpt_module_create_from_memory2(encoded.data(), encoded.size(), openmpt_log_func_silent, nullptr,
-                                                                openmpt_error_func_ignore, nullptr, &error, nullptr, nullptr);
+                                                                openmpt_error_func_ignore, nullptr, &error, &errorText, nullptr);
     if (!module)
-        return kErrFormat;
+    {
+        std::string reason = errorText != nullptr && *errorText ? errorText : "the module does not load";
+        openmpt_free_string(errorText);
+        return Fail(kErrFormat, "tracker module: " + reason);
+    }
+    openmpt_free_string(errorText);
     const char* typeName = openmpt_module_get_metadata(module, "type");
     data.type = ModuleTypeFromName(typeName);
     openmpt_free_string(typeName);
@@ -413,9 +427,32 @@ int TypeOfMajor(int major)
     }
 }
 
+// libsndfile reads a WAV or AIFF sample chunk that runs past the file's end up to the end and
+// notes it in its log as "data : 8000 (should be 1956)".
+std::string CutChunkLine(SNDFILE* file)
+{
+    char log[8192];
+    log[0] = '\0';
+    sf_command(file, SFC_GET_LOG_INFO, log, sizeof(log));
+    std::string text(log);
+    size_t at = 0;
+    while (at < text.size())
+    {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        if ((line.compare(0, 4, "data") == 0 || line.compare(0, 4, "SSND") == 0) && line.find("(should be") != std::string::npos)
+            return line;
+        at = end + 1;
+    }
+    return std::string();
+}
+
 const sf_count_t kMaxDecodedFrames = sf_count_t(48000) * 3600;
 
-// The frames in their native format, or as 16-bit for compressed data.
+// The frames in their native format, or as 16-bit for compressed data. Data that stops short of
+// the frame count its header gives is damaged, where that count is exact (not for MPEG).
 Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData& data)
 {
     const int channels = info.channels;
@@ -470,10 +507,18 @@ Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData&
         }
         total += got;
         if (total > kMaxDecodedFrames)
-            return kErrMemory;
+            return Fail(kErrMemory, "more than an hour of frames");
     }
     if (sf_error(file) != SF_ERR_NO_ERROR && total == 0)
-        return kErrFormat;
+        return Fail(kErrFormat, sf_strerror(file));
+    if (total == 0 && info.frames > 0)
+        return Fail(kErrFileBad, "no frame decodes");
+    const int major = info.format & SF_FORMAT_TYPEMASK;
+    if (major != SF_FORMAT_MPEG && info.frames > 0 && total < info.frames)
+        return Fail(kErrFileBad, "the data ends after " + std::to_string(total) + " of " + std::to_string(info.frames) + " frames");
+    const std::string cut = CutChunkLine(file);
+    if (!cut.empty())
+        return Fail(kErrFileBad, "the data ends early (" + cut + ")");
     data.frames = uint32_t(total);
     return kOK;
 }
@@ -506,26 +551,49 @@ int SoundDecoder::DetectType(const uint8_t* head, size_t size)
     return kSoundTypeUnknown;
 }
 
+const std::string& SoundDecoder::LastFailure()
+{
+    return t_LastFailure;
+}
+
+bool SoundDecoder::Decodes(const uint8_t* data, size_t size, int suggestedType, std::string& reason)
+{
+    SoundSource source;
+    source.data = data;
+    source.size = size;
+    SoundData decoded;
+    if (size == 0)
+    {
+        reason = "no bytes";
+        return false;
+    }
+    if (Open(source, suggestedType, false, decoded) == kOK)
+        return true;
+    reason = t_LastFailure;
+    return false;
+}
+
 Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool stream, SoundData& data)
 {
+    t_LastFailure.clear();
     if (suggestedType == kSoundTypeGCADPCM || suggestedType == kSoundTypeXMA || suggestedType == kSoundTypeAudioQueue)
-        return kErrFormat;
+        return Fail(kErrFormat, "sound type " + std::to_string(suggestedType) + " has no decoder here");
     std::unique_ptr<ByteSource> bytes;
     Result result = OpenByteSource(source, bytes);
     if (result != kOK)
-        return result;
+        return Fail(result, "the sound's bytes cannot be opened");
 
     uint8_t head[1084];
     int64_t headSize = bytes->Read(head, sizeof(head));
     if (!bytes->Seek(0))
-        return kErrFileCouldNotSeek;
+        return Fail(kErrFileCouldNotSeek, "the sound's start cannot be read again");
     int type = SoundDecoder::DetectType(head, size_t(std::max<int64_t>(0, headSize)));
     if (type == kSoundTypeUnknown && IsModuleType(suggestedType))
         type = suggestedType;
     if (type == kSoundTypeUnknown && suggestedType == kSoundTypeMPEG)
         type = kSoundTypeMPEG;
     if (type == kSoundTypeUnknown)
-        return kErrFormat;
+        return Fail(kErrFormat, "the bytes start like no known sound format");
     if (IsModuleType(type))
         return OpenModule(*bytes, stream, data);
 
@@ -535,11 +603,11 @@ Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool str
         info.format = SF_FORMAT_MPEG;
     SNDFILE* file = sf_open_virtual(&s_VirtualIO, SFM_READ, &info, bytes.get());
     if (!file)
-        return kErrFormat;
+        return Fail(kErrFormat, sf_strerror(nullptr));
     if (info.channels <= 0 || info.channels > 8 || info.samplerate <= 0 || info.samplerate > 384000)
     {
         sf_close(file);
-        return kErrFormat;
+        return Fail(kErrFormat, std::to_string(info.channels) + " channels at " + std::to_string(info.samplerate) + " Hz");
     }
     bool compressed = false;
     data.format = FormatOfSubtype(info.format & SF_FORMAT_SUBMASK, compressed);

@@ -37,5 +37,9 @@ public:
     // A sample (all frames in their native format: PCM 1-4 or float; compressed data as 16-bit)
     // or a stream (data->stream). suggestedType 9, 22, 24 answer kErrFormat.
     static Result Open(const SoundSource& source, int suggestedType, bool stream, SoundData& data);
+    // Whether encoded bytes in memory decode whole as a sample; else why not.
+    static bool Decodes(const uint8_t* data, size_t size, int suggestedType, std::string& reason);
+    // Why this thread's last Open failed, in words (empty after a success).
+    static const std::string& LastFailure();
 };
 } // namespace AudioKit

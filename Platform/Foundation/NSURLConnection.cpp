@@ -42,8 +42,15 @@ bool IsValidHeaderValue(const std::string& value)
     return value.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
 }
 
-std::string DescribeTransferError(CURLcode code, const char* detail)
+// connected: the request reached a server, so a protocol error is its reply's.
+std::string DescribeTransferError(CURLcode code, const char* detail, bool connected)
 {
+    const std::string why = detail != NULL && detail[0] != '\0' ? detail : curl_easy_strerror(code);
+    if (connected && (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_WEIRD_SERVER_REPLY))
+        return "The server's reply is not valid HTTP (" + why + ")";
+    // libcurl refuses a header block over its limit (about 100 KB) as if memory had run out.
+    if (connected && code == CURLE_OUT_OF_MEMORY)
+        return "The server's reply headers are too large (" + why + ")";
     switch (code)
     {
     case CURLE_OPERATION_TIMEDOUT:
@@ -423,7 +430,11 @@ void NSURLConnection::Transfer::Done(CURLcode result)
     if (result == CURLE_OK)
         delegate->connectionDidFinishLoading(owner);
     else
-        delegate->didFailWithError(owner, DescribeTransferError(result, errorBuffer));
+    {
+        char* address = NULL;
+        const bool connected = curl_easy_getinfo(easy, CURLINFO_PRIMARY_IP, &address) == CURLE_OK && address != NULL && address[0] != '\0';
+        delegate->didFailWithError(owner, DescribeTransferError(result, errorBuffer, connected));
+    }
     owner.m_Delegate.reset();
 }
 

@@ -124,3 +124,11 @@ void InstallWWWCoroutineHooks()
     hooks.continueWhenWWWDone = &ContinueWhenWWWDone;
     SetCoroutineHooks(hooks);
 }
+
+const char* WWW::GetReportedError()
+{
+    const char* error = GetError();
+    if (error != NULL || m_ContentError.empty())
+        return error;
+    return m_ContentError.c_str();
+}

@@ -62,6 +62,9 @@ public:
     virtual float GetUploadProgress() = 0;
     // Null while there is no error.
     virtual const char* GetError() = 0;
+    // The error scripts see: the transfer's, else what was wrong with the body once read.
+    const char* GetReportedError();
+    void SetContentError(const std::string& error) { m_ContentError = error; }
     virtual const char* GetUrl() = 0;
     virtual std::string GetResponseHeaders() { return m_ResponseHeaders; }
     virtual bool IsDownloadingDone() = 0;
@@ -89,6 +92,7 @@ protected:
     int m_ThreadPriority;
     // Stays empty here: nothing reports the response's header text.
     std::string m_ResponseHeaders;
+    std::string m_ContentError;
 };
 
 typedef std::map<std::string, std::string> WWWHeaders;

@@ -11,6 +11,7 @@
 #include "Platform/AudioKit/System.h"
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/Audio/Utilities/Conversion.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -27,7 +28,7 @@ AudioClip::AudioClip(MemLabelId label, ObjectCreationMode mode)
     : Super(label, mode), m_Frequency(0), m_Type(0), m_Format(0), m_Channels(0), m_3D(true), m_UseHardware(false), m_BitsPerSample(0),
       m_AudioData(kMemAudioData), m_Stream(0), m_IsUserSound(false), m_UserLengthSamples(0), m_UserStream(true), m_WWW(NULL),
       m_ExternalSource(false), m_LoadState(3), m_ScriptDomain(NULL), m_PCMReaderMethod(NULL), m_PCMSetPositionMethod(NULL),
-      m_StreamWhileDownloading(false)
+      m_StreamWhileDownloading(false), m_LoadErrorReported(false)
 {
 }
 
@@ -78,6 +79,19 @@ void AudioClip::AwakeAfterLoad(int awakeMode)
     if (awakeMode & kDidLoadThreaded)
         return;
     Reload();
+}
+
+void AudioClip::CheckConsistency()
+{
+    Super::CheckConsistency();
+    static const int kTypes[] = { 0, 2, 9, 10, 12, 13, 14, 16, 17, 20, 21, 22, 24 };
+    if (std::find(std::begin(kTypes), std::end(kTypes), m_Type) == std::end(kTypes))
+    {
+        ReportOutOfRangeField(*this, "m_Type", m_Type, 0, __FILE__, __LINE__);
+        m_Type = 0;
+    }
+    KeepFieldInRange(*this, m_Format, int(AudioKit::kFormatNone), int(AudioKit::kFormatPCMFloat), int(AudioKit::kFormatNone), "m_Format");
+    KeepFieldInRange(*this, m_Stream, 0, 2, 0, "m_Stream");
 }
 
 void AudioClip::ThreadAwake()

@@ -31,6 +31,7 @@ public:
     static void CleanupClass() {}
 
     void AwakeAfterLoad(int awakeMode) override;
+    void CheckConsistency() override;
     void ThreadAwake() override;
     int GetRuntimeMemorySize() const override;
 
@@ -53,6 +54,8 @@ public:
     bool ReloadAudio();
     bool Reload();
     void ReleaseSounds();
+    // After a failed load of bytes that were there: one error naming the clip (a download's error too).
+    void ReportLoadFailure();
 
     // The web clip's file system (the download is the file name and handle).
     static AudioKit::Result WWWOpen(const char* name, int unicode, unsigned int* fileSize, void** handle, void** userData);
@@ -85,6 +88,8 @@ public:
     MonoMethod* m_PCMSetPositionMethod;
     StreamInstances m_StreamInstances;
     bool m_StreamWhileDownloading;
+    // The clip's bytes did not decode and that was logged once.
+    bool m_LoadErrorReported;
 
 private:
     AudioKit::Sound CreateSound();

@@ -5,6 +5,7 @@
 
 #include <mono/metadata/object.h>
 
+#include "Platform/AudioKit/SoundDecoder.h"
 #include "Platform/AudioKit/System.h"
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Audio/AudioClip.h"
@@ -12,6 +13,8 @@
 #include "Runtime/Audio/AudioScriptBuffers.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 namespace
 {
@@ -151,12 +154,34 @@ void AudioClip::ReadSoundInfo()
         m_3D = (mode & AudioKit::kMode3D) != 0;
 }
 
+void AudioClip::ReportLoadFailure()
+{
+    AudioManager* manager = GetAudioManagerPtr();
+    if (m_LoadErrorReported || manager == NULL || manager->GetKitSystem() == NULL || m_IsUserSound)
+        return;
+    const bool downloaded = m_ExternalSource && m_WWW != NULL && m_WWW->IsDone() && m_WWW->GetError() == NULL;
+    if (!downloaded && m_AudioData.empty() && m_StreamingInfo.path.empty())
+        return;
+    std::string reason = AudioKit::SoundDecoder::LastFailure();
+    if (reason.empty())
+        reason = manager->GetLastErrorText();
+    m_LoadErrorReported = true;
+    const std::string name = m_ExternalSource && m_WWW != NULL ? std::string(m_WWW->GetUrl()) : std::string(GetName());
+    const std::string message = Format("The AudioClip '%s' could not be loaded: %s", name.c_str(), reason.c_str());
+    if (downloaded)
+        m_WWW->SetContentError(message);
+    LogMessageString(message, 0, __FILE__, __LINE__, kError, GetInstanceID());
+}
+
 bool AudioClip::Reload()
 {
     ReleaseSounds();
     m_Sound = CreateSound();
     if (!m_Sound)
+    {
+        ReportLoadFailure();
         return false;
+    }
     m_LoadState = 0;
     if (IsStream() && !m_UseHardware && !m_StreamWhileDownloading)
         m_StreamInstances.push_back(std::make_pair(m_Sound, AudioKit::Channel()));

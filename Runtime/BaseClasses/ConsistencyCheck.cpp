@@ -38,11 +38,13 @@ std::vector<ConsistencyFinding> CheckConsistencyOfLoadedObjects(const std::vecto
     return findings;
 }
 
-void ReportInconsistency(const Object& object, const std::string& problem, const char* file, int line, SInt32 contextInstanceID)
+namespace
+{
+void Report(const Object& object, const std::string& problem, const char* file, int line, SInt32 contextInstanceID, int mode)
 {
     if (t_Pass == NULL)
     {
-        LogMessageString(problem, 0, file, line, kError, contextInstanceID);
+        LogMessageString(problem, 0, file, line, mode, contextInstanceID);
         return;
     }
     ConsistencyFinding finding;
@@ -53,6 +55,18 @@ void ReportInconsistency(const Object& object, const std::string& problem, const
     finding.objectName = name != NULL && finding.className != name ? name : "";
     finding.problem = problem;
     std::string subject = finding.objectName.empty() ? finding.className : finding.className + " '" + finding.objectName + "'";
-    LogMessageString(problem + " (" + subject + " in '" + *t_Pass->fileName + "')", 0, file, line, kError, contextInstanceID);
+    LogMessageString(problem + " (" + subject + " in '" + *t_Pass->fileName + "')", 0, file, line, mode, contextInstanceID);
     t_Pass->findings->push_back(finding);
+}
+} // namespace
+
+void ReportInconsistency(const Object& object, const std::string& problem, const char* file, int line, SInt32 contextInstanceID)
+{
+    Report(object, problem, file, line, contextInstanceID, kError);
+}
+
+void ReportOutOfRangeField(const Object& object, const char* field, long long value, long long used, const char* file, int line)
+{
+    Report(object, std::string(field) + " is " + std::to_string(value) + ", outside its range: using " + std::to_string(used) + ".", file, line,
+           object.GetInstanceID(), kWarning);
 }

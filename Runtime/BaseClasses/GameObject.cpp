@@ -469,8 +469,11 @@ void GameObject::CheckConsistency()
     {
         if (!IsObjectAvailable(m_Component[i].component.GetInstanceID()))
         {
-            ReportInconsistency(*this, Format("Component %s could not be loaded when loading game object. Cleaning up!", Object::ClassIDToString(m_Component[i].classID).c_str()),
-                                __FILE__, __LINE__, context);
+            const std::string& className = Object::ClassIDToString(m_Component[i].classID);
+            const std::string component = className.empty() ? Format("(class ID %d)", m_Component[i].classID)
+                                                            : Format("%s (class ID %d)", className.c_str(), m_Component[i].classID);
+            ReportInconsistency(*this, Format("Component %s could not be loaded when loading game object. Cleaning up!", component.c_str()), __FILE__,
+                                __LINE__, context);
             m_Component.erase(m_Component.begin() + i);
         }
         else

@@ -3,6 +3,7 @@
 #include <math.h>
 #include <algorithm>
 
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Camera/CameraUtil.h"
 #include "Runtime/Camera/ImageFilters.h"
@@ -246,6 +247,9 @@ void Camera::OnTransformChanged(Object* receiver, int, MessageData&)
 void Camera::CheckConsistency()
 {
     Super::CheckConsistency();
+    KeepFieldInRange<UInt32>(*this, m_ClearFlags, kSkybox, kDontClear, kSkybox, "m_ClearFlags");
+    if (m_RenderingPath > 2 || m_RenderingPath < -1)
+        ReportOutOfRangeField(*this, "m_RenderingPath", m_RenderingPath, m_RenderingPath > 2 ? 2 : -1, __FILE__, __LINE__);
     if (m_RenderingPath > 2)
         m_RenderingPath = 2;
     else if (m_RenderingPath < 0)

@@ -2,6 +2,7 @@
 
 #include <math.h>
 
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/LightHooks.h"
@@ -146,6 +147,10 @@ void Light::AwakeAfterLoad(int awakeMode)
 void Light::CheckConsistency()
 {
     Super::CheckConsistency();
+    KeepFieldInRange(*this, m_Type, 0, int(kLightArea), int(kLightPoint), "m_Type");
+    KeepFieldInRange(*this, m_Shadows.m_Type, 0, 2, 0, "m_Shadows.m_Type");
+    KeepFieldInRange(*this, m_RenderMode, int(kLightRenderModeAuto), int(kLightRenderModeNotImportant), int(kLightRenderModeAuto), "m_RenderMode");
+    KeepFieldInRange(*this, m_Lightmapping, int(kLightmappingRealtimeOnly), int(kLightmappingBakedOnly), int(kLightmappingAuto), "m_Lightmapping");
     Texture* cookie = m_Cookie.Resolve();
     if (cookie != NULL)
     {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/PhysicsKit/PhysicsKitShape.h"
@@ -143,6 +144,7 @@ void Rigidbody::CheckConsistency()
 {
     Super::CheckConsistency();
     m_Mass = std::max(m_Mass, 1e-7f);
+    KeepFieldInRange<UInt8>(*this, m_Interpolate, 0, 2, 0, "m_Interpolate");
 }
 
 void Rigidbody::Create(bool active)

@@ -104,7 +104,7 @@ int WWW_get_size(MonoObject* self)
 MonoString* WWW_get_error(MonoObject* self)
 {
     WWW* www = DownloadOrRaise(self);
-    const char* error = www != NULL ? www->GetError() : NULL;
+    const char* error = www != NULL ? www->GetReportedError() : NULL;
     return error != NULL ? ScriptingStringFromCString(error) : NULL;
 }
 

@@ -65,16 +65,29 @@ bool PrepareTexture(Texture2D& texture, int width, int height, int format)
 
 // ---- JPEG ----
 
+uint64_t s_ImagePixelLimit = uint64_t(4096) * 4096;
+
 struct JPEGErrorManager
 {
     jpeg_error_mgr manager;
     jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
 };
 
 void ExitJPEGOnError(j_common_ptr info)
 {
-    (*info->err->output_message)(info);
-    longjmp(reinterpret_cast<JPEGErrorManager*>(info->err)->jump, 1);
+    JPEGErrorManager* errors = reinterpret_cast<JPEGErrorManager*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    longjmp(errors->jump, 1);
+}
+
+// The reason for a refusal before decoding, else empty.
+std::string SizeRefusal(uint64_t width, uint64_t height)
+{
+    if (width * height <= s_ImagePixelLimit)
+        return std::string();
+    return "the image is " + std::to_string(width) + "x" + std::to_string(height) + " pixels, over the limit of " + std::to_string(s_ImagePixelLimit) +
+           " pixels";
 }
 
 struct JPEGMemorySource
@@ -113,14 +126,16 @@ void SkipJPEGSource(j_decompress_ptr info, long count)
 }
 
 bool DecodeJPEGFrame(jpeg_decompress_struct& info, JPEGErrorManager& errors, JPEGMemorySource& source, Texture2D& texture,
-                     const uint8_t* data, size_t size)
+                     const uint8_t* data, size_t size, std::string& reason)
 {
     std::memset(&info, 0, sizeof(info));
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = ExitJPEGOnError;
+    errors.message[0] = '\0';
     if (setjmp(errors.jump))
     {
         jpeg_destroy_decompress(&info);
+        reason = errors.message;
         return false;
     }
     jpeg_create_decompress(&info);
@@ -134,6 +149,12 @@ bool DecodeJPEGFrame(jpeg_decompress_struct& info, JPEGErrorManager& errors, JPE
     info.src = &source.manager;
 
     jpeg_read_header(&info, TRUE);
+    reason = SizeRefusal(info.image_width, info.image_height);
+    if (!reason.empty())
+    {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     jpeg_start_decompress(&info);
     const int components = info.output_components;
     const uint64_t rowBytes = uint64_t(info.output_width) * uint64_t(components);
@@ -141,6 +162,7 @@ bool DecodeJPEGFrame(jpeg_decompress_struct& info, JPEGErrorManager& errors, JPE
         !PrepareTexture(texture, int(info.output_width), int(info.output_height), kTexFormatRGB24))
     {
         jpeg_destroy_decompress(&info);
+        reason = components != 3 && components != 1 ? std::to_string(components) + " colour components" : "no texture storage for the image";
         return false;
     }
     const size_t width = info.output_width, height = info.output_height;
@@ -186,6 +208,18 @@ void ReadPNGFromMemory(png_structp png, png_bytep out, png_size_t length)
 
 void IgnorePNGWarning(png_structp, png_const_charp) {}
 
+struct PNGErrorText
+{
+    char text[256];
+};
+
+void RecordPNGError(png_structp png, png_const_charp message)
+{
+    PNGErrorText* error = static_cast<PNGErrorText*>(png_get_error_ptr(png));
+    std::snprintf(error->text, sizeof(error->text), "%s", message ? message : "");
+    png_longjmp(png, 1);
+}
+
 uint32_t ReadBigEndian32(const uint8_t* bytes)
 {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
@@ -228,6 +262,9 @@ bool DecodePNGFrame(png_structp& png, png_infop& info, PNGMemoryReader& reader, 
         png_error(png, "Out of memory");
     png_set_read_fn(png, &reader, ReadPNGFromMemory);
     png_read_info(png, info);
+    const std::string tooLarge = SizeRefusal(png_get_image_width(png, info), png_get_image_height(png, info));
+    if (!tooLarge.empty())
+        png_error(png, tooLarge.c_str());
 
     const int colorType = png_get_color_type(png, info);
     const int bitDepth = png_get_bit_depth(png, info);
@@ -327,34 +364,59 @@ bool IsImageSizeSafe(uint32_t width, uint32_t height)
     return pixels <= 0xFFFFFFFFu && pixels < (uint64_t(1) << 27);
 }
 
-bool DecodeJPEGIntoTexture(Texture2D& texture, const uint8_t* data, size_t size)
+void SetImagePixelLimit(uint64_t pixels)
+{
+    s_ImagePixelLimit = pixels;
+}
+
+uint64_t GetImagePixelLimit()
+{
+    return s_ImagePixelLimit;
+}
+
+bool DecodeJPEGIntoTexture(Texture2D& texture, const uint8_t* data, size_t size, std::string* reason)
 {
     if (data == nullptr || !IsJPEGStart(data, size))
         return false;
     jpeg_decompress_struct info;
     JPEGErrorManager errors;
     JPEGMemorySource source;
-    return DecodeJPEGFrame(info, errors, source, texture, data, size);
+    std::string why;
+    const bool decoded = DecodeJPEGFrame(info, errors, source, texture, data, size, why);
+    if (!decoded && reason != nullptr)
+        *reason = "JPEG: " + why;
+    return decoded;
 }
 
-bool DecodePNGIntoTexture(Texture2D& texture, const uint8_t* data, size_t size)
+bool DecodePNGIntoTexture(Texture2D& texture, const uint8_t* data, size_t size, std::string* reason)
 {
     if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0)
         return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePNGWarning);
+    PNGErrorText error;
+    error.text[0] = '\0';
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, RecordPNGError, IgnorePNGWarning);
     if (!png)
         return false;
     png_infop info = nullptr;
     PNGMemoryReader reader = { data, size, 0 };
-    return DecodePNGFrame(png, info, reader, texture);
+    const bool decoded = DecodePNGFrame(png, info, reader, texture);
+    if (!decoded && reason != nullptr)
+        *reason = std::string("PNG: ") + error.text;
+    return decoded;
 }
 
 bool LoadImageIntoTexture(Texture2D& texture, const uint8_t* data, size_t size, bool compress, bool markNonReadable)
 {
     // No DXT compressor exists: a request for compression decodes uncompressed.
     (void)compress;
-    if (!DecodeJPEGIntoTexture(texture, data, size) && !DecodePNGIntoTexture(texture, data, size))
+    std::string reason;
+    const bool decoded = DecodeJPEGIntoTexture(texture, data, size, &reason) || DecodePNGIntoTexture(texture, data, size, &reason);
+    if (!decoded)
     {
+        if (reason.empty())
+            reason = size == 0 ? "no bytes" : "the data is neither a PNG nor a JPEG image";
+        LogMessageString("The image could not be loaded (" + reason + "): the texture shows the placeholder picture", 0, __FILE__, __LINE__,
+                         kWarning, texture.GetInstanceID());
         if (!texture.InitTexture(kFallbackSize, kFallbackSize, kTexFormatRGB24, 0, 1) || texture.GetRawImageData() == nullptr)
             return false;
         std::memcpy(texture.GetRawImageData(), GetFallbackImageRGB24(), kFallbackSize * kFallbackSize * 3);
@@ -365,7 +427,7 @@ bool LoadImageIntoTexture(Texture2D& texture, const uint8_t* data, size_t size, 
         texture.SetIsUnreloadable(true);
     }
     texture.UpdateImageDataWithMips();
-    return true;
+    return decoded;
 }
 
 bool EncodeImageToPNG(const ImageRef& image, std::vector<uint8_t>& output)

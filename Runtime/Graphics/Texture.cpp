@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 
@@ -48,7 +49,12 @@ void Texture::Reset()
 void Texture::CheckConsistency()
 {
     Super::CheckConsistency();
+    const int filterMode = m_TextureSettings.m_FilterMode, wrapMode = m_TextureSettings.m_WrapMode;
     m_TextureSettings.CheckConsistency();
+    if (m_TextureSettings.m_FilterMode != filterMode)
+        ReportOutOfRangeField(*this, "m_TextureSettings.m_FilterMode", filterMode, m_TextureSettings.m_FilterMode, __FILE__, __LINE__);
+    if (m_TextureSettings.m_WrapMode != wrapMode)
+        ReportOutOfRangeField(*this, "m_TextureSettings.m_WrapMode", wrapMode, m_TextureSettings.m_WrapMode, __FILE__, __LINE__);
 }
 
 void Texture::ApplySettingsToTexture(TextureID texture)

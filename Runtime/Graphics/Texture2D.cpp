@@ -10,6 +10,7 @@
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Threads/Mutex.h"
 #include "Runtime/Threads/Thread.h"
@@ -381,9 +382,20 @@ void Texture2D::ApplySettings()
     NotifyMipBiasChanged(m_TextureSettings.m_MipBias);
 }
 
+void Texture2D::CheckConsistency()
+{
+    Super::CheckConsistency();
+    if (!m_ImageDataRefusal.empty())
+        ReportInconsistency(*this, m_ImageDataRefusal, __FILE__, __LINE__, GetInstanceID());
+    m_ImageDataRefusal.clear();
+}
+
 void Texture2D::AwakeAfterLoad(int awakeMode)
 {
     Super::AwakeAfterLoad(awakeMode);
+    if (!m_ImageDataRefusal.empty())
+        LogMessageString(m_ImageDataRefusal, 0, __FILE__, __LINE__, kError, GetInstanceID());
+    m_ImageDataRefusal.clear();
     if ((awakeMode == kDefaultAwakeFromLoad || awakeMode == kInstantiateOrCreateFromCodeAwakeFromLoad) && m_ImageData == nullptr)
         return;
     if ((awakeMode & kDidLoadThreaded) != 0 && m_TextureUploaded)
@@ -464,8 +476,9 @@ void Texture2D::Transfer(TransferFunction& transfer)
         // Files may come from downloads: the sizes they state are checked before anything is read.
         const int64_t required = RequiredImageSize(m_Width, m_Height, m_TextureFormat, m_MipMap);
         const int64_t total = (int64_t)m_CompleteImageSize * m_ImageCount;
-        const bool valid = required >= 0 && m_CompleteImageSize >= required && m_ImageCount >= 0 && total <= INT_MAX && total == size &&
-                           !transfer.GetCachedReader().IsOutOfBounds();
+        const bool valid = required >= 0 && m_Width > 0 && m_Height > 0 && m_CompleteImageSize == required && m_ImageCount >= 0 &&
+                           total <= INT_MAX && total == size && !transfer.GetCachedReader().IsOutOfBounds();
+        m_ImageDataRefusal.clear();
         if (valid && m_ImageCount > 0)
             m_ImageData = AllocateImageData(m_TextureFormat, total);
         if (m_ImageData != nullptr)
@@ -473,11 +486,10 @@ void Texture2D::Transfer(TransferFunction& transfer)
         else
         {
             if (!valid)
-                LogMessageString(Format("Texture '%s' is refused: its image data (%d bytes, m_CompleteImageSize %d, m_ImageCount %d) does "
-                                        "not fit %dx%d, format %d%s",
-                                        GetName(), (int)size, m_CompleteImageSize, m_ImageCount, m_Width, m_Height, m_TextureFormat,
-                                        m_MipMap ? " with mips" : ""),
-                                 0, __FILE__, __LINE__, kError, GetInstanceID());
+                m_ImageDataRefusal = Format("Texture '%s' is refused: its image data (%d bytes, m_CompleteImageSize %d, m_ImageCount %d) does "
+                                            "not fit %dx%d, format %d%s",
+                                            GetName(), (int)size, m_CompleteImageSize, m_ImageCount, m_Width, m_Height, m_TextureFormat,
+                                            m_MipMap ? " with mips" : "");
             transfer.TransferTypelessBytes(size, nullptr);
             m_CompleteImageSize = 0;
         }

@@ -26,6 +26,7 @@ public:
     ~Texture2D() override;
 
     void AwakeAfterLoad(int awakeMode) override;
+    void CheckConsistency() override;
     void ThreadAwake() override;
     void Reset() override;
     int GetRuntimeMemorySize() const override { return 136; }
@@ -125,6 +126,9 @@ protected:
     bool m_IsUnreloadable;
 
 private:
+    // Why the last read dropped the image data; reported once, by the checks after load or at Awake.
+    std::string m_ImageDataRefusal;
+
     // Allocates the storage of a whole chain set; null on overflow.
     uint8_t* AllocateImageData(int format, int64_t totalSize);
     void UploadNonPowerOfTwo(bool recreate);

@@ -1,7 +1,9 @@
 #include "Runtime/Misc/BuiltinResourceManager.h"
 
 #include <algorithm>
+#include <errno.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Misc/CreatePrimitive.h"
@@ -134,6 +136,18 @@ const BuiltinRow kBuiltinRows[] = {
     { 12001, "GUISkin", "MonoScript" },
 };
 
+// What GUI and text drawing use every frame.
+const BuiltinRow kRequiredRows[] = {
+    { 11000, "GameSkin/GameSkin.guiskin", "MonoBehaviour" },
+    { 10102, "Arial.ttf", "Font" },
+    { 10100, "Arial.ttf", "Material" },
+    { 10101, "Font.shader", "Shader" },
+    { 9000, "Internal-GUITextureClip.shader", "Shader" },
+    { 9001, "Internal-GUITextureClipText.shader", "Shader" },
+    { 9002, "Internal-GUITexture.shader", "Shader" },
+    { 9003, "Internal-GUITextureBlit.shader", "Shader" },
+};
+
 BuiltinResourceManager* s_BuiltinResourceManager = nullptr;
 
 bool ResourceLess(const BuiltinResourceManager::Resource& a, const BuiltinResourceManager::Resource& b)
@@ -193,6 +207,30 @@ Object* BuiltinResourceManager::GetResource(int classID, const std::string& name
         return nullptr;
     }
     return object;
+}
+
+std::string BuiltinResourceManager::CheckRequiredResources()
+{
+    PersistentManager* persistent = GetPersistentManagerPtr();
+    if (persistent == nullptr)
+        return std::string();
+    const std::string path = persistent->ResolvePath(m_ResourcePath);
+    struct stat info;
+    // A bundle without the file draws no GUI; only a file that is there is checked.
+    if (lstat(path.c_str(), &info) != 0 && errno == ENOENT)
+        return std::string();
+    for (const BuiltinRow& row : kRequiredRows)
+    {
+        const int classID = Object::StringToClassID(row.className);
+        Object* object = PPtr<Object>(persistent->InstanceIDForPathAndPathID(m_ResourcePath, row.fileID)).Resolve();
+        if (object != nullptr && object->DerivesFromClassID(classID))
+            continue;
+        const std::string reason = persistent->GetOpenFailure(m_ResourcePath);
+        if (!reason.empty())
+            return path + ": the built-in resource file does not load: " + reason;
+        return path + ": the built-in resource file lacks " + row.name + " (" + row.className + " at file ID " + std::to_string(row.fileID) + ")";
+    }
+    return std::string();
 }
 
 BuiltinResourceManager& GetBuiltinResourceManager()

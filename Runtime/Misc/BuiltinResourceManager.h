@@ -31,6 +31,9 @@ public:
     void AddResource(const std::string& name, int classID, SInt32 fileID);
     const std::vector<Resource>& GetResources() const { return m_Resources; }
     const std::string& GetResourcePath() const { return m_ResourcePath; }
+    // After InitializeResources: why the resource file (when there is one) cannot give what the
+    // engine draws with (the GUI skin, the font, the GUI and text shaders), else empty.
+    std::string CheckRequiredResources();
 
 private:
     std::string m_ResourcePath;

@@ -67,6 +67,17 @@ SystemAddress UnsetServiceAddress(uint16_t port)
 }
 }
 
+std::string& PinnedServerKey()
+{
+    static std::string* key = new std::string();
+    return *key;
+}
+
+void NetworkManager::SetPinnedServerKey(const std::string& key)
+{
+    PinnedServerKey() = key;
+}
+
 NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode)
     : GlobalGameManager(label, mode), m_Peer(new RakPeerInterface), m_PingThread(new Thread), m_NatClient(new NatPunchthroughClient)
 {
@@ -74,6 +85,7 @@ NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode)
     m_FacilitatorAddress = UnsetServiceAddress(kFacilitatorDefaultPort);
     m_ConnectionTesterAddress = UnsetServiceAddress(kConnectionTesterDefaultPort);
     m_Peer->SetOccasionalPing(true);
+    m_Peer->GetSettings().pinnedServerKey = PinnedServerKey();
     SetMinimumAllocatableViewIDs(100);
     RegisterInternalRPCs();
     Disconnect(0, true);

@@ -215,6 +215,10 @@ public:
     // script layer.
     typedef void (*InstantiateMessageHook)(Vorna::GameObject& root, int sender, double timestamp);
     static void SetInstantiateMessageHook(InstantiateMessageHook hook);
+    // The server key (64 hex digits) that the peer of every manager made from now on pins for its
+    // secure connections: a connection to a server with another key, or without security, fails.
+    // Empty (the default): any server key is taken.
+    static void SetPinnedServerKey(const std::string& key);
 
     const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_Players; }
     NetworkPlayerRecord* FindPlayer(int playerID);

@@ -23,6 +23,7 @@
 #include "Runtime/Shaders/ShaderTagValues.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 using Lumaform::IntShader;
 
@@ -164,7 +165,19 @@ void Shader::Parse()
     }
     if (compiled == nullptr)
     {
-        ConsolePrintf("Unsupported: %s\n", m_DeclaredName.c_str());
+        const std::string name = m_DeclaredName.empty() ? std::string("<unnamed>") : m_DeclaredName;
+        ConsolePrintf("Unsupported: %s\n", name.c_str());
+        // The parser's own diagnostics, each with the shader and the line.
+        const size_t kMaxReported = 10;
+        size_t reported = 0;
+        for (const ShaderError& error : errors.GetErrors())
+        {
+            if (error.warning || reported == kMaxReported)
+                continue;
+            reported++;
+            LogMessageString(Format("Shader '%s', line %d: %s", name.c_str(), error.line, error.message.c_str()), 0, __FILE__, __LINE__, kError,
+                             GetInstanceID());
+        }
         compiled = s_ErrorShader;
     }
     m_Shader = compiled;

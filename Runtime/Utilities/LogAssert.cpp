@@ -3,9 +3,13 @@
 #include "Runtime/Threads/Thread.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -14,6 +18,53 @@ thread_local bool t_InsideLog = false;
 std::atomic<ScriptLogCallback> s_ScriptLogCallback{nullptr};
 std::atomic<bool> s_ScriptLogCallbackThreaded{false};
 std::atomic<LogMessageHook> s_LogMessageHook{nullptr};
+
+// Identical errors from one place: the first few are logged, then only the 100th, 1,000th, ...
+// with their count. A place quiet for a while starts again.
+const uint64_t kShownRepeats = 10;
+const auto kRepeatWindow = std::chrono::seconds(2);
+
+struct RepeatCount
+{
+    uint64_t count;
+    std::chrono::steady_clock::time_point last;
+};
+
+std::mutex& RepeatMutex()
+{
+    static std::mutex* mutex = new std::mutex();
+    return *mutex;
+}
+
+std::unordered_map<std::string, RepeatCount>& Repeats()
+{
+    static auto* repeats = new std::unordered_map<std::string, RepeatCount>();
+    return *repeats;
+}
+
+// 0 to drop the message, 1 to log it, or its count when it is logged as a repeat.
+uint64_t CountRepeat(const char* message, const char* file, int line)
+{
+    std::string key = std::string(file) + ':' + std::to_string(line) + '\n' + message;
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> lock(RepeatMutex());
+    std::unordered_map<std::string, RepeatCount>& repeats = Repeats();
+    if (repeats.size() > 4096)
+        repeats.clear();
+    RepeatCount& entry = repeats[key];
+    if (entry.count != 0 && now - entry.last > kRepeatWindow)
+        entry.count = 0;
+    entry.last = now;
+    const uint64_t count = ++entry.count;
+    if (count <= kShownRepeats)
+        return 1;
+    for (uint64_t mark = 100; mark != 0 && mark <= count; mark *= 10)
+    {
+        if (mark == count)
+            return count;
+    }
+    return 0;
+}
 
 void ConsoleVPrintf(const char* format, va_list args)
 {
@@ -44,6 +95,12 @@ void SetScriptLogCallback(ScriptLogCallback callback, bool threaded)
     s_ScriptLogCallback.store(callback);
 }
 
+void ResetLogRepeats()
+{
+    std::lock_guard<std::mutex> lock(RepeatMutex());
+    Repeats().clear();
+}
+
 void SetLogMessageHook(LogMessageHook hook)
 {
     s_LogMessageHook.store(hook);
@@ -55,12 +112,23 @@ void LogMessageCore(const char* message, const char* stackTrace, const char* det
     if (t_InsideLog)
         return;
     LogType type = LogTypeFromMode(mode);
-    t_InsideLog = true;
-
     if (message == nullptr)
         message = "";
     if (file == nullptr)
         file = "";
+    std::string repeated;
+    if (type == LogType_Error || type == LogType_Assert)
+    {
+        const uint64_t count = CountRepeat(message, file, line);
+        if (count == 0)
+            return;
+        if (count > 1)
+        {
+            repeated = std::string(message) + " (the same message " + std::to_string(count) + " times from here; repeats are shown at 100, 1,000, ...)";
+            message = repeated.c_str();
+        }
+    }
+    t_InsideLog = true;
 
     ScriptLogCallback callback = s_ScriptLogCallback.load();
     if (callback != nullptr &&

@@ -41,6 +41,9 @@ void LogMessageCore(const char* message, const char* stackTrace, const char* det
 LogType LogTypeFromMode(int mode);
 
 void SetScriptLogCallback(ScriptLogCallback callback, bool threaded);
+// Identical errors from one place are collapsed (the first ten, then each power of ten from 100
+// with its count); this forgets what was seen so far.
+void ResetLogRepeats();
 void SetLogMessageHook(LogMessageHook hook);
 
 void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

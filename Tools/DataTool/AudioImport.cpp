@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/AudioKit/SoundDecoder.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/FileUtilities.h"
@@ -17,11 +18,33 @@ std::string AudioPathInFolder(const std::string& given, const std::string& folde
 {
     return IsAbsoluteFilePath(given) || folder.empty() ? given : AppendPathName(folder, given);
 }
+
+// The player would drop a clip whose bytes do not decode.
+void CheckDecodes(const Json& fields, const std::vector<UInt8>& bytes, const std::string& where)
+{
+    Json::const_iterator type = fields.find("m_Type");
+    const int suggestedType = type != fields.end() && type->is_number_integer() ? type->get<int>() : 0;
+    std::string reason;
+    if (!AudioKit::SoundDecoder::Decodes(bytes.data(), bytes.size(), suggestedType, reason))
+        throw DataToolError(where + ": the sound does not decode: " + reason);
+}
 } // namespace
 
 void AudioImport::ExpandAudioData(Json& fields, const std::string& descriptionFolder, const std::string& where)
 {
     Json::iterator data = fields.find("m_AudioData");
+    if (data != fields.end() && data->is_array() && !data->empty())
+    {
+        std::vector<UInt8> given;
+        for (const Json& value : *data)
+        {
+            if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 255)
+                return;
+            given.push_back(UInt8(value.get<int>()));
+        }
+        CheckDecodes(fields, given, where + ": m_AudioData");
+        return;
+    }
     if (data == fields.end() || !data->is_object())
         return;
     if (data->size() != 1 || !data->contains("file") || !(*data)["file"].is_string() || (*data)["file"].get_ref<const std::string&>().empty())
@@ -41,6 +64,7 @@ void AudioImport::ExpandAudioData(Json& fields, const std::string& descriptionFo
         throw DataToolError(where + ": m_AudioData: " + path + ": cannot be read");
     if (bytes.size() > kMaxAudioFileBytes)
         throw DataToolError(where + ": m_AudioData: " + path + ": larger than 1 GB");
+    CheckDecodes(fields, bytes, where + ": m_AudioData: " + path);
     *data = std::move(bytes);
 }
 

@@ -186,6 +186,15 @@ namespace GamePluginsTests
             Assert.IsFalse(HashUtil.RsaVerify(text, Convert.ToBase64String(new byte[5]), PublicKeyText));
             Assert.IsFalse(HashUtil.RsaVerify(text, Convert.ToBase64String(new byte[200]), PublicKeyText));
             Assert.Throws<FormatException>(() => HashUtil.RsaVerify(text, "not base64!", PublicKeyText));
+            // No signature, one byte short, or the modulus itself.
+            byte[] whole = Convert.FromBase64String(signature);
+            Assert.IsFalse(HashUtil.RsaVerify(text, "", PublicKeyText));
+            Assert.IsFalse(HashUtil.RsaVerify(text, Convert.ToBase64String(whole, 1, whole.Length - 1), PublicKeyText));
+            Assert.IsFalse(HashUtil.RsaVerify(text, Convert.ToBase64String(new byte[whole.Length + 1]), PublicKeyText));
+            byte[] ones = new byte[whole.Length];
+            for (int i = 0; i < ones.Length; i++)
+                ones[i] = 0xFF;
+            Assert.IsFalse(HashUtil.RsaVerify(text, Convert.ToBase64String(ones), PublicKeyText));
         }
 
         // A PKCS #1 type 1 block over the bare SHA-1 hash, without the DigestInfo, is refused.

@@ -181,8 +181,11 @@ namespace GamePluginsTests
             Assert.AreEqual("d:4294967296;", Write(4294967296L));
             Assert.AreEqual("d:INF;", Write(float.PositiveInfinity));
             Assert.AreEqual("s:1:\"c\";", Write('c'));
-            Assert.Throws<FormatException>(() => Read("i:x;"));
-            Assert.Throws<OverflowException>(() => Read("i:99999999999;"));
+            PhpSerializerException notNumber = Assert.Throws<PhpSerializerException>(() => Read("i:x;"));
+            Assert.AreEqual("Expected an integer before offset 4, found \"x\"", notNumber.Message);
+            Assert.IsTrue(notNumber.InnerException is FormatException);
+            PhpSerializerException tooLarge = Assert.Throws<PhpSerializerException>(() => Read("i:99999999999;"));
+            Assert.IsTrue(tooLarge.InnerException is OverflowException);
         }
 
         [Test]
@@ -308,8 +311,11 @@ namespace GamePluginsTests
         [Test]
         public void TruncatedAndUnknownDataFailsClearly()
         {
-            Assert.Throws<PhpSerializerException>(() => Read(""));
-            Assert.Throws<PhpSerializerException>(() => Read("x:1;"));
+            Assert.AreEqual("The serialized data ends too early (at offset 0 of 0)", Assert.Throws<PhpSerializerException>(() => Read("")).Message);
+            Assert.AreEqual("Unknown tag 'x' in the serialized data at offset 1", Assert.Throws<PhpSerializerException>(() => Read("x:1;")).Message);
+            Assert.AreEqual("Expected four hexadecimal digits before offset 10, found \"zz9z\"",
+                            Assert.Throws<PhpSerializerException>(() => Read("U:1:\"\\zz9z\";")).Message);
+            Assert.AreEqual("Expected a 32-bit integer before offset 5, found \"1x\"", Assert.Throws<PhpSerializerException>(() => Read("s:1x:\"a\";")).Message);
             Assert.Throws<PhpSerializerException>(() => Read("i:12"));
             Assert.Throws<PhpSerializerException>(() => Read("s:5:\"ab"));
             Assert.Throws<PhpSerializerException>(() => Read("a:1:{b:1;i:0;}"));
@@ -342,11 +348,14 @@ namespace GamePluginsTests
                 {
                     PhpSerializer.Deserialize(bytes, typeof(Record));
                 }
+                catch (PhpSerializerException e)
+                {
+                    if (e.Message.IndexOf("offset", StringComparison.Ordinal) < 0 && e.Message.IndexOf("does not convert", StringComparison.Ordinal) < 0)
+                        Assert.Fail("no offset: " + e.Message + " for " + Convert.ToBase64String(bytes));
+                }
                 catch (Exception e)
                 {
-                    if (!(e is PhpSerializerException || e is FormatException || e is OverflowException || e is InvalidCastException
-                          || e is MissingFieldException || e is ArgumentException))
-                        Assert.Fail(e.GetType().FullName + ": " + e.Message + " for " + Convert.ToBase64String(bytes));
+                    Assert.Fail(e.GetType().FullName + ": " + e.Message + " for " + Convert.ToBase64String(bytes));
                 }
                 runs++;
             }

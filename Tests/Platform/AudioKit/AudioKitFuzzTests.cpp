@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/AudioKit/AudioKitTestControl.h"
+#include "Platform/AudioKit/SoundDecoder.h"
 #include "Platform/AudioKit/System.h"
 #include "Tests/Platform/AudioKit/AudioKitTestSupport.h"
 
@@ -72,6 +73,8 @@ void FuzzDecoder(const std::vector<uint8_t>& seed, unsigned int seedValue)
             {
                 EXPECT_TRUE(sound.IsNull());
                 EXPECT_STRNE("Unknown audio kit error.", ResultString(result));
+                // The decoder says why, for the data tool and the player's error.
+                EXPECT_FALSE(SoundDecoder::LastFailure().empty()) << ResultString(result);
                 continue;
             }
             Channel channel;

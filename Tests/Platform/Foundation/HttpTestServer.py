@@ -20,6 +20,9 @@ Paths (the last path components are free, so each test can keep to its own):
   /cut/N/...?hex=H      announces N bytes, sends the bytes H, closes
   /nolength/N/...       N bytes without a Content-Length, then closes
   /text/...?hex=H[&charset=C]   the bytes H as text/plain (with the charset)
+  /garbage/...          a reply whose first line is no status line, then closes
+  /badstatus/...        a status line whose code is not a number, then closes
+  /hugeheader/...       a 200 whose one header line is 10 MB long
   /__log?path=P         the requests whose target starts with P, oldest first:
                         "REQUEST line", "SERVER host:port", "H name: value"..., "BODY hex", "END"
   /__multipart?path=P   the newest such request's body read by the email parser, one line per part:
@@ -140,6 +143,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write(pattern_bytes(int(parts[1])))
+            self.close_connection = True
+        elif route in ("garbage", "badstatus", "hugeheader"):
+            replies = {"garbage": b"GARBAGE LINE\r\n\r\nhello", "badstatus": b"HTTP/1.1 abc OK\r\n\r\nhello",
+                       "hugeheader": b"HTTP/1.1 200 OK\r\nX-Huge: " + b"a" * (10 * 1024 * 1024) + b"\r\n\r\nhi"}
+            try:
+                self.wfile.write(replies[route])
+                self.wfile.flush()
+            except OSError:
+                pass
             self.close_connection = True
         elif route == "text":
             content_type = "text/plain"

@@ -169,6 +169,27 @@ TEST(NSURLConnectionTest, FailuresNameTheirCause)
     }
 }
 
+// A reply that is not HTTP names what is wrong with it, not the request's URL.
+TEST(NSURLConnectionTest, BrokenRepliesSayWhatIsWrongWithThem)
+{
+    struct Case
+    {
+        const char* route;
+        const char* failure;
+    };
+    const Case cases[] = {
+        { "garbage", "The server's reply is not valid HTTP (" },
+        { "badstatus", "The server's reply is not valid HTTP (" },
+        { "hugeheader", "The server's reply headers are too large (" },
+    };
+    for (const Case& c : cases)
+    {
+        auto recorder = RunRequest(NSMutableURLRequest(Url(UniquePath(c.route))));
+        EXPECT_EQ((Events{ "fail" }), recorder->events) << c.route;
+        EXPECT_EQ(0u, recorder->failure.find(c.failure)) << c.route << ": " << recorder->failure;
+    }
+}
+
 TEST(NSURLConnectionTest, TrustedCertificatesLetHTTPSThrough)
 {
     NSURLConnectionSetTrustedCertificatesFile(CertificatePath());

@@ -160,6 +160,55 @@ TEST_F(AudioClipTest, RefusedDataIsKept)
     EXPECT_EQ(0.0f, clip->GetLength());
 }
 
+TEST_F(AudioClipTest, DamagedSoundIsOneErrorNamingTheClip)
+{
+    std::vector<unsigned char> wav = ReadAudioFile(Wav("damaged.wav", "-r 8000 -c 1 -b 16 synth 0.5 sine 300"));
+    struct Case
+    {
+        const char* name;
+        size_t keep;
+        const char* reason;
+    };
+    const Case cases[] = { { "header", 30, "" }, { "cut", 2000, "the data ends early (data : 8000 (should be 1956))" }, { "garbage", 0, "" } };
+    for (const Case& c : cases)
+    {
+        AudioClip* clip = NewClip();
+        clip->SetName(c.name);
+        if (c.keep != 0)
+            clip->m_AudioData.assign(wav.data(), wav.data() + c.keep);
+        else
+        {
+            const std::vector<UInt8> garbage(3000, 0x42);
+            clip->m_AudioData.assign(garbage.data(), garbage.data() + garbage.size());
+        }
+        LogRecorder log;
+        clip->AwakeAfterLoad(0);
+        EXPECT_TRUE(clip->CreateChannel().IsNull());
+        clip->Reload();
+        std::vector<LogRecorder::Entry> entries = log.Entries();
+        ASSERT_EQ(1u, entries.size()) << c.name;
+        EXPECT_NE(std::string::npos, entries[0].message.find(std::string("The AudioClip '") + c.name + "' could not be loaded: " + c.reason))
+            << entries[0].message;
+    }
+}
+
+TEST_F(AudioClipTest, DamagedDownloadSetsTheDownloadsError)
+{
+    FakeDownload download("http://host/clip.wav");
+    std::vector<unsigned char> wav = ReadAudioFile(Wav("webdamaged.wav", "-r 8000 -c 1 -b 16 synth 0.5 sine 300"));
+    download.m_Bytes.assign(wav.begin(), wav.begin() + 40);
+    download.m_Progress = 1.0f;
+    LogRecorder log;
+    AudioClip* clip = NewClip();
+    ASSERT_TRUE(clip->InitFromWWW(&download, false, 0));
+    EXPECT_FALSE(clip->ReadyToPlay());
+    ASSERT_NE(nullptr, download.GetReportedError());
+    EXPECT_EQ(0u, std::string(download.GetReportedError()).find("The AudioClip 'http://host/clip.wav' could not be loaded: "));
+    EXPECT_EQ(1u, log.Count("could not be loaded"));
+    DestroySingleObject(clip);
+    m_Clips.clear();
+}
+
 TEST_F(AudioClipTest, CompressedInMemoryModes)
 {
     const std::string wav = Wav("compressed.wav", "-r 22050 -c 1 -b 16 synth 0.3 sine 440");

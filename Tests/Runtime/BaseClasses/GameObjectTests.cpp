@@ -503,12 +503,18 @@ TEST_F(GameObjectFixture, TheConsistencyCheckRepairsTheComponentList)
     missing.classID = 212;
     missing.component.SetInstanceID(987654);
     list.push_back(missing);
+    // A class ID no class has, as a damaged file gives.
+    GameObject::ComponentPair unknown;
+    unknown.classID = 9999;
+    unknown.component.SetInstanceID(987656);
+    list.push_back(unknown);
     list.push_back(GameObject::ComponentPair(212, orphan));
     list.push_back(GameObject::ComponentPair(212, foreign));
 
     LogRecorder log;
     loaded->CheckConsistency();
-    EXPECT_EQ(1u, log.Count("Component TestComponent could not be loaded when loading game object. Cleaning up!"));
+    EXPECT_EQ(1u, log.Count("Component TestComponent (class ID 212) could not be loaded when loading game object. Cleaning up!"));
+    EXPECT_EQ(1u, log.Count("Component (class ID 9999) could not be loaded when loading game object. Cleaning up!"));
     EXPECT_EQ(1u, log.Count("Component (TestComponent) has a broken GameObject reference. Fixing!"));
     EXPECT_EQ(1u, log.Count("Failed to load component (TestComponent)! Removing it!"));
     EXPECT_EQ(1u, log.Count("Transform component could not be found on game object. Adding one!"));

@@ -280,12 +280,17 @@ TEST_F(ImageConversionTest, BytesThatAreNoPictureGiveTheQuestionMark)
         Bytes{ 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' },    // a PNG signature and nothing else
         Bytes(),
     };
+    const char* const reasons[] = { "(the data is neither a PNG nor a JPEG image)", "(JPEG: ", "(PNG: Read Error)", "(no bytes)" };
     testing::internal::CaptureStderr();
     for (size_t i = 0; i < cases.size(); i++)
     {
         ScopedObject<Texture2D> texture;
         ASSERT_TRUE(texture->InitTexture(16, 4, kTexFormatARGB32, Texture2D::kMipMapFlag, 1));
-        EXPECT_TRUE(LoadImageIntoTexture(*texture, cases[i].empty() ? nullptr : cases[i].data(), cases[i].size(), false, false)) << i;
+        ImageLogCapture::Entries().clear();
+        EXPECT_FALSE(LoadImageIntoTexture(*texture, cases[i].empty() ? nullptr : cases[i].data(), cases[i].size(), false, false)) << i;
+        ASSERT_EQ(1u, m_Log.Messages().size()) << i;
+        EXPECT_EQ(kWarning, ImageLogCapture::Entries()[0].mode & kWarning) << i;
+        EXPECT_EQ(0u, m_Log.Messages()[0].find(std::string("The image could not be loaded ") + reasons[i])) << m_Log.Messages()[0];
         EXPECT_TRUE(ShowsFallback(*texture)) << i;
         EXPECT_FALSE(texture->HasMipMap()) << i;
         EXPECT_TRUE(texture->IsUploaded()) << i;
@@ -303,10 +308,57 @@ TEST_F(ImageConversionTest, BrokenPngSuiteFilesGiveTheQuestionMark)
     {
         const Bytes bytes = ReadFileBytes(Fixture(name));
         ScopedObject<Texture2D> texture;
-        EXPECT_TRUE(LoadImageIntoTexture(*texture, bytes.data(), bytes.size(), false, false)) << name;
+        ImageLogCapture::Entries().clear();
+        EXPECT_FALSE(LoadImageIntoTexture(*texture, bytes.data(), bytes.size(), false, false)) << name;
         EXPECT_TRUE(ShowsFallback(*texture)) << name;
+        ASSERT_EQ(1u, m_Log.Messages().size()) << name;
+        EXPECT_EQ(0u, m_Log.Messages()[0].find("The image could not be loaded (")) << m_Log.Messages()[0];
+        // libpng's own reason, not only that the file is a PNG.
+        EXPECT_GT(m_Log.Messages()[0].size(), std::string("The image could not be loaded (PNG: ) ").size() + 50) << m_Log.Messages()[0];
     }
     testing::internal::GetCapturedStderr();
+}
+
+// A tiny file that states a huge picture is refused from its header: no storage is made for it.
+TEST_F(ImageConversionTest, PicturesOverThePixelLimitAreRefusedBeforeDecoding)
+{
+    TempFolder folder;
+    struct Case
+    {
+        const char* command;
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "convert -size 4097x4096 xc:white", "big.png", "(PNG: the image is 4097x4096 pixels, over the limit of 16777216 pixels)" },
+        { "convert -size 8000x8000 xc:white -quality 10", "big.jpg", "(JPEG: the image is 8000x8000 pixels, over the limit of 16777216 pixels)" },
+    };
+    EXPECT_EQ(uint64_t(4096) * 4096, GetImagePixelLimit());
+    for (const Case& c : cases)
+    {
+        int status = -1;
+        CommandOutput(std::string(c.command) + " " + Quote(folder / c.file), &status);
+        ASSERT_EQ(0, status) << c.file;
+        const Bytes file = ReadFileBytes(folder / c.file);
+        ScopedObject<Texture2D> texture;
+        ImageLogCapture::Entries().clear();
+        EXPECT_FALSE(LoadImageIntoTexture(*texture, file.data(), file.size(), false, false));
+        EXPECT_TRUE(ShowsFallback(*texture));
+        ASSERT_EQ(1u, m_Log.Messages().size());
+        EXPECT_EQ(std::string("The image could not be loaded ") + c.reason + ": the texture shows the placeholder picture", m_Log.Messages()[0]);
+    }
+    // At the limit a picture loads; a lower limit refuses it.
+    int status = -1;
+    CommandOutput("convert -size 64x32 xc:red " + Quote(folder / "small.png"), &status);
+    const Bytes small = ReadFileBytes(folder / "small.png");
+    SetImagePixelLimit(64 * 32);
+    ScopedObject<Texture2D> fits;
+    EXPECT_TRUE(LoadImageIntoTexture(*fits, small.data(), small.size(), false, false));
+    EXPECT_EQ(64, fits->GetDataWidth());
+    SetImagePixelLimit(64 * 32 - 1);
+    ScopedObject<Texture2D> refused;
+    EXPECT_FALSE(LoadImageIntoTexture(*refused, small.data(), small.size(), false, false));
+    SetImagePixelLimit(uint64_t(4096) * 4096);
 }
 
 TEST_F(ImageConversionTest, InterlacedAndPlainPngSuiteFilesDecodeAlike)
@@ -503,7 +555,7 @@ TEST_F(ImageConversionTest, ACMYKJPEGGivesTheQuestionMark)
     ScopedObject<Texture2D> texture;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(DecodeJPEGIntoTexture(*texture, file.data(), file.size()));
-    EXPECT_TRUE(LoadImageIntoTexture(*texture, file.data(), file.size(), false, false));
+    EXPECT_FALSE(LoadImageIntoTexture(*texture, file.data(), file.size(), false, false));
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ShowsFallback(*texture));
 }
@@ -678,7 +730,8 @@ TEST_F(ImageConversionTest, MutatedFilesAlwaysLoad)
         }
         ScopedObject<Texture2D> texture;
         const bool loaded = LoadImageIntoTexture(*texture, bytes.data(), bytes.size(), round % 3 == 0, round % 2 == 0);
-        if (!loaded)
+        // A mutant that does not decode shows the 8x8 picture.
+        if (!loaded && (texture->GetDataWidth() != 8 || texture->GetDataHeight() != 8))
         {
             testing::internal::GetCapturedStderr();
             FAIL() << "round " << round;

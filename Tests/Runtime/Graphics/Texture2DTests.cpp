@@ -259,8 +259,10 @@ TEST_F(Texture2DTest, SerializedTextureRoundTripsAndIsCheckedForConsistency)
 
     ScopedObject<Texture2D> loaded;
     DeserializeObjectFromBytes(*loaded, bytes);
-    loaded->CheckConsistency();
     EXPECT_TRUE(m_Log.Messages().empty());
+    loaded->CheckConsistency();
+    EXPECT_EQ(2u, m_Log.Messages().size());
+    ImageLogCapture::Entries().clear();
     EXPECT_EQ(2, loaded->GetSettings().m_FilterMode);
     EXPECT_EQ(0, loaded->GetSettings().m_WrapMode);
     ASSERT_EQ(source->GetCompleteImageSize(), loaded->GetCompleteImageSize());
@@ -315,8 +317,8 @@ TEST_F(Texture2DTest, FileTexturesWithImpossibleSizesKeepNoImageData)
         DeserializeObjectFromBytes(*loaded, mutated);
         EXPECT_EQ(nullptr, loaded->GetRawImageData()) << c.what;
         EXPECT_EQ(0, loaded->GetCompleteImageSize()) << c.what;
-        EXPECT_FALSE(ImageLogCapture::Entries().empty()) << c.what;
         loaded->AwakeAfterLoad(kDidLoadFromDisk);
+        EXPECT_FALSE(ImageLogCapture::Entries().empty()) << c.what;
     }
 
     // Cut anywhere: nothing is read past the end and a texture keeps no partial data.

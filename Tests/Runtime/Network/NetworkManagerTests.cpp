@@ -585,6 +585,31 @@ TEST_F(NetworkManagerTest, SecureManagersJoinAndReportTampering)
     EXPECT_EQ(log.Count("Unhandled message 150 from " + SystemAddress("127.0.0.1", PortOf(client)).ToString()), 0u);
 }
 
+// The pinned key of the player's settings: managers made after it is set refuse a server whose key
+// differs (and one without security), and join the server that has the key.
+TEST_F(NetworkManagerTest, APinnedServerKeyRefusesOtherServers)
+{
+    NetworkManager* server = NewManager("server");
+    server->InitializeSecurity();
+    StartServer(server);
+    const std::string key = server->GetPeer().GetSecurityPublicKey();
+    ASSERT_EQ(64u, key.size());
+    std::string other = key;
+    other[0] = other[0] == 'a' ? 'b' : 'a';
+    NetworkManager::SetPinnedServerKey(other);
+    NetworkManager* refused = NewManager("refused");
+    NetworkManager::SetPinnedServerKey(key);
+    NetworkManager* pinned = NewManager("pinned");
+    NetworkManager::SetPinnedServerKey("");
+    EXPECT_EQ(other, refused->GetPeer().GetSettings().pinnedServerKey);
+    ASSERT_EQ(refused->ConnectToSingleIP("127.0.0.1", PortOf(server), 0, ""), 0);
+    ASSERT_TRUE(Pump([&] { return Saw("refused", "OnFailedToConnect", 21); }, 10000));
+    EXPECT_FALSE(refused->IsClient());
+    Join(server, pinned);
+    EXPECT_TRUE(pinned->IsClient());
+    EXPECT_EQ("", NewManager("unpinned")->GetPeer().GetSettings().pinnedServerKey);
+}
+
 TEST_F(NetworkManagerTest, PingsRunOneAfterAnother)
 {
     const int probe = socket(AF_INET, SOCK_RAW, IPPROTO_ICMP);

@@ -2,6 +2,7 @@
 
 #include "External/lumaform/ShaderParser.h"
 #include <functional>
+#include <random>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Math/ColorSpace.h"
@@ -15,6 +16,7 @@
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
 {
@@ -81,6 +83,63 @@ TEST_F(ShaderAssetTest, UnusableTextPrintsUnsupportedAndMaterialsFallBackToTheEr
     Vorna::Material* material = MakeMaterial(shader);
     EXPECT_EQ(1, material->GetPassCount());
     EXPECT_EQ(2000, material->GetRenderQueue());
+}
+
+// A text the parser refuses names the shader (or "<unnamed>") and the line of each parse error.
+TEST_F(ShaderAssetTest, ParseErrorsNameTheShaderAndTheLine)
+{
+    struct Case
+    {
+        const char* text;
+        const char* unsupported;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "Shader \"Broken/Two\" {\n SubShader {\n Pass { Cull Sideways }\n }\n}", "Unsupported: Broken/Two\n", "Shader 'Broken/Two', line 3: Parse error: " },
+        { "Shader {\n}", "Unsupported: <unnamed>\n", "Shader '<unnamed>', line 1: Parse error: " },
+        { "", "Unsupported: <unnamed>\n", nullptr },
+    };
+    for (const Case& c : cases)
+    {
+        Shader* shader = MakeShader(kFixedColorShader);
+        LogRecorder log;
+        std::string printed = Printed([&] { shader->SetScript(ScriptText(c.text)); });
+        EXPECT_FALSE(shader->IsSupported()) << c.text;
+        EXPECT_NE(std::string::npos, printed.find(c.unsupported)) << printed;
+        if (c.error == nullptr)
+            continue;
+        std::vector<LogRecorder::Entry> entries = log.Entries();
+        ASSERT_FALSE(entries.empty()) << c.text;
+        EXPECT_EQ(0u, entries[0].message.find(c.error)) << entries[0].message;
+    }
+}
+
+// Mutants of a working text (cuts, changed and inserted characters) compile or are unsupported
+// with the shader's line printed; none crashes.
+TEST_F(ShaderAssetTest, MutatedShaderTextsCompileOrAreUnsupported)
+{
+    const std::string seed = std::string(kFixedColorShader);
+    std::mt19937 random(87);
+    const char alphabet[] = "{}()\"[],;=01 \nPassColorShaderSubShader";
+    for (int round = 0; round < 300; round++)
+    {
+        std::string text = seed;
+        for (int edits = 1 + int(random() % 4); edits > 0 && !text.empty(); edits--)
+        {
+            const size_t at = random() % text.size();
+            switch (random() % 3)
+            {
+            case 0: text.resize(at); break;
+            case 1: text[at] = alphabet[random() % (sizeof(alphabet) - 1)]; break;
+            default: text.insert(text.begin() + long(at), alphabet[random() % (sizeof(alphabet) - 1)]); break;
+            }
+        }
+        Shader* shader = MakeShader(kFixedColorShader);
+        bool supported = true;
+        const std::string printed = Printed([&] { supported = shader->SetScript(ScriptText(text)); });
+        EXPECT_EQ(supported, printed.find("Unsupported: ") == std::string::npos) << text;
+        EXPECT_EQ(std::string::npos, printed.find("Unsupported: \n")) << text;
+    }
 }
 
 TEST_F(ShaderAssetTest, CGProgramIsAPlainTextAssetWithAnEmptyDeclaredName)

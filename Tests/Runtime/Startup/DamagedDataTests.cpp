@@ -218,7 +218,7 @@ TEST_F(DamagedDataTest, InconsistentObjectsAreDroppedWithAnErrorNamingThemAndThe
     const Case cases[] = {
         { "a Transform entry naming the time manager",
           [](Bytes& d) { return ReplaceOnce(d, Words({ kTransformClass, 0, kHolderTransform }), Words({ kTransformClass, 0, kTimeManagerPath })); },
-          "Component Transform could not be loaded when loading game object. Cleaning up! (GameObject 'Holder' in 'mainData')" },
+          "Component Transform (class ID 4) could not be loaded when loading game object. Cleaning up! (GameObject 'Holder' in 'mainData')" },
         { "a behaviour entry with the Transform's class ID",
           [](Bytes& d) { return ReplaceOnce(d, Words({ kBehaviourClass, 0, kHolderBehaviour }), Words({ kTransformClass, 0, kHolderBehaviour })); },
           "Component (MonoBehaviour) is listed as a Transform! Removing it! (GameObject 'Holder' in 'mainData')" },
@@ -399,5 +399,51 @@ TEST_F(DamagedDataTest, AClipWithADamagedCompressedCurveLoadsWithAnErrorNamingTh
         EXPECT_NE(std::string::npos, run.out.find(message)) << run.out;
         EXPECT_NE(std::string::npos, run.out.find("SampleLogger: Start")) << run.out;
     }
+}
+} // namespace
+
+namespace
+{
+// A built-in resource file that is there but cannot give the GUI skin, the font or a GUI shader
+// stops the start-up with the file and what is missing.
+TEST_F(DamagedDataTest, ADamagedBuiltinResourceFileIsAStartupErrorNamingTheFileAndTheObject)
+{
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(&text, TestBuildFolder() + "/Data/vorna default resources"));
+    const Bytes good(text.begin(), text.end());
+    const std::string resources = m_Bundle / "Data/vorna default resources";
+    struct Case
+    {
+        const char* name;
+        std::function<void()> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "cut in half", [&] { Write(resources, Bytes(good.begin(), good.begin() + good.size() / 2)); },
+          "the built-in resource file does not load: damaged at offset " },
+        { "the skin under another path ID",
+          [&] {
+              Bytes damaged = good;
+              const size_t entry = TableEntry(damaged, 11000);
+              ASSERT_NE(0u, entry);
+              const Bytes moved = Words({ 11998 });
+              std::copy(moved.begin(), moved.end(), damaged.begin() + entry);
+              Write(resources, damaged);
+          },
+          "the built-in resource file lacks GameSkin/GameSkin.guiskin (MonoBehaviour at file ID 11000)" },
+        { "a folder", [&] { ASSERT_TRUE(CreateDirectory(resources)); }, "the built-in resource file does not load: " },
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        test.damage();
+        playertest::PlayerRun run = Run();
+        EXPECT_EQ(1, run.status);
+        EXPECT_NE(std::string::npos, run.err.find("vorna-player: cannot start: " + resources + ": " + test.reason)) << run.err;
+        EXPECT_NE(std::string::npos, run.out.find("built-in resources could not be loaded")) << run.out;
+        DeleteFileOrDirectory(resources);
+    }
+    Write(resources, good);
+    EXPECT_EQ(0, Run().status);
 }
 } // namespace

@@ -228,3 +228,37 @@ TEST_F(LogAssertTests, ConsolePrintLinesSkipsEmptyLines)
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, CaptureOutput([&] { ConsolePrintLines(c.text); })) << c.text;
 }
+
+// A flood of one error from one place: the first ten, then the 100th, 1,000th, ... with the count.
+TEST_F(LogAssertTests, IdenticalErrorsFromOnePlaceAreCollapsedWithACount)
+{
+    SetScriptLogCallback(RecordingCallback, false);
+    CaptureOutput([] {
+        for (int i = 0; i < 20000; i++)
+        {
+            LogMessage("View ID allocation failed", 0, "Flood.cpp", 11, kError);
+            if (i < 3)
+                LogMessage("View ID allocation failed", 0, "Flood.cpp", 12, kError);
+            LogMessage("a warning is not collapsed", 0, "Flood.cpp", 13, kWarning);
+        }
+    });
+    std::vector<std::string> errors;
+    size_t warnings = 0;
+    for (const Received& r : g_Received)
+    {
+        if (r.type == LogType_Warning)
+            warnings++;
+        else
+            errors.push_back(r.message);
+    }
+    EXPECT_EQ(20000u, warnings);
+    ASSERT_EQ(10u + 3u + 3u, errors.size());
+    EXPECT_EQ("View ID allocation failed", errors[0]);
+    EXPECT_EQ("View ID allocation failed (the same message 100 times from here; repeats are shown at 100, 1,000, ...)", errors[13]);
+    EXPECT_EQ("View ID allocation failed (the same message 10000 times from here; repeats are shown at 100, 1,000, ...)", errors[15]);
+    // Another message from the same place is counted on its own.
+    g_Received.clear();
+    CaptureOutput([] { LogMessage("another failure", 0, "Flood.cpp", 11, kError); });
+    ASSERT_EQ(1u, g_Received.size());
+    EXPECT_EQ("another failure", g_Received[0].message);
+}

@@ -19,6 +19,7 @@ public:
 
     LogRecorder()
     {
+        ResetLogRepeats();
         Current().store(this);
         SetScriptLogCallback(&LogRecorder::Record, true);
     }

@@ -112,4 +112,29 @@ TEST_F(AudioClipDataTest, AMissingSoundFileIsAnError)
     EXPECT_NE(0, built.status);
     EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find("m_AudioData"));
 }
+TEST_F(AudioClipDataTest, ASoundThatDoesNotDecodeIsRefused)
+{
+    std::vector<UInt8> wav = MakeSound();
+    ASSERT_GT(wav.size(), 400u);
+    std::string source = Source(0);
+    ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
+    struct Case
+    {
+        size_t keep;
+        const char* reason;
+    };
+    const Case cases[] = { { 30, "" }, { 400, "the data ends early" }, { 0, "the bytes start like no known sound format" } };
+    for (const Case& c : cases)
+    {
+        std::vector<UInt8> bytes(wav.begin(), wav.begin() + c.keep);
+        if (c.keep == 0)
+            bytes.assign(500, 'x');
+        ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), m_Folder / "t.wav"));
+        ToolResult built = RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path());
+        EXPECT_NE(0, built.status) << c.keep;
+        const std::string error = ToolErrorText(m_Folder);
+        EXPECT_NE(std::string::npos, error.find("m_AudioData: ")) << error;
+        EXPECT_NE(std::string::npos, error.find(std::string("t.wav: the sound does not decode: ") + c.reason)) << error;
+    }
+}
 } // namespace

@@ -308,7 +308,7 @@ TEST_F(DataFileBuilderTests, DataThePlayerCannotTakeIsRefusedWithTheObjectsName)
                           {"name": "T", "class": "Transform", "fields": {"m_GameObject": "A"}}]})",
           "source0: object 1 \"B\": Failed to load component (Transform)! Removing it!" },
         { R"({"objects": [{"name": "P", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "#9"}]}}]})",
-          "source0: object 0 \"P\": Component Transform could not be loaded when loading game object. Cleaning up!" },
+          "source0: object 0 \"P\": Component Transform (class ID 4) could not be loaded when loading game object. Cleaning up!" },
         { R"({"objects": [{"name": "P", "class": "GameObject"}, {"name": "T", "class": "Transform", "fields": {"m_GameObject": "P"}}]})",
           "source0: object 1 \"T\": CheckConsistency: GameObject already has a Transform. Removing the component from it." },
         { R"({"objects": [{"name": "P", "class": "GameObject", "fields": {"m_Component": [{"first": 4, "second": "T"}]}},

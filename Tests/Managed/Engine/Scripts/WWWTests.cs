@@ -266,6 +266,31 @@ public class WWWTests
     }
 
     [Test]
+    public IEnumerator ABodyThatIsNoImageGivesThePlaceholderTextureAndOneWarning()
+    {
+        WWW www = new WWW(Url(Unique("bytes/300")));
+        foreach (object step in WaitFor(www))
+            yield return step;
+        List<string> warnings = new List<string>();
+        Application.RegisterLogCallback((condition, stackTrace, type) => { if (type == LogType.Warning) warnings.Add(condition); });
+        Texture2D texture;
+        try
+        {
+            texture = www.texture;
+        }
+        finally
+        {
+            Application.RegisterLogCallback(null);
+        }
+        Assert.AreEqual(8, texture.width);
+        Assert.AreEqual(8, texture.height);
+        Assert.IsNull(www.error);
+        Assert.AreEqual(new[] { "The image could not be loaded (the data is neither a PNG nor a JPEG image): the texture shows the placeholder picture" },
+                        warnings.ToArray());
+        www.Dispose();
+    }
+
+    [Test]
     public void AfterDisposeEveryAccessorRefuses()
     {
         WWW www = new WWW(Url(Unique("echo")));

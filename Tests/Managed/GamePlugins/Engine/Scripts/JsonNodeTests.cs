@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using System.Text;
 using VornaEngine;
 using VornaTest;
 
@@ -48,8 +49,9 @@ public class JsonNodeTests
         Assert.AreEqual(1, obj.values.Count);
         Assert.AreEqual(0, obj.keys.Count);
         Assert.AreEqual(JsonNode.Kind.Null, obj.GetAt(0).kind);
-        // The key list is shorter than the value list: writing it reaches the missing key.
-        Assert.Throws<ArgumentOutOfRangeException>(() => obj.ToJson());
+        // The key list is shorter than the value list: the value without a key is not written.
+        Assert.AreEqual("{}", obj.ToJson());
+        Assert.AreEqual("{\"a\":1}", ParseQuietly("{\"a\":1,}", 0).ToJson());
     }
 
     [Test]
@@ -228,10 +230,87 @@ public class JsonNodeTests
     }
 
     [Test]
-    public void TextsThatEscapeTheParse()
+    public void TextsThatOnceEscapedTheParseGiveValues()
     {
-        Assert.Throws<OverflowException>(() => new JsonNode("[1e400]"));
-        Assert.Throws<ArgumentOutOfRangeException>(() => new JsonNode("[']"));
+        JsonNode huge = ParseQuietly("[1e400,-1e400,1e-400]", 0);
+        Assert.AreEqual(double.PositiveInfinity, huge.GetAt(0).number);
+        Assert.AreEqual("1e400", huge.GetAt(0).text);
+        Assert.AreEqual(double.NegativeInfinity, huge.GetAt(1).number);
+        Assert.AreEqual(0.0, huge.GetAt(2).number);
+        JsonNode quote = ParseQuietly("[']", 0);
+        Assert.AreEqual(JsonNode.Kind.String, quote.GetAt(0).kind);
+        Assert.AreEqual("", quote.GetAt(0).text);
+        Assert.AreEqual("", ParseQuietly("\"", 0).text);
+        // White space around a whole structure text is dropped; inside it is kept as before.
+        JsonNode spaced = ParseQuietly(" \n[ 1]\t", 0);
+        Assert.AreEqual(JsonNode.Kind.Array, spaced.kind);
+        Assert.AreEqual(" 1", spaced.GetAt(0).text);
+    }
+
+    // Every structure is split in one pass: the results are those of splitting each again.
+    [Test]
+    public void IrregularTextsSplitAsEachStructureAlone()
+    {
+        string[] texts = { "{\"a\":{\"b\":[1,{\"c\":2}]},\"d\":[[],[3]]}", "[1]]x]", "{\"a\":[1}]}", "[[1,2]x,3]", "{[1,2]:3,\"k\":[4]}",
+                           "[\"a\\\",[\",2]", "{\"a\":{\"b\":1}[x,y],\"c\":2}", "[{\"a\":1},[2]]junk", "[1,[2,[3,[4]]]]" };
+        foreach (string text in texts)
+        {
+            JsonNode node = ParseAny(text);
+            Assert.AreEqual(Reference(text), Describe(node), text);
+            node.ToJson();
+        }
+    }
+
+    static string Describe(JsonNode node)
+    {
+        StringBuilder b = new StringBuilder();
+        b.Append((int)node.kind).Append('<').Append(node.text).Append('>');
+        foreach (string key in node.keys)
+            b.Append('k').Append(key).Append(';');
+        foreach (JsonNode value in node.values)
+            b.Append('(').Append(Describe(value)).Append(')');
+        return b.ToString();
+    }
+
+    // The splitting of each text on its own, as the reader's rules state it.
+    static string Reference(string s)
+    {
+        StringBuilder b = new StringBuilder();
+        if (s.Length > 0 && (s[0] == '[' || s[0] == '{'))
+        {
+            b.Append(s[0] == '[' ? 4 : 3).Append("<>");
+            List<string> keys = new List<string>();
+            List<string> values = new List<string>();
+            int level = 0, t = 0;
+            bool inQuote = false, afterColon = false;
+            for (int i = 1; i < s.Length; i++)
+            {
+                char c = s[i];
+                if (c == '\\') { i++; continue; }
+                if (c == '"') inQuote = !inQuote;
+                if (c == '[' || c == '{') level++;
+                if (level == 0 && !inQuote)
+                {
+                    if (c == ':' && !afterColon) { afterColon = true; if (i - t - 3 >= 0) keys.Add(s.Substring(t + 2, i - t - 3)); t = i; }
+                    else if (c == ',') { afterColon = false; values.Add(Reference(s.Substring(t + 1, i - t - 1))); t = i; }
+                    else if (c == ']' || c == '}') values.Add(Reference(s.Substring(t + 1, i - t - 1)));
+                }
+                if (c == ']' || c == '}') level--;
+            }
+            foreach (string key in keys)
+                b.Append('k').Append(key).Append(';');
+            foreach (string value in values)
+                b.Append('(').Append(value).Append(')');
+            return b.ToString();
+        }
+        return Describe(ParseAny(s));
+    }
+
+    static JsonNode ParseAny(string text)
+    {
+        using (new LogCapture(LogType.Warning))
+        using (new LogCapture(LogType.Log))
+            return new JsonNode(text);
     }
 
     [Test]

@@ -17,20 +17,12 @@ public class JsonSuiteTests
                             "Tests/Managed/GamePlugins/Fixtures/json-test-suite/test_parsing");
     }
 
-    // Null when the text ends as a node or an allowed error, else what went wrong.
+    // Null when the text ends as a node that writes back to text, else what went wrong.
     static string Outcome(string text)
     {
         try
         {
-            new JsonNode(text);
-            return null;
-        }
-        catch (OverflowException)
-        {
-            return null;
-        }
-        catch (ArgumentOutOfRangeException)
-        {
+            new JsonNode(text).ToJson();
             return null;
         }
         catch (Exception e)
@@ -78,10 +70,36 @@ public class JsonSuiteTests
             }
         }, 120);
         Assert.AreEqual(new string[0], bad.ToArray());
+        // Every accepted text of the suite that is a structure reads as one.
+        List<string> nulls = new List<string>();
+        foreach (string file in files)
+        {
+            string text = File.ReadAllText(file, Encoding.UTF8).Trim(' ', '\t', '\n', '\r');
+            if (Path.GetFileName(file).StartsWith("y_", StringComparison.Ordinal) && text.Length > 0 && (text[0] == '[' || text[0] == '{') &&
+                new JsonNode(File.ReadAllText(file, Encoding.UTF8)).kind == JsonNode.Kind.Null)
+                nulls.Add(Path.GetFileName(file));
+        }
+        Assert.AreEqual(new string[0], nulls.ToArray());
         // A compact object and array of the suite read as written.
         JsonNode node = new JsonNode(File.ReadAllText(Path.Combine(SuiteFolder(), "y_object_simple.json")));
         Assert.AreEqual(JsonNode.Kind.Object, node.kind);
         Assert.AreEqual("{\"a\":[null]}", node.ToJson());
+    }
+
+    // 100,000 nested objects in one pass over their text; the reader keeps the first 1001 levels.
+    [Test]
+    public void DeeplyNestedObjectsEnd()
+    {
+        const int levels = 100000;
+        StringBuilder text = new StringBuilder();
+        for (int i = 0; i < levels; i++)
+            text.Append("{\"a\":");
+        text.Append('1').Append('}', levels);
+        JsonNode root = null;
+        WithinTime(() => { root = new JsonNode(text.ToString()); }, 60);
+        Assert.AreEqual(JsonNode.Kind.Object, root.kind);
+        Assert.AreEqual(JsonNode.Kind.Object, root["a"]["a"].kind);
+        root.ToJson();
     }
 
     [Test]
