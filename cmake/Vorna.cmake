@@ -153,8 +153,11 @@ function(vorna_assembly name)
   vorna_absolute_paths(_srcs ${A_SOURCES})
   set(_refs)
   set(_deps)
+  # The referenced assemblies themselves, so that a changed one recompiles this one.
+  set(_ref_files)
   foreach(_r IN LISTS A_REFS)
     list(APPEND _refs -r:${VORNA_MANAGED_DIR}/${_r}.dll)
+    list(APPEND _ref_files ${VORNA_MANAGED_DIR}/${_r}.dll)
     list(APPEND _deps ${_r}_dll)
   endforeach()
   foreach(_r IN LISTS A_SYSREFS)
@@ -167,7 +170,7 @@ function(vorna_assembly name)
   add_custom_command(OUTPUT ${_out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_out_dir}
     COMMAND ${MCS_PROGRAM} ${_flags} -out:${_out} ${_refs} ${_srcs}
-    DEPENDS ${_srcs} ${_deps}
+    DEPENDS ${_srcs} ${_ref_files} ${_deps}
     COMMENT "C# ${name}.dll"
     VERBATIM)
   add_custom_target(${name}_dll ALL DEPENDS ${_out})
