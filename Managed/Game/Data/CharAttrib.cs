@@ -359,8 +359,10 @@ public class CharAttrib : ILoadableResource, ISaveRecord
         return 0;
     }
 
-    IEnumerable<ItemDataTable> ItemRecords()
+    // The record first, then the records of the equipped items.
+    IEnumerable<ILoadableResource> Parts()
     {
+        yield return record;
         for (int i = 0; i < SlotCount; i++)
         {
             InvItemData item = Slot(i);
@@ -369,60 +371,41 @@ public class CharAttrib : ILoadableResource, ISaveRecord
         }
     }
 
+    IEnumerable<ILoadableResource> ItemsThenRecord()
+    {
+        List<ILoadableResource> parts = new List<ILoadableResource>(Parts());
+        parts.Add(parts[0]);
+        parts.RemoveAt(0);
+        return parts;
+    }
+
     public virtual IEnumerator LoadResources()
     {
-        IEnumerator routine = record.LoadResources();
-        while (routine.MoveNext())
-            yield return routine.Current;
-        foreach (ItemDataTable ir in ItemRecords())
-        {
-            routine = ir.LoadResources();
-            while (routine.MoveNext())
-                yield return routine.Current;
-        }
+        return LoadableGroup.Load(Parts());
     }
 
     public virtual void Release()
     {
-        foreach (ItemDataTable ir in ItemRecords())
-            ir.Release();
-        record.Release();
+        LoadableGroup.Each(ItemsThenRecord(), r => r.Release());
     }
 
     public virtual void Retain()
     {
-        record.Retain();
-        foreach (ItemDataTable ir in ItemRecords())
-            ir.Retain();
+        LoadableGroup.Each(Parts(), r => r.Retain());
     }
 
     public virtual bool IsLoaded()
     {
-        if (!record.IsLoaded())
-            return false;
-        foreach (ItemDataTable ir in ItemRecords())
-            if (!ir.IsLoaded())
-                return false;
-        return true;
+        return LoadableGroup.All(Parts(), r => r.IsLoaded());
     }
 
     public virtual bool IsFinished()
     {
-        if (!record.IsFinished())
-            return false;
-        foreach (ItemDataTable ir in ItemRecords())
-            if (!ir.IsFinished())
-                return false;
-        return true;
+        return LoadableGroup.All(Parts(), r => r.IsFinished());
     }
 
     public virtual bool IsLoading()
     {
-        if (record.IsLoading())
-            return true;
-        foreach (ItemDataTable ir in ItemRecords())
-            if (ir.IsLoading())
-                return true;
-        return false;
+        return LoadableGroup.Any(Parts(), r => r.IsLoading());
     }
 }

@@ -82,45 +82,16 @@ public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition
         return weaponKind == 7 || weaponKind == 9 || weaponKind == 11 || weaponKind == 13 || weaponKind == 15;
     }
 
-    bool HasLoader()
+    ILoadableResource[] Own()
     {
-        return loader != null;
+        return new ILoadableResource[] { loader };
     }
 
-    public IEnumerator LoadResources()
-    {
-        if (!HasLoader())
-            yield break;
-        IEnumerator routine = loader.LoadResources();
-        while (routine.MoveNext())
-            yield return routine.Current;
-    }
-
-    public void Release()
-    {
-        if (HasLoader())
-            loader.Release();
-    }
-
-    public void Retain()
-    {
-        if (HasLoader())
-            loader.Retain();
-    }
-
-    // A record without a model loader has nothing to load.
-    public bool IsLoaded()
-    {
-        return !HasLoader() || loader.IsLoaded();
-    }
-
-    public bool IsFinished()
-    {
-        return !HasLoader() || loader.IsFinished();
-    }
-
-    public bool IsLoading()
-    {
-        return HasLoader() && loader.IsLoading();
-    }
+    // Without a model loader there is nothing to load.
+    public IEnumerator LoadResources() { return LoadableGroup.Load(Own()); }
+    public void Release() { LoadableGroup.Each(Own(), l => l.Release()); }
+    public void Retain() { LoadableGroup.Each(Own(), l => l.Retain()); }
+    public bool IsLoaded() { return LoadableGroup.All(Own(), l => l.IsLoaded()); }
+    public bool IsFinished() { return LoadableGroup.All(Own(), l => l.IsFinished()); }
+    public bool IsLoading() { return LoadableGroup.Any(Own(), l => l.IsLoading()); }
 }

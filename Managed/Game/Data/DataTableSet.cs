@@ -1,4 +1,5 @@
 using System.Collections;
+using System.Collections.Generic;
 using VornaEngine;
 
 // The table of character records, indexed by id at start-up; resource operations go to every record.
@@ -52,62 +53,38 @@ public class DataTableSet : MonoBehaviour, IDataTableIndex, ILoadableResource
         return entries[id - baseId];
     }
 
+    IEnumerable<ILoadableResource> Records()
+    {
+        return entries;
+    }
+
     public IEnumerator LoadResources()
     {
-        if (entries == null)
-            yield break;
-        foreach (DataTable record in (DataTable[])entries.Clone())
-        {
-            if (record == null)
-                continue;
-            IEnumerator routine = record.LoadResources();
-            while (routine.MoveNext())
-                yield return routine.Current;
-        }
+        return LoadableGroup.Load(Records());
     }
 
     public void Release()
     {
-        if (entries == null)
-            return;
-        foreach (DataTable record in entries)
-            if (record != null)
-                record.Release();
+        LoadableGroup.Each(Records(), r => r.Release());
     }
 
     public void Retain()
     {
-        if (entries == null)
-            return;
-        foreach (DataTable record in entries)
-            if (record != null)
-                record.Retain();
+        LoadableGroup.Each(Records(), r => r.Retain());
     }
 
     public bool IsLoaded()
     {
-        if (entries != null)
-            foreach (DataTable record in entries)
-                if (record != null && !record.IsLoaded())
-                    return false;
-        return true;
+        return LoadableGroup.All(Records(), r => r.IsLoaded());
     }
 
     public bool IsFinished()
     {
-        if (entries != null)
-            foreach (DataTable record in entries)
-                if (record != null && !record.IsFinished())
-                    return false;
-        return true;
+        return LoadableGroup.All(Records(), r => r.IsFinished());
     }
 
     public bool IsLoading()
     {
-        if (entries != null)
-            foreach (DataTable record in entries)
-                if (record != null && record.IsLoading())
-                    return true;
-        return false;
+        return LoadableGroup.Any(Records(), r => r.IsLoading());
     }
 }

@@ -22,18 +22,16 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     public string boneName;
     public GameObject effectPrefab;
 
-    public IEnumerator LoadResources()
+    ILoadableResource[] Own()
     {
-        if (loader == null)
-            yield break;
-        IEnumerator routine = loader.LoadResources();
-        while (routine.MoveNext())
-            yield return routine.Current;
+        return new ILoadableResource[] { loader };
     }
 
-    public void Release() { if (loader != null) loader.Release(); }
-    public void Retain() { if (loader != null) loader.Retain(); }
-    public bool IsLoaded() { return loader == null || loader.IsLoaded(); }
-    public bool IsFinished() { return loader == null || loader.IsFinished(); }
-    public bool IsLoading() { return loader != null && loader.IsLoading(); }
+    // Without a model loader there is nothing to load.
+    public IEnumerator LoadResources() { return LoadableGroup.Load(Own()); }
+    public void Release() { LoadableGroup.Each(Own(), l => l.Release()); }
+    public void Retain() { LoadableGroup.Each(Own(), l => l.Retain()); }
+    public bool IsLoaded() { return LoadableGroup.All(Own(), l => l.IsLoaded()); }
+    public bool IsFinished() { return LoadableGroup.All(Own(), l => l.IsFinished()); }
+    public bool IsLoading() { return LoadableGroup.Any(Own(), l => l.IsLoading()); }
 }

@@ -74,6 +74,9 @@ public class ResourceLoaderTests
     {
         TransformResourceLoader b = Loader(ModelB);
         TransformResourceLoader a = Loader(ModelA, b);
+        a.Retain();
+        Assert.AreEqual(0, a.GetState().refCount, "nothing to retain before a load");
+        Assert.IsFalse(a.IsLoaded() || a.IsFinished() || a.IsLoading());
         Run(a.LoadResources());
         Assert.IsTrue(a.IsLoaded() && b.IsLoaded() && a.IsFinished() && !a.IsLoading());
         Assert.AreEqual(1, a.GetState().refCount);
