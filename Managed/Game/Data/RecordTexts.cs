@@ -12,6 +12,7 @@ public static class RecordTexts
     public const string UrlHost = "http://127.0.0.1/";
     public const string UrlFolder = "bundles";
     public const string DependencyFailed = "ResourceLoader: dependency failed to load: ";
+    public const string DependencyCycle = "ResourceLoader: dependency needs the loader it is loaded for: ";
     public const string ResourceMissing = "ResourceLoader: no resource at \"{0}\"";
     public const string BundleNotCreated = "ResourceLoader: the bundle at \"{0}\" could not be opened";
     public const string BundleNoMainAsset = "ResourceLoader: the bundle at \"{0}\" has no main asset";

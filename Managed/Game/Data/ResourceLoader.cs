@@ -131,9 +131,13 @@ public abstract class ResourceLoader : MonoBehaviour, ILoadableResource
                     d.Release();
     }
 
+    // A load that finds another load of the same loader under way waits for its outcome, and takes a
+    // reference when it succeeded.
     public virtual IEnumerator LoadResources()
     {
         ResourceLoaderState st = GetState();
+        while (st.state > 0)
+            yield return null;
         if (st.state != ResourceLoaderState.Idle)
         {
             if (IsLoaded())
@@ -165,23 +169,15 @@ public abstract class ResourceLoader : MonoBehaviour, ILoadableResource
                     d.Retain();
                     continue;
                 }
-                if (d.GetState().state == ResourceLoaderState.Idle)
+                if (Reaches(d, this, new HashSet<int>()))
                 {
-                    IEnumerator routine = d.LoadResources();
-                    while (routine.MoveNext())
-                        yield return routine.Current;
+                    Debug.LogError(RecordTexts.DependencyCycle + d.name);
+                    failed = true;
+                    break;
                 }
-                else if (d.IsLoading())
-                {
-                    // Another load of the dependency is under way: its outcome is this one's.
-                    while (d != null && d.IsLoading())
-                        yield return null;
-                    if (d != null && d.IsLoaded())
-                    {
-                        d.Retain();
-                        continue;
-                    }
-                }
+                IEnumerator routine = d.LoadResources();
+                while (routine.MoveNext())
+                    yield return routine.Current;
                 if (d == null || !d.IsLoaded())
                 {
                     Debug.LogError(RecordTexts.DependencyFailed + (d != null ? d.name : "null"));
@@ -207,6 +203,21 @@ public abstract class ResourceLoader : MonoBehaviour, ILoadableResource
         st.refCount = 1;
         SetState(st, ResourceLoaderState.Loaded);
         OnLoaded();
+    }
+
+    // Whether target is among the loaders that from needs, directly or through others.
+    static bool Reaches(ResourceLoader from, ResourceLoader target, HashSet<int> seen)
+    {
+        if (from == null)
+            return false;
+        if (from == target)
+            return true;
+        if (!seen.Add(from.GetInstanceID()) || from.dependencies == null)
+            return false;
+        foreach (ResourceLoader d in from.dependencies)
+            if (Reaches(d, target, seen))
+                return true;
+        return false;
     }
 
     // Leaves the state at Failed when the asset cannot be had.

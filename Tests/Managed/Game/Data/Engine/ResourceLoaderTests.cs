@@ -216,6 +216,39 @@ public class ResourceLoaderTests
         Assert.IsTrue(b.IsLoaded());
         c.Release();
         Assert.IsFalse(b.IsLoaded());
+        SlowLoader shared = Loader<SlowLoader>(ModelB, ResourceLoadMode.Resource);
+        runner.StartCoroutine(shared.LoadResources());
+        runner.StartCoroutine(shared.LoadResources());
+        for (int i = 0; i < 10 && !shared.IsFinished(); i++)
+            yield return null;
+        yield return null;
+        Assert.IsTrue(shared.IsLoaded());
+        Assert.AreEqual(2, shared.GetState().refCount, "the waiting load takes its own reference");
+        Clean();
+    }
+
+    [Test]
+    public IEnumerator LoadersThatNeedEachOtherFailInsteadOfWaiting()
+    {
+        TransformResourceLoader a = Loader(ModelA);
+        TransformResourceLoader b = Loader(ModelB, a);
+        a.dependencies = new ResourceLoader[] { b };
+        TransformResourceLoader self = Loader(ModelA);
+        self.dependencies = new ResourceLoader[] { self };
+        GameObject host = new GameObject("Coroutines");
+        made.Add(host);
+        CoroutineHost runner = host.AddComponent<CoroutineHost>();
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        {
+            runner.StartCoroutine(a.LoadResources());
+            runner.StartCoroutine(self.LoadResources());
+            yield return null;
+            Assert.AreEqual(2, errors.Messages.Count, string.Join("|", errors.Messages.ToArray()));
+            Assert.IsTrue(errors.Messages[0].EndsWith(b.name), errors.Messages[0]);
+        }
+        Assert.AreEqual(ResourceLoaderState.Failed, a.GetState().state);
+        Assert.AreEqual(ResourceLoaderState.Idle, b.GetState().state, "never started");
+        Assert.AreEqual(ResourceLoaderState.Failed, self.GetState().state);
         Clean();
     }
 
