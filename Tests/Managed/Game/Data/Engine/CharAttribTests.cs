@@ -135,6 +135,7 @@ public class CharAttribTests
             c.level = 7;
             c.exp = 12;
             c.primary.Attrib2 = 5;
+            c.unitBonus.Attack = 4;
             InvItemData item = Records.Item(3);
             item.record.id = 77;
             item.level = 4;
@@ -146,7 +147,8 @@ public class CharAttribTests
                 Assert.AreEqual(c.uid, back.uid);
                 Assert.AreEqual(new[] { 3, 1, 7, 12 }, new[] { back.quality, back.rank, back.level, back.exp });
                 Assert.AreEqual(5, back.primary.Attrib2);
-                Assert.IsTrue(back.unitBonus != null && back.unitBonus.IsZero());
+                Assert.AreEqual(4, back.unitBonus.Attack);
+                Assert.AreEqual(0, back.unitBonus.MaxHp);
                 Assert.AreEqual(5, back.equipment.Length);
                 Assert.IsTrue(back.equipment[2] != null && back.equipment[2].record == item.record && back.equipment[2].level == 4);
                 Assert.IsTrue(back.equipment[0] == null && back.equipment[4] == null);

@@ -177,6 +177,12 @@ public class DataTableSetTests
             DataTableBase plain = r;
             Assert.AreEqual(4, plain.GetRarity());
             Assert.IsTrue(r.GetResource4() == null, "no reference, no picture");
+            TextureRef picture = new TextureRef();
+            picture.texture = new Texture2D(1, 1);
+            r.resource4 = picture;
+            Assert.IsTrue(r.GetResource4() == picture.texture);
+            VornaEngine.Object.DestroyImmediate(picture.texture);
+            Assert.IsTrue(r.GetResource0() == null && r.GetResource5() == null);
         }
     }
 }
