@@ -1,13 +1,17 @@
 using System;
+using System.Collections.Generic;
+using VornaEngine;
 
 // One bonus: an amount added at a position of the 44-entry bonus array.
 [Serializable]
 public class AttribBonusData
 {
+    public const int BonusSlots = 44;
+
     public int index;
     public int amount;
 
-    public const int BonusSlots = 44;
+    static readonly HashSet<object> reported = new HashSet<object>();
 
     // Pairs whose index lies outside the array are skipped; the first of them is logged once per owner.
     public static void AddAll(AttribBonusData[] pairs, int[] bonus, object owner)
@@ -27,13 +31,10 @@ public class AttribBonusData
         }
     }
 
-    static readonly System.Collections.Generic.HashSet<object> reported = new System.Collections.Generic.HashSet<object>();
-
     static void ReportBadIndex(object owner, int index)
     {
-        object key = owner ?? reported;
-        if (!reported.Add(key))
+        if (!reported.Add(owner ?? reported))
             return;
-        VornaEngine.Debug.LogError(string.Format(RecordTexts.BadBonusIndex, index, owner));
+        Debug.LogError(string.Format(RecordTexts.BadBonusIndex, index, owner));
     }
 }
