@@ -27,8 +27,8 @@ public abstract class CharacterBase : MonoBehaviour, ICharacter
     public int Charge;
     public float NextTick;
 
-    // Weapon kind to the attack kind of the displayed attributes; the data tables set their mapping.
-    public static Func<int, int> WeaponKindToIndex = kind => 0;
+    // Weapon kind to the attack kind of the displayed attributes.
+    public static Func<int, int> WeaponKindToIndex = DataTable.KindToIndex;
 
     public int HitPoints { get { return Hp / 100; } }
     public int CurrentHitPoints { get { return Hp / 100; } }

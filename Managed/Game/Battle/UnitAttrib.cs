@@ -1,7 +1,8 @@
 using System;
 
 // A combatant's nine derived attributes (also the save order) and the integer rules that build them.
-public class UnitAttrib
+[Serializable]
+public class UnitAttrib : ISaveRecord
 {
     public int MaxHp;
     public int MaxSp;
@@ -57,6 +58,16 @@ public class UnitAttrib
         a.MoveSpeed = readInt();
         a.Stat8 = readInt();
         return a;
+    }
+
+    void ISaveRecord.Serialize(SaveSerializer writer)
+    {
+        Write(writer.WriteInt);
+    }
+
+    public static UnitAttrib Read(SaveDeserializer reader)
+    {
+        return ReadNew(reader.ReadInt);
     }
 
     public void Reset()

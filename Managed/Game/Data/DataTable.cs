@@ -1,0 +1,97 @@
+using System.Collections;
+using VornaEngine;
+
+// The record of one character: base and growth numbers, bonds, weapon models and its model loader.
+public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition
+{
+    public EffectBehaviour[] weaponModels;
+    public CharPrimaryAttrib basePrimary;
+    public CharPrimaryAttrib primaryGrowth;
+    public UnitAttrib statTemplate;
+    public UnitAttrib statGrowth;
+    public CharBondData[] bonds;
+    public ResourceLoader loader;
+    public EffectBehaviour defaultWeapon;
+    public int sortKey;
+    public int extraValue;
+    public int baseLevel;
+    public bool usesPrimary;
+    public WeaponAttachment attachment;
+    public int bodyIndex;
+    public ActionData[] skills;
+    public int stagger;
+
+    public ActionData[] Skills { get { return skills; } }
+    public int Stagger { get { return stagger; } }
+
+    public override int GetRarity()
+    {
+        return 4;
+    }
+
+    public override int GetExtraValue()
+    {
+        return extraValue;
+    }
+
+    public EffectBehaviour FindWeaponModel(int weaponKind)
+    {
+        if (weaponModels == null)
+            return null;
+        foreach (EffectBehaviour model in weaponModels)
+        {
+            if (model != null && model.WeaponKind == weaponKind)
+                return model;
+        }
+        if (weaponKind != 12 && weaponKind != 13)
+            return null;
+        foreach (EffectBehaviour model in weaponModels)
+        {
+            if (model != null && KindToIndex(model.WeaponKind) == 1)
+                return model;
+        }
+        return null;
+    }
+
+    public EffectBehaviour FindSecondaryModel()
+    {
+        if (weaponModels == null)
+            return null;
+        foreach (EffectBehaviour model in weaponModels)
+        {
+            if (model != null && IsSecondaryKind(model.WeaponKind))
+                return model;
+        }
+        return null;
+    }
+
+    public static int KindToIndex(int weaponKind)
+    {
+        if (weaponKind < 0 || weaponKind > 15)
+            return 0;
+        return weaponKind == 3 || weaponKind == 10 || weaponKind == 11 ? 2 : 1;
+    }
+
+    public static bool IsWeaponClass(int value)
+    {
+        return value == 1 || value == 2;
+    }
+
+    public static bool IsSecondaryKind(int weaponKind)
+    {
+        return weaponKind == 7 || weaponKind == 9 || weaponKind == 11 || weaponKind == 13 || weaponKind == 15;
+    }
+
+    ILoadableResource[] Own()
+    {
+        return new ILoadableResource[] { loader };
+    }
+
+    // Without a model loader there is nothing to load.
+    public IEnumerator LoadResources() { return LoadableGroup.Load(Own()); }
+    public void Release() { LoadableGroup.Each(Own(), l => l.Release()); }
+    public void Retain() { LoadableGroup.Each(Own(), l => l.Retain()); }
+    public bool IsLoaded() { return LoadableGroup.All(Own(), l => l.IsLoaded()); }
+    public bool IsFinished() { return LoadableGroup.All(Own(), l => l.IsFinished()); }
+    public bool IsLoading() { return LoadableGroup.Any(Own(), l => l.IsLoading()); }
+}

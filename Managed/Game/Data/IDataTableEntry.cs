@@ -1,0 +1,5 @@
+// A data record with an id unique within its table.
+public interface IDataTableEntry
+{
+    int GetId();
+}

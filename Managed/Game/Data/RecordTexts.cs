@@ -1,0 +1,20 @@
+// Fixed texts of the data records, the character record and the resource loaders.
+public static class RecordTexts
+{
+    public const string DuplicateId = "DataTableSet: duplicate id {0}";
+    public const string BadBonusIndex = "bonus index {0} outside 0..43 in {1}; the pair is ignored";
+    public const string UnknownCharacter = "CharAttrib: no character record with id {0}";
+    public const string BadUid = "CharAttrib: character {0} has the uid \"{1}\", not a 64-bit number; saved with the new uid {2}";
+    public const string BundlePathFolder = "Bundles/";
+    public const string BundlePathSeparator = "/";
+    public const string ProjectAssetPrefix = "Assets/";
+    public const string UrlFormat = "{0}{1}/{2}/{3}";
+    public const string UrlHost = "http://127.0.0.1/";
+    public const string UrlFolder = "bundles";
+    public const string DependencyFailed = "ResourceLoader: dependency failed to load: ";
+    public const string DependencyCycle = "ResourceLoader: dependency needs the loader it is loaded for: ";
+    public const string ResourceMissing = "ResourceLoader: no resource at \"{0}\"";
+    public const string BundleNotCreated = "ResourceLoader: the bundle at \"{0}\" could not be opened";
+    public const string BundleNoMainAsset = "ResourceLoader: the bundle at \"{0}\" has no main asset";
+    public const string ObjectRegistryName = "ObjectRegistry";
+}

@@ -1,0 +1,6 @@
+using VornaEngine;
+
+// Runs the coroutines of a test.
+public class CoroutineHost : MonoBehaviour
+{
+}
