@@ -28,10 +28,11 @@ bool Contains(const std::vector<UInt8>& haystack, const std::vector<UInt8>& need
 class AudioClipDataTest : public DataToolFolderTest
 {
 protected:
-    std::vector<UInt8> MakeSound()
+    std::vector<UInt8> MakeSound(const std::string& name = "t.wav", int hertz = 300)
     {
-        EXPECT_EQ(0, system(("sox -n -r 8000 -c 1 -b 16 '" + m_Folder / "t.wav" + "' synth 0.05 sine 300 2>/dev/null").c_str()));
-        return FileBytes(m_Folder / "t.wav");
+        EXPECT_EQ(0, system(("sox -n -r 8000 -c 1 -b 16 '" + m_Folder / name + "' synth 0.05 sine " + std::to_string(hertz) +
+                             " 2>/dev/null").c_str()));
+        return FileBytes(m_Folder / name);
     }
     std::string Source(int stream)
     {
@@ -75,18 +76,20 @@ TEST_F(AudioClipDataTest, FileStreamedClipPutsItsBytesInTheResourceImage)
 TEST_F(AudioClipDataTest, FileStreamedClipDumpsItsBytesAndRebuildsTheSameFiles)
 {
     std::vector<UInt8> wav = MakeSound();
+    std::vector<UInt8> other = MakeSound("u.wav", 500);
     ASSERT_FALSE(wav.empty());
+    ASSERT_NE(wav, other);
     // Two clips, so the second one's bytes start past the first's in the resource file.
     std::string source = "{\"objects\": [{\"class\": \"AudioClip\", \"name\": \"A\", \"fields\": {\"m_Name\": \"A\", \"m_Type\": 20, "
                          "\"m_Stream\": 2, \"m_AudioData\": {\"file\": \"t.wav\"}}}, {\"class\": \"AudioClip\", \"name\": \"B\", "
-                         "\"fields\": {\"m_Name\": \"B\", \"m_Type\": 20, \"m_Stream\": 2, \"m_AudioData\": [1, 2, 3]}}]}";
+                         "\"fields\": {\"m_Name\": \"B\", \"m_Type\": 20, \"m_Stream\": 2, \"m_AudioData\": {\"file\": \"u.wav\"}}}]}";
     ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
     ASSERT_EQ(0, RunTool(m_Folder, "build clip.json -o out/level", m_Folder.Path()).status) << ToolErrorText(m_Folder);
     ToolResult dumped = RunTool(m_Folder, "dump out/level", m_Folder.Path());
     ASSERT_EQ(0, dumped.status) << ToolErrorText(m_Folder);
     Json dump = Json::parse(dumped.output);
     EXPECT_EQ(wav, dump["objects"][0]["fields"]["m_AudioData"].get<std::vector<UInt8>>());
-    EXPECT_EQ((std::vector<UInt8> { 1, 2, 3 }), dump["objects"][1]["fields"]["m_AudioData"].get<std::vector<UInt8>>());
+    EXPECT_EQ(other, dump["objects"][1]["fields"]["m_AudioData"].get<std::vector<UInt8>>());
     EXPECT_EQ(2, dump["objects"][1]["fields"]["m_Stream"]);
 
     ASSERT_TRUE(WriteBytesToFile(dumped.output.data(), dumped.output.size(), m_Folder / "again.json"));
