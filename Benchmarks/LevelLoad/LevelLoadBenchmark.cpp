@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Benchmarks/Support/BenchmarkRatio.h"
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -113,11 +115,16 @@ void BM_LevelLoadLargeFlat(benchmark::State& state)
 }
 
 // The same objects made and linked in memory: allocation, registration and the fields, no file.
-void MakeInMemory(benchmark::State& state, int objectCount, int chainLength)
+// With checkAndAwake, also what a load does to its objects after reading them: the consistency
+// checks and the Awake calls in the loader's order.
+void MakeInMemory(benchmark::State& state, int objectCount, int chainLength, bool checkAndAwake = false)
 {
     std::vector<Vorna::GameObject*> made(objectCount);
+    std::vector<Object*> objects;
+    objects.reserve(2 * objectCount);
     for (auto _ : state)
     {
+        objects.clear();
         Transform* previous = NULL;
         for (int i = 0; i < objectCount; i++)
         {
@@ -137,6 +144,17 @@ void MakeInMemory(benchmark::State& state, int objectCount, int chainLength)
             }
             previous = transform;
             made[i] = gameObject;
+            objects.push_back(gameObject);
+            objects.push_back(transform);
+        }
+        if (checkAndAwake)
+        {
+            CheckConsistencyOfLoadedObjects(objects, "memory");
+            LoadedObjectAwakeQueue queue;
+            queue.Reserve(objects.size());
+            for (Object* object : objects)
+                queue.Add(*object);
+            queue.AwakeInOrder(kDidLoadFromDisk | kDidLoadThreaded);
         }
         state.PauseTiming();
         for (Vorna::GameObject* gameObject : made)
@@ -159,6 +177,11 @@ void BM_InMemoryDeep(benchmark::State& state)
     MakeInMemory(state, kObjectCount, kChainLength);
 }
 
+void BM_InMemoryFlatAwoken(benchmark::State& state)
+{
+    MakeInMemory(state, kObjectCount, 1, true);
+}
+
 void BM_InMemoryLargeFlat(benchmark::State& state)
 {
     MakeInMemory(state, kLargeObjectCount, 1);
@@ -167,6 +190,7 @@ void BM_InMemoryLargeFlat(benchmark::State& state)
 // The load runs on the loading thread and the main thread: the process's CPU time counts both.
 BENCHMARK(BM_LevelLoadFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_InMemoryFlatAwoken)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LevelLoadDeep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryDeep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 // Ten times the objects: a linear load keeps the ratio of the small level.
@@ -203,6 +227,8 @@ int main(int argc, char** argv)
     {
         status = RunBenchmarksWithRatios(argc, argv, {
             { "level load flat / objects made in memory", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlat/process_time", 1.5, 15e6 },
+            // The bare reference reads nothing and neither checks nor awakes its objects: this one does the last two.
+            { "level load flat / objects made in memory, checked and awoken", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatAwoken/process_time", 1.5 },
             { "level load deep / objects made in memory", "BM_LevelLoadDeep/process_time", "BM_InMemoryDeep/process_time", 2.5 },
             { "level load flat 100,000 / objects made in memory", "BM_LevelLoadLargeFlat/process_time", "BM_InMemoryLargeFlat/process_time", 1.5 },
         });
