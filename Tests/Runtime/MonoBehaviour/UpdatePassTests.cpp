@@ -136,20 +136,20 @@ TEST_F(UpdatePassTest, APassAfterTheInstanceOrTheMembershipChangedCallsWhatTheBe
     RunFrame();
     ASSERT_EQ((EventList{ "before swap Update", "released Update", "disabled Update", "kept Update" }), Events());
 
-    // A new script instance of another class, an instance let go, a behaviour switched off.
+    // A new script instance of another class (which joins the pass again, at its end, and counts
+    // as started), an instance let go, a behaviour switched off.
     swapped->SetScript(PPtr<MonoScript>(Script("SpawnedEnabled")));
     released->SetCachedScriptingObject(NULL);
     disabled->SetEnabled(false);
     Events().clear();
     RunFrame();
     RunFrame();
-    EXPECT_EQ((EventList{ "SpawnedEnabled Start", "SpawnedEnabled Update", "kept Update", "SpawnedEnabled Update", "kept Update" }),
-              Events());
+    EXPECT_EQ((EventList{ "kept Update", "SpawnedEnabled Update", "kept Update", "SpawnedEnabled Update" }), Events());
 
     disabled->SetEnabled(true);
     Events().clear();
     RunFrame();
-    EXPECT_EQ((EventList{ "SpawnedEnabled Update", "kept Update", "disabled Update" }), Events());
+    EXPECT_EQ((EventList{ "kept Update", "SpawnedEnabled Update", "disabled Update" }), Events());
     EXPECT_TRUE(kept->IsAddedToManager());
 }
 
