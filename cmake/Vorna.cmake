@@ -99,6 +99,7 @@ function(vorna_test_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS} GTest::gtest)
   vorna_test_compile_options(${name})
+  set_property(TARGET ${name} PROPERTY VORNA_TEST_ONLY TRUE)
 endfunction()
 
 # vorna_test(name SOURCES ... [DEPS ...] [ENV ...])
@@ -120,10 +121,22 @@ endfunction()
 
 # vorna_benchmark(bench_name SOURCES ... [DEPS ...]) -- run by hand through scripts/bench, never by CTest.
 # The program's main calls RunBenchmarksWithRatios (Benchmarks/Support/BenchmarkRatio.h).
+# A benchmark builds with the tests off: it compiles the test support files it uses instead of
+# linking test libraries, which exist only with VORNA_BUILD_TESTS. CI builds the benchmarks with
+# the tests' -O0 to check exactly that; such a build says so when run.
 function(vorna_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  foreach(_dep IN LISTS A_DEPS)
+    if(TARGET ${_dep})
+      get_property(_test_only TARGET ${_dep} PROPERTY VORNA_TEST_ONLY)
+      if(_test_only)
+        message(FATAL_ERROR "${name} links the test library ${_dep}, which is not built with VORNA_BUILD_TESTS=OFF: compile its sources into the benchmark")
+      endif()
+    endif()
+  endforeach()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} vorna_benchmark_support benchmark::benchmark Threads::Threads)
+  vorna_test_compile_options(${name})
 endfunction()
 
 find_program(MCS_PROGRAM mcs)

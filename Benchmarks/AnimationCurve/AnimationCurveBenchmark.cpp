@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -59,23 +60,40 @@ void BM_Evaluate(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * kTimes);
 }
 
-// The reference: each time's segment already known, one Hermite evaluation per time.
+// The reference: one Hermite evaluation per time in a segment it finds as plainly as the pattern
+// allows: the known segment for the hits, a step from the last segment for the neighbours, a
+// binary search over the key times for the jumps.
 void BM_PlainHermite(benchmark::State& state)
 {
     const AnimationCurve curve = MakeCurve();
-    const std::vector<float> times = MakeTimes(Pattern(state.range(0)));
-    std::vector<int> segments(times.size());
-    for (size_t i = 0; i < times.size(); ++i)
-        segments[i] = int(times[i]) < kKeys - 1 ? int(times[i]) : kKeys - 2;
+    const Pattern pattern = Pattern(state.range(0));
+    const std::vector<float> times = MakeTimes(pattern);
+    std::vector<float> keyTimes(kKeys);
+    for (int k = 0; k < kKeys; ++k)
+        keyTimes[k] = curve.GetKey(k).time;
+    const int hitSegment = int(times[0]);
     for (auto _ : state)
     {
         float sum = 0.0f;
+        int segment = 0;
         for (size_t i = 0; i < times.size(); ++i)
         {
-            const Keyframe& l = curve.GetKey(segments[i]);
-            const Keyframe& r = curve.GetKey(segments[i] + 1);
+            const float t = times[i];
+            if (pattern == kHit)
+                segment = hitSegment;
+            else if (pattern == kNeighbour)
+            {
+                if (t < keyTimes[segment])
+                    segment = 0;
+                while (segment + 2 < kKeys && t >= keyTimes[segment + 1])
+                    ++segment;
+            }
+            else
+                segment = std::min(int(std::upper_bound(keyTimes.begin(), keyTimes.end(), t) - keyTimes.begin()) - 1, kKeys - 2);
+            const Keyframe& l = curve.GetKey(segment);
+            const Keyframe& r = curve.GetKey(segment + 1);
             const float dx = r.time - l.time;
-            sum += HermiteInterpolate((times[i] - l.time) / dx, l.value, dx * l.outSlope, dx * r.inSlope, r.value);
+            sum += HermiteInterpolate((t - l.time) / dx, l.value, dx * l.outSlope, dx * r.inSlope, r.value);
         }
         benchmark::DoNotOptimize(sum);
     }

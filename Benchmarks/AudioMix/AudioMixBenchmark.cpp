@@ -26,7 +26,7 @@ struct MixSetup
     AudioKit::System* system = nullptr;
     std::vector<short> tone = Tone(440.0);
 
-    explicit MixSetup(int voices)
+    MixSetup(int voices, bool masterEffects)
     {
         AudioKit::System_Create(&system);
         system->setOutput(AudioKit::kOutputManual);
@@ -47,8 +47,11 @@ struct MixSetup
         system->createDSPByType(AudioKit::kDSPTypeSFXReverb, &reverb);
         lowPass.setParameter(0, 2000.0f);
         reverb.setParameter(1, -1000.0f);
-        master.addDSP(lowPass);
-        master.addDSP(reverb);
+        if (masterEffects)
+        {
+            master.addDSP(lowPass);
+            master.addDSP(reverb);
+        }
         for (int v = 0; v < voices; v++)
         {
             AudioKit::Channel channel;
@@ -64,9 +67,9 @@ struct MixSetup
     ~MixSetup() { system->release(); }
 };
 
-void BM_KitMix(benchmark::State& state)
+void Mix(benchmark::State& state, bool masterEffects)
 {
-    MixSetup setup(int(state.range(0)));
+    MixSetup setup(int(state.range(0)), masterEffects);
     std::vector<float> out(kBlock * 2);
     for (auto _ : state)
     {
@@ -74,7 +77,19 @@ void BM_KitMix(benchmark::State& state)
         benchmark::DoNotOptimize(out.data());
     }
 }
+void BM_KitMix(benchmark::State& state)
+{
+    Mix(state, true);
+}
 BENCHMARK(BM_KitMix)->Arg(8)->Arg(32)->Arg(100);
+
+// The same voices without the low-pass and the reverb, whose cost is the same for any number of
+// voices and which the plain sum does not do: at 8 voices they are most of the block.
+void BM_KitMixDry(benchmark::State& state)
+{
+    Mix(state, false);
+}
+BENCHMARK(BM_KitMixDry)->Arg(8)->Arg(32)->Arg(100);
 
 // The least any mixer does: add each voice's samples into the block.
 void BM_PlainSum(benchmark::State& state)
@@ -109,5 +124,6 @@ int main(int argc, char** argv)
     return RunBenchmarksWithRatios(argc, argv,
                                    { { "mix 8 voices", "BM_KitMix/8", "BM_PlainSum/8", 30.0 },
                                      { "mix 32 voices", "BM_KitMix/32", "BM_PlainSum/32", 30.0 },
-                                     { "mix 100 voices", "BM_KitMix/100", "BM_PlainSum/100", 30.0 } });
+                                     { "mix 100 voices", "BM_KitMix/100", "BM_PlainSum/100", 30.0 },
+                                     { "mix 8 voices, no master effects", "BM_KitMixDry/8", "BM_PlainSum/8", 30.0 } });
 }

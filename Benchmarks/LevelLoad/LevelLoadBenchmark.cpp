@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Benchmarks/Support/BenchmarkRatio.h"
+#include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -20,11 +22,13 @@
 namespace
 {
 const int kObjectCount = 10000;
+const int kLargeObjectCount = 100000;
 const int kChainLength = 10;
 
 std::string s_Folder;
 std::string s_FlatLevel;
 std::string s_DeepLevel;
+std::string s_LargeFlatLevel;
 
 std::string Ref(int path)
 {
@@ -33,10 +37,10 @@ std::string Ref(int path)
 
 // Game object i at path 2i + 1, its transform at 2i + 2; with chains, every run of chainLength
 // objects is one chain, each transform the child of the one before.
-Json LevelObjects(int chainLength)
+Json LevelObjects(int objectCount, int chainLength)
 {
     Json objects = Json::array();
-    for (int i = 0; i < kObjectCount; i++)
+    for (int i = 0; i < objectCount; i++)
     {
         int gameObject = 2 * i + 1;
         int transform = gameObject + 1;
@@ -54,10 +58,10 @@ Json LevelObjects(int chainLength)
     return objects;
 }
 
-bool WriteLevel(const std::string& path, int chainLength)
+bool WriteLevel(const std::string& path, int objectCount, int chainLength)
 {
     DataFileBuilder builder;
-    builder.AddSource(Json{ { "objects", LevelObjects(chainLength) } }, path);
+    builder.AddSource(Json{ { "objects", LevelObjects(objectCount, chainLength) } }, path);
     std::vector<UInt8> bytes = builder.Build();
     return WriteBytesToFile(bytes.data(), bytes.size(), path);
 }
@@ -78,7 +82,7 @@ void DestroySceneGameObjects()
 }
 
 // Opening the file to the last Awake, as a script's additive level load that must finish at once.
-void LoadLevel(benchmark::State& state, const std::string& path)
+void LoadLevel(benchmark::State& state, const std::string& path, int objectCount)
 {
     for (auto _ : state)
     {
@@ -88,7 +92,7 @@ void LoadLevel(benchmark::State& state, const std::string& path)
         state.PauseTiming();
         std::vector<SInt32> ids;
         CollectSceneGameObjects(ids);
-        if ((int)ids.size() != kObjectCount)
+        if ((int)ids.size() != objectCount)
             state.SkipWithError("the level did not load every object");
         DestroySceneGameObjects();
         state.ResumeTiming();
@@ -97,22 +101,32 @@ void LoadLevel(benchmark::State& state, const std::string& path)
 
 void BM_LevelLoadFlat(benchmark::State& state)
 {
-    LoadLevel(state, s_FlatLevel);
+    LoadLevel(state, s_FlatLevel, kObjectCount);
 }
 
 void BM_LevelLoadDeep(benchmark::State& state)
 {
-    LoadLevel(state, s_DeepLevel);
+    LoadLevel(state, s_DeepLevel, kObjectCount);
+}
+
+void BM_LevelLoadLargeFlat(benchmark::State& state)
+{
+    LoadLevel(state, s_LargeFlatLevel, kLargeObjectCount);
 }
 
 // The same objects made and linked in memory: allocation, registration and the fields, no file.
-void MakeInMemory(benchmark::State& state, int chainLength)
+// With checkAndAwake, also what a load does to its objects after reading them: the consistency
+// checks and the Awake calls in the loader's order.
+void MakeInMemory(benchmark::State& state, int objectCount, int chainLength, bool checkAndAwake = false)
 {
-    std::vector<Vorna::GameObject*> made(kObjectCount);
+    std::vector<Vorna::GameObject*> made(objectCount);
+    std::vector<Object*> objects;
+    objects.reserve(2 * objectCount);
     for (auto _ : state)
     {
+        objects.clear();
         Transform* previous = NULL;
-        for (int i = 0; i < kObjectCount; i++)
+        for (int i = 0; i < objectCount; i++)
         {
             Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(
                 Object::CreateObjectByClassID(Vorna::GameObject::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
@@ -130,6 +144,17 @@ void MakeInMemory(benchmark::State& state, int chainLength)
             }
             previous = transform;
             made[i] = gameObject;
+            objects.push_back(gameObject);
+            objects.push_back(transform);
+        }
+        if (checkAndAwake)
+        {
+            CheckConsistencyOfLoadedObjects(objects, "memory");
+            LoadedObjectAwakeQueue queue;
+            queue.Reserve(objects.size());
+            for (Object* object : objects)
+                queue.Add(*object);
+            queue.AwakeInOrder(kDidLoadFromDisk | kDidLoadThreaded);
         }
         state.PauseTiming();
         for (Vorna::GameObject* gameObject : made)
@@ -144,18 +169,33 @@ void MakeInMemory(benchmark::State& state, int chainLength)
 
 void BM_InMemoryFlat(benchmark::State& state)
 {
-    MakeInMemory(state, 1);
+    MakeInMemory(state, kObjectCount, 1);
 }
 
 void BM_InMemoryDeep(benchmark::State& state)
 {
-    MakeInMemory(state, kChainLength);
+    MakeInMemory(state, kObjectCount, kChainLength);
 }
 
-BENCHMARK(BM_LevelLoadFlat)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_InMemoryFlat)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LevelLoadDeep)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_InMemoryDeep)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_InMemoryFlatAwoken(benchmark::State& state)
+{
+    MakeInMemory(state, kObjectCount, 1, true);
+}
+
+void BM_InMemoryLargeFlat(benchmark::State& state)
+{
+    MakeInMemory(state, kLargeObjectCount, 1);
+}
+
+// The load runs on the loading thread and the main thread: the process's CPU time counts both.
+BENCHMARK(BM_LevelLoadFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_InMemoryFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_InMemoryFlatAwoken)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_LevelLoadDeep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_InMemoryDeep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Ten times the objects: a linear load keeps the ratio of the small level.
+BENCHMARK(BM_LevelLoadLargeFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_InMemoryLargeFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,6 +209,7 @@ int main(int argc, char** argv)
     s_Folder = folderTemplate;
     s_FlatLevel = s_Folder + "/flat";
     s_DeepLevel = s_Folder + "/deep";
+    s_LargeFlatLevel = s_Folder + "/large-flat";
 
     PersistentManager* persistent = new PathNamePersistentManager();
     InitializeEngine();
@@ -179,14 +220,17 @@ int main(int argc, char** argv)
     SetLevelIntegrationHooks(hooks);
 
     int status = 1;
-    if (!WriteLevel(s_FlatLevel, 1) || !WriteLevel(s_DeepLevel, kChainLength))
+    if (!WriteLevel(s_FlatLevel, kObjectCount, 1) || !WriteLevel(s_DeepLevel, kObjectCount, kChainLength) ||
+        !WriteLevel(s_LargeFlatLevel, kLargeObjectCount, 1))
         std::fprintf(stderr, "bench_level_load: cannot write the levels in %s\n", s_Folder.c_str());
     else
     {
-        // The flat level is aimed at 15 ms, and the reference took about 6 ms where the target was set.
         status = RunBenchmarksWithRatios(argc, argv, {
-            { "level load flat / objects made in memory", "BM_LevelLoadFlat/real_time", "BM_InMemoryFlat/real_time", 2.5 },
-            { "level load deep / objects made in memory", "BM_LevelLoadDeep/real_time", "BM_InMemoryDeep/real_time", 2.5 },
+            { "level load flat / objects made in memory", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlat/process_time", 1.5, 15e6 },
+            // The bare reference reads nothing and neither checks nor awakes its objects: this one does the last two.
+            { "level load flat / objects made in memory, checked and awoken", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatAwoken/process_time", 1.5 },
+            { "level load deep / objects made in memory", "BM_LevelLoadDeep/process_time", "BM_InMemoryDeep/process_time", 2.5 },
+            { "level load flat 100,000 / objects made in memory", "BM_LevelLoadLargeFlat/process_time", "BM_InMemoryLargeFlat/process_time", 1.5 },
         });
     }
 

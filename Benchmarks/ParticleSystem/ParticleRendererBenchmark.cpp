@@ -75,10 +75,10 @@ int main(int argc, char** argv)
     RendererScene scene;
     scene.Start();
     s_Scene = &scene;
-    benchmark::RegisterBenchmark("BM_Billboards", BM_Billboards)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_CopyBillboardBytes", BM_CopyBillboardBytes)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_Billboards", BM_Billboards)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_CopyBillboardBytes", BM_CopyBillboardBytes)->Repetitions(5)->ReportAggregatesOnly(true);
     const std::vector<BenchmarkRatio> ratios = {
-        { "20k billboards vs memcpy of their bytes", "BM_Billboards/repeats:5/real_time", "BM_CopyBillboardBytes/repeats:5/real_time", 4.0 },
+        { "20k billboards vs memcpy of their bytes", "BM_Billboards/repeats:5", "BM_CopyBillboardBytes/repeats:5", 4.0 },
     };
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }

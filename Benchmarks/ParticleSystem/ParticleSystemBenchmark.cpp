@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -113,5 +114,10 @@ int main(int argc, char** argv)
                            "BM_PlainArrays/repeats:5/real_time", 8.0 });
     }
     benchmark::RegisterBenchmark("BM_PlainArrays", BM_PlainArrays)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    // The workers' speed-up: at most a third of the time on 0 workers, given eight cores.
+    ratios.push_back({ "particle frame on 7 workers vs on 0 (" + std::to_string(BenchmarkCoreCount()) + " cores)",
+                       "BM_ParticleFrame/workers:7/repeats:5/real_time", "BM_ParticleFrame/workers:0/repeats:5/real_time", 1.0 / 3.0 });
+    if (BenchmarkCoreCount() < 8)
+        std::printf("note: %d core(s) for 7 workers and the main thread: the speed-up is measured on 8\n", BenchmarkCoreCount());
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }

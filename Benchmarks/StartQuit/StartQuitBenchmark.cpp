@@ -111,6 +111,7 @@ int main(int argc, char** argv)
         }
     }
     std::string player = bundle + "/vorna-player";
+    PrintBenchmarkMachine();
     std::vector<double> firstFrames, quits;
     for (int i = 0; i < kRuns; i++)
     {

@@ -11,12 +11,25 @@ struct BenchmarkRatio
     std::string measured;
     std::string reference;
     double target;
+    // Where set, the measured time too has a target (nanoseconds, on the clock the ratio is judged on).
+    double timeTargetNs = 0;
 };
 
-// Runs the registered benchmarks (honouring the usual --benchmark_* flags), then prints one line
-// per pair: "ratio LABEL: R (measured T1, reference T2; target <= X)". Returns the exit status.
+// Runs the registered benchmarks (honouring the usual --benchmark_* flags; five repetitions unless
+// the flags or the benchmark say otherwise), then prints one line per pair:
+// "ratio LABEL: R cpu, R wall (measured ..., reference ...; target <= X, met|missed)".
+// Every time is the median of the repetitions. "cpu" is the CPU time of the measured thread
+// (of the whole process for benchmarks registered with MeasureProcessCPUTime); the target is
+// judged on it, or on wall time for benchmarks registered with UseRealTime (worker threads or
+// child processes, whose CPU the measured thread does not see). Returns the exit status.
 int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRatio>& ratios);
 
 // Prints a plain figure measured outside Google Benchmark (a start-up time, say) in the same
 // style: "figure LABEL: VALUE UNIT (target <= X UNIT)"; a target of 0 prints none.
 void PrintBenchmarkFigure(const std::string& label, double value, const char* unit, double target);
+
+// The cores this process may run on (its affinity mask, so taskset narrows it).
+int BenchmarkCoreCount();
+
+// Prints the cores the program has and the machine's load, the first line of every program's output.
+void PrintBenchmarkMachine();

@@ -127,10 +127,10 @@ int main(int argc, char** argv)
     SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
     InitializeEngine();
     InitializeEngineGraphics();
-    benchmark::RegisterBenchmark("BM_DetailPatchMesh", BM_DetailPatchMesh)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_PlainInstanceLoop", BM_PlainInstanceLoop)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_DetailPatchMesh", BM_DetailPatchMesh)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_PlainInstanceLoop", BM_PlainInstanceLoop)->Repetitions(5)->ReportAggregatesOnly(true);
     const std::vector<BenchmarkRatio> ratios = {
-        { "detail patch mesh vs plain instance loop", "BM_DetailPatchMesh/repeats:5/real_time", "BM_PlainInstanceLoop/repeats:5/real_time", 2.0 },
+        { "detail patch mesh vs plain instance loop", "BM_DetailPatchMesh/repeats:5", "BM_PlainInstanceLoop/repeats:5", 2.0 },
     };
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }

@@ -107,10 +107,10 @@ int main(int argc, char** argv)
     SetManager(ManagerTable::kRenderManager, manager);
     manager->SetWindowRect(Rectf(0, 0, 480, 320));
     MakeScene();
-    benchmark::RegisterBenchmark("BM_TerrainRendererSteps", BM_TerrainRendererSteps)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_PlainPatchLoop", BM_PlainPatchLoop)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_TerrainRendererSteps", BM_TerrainRendererSteps)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_PlainPatchLoop", BM_PlainPatchLoop)->Repetitions(5)->ReportAggregatesOnly(true);
     const std::vector<BenchmarkRatio> ratios = {
-        { "terrain renderer steps vs plain patch loop", "BM_TerrainRendererSteps/repeats:5/real_time", "BM_PlainPatchLoop/repeats:5/real_time", 3.0 },
+        { "terrain renderer steps vs plain patch loop", "BM_TerrainRendererSteps/repeats:5", "BM_PlainPatchLoop/repeats:5", 3.0 },
     };
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }

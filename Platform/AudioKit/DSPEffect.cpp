@@ -239,7 +239,11 @@ public:
             {
                 float in = buffer[2 * i + c];
                 m_PreDelay[(m_PreWrite * 2 + size_t(c))] = in;
-                float delayed = m_PreDelay[((m_PreWrite + preFrames - delay) % preFrames) * 2 + size_t(c)];
+                // Positions wrap by a compare: a division per delay line and sample costs more than the filter.
+                size_t read = m_PreWrite + preFrames - delay;
+                if (read >= preFrames)
+                    read -= preFrames;
+                float delayed = m_PreDelay[read * 2 + size_t(c)];
                 float sum = 0.0f;
                 for (int k = 0; k < 4; k++)
                 {
@@ -248,7 +252,8 @@ public:
                     float out = line[at];
                     m_CombFilter[c][k] = out * (1.0f - damping) + m_CombFilter[c][k] * damping;
                     line[at] = delayed + m_CombFilter[c][k] * feedbacks[c][k];
-                    at = (at + 1) % line.size();
+                    if (++at == line.size())
+                        at = 0;
                     sum += out;
                 }
                 for (int k = 0; k < 2; k++)
@@ -258,12 +263,14 @@ public:
                     float stored = line[at];
                     float out = stored - sum * 0.5f;
                     line[at] = sum + stored * 0.5f;
-                    at = (at + 1) % line.size();
+                    if (++at == line.size())
+                        at = 0;
                     sum = out;
                 }
                 buffer[2 * i + c] = in * dry + room * (delayed * reflections + sum * 0.25f * reverb);
             }
-            m_PreWrite = (m_PreWrite + 1) % preFrames;
+            if (++m_PreWrite >= preFrames)
+                m_PreWrite = 0;
         }
     }
 

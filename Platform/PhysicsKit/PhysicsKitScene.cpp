@@ -510,7 +510,9 @@ PhysicsKitActor* PhysicsKitScene::CreateActor(const PhysicsKitActorDesc& desc)
     if (actor == nullptr)
         return nullptr;
     m_Actors.push_back(actor);
-    ApplySolverSettings();
+    // Only the new actor can raise the world's count: no need to look at the others.
+    if (actor->GetSolverIterationCount() > m_World->world.getSolverInfo().m_numIterations)
+        ApplySolverSettings();
     return actor;
 }
 
@@ -533,8 +535,12 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
     for (PhysicsKitCloth* cloth : m_Cloths)
         cloth->ForgetActor(actor);
     m_World->world.removeRigidBody(actor->GetBody()->body.get());
+    // Only an actor at the world's count, above the least, can have set it.
+    const bool setTheCount = actor->GetSolverIterationCount() >= m_World->world.getSolverInfo().m_numIterations &&
+                             actor->GetSolverIterationCount() > kMinSolverIterations;
     delete actor;
-    ApplySolverSettings();
+    if (setTheCount)
+        ApplySolverSettings();
 }
 
 PhysicsKitJoint* PhysicsKitScene::CreateJoint(const PhysicsKitJointDesc& desc)

@@ -35,6 +35,9 @@ public:
     virtual size_t GetPtrSize(const void* p) const { return 0; }
     virtual void* GetAllocationHeader(const void* p) { return NULL; }
     virtual bool IsThreadSafe() const { return true; }
+    // Makes room in the bookkeeping for about this many more blocks, so that a burst of
+    // allocations (a level's objects) does not grow it block by block.
+    virtual void ReserveBookkeeping(size_t allocations) {}
     virtual const char* GetName() const { return m_Name; }
 
     unsigned GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }

@@ -95,6 +95,12 @@ BaseAllocator* MemoryManager::GetAllocatorAtIndex(int index) const
     return index >= 0 && index < m_NumAllocators ? m_Allocators[index] : NULL;
 }
 
+void MemoryManager::ReserveBookkeeping(MemLabelId label, size_t allocations)
+{
+    if (BaseAllocator* allocator = GetAllocator(label))
+        allocator->ReserveBookkeeping(allocations);
+}
+
 BaseAllocator* MemoryManager::GetAllocator(MemLabelId label)
 {
     if (label < 0)

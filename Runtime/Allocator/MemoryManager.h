@@ -34,6 +34,9 @@ public:
     void ThreadCleanup();
     void FrameMaintenance() {}
 
+    // Makes room in the bookkeeping of the label's allocator for about this many more blocks.
+    void ReserveBookkeeping(MemLabelId label, size_t allocations);
+
     // Blocks handed out under the label since start-up (a temporary twin counts apart); 0 for custom labels.
     size_t GetAllocationCount(MemLabelId label) const;
 

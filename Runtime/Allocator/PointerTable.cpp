@@ -35,14 +35,27 @@ PointerTable::PointerTable(size_t& overheadBytes)
     , m_OverheadBytes(overheadBytes)
 {
     for (int i = 0; i <= kLevels; i++)
+    {
         m_Spare[i] = NULL;
+        m_Pool[i] = NULL;
+        m_PoolCount[i] = 0;
+    }
 }
 
 PointerTable::~PointerTable()
 {
     FreeTree(0, m_Root);
     for (int level = 0; level <= kLevels; level++)
+    {
         FreeTree(level, m_Spare[level]);
+        while (Table pooled = m_Pool[level])
+        {
+            m_Pool[level] = reinterpret_cast<Table>(pooled[1]);
+            m_OverheadBytes -= TableBytes(level);
+            LowLevelAllocator::Free(pooled);
+        }
+        m_PoolCount[level] = 0;
+    }
 }
 
 void PointerTable::FreeTree(int level, Table table)
@@ -85,16 +98,51 @@ void PointerTable::ReleaseTable(int level, Table table)
     LowLevelAllocator::Free(table);
 }
 
+PointerTable::Table PointerTable::TakeTable(int level)
+{
+    Table table = m_Pool[level];
+    if (table == NULL)
+        return NewTable(level);
+    m_Pool[level] = reinterpret_cast<Table>(table[1]);
+    table[1] = 0;
+    m_PoolCount[level]--;
+    return table;
+}
+
 bool PointerTable::Reserve()
 {
     for (int level = 0; level <= kLevels; level++)
     {
         if (m_Spare[level] == NULL)
-            m_Spare[level] = NewTable(level);
+            m_Spare[level] = TakeTable(level);
         if (m_Spare[level] == NULL)
             return false;
     }
     return true;
+}
+
+bool PointerTable::ReserveFor(size_t addresses)
+{
+    // A leaf covers 32 KiB; a level's blocks of a few hundred bytes fill about one leaf for
+    // every 128 addresses, and a last-level table holds 1024 leaves.
+    const size_t kMostLeaves = 4096;
+    size_t leaves = addresses / 128 + 1;
+    if (leaves > kMostLeaves)
+        leaves = kMostLeaves;
+    const size_t wanted[kLevels + 1] = { 0, 0, 1, leaves / 1024 + 1, leaves };
+    for (int level = 0; level <= kLevels; level++)
+    {
+        while (m_PoolCount[level] < wanted[level])
+        {
+            Table table = NewTable(level);
+            if (table == NULL)
+                return false;
+            table[1] = reinterpret_cast<uintptr_t>(m_Pool[level]);
+            m_Pool[level] = table;
+            m_PoolCount[level]++;
+        }
+    }
+    return Reserve();
 }
 
 bool PointerTable::Insert(const void* p)
@@ -107,18 +155,42 @@ bool PointerTable::Insert(const void* p)
 
 void PointerTable::InsertReserved(const void* p)
 {
-    if (Contains(p))
-        return;
     uintptr_t address = reinterpret_cast<uintptr_t>(p);
+    // One walk down: the existing path is remembered, so that a new address counts along it
+    // without a second walk, and an address already there changes nothing.
+    Table path[kLevels + 1];
+    int depth = 0;
     Table table = m_Root;
-    if (table == NULL)
+    while (table != NULL && depth < kLeafLevel)
+    {
+        path[depth++] = table;
+        table = reinterpret_cast<Table>(table[SlotIndex(address, depth - 1)]);
+    }
+    if (table != NULL)
+    {
+        uintptr_t& word = table[SlotIndex(address, kLeafLevel)];
+        if ((word & LeafBit(address)) != 0)
+            return;
+        for (int level = 0; level < kLeafLevel; level++)
+            path[level][0]++;
+        table[0]++;
+        word |= LeafBit(address);
+        return;
+    }
+    for (int level = 0; level < depth; level++)
+        path[level][0]++;
+    if (depth == 0)
     {
         table = m_Root = m_Spare[0];
         m_Spare[0] = NULL;
-    }
-    for (int level = 0; level < kLeafLevel; level++)
-    {
         table[0]++;
+        depth = 1;
+    }
+    else
+        table = path[depth - 1];
+    // The path ends at table (level depth - 1), whose slot toward the address is empty.
+    for (int level = depth - 1; level < kLeafLevel; level++)
+    {
         uintptr_t& slot = table[SlotIndex(address, level)];
         if (slot == 0)
         {
@@ -126,8 +198,8 @@ void PointerTable::InsertReserved(const void* p)
             m_Spare[level + 1] = NULL;
         }
         table = reinterpret_cast<Table>(slot);
+        table[0]++;
     }
-    table[0]++;
     table[SlotIndex(address, kLeafLevel)] |= LeafBit(address);
 }
 

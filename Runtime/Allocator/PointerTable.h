@@ -19,6 +19,9 @@ public:
 
     // Makes sure the next InsertReserved cannot fail for want of memory.
     bool Reserve();
+    // Sets aside the tables about this many more addresses would need, so that the insertions
+    // take ready tables. Best effort: false when memory ran out on the way.
+    bool ReserveFor(size_t addresses);
     // False when the address cannot be held or memory for a table is missing.
     bool Insert(const void* p);
     // Only after a successful Reserve with no insertion in between.
@@ -34,8 +37,13 @@ private:
     Table NewTable(int level);
     void ReleaseTable(int level, Table table);
     void FreeTree(int level, Table table);
+    // A table of the level: the spare pool's first, else a new one.
+    Table TakeTable(int level);
 
     Table m_Root;
     Table m_Spare[kLevels + 1];
+    // Zero-filled tables set aside by ReserveFor, chained through their first slot.
+    Table m_Pool[kLevels + 1];
+    size_t m_PoolCount[kLevels + 1];
     size_t& m_OverheadBytes;
 };

@@ -147,6 +147,13 @@ bool VornaDefaultAllocator<LLAllocator>::Contains(const void* p)
 }
 
 template<class LLAllocator>
+void VornaDefaultAllocator<LLAllocator>::ReserveBookkeeping(size_t allocations)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    m_PointerTable.ReserveFor(allocations);
+}
+
+template<class LLAllocator>
 size_t VornaDefaultAllocator<LLAllocator>::GetPtrSize(const void* p) const
 {
     return ReadHeader(p).size;

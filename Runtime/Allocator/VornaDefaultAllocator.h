@@ -20,6 +20,7 @@ public:
     void Deallocate(void* p) override;
     bool Contains(const void* p) override;
     size_t GetPtrSize(const void* p) const override;
+    void ReserveBookkeeping(size_t allocations) override;
     void* GetAllocationHeader(const void* p) override { return const_cast<void*>(p); }
 
 private:

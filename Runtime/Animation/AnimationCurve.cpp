@@ -106,19 +106,22 @@ int LowerBoundByTime(const K* keys, int count, float t)
     return lo;
 }
 
+// The first key later than t. Without branches: where t falls among the keys is as good as random
+// to the branch predictor. A NaN time falls after every key, as in a plain binary search.
 template<class K>
 int UpperBoundByTime(const K* keys, int count, float t)
 {
-    int lo = 0, hi = count;
-    while (lo < hi)
+    if (count <= 0)
+        return 0;
+    const K* base = keys;
+    int n = count;
+    while (n > 1)
     {
-        const int mid = lo + (hi - lo) / 2;
-        if (keys[mid].time > t)
-            hi = mid;
-        else
-            lo = mid + 1;
+        const int half = n / 2;
+        base = !(base[half].time > t) ? base + half : base;
+        n -= half;
     }
-    return lo;
+    return int(base - keys) + (!(base->time > t) ? 1 : 0);
 }
 
 // The segment of a key list holding t: the last key below t (the first key when none is) and its successor.

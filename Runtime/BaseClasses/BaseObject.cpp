@@ -48,7 +48,20 @@ public:
     bool operator!=(const InstanceIDMapAllocator&) const { return false; }
 };
 
-typedef google::dense_hash_map<SInt32, Object*, InstanceIDHash, std::equal_to<SInt32>,
+// Runs of four neighbouring IDs (a file's objects, or objects made one after another) share a
+// cache line of buckets, so that a level's objects looked up in order miss the cache a quarter as
+// often; the runs themselves are spread as InstanceIDHash spreads IDs, so that no long clusters
+// of entries or of erased slots form.
+struct InstanceIDMapHash
+{
+    size_t operator()(SInt32 instanceID) const
+    {
+        const UInt32 a = (UInt32)instanceID;
+        return (InstanceIDHash()((SInt32)(a >> 3)) << 2) | ((a >> 1) & 3);
+    }
+};
+
+typedef google::dense_hash_map<SInt32, Object*, InstanceIDMapHash, std::equal_to<SInt32>,
                                InstanceIDMapAllocator<std::pair<const SInt32, Object*> > > InstanceIDToObjectMap;
 
 // 2^17 buckets: the map first grows beyond 65536 objects.
@@ -141,18 +154,13 @@ Object* FindObject(SInt32 instanceID)
     return FindStagedOrInMap(instanceID);
 }
 
-// An ID already in the map keeps its entry.
-void InsertObject(SInt32 instanceID, Object* object)
+// The lock is held, the map made and, on the main thread, the staged changes folded in.
+void InsertObjectLocked(SInt32 instanceID, Object* object, bool mainThread)
 {
     if (instanceID == 0 || instanceID == kEmptyInstanceID || instanceID == kDeletedInstanceID)
         return;
-    // Changes always happen under the lock (it is recursive, so holders of it may come here too),
-    // so that other threads' locked lookups never see the map half changed.
-    Mutex::AutoLock lock(GetInstanceIDLock());
-    CreateInstanceIDMap();
-    if (IsMainThread())
+    if (mainThread)
     {
-        FoldStagedChanges();
         s_InstanceIDMap->insert(std::make_pair(instanceID, object));
         return;
     }
@@ -160,6 +168,32 @@ void InsertObject(SInt32 instanceID, Object* object)
         return;
     (*s_StagedChanges)[instanceID] = object;
     s_StagedChangeCount.store(s_StagedChanges->size(), std::memory_order_release);
+}
+
+// An ID already in the map keeps its entry.
+void InsertObjects(Object* const* objects, size_t count)
+{
+    // Changes always happen under the lock (it is recursive, so holders of it may come here too),
+    // so that other threads' locked lookups never see the map half changed.
+    Mutex::AutoLock lock(GetInstanceIDLock());
+    CreateInstanceIDMap();
+    const bool mainThread = IsMainThread();
+    if (mainThread)
+        FoldStagedChanges();
+    for (size_t i = 0; i < count; i++)
+        InsertObjectLocked(objects[i]->GetInstanceID(), objects[i], mainThread);
+}
+
+void InsertObject(SInt32 instanceID, Object* object)
+{
+    if (instanceID == 0 || instanceID == kEmptyInstanceID || instanceID == kDeletedInstanceID)
+        return;
+    Mutex::AutoLock lock(GetInstanceIDLock());
+    CreateInstanceIDMap();
+    const bool mainThread = IsMainThread();
+    if (mainThread)
+        FoldStagedChanges();
+    InsertObjectLocked(instanceID, object, mainThread);
 }
 
 // Only the entry of this very object is removed: an unregistered object that carries the ID of
@@ -252,6 +286,24 @@ void Object::RegisterInstanceID(Object* object)
 void Object::RegisterInstanceIDNoLock(Object* object)
 {
     InsertObject(object->m_InstanceID, object);
+}
+
+void Object::RegisterInstanceIDsNoLock(Object* const* objects, size_t count)
+{
+    InsertObjects(objects, count);
+}
+
+void Object::ReserveInstanceIDs(size_t count)
+{
+    if (!IsMainThread())
+        return;
+    Mutex::AutoLock lock(GetInstanceIDLock());
+    CreateInstanceIDMap();
+    FoldStagedChanges();
+    // One growth now, none while the batch registers (nothing when there is room already).
+    const size_t wanted = s_InstanceIDMap->size() + count;
+    if (wanted > s_InstanceIDMap->size())
+        s_InstanceIDMap->resize(wanted);
 }
 
 void Object::ReserveLowInstanceIDs()
@@ -492,9 +544,13 @@ void Object::SetCachedScriptingObject(ScriptingObjectPtr wrapper)
         }
         m_GCHandle = hooks->NewStrongHandle(wrapper);
         m_ScriptingObject = wrapper;
+        ScriptingObjectChanged();
     }
     else if (m_ScriptingObject != NULL)
+    {
         DetachScriptingObject();
+        ScriptingObjectChanged();
+    }
 }
 
 void Object::WeakenScriptingObjectHandle()
@@ -505,7 +561,10 @@ void Object::WeakenScriptingObjectHandle()
     ScriptingObjectPtr target = hooks->GetHandleTarget(m_GCHandle);
     UInt32 weak = target != NULL ? hooks->NewWeakHandle(target) : 0;
     if (m_ScriptingObject != NULL)
+    {
         DetachScriptingObject();
+        ScriptingObjectChanged();
+    }
     else
         hooks->FreeHandle(m_GCHandle);
     m_GCHandle = weak;

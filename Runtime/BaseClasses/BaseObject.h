@@ -123,6 +123,11 @@ public:
     static Object* AllocateNewInstanceID(Object* object);
     static Object* AllocateNewInstanceIDNoLock(Object* object);
     static void RegisterInstanceID(Object* object);
+    // Registers each object as RegisterInstanceIDNoLock does, under one hold of the lock.
+    static void RegisterInstanceIDsNoLock(Object* const* objects, size_t count);
+    // Makes room in the map for this many more objects, so that a batch registers without the map
+    // growing on the way. Only the main thread changes the map: elsewhere this does nothing.
+    static void ReserveInstanceIDs(size_t count);
     static void RegisterInstanceIDNoLock(Object* object);
     static void ReserveLowInstanceIDs();
     static Object* InstanceIDToObjectNoLock(SInt32 instanceID);
@@ -165,6 +170,10 @@ public:
     static const char* GetClassStringStatic() { return "Object"; }
     static bool IsAbstractStatic() { return true; }
     static void RegisterClassRecord();
+
+protected:
+    // After the attached wrapper changed or went (not from the destructor).
+    virtual void ScriptingObjectChanged() {}
 
 private:
     enum { kHideFlagsMask = 0xF };

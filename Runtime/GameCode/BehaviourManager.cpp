@@ -8,7 +8,13 @@ BaseBehaviourManager* s_BehaviourManager = NULL;
 BaseBehaviourManager* s_FixedBehaviourManager = NULL;
 BaseBehaviourManager* s_LateBehaviourManager = NULL;
 BaseBehaviourManager* s_UpdateManager = NULL;
+BehaviourDirectCallFailed s_DirectCallFailed = NULL;
 } // namespace
+
+void BaseBehaviourManager::SetDirectCallFailedHandler(BehaviourDirectCallFailed handler)
+{
+    s_DirectCallFailed = handler;
+}
 
 BaseBehaviourManager::~BaseBehaviourManager()
 {
@@ -25,7 +31,7 @@ void BaseBehaviourManager::Append(BehaviourSlots& slots, BehaviourListNode& node
 {
     node.m_Slots = &slots;
     node.m_Index = slots.slots.size();
-    slots.slots.push_back(BehaviourSlot{ &node, node.GetData() });
+    slots.slots.push_back(BehaviourSlot{ &node, node.GetData(), node.m_Thunk, node.m_Target });
 }
 
 void BaseBehaviourManager::AddBehaviour(BehaviourListNode& node, int key)
@@ -85,17 +91,18 @@ void BaseBehaviourManager::CommonUpdate(PassMethod method)
         // removed or destroyed by a call leaves a hole that is skipped.
         const std::vector<BehaviourSlot>& members = i->second.members.slots;
         const size_t count = members.size();
-        const size_t kAhead = 8;
         for (size_t n = 0; n < count; n++)
         {
-            // Behaviours lie apart in memory: their first lines are fetched a few calls ahead.
-            if (n + kAhead < count && members[n + kAhead].behaviour != NULL)
+            const BehaviourSlot& slot = members[n];
+            if (BehaviourDirectThunk thunk = slot.thunk)
             {
-                const char* ahead = reinterpret_cast<const char*>(members[n + kAhead].behaviour);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 63);
+                void* exception = NULL;
+                thunk(slot.target, &exception);
+                // The slot is read again: the call may have destroyed its behaviour.
+                if (exception != NULL && s_DirectCallFailed != NULL)
+                    s_DirectCallFailed(members[n].behaviour, exception);
             }
-            if (Behaviour* behaviour = members[n].behaviour)
+            else if (Behaviour* behaviour = slot.behaviour)
                 (behaviour->*method)();
         }
     }

@@ -409,6 +409,7 @@ void MonoBehaviour::CreateScriptInstance(MonoObject* existingInstance)
 
 void MonoBehaviour::ReleaseScriptInstance()
 {
+    ClearDirectCalls();
     MonoObject* instance = GetInstance();
     if (instance != NULL)
     {
@@ -615,6 +616,26 @@ void MonoBehaviour::StartAndCallUpdatePass(int index)
     CallMethodByIndex(index);
 }
 
+namespace
+{
+void ReportDirectCallException(Behaviour* behaviour, void* exception)
+{
+    LogScriptException(static_cast<MonoException*>(exception), behaviour != NULL ? behaviour->GetInstanceID() : 0, "");
+}
+} // namespace
+
+void MonoBehaviour::ClearDirectCalls()
+{
+    m_UpdateNode.ClearDirectCall();
+    m_FixedUpdateNode.ClearDirectCall();
+    m_LateUpdateNode.ClearDirectCall();
+}
+
+void MonoBehaviour::ScriptingObjectChanged()
+{
+    ClearDirectCalls();
+}
+
 inline void MonoBehaviour::CallUpdatePass(int index)
 {
     if (GetInstance() == NULL)
@@ -624,7 +645,18 @@ inline void MonoBehaviour::CallUpdatePass(int index)
     if (script != NULL && m_DidStart && IsAddedToManager())
     {
         if (MonoMethodThunk thunk = script->GetMethodThunk(index))
+        {
+            // Later passes make the same call straight from their list.
+            BehaviourListNode* node = index == MonoScript::kUpdate ? &m_UpdateNode
+                                      : index == MonoScript::kFixedUpdate ? &m_FixedUpdateNode
+                                      : index == MonoScript::kLateUpdate ? &m_LateUpdateNode : NULL;
+            if (node != NULL)
+            {
+                BaseBehaviourManager::SetDirectCallFailedHandler(&ReportDirectCallException);
+                node->SetDirectCall(reinterpret_cast<BehaviourDirectThunk>(reinterpret_cast<void (*)()>(thunk)), GetInstance());
+            }
             InvokeThunk(thunk);
+        }
         else if (MonoMethod* method = script->GetMethod(index))
             InvokeChecked(method, NULL);
         return;

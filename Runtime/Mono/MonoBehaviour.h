@@ -151,6 +151,10 @@ private:
     // The method of the cache entry, through its compiled entry where it has one.
     void InvokeCachedMethod(int index, MonoMethod* method);
     void InvokeThunk(MonoMethodThunk thunk);
+    // The pass nodes' direct calls stand for CallUpdatePass only while the instance, the script,
+    // the start and the membership they were made under hold; anything else clears them.
+    void ClearDirectCalls();
+    void ScriptingObjectChanged() override;
     bool HasStartOrMain() const { return GetMethod(MonoScript::kStartAsCoroutine) != NULL || GetMethod(MonoScript::kMainAsCoroutine) != NULL; }
 
     // What the update passes read comes first, beside the base classes' fields, so that a

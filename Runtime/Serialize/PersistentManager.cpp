@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "Platform/System/SystemTime.h"
+#include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
@@ -848,6 +849,8 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
             DropAlreadyPresentIDs(&instanceIDs[0], instanceIDs.size());
     }
 
+    // The objects and their fields' blocks, a few for each, come in a burst.
+    GetMemoryManager().ReserveBookkeeping(kMemBaseObject, 4 * ids.size());
     m_ActiveNameSpace.push_back(fileIndex);
     int unread = 0;
     for (size_t j = 0; j < ids.size(); j++)
@@ -985,6 +988,9 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
     queue.Reserve(m_IntegrationQueue.size());
     // The objects of each file, files in the order they first appear.
     std::vector<std::pair<SInt32, std::vector<Object*> > > byFile;
+    std::vector<Object*> taken;
+    taken.reserve(m_IntegrationQueue.size());
+    size_t lastGroup = 0;
     while (!m_IntegrationQueue.empty())
     {
         Object* object = m_IntegrationQueue.front().object;
@@ -992,15 +998,24 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
         m_IntegrationQueue.pop_front();
         if (object == NULL)
             continue;
-        Object::RegisterInstanceIDNoLock(object);
-        queue.Add(*object);
-        size_t group = 0;
-        while (group < byFile.size() && byFile[group].first != fileIndex)
-            group++;
-        if (group == byFile.size())
-            byFile.push_back(std::make_pair(fileIndex, std::vector<Object*>()));
+        taken.push_back(object);
+        // Runs of one file are the rule: the last file's group is tried first.
+        size_t group = lastGroup;
+        if (group >= byFile.size() || byFile[group].first != fileIndex)
+        {
+            group = 0;
+            while (group < byFile.size() && byFile[group].first != fileIndex)
+                group++;
+            if (group == byFile.size())
+                byFile.push_back(std::make_pair(fileIndex, std::vector<Object*>()));
+        }
+        lastGroup = group;
         byFile[group].second.push_back(object);
     }
+    Object::ReserveInstanceIDs(taken.size());
+    Object::RegisterInstanceIDsNoLock(taken.data(), taken.size());
+    for (Object* object : taken)
+        queue.Add(*object);
     UnlockInstanceIDMap();
     m_DrainEvents.Notify();
     for (size_t i = 0; i < byFile.size(); i++)

@@ -107,13 +107,9 @@ void TerrainRenderer::SetNeighbors(TerrainRenderer* left, TerrainRenderer* top, 
 
 int TerrainRenderer::NodeIndex(int x, int y, int level) const
 {
-    int index = x + y * (1 << (m_Levels - level));
-    for (int i = 0; i < level; ++i)
-    {
-        const int side = 1 << (m_Levels - i);
-        index += side * side;
-    }
-    return index;
+    // The finer levels come first: 4^L + 4^(L-1) + ... + 4^(L-level+1) = (4^(L+1) - 4^(L-level+1)) / 3 nodes.
+    const long long before = ((1LL << (2 * (m_Levels + 1))) - (1LL << (2 * (m_Levels - level + 1)))) / 3;
+    return int(before) + x + y * (1 << (m_Levels - level));
 }
 
 void TerrainRenderer::BuildQuadTree()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <unordered_set>
+#include <vector>
 #include <stdlib.h>
 
 #include <nlohmann/json.hpp>
@@ -322,15 +324,18 @@ public:
             DeleteObjectLocked(object);
         DataToolScripts::RestoreToolState();
     }
-    void Add(Object* object) { m_Objects.push_back(object); }
-    Object* operator[](size_t i) const { return m_Objects[i]; }
-    bool Contains(SInt32 instanceID) const
+    void Add(Object* object)
     {
-        return std::any_of(m_Objects.begin(), m_Objects.end(), [instanceID](Object* object) { return object->GetInstanceID() == instanceID; });
+        m_Objects.push_back(object);
+        m_InstanceIDs.insert(object->GetInstanceID());
     }
+    Object* operator[](size_t i) const { return m_Objects[i]; }
+    // Objects keep the instance ID they were added with.
+    bool Contains(SInt32 instanceID) const { return m_InstanceIDs.count(instanceID) != 0; }
 
 private:
     std::vector<Object*> m_Objects;
+    std::unordered_set<SInt32> m_InstanceIDs;
 };
 
 // The first place where the two values differ; false when they are equal.

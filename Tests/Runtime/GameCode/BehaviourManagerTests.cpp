@@ -183,3 +183,75 @@ TEST_F(BehaviourManagerTest, RemovalsBetweenPassesKeepTheOrderOfTheRestAndReturn
     DestroySingleObject(added[2]);
     EXPECT_EQ(Pass(GetBehaviourManager()), (Events{ "e.Update", "d.Update", "a.Update" }));
 }
+
+namespace
+{
+std::vector<std::string> s_DirectCalls;
+std::vector<std::pair<Behaviour*, void*>> s_DirectFailures;
+BehaviourListNode* s_NodeToDetach = nullptr;
+
+void DirectCall(void* target, void** exception)
+{
+    s_DirectCalls.push_back(static_cast<const char*>(target));
+    if (s_NodeToDetach != nullptr)
+        s_NodeToDetach->remove_from_list();
+    if (std::string(static_cast<const char*>(target)) == "throws")
+        *exception = &s_DirectCalls;
+}
+
+void RecordFailure(Behaviour* behaviour, void* exception)
+{
+    s_DirectFailures.push_back(std::make_pair(behaviour, exception));
+}
+} // namespace
+
+TEST_F(BehaviourManagerTest, ADirectCallStandsForThePassMethodUntilClearedOrTheNodeLeaves)
+{
+    RecordingBehaviour* a = Add("a");
+    RecordingBehaviour* b = Add("b");
+    m_GameObject->Activate();
+    BehaviourManager manager;
+    BehaviourListNode first(a), second(b), third(b);
+    manager.AddBehaviour(first, 0);
+    manager.AddBehaviour(second, 0);
+    manager.AddBehaviour(third, 1);
+    BaseBehaviourManager::SetDirectCallFailedHandler(&RecordFailure);
+    s_DirectCalls.clear();
+    s_DirectFailures.clear();
+
+    // Not attached to a member list yet: only the pending one, whose entries move on the next pass.
+    second.SetDirectCall(&DirectCall, const_cast<char*>("second"));
+    EXPECT_EQ(Pass(manager), (Events{ "a.Update", "b.Update" }));
+    EXPECT_EQ(s_DirectCalls, (Events{ "second" }));
+
+    first.SetDirectCall(&DirectCall, const_cast<char*>("throws"));
+    s_DirectCalls.clear();
+    EXPECT_EQ(Pass(manager), (Events{ "b.Update" }));
+    EXPECT_EQ(s_DirectCalls, (Events{ "throws", "second" }));
+    ASSERT_EQ(1u, s_DirectFailures.size());
+    EXPECT_EQ(a, s_DirectFailures[0].first);
+    EXPECT_EQ(&s_DirectCalls, s_DirectFailures[0].second);
+
+    // A call that takes its own node out: the failure is reported without a behaviour.
+    s_DirectFailures.clear();
+    s_DirectCalls.clear();
+    s_NodeToDetach = &first;
+    EXPECT_EQ(Pass(manager), (Events{ "b.Update" }));
+    s_NodeToDetach = nullptr;
+    ASSERT_EQ(1u, s_DirectFailures.size());
+    EXPECT_EQ(nullptr, s_DirectFailures[0].first);
+    EXPECT_FALSE(first.HasDirectCall());
+
+    second.ClearDirectCall();
+    s_DirectCalls.clear();
+    EXPECT_EQ(Pass(manager), (Events{ "b.Update", "b.Update" }));
+    EXPECT_TRUE(s_DirectCalls.empty());
+
+    // Returning to a manager starts without the direct call.
+    third.SetDirectCall(&DirectCall, const_cast<char*>("third"));
+    manager.AddBehaviour(third, 1);
+    EXPECT_FALSE(third.HasDirectCall());
+    EXPECT_EQ(Pass(manager), (Events{ "b.Update", "b.Update" }));
+    EXPECT_TRUE(s_DirectCalls.empty());
+    BaseBehaviourManager::SetDirectCallFailedHandler(nullptr);
+}

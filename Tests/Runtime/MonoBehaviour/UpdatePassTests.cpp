@@ -122,6 +122,37 @@ TEST_F(UpdatePassTest, ABehaviourDestroyedByAnEarlierUpdateIsNotCalledAndThePass
     EXPECT_EQ((EventList{ "first Update", "Destroyer Update", "last Update" }), Events());
 }
 
+// After a few passes the pass calls each Update straight from its list; whatever changes the
+// behaviour's instance or membership must still be seen by the next pass.
+TEST_F(UpdatePassTest, APassAfterTheInstanceOrTheMembershipChangedCallsWhatTheBehaviourNowIs)
+{
+    MonoBehaviour* swapped = AddNamed("before swap");
+    MonoBehaviour* released = AddNamed("released");
+    MonoBehaviour* disabled = AddNamed("disabled");
+    MonoBehaviour* kept = AddNamed("kept");
+    RunFrame();
+    RunFrame();
+    Events().clear();
+    RunFrame();
+    ASSERT_EQ((EventList{ "before swap Update", "released Update", "disabled Update", "kept Update" }), Events());
+
+    // A new script instance of another class (which joins the pass again, at its end, and counts
+    // as started), an instance let go, a behaviour switched off.
+    swapped->SetScript(PPtr<MonoScript>(Script("SpawnedEnabled")));
+    released->SetCachedScriptingObject(NULL);
+    disabled->SetEnabled(false);
+    Events().clear();
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ((EventList{ "kept Update", "SpawnedEnabled Update", "kept Update", "SpawnedEnabled Update" }), Events());
+
+    disabled->SetEnabled(true);
+    Events().clear();
+    RunFrame();
+    EXPECT_EQ((EventList{ "kept Update", "SpawnedEnabled Update", "disabled Update" }), Events());
+    EXPECT_TRUE(kept->IsAddedToManager());
+}
+
 TEST_F(UpdatePassTest, AStartRunByThePassThatDestroysABehaviourKeepsItsUpdateFromRunning)
 {
     // Called directly, the pass itself runs each Start, as when no delayed-call pass came first.
