@@ -173,9 +173,9 @@ void InteractiveCloth::DetachFromCollider(Object* collider)
 
 InteractiveCloth::~InteractiveCloth()
 {
-    if (ClothRenderer* renderer = GetRenderer())
-        if (renderer->GetCloth() == this)
-            renderer->SetCloth(nullptr);
+    // The renderer link, not the game object: its components may already be freed.
+    if (clothRenderer != nullptr)
+        clothRenderer->SetCloth(nullptr);
 }
 
 ClothRenderer* InteractiveCloth::GetRenderer()
@@ -187,9 +187,8 @@ ClothRenderer* InteractiveCloth::GetRenderer()
 void InteractiveCloth::Cleanup()
 {
     Super::Cleanup();
-    if (ClothRenderer* renderer = GetRenderer())
-        if (renderer->GetCloth() == this)
-            renderer->SetCloth(nullptr);
+    if (clothRenderer != nullptr)
+        clothRenderer->SetCloth(nullptr);
 }
 
 void InteractiveCloth::SetMesh(Mesh* mesh)

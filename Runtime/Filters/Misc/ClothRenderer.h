@@ -25,7 +25,7 @@ public:
     void Render(int subsetIndex, const ChannelAssigns& channels) override;
 
     // The cloth component connects itself, and detaches (null) before it goes.
-    void SetCloth(ClothRenderSource* cloth) { m_Cloth = cloth; m_BoundsStale = 1; }
+    void SetCloth(ClothRenderSource* cloth);
     ClothRenderSource* GetCloth() const { return m_Cloth; }
     bool GetPauseWhenNotVisible() const { return m_PauseWhenNotVisible != 0; }
     void SetPauseWhenNotVisible(bool pause) { m_PauseWhenNotVisible = pause ? 1 : 0; }
