@@ -5,8 +5,6 @@
 set(VORNA_SANITIZER_TEST_ENV "")
 if(VORNA_SANITIZE MATCHES "thread")
   set(VORNA_SANITIZER_TEST_ENV "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/Tests/ThreadSanitizer.supp")
-elseif(VORNA_SANITIZE MATCHES "address")
-  set(VORNA_SANITIZER_TEST_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/Tests/LeakSanitizer.supp")
 endif()
 if(VORNA_SANITIZE MATCHES "undefined")
   list(APPEND VORNA_SANITIZER_TEST_ENV "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

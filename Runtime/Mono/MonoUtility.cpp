@@ -476,3 +476,11 @@ MonoClassField* GetFirstInstanceField(MonoClass* klass)
     return fields.empty() ? NULL : fields[0];
 }
 
+#if defined(VORNA_HAVE_LEAK_SUPPRESSIONS)
+#include "LeakSanitizerSuppressions.h"
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return kLeakSuppressions;
+}
+#endif
