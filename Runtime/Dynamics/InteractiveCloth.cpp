@@ -174,8 +174,7 @@ void InteractiveCloth::DetachFromCollider(Object* collider)
 InteractiveCloth::~InteractiveCloth()
 {
     // The renderer link, not the game object: its components may already be freed.
-    if (clothRenderer != nullptr)
-        clothRenderer->SetCloth(nullptr);
+    DetachFromRenderer();
 }
 
 ClothRenderer* InteractiveCloth::GetRenderer()
@@ -187,8 +186,7 @@ ClothRenderer* InteractiveCloth::GetRenderer()
 void InteractiveCloth::Cleanup()
 {
     Super::Cleanup();
-    if (clothRenderer != nullptr)
-        clothRenderer->SetCloth(nullptr);
+    DetachFromRenderer();
 }
 
 void InteractiveCloth::SetMesh(Mesh* mesh)

@@ -32,32 +32,12 @@ ClothRenderer::ClothRenderer(MemLabelId label, ObjectCreationMode mode)
 {
 }
 
-ClothRenderSource::~ClothRenderSource()
-{
-    if (clothRenderer != nullptr)
-        clothRenderer->SetCloth(nullptr);
-}
-
 ClothRenderer::~ClothRenderer()
 {
     SetCloth(nullptr);
     if (m_VBO != nullptr && IsGfxDevice())
         GetGfxDevice().DeleteVBO(m_VBO);
     m_VBO = nullptr;
-}
-
-void ClothRenderer::SetCloth(ClothRenderSource* cloth)
-{
-    m_BoundsStale = 1;
-    if (cloth == m_Cloth)
-        return;
-    if (m_Cloth != nullptr)
-        m_Cloth->clothRenderer = nullptr;
-    if (cloth != nullptr && cloth->clothRenderer != nullptr)
-        cloth->clothRenderer->SetCloth(nullptr);
-    m_Cloth = cloth;
-    if (cloth != nullptr)
-        cloth->clothRenderer = this;
 }
 
 template<class TransferFunction>

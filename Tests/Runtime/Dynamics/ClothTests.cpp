@@ -512,7 +512,7 @@ TEST_F(ClothTest, TheRendererAndTheClothFreedInEitherOrderKeepNoLinkToTheFreedOn
         if (rendererFirst)
         {
             DestroySingleObject(renderer);
-            EXPECT_EQ(cloth->clothRenderer, nullptr);
+            EXPECT_EQ(cloth->rendererLink, nullptr);
             DestroySingleObject(cloth);
         }
         else
