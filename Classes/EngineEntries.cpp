@@ -252,7 +252,14 @@ void SetPaused(bool paused)
 void Shutdown()
 {
     PlayerCleanup(true, true);
-    // The surface and the context go before the process's static objects do.
+    // The device with its GL objects, the surface and the context go before the process's static
+    // objects do.
+    if (EAGLContext* context = GetShellState().context.get())
+    {
+        EAGLContextScope scope(context);
+        DestroyGfxDevice();
+    }
+    DestroyGfxDevice();
     DestroyShell();
 }
 

@@ -6,6 +6,9 @@ set(VORNA_SANITIZER_TEST_ENV "")
 if(VORNA_SANITIZE MATCHES "thread")
   set(VORNA_SANITIZER_TEST_ENV "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/Tests/ThreadSanitizer.supp")
 endif()
+if(VORNA_SANITIZE MATCHES "undefined")
+  list(APPEND VORNA_SANITIZER_TEST_ENV "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
 
 # Adds every folder below ROOT that holds a CMakeLists.txt, parents before children; a folder
 # named Support comes before its siblings, since they link what it holds.

@@ -195,6 +195,8 @@ bool AVCaptureSession::AddDeviceInput(int deviceIndex)
 {
     if (DeviceAt(deviceIndex) == nullptr)
         return false;
+    // The session is listed already: frames injected from other threads read its input.
+    std::lock_guard<std::mutex> lock(SessionsMutex());
     m_DeviceIndex = deviceIndex;
     return true;
 }
@@ -206,7 +208,9 @@ void AVCaptureSession::AddVideoDataOutput(AVCaptureVideoDataOutputSampleBufferDe
         return;
     m_MinFrameDuration = minFrameDuration;
     m_PixelFormat = pixelFormat;
-    m_Queue = new AVCaptureQueue(delegate, queueName, minFrameDuration, DeviceAt(m_DeviceIndex));
+    AVCaptureQueue* queue = new AVCaptureQueue(delegate, queueName, minFrameDuration, DeviceAt(m_DeviceIndex));
+    std::lock_guard<std::mutex> lock(SessionsMutex());
+    m_Queue = queue;
 }
 
 bool AVCaptureSession::CanSetSessionPreset(AVCaptureSessionPreset preset) const

@@ -10,16 +10,17 @@ struct Slot
     KitObject* object = nullptr;
 };
 
+// Never destroyed: the mixer thread may still look objects up while the process exits.
 std::vector<Slot>& Slots()
 {
-    static std::vector<Slot> s_Slots;
-    return s_Slots;
+    static std::vector<Slot>* s_Slots = new std::vector<Slot>();
+    return *s_Slots;
 }
 
 std::vector<uint32_t>& FreeSlots()
 {
-    static std::vector<uint32_t> s_Free;
-    return s_Free;
+    static std::vector<uint32_t>* s_Free = new std::vector<uint32_t>();
+    return *s_Free;
 }
 } // namespace
 

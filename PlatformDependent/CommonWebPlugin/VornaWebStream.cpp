@@ -34,6 +34,18 @@ UInt8* NewChunk()
     }
     return static_cast<UInt8*>(MallocWithLabel(VornaWebStream::kChunkSize, 16, kMemFile, kAllocateOptionReturnNullIfOutOfMemory, __FILE__, __LINE__));
 }
+
+// The pool serves the streams alive together: the last one to go frees it.
+void FreePooledChunks()
+{
+    std::vector<UInt8*> chunks;
+    {
+        Mutex::AutoLock lock(s_PoolMutex);
+        chunks.swap(s_ChunkPool);
+    }
+    for (UInt8* chunk : chunks)
+        VORNA_FREE(kMemFile, chunk);
+}
 } // namespace
 
 VornaWebStream::VornaWebStream(const char* cacheURL, int cacheVersion)
@@ -63,7 +75,8 @@ VornaWebStream::~VornaWebStream()
         m_Chunks.clear();
     }
     LeaveUpdateList();
-    s_LiveStreams--;
+    if (--s_LiveStreams == 0)
+        FreePooledChunks();
 }
 
 int VornaWebStream::GetLiveCount()

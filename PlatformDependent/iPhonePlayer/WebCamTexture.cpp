@@ -38,8 +38,9 @@ std::string MakeUniqueDeviceName(const std::vector<WebCamDevice>& earlier, const
 }
 } // namespace
 
-// The capture side of one camera texture: the session, and the frame the capture queue copies
-// into the texture's buffer under the lock the main thread uploads under.
+// The capture side of one camera texture: the session, and the last frame the capture queue
+// copied, under the lock the main thread takes it under. Script reads see only the texture's own
+// buffer, which the main thread alone writes.
 class MyAVController : public AVCaptureVideoDataOutputSampleBufferDelegate
 {
 public:
@@ -48,7 +49,7 @@ public:
 
     void InitCapture(int deviceIndex, int width, int, int fps)
     {
-        m_FrameBuffer = nullptr;
+        m_Frame.clear();
         m_FrameWidth = m_FrameHeight = 0;
         m_Session = new AVCaptureSession();
         m_Session->AddDeviceInput(deviceIndex);
@@ -72,25 +73,22 @@ public:
     void CaptureOutputDidOutputSampleBuffer(const CVPixelBuffer& frame) override
     {
         std::lock_guard<std::mutex> lock(m_Lock);
+        // The first frame sizes the capture; a frame of another size does not fit the texture.
+        if (!m_Frame.empty() && (frame.width != m_FrameWidth || frame.height != m_FrameHeight))
+            return;
         m_FrameWidth = frame.width;
         m_FrameHeight = frame.height;
-        // The buffer was sized by the first frame; a frame of another size does not fit it.
-        if (m_FrameBuffer != nullptr && (frame.width != m_BufferVideoWidth || frame.height != m_BufferVideoHeight))
-            return;
-        if (m_FrameBuffer != nullptr)
-        {
-            ImageRef source(frame.width, frame.height, (int)frame.bytesPerRow, kTexFormatBGRA32, const_cast<uint8_t*>(frame.baseAddress));
-            ImageRef destination(frame.width, frame.height, m_BufferRowPixels * 4, kTexFormatBGRA32, m_FrameBuffer);
-            destination.BlitImage(source, kImageBlitCopy);
-        }
+        m_Frame.resize((size_t)frame.width * frame.height);
+        ImageRef source(frame.width, frame.height, (int)frame.bytesPerRow, kTexFormatBGRA32, const_cast<uint8_t*>(frame.baseAddress));
+        ImageRef destination(frame.width, frame.height, frame.width * 4, kTexFormatBGRA32, m_Frame.data());
+        destination.BlitImage(source, kImageBlitCopy);
         m_Updated = true;
     }
 
     AVCaptureSession* m_Session;
     int m_Preset;
     std::mutex m_Lock;
-    uint32_t* m_FrameBuffer = nullptr;
-    int m_BufferRowPixels = 0, m_BufferVideoWidth = 0, m_BufferVideoHeight = 0;
+    std::vector<uint32_t> m_Frame;
     bool m_Updated = false;
     int m_FrameWidth = 0, m_FrameHeight = 0;
 };
@@ -176,10 +174,6 @@ void WebCamTexture::DestroyCaptureController()
         return;
     // Stopping waits for a copy in progress; no copy starts after it.
     m_Controller->m_Session->StopRunning();
-    {
-        std::lock_guard<std::mutex> lock(m_Controller->m_Lock);
-        m_Controller->m_FrameBuffer = nullptr;
-    }
     delete m_Controller;
     m_Controller = nullptr;
     m_CaptureCreated = false;
@@ -218,14 +212,14 @@ void WebCamTexture::UpdateVideoFrame()
     std::lock_guard<std::mutex> lock(m_Controller->m_Lock);
     if (!m_Controller->m_Updated)
         return;
-    if (m_Controller->m_FrameBuffer == nullptr && m_Controller->m_FrameWidth != 0)
-    {
-        InitVideoMemory(m_Controller->m_FrameWidth, m_Controller->m_FrameHeight);
-        m_Controller->m_FrameBuffer = GetFrameBuffer();
-        m_Controller->m_BufferRowPixels = GetBufferWidth();
-        m_Controller->m_BufferVideoWidth = GetDataWidth();
-        m_Controller->m_BufferVideoHeight = GetDataHeight();
-    }
+    const int width = m_Controller->m_FrameWidth, height = m_Controller->m_FrameHeight;
+    if (GetFrameBuffer() == nullptr)
+        InitVideoMemory(width, height);
+    if (GetFrameBuffer() == nullptr || width != GetDataWidth() || height != GetDataHeight())
+        return;
+    ImageRef source(width, height, width * 4, kTexFormatBGRA32, m_Controller->m_Frame.data());
+    ImageRef destination(width, height, GetBufferWidth() * 4, kTexFormatBGRA32, GetFrameBuffer());
+    destination.BlitImage(source, kImageBlitCopy);
     UploadFrame();
     m_Controller->m_Updated = false;
 }

@@ -173,9 +173,8 @@ void InteractiveCloth::DetachFromCollider(Object* collider)
 
 InteractiveCloth::~InteractiveCloth()
 {
-    if (ClothRenderer* renderer = GetRenderer())
-        if (renderer->GetCloth() == this)
-            renderer->SetCloth(nullptr);
+    // The renderer link, not the game object: its components may already be freed.
+    DetachFromRenderer();
 }
 
 ClothRenderer* InteractiveCloth::GetRenderer()
@@ -187,9 +186,7 @@ ClothRenderer* InteractiveCloth::GetRenderer()
 void InteractiveCloth::Cleanup()
 {
     Super::Cleanup();
-    if (ClothRenderer* renderer = GetRenderer())
-        if (renderer->GetCloth() == this)
-            renderer->SetCloth(nullptr);
+    DetachFromRenderer();
 }
 
 void InteractiveCloth::SetMesh(Mesh* mesh)

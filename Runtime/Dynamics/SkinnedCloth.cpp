@@ -55,8 +55,9 @@ SkinnedCloth::SkinnedCloth(MemLabelId label, ObjectCreationMode mode)
 
 SkinnedCloth::~SkinnedCloth()
 {
-    if (SkinnedMeshRenderer* renderer = GetRenderer())
-        renderer->SetCloth(nullptr);
+    // The renderer link, not the game object: its components may already be freed.
+    if (skinnedRenderer != nullptr)
+        skinnedRenderer->SetCloth(nullptr);
 }
 
 void SkinnedCloth::Reset()
@@ -121,8 +122,8 @@ void SkinnedCloth::Create()
 void SkinnedCloth::Cleanup()
 {
     Super::Cleanup();
-    if (SkinnedMeshRenderer* renderer = GetRenderer())
-        renderer->SetCloth(nullptr);
+    if (skinnedRenderer != nullptr)
+        skinnedRenderer->SetCloth(nullptr);
 }
 
 void SkinnedCloth::ApplyCoefficients()

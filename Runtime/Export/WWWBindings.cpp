@@ -10,6 +10,7 @@
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -41,7 +42,8 @@ void WWW_CUSTOM_DestroyWWW(MonoObject* self, MonoBoolean cancel)
     SetValueWrapperPointer(self, NULL);
     if (ScriptingBoolToBool(cancel))
         www->Cancel();
-    www->Release();
+    // From the finalizer: the reference is dropped on the main thread.
+    ReleaseOnMainThread([](void* record) { static_cast<WWW*>(record)->Release(); }, www);
 }
 
 void WWW_CUSTOM_InitWWW(MonoObject* self, MonoString* url, MonoArray* postData, MonoArray* headers)

@@ -8,6 +8,7 @@
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -76,14 +77,14 @@ void AnimationEvent_CUSTOM_Create(MonoObject* self)
     SetAnimationEventWrapperSource(self, 1);
 }
 
-// Runs from the finalizer: frees only the record the wrapper owns, and forgets it.
+// Runs from the finalizer: forgets the record the wrapper owns, freed on the main thread.
 void AnimationEvent_Destroy(MonoObject* self)
 {
     if (self == NULL || GetAnimationEventWrapperSource(self) != 1)
         return;
     AnimationEvent* event = GetAnimationEventWrapperRecord(self);
     SetAnimationEventWrapperRecord(self, NULL);
-    delete event;
+    DeleteOnMainThread(event);
 }
 
 float AnimationEvent_get_time(MonoObject* self)
@@ -297,14 +298,15 @@ void AnimationCurve_Init(MonoObject* self, MonoArray* keys)
         AssignKeys(*curve, keys);
 }
 
-// Runs from the finalizer; the pointer is cleared so a second call frees nothing.
+// Runs from the finalizer; the pointer is cleared so a second call frees nothing, and the curve
+// is freed on the main thread.
 void AnimationCurve_Cleanup(MonoObject* self)
 {
     AnimationCurve* curve = CurveOf(self);
     if (curve == NULL)
         return;
     SetValueWrapperPointer(self, NULL);
-    delete curve;
+    DeleteOnMainThread(curve);
 }
 
 void AnimationCurve_SetKeys(MonoObject* self, MonoArray* keys)

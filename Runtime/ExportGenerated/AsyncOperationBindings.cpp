@@ -3,6 +3,7 @@
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 
 namespace
 {
@@ -42,7 +43,8 @@ void AsyncOperation_CUSTOM_InternalDestroy(MonoObject* self)
     if (operation == NULL)
         return;
     SetValueWrapperPointer(self, NULL);
-    operation->Release();
+    // From the finalizer: the reference is dropped on the main thread.
+    ReleaseOnMainThread([](void* record) { static_cast<AsyncOperation*>(record)->Release(); }, operation);
 }
 
 MonoObject* CreateScriptingAsyncOperation(AsyncOperation* operation, MonoClass* klass)

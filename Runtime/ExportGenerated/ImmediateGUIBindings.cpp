@@ -4,28 +4,29 @@
 
 #include <string>
 
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/GUISetup.h"
 #include "Runtime/GUI/GUIStyle.h"
-#include "Runtime/GUI/TextUtil.h"
-#include "Runtime/Filters/Misc/Font.h"
-#include "Runtime/Graphics/Texture.h"
-#include "Runtime/Math/Color.h"
-#include "Runtime/Misc/EngineSetup.h"
-#include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/MonoScript.h"
-#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GUI/IDList.h"
 #include "Runtime/GUI/InputEvent.h"
+#include "Runtime/GUI/TextUtil.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector2.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -319,7 +320,8 @@ void Event_CopyInternal(MonoObject* source, MonoObject* destination)
 
 void* Event_ConvertStringToCString(void* old, MonoString* text)
 {
-    FreeEventString(static_cast<char*>(old));
+    // The finalizer lets go of the old text too: it is freed on the main thread.
+    ReleaseOnMainThread([](void* record) { FreeEventString(static_cast<char*>(record)); }, old);
     if (text == NULL)
         return NULL;
     return DuplicateEventString(ScriptingStringToStdString(text).c_str());
@@ -468,12 +470,14 @@ void GUIStyle_Init(MonoObject* self)
     SetValueWrapperPointer(self, new GUIStyle());
 }
 
+// Runs from the finalizer: the style is freed on the main thread.
 void GUIStyle_Cleanup(MonoObject* self)
 {
     if (self == NULL)
         return;
-    delete static_cast<GUIStyle*>(GetValueWrapperPointer(self));
+    GUIStyle* style = static_cast<GUIStyle*>(GetValueWrapperPointer(self));
     SetValueWrapperPointer(self, NULL);
+    DeleteOnMainThread(style);
 }
 
 void GUIStyle_Internal_ApplyToCache(MonoObject* self)

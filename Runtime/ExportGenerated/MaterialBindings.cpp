@@ -24,6 +24,7 @@
 #include "Runtime/Shaders/ShaderKeywordSet.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/TexEnv.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -327,7 +328,8 @@ void MaterialPropertyBlock_DestroyBlock(MonoObject* self)
     if (handle == NULL)
         return;
     SetValueWrapperPointer(self, NULL);
-    ReleasePropertyBlockHandle(handle);
+    // From the finalizer: the reference is dropped on the main thread.
+    ReleaseOnMainThread([](void* record) { ReleasePropertyBlockHandle(static_cast<MaterialPropertyBlockHandle*>(record)); }, handle);
 }
 
 void MaterialPropertyBlock_Clear(MonoObject* self)

@@ -13,6 +13,7 @@
 #include "Runtime/NavMesh/NavMeshPath.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/NavMesh/OffMeshLink.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 
 namespace
 {
@@ -171,14 +172,14 @@ int NavMeshPath_get_status(MonoObject* self)
     return record != NULL ? record->status : NavMeshPath::kStatusInvalid;
 }
 
-// Runs on the finalizer thread too: it frees the record and clears the wrapper, nothing else.
+// Runs on the finalizer thread too: it clears the wrapper, and the record is freed on the main thread.
 void NavMeshPath_DestroyNavMeshPath(MonoObject* self)
 {
     NavMeshPath* record = static_cast<NavMeshPath*>(GetValueWrapperPointer(self));
     if (record == NULL)
         return;
-    VORNA_DELETE(record, kMemDefault);
     SetValueWrapperPointer(self, NULL);
+    ReleaseOnMainThread([](void* path) { VORNA_DELETE(static_cast<NavMeshPath*>(path), kMemDefault); }, record);
 }
 
 MonoArray* NavMeshPath_CalculateCornersInternal(MonoObject* self)

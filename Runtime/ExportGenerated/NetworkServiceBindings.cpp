@@ -14,6 +14,7 @@
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace NetworkServiceBindingsDetail
@@ -283,7 +284,7 @@ void Ping_DestroyPing(MonoObject* self)
     if (PingTime* ping = NetworkServiceBindingsDetail::PingOf(self))
     {
         SetValueWrapperPointer(self, nullptr);
-        PingTime::Release(ping);
+        ReleaseOnMainThread([](void* record) { PingTime::Release(static_cast<PingTime*>(record)); }, ping);
     }
 }
 

@@ -1,27 +1,13 @@
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 
-#include <mutex>
-#include <vector>
-
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
-#include "Runtime/Threads/Thread.h"
 #include "Runtime/ExportGenerated/BindingUtility.h"
 #include "Runtime/Math/Rect.h"
+#include "Runtime/Threads/MainThreadRelease.h"
+#include "Runtime/Threads/Thread.h"
 
 namespace
 {
-std::mutex& PendingKeyboardMutex()
-{
-    static std::mutex s_Mutex;
-    return s_Mutex;
-}
-
-std::vector<TouchScreenKeyboardData*>& PendingKeyboards()
-{
-    static std::vector<TouchScreenKeyboardData*> s_Pending;
-    return s_Pending;
-}
-
 TouchScreenKeyboardData* KeyboardOf(MonoObject* self)
 {
     ProcessPendingTouchScreenKeyboardReleases();
@@ -31,17 +17,8 @@ TouchScreenKeyboardData* KeyboardOf(MonoObject* self)
 
 void ProcessPendingTouchScreenKeyboardReleases()
 {
-    if (!Thread::IsCurrentThread(Thread::mainThreadId))
-        return;
-    std::vector<TouchScreenKeyboardData*> pending;
-    {
-        std::lock_guard<std::mutex> lock(PendingKeyboardMutex());
-        if (PendingKeyboards().empty())
-            return;
-        pending.swap(PendingKeyboards());
-    }
-    for (TouchScreenKeyboardData* data : pending)
-        DestroyTouchScreenKeyboard(data);
+    if (Thread::IsCurrentThread(Thread::mainThreadId))
+        ProcessMainThreadReleases();
 }
 
 void TouchScreenKeyboard_InternalConstructorHelper(MonoObject* self, TouchScreenKeyboardConstructorArguments arguments)
@@ -60,14 +37,8 @@ void TouchScreenKeyboard_Destroy(MonoObject* self)
     if (data == nullptr)
         return;
     SetValueWrapperPointer(self, nullptr);
-    if (Thread::IsCurrentThread(Thread::mainThreadId))
-    {
-        ProcessPendingTouchScreenKeyboardReleases();
-        DestroyTouchScreenKeyboard(data);
-        return;
-    }
-    std::lock_guard<std::mutex> lock(PendingKeyboardMutex());
-    PendingKeyboards().push_back(data);
+    ProcessPendingTouchScreenKeyboardReleases();
+    ReleaseOnMainThread([](void* record) { DestroyTouchScreenKeyboard(static_cast<TouchScreenKeyboardData*>(record)); }, data);
 }
 
 MonoString* TouchScreenKeyboard_get_text(MonoObject* self)

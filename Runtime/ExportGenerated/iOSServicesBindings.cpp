@@ -20,6 +20,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 
 namespace
 {
@@ -506,8 +507,8 @@ void LocalNotification_Destroy(MonoObject* self)
     LocalNotificationHandle* handle = static_cast<LocalNotificationHandle*>(GetValueWrapperPointer(self));
     if (handle == NULL)
         return;
-    delete handle;
     SetValueWrapperPointer(self, NULL);
+    DeleteOnMainThread(handle);
 }
 
 double LocalNotification_GetFireDate(MonoObject* self)
@@ -644,8 +645,8 @@ void RemoteNotification_Destroy(MonoObject* self)
     RemoteNotificationData* record = static_cast<RemoteNotificationData*>(GetValueWrapperPointer(self));
     if (record == NULL)
         return;
-    delete record;
     SetValueWrapperPointer(self, NULL);
+    DeleteOnMainThread(record);
 }
 
 namespace
@@ -693,8 +694,8 @@ void DestroyRecord(MonoObject* self)
     Record* record = static_cast<Record*>(GetValueWrapperPointer(self));
     if (record == NULL)
         return;
-    delete record;
     SetValueWrapperPointer(self, NULL);
+    DeleteOnMainThread(record);
 }
 } // namespace
 

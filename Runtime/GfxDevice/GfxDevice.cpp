@@ -508,6 +508,13 @@ bool InitializeGfxDevice()
     return device != nullptr;
 }
 
+void DestroyGfxDevice()
+{
+    GfxDevice* device = s_GfxDevice;
+    s_GfxDevice = nullptr;
+    delete device;
+}
+
 int GetDepthFormatFromBits(int bits)
 {
     if (bits <= 0)

@@ -347,6 +347,8 @@ void SetSkinMeshHooks(const SkinMeshHooks& hooks);
 
 // Creates the platform's device, makes it the global one and picks the colour space.
 bool InitializeGfxDevice();
+// Frees the device made by InitializeGfxDevice (its context must still be current).
+void DestroyGfxDevice();
 
 // 0 or less: none; up to 16: 16-bit; above: 24-bit.
 int GetDepthFormatFromBits(int bits);

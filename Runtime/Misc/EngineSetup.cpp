@@ -25,6 +25,7 @@
 #include "Runtime/Serialize/PersistentManagerHooks.h"
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Threads/JobScheduler.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
@@ -498,6 +499,7 @@ void CleanupEngine()
         return;
     RunSetupHook(s_EngineSetupHooks.finishRendering);
     RunSetupHook(s_EngineSetupHooks.flushTextMeshes);
+    ProcessMainThreadReleases();
     CleanupAllObjects();
     // The message identifiers are static records registered once at load time, so their list is
     // kept for a later start in the same process.

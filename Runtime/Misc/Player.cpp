@@ -12,7 +12,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
-#include "Runtime/Mono/Coroutine.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -217,8 +217,8 @@ bool PlayerLoop()
     Step(s_Hooks.navMeshUpdate);
     TimedBehaviourPass(&GetBehaviourManager, s_FrameStats.behaviourTime);
     DelayedCallPass(DelayedCallAfterUpdate);
-    // Coroutines the managed finalizer thread let go of are freed here, once a frame.
-    ProcessPendingCoroutineReleases();
+    // Coroutines and records the managed finalizer thread let go of are freed here, once a frame.
+    ProcessMainThreadReleases();
 
     AnimationUpdate();
     if (GameManager* physics = PhysicsManager())

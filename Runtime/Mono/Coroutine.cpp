@@ -1,7 +1,6 @@
 #include "Runtime/Mono/Coroutine.h"
 
 #include <string.h>
-#include <vector>
 
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -9,7 +8,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
@@ -21,19 +20,6 @@ int s_LiveCoroutines = 0;
 
 // Next frame: the passes after Update and after LateUpdate, not in the frame of the yield.
 const int kNextFrameMode = DelayedCallAfterUpdate | DelayedCallNextFrame;
-
-// Releases the finalizer thread handed over, waiting for the main thread.
-Mutex& PendingReleaseMutex()
-{
-    static Mutex s_Mutex;
-    return s_Mutex;
-}
-
-std::vector<Coroutine*>& PendingReleases()
-{
-    static std::vector<Coroutine*> s_Pending;
-    return s_Pending;
-}
 
 // The first instance field of the object's class, read as a pointer (a native record).
 void* FirstFieldPointer(MonoObject* object, MonoClass* klass)
@@ -82,8 +68,10 @@ MonoObject* InvokeEnumeratorMethod(Coroutine* coroutine, MonoMethod* method, boo
     return result;
 }
 
-void ReleaseOnMainThread(Coroutine* coroutine)
+// The managed Coroutine let go of the record: it goes once nothing else refers to it.
+void ReleaseManagedReference(void* record)
 {
+    Coroutine* coroutine = static_cast<Coroutine*>(record);
     if (!coroutine->isReferencedByMono)
         return;
     if (coroutine->refCount != 0)
@@ -320,26 +308,13 @@ void ReleaseCoroutine(Coroutine* coroutine)
     if (coroutine == NULL)
         return;
     if (Thread::IsCurrentThread(Thread::mainThreadId))
-    {
         ProcessPendingCoroutineReleases();
-        ReleaseOnMainThread(coroutine);
-        return;
-    }
-    Mutex::AutoLock lock(PendingReleaseMutex());
-    PendingReleases().push_back(coroutine);
+    ReleaseOnMainThread(&ReleaseManagedReference, coroutine);
 }
 
 void ProcessPendingCoroutineReleases()
 {
-    std::vector<Coroutine*> pending;
-    {
-        Mutex::AutoLock lock(PendingReleaseMutex());
-        if (PendingReleases().empty())
-            return;
-        pending.swap(PendingReleases());
-    }
-    for (size_t i = 0; i < pending.size(); i++)
-        ReleaseOnMainThread(pending[i]);
+    ProcessMainThreadReleases();
 }
 
 Coroutine* MonoBehaviour::CreateCoroutine(MonoObject* enumerator, MonoMethod* method)

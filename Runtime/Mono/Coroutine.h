@@ -65,7 +65,7 @@ void ReleaseCoroutineReference(void* coroutine);
 // A managed Coroutine that refers to the record; null for a null record.
 MonoObject* CreateManagedCoroutine(Coroutine* coroutine);
 // From the finalizer of the managed Coroutine, on any thread: the release itself happens on the
-// main thread, at once there, else at its next coroutine step or ProcessPendingCoroutineReleases.
+// main thread, at once there, else at its next coroutine step or ProcessMainThreadReleases.
 void ReleaseCoroutine(Coroutine* coroutine);
 // Runs the releases handed over by other threads; main thread.
 void ProcessPendingCoroutineReleases();

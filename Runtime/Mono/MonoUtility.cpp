@@ -11,6 +11,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Mutex.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
@@ -220,6 +221,8 @@ void CleanupScriptRuntime()
     // suspends the other managed threads.
     mono_jit_cleanup(mono_get_root_domain());
     s_RuntimeRunning = false;
+    // What the last finalizers let go of.
+    ProcessMainThreadReleases();
 }
 
 bool IsScriptRuntimeRunning()
@@ -473,11 +476,11 @@ MonoClassField* GetFirstInstanceField(MonoClass* klass)
     return fields.empty() ? NULL : fields[0];
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// The runtime cannot be shut down and started again, so its own tables live until the process
-// ends; the leak checker of sanitizer builds is not to report them.
+#if defined(VORNA_HAVE_LEAK_SUPPRESSIONS)
+#include "LeakSanitizerSuppressions.h"
+
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libmonosgen-2.0.so\n";
+    return kLeakSuppressions;
 }
 #endif

@@ -142,8 +142,15 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(MemLabelId label, ObjectCreationMode mo
 {
 }
 
+SkinnedClothTarget::~SkinnedClothTarget()
+{
+    if (skinnedRenderer != nullptr)
+        skinnedRenderer->SetCloth(nullptr);
+}
+
 SkinnedMeshRenderer::~SkinnedMeshRenderer()
 {
+    SetCloth(nullptr);
     if (m_SkinBuffer != nullptr)
         GetGfxDevice().DeleteVBO(m_SkinBuffer);
     m_SkinBuffer = nullptr;
@@ -154,6 +161,19 @@ SkinnedMeshRenderer::~SkinnedMeshRenderer()
     for (size_t i = 0; i < pass.size(); ++i)
         if (pass[i] == this)
             pass[i] = nullptr;
+}
+
+void SkinnedMeshRenderer::SetCloth(SkinnedClothTarget* cloth)
+{
+    if (cloth == m_Cloth)
+        return;
+    if (m_Cloth != nullptr)
+        m_Cloth->skinnedRenderer = nullptr;
+    if (cloth != nullptr && cloth->skinnedRenderer != nullptr)
+        cloth->skinnedRenderer->SetCloth(nullptr);
+    m_Cloth = cloth;
+    if (cloth != nullptr)
+        cloth->skinnedRenderer = this;
 }
 
 template<class TransferFunction>

@@ -8,6 +8,7 @@
 #include "Runtime/Utilities/dynamic_array.h"
 
 class Mesh;
+class SkinnedMeshRenderer;
 class VBO;
 class Matrix4x4f;
 struct SkinMeshInfo;
@@ -17,10 +18,12 @@ struct SkinMeshInfo;
 class SkinnedClothTarget
 {
 public:
-    virtual ~SkinnedClothTarget() {}
+    virtual ~SkinnedClothTarget();
     // normals and tangents are null when the mesh lacks them; all share the stride.
     virtual void SetSkinnedVertices(const void* positions, const void* normals, const void* tangents, int stride) = 0;
     int sleepCount = 0;
+    // The renderer whose cloth this is: either of the two may be freed first.
+    SkinnedMeshRenderer* skinnedRenderer = nullptr;
 };
 
 // Draws a mesh whose vertices follow bone transforms, skinned on the processor once per frame
@@ -72,7 +75,8 @@ public:
     bool IsAABBDirty() const { return m_DirtyAABB != 0; }
     int GetBonesPerVertex() const;
     Transform* GetRootBoneTransform();
-    void SetCloth(SkinnedClothTarget* cloth) { m_Cloth = cloth; }
+    void SetCloth(SkinnedClothTarget* cloth);
+    SkinnedClothTarget* GetCloth() const { return m_Cloth; }
     bool IsInSkinList() const { return m_SkinNode.is_attached(); }
     VBO* GetSkinBuffer() const { return m_SkinBuffer; }
 

@@ -8,13 +8,14 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
 
+
 // What a cloth renderer asks of the cloth simulation on its game object: the render arrays
 // (world-space vertices), how many of them to draw, whether they changed since the renderer last
 // took them, a refresh of the arrays, and a sleep count (the cloth sleeps while it is not 0).
 class ClothRenderSource
 {
 public:
-    virtual ~ClothRenderSource() {}
+    virtual ~ClothRenderSource() { DetachFromRenderer(); }
 
     // Arrays shorter than the positions count as missing; the renderer pads the colours.
     std::vector<Vector3f> positions;
@@ -29,6 +30,15 @@ public:
     UInt32 simulatedVertexCount = 0;
     bool hasNewData = false;
     int sleepCount = 0;
+    // The drawing renderer's pointer to this cloth (ClothRenderer::SetCloth keeps it): either of
+    // the two may be freed first.
+    ClothRenderSource** rendererLink = nullptr;
+    void DetachFromRenderer()
+    {
+        if (rendererLink != nullptr)
+            *rendererLink = nullptr;
+        rendererLink = nullptr;
+    }
 
     // Brings the render arrays up to the simulation's last step.
     virtual void RefreshRenderData() = 0;

@@ -34,6 +34,7 @@ ClothRenderer::ClothRenderer(MemLabelId label, ObjectCreationMode mode)
 
 ClothRenderer::~ClothRenderer()
 {
+    SetCloth(nullptr);
     if (m_VBO != nullptr && IsGfxDevice())
         GetGfxDevice().DeleteVBO(m_VBO);
     m_VBO = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Runtime/Filters/Misc/ClothRenderSource.h"
 #include "Runtime/Filters/Renderer.h"
 
-class ClothRenderSource;
 class VBO;
 
 // Draws the world-space vertices of the cloth on its game object from a buffer of its own,
@@ -25,7 +25,19 @@ public:
     void Render(int subsetIndex, const ChannelAssigns& channels) override;
 
     // The cloth component connects itself, and detaches (null) before it goes.
-    void SetCloth(ClothRenderSource* cloth) { m_Cloth = cloth; m_BoundsStale = 1; }
+    void SetCloth(ClothRenderSource* cloth)
+    {
+        m_BoundsStale = 1;
+        if (cloth == m_Cloth)
+            return;
+        if (m_Cloth != nullptr)
+            m_Cloth->rendererLink = nullptr;
+        if (cloth != nullptr)
+            cloth->DetachFromRenderer();
+        m_Cloth = cloth;
+        if (cloth != nullptr)
+            cloth->rendererLink = &m_Cloth;
+    }
     ClothRenderSource* GetCloth() const { return m_Cloth; }
     bool GetPauseWhenNotVisible() const { return m_PauseWhenNotVisible != 0; }
     void SetPauseWhenNotVisible(bool pause) { m_PauseWhenNotVisible = pause ? 1 : 0; }

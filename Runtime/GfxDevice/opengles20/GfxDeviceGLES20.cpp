@@ -143,6 +143,7 @@ GfxDeviceGLES20::GfxDeviceGLES20()
 
 GfxDeviceGLES20::~GfxDeviceGLES20()
 {
+    ReleaseGeneratedPrograms();
     delete m_State.dynamicVBO;
     m_State.dynamicVBO = nullptr;
     DestroyImmediateBatchGLES20(m_Immediate);

@@ -42,10 +42,25 @@ MonoObject* RecordedCalls_AddressOf(MonoObject* value)
     return value;
 }
 
-// A control-ID list record of a GUI owner for tests that run GUI calls; it lives to the end.
+// The control-ID list records of GUI owners for tests that run GUI calls: they live to the end.
+struct GUIListRecords
+{
+    std::vector<IDListRecord*> records;
+    ~GUIListRecords()
+    {
+        for (IDListRecord* record : records)
+        {
+            delete record->controlIDs;
+            delete record;
+        }
+    }
+};
+
 void* RecordedCalls_NewGUIList()
 {
-    return new IDListRecord { new IDList(), 0 };
+    static GUIListRecords s_Lists;
+    s_Lists.records.push_back(new IDListRecord { new IDList(), 0 });
+    return s_Lists.records.back();
 }
 
 void DeliverPosted()

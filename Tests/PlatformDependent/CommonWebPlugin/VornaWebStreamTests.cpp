@@ -67,6 +67,21 @@ TEST(VornaWebStream, CompressedAndRawContainersGiveTheirFilesWhateverThePieces)
     EXPECT_LE(VornaWebStream::GetPooledChunkCount(), 4);
 }
 
+TEST(VornaWebStream, ThePoolLastsWhileStreamsAreAliveAndTheLastOneFreesIt)
+{
+    const Files files = TwoFiles();
+    const std::string container = PackContainers({ { files, "" } })[0];
+    VornaWebStream* kept = DecodeContainer(container, 1000, 1000);
+    VornaWebStream* other = DecodeContainer(container, 200000, 200000);
+    ExpectFiles(*other, files);
+    other->Release();
+    EXPECT_GT(VornaWebStream::GetPooledChunkCount(), 0);
+    ExpectFiles(*kept, files);
+    kept->Release();
+    EXPECT_EQ(VornaWebStream::GetLiveCount(), 0);
+    EXPECT_EQ(VornaWebStream::GetPooledChunkCount(), 0);
+}
+
 TEST(VornaWebStream, LevelsCompleteInOrderAndProgressIsExactlyOneForCompletedOnes)
 {
     LogRecorder log;

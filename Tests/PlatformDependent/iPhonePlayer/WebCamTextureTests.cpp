@@ -215,6 +215,38 @@ TEST(WebCamTexture, StopWhileTheQueueDeliversFramesIsClean)
     DestroySingleObject(texture);
 }
 
+// Scripts read the frame on the main thread while the capture queue delivers the next ones: a
+// read sees one whole frame, never the first rows of one and the last rows of another.
+TEST(WebCamTexture, PixelReadsWhileTheQueueDeliversFramesSeeWholeFrames)
+{
+    ScopedRecordingDevice scoped;
+    ScopedCameras cameras({ Camera("Cam") });
+    WebCamTexture* texture = NewWebCamTexture();
+    texture->Play();
+    const std::vector<uint8_t> frames[2] = { SolidBGRA(64, 48, 255, 0, 0), SolidBGRA(64, 48, 0, 0, 255) };
+    Inject(frames[0], 64, 48);
+    BaseVideoTexture::UpdateAll();
+    ASSERT_NE(nullptr, texture->GetFrameBuffer());
+    std::atomic<bool> done(false);
+    std::thread feeder([&] {
+        for (int i = 0; !done; ++i)
+            AVCaptureInjectFrame(0, 64, 48, frames[i & 1].data(), 64 * 4);
+    });
+    int torn = 0;
+    for (int step = 0; step < 2000; ++step)
+    {
+        BaseVideoTexture::UpdateAll();
+        const ColorRGBAf first = texture->GetPixel(0, 0);
+        const ColorRGBAf last = texture->GetPixel(63, 47);
+        torn += first.b != last.b || first.r != last.r;
+    }
+    done = true;
+    feeder.join();
+    EXPECT_EQ(0, torn);
+    texture->Stop();
+    DestroySingleObject(texture);
+}
+
 namespace
 {
 class WebCamTextureGLES20Test : public GLES20DeviceTest

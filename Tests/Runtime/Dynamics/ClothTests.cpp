@@ -103,7 +103,8 @@ protected:
     void TearDown() override
     {
         StopPhysicsLog();
-        DestroyObjectImmediate(gameObject);
+        if (gameObject != nullptr)
+            DestroyObjectImmediate(gameObject);
         for (Mesh* mesh : meshes)
             DestroySingleObject(mesh);
     }
@@ -490,4 +491,38 @@ TEST_F(ClothTest, AnUnseenClothRendererPausesTheClothUntilSeenAgain)
     cloth->FixedUpdate();
     EXPECT_EQ(cloth->GetPauseCount(), 0);
     EXPECT_FALSE(kit->IsSleeping());
+}
+
+// Clean-up frees a game object's components one at a time while the game object still lists
+// them (run under the address sanitizer, the old look-up through the game object reads freed memory).
+TEST_F(ClothTest, TheRendererAndTheClothFreedInEitherOrderKeepNoLinkToTheFreedOne)
+{
+    static const char* const components[] = { "Transform", "ClothRenderer", "InteractiveCloth", nullptr };
+    for (bool rendererFirst : { true, false })
+    {
+        SCOPED_TRACE(rendererFirst ? "renderer first" : "cloth first");
+        if (gameObject == nullptr)
+        {
+            gameObject = CreateGameObject("Cloth", components);
+            cloth = gameObject->QueryComponent<InteractiveCloth>();
+        }
+        ClothRenderer* renderer = gameObject->QueryComponent<ClothRenderer>();
+        ASSERT_NE(Make(GridMesh(3)), nullptr);
+        ASSERT_EQ(renderer->GetCloth(), cloth);
+        if (rendererFirst)
+        {
+            DestroySingleObject(renderer);
+            EXPECT_EQ(cloth->rendererLink, nullptr);
+            DestroySingleObject(cloth);
+        }
+        else
+        {
+            DestroySingleObject(cloth);
+            EXPECT_EQ(renderer->GetCloth(), nullptr);
+            DestroySingleObject(renderer);
+        }
+        DestroySingleObject(gameObject->QueryComponent<Transform>());
+        DestroySingleObject(gameObject);
+        gameObject = nullptr;
+    }
 }

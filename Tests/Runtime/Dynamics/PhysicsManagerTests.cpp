@@ -118,7 +118,7 @@ PhysicsManager& FreshPhysicsManager()
 {
     RegisterPhysicsTestClasses();
     if (GameManager* old = GetManager(ManagerTable::kPhysicsManager))
-        delete old;
+        DestroySingleObject(old);
     PhysicsManager* manager =
         static_cast<PhysicsManager*>(Object::CreateObjectByClassID(PhysicsManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     SetManager(ManagerTable::kPhysicsManager, manager);

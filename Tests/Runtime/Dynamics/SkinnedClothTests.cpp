@@ -9,6 +9,7 @@
 #include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
+#include "Runtime/Graphics/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
 
@@ -50,7 +51,8 @@ protected:
     void TearDown() override
     {
         StopPhysicsLog();
-        DestroyObjectImmediate(gameObject);
+        if (gameObject != nullptr)
+            DestroyObjectImmediate(gameObject);
         DestroySingleObject(mesh);
     }
 
@@ -173,4 +175,29 @@ TEST_F(SkinnedClothTest, AnUnseenSkinnedRendererPausesItsClothUntilSeenAgain)
     cloth->LateUpdate();
     EXPECT_EQ(cloth->GetPauseCount(), 0);
     EXPECT_FALSE(kit->IsSleeping());
+}
+
+// Clean-up frees a game object's components one at a time while the game object still lists
+// them (run under the address sanitizer, the old look-up through the game object reads freed memory).
+TEST_F(SkinnedClothTest, TheRendererAndTheClothFreedInEitherOrderKeepNoLinkToTheFreedOne)
+{
+    DestroySingleObject(renderer);
+    EXPECT_EQ(cloth->skinnedRenderer, nullptr);
+    DestroySingleObject(cloth);
+    DestroySingleObject(gameObject->QueryComponent<Transform>());
+    DestroySingleObject(gameObject);
+
+    static const char* const components[] = { "Transform", "SkinnedMeshRenderer", "SkinnedCloth", nullptr };
+    gameObject = CreateGameObject("Cape", components);
+    renderer = gameObject->QueryComponent<SkinnedMeshRenderer>();
+    cloth = gameObject->QueryComponent<SkinnedCloth>();
+    renderer->SetMesh(mesh);
+    cloth->Create();
+    ASSERT_EQ(renderer->GetCloth(), cloth);
+    DestroySingleObject(cloth);
+    EXPECT_EQ(renderer->GetCloth(), nullptr);
+    DestroySingleObject(renderer);
+    DestroySingleObject(gameObject->QueryComponent<Transform>());
+    DestroySingleObject(gameObject);
+    gameObject = nullptr;
 }

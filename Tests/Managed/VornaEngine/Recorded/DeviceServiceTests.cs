@@ -1,4 +1,5 @@
 using System;
+using System.Globalization;
 using System.Runtime.InteropServices;
 using VornaEngine;
 using VornaTest;
@@ -64,7 +65,9 @@ namespace VornaEngineRecordedTests
         static readonly TwoFloats StartLocationServiceUpdates = (accuracy, distance) => World.Record("StartLocationServiceUpdates " + accuracy + " " + distance);
 
         [RecordedCall("VornaEngine.Gizmos::INTERNAL_CALL_DrawLine")]
-        static readonly Line DrawLine = (ref Vector3 from, ref Vector3 to) => World.Record("DrawLine " + from.ToString("F1") + " " + to.ToString("F1"));
+        static readonly Line DrawLine = (ref Vector3 from, ref Vector3 to) =>
+            World.Record(string.Format(CultureInfo.InvariantCulture, "DrawLine ({0:F1}, {1:F1}, {2:F1}) ({3:F1}, {4:F1}, {5:F1})",
+                                       from.x, from.y, from.z, to.x, to.y, to.z));
 
         public DeviceServiceTests()
         {

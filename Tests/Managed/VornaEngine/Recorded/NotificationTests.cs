@@ -1,4 +1,5 @@
 using System;
+using System.Globalization;
 using System.Reflection;
 using System.Runtime.InteropServices;
 using System.Runtime.Serialization;
@@ -29,7 +30,7 @@ namespace VornaEngineRecordedTests
         [RecordedCall("VornaEngine.LocalNotification::SetFireDate")]
         static readonly SetDate SetFireDate = (self, seconds) =>
         {
-            World.Record("SetFireDate " + seconds.ToString("R"));
+            World.Record("SetFireDate " + seconds.ToString("R", CultureInfo.InvariantCulture));
             fireDate = seconds;
         };
 

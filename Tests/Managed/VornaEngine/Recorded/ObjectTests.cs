@@ -123,7 +123,7 @@ namespace VornaEngineRecordedTests
             VornaEngine.Object.DestroyImmediate(t);
             VornaEngine.Object.Destroy(null, 2.5f);
             string id = "#" + t.GetInstanceID();
-            Assert.AreEqual(new[] { "Destroy(" + id + ", 0)", "DestroyObject(" + id + ", 0)", "DestroyImmediate(" + id + ", False)", "Destroy(null, 2.5)" },
+            Assert.AreEqual(new[] { "Destroy(" + id + ", 0)", "DestroyObject(" + id + ", 0)", "DestroyImmediate(" + id + ", False)", "Destroy(null, " + World.Name(2.5f) + ")" },
                             World.Calls.ToArray());
         }
 
