@@ -1,7 +1,39 @@
 using VornaEngine;
 
-// An attack or skill a unit performs.
+// An attack or skill a unit performs: its animations, flags and timed events.
 public class ActionData : MonoBehaviour
 {
+    public string Animation;
+    public string FollowUpAnimation;
+    public string MovingAnimation;
+    public ActionEvent[] Events;
+    public AnimationCurve MotionX;
+    public AnimationCurve MotionY;
+    public AnimationCurve MotionZ;
+    public ActionEvent[] ProjectileHits;
+    public bool NotifyWeapon;
     public float Cooldown;
+    public bool TargetsDead;
+    public int TargetRelation = 0x20;
+    public bool OpensCombo;
+    public bool IsSkillC;
+    public bool Steerable;
+    public bool WaitForEvents;
+    public bool RootMotion;
+
+    // The displacement of the three motion curves between two action times.
+    public Vector3 MotionBetween(float from, float to)
+    {
+        return new Vector3(Delta(MotionX, from, to), Delta(MotionY, from, to), Delta(MotionZ, from, to));
+    }
+
+    public static float Evaluate(AnimationCurve curve, float t)
+    {
+        return curve != null ? curve.Evaluate(t) : 0f;
+    }
+
+    static float Delta(AnimationCurve curve, float from, float to)
+    {
+        return curve != null ? curve.Evaluate(to) - curve.Evaluate(from) : 0f;
+    }
 }
