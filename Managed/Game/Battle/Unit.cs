@@ -195,8 +195,7 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
     protected void Update()
     {
         holdPosition = false;
-        if (character != null)
-            character.Update();
+        // The character's own per-frame message runs beside this one.
         if (tracker != null && tracker.enabled)
             tracker.Think();
         float now = Time.time;
@@ -802,7 +801,12 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
 
     // ---- life
 
-    void OnCharacterDied(IAttacker killer)
+    public void OnCharacterDied()
+    {
+        Die(null);
+    }
+
+    public void OnCharacterDied(IAttacker killer)
     {
         Die(killer);
     }
