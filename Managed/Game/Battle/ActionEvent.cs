@@ -1,6 +1,7 @@
 using VornaEngine;
 
 // One timed event of an action: when it happens, what it does and with what.
+[System.Serializable]
 public class ActionEvent
 {
     public Transform Effect;
