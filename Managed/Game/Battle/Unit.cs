@@ -1113,6 +1113,28 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         return attack.data.MotionBetween(stateElapsed, t);
     }
 
+    // Where the root motion of a running Attack leaves the unit at the end of its main and follow-up
+    // animations, and how long until then; the unit's position without such an attack.
+    public Vector3 PredictActionEnd(out float remaining)
+    {
+        remaining = 0;
+        UnitAttackState attack = runningState as UnitAttackState;
+        ActionData data = attack != null ? attack.data : null;
+        if (data == null || !data.RootMotion)
+            return transform.position;
+        float end = ClipLength(data.Animation) + ClipLength(data.FollowUpAnimation);
+        remaining = Mathf.Max(end - stateElapsed, 0);
+        return transform.position + transform.TransformDirection(data.MotionBetween(stateElapsed, end));
+    }
+
+    float ClipLength(string name)
+    {
+        if (animation == null || string.IsNullOrEmpty(name))
+            return 0;
+        AnimationState s = animation[name];
+        return s != null ? s.length : 0;
+    }
+
     public IUnitDefinition GetUnitDefinition()
     {
         return character != null ? character.GetDefinition() as IUnitDefinition : null;

@@ -197,4 +197,95 @@ public class UnitTests
         Assert.IsFalse(p.Unit.CanBeHitBy(x.Unit, 2), "refused while invulnerable");
         Clear(p, x);
     }
+
+    [Test]
+    public void ABlockedWordDealsNothingButItsStatusWhileAZeroWordStillReacts()
+    {
+        TestCharacter a = Fighter("Blocked", 0, new Vector3(800, 0, 0));
+        GameObject spot = new GameObject("Blocker");
+        spot.transform.position = new Vector3(800, 0, 2);
+        int dealt = 0;
+        int killed = 0;
+        a.Unit.DamageDealt += amount => dealt++;
+        a.Unit.TargetKilled += target => killed++;
+        ActionEvent e = Hit(0, 1);
+        e.Push = new Vector3(0, 0, 4);
+        e.StatusEffect = Battlers.Effect(5, 10, 1);
+        object[][] cases =
+        {
+            new object[] { CharacterBase.CriticalBit, 0, 0, 0, "blocked" },
+            new object[] { CharacterBase.CriticalBit | 7, 1, 1, 1, "critical" },
+            new object[] { 0, 1, 1, 0, "zero" },
+        };
+        foreach (object[] c in cases)
+        {
+            BlockingTarget t = new BlockingTarget { Owner = spot, Result = (int)c[0] };
+            dealt = 0;
+            a.Unit.DealHit(t, null, null, e);
+            Assert.AreEqual(1, t.Effects, (string)c[4] + ": the status is given");
+            Assert.AreEqual((int)c[1], t.Hits, (string)c[4] + ": received");
+            Assert.AreEqual((int)c[2], t.Pushes, (string)c[4] + ": pushed");
+            Assert.AreEqual((int)c[3], dealt, (string)c[4] + ": damage dealt");
+        }
+        Assert.AreEqual(0, killed, "nobody killed");
+        Battlers.Destroy(spot.transform, e.StatusEffect);
+        Clear(a);
+    }
+
+    [Test]
+    public void APushIsGivenInTheFrameOfTheHit()
+    {
+        TestCharacter a = Fighter("Framer", 0, new Vector3(900, 0, 0));
+        Vector3 push = new Vector3(1, 2, 3);
+        Vector3 east = a.Unit.PushVector(push, new Vector3(5, 7, 0));
+        Assert.IsTrue((east - new Vector3(3, 2, -1)).magnitude < 1e-5f, "away along +x: " + east);
+        Vector3 still = a.Unit.PushVector(push, new Vector3(0, 4, 0));
+        Assert.IsTrue((still - new Vector3(1, 2, 3)).magnitude < 1e-5f, "no horizontal direction: the unit's facing: " + still);
+        Clear(a);
+    }
+
+    [Test]
+    public void RequestingTheRunningAttackReplaysItAndIdleDoesNot()
+    {
+        TestCharacter a = Fighter("Replayer", 0, new Vector3(1000, 0, 0));
+        ActionData data = Attack(Hit(0.375f, 0));
+        Unit u = a.Unit;
+        u.Tick();
+        u.stateElapsed = 0.5f;
+        u.SetAction(ActionEnum.Idle);
+        u.Tick();
+        Assert.IsTrue(u.stateElapsed > 0.5f, "idle goes on");
+        u.SetAction(ActionEnum.Attack, data, 0, 0);
+        u.Tick();
+        UnitAttackState attack = (UnitAttackState)u.runningState;
+        u.stateElapsed = 0.5f;
+        u.SetAction(ActionEnum.Attack, data, 90, 1);
+        Assert.IsTrue(ReferenceEquals(attack, u.CurrentState), "re-aimed");
+        u.Tick();
+        Assert.IsTrue(ReferenceEquals(attack, u.runningState), "the same state");
+        Assert.AreEqual(1, u.CurrentIndex(), "the new index");
+        Assert.IsTrue(u.stateElapsed < 0.1f, "started again: " + u.stateElapsed);
+        Assert.AreEqual(0.375f, attack.eventCursor, "its events wait again");
+        Clear(a, data);
+    }
+
+    [Test]
+    public void AnUnhandledActionIsLoggedAndChangesNothing()
+    {
+        TestCharacter a = Fighter("Strict", 0, new Vector3(1100, 0, 0));
+        a.Unit.Tick();
+        LogCapture logs = new LogCapture(LogType.Error);
+        try
+        {
+            a.Unit.SetAction(ActionEnum.Attack);
+            a.Unit.SetAction(ActionEnum.None, Vector3.one);
+        }
+        finally
+        {
+            logs.Dispose();
+        }
+        Assert.AreEqual(2, logs.Messages.Count, "two errors");
+        Assert.AreEqual(ActionEnum.Idle, a.Unit.CurrentAction);
+        Clear(a);
+    }
 }
