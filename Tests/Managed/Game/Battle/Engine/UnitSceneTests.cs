@@ -292,4 +292,35 @@ public class UnitSceneTests
         Battlers.Destroy(glow.transform);
         Clear(a, data);
     }
+
+    [Test]
+    public IEnumerator RootMotionCarriesTheUnitAndTakesAPendingPushOnce()
+    {
+        if (!InScene())
+            yield break;
+        Time.captureFramerate = 32;
+        TestCharacter a = Spawn("fighter", "Lunger", new Vector3(140, 0, 0), 90);
+        while (a.Unit.runningState == null)
+            yield return null;
+        ActionData data = new GameObject("Lunge Data").AddComponent<ActionData>();
+        data.Animation = "Attack";
+        data.RootMotion = true;
+        data.MotionZ = AnimationCurve.Linear(0, 0, 0.6f, 3);
+        data.Events = new ActionEvent[0];
+        a.Unit.SetAction(ActionEnum.Attack, data, 90, 0);
+        yield return null;
+        float remaining;
+        Vector3 end = a.Unit.PredictActionEnd(out remaining);
+        Assert.AreEqual(0.6f, remaining, "the whole attack ahead");
+        Assert.IsTrue(Mathf.Abs(end.x - 143) < 1e-3f && Mathf.Abs(end.z) < 1e-3f, "three ahead along +x: " + end);
+        a.Unit.Push(new Vector3(0, 0, 1));
+        yield return null;
+        Assert.AreEqual(Vector3.zero, a.Unit.pushVelocity, "the push is taken once");
+        while (a.Unit.CurrentAction == ActionEnum.Attack)
+            yield return null;
+        Vector3 p = a.transform.position;
+        Assert.IsTrue(Mathf.Abs(p.x - 143) < 0.1f, "carried three ahead: " + p);
+        Assert.IsTrue(Mathf.Abs(p.z - 0.5f) < 0.05f, "and half the push sideways: " + p);
+        Clear(a, data);
+    }
 }
