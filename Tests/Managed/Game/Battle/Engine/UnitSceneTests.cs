@@ -323,4 +323,34 @@ public class UnitSceneTests
         Assert.IsTrue(Mathf.Abs(p.z - 0.5f) < 0.05f, "and half the push sideways: " + p);
         Clear(a, data);
     }
+
+    [Test]
+    public IEnumerator ThePlayersStanceHoldsItsEffectUntilAnAttackStarts()
+    {
+        if (!InScene())
+            yield break;
+        Time.captureFramerate = 32;
+        TestCharacter p = Spawn("fighter", "Stancer", new Vector3(160, 0, 0), 0);
+        TestCharacter x = Spawn("enemy", "Onlooker", new Vector3(170, 0, 0), 0);
+        while (p.Unit.runningState == null || x.Unit.runningState == null)
+            yield return null;
+        GameObject aura = new GameObject("Aura");
+        ActionData data = new GameObject("Stance Data").AddComponent<ActionData>();
+        data.Events = new[] { new ActionEvent { Time = 0, Type = (int)ActionEventType.EnterStance, Effect = aura.transform } };
+        x.Unit.ProcessActionEvents(data, -1, 0);
+        Assert.IsFalse(x.Unit.stance, "not for other units");
+        p.Unit.ProcessActionEvents(data, -1, 0);
+        Assert.IsTrue(p.Unit.stance, "in stance");
+        Transform effect = p.Unit.stanceEffect;
+        Assert.IsTrue(effect != null, "with its effect");
+        Assert.AreEqual(UnitTexts.StanceAnimation, p.Unit.runningState.GetAnimationName(), "idle plays the stance");
+        p.Unit.SetAction(ActionEnum.Attack, AttackData(), 0, 0);
+        yield return null;
+        Assert.IsFalse(p.Unit.stance, "an attack ends the stance");
+        for (int k = 0; k < 5; k++)
+            yield return null;
+        Assert.IsTrue(effect == null, "its effect is gone");
+        Battlers.Destroy(aura.transform);
+        Clear(p, x, data);
+    }
 }

@@ -288,4 +288,27 @@ public class UnitTests
         Assert.AreEqual(ActionEnum.Idle, a.Unit.CurrentAction);
         Clear(a);
     }
+
+    [Test]
+    public void HostileSidesFindOnlyTheOtherCampAndHealsReachTheirOwn()
+    {
+        TestCharacter a = Fighter("Caller", 0, new Vector3(1200, 0, 0));
+        TestCharacter ally = Fighter("Ally", 1, new Vector3(1200, 0, 1.5f));
+        TestCharacter enemy = Fighter("Foe", 2, new Vector3(1200, 0, 2.5f));
+        CombatantRegistry.CombatLayers |= 1 << UnitLayer;
+        Vector3 box = new Vector3(1, 1, 3);
+        Assert.IsTrue(ReferenceEquals(enemy.Unit, a.Unit.FindNearestTargetInArea(box, Vector3.zero, false, 0x20)), "the other camp");
+        Assert.IsTrue(ReferenceEquals(ally.Unit, a.Unit.FindNearestTargetInArea(box, Vector3.zero, false, 0x08)), "the allied side");
+        int found = 0;
+        foreach (IAttacked t in a.Unit.FindTargetsInArea(box, Vector3.zero, false, 0x01 | 0x08))
+            found += ReferenceEquals(t, a.Unit) ? 10 : 1;
+        Assert.AreEqual(11, found, "itself once and the ally");
+        ally.SetVitals(400, 0);
+        ActionData data = Attack(new ActionEvent { Time = 0, Type = (int)ActionEventType.HealAll, ParamA = 50, Offset = box });
+        data.TargetRelation = 0x08;
+        a.Unit.ProcessActionEvents(data, -1, 0);
+        Assert.AreEqual(450, ally.CurrentHitPoints, "the ally healed");
+        Assert.AreEqual(1000, enemy.CurrentHitPoints, "the foe not");
+        Clear(a, ally, enemy, data);
+    }
 }
