@@ -4,4 +4,28 @@ using VornaEngine;
 public class EffectBehaviour : MonoBehaviour
 {
     public int WeaponKind;
+
+    public virtual void Play(Animation animation, string clip)
+    {
+    }
+
+    public virtual void Stop()
+    {
+    }
+
+    public virtual void Show(int part)
+    {
+    }
+
+    public virtual void Hide(int part)
+    {
+    }
+
+    public virtual void HighlightOn(int part)
+    {
+    }
+
+    public virtual void HighlightOff(int part)
+    {
+    }
 }

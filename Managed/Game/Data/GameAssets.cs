@@ -31,6 +31,8 @@ public static class GameAssets
     public static bool MenuSwitch3 = true;
     public static bool MusicEnabled = true;
     public static bool SoundEnabled = true;
+    // Projectile events take a weapon set's alternative projectile when it has one.
+    public static bool AltProjectiles = true;
     public static bool MenuSwitch4 = false;
     public static bool UseLoadingScreen = true;
     public static bool AccountSwitch1 = false;

@@ -1,0 +1,6 @@
+// The projectile a weapon gives its projectile events, with an alternative look.
+public class ProjectileSet
+{
+    public Projectile Prefab;
+    public Projectile AltPrefab;
+}
