@@ -57,7 +57,7 @@ endfunction()
 
 # vorna_player_test_bundle(Name SOURCES test.cs ... REFS Assembly ... MAIN a.json ... [LEVELS b.json ...]
 #                          [ASSETS c.json ...] [TESTS_OF OtherBundle] [SCRIPTS Assembly ...] [DIR folder]
-#                          [PLAIN] [SYMBOLS])
+#                          [PLAIN] [SYMBOLS Assembly ...] [NO_RESOURCES])
 # A bundle ${CMAKE_CURRENT_BINARY_DIR}/Name (or DIR) whose test assembly Name.dll (SOURCES with the
 # engine test runner, against REFS and VornaTest) is played in the headless player: mainData is built
 # from the MAIN descriptions (the settings and the first level, whose script is the
@@ -66,10 +66,10 @@ endfunction()
 # TESTS_OF plays another bundle's test assembly instead of compiling one (no SOURCES); SCRIPTS
 # copies in assemblies of vorna_assembly that several bundles share. PLAIN bundles hold no test
 # runner: SOURCES are compiled against REFS only and VornaTest stays out. REFS are copied beside
-# it with the engine's built-in resources, with their debug symbols under SYMBOLS. Run it with
-# vorna_player_test_run.
+# it with the engine's built-in resources (none under NO_RESOURCES), and the debug symbols of the
+# REFS named in SYMBOLS. Run it with vorna_player_test_run.
 function(vorna_player_test_bundle name)
-  cmake_parse_arguments(A "PLAIN;SYMBOLS" "TESTS_OF;DIR" "SOURCES;REFS;MAIN;LEVELS;ASSETS;DEPENDS;SCRIPTS" ${ARGN})
+  cmake_parse_arguments(A "PLAIN;NO_RESOURCES" "TESTS_OF;DIR" "SOURCES;REFS;MAIN;LEVELS;ASSETS;DEPENDS;SCRIPTS;SYMBOLS" ${ARGN})
   set(_bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
   if(A_DIR)
     set(_bundle ${A_DIR})
@@ -78,7 +78,7 @@ function(vorna_player_test_bundle name)
   vorna_managed_test_dir(_tests_dir)
   set(_copied)
   set(_from)
-  set(_deps vorna_default_resources)
+  set(_deps)
   set(_test_dll)
   set(_test_target)
   if(NOT A_PLAIN)
@@ -115,17 +115,24 @@ function(vorna_player_test_bundle name)
   foreach(_r IN LISTS A_REFS)
     list(APPEND _copied ${_managed}/${_r}.dll)
     list(APPEND _from ${VORNA_MANAGED_DIR}/${_r}.dll)
-    if(A_SYMBOLS)
+    if(_r IN_LIST A_SYMBOLS)
       list(APPEND _copied ${_managed}/${_r}.dll.mdb)
       list(APPEND _from ${VORNA_MANAGED_DIR}/${_r}.dll.mdb)
     endif()
     list(APPEND _deps ${_r}_dll)
   endforeach()
-  set(_resources "${VORNA_DATA_DIR}/vorna default resources")
-  add_custom_command(OUTPUT ${_copied} "${_bundle}/Data/vorna default resources"
+  set(_resources)
+  set(_resource_copy)
+  if(NOT A_NO_RESOURCES)
+    set(_resources "${VORNA_DATA_DIR}/vorna default resources")
+    list(APPEND _copied "${_bundle}/Data/vorna default resources")
+    set(_resource_copy COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_resources} "${_bundle}/Data/vorna default resources")
+    list(APPEND _deps vorna_default_resources)
+  endif()
+  add_custom_command(OUTPUT ${_copied}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_managed}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_from} ${_managed}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_resources} "${_bundle}/Data/vorna default resources"
+    ${_resource_copy}
     DEPENDS ${_from} ${_resources} ${_deps}
     VERBATIM)
   vorna_absolute_paths(_main ${A_MAIN})
