@@ -78,6 +78,7 @@ function(vorna_player_test_bundle name)
   vorna_managed_test_dir(_tests_dir)
   set(_copied)
   set(_from)
+  set(_symbols)
   set(_deps)
   set(_test_dll)
   set(_test_target)
@@ -115,9 +116,10 @@ function(vorna_player_test_bundle name)
   foreach(_r IN LISTS A_REFS)
     list(APPEND _copied ${_managed}/${_r}.dll)
     list(APPEND _from ${VORNA_MANAGED_DIR}/${_r}.dll)
+    # The symbols come with the assembly: no rule names them.
     if(_r IN_LIST A_SYMBOLS)
       list(APPEND _copied ${_managed}/${_r}.dll.mdb)
-      list(APPEND _from ${VORNA_MANAGED_DIR}/${_r}.dll.mdb)
+      list(APPEND _symbols ${VORNA_MANAGED_DIR}/${_r}.dll.mdb)
     endif()
     list(APPEND _deps ${_r}_dll)
   endforeach()
@@ -131,7 +133,7 @@ function(vorna_player_test_bundle name)
   endif()
   add_custom_command(OUTPUT ${_copied}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_managed}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_from} ${_managed}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_from} ${_symbols} ${_managed}
     ${_resource_copy}
     DEPENDS ${_from} ${_resources} ${_deps}
     VERBATIM)
