@@ -56,29 +56,48 @@ function(vorna_managed_test_run test assembly)
 endfunction()
 
 # vorna_player_test_bundle(Name SOURCES test.cs ... REFS Assembly ... MAIN a.json ... [LEVELS b.json ...]
-#                          [ASSETS c.json ...] [TESTS_OF OtherBundle])
-# A bundle ${CMAKE_CURRENT_BINARY_DIR}/Name whose test assembly Name.dll (SOURCES with the engine
-# test runner, against REFS and VornaTest) is played in the headless player: mainData is built
+#                          [ASSETS c.json ...] [TESTS_OF OtherBundle] [SCRIPTS Assembly ...] [DIR folder]
+#                          [PLAIN] [SYMBOLS Assembly ...] [NO_RESOURCES])
+# A bundle ${CMAKE_CURRENT_BINARY_DIR}/Name (or DIR) whose test assembly Name.dll (SOURCES with the
+# engine test runner, against REFS and VornaTest) is played in the headless player: mainData is built
 # from the MAIN descriptions (the settings and the first level, whose script is the
 # EngineTestRunner), each LEVELS description becomes the next level file (level0, level1, ...),
 # the ASSETS descriptions the first level's shared assets (sharedassets0.assets, built first).
-# TESTS_OF plays another bundle's test assembly instead of compiling one (no SOURCES).
-# REFS are copied beside it with the engine's built-in resources. Run it with vorna_player_test_run.
+# TESTS_OF plays another bundle's test assembly instead of compiling one (no SOURCES); SCRIPTS
+# copies in assemblies of vorna_assembly that several bundles share. PLAIN bundles hold no test
+# runner: SOURCES are compiled against REFS only and VornaTest stays out. REFS are copied beside
+# it with the engine's built-in resources (none under NO_RESOURCES), and the debug symbols of the
+# REFS named in SYMBOLS. Run it with vorna_player_test_run.
 function(vorna_player_test_bundle name)
-  cmake_parse_arguments(A "" "TESTS_OF" "SOURCES;REFS;MAIN;LEVELS;ASSETS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "PLAIN;NO_RESOURCES" "TESTS_OF;DIR" "SOURCES;REFS;MAIN;LEVELS;ASSETS;DEPENDS;SCRIPTS;SYMBOLS" ${ARGN})
   set(_bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  if(A_DIR)
+    set(_bundle ${A_DIR})
+  endif()
   set(_managed ${_bundle}/Data/Managed)
   vorna_managed_test_dir(_tests_dir)
-  set(_copied ${_managed}/VornaTest.dll)
-  set(_from ${_tests_dir}/VornaTest.dll)
-  set(_deps VornaTest_dll vorna_default_resources)
+  set(_copied)
+  set(_from)
+  set(_symbols)
+  set(_deps)
+  set(_test_dll)
+  set(_test_target)
+  if(NOT A_PLAIN)
+    list(APPEND _copied ${_managed}/VornaTest.dll)
+    list(APPEND _from ${_tests_dir}/VornaTest.dll)
+    list(APPEND _deps VornaTest_dll)
+  endif()
   if(A_TESTS_OF)
     set(_test_dll ${_managed}/${A_TESTS_OF}.dll)
     list(APPEND _copied ${_test_dll})
-    list(APPEND _from ${CMAKE_CURRENT_BINARY_DIR}/${A_TESTS_OF}/Data/Managed/${A_TESTS_OF}.dll)
+    get_property(_path TARGET ${A_TESTS_OF}_dll PROPERTY ASSEMBLY_PATH)
+    list(APPEND _from ${_path})
     list(APPEND _deps ${A_TESTS_OF}_dll)
-    set(_test_target)
-  else()
+  elseif(A_SOURCES AND A_PLAIN)
+    vorna_assembly(${name} SOURCES ${A_SOURCES} REFS ${A_REFS} OUTPUT_DIR ${_managed})
+    set(_test_dll ${_managed}/${name}.dll)
+    set(_test_target ${name}_dll)
+  elseif(A_SOURCES)
     vorna_assembly(${name}
       SOURCES ${CMAKE_SOURCE_DIR}/Tests/Managed/Engine/Scripts/EngineTestRunner.cs ${A_SOURCES}
       REFS ${A_REFS}
@@ -88,16 +107,34 @@ function(vorna_player_test_bundle name)
     set(_test_dll ${_managed}/${name}.dll)
     set(_test_target ${name}_dll)
   endif()
+  foreach(_s IN LISTS A_SCRIPTS)
+    get_property(_path TARGET ${_s}_dll PROPERTY ASSEMBLY_PATH)
+    list(APPEND _copied ${_managed}/${_s}.dll)
+    list(APPEND _from ${_path})
+    list(APPEND _deps ${_s}_dll)
+  endforeach()
   foreach(_r IN LISTS A_REFS)
     list(APPEND _copied ${_managed}/${_r}.dll)
     list(APPEND _from ${VORNA_MANAGED_DIR}/${_r}.dll)
+    # The symbols come with the assembly: no rule names them.
+    if(_r IN_LIST A_SYMBOLS)
+      list(APPEND _copied ${_managed}/${_r}.dll.mdb)
+      list(APPEND _symbols ${VORNA_MANAGED_DIR}/${_r}.dll.mdb)
+    endif()
     list(APPEND _deps ${_r}_dll)
   endforeach()
-  set(_resources "${VORNA_DATA_DIR}/vorna default resources")
-  add_custom_command(OUTPUT ${_copied} "${_bundle}/Data/vorna default resources"
+  set(_resources)
+  set(_resource_copy)
+  if(NOT A_NO_RESOURCES)
+    set(_resources "${VORNA_DATA_DIR}/vorna default resources")
+    list(APPEND _copied "${_bundle}/Data/vorna default resources")
+    set(_resource_copy COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_resources} "${_bundle}/Data/vorna default resources")
+    list(APPEND _deps vorna_default_resources)
+  endif()
+  add_custom_command(OUTPUT ${_copied}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_managed}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_from} ${_managed}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_resources} "${_bundle}/Data/vorna default resources"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_from} ${_symbols} ${_managed}
+    ${_resource_copy}
     DEPENDS ${_from} ${_resources} ${_deps}
     VERBATIM)
   vorna_absolute_paths(_main ${A_MAIN})
@@ -126,6 +163,7 @@ function(vorna_player_test_bundle name)
     COMMENT "Test bundle ${name}"
     VERBATIM)
   add_custom_target(${name}_bundle ALL DEPENDS ${_outputs} ${_shared})
+  set_property(TARGET ${name}_bundle PROPERTY BUNDLE_DIR ${_bundle})
 endfunction()
 
 # vorna_player_test_run(TestName Bundle [ENV VAR=value ...] [STATUS n] [PATTERN regex] [ABSENT regex]
@@ -145,12 +183,13 @@ function(vorna_player_test_run test bundle)
   if(NOT DEFINED A_ABSENT)
     set(A_ABSENT FAIL)
   endif()
+  get_property(_bundle TARGET ${bundle}_bundle PROPERTY BUNDLE_DIR)
   set(_once)
   if(DEFINED A_ONCE)
     set(_once "-DONCE=${A_ONCE}")
   endif()
   add_test(NAME ${test}
-    COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:vorna-player> -DBUNDLE=${CMAKE_CURRENT_BINARY_DIR}/${bundle}
+    COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:vorna-player> -DBUNDLE=${_bundle}
             -DSTATUS=${A_STATUS} "-DPATTERN=${A_PATTERN}" "-DABSENT=${A_ABSENT}" ${_once}
             -P ${CMAKE_SOURCE_DIR}/Tests/Managed/Engine/RunEngineTests.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

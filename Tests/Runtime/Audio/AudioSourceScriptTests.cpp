@@ -17,53 +17,27 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
+#include "Tests/Runtime/ExportGenerated/EngineCallTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 // The source calls the probe uses; the binary's script environment registers them.
 void RegisterAudioSourceScriptCalls()
 {
-    ScriptTest::RegisterInternalCalls("VornaEngine.AudioSource",
-                                      { { "get_volume", (const void*)&AudioSource_get_volume },
-                                        { "set_volume", (const void*)&AudioSource_set_volume },
-                                        { "get_priority", (const void*)&AudioSource_get_priority },
-                                        { "set_priority", (const void*)&AudioSource_set_priority },
-                                        { "get_spread", (const void*)&AudioSource_get_spread },
-                                        { "set_spread", (const void*)&AudioSource_set_spread },
-                                        { "get_rolloffMode", (const void*)&AudioSource_get_rolloffMode },
-                                        { "set_rolloffMode", (const void*)&AudioSource_set_rolloffMode },
-                                        { "get_rolloffFactor", (const void*)&AudioSource_get_rolloffFactor },
-                                        { "get_clip", (const void*)&AudioSource_get_clip },
-                                        { "set_clip", (const void*)&AudioSource_set_clip },
-                                        { "Play", (const void*)&AudioSource_Play },
-                                        { "get_isPlaying", (const void*)&AudioSource_get_isPlaying },
-                                        { "INTERNAL_CALL_Stop", (const void*)&AudioSource_INTERNAL_CALL_Stop } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.AudioClip",
-                                      { { "Construct_Internal", (const void*)&AudioClip_Construct_Internal },
-                                        { "Init_Internal", (const void*)&AudioClip_Init_Internal },
-                                        { "get_samples", (const void*)&AudioClip_get_samples },
-                                        { "get_channels", (const void*)&AudioClip_get_channels },
-                                        { "get_frequency", (const void*)&AudioClip_get_frequency },
-                                        { "get_length", (const void*)&AudioClip_get_length },
-                                        { "SetData", (const void*)&AudioClip_SetData },
-                                        { "GetData", (const void*)&AudioClip_GetData } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.AudioEchoFilter",
-                                      { { "get_delay", (const void*)&AudioEchoFilter_get_delay }, { "set_delay", (const void*)&AudioEchoFilter_set_delay } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.AudioReverbZone",
-                                      { { "get_reflectionsDelay", (const void*)&AudioReverbZone_get_reflectionsDelay },
-                                        { "set_reflectionsDelay", (const void*)&AudioReverbZone_set_reflectionsDelay },
-                                        { "get_HFReference", (const void*)&AudioReverbZone_get_HFReference },
-                                        { "set_HFReference", (const void*)&AudioReverbZone_set_HFReference },
-                                        { "get_room", (const void*)&AudioReverbZone_get_room },
-                                        { "set_room", (const void*)&AudioReverbZone_set_room },
-                                        { "get_reverb", (const void*)&AudioReverbZone_get_reverb },
-                                        { "set_reverb", (const void*)&AudioReverbZone_set_reverb },
-                                        { "get_reverbPreset", (const void*)&AudioReverbZone_get_reverbPreset },
-                                        { "set_reverbPreset", (const void*)&AudioReverbZone_set_reverbPreset } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.Microphone",
-                                      { { "get_devices", (const void*)&Microphone_get_devices }, { "Start", (const void*)&Microphone_Start } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.AudioSettings",
-                                      { { "get_outputSampleRate", (const void*)&AudioSettings_get_outputSampleRate } });
+    ScriptTest::RegisterEngineCalls("VornaEngine.AudioSource",
+                                    { "get_volume", "set_volume", "get_priority", "set_priority", "get_spread", "set_spread",
+                                      "get_rolloffMode", "set_rolloffMode", "get_rolloffFactor", "get_clip", "set_clip", "Play",
+                                      "get_isPlaying", "INTERNAL_CALL_Stop" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.AudioClip",
+                                    { "Construct_Internal", "Init_Internal", "get_samples", "get_channels", "get_frequency",
+                                      "get_length", "SetData", "GetData" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.AudioEchoFilter", { "get_delay", "set_delay" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.AudioReverbZone",
+                                    { "get_reflectionsDelay", "set_reflectionsDelay", "get_HFReference", "set_HFReference",
+                                      "get_room", "set_room", "get_reverb", "set_reverb", "get_reverbPreset",
+                                      "set_reverbPreset" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.Microphone", { "get_devices", "Start" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.AudioSettings", { "get_outputSampleRate" });
 }
 
 namespace

@@ -11,6 +11,7 @@
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptBehaviourStandIn.h"
+#include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace ExportGeneratedTestSupport;
@@ -164,12 +165,7 @@ void RegisterFrameCalls()
     if (s_Done)
         return;
     s_Done = true;
-    struct Call
-    {
-        const char* name;
-        const void* function;
-    };
-    const Call calls[] = {
+    ScriptTest::RegisterInternalCalls("ExportGeneratedTests.Frame", {
         { "TakeString", reinterpret_cast<const void*>(&TakeString) },
         { "MakeEngineText", reinterpret_cast<const void*>(&MakeEngineText) },
         { "ResolveGameObject", reinterpret_cast<const void*>(&ResolveGameObject) },
@@ -184,9 +180,7 @@ void RegisterFrameCalls()
         { "MakeStrings", reinterpret_cast<const void*>(&MakeStrings) },
         { "HandlePointer", reinterpret_cast<const void*>(&HandlePointer) },
         { "CreateProbe", reinterpret_cast<const void*>(&CreateProbe) },
-    };
-    for (const Call& call : calls)
-        mono_add_internal_call((std::string("ExportGeneratedTests.Frame::") + call.name).c_str(), call.function);
+    });
 }
 
 MonoString* Utf16(const std::u16string& text)

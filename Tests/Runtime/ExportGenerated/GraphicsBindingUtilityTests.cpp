@@ -16,6 +16,7 @@
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptTestSupport.h"
 
 using namespace ExportGeneratedTestSupport;
 
@@ -104,11 +105,13 @@ protected:
     static void SetUpTestSuite()
     {
         Manager();
-        mono_add_internal_call("ExportGeneratedTests.GraphicsFrame::StridedFloat3s", (const void*)&StridedFloat3s);
-        mono_add_internal_call("ExportGeneratedTests.GraphicsFrame::GameObjectsOfIDs", (const void*)&GameObjectsOfIDs);
-        mono_add_internal_call("ExportGeneratedTests.GraphicsFrame::PropertyID", (const void*)&PropertyID);
-        mono_add_internal_call("ExportGeneratedTests.GraphicsFrame::LightmapsOfIDs", (const void*)&LightmapsOfIDs);
-        mono_add_internal_call("ExportGeneratedTests.GraphicsFrame::IDsOfLightmaps", (const void*)&IDsOfLightmaps);
+        ScriptTest::RegisterInternalCalls("ExportGeneratedTests.GraphicsFrame", {
+            { "StridedFloat3s", (const void*)&StridedFloat3s },
+            { "GameObjectsOfIDs", (const void*)&GameObjectsOfIDs },
+            { "PropertyID", (const void*)&PropertyID },
+            { "LightmapsOfIDs", (const void*)&LightmapsOfIDs },
+            { "IDsOfLightmaps", (const void*)&IDsOfLightmaps },
+        });
     }
 
     static std::string Call(const char* method, std::initializer_list<void*> arguments)

@@ -10,6 +10,7 @@
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Runtime/Mono/MonoTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace MonoTestSupport;
@@ -80,7 +81,7 @@ std::string CatchRaised(int kind, const std::string& message)
     static bool s_Registered = false;
     if (!s_Registered)
     {
-        mono_add_internal_call("TestScripts.Raisers::Raise", reinterpret_cast<const void*>(RaiseFromNative));
+        ScriptTest::RegisterInternalCalls("TestScripts.Raisers", { { "Raise", reinterpret_cast<const void*>(&RaiseFromNative) } });
         s_Registered = true;
     }
     MonoMethod* catcher = mono_class_get_method_from_name(ScriptClass("Raisers"), "Catch", 2);

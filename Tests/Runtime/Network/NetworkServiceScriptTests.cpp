@@ -13,6 +13,7 @@
 #include "Runtime/Network/NetworkUtility.h"
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Tests/Runtime/ExportGenerated/EngineCallTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 #include "Tests/Runtime/Network/NetworkServiceTestSupport.h"
 
@@ -29,37 +30,16 @@ void RegisterNetworkServiceScriptClasses()
 
 void RegisterNetworkServiceScriptCalls()
 {
-    ScriptTest::RegisterInternalCalls("VornaEngine.MasterServer",
-                                      { { "get_ipAddress", (const void*)&MasterServer_get_ipAddress },
-                                        { "set_ipAddress", (const void*)&MasterServer_set_ipAddress },
-                                        { "get_port", (const void*)&MasterServer_get_port },
-                                        { "set_port", (const void*)&MasterServer_set_port },
-                                        { "get_updateRate", (const void*)&MasterServer_get_updateRate },
-                                        { "set_updateRate", (const void*)&MasterServer_set_updateRate },
-                                        { "get_dedicatedServer", (const void*)&MasterServer_get_dedicatedServer },
-                                        { "set_dedicatedServer", (const void*)&MasterServer_set_dedicatedServer },
-                                        { "PollHostList", (const void*)&MasterServer_PollHostList },
-                                        { "ClearHostList", (const void*)&MasterServer_ClearHostList } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.Network",
-                                      { { "get_useNat", (const void*)&Network_get_useNat },
-                                        { "set_useNat", (const void*)&Network_set_useNat },
-                                        { "get_natFacilitatorIP", (const void*)&Network_get_natFacilitatorIP },
-                                        { "get_natFacilitatorPort", (const void*)&Network_get_natFacilitatorPort },
-                                        { "set_natFacilitatorPort", (const void*)&Network_set_natFacilitatorPort },
-                                        { "get_connectionTesterIP", (const void*)&Network_get_connectionTesterIP },
-                                        { "set_connectionTesterIP", (const void*)&Network_set_connectionTesterIP },
-                                        { "get_connectionTesterPort", (const void*)&Network_get_connectionTesterPort },
-                                        { "set_connectionTesterPort", (const void*)&Network_set_connectionTesterPort },
-                                        { "TestConnection", (const void*)&Network_TestConnection },
-                                        { "Internal_ConnectToGuid", (const void*)&Network_Internal_ConnectToGuid },
-                                        { "Internal_ConnectToIPs", (const void*)&Network_Internal_ConnectToIPs },
-                                        { "Disconnect", (const void*)&Network_Disconnect } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.Ping",
-                                      { { ".ctor", (const void*)&Ping_CUSTOM_Ping },
-                                        { "get_isDone", (const void*)&Ping_get_isDone },
-                                        { "get_time", (const void*)&Ping_get_time },
-                                        { "get_ip", (const void*)&Ping_get_ip },
-                                        { "DestroyPing", (const void*)&Ping_DestroyPing } });
+    ScriptTest::RegisterEngineCalls("VornaEngine.MasterServer",
+                                    { "get_ipAddress", "set_ipAddress", "get_port", "set_port", "get_updateRate",
+                                      "set_updateRate", "get_dedicatedServer", "set_dedicatedServer", "PollHostList",
+                                      "ClearHostList" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.Network",
+                                    { "get_useNat", "set_useNat", "get_natFacilitatorIP", "get_natFacilitatorPort",
+                                      "set_natFacilitatorPort", "get_connectionTesterIP", "set_connectionTesterIP",
+                                      "get_connectionTesterPort", "set_connectionTesterPort", "TestConnection",
+                                      "Internal_ConnectToGuid", "Internal_ConnectToIPs", "Disconnect" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.Ping", { ".ctor", "get_isDone", "get_time", "get_ip", "DestroyPing" });
 }
 
 ::testing::Environment* const s_NetworkServiceScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(

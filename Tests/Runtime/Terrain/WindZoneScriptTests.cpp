@@ -14,6 +14,7 @@
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/WindZone.h"
+#include "Tests/Runtime/ExportGenerated/EngineCallTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 
 namespace
@@ -32,54 +33,23 @@ void RegisterWindZoneScriptClasses()
 
 void RegisterWindZoneScriptCalls()
 {
-    ScriptTest::RegisterInternalCalls("VornaEngine.WindZone",
-                                      { { "get_mode", (const void*)&WindZone_get_mode },
-                                        { "set_mode", (const void*)&WindZone_set_mode },
-                                        { "get_radius", (const void*)&WindZone_get_radius },
-                                        { "set_radius", (const void*)&WindZone_set_radius },
-                                        { "get_windMain", (const void*)&WindZone_get_windMain },
-                                        { "set_windMain", (const void*)&WindZone_set_windMain },
-                                        { "get_windTurbulence", (const void*)&WindZone_get_windTurbulence },
-                                        { "set_windTurbulence", (const void*)&WindZone_set_windTurbulence },
-                                        { "get_windPulseMagnitude", (const void*)&WindZone_get_windPulseMagnitude },
-                                        { "set_windPulseMagnitude", (const void*)&WindZone_set_windPulseMagnitude },
-                                        { "get_windPulseFrequency", (const void*)&WindZone_get_windPulseFrequency },
-                                        { "set_windPulseFrequency", (const void*)&WindZone_set_windPulseFrequency } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.Tree", { { "get_data", (const void*)&Tree_get_data }, { "set_data", (const void*)&Tree_set_data } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.TerrainRenderer",
-                                      { { "INTERNAL_CALL_TerrainRenderer", (const void*)&TerrainRenderer_INTERNAL_CALL_TerrainRenderer },
-                                        { "Dispose", (const void*)&TerrainRenderer_Dispose },
-                                        { "get_terrainData", (const void*)&TerrainRenderer_get_terrainData },
-                                        { "set_terrainData", (const void*)&TerrainRenderer_set_terrainData },
-                                        { "get_lightmapIndex", (const void*)&TerrainRenderer_get_lightmapIndex },
-                                        { "set_lightmapIndex", (const void*)&TerrainRenderer_set_lightmapIndex },
-                                        { "SetLightmapSize", (const void*)&TerrainRenderer_SetLightmapSize },
-                                        { "SetNeighbors", (const void*)&TerrainRenderer_SetNeighbors },
-                                        { "Internal_RenderStep1", (const void*)&TerrainRenderer_Internal_RenderStep1 },
-                                        { "RenderStep2", (const void*)&TerrainRenderer_RenderStep2 },
-                                        { "RenderStep3", (const void*)&TerrainRenderer_RenderStep3 },
-                                        { "ReloadAll", (const void*)&TerrainRenderer_ReloadAll },
-                                        { "ReloadBounds", (const void*)&TerrainRenderer_ReloadBounds },
-                                        { "ReloadPrecomputedError", (const void*)&TerrainRenderer_ReloadPrecomputedError } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.DetailRenderer",
-                                      { { "INTERNAL_CALL_DetailRenderer", (const void*)&DetailRenderer_INTERNAL_CALL_DetailRenderer },
-                                        { "Dispose", (const void*)&DetailRenderer_Dispose },
-                                        { "get_lightmapIndex", (const void*)&DetailRenderer_get_lightmapIndex },
-                                        { "set_lightmapIndex", (const void*)&DetailRenderer_set_lightmapIndex },
-                                        { "ReloadAllDetails", (const void*)&DetailRenderer_ReloadAllDetails },
-                                        { "ReloadDirtyDetails", (const void*)&DetailRenderer_ReloadDirtyDetails },
-                                        { "Render", (const void*)&DetailRenderer_Render } });
-    ScriptTest::RegisterInternalCalls("VornaEngine.TreeRenderer",
-                                      { { "INTERNAL_CALL_TreeRenderer", (const void*)&TreeRenderer_INTERNAL_CALL_TreeRenderer },
-                                        { "Cleanup", (const void*)&TreeRenderer_Cleanup },
-                                        { "get_lightmapIndex", (const void*)&TreeRenderer_get_lightmapIndex },
-                                        { "set_lightmapIndex", (const void*)&TreeRenderer_set_lightmapIndex },
-                                        { "ReloadTrees", (const void*)&TreeRenderer_ReloadTrees },
-                                        { "INTERNAL_CALL_RemoveTrees", (const void*)&TreeRenderer_INTERNAL_CALL_RemoveTrees },
-                                        { "InjectTree", (const void*)&TreeRenderer_InjectTree },
-                                        { "InvalidateImposters", (const void*)&TreeRenderer_InvalidateImposters },
-                                        { "Render", (const void*)&TreeRenderer_Render },
-                                        { "RenderShadowCasters", (const void*)&TreeRenderer_RenderShadowCasters } });
+    ScriptTest::RegisterEngineCalls("VornaEngine.WindZone",
+                                    { "get_mode", "set_mode", "get_radius", "set_radius", "get_windMain", "set_windMain",
+                                      "get_windTurbulence", "set_windTurbulence", "get_windPulseMagnitude",
+                                      "set_windPulseMagnitude", "get_windPulseFrequency", "set_windPulseFrequency" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.Tree", { "get_data", "set_data" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.TerrainRenderer",
+                                    { "INTERNAL_CALL_TerrainRenderer", "Dispose", "get_terrainData", "set_terrainData",
+                                      "get_lightmapIndex", "set_lightmapIndex", "SetLightmapSize", "SetNeighbors",
+                                      "Internal_RenderStep1", "RenderStep2", "RenderStep3", "ReloadAll", "ReloadBounds",
+                                      "ReloadPrecomputedError" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.DetailRenderer",
+                                    { "INTERNAL_CALL_DetailRenderer", "Dispose", "get_lightmapIndex", "set_lightmapIndex",
+                                      "ReloadAllDetails", "ReloadDirtyDetails", "Render" });
+    ScriptTest::RegisterEngineCalls("VornaEngine.TreeRenderer",
+                                    { "INTERNAL_CALL_TreeRenderer", "Cleanup", "get_lightmapIndex", "set_lightmapIndex",
+                                      "ReloadTrees", "INTERNAL_CALL_RemoveTrees", "InjectTree", "InvalidateImposters", "Render",
+                                      "RenderShadowCasters" });
 }
 
 ::testing::Environment* const s_WindZoneScriptEnvironment = ScriptTest::AddScriptFrameEnvironment(
