@@ -25,7 +25,7 @@ is written with labels too, "@table" a header row and one row of 33 cells "1"), 
 {"fault": F} with F one of
 badSignature, emptySignature, nonBase64Signature, noBar, barOnly, noSeparator, serviceClosed,
 statusFailure (optional "status", "message"), sessionEnded, close (no reply), hold ("seconds",
-then the reply of the rest of the spec).
+then the reply of the rest of the entry).
 """
 import argparse
 import base64
