@@ -63,7 +63,7 @@ public class CharAttrib : ILoadableResource, ISaveRecord
         exp = reader.ReadInt();
         primary = reader.ReadRecord<CharPrimaryAttrib>(CharPrimaryAttrib.Read) ?? new CharPrimaryAttrib();
         unitBonus = reader.ReadRecord<UnitAttrib>(UnitAttrib.Read) ?? new UnitAttrib();
-        equipment = reader.ReadRecordArray<InvItemData>(InvItemData.Read, SlotCount);
+        equipment = reader.ReadRecordArray<InvItemData>(InvItemData.ReadNew, SlotCount);
         if (!DataTableBase.IsPresent(record))
             throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, RecordTexts.UnknownCharacter, id));
     }

@@ -40,7 +40,7 @@ public static class Records
         r.category = 1;
         r.slotKind = slotKind;
         r.weaponKind = weaponKind;
-        InvItemData item = new InvItemData();
+        InvItemData item = (InvItemData)ScriptableObject.CreateInstance(typeof(InvItemData));
         item.record = r;
         item.level = level;
         return item;
