@@ -18,4 +18,13 @@ public static class GameDataConstants
 
     public const int StatCount = 44;
     public const int GradeCount = 6;
+
+    // Player-preferences keys of the input maps, their two-character separators, the device-model
+    // marker that selects the default buttons, and those six buttons.
+    public const string AxisMapKey = "InputMap.Axes";
+    public const string ButtonMapKey = "InputMap.Buttons";
+    public const string InputPairSeparator = "=>";
+    public const string InputEntrySeparator = ";;";
+    public const string DefaultButtonsModel = "iPad";
+    public static readonly string[] DefaultButtons = { "Fire1", "Fire2", "Fire3", "Jump", "Submit", "Cancel" };
 }
