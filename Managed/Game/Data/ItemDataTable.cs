@@ -37,6 +37,7 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     public TransformResourceLoader partTransform;
     public string boneName;
     public GameObject effectPrefab;
+    public EquipmentEffectSettings effectSettings;
 
     public static bool IsNotEquipment(int kind)
     {
