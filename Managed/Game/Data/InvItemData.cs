@@ -152,19 +152,10 @@ public class InvItemData : ScriptableObject, ISaveRecord
         return false;
     }
 
-    // A uid that is not a 64-bit number is replaced by a fresh one rather than losing the save.
     public void Write(SaveSerializer writer)
     {
         writer.WriteInt(DataTableBase.IsPresent(record) ? record.GetId() : 0);
-        long number;
-        if (!long.TryParse(uid, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out number))
-        {
-            number = nextUid++;
-            Debug.LogError(string.Format(CultureInfo.InvariantCulture, RecordTexts.BadItemUid,
-                DataTableBase.IsPresent(record) ? record.GetId() : 0, uid, number));
-            uid = number.ToString(CultureInfo.InvariantCulture);
-        }
-        writer.WriteLong(number);
+        writer.WriteLong(RecordUid.ToNumber(ref uid, ref nextUid, RecordTexts.BadItemUid, DataTableBase.IsPresent(record) ? record.GetId() : 0));
         writer.WriteInt(count);
         writer.WriteInt(grade);
         writer.WriteInt(copiedValue1);

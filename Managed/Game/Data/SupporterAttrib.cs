@@ -176,15 +176,7 @@ public class SupporterAttrib : ISaveRecord
     public void Write(SaveSerializer writer)
     {
         writer.WriteInt(DataTableBase.IsPresent(record) ? record.GetId() : 0);
-        long number;
-        if (!long.TryParse(uid, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out number))
-        {
-            number = nextUid++;
-            Debug.LogError(string.Format(CultureInfo.InvariantCulture, RecordTexts.BadSupporterUid,
-                DataTableBase.IsPresent(record) ? record.GetId() : 0, uid, number));
-            uid = number.ToString(CultureInfo.InvariantCulture);
-        }
-        writer.WriteLong(number);
+        writer.WriteLong(RecordUid.ToNumber(ref uid, ref nextUid, RecordTexts.BadSupporterUid, DataTableBase.IsPresent(record) ? record.GetId() : 0));
         writer.WriteInt(affinity);
         writer.WriteInt(grade);
         writer.WriteRecordList<InvItemData>(IsEmpty() ? null : items);
