@@ -39,6 +39,12 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     public GameObject effectPrefab;
     public EquipmentEffectSettings effectSettings;
 
+    // The icon lists show: the first picture.
+    public Texture2D GetEntry()
+    {
+        return GetResource0();
+    }
+
     public static bool IsNotEquipment(int kind)
     {
         return kind != EquipmentKind;

@@ -270,6 +270,30 @@ public class ItemRecordTests
     }
 
     [Test]
+    public void AUidThatIsNoNumberIsReplacedFromTheCounterWhenSaved()
+    {
+        using (Records.Scope())
+        {
+            InvItemData item = InvItemData.CreateCopy(Records.ItemDefinition(4005, 2, 0), 1, 0);
+            SupporterAttrib s = SupporterAttrib.CreateSnapshot(Records.Supporter(3005, 1, 0), 0);
+            item.uid = "x1";
+            s.uid = "";
+            long nextItem = InvItemData.nextUid, nextSupporter = SupporterAttrib.nextUid;
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                Saved(item);
+                Saved(s);
+                Assert.AreEqual(2, errors.Messages.Count);
+                Assert.IsTrue(errors.Messages[0].Contains("4005") && errors.Messages[1].Contains("3005"));
+            }
+            Assert.AreEqual(nextItem.ToString(), item.uid);
+            Assert.AreEqual(nextSupporter.ToString(), s.uid);
+            Assert.AreEqual(nextItem + 1, InvItemData.nextUid);
+            Assert.AreEqual(nextSupporter + 1, SupporterAttrib.nextUid);
+        }
+    }
+
+    [Test]
     public void ItemsOrderByDefinitionId()
     {
         using (Records.Scope())
