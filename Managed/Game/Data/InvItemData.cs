@@ -195,7 +195,7 @@ public class InvItemData : ScriptableObject, ISaveRecord
         name = record.name;
         uid = reader.ReadLong().ToString(CultureInfo.InvariantCulture);
         count = reader.ReadInt();
-        grade = reader.ReadInt();
+        grade = ReadGrade(reader, id);
         copiedValue1 = reader.ReadInt();
         copiedValue2 = reader.ReadInt();
         isNew = reader.ReadFlag();
@@ -214,6 +214,15 @@ public class InvItemData : ScriptableObject, ISaveRecord
             if (!DataTableBase.IsPresent(slots[i]))
                 throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, RecordTexts.UnknownItemSlot, ids[i]));
         }
+    }
+
+    // A grade outside the multiplier table would fail every later statistics sum.
+    public static int ReadGrade(SaveDeserializer reader, int definitionId)
+    {
+        int grade = reader.ReadInt();
+        if (grade < 0 || grade >= UnitAttrib.GradeFactors.Length)
+            throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, RecordTexts.BadGrade, definitionId, grade));
+        return grade;
     }
 
     public static int CompareById(InvItemData x, InvItemData y)

@@ -202,7 +202,7 @@ public class SupporterAttrib : ISaveRecord
             throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, RecordTexts.UnknownSupporter, id));
         uid = reader.ReadLong().ToString(CultureInfo.InvariantCulture);
         affinity = reader.ReadInt();
-        grade = reader.ReadInt();
+        grade = InvItemData.ReadGrade(reader, id);
         items = reader.ReadRecordArray<InvItemData>(InvItemData.ReadNew, SlotCount) ?? new InvItemData[SlotCount];
     }
 }

@@ -293,6 +293,49 @@ public class ItemRecordTests
         }
     }
 
+    // Every cut of a saved supporter, and a grade outside the table, fail as a save format error.
+    [Test]
+    public void TruncatedOrOutOfRangeSavesFailAsFormatErrors()
+    {
+        using (Records.Scope())
+        {
+            ItemDataTable sword = Records.ItemDefinition(4001, 1, 7);
+            ItemTableSet items = Records.Component<ItemTableSet>("Items");
+            items.SetEntries(new[] { sword });
+            items.BuildIndex();
+            SupporterTableSet supporters = Records.Component<SupporterTableSet>("Supporters");
+            supporters.SetEntries(new[] { Records.Supporter(3001, 5, 1) });
+            supporters.BuildIndex();
+            SupporterAttrib s = SupporterAttrib.CreateSnapshot(supporters.LocateEntry(3001), 2);
+            s.uid = "30001";
+            s.items[0] = InvItemData.CreateCopy(sword, 1, 1);
+            s.items[0].uid = "20001";
+            s.items[0].slots = new[] { sword, null };
+            string text = Saved(s);
+            using (new Lookup(items, supporters))
+            {
+                for (int cut = 0; cut < text.Length; cut++)
+                {
+                    bool failed = false;
+                    try { new SaveDeserializer(text.Substring(0, cut)).ReadRecord<SupporterAttrib>(SupporterAttrib.ReadNew); }
+                    catch (SaveFormatError) { failed = true; }
+                    Assert.IsTrue(failed, "cut at " + cut);
+                }
+                s.grade = UnitAttrib.GradeFactors.Length;
+                SaveFormatError error = null;
+                try { new SaveDeserializer(Saved(s)).ReadRecord<SupporterAttrib>(SupporterAttrib.ReadNew); }
+                catch (SaveFormatError e) { error = e; }
+                Assert.IsTrue(error != null && error.Message.Contains("3001"));
+                s.grade = 0;
+                s.items[0].grade = -1;
+                error = null;
+                try { new SaveDeserializer(Saved(s)).ReadRecord<SupporterAttrib>(SupporterAttrib.ReadNew); }
+                catch (SaveFormatError e) { error = e; }
+                Assert.IsTrue(error != null && error.Message.Contains("4001"));
+            }
+        }
+    }
+
     [Test]
     public void ItemsOrderByDefinitionId()
     {
