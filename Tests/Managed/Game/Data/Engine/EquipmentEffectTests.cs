@@ -113,4 +113,52 @@ public class EquipmentEffectTests
             Object.DestroyImmediate(prefab.gameObject);
         }
     }
+
+    [Test]
+    public IEnumerator TheSecondPlaceScalesFromTheSavedValuesAndReplacesItsGlows()
+    {
+        Transform levelPrefab = Emitter("Level Glow", 10f), slotPrefab = Emitter("Slot Glow", 24f);
+        GameObject unit = new GameObject("Unit");
+        GameObject hand = new GameObject("Hand");
+        hand.transform.parent = unit.transform;
+        try
+        {
+            using (Records.Scope())
+            {
+                ItemDataTable d = Records.ItemDefinition(4001, 1, 1);
+                d.effectSettings = Records.Component<EquipmentEffectSettings>("Settings");
+                d.effectSettings.attachChildName = "Hand";
+                d.effectSettings.levelGlowPrefab = levelPrefab;
+                d.effectSettings.slotGlowPrefab = slotPrefab;
+                InvItemData item = InvItemData.CreateCopy(d, 1, 0);
+                item.level = 25;
+                item.slots = new[] { SlotDefinition(1, 2), null };
+                GlowHost host = new GlowHost();
+                host.attachPoint = unit.transform;
+                EquipmentEffect effect = new EquipmentEffect();
+                effect.Release();
+                for (int round = 0; round < 2; round++)
+                {
+                    effect.AttachSecond(item, host);
+                    yield return null;
+                    Assert.AreEqual(2, hand.transform.childCount, "round " + round);
+                    ParticleEmitter level = effect.levelGlow.GetComponent<ParticleEmitter>();
+                    ParticleEmitter slot = effect.slotGlow.GetComponent<ParticleEmitter>();
+                    Assert.AreEqual(5f, level.minEmission, "round " + round);
+                    Assert.AreEqual(6f, slot.minEmission, "round " + round);
+                    Assert.AreEqual(1.25f, slot.minEnergy, "round " + round);
+                }
+                effect.Release();
+                yield return null;
+                Assert.AreEqual(0, hand.transform.childCount);
+                Assert.IsTrue(effect.settings == null && effect.levelGlow == null && effect.slotGlow == null);
+            }
+        }
+        finally
+        {
+            Object.DestroyImmediate(unit);
+            Object.DestroyImmediate(levelPrefab.gameObject);
+            Object.DestroyImmediate(slotPrefab.gameObject);
+        }
+    }
 }
