@@ -20,15 +20,22 @@ public class AttribBonusData
             return;
         foreach (AttribBonusData pair in pairs)
         {
-            if (pair == null)
-                continue;
-            if (pair.index < 0 || pair.index >= BonusSlots || pair.index >= bonus.Length)
-            {
-                ReportBadIndex(owner, pair.index);
-                continue;
-            }
-            bonus[pair.index] += pair.amount;
+            if (Accepts(pair, bonus, owner))
+                bonus[pair.index] += pair.amount;
         }
+    }
+
+    // False for an absent pair and, logged, for one whose index lies outside the array.
+    public static bool Accepts(AttribBonusData pair, int[] bonus, object owner)
+    {
+        if (pair == null)
+            return false;
+        if (pair.index < 0 || pair.index >= BonusSlots || pair.index >= bonus.Length)
+        {
+            ReportBadIndex(owner, pair.index);
+            return false;
+        }
+        return true;
     }
 
     static void ReportBadIndex(object owner, int index)

@@ -63,24 +63,15 @@ public class CharAttrib : ILoadableResource, ISaveRecord
         exp = reader.ReadInt();
         primary = reader.ReadRecord<CharPrimaryAttrib>(CharPrimaryAttrib.Read) ?? new CharPrimaryAttrib();
         unitBonus = reader.ReadRecord<UnitAttrib>(UnitAttrib.Read) ?? new UnitAttrib();
-        equipment = reader.ReadRecordArray<InvItemData>(InvItemData.Read, SlotCount);
+        equipment = reader.ReadRecordArray<InvItemData>(InvItemData.ReadNew, SlotCount);
         if (!DataTableBase.IsPresent(record))
             throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, RecordTexts.UnknownCharacter, id));
     }
 
-    // A uid that is not a 64-bit number is replaced by a fresh one rather than losing the save.
     public virtual void Save(SaveSerializer writer)
     {
         writer.WriteInt(record != null ? record.GetId() : 0);
-        long number;
-        if (!long.TryParse(uid, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out number))
-        {
-            number = nextUid++;
-            Debug.LogError(string.Format(CultureInfo.InvariantCulture, RecordTexts.BadUid,
-                record != null ? record.GetId() : 0, uid, number));
-            uid = number.ToString(CultureInfo.InvariantCulture);
-        }
-        writer.WriteLong(number);
+        writer.WriteLong(RecordUid.ToNumber(ref uid, ref nextUid, RecordTexts.BadUid, record != null ? record.GetId() : 0));
         writer.WriteInt(quality);
         writer.WriteInt(rank);
         writer.WriteInt(level);

@@ -1,12 +1,28 @@
 using System.Collections;
 using VornaEngine;
 
-// The record of one item, as far as characters equip and show it. The record's kind is the only
-// character kind that may use it (0 or less: any).
+// The definition of one item. `category` is the item kind (1 equipment, 3 grade fixed by the
+// definition), `slotKind` its sub-kind (1-8 for equipment); the base's kind is the only character
+// kind that may equip it (0 or less: any).
 public class ItemDataTable : DataTableBase, ILoadableResource
 {
+    public const int EquipmentKind = 1;
+    public const int FixedGradeKind = 3;
+
+    // Entry n is the experience needed to leave level n.
+    public static readonly int[] ExperienceTable = GameDataConstants.BuildItemExperience();
+
     public int category;
     public int slotKind;
+    public int nameIndex;
+    public int flag = 1;
+    public int baseGrade;
+    public int copiedValue;
+    public int sortValue;
+    public int sortValue2;
+    public int supporterRestriction;
+    public int group;
+    public int group2;
     public int itemKind;
     public int weaponKind;
     public AttribBonusData[] bonuses;
@@ -21,6 +37,25 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     public TransformResourceLoader partTransform;
     public string boneName;
     public GameObject effectPrefab;
+    public EquipmentEffectSettings effectSettings;
+
+    // The icon lists show: the first picture.
+    public Texture2D GetEntry()
+    {
+        return GetResource0();
+    }
+
+    public static bool IsNotEquipment(int kind)
+    {
+        return kind != EquipmentKind;
+    }
+
+    // Logs the first field that lies outside its table.
+    public bool CheckFields()
+    {
+        return DefinitionIndex.CheckPairs(this, "attribute index", bonuses)
+            && DefinitionIndex.CheckRange(this, "base grade", baseGrade, GameDataConstants.GradeCount);
+    }
 
     ILoadableResource[] Own()
     {

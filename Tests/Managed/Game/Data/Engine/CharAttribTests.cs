@@ -295,7 +295,7 @@ public class CharAttribTests
             Assert.AreEqual(10, c.GetWeaponKind());
             c.RebuildWith(result, null, secondClass, null);
             Assert.AreEqual(107, result.Attack);
-            c.equipment[0] = Records.Item(1, 2);
+            c.equipment[0] = Records.Item(1, 2, 0);
             Assert.AreEqual(2, c.GetWeaponKind());
             c.RebuildWith(result, null, firstClass, null);
             Assert.AreEqual(105, result.Attack);

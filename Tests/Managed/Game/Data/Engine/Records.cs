@@ -40,10 +40,37 @@ public static class Records
         r.category = 1;
         r.slotKind = slotKind;
         r.weaponKind = weaponKind;
-        InvItemData item = new InvItemData();
+        InvItemData item = (InvItemData)ScriptableObject.CreateInstance(typeof(InvItemData));
         item.record = r;
         item.level = level;
         return item;
+    }
+
+    public static ItemDataTable ItemDefinition(int id, int kind, int subKind, params AttribBonusData[] attributes)
+    {
+        ItemDataTable r = Make<ItemDataTable>("Item " + id);
+        r.id = id;
+        r.category = kind;
+        r.slotKind = subKind;
+        r.bonuses = attributes;
+        return r;
+    }
+
+    public static SupporterDataTable Supporter(int id, int model, int baseGrade, int powerClass = 0)
+    {
+        SupporterDataTable r = Make<SupporterDataTable>("Supporter " + id);
+        r.id = id;
+        r.kind = model;
+        r.baseGrade = baseGrade;
+        r.powerClass = powerClass;
+        r.lowLevel = new SupporterLevelRecord();
+        r.highLevel = new SupporterLevelRecord();
+        return r;
+    }
+
+    public static T Component<T>(string name) where T : Component
+    {
+        return Make<T>(name);
     }
 
     public static AttribBonusData Bonus(int index, int amount)

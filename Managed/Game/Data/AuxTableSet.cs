@@ -1,0 +1,7 @@
+// The stage definitions, from the first id 401.
+public class AuxTableSet : DefinitionSet<StageDataTable>
+{
+    public AuxTableSet() : base(401)
+    {
+    }
+}

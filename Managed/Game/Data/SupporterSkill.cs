@@ -1,0 +1,8 @@
+using System;
+
+[Serializable]
+public class SupporterSkill
+{
+    public SupporterSkillEffect[] effects;
+    public float value;
+}

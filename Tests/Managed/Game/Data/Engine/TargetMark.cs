@@ -1,0 +1,6 @@
+using VornaEngine;
+
+// Stands for a battle target in the target searches.
+public class TargetMark : MonoBehaviour
+{
+}
