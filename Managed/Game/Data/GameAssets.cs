@@ -33,6 +33,10 @@ public static class GameAssets
     public static bool SoundEnabled = true;
     public static bool MenuSwitch4 = false;
     public static bool UseLoadingScreen = true;
+    // The start-up splash: its picture sequence plays, in two steps of 1.5 s, without holding the first.
+    public static bool PlayIntroSequence = true;
+    public static bool IntroTwoSteps = true;
+    public static bool IntroHoldFirst = false;
     public static bool AccountSwitch1 = false;
     public static bool TableSwitch1 = true;
     public static bool BattleSwitch1 = false;
