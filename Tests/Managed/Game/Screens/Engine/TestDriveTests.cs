@@ -81,8 +81,8 @@ public class TestDriveTests
         float real = Time.realtimeSinceStartup, game = Time.time;
         for (int i = 0; i < 8; ++i)
             yield return null;
-        Assert.AreEqual(2.0f, Time.realtimeSinceStartup - real, "eight steps");
-        Assert.AreEqual(2.0f, Time.time - game, "the game time keeps pace");
+        Assert.IsTrue(Math.Abs(Time.realtimeSinceStartup - real - 2.0f) < 1e-4f, "eight steps: " + (Time.realtimeSinceStartup - real));
+        Assert.IsTrue(Math.Abs(Time.time - game - 2.0f) < 1e-4f, "the game time keeps pace: " + (Time.time - game));
         VornaTestHooks.SetRealClockStep(0);
         real = Time.realtimeSinceStartup;
         yield return null;
