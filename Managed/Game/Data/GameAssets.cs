@@ -37,6 +37,10 @@ public static class GameAssets
     public static bool PlayIntroSequence = true;
     public static bool IntroTwoSteps = true;
     public static bool IntroHoldFirst = false;
+    // The start-up scene opens its screen A instead of the splash.
+    public static bool AltStartScreen = false;
+    // Server mode: the game data lives on the game server and is not saved locally.
+    public static bool UseServer = false;
     public static bool AccountSwitch1 = false;
     public static bool TableSwitch1 = true;
     public static bool BattleSwitch1 = false;
