@@ -261,7 +261,7 @@ public class GUIManager : MonoBehaviour
                 }
                 else
                 {
-                    Texture2D lockedImage = widget.textures.Length > 2 && widget.textures[2] != null ? widget.textures[2] : widget.Texture(1);
+                    Texture2D lockedImage = widget.Texture(2) != null ? widget.Texture(2) : widget.Texture(1);
                     buttonStyle.normal.background = lockedImage;
                     buttonStyle.active.background = lockedImage;
                     DrawImage(r, lockedImage);
