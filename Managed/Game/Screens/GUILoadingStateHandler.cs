@@ -39,12 +39,8 @@ public class GUILoadingStateHandler : GUIStateHandler
 
     void Awake()
     {
-        if (Instance != null)
-        {
-            Destroy(gameObject);
+        if (!SceneSingleton.Claim(ref Instance, this))
             return;
-        }
-        Instance = this;
     }
 
     void Start()

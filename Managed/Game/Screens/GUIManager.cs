@@ -49,12 +49,8 @@ public class GUIManager : MonoBehaviour
 
     void Awake()
     {
-        if (Instance != null)
-        {
-            Destroy(gameObject);
+        if (!SceneSingleton.Claim(ref Instance, this))
             return;
-        }
-        Instance = this;
         GUIStyle[] styles = new GUIStyle[StyleCount];
         GUIStyle[] custom = skin != null ? skin.customStyles : null;
         for (int i = 0; custom != null && i < StyleCount && i < custom.Length; ++i)

@@ -34,12 +34,8 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
 
     void Awake()
     {
-        if (Instance != null)
-        {
-            Destroy(gameObject);
+        if (!SceneSingleton.Claim(ref Instance, this))
             return;
-        }
-        Instance = this;
     }
 
     void Start()
