@@ -4,7 +4,8 @@ using VornaEngine;
 using VornaTest;
 
 // The test drive: the player's test hooks as a test script uses them. The runs with hooks set
-// VORNA_TEST_HOOKS_RUN=1 and start the player with --test-hooks at 960 x 640.
+// VORNA_TEST_HOOKS_RUN=1 and start the player with --test-hooks at 960 x 640 or at the size
+// VORNA_TEST_SIZE names.
 [TestFixture]
 public class TestDriveTests
 {
@@ -50,7 +51,10 @@ public class TestDriveTests
         {
             yield return null;
             yield return null;
-            Assert.AreEqual("960 x 640", Screen.width + " x " + Screen.height);
+            string size = Environment.GetEnvironmentVariable("VORNA_TEST_SIZE") ?? "960x640";
+            Assert.AreEqual(size, Screen.width + "x" + Screen.height);
+            Assert.AreEqual(Screen.width, rig.Manager.lastScreenWidth);
+            Assert.IsTrue(rig.Manager.scaleMatrix == GUIManager.FitMatrix(Screen.width, Screen.height, 960, 640), "the start-up matrix");
             Vector3 centre = rig.Manager.scaleMatrix.MultiplyPointAffine(new Vector3(140, 120, 0));
             VornaTestHooks.PostTouch(7, VornaTestHooks.Began, centre.x, centre.y);
             yield return null;
