@@ -14,6 +14,7 @@
 #include "Classes/ShellState.h"
 #include "Classes/EAGLView.h"
 #include "Classes/ShellWindow.h"
+#include "Classes/TestHooks.h"
 #include "Platform/EAGL/EAGLContext.h"
 #include "Platform/System/SystemFolders.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
@@ -439,6 +440,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallInputEntryPoints(entries);
 
     InstallEngineServiceHooks();
+    if (settings.testHooks)
+        InstallTestHooks();
     InstallGUIHooks();
     InstallCollisionConversion();
     InstallControllerHitConversion();

@@ -15,6 +15,8 @@ struct PlayerStartupSettings
     std::string capturePath;
     // The sound goes to this WAV file instead of the audio device; empty for the device.
     std::string audioWavPath;
+    // The test scripts' calls are bound (Classes/TestHooks.h).
+    bool testHooks = false;
 };
 
 // Fills the shell's engine entries with the engine's start-up, frame, pause and quit, and

@@ -17,6 +17,7 @@ const char* const kPlayerUsage =
     "  --log FILE          write the output to FILE instead of the terminal\n"
     "  --camera FILE.png   give the device one back camera whose frames are this picture\n"
     "  --audio-wav FILE    write the sound to FILE (16-bit stereo WAV) instead of the audio device\n"
+    "  --test-hooks        let test scripts step the clock, touch the screen and type\n"
     "  --help              this text\n";
 
 namespace
@@ -57,6 +58,11 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions* option
         if (option == "--headless")
         {
             parsed.headless = true;
+            continue;
+        }
+        if (option == "--test-hooks")
+        {
+            parsed.testHooks = true;
             continue;
         }
         if (option == "--help" || option == "-h")

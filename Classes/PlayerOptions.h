@@ -21,6 +21,8 @@ struct PlayerOptions
     std::string cameraPicturePath;
     // The mix goes to this WAV file, advanced by each frame's time; empty: the audio device.
     std::string audioWavPath;
+    // Test assemblies may call VornaTestHooks (a stepped real clock, touches, keyboard text).
+    bool testHooks = false;
     bool help = false;
 };
 

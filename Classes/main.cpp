@@ -116,6 +116,7 @@ int main(int argc, char** argv)
     startup.quitAfterFrames = options.frames;
     startup.capturePath = options.capturePath;
     startup.audioWavPath = options.audioWavPath;
+    startup.testHooks = options.testHooks;
     InstallPlayerEntryPoints(startup);
 
     SetGyroscopeAtStart(false);

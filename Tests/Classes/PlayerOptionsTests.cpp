@@ -32,6 +32,7 @@ void ExpectOptions(const PlayerOptions& expected, const PlayerOptions& actual)
     EXPECT_EQ(expected.logPath, actual.logPath);
     EXPECT_EQ(expected.cameraPicturePath, actual.cameraPicturePath);
     EXPECT_EQ(expected.audioWavPath, actual.audioWavPath);
+    EXPECT_EQ(expected.testHooks, actual.testHooks);
     EXPECT_EQ(expected.help, actual.help);
 }
 }
@@ -47,7 +48,8 @@ TEST(PlayerOptions, DefaultsAndEveryOption)
     ExpectOptions(expected, options);
 
     ASSERT_TRUE(Parse({"--bundle", "/b", "--headless", "--frames", "120", "--size", "480x320", "--gles", "1",
-                       "--capture", "f.png", "--log", "l.txt", "--camera", "red.png", "--audio-wav", "out.wav"},
+                       "--capture", "f.png", "--log", "l.txt", "--camera", "red.png", "--audio-wav", "out.wav",
+                       "--test-hooks"},
                       &options, &error));
     expected.bundlePath = "/b";
     expected.headless = true;
@@ -59,6 +61,7 @@ TEST(PlayerOptions, DefaultsAndEveryOption)
     expected.logPath = "l.txt";
     expected.cameraPicturePath = "red.png";
     expected.audioWavPath = "out.wav";
+    expected.testHooks = true;
     ExpectOptions(expected, options);
 
     ASSERT_TRUE(Parse({"--help"}, &options, &error));

@@ -35,6 +35,14 @@ public static class GameAssets
     public static bool AltProjectiles = true;
     public static bool MenuSwitch4 = false;
     public static bool UseLoadingScreen = true;
+    // The start-up splash: its picture sequence plays, in two steps of 1.5 s, without holding the first.
+    public static bool PlayIntroSequence = true;
+    public static bool IntroTwoSteps = true;
+    public static bool IntroHoldFirst = false;
+    // The start-up scene opens its screen A instead of the splash.
+    public static bool AltStartScreen = false;
+    // Server mode: the game data lives on the game server and is not saved locally.
+    public static bool UseServer = false;
     public static bool AccountSwitch1 = false;
     public static bool TableSwitch1 = true;
     public static bool BattleSwitch1 = false;

@@ -1,0 +1,70 @@
+#include "Classes/TestHooks.h"
+
+#include <cmath>
+
+#include "Classes/EngineEntries.h"
+#include "Platform/System/SystemTime.h"
+#include "Platform/UIKit/UIKitTestControl.h"
+#include "Runtime/Export/GameObjectExport.h"
+#include "Runtime/Input/TimeManager.h"
+#include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Mono/MonoUtility.h"
+
+namespace
+{
+double s_ClockBase = 0.0;
+double s_ClockStep = 0.0;
+int s_ClockBaseFrame = 0;
+
+double SteppedClock()
+{
+    return s_ClockBase + double(GetPlayerFrameCount() - s_ClockBaseFrame) * s_ClockStep;
+}
+
+// From now on the clock advances by the step per frame, starting where it stands.
+bool SetRealClockStep(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0.0)
+        return false;
+    TimeManagerHooks& hooks = GetTimeManagerHooks();
+    s_ClockBase = hooks.realClock ? hooks.realClock() : GetTimeSinceStartup();
+    s_ClockBaseFrame = GetPlayerFrameCount();
+    s_ClockStep = seconds;
+    hooks.realClock = &SteppedClock;
+    return true;
+}
+
+bool PostTouch(int finger, int phase, float x, float y)
+{
+    if (phase < UITouchPhaseBegan || phase > UITouchPhaseCancelled || !std::isfinite(x) || !std::isfinite(y))
+        return false;
+    InjectedTouch touch;
+    touch.finger = finger;
+    touch.phase = UITouchPhase(phase);
+    touch.location = CGPointMake(x, y);
+    PostTouchEvent({touch});
+    return true;
+}
+
+void PostText(MonoString* text)
+{
+    if (text == NULL)
+        return;
+    char* utf8 = mono_string_to_utf8(text);
+    PostKeyboardText(utf8);
+    mono_free(utf8);
+}
+
+void RegisterWithTestHooks()
+{
+    RegisterAllInternalCallsFromExport();
+    mono_add_internal_call("VornaTestHooks::INTERNAL_SetRealClockStep", reinterpret_cast<const void*>(&SetRealClockStep));
+    mono_add_internal_call("VornaTestHooks::INTERNAL_PostTouch", reinterpret_cast<const void*>(&PostTouch));
+    mono_add_internal_call("VornaTestHooks::INTERNAL_PostText", reinterpret_cast<const void*>(&PostText));
+}
+} // namespace
+
+void InstallTestHooks()
+{
+    SetRegisterAllInternalCallsFunction(&RegisterWithTestHooks);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The calls a test assembly makes on a player started with --test-hooks, bound at the script
+// runtime's start beside the engine's own: VornaTestHooks.SetRealClockStep (the real clock moves
+// by a fixed step per frame), PostTouch (one finger's change in the key window, points, y down)
+// and PostText (text typed on the on-screen keyboard). Before the runtime starts.
+void InstallTestHooks();

@@ -1,0 +1,150 @@
+using System;
+using VornaEngine;
+
+// The start-up scene's root screen: the splash while the data scenes load, then screen B.
+public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
+{
+    public static GUIStartupRootStateHandler Instance;
+    public static string[] dataScenes;
+
+    // Until the game data manager exists the game data counts as present without its tables, so
+    // the data scenes load; it replaces these three.
+    public static Func<bool> GameDataExists = () => true;
+    public static Func<bool> HasAllDataTables = () => false;
+    public static Action SaveData;
+
+    public Texture2D background;
+    public GUIStateHandler overlayB;
+    public GUISplashStateHandler splash;
+    public int nextDataScene;
+    // Screens of the scene's object: A opens instead of the splash with the alternative start; B
+    // follows the splash. Missing ones are blank screens.
+    public GUIStateHandler screenA;
+    public GUIStateHandler screenB;
+
+    static GUIStartupRootStateHandler()
+    {
+        dataScenes = new[] { "GameData1", "GameData2", "GameData3", "GameData4" };
+    }
+
+    public static GUIStartupRootStateHandler GetInstance()
+    {
+        return Instance;
+    }
+
+    void Awake()
+    {
+        if (!SceneSingleton.Claim(ref Instance, this))
+            return;
+    }
+
+    void Start()
+    {
+        GameExit.Register(this);
+        InitHandlers();
+        splash = GetOrAddHandler<GUISplashStateHandler>(gameObject);
+        GUISplashStateHandler.LoaderBackground = background;
+        if (GameAssets.AltStartScreen)
+            SetChild(ScreenOrBlank(ref screenA), null);
+        else
+            SetChild(splash, null);
+    }
+
+    GUIStateHandler ScreenOrBlank(ref GUIStateHandler screen)
+    {
+        if (screen == null)
+            screen = GetOrAddHandler<GUIBlankStateHandler>(gameObject);
+        return screen;
+    }
+
+    void Update()
+    {
+        if (GameDataExists())
+            LoadNextDataScene();
+        if (Input.GetKeyDown(KeyCode.Escape))
+        {
+            QuitConfirmation.GetInstance().Show();
+            return;
+        }
+        if (IsLoadingDataScenes())
+            return;
+        if (child == null || (child == splash && splash.IsReady()))
+            SetChild(ScreenOrBlank(ref screenB), null);
+    }
+
+    // One step per frame: the four scenes in four frames, the progress over six.
+    public bool LoadNextDataScene()
+    {
+        int n = dataScenes.Length;
+        if (nextDataScene < 0)
+            return false;
+        if (nextDataScene == 0)
+        {
+            if (HasAllDataTables())
+            {
+                nextDataScene = -1;
+                return false;
+            }
+            if (child != splash)
+                SetChild(splash, null);
+            splash.SetProgressVisible(true);
+        }
+        splash.SetProgress(nextDataScene + 1, n + 2);
+        if (nextDataScene < n)
+            Application.LoadLevelAdditive(dataScenes[nextDataScene]);
+        ++nextDataScene;
+        if (nextDataScene > n + 1)
+        {
+            splash.SetProgressVisible(false);
+            nextDataScene = -1;
+        }
+        return true;
+    }
+
+    public bool IsLoadingDataScenes()
+    {
+        return nextDataScene >= 0;
+    }
+
+    public void PlayMusic(bool on)
+    {
+        AudioSource source = GetComponent<AudioSource>();
+        if (source == null)
+            return;
+        if (on)
+            source.Play();
+        else
+            source.Stop();
+    }
+
+    public void SaveGameData()
+    {
+        if (!GameAssets.UseServer && SaveData != null)
+            SaveData();
+    }
+
+    public void OnQuit()
+    {
+        SaveGameData();
+    }
+
+    public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
+    {
+        return base.OnWidgetClicked(panel, row, widget) || (overlayB != null && overlayB.OnWidgetClicked(panel, row, widget));
+    }
+
+    public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
+    {
+        return base.OnDrawElement(panel, row, widget) || (overlayB != null && overlayB.OnDrawElement(panel, row, widget));
+    }
+
+    void OnDestroy()
+    {
+        if (Instance != this)
+            return;
+        if (child != null)
+            child.OnLeave();
+        Instance = null;
+        GameExit.Unregister(this);
+    }
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""The game sample's splash played headless: its golden picture and the side bars.
+
+  game-sample-frames.py regenerate --build DIR   plays DIR/GameSample and writes the golden picture
+  game-sample-frames.py check --build DIR        compares with it (ImageMagick: compare -alpha off
+                                                 -metric AE -fuzz 1% must count 0 pixels) and, at
+                                                 1136 x 640, finds the background in the side bars
+                                                 and the page's marker inside the design space
+
+Frame 3 is played: the data scenes have brought the progress to 3 of 6, and the splash is still
+fully opaque (at most 1 s has passed, a frame counting at most 1/3 s). A regenerated picture is
+checked by eye before it is committed.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GOLDEN = os.path.join(ROOT, "Tests", "Golden", "game-splash-frame-3.png")
+FRAMES = 3
+BACKGROUND = (24, 32, 64)
+SPLASH_MARKER = (255, 64, 0)
+
+
+def play(build, size, capture):
+    player = os.path.join(build, "vorna-player")
+    bundle = os.path.join(build, "GameSample")
+    result = subprocess.run([player, "--headless", "--gles", "2", "--frames", str(FRAMES), "--size", size,
+                             "--bundle", bundle, "--capture", capture], capture_output=True, text=True, timeout=300)
+    if result.returncode != 0:
+        sys.stdout.write(result.stdout + result.stderr)
+        raise SystemExit("the player exited with %d" % result.returncode)
+    if "Exception" in result.stdout + result.stderr:
+        sys.stdout.write(result.stdout + result.stderr)
+        raise SystemExit("the sample raised an exception")
+
+
+def pixel(picture, x, y):
+    text = subprocess.run(["convert", picture, "-format", "%%[fx:int(255*p{%d,%d}.r)] %%[fx:int(255*p{%d,%d}.g)] %%[fx:int(255*p{%d,%d}.b)]"
+                           % (x, y, x, y, x, y), "info:"], capture_output=True, text=True, check=True).stdout
+    return tuple(int(v) for v in text.split())
+
+
+def near(a, b):
+    return all(abs(p - q) <= 3 for p, q in zip(a, b))
+
+
+def check(build):
+    with tempfile.TemporaryDirectory() as folder:
+        capture = os.path.join(folder, "splash.png")
+        play(build, "960x640", capture)
+        compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", "1%", capture, GOLDEN,
+                                   os.path.join(folder, "difference.png")], capture_output=True, text=True)
+        differing = compared.stderr.strip()
+        if compared.returncode != 0:
+            raise SystemExit("the splash differs from %s in %s pixels" % (GOLDEN, differing))
+        wide = os.path.join(folder, "wide.png")
+        play(build, "1136x640", wide)
+        for x in (0, 40, 87, 1048, 1135):
+            if not near(pixel(wide, x, 320), BACKGROUND):
+                raise SystemExit("at 1136 x 640 the bar pixel (%d, 320) is %s, not the background" % (x, pixel(wide, x, 320)))
+        # The marker at design (928, 8) lies at screen (88 + 928, 8).
+        if not near(pixel(wide, 88 + 940, 20), SPLASH_MARKER):
+            raise SystemExit("at 1136 x 640 the splash marker is missing: %s" % (pixel(wide, 88 + 940, 20),))
+    print("game sample splash matches")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("action", choices=["regenerate", "check"])
+    parser.add_argument("--build", required=True)
+    args = parser.parse_args()
+    if args.action == "regenerate":
+        play(args.build, "960x640", GOLDEN)
+        print("wrote %s: check it by eye" % GOLDEN)
+    else:
+        check(args.build)
+
+
+if __name__ == "__main__":
+    main()

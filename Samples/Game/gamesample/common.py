@@ -1,0 +1,60 @@
+"""Shared pieces of the game sample's descriptions: objects, references, pictures."""
+import os
+import struct
+import zlib
+
+SHARED = "sharedassets0.assets"
+
+
+def shared(path):
+    return {"file": SHARED, "path": path}
+
+
+def script(name, path, assembly="Game.dll", namespace=""):
+    return {"class": "MonoScript", "name": name, "path": path, "fields": {
+        "m_Name": name, "m_ClassName": name, "m_Namespace": namespace, "m_AssemblyName": assembly}}
+
+
+def game_object(name, path, behaviours):
+    """A game object at path with its transform at path + 1 and the behaviours (field dicts with
+    "m_Script") at path + 2, path + 3, ..."""
+    components = [{"first": 4, "second": "#%d" % (path + 1)}]
+    objects = [None, {"class": "Transform", "path": path + 1, "fields": {"m_GameObject": name}}]
+    for i, fields in enumerate(behaviours):
+        component = path + 2 + i
+        components.append({"first": 114, "second": "#%d" % component})
+        body = {"m_GameObject": name, "m_Enabled": 1}
+        body.update(fields)
+        objects.append({"class": "MonoBehaviour", "path": component, "fields": body})
+    objects[0] = {"class": "GameObject", "name": name, "path": path, "fields": {
+        "m_Component": components, "m_Name": name, "m_IsActive": 1}}
+    return objects
+
+
+def rect(x, y, width, height):
+    return {"x": x, "y": y, "width": width, "height": height}
+
+
+def write_png(path, width, height, pixel):
+    """An RGBA picture; pixel(x, y) gives (r, g, b, a), y down."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+def texture(out, name, path, width, height, pixel):
+    """The picture written beside the descriptions and its shared-asset object."""
+    write_png(os.path.join(out, name + ".png"), width, height, pixel)
+    return {"class": "Texture2D", "name": name, "path": path, "fields": {
+        "m_Name": name, "png": name + ".png", "m_TextureFormat": 5, "m_IsReadable": False}}
+
+
+def solid(colour):
+    return lambda x, y: colour

@@ -1,0 +1,69 @@
+using System;
+using System.Runtime.CompilerServices;
+
+// What a test script may do as the person at the device, on a player started with --test-hooks:
+// step the real clock per frame, touch the screen, type text. Without the option every call
+// fails with an InvalidOperationException saying so.
+public static class VornaTestHooks
+{
+    public const string MissingOptionMessage = "VornaTestHooks: the player was not started with --test-hooks";
+
+    public const int Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4;
+
+    // Time.realtimeSinceStartup advances by exactly this many seconds per frame from now on; with
+    // Time.captureFramerate = 1 / seconds the game time does the same.
+    public static void SetRealClockStep(double seconds)
+    {
+        bool accepted;
+        try
+        {
+            accepted = INTERNAL_SetRealClockStep(seconds);
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+        if (!accepted)
+            throw new ArgumentOutOfRangeException("seconds", seconds, "a step of at least 0 seconds");
+    }
+
+    // One finger's change (phase Began ... Cancelled) at a point of the key window, y down.
+    public static void PostTouch(int finger, int phase, float x, float y)
+    {
+        bool accepted;
+        try
+        {
+            accepted = INTERNAL_PostTouch(finger, phase, x, y);
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+        if (!accepted)
+            throw new ArgumentOutOfRangeException("phase", phase, "a phase from 0 to 4 at a finite point");
+    }
+
+    // Text typed on the on-screen keyboard into the field that has it.
+    public static void PostText(string text)
+    {
+        if (text == null)
+            throw new ArgumentNullException("text");
+        try
+        {
+            INTERNAL_PostText(text);
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+    }
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern bool INTERNAL_SetRealClockStep(double seconds);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern bool INTERNAL_PostTouch(int finger, int phase, float x, float y);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern void INTERNAL_PostText(string text);
+}

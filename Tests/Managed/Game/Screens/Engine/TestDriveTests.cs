@@ -1,0 +1,111 @@
+using System;
+using System.Collections;
+using VornaEngine;
+using VornaTest;
+
+// The test drive: the player's test hooks as a test script uses them. The runs with hooks set
+// VORNA_TEST_HOOKS_RUN=1 and start the player with --test-hooks at 960 x 640 or at the size
+// VORNA_TEST_SIZE names.
+[TestFixture]
+public class TestDriveTests
+{
+    static bool HooksRun
+    {
+        get { return Environment.GetEnvironmentVariable("VORNA_TEST_HOOKS_RUN") == "1"; }
+    }
+
+    [Test]
+    public void WithoutTheOptionEveryCallFailsClearly()
+    {
+        if (HooksRun)
+            return;
+        Action[] calls =
+        {
+            () => VornaTestHooks.PostTouch(1, VornaTestHooks.Began, 10, 10),
+            () => VornaTestHooks.SetRealClockStep(1.0 / 30),
+            () => VornaTestHooks.PostText("abc"),
+        };
+        foreach (Action call in calls)
+        {
+            try
+            {
+                call();
+                Assert.Fail("the call went through");
+            }
+            catch (InvalidOperationException e)
+            {
+                Assert.AreEqual(VornaTestHooks.MissingOptionMessage, e.Message);
+            }
+        }
+    }
+
+    // A touch at a button's centre, given through the GUI matrix, clicks it once.
+    [Test]
+    public IEnumerator ATouchAtAButtonsCentreClicksItOnce()
+    {
+        if (!HooksRun)
+            yield break;
+        GUIWidget button = GUIManagerRig.Widget("b", GUIWidgetKind.Button, 100, 100, 80, 40);
+        GUIWidget other = GUIManagerRig.Widget("other", GUIWidgetKind.Button, 300, 100, 80, 40);
+        using (GUIManagerRig rig = new GUIManagerRig(new[] { GUIManagerRig.Panel("root", 0, 0, 960, 640, button, other) }))
+        {
+            yield return null;
+            yield return null;
+            string size = Environment.GetEnvironmentVariable("VORNA_TEST_SIZE") ?? "960x640";
+            Assert.AreEqual(size, Screen.width + "x" + Screen.height);
+            Assert.AreEqual(Screen.width, rig.Manager.lastScreenWidth);
+            Assert.IsTrue(rig.Manager.scaleMatrix == GUIManager.FitMatrix(Screen.width, Screen.height, 960, 640), "the start-up matrix");
+            Vector3 centre = rig.Manager.scaleMatrix.MultiplyPointAffine(new Vector3(140, 120, 0));
+            VornaTestHooks.PostTouch(7, VornaTestHooks.Began, centre.x, centre.y);
+            yield return null;
+            yield return null;
+            VornaTestHooks.PostTouch(7, VornaTestHooks.Ended, centre.x, centre.y);
+            for (int i = 0; i < 5; ++i)
+                yield return null;
+            Assert.AreEqual(new[] { "clicked root 0 b" }, rig.Root.Calls.ToArray());
+        }
+    }
+
+    [Test]
+    public IEnumerator TheRealClockStepsOncePerFrame()
+    {
+        if (!HooksRun)
+            yield break;
+        try
+        {
+            VornaTestHooks.SetRealClockStep(-1);
+            Assert.Fail("a negative step");
+        }
+        catch (ArgumentOutOfRangeException)
+        {
+        }
+        VornaTestHooks.SetRealClockStep(0.25);
+        Time.captureFramerate = 4;
+        yield return null;
+        float real = Time.realtimeSinceStartup, game = Time.time;
+        for (int i = 0; i < 8; ++i)
+            yield return null;
+        Assert.IsTrue(Math.Abs(Time.realtimeSinceStartup - real - 2.0f) < 1e-4f, "eight steps: " + (Time.realtimeSinceStartup - real));
+        Assert.IsTrue(Math.Abs(Time.time - game - 2.0f) < 1e-4f, "the game time keeps pace: " + (Time.time - game));
+        VornaTestHooks.SetRealClockStep(0);
+        real = Time.realtimeSinceStartup;
+        yield return null;
+        yield return null;
+        Assert.AreEqual(real, Time.realtimeSinceStartup, "a still clock");
+        Time.captureFramerate = 0;
+    }
+
+    [Test]
+    public IEnumerator TextGoesToTheOpenKeyboard()
+    {
+        if (!HooksRun)
+            yield break;
+        TouchScreenKeyboard keyboard = TouchScreenKeyboard.Open("x");
+        yield return null;
+        VornaTestHooks.PostText("yz");
+        for (int i = 0; i < 3; ++i)
+            yield return null;
+        Assert.AreEqual("xyz", keyboard.text);
+        keyboard.active = false;
+    }
+}
