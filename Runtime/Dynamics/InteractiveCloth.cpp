@@ -3,7 +3,7 @@
 #include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
-#include "Runtime/Filters/Misc/ClothRenderer.h"
+#include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -145,8 +145,9 @@ void InteractiveCloth::Create()
         return;
     }
     m_KitScene = scene;
-    if (ClothRenderer* renderer = GetRenderer())
-        renderer->SetCloth(this);
+    Vorna::GameObject* gameObject = GetGameObject();
+    if (gameObject != nullptr && connectToRenderer != nullptr)
+        connectToRenderer(*this, *gameObject);
     for (const ClothAttachment& attachment : m_AttachedColliders)
         AttachToCollider(attachment.m_Collider.Resolve(), attachment.m_Tearable, attachment.m_TwoWayInteraction);
 }
@@ -175,12 +176,6 @@ InteractiveCloth::~InteractiveCloth()
 {
     // The renderer link, not the game object: its components may already be freed.
     DetachFromRenderer();
-}
-
-ClothRenderer* InteractiveCloth::GetRenderer()
-{
-    GameObject* gameObject = GetGameObject();
-    return gameObject != nullptr ? gameObject->QueryComponent<ClothRenderer>() : nullptr;
 }
 
 void InteractiveCloth::Cleanup()

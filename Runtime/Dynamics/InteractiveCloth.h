@@ -5,7 +5,6 @@
 #include "Runtime/Dynamics/Cloth.h"
 #include "Runtime/Serialize/SerializeTraits.h"
 
-class ClothRenderer;
 class PhysicsKitActor;
 
 // A collider the cloth is attached to at creation.
@@ -76,7 +75,6 @@ public:
 
 private:
     void CheckTear();
-    ClothRenderer* GetRenderer();
 
     float m_Friction;
     float m_Density;

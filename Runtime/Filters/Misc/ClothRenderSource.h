@@ -8,6 +8,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
 
+namespace Vorna { class GameObject; }
 
 // What a cloth renderer asks of the cloth simulation on its game object: the render arrays
 // (world-space vertices), how many of them to draw, whether they changed since the renderer last
@@ -39,6 +40,11 @@ public:
             *rendererLink = nullptr;
         rendererLink = nullptr;
     }
+
+    // Connects a cloth to the cloth renderer on its game object, if it has one. Set by the first
+    // cloth renderer made (null before: there is nothing to connect to), so that the physics
+    // library never names the renderer's class.
+    static inline void (*connectToRenderer)(ClothRenderSource& cloth, Vorna::GameObject& gameObject) = nullptr;
 
     // Brings the render arrays up to the simulation's last step.
     virtual void RefreshRenderData() = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Misc/ClothRenderSource.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -26,10 +27,20 @@ void SetClothChannel(VertexUploadData& data, int channel, std::vector<T>& array)
 }
 } // namespace
 
+namespace
+{
+void ConnectClothToRenderer(ClothRenderSource& cloth, Vorna::GameObject& gameObject)
+{
+    if (ClothRenderer* renderer = gameObject.QueryComponent<ClothRenderer>())
+        renderer->SetCloth(&cloth);
+}
+}
+
 ClothRenderer::ClothRenderer(MemLabelId label, ObjectCreationMode mode)
     : Renderer(kRendererCloth, label, mode), m_VBO(nullptr), m_UploadedChannels(0), m_MissingChannels(0), m_ClothBounds(AABB::zero),
       m_PauseWhenNotVisible(1), m_Paused(0), m_BoundsStale(1), m_Cloth(nullptr)
 {
+    ClothRenderSource::connectToRenderer = &ConnectClothToRenderer;
 }
 
 ClothRenderer::~ClothRenderer()
