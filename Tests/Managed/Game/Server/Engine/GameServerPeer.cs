@@ -37,8 +37,12 @@ public static class GameServerPeer
         string build = Environment.GetEnvironmentVariable("VORNA_BUILD_DIR");
         if (source == null || build == null)
             Assert.Fail("VORNA_SOURCE_DIR and VORNA_BUILD_DIR name the trees: run through ctest");
+        // Each run keeps its keys in its own data folder: runs side by side would make and read
+        // one folder's key pair at the same time.
+        string home = Environment.GetEnvironmentVariable("XDG_DATA_HOME");
+        string keys = string.IsNullOrEmpty(home) ? Path.Combine(build, "Tests/GameServerKeys") : Path.Combine(home, "GameServerKeys");
         ProcessStartInfo start = new ProcessStartInfo("python3",
-            "\"" + Path.Combine(source, "Tools/GameServer/GameServer.py") + "\" --key-dir \"" + Path.Combine(build, "Tests/GameServerKeys") + "\"");
+            "\"" + Path.Combine(source, "Tools/GameServer/GameServer.py") + "\" --key-dir \"" + keys + "\"");
         start.UseShellExecute = false;
         start.RedirectStandardInput = true;
         start.RedirectStandardOutput = true;
