@@ -1,47 +1,17 @@
 using VornaEngine;
 
 // A claimed quest reward with its change markers.
-public class GameAchievementQuestRewardData : GameConnectionData, IChangeMarkers
+public class GameAchievementQuestRewardData : GameMarkedResultData<GameAchievementQuestRewardData.Data>
 {
-    public class Data
+    public class Data : ChangeMarkers
     {
         public int M144;
-        public string M25;
-        public string M117;
-        public string M118;
         public int M145;
     }
 
-    public Data data;
-
-    public string ItemsMarker
+    protected override void ParseOwnMembers(JsonNode node)
     {
-        get { return data.M25; }
-    }
-
-    public string CharactersMarker
-    {
-        get { return data.M117; }
-    }
-
-    public string SupportersMarker
-    {
-        get { return data.M118; }
-    }
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsObjectNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        data = new Data();
         data.M144 = Int(Member(node, ServerTexts.M144));
-        data.M25 = Text(Member(node, ServerTexts.M25));
-        data.M117 = Text(Member(node, ServerTexts.M117));
-        data.M118 = Text(Member(node, ServerTexts.M118));
         data.M145 = Int(Member(node, ServerTexts.M145));
-        return this;
     }
 }

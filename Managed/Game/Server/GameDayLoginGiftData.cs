@@ -1,45 +1,15 @@
 using VornaEngine;
 
 // A claimed gift or redeemed code with its change markers.
-public class GameDayLoginGiftData : GameConnectionData, IChangeMarkers
+public class GameDayLoginGiftData : GameMarkedResultData<GameDayLoginGiftData.Data>
 {
-    public class Data
+    public class Data : ChangeMarkers
     {
         public int M143;
-        public string M25;
-        public string M117;
-        public string M118;
     }
 
-    public Data data;
-
-    public string ItemsMarker
+    protected override void ParseOwnMembers(JsonNode node)
     {
-        get { return data.M25; }
-    }
-
-    public string CharactersMarker
-    {
-        get { return data.M117; }
-    }
-
-    public string SupportersMarker
-    {
-        get { return data.M118; }
-    }
-
-    public static bool IsValid(JsonNode node)
-    {
-        return IsObjectNode(node);
-    }
-
-    public override GameConnectionData Parse(JsonNode node)
-    {
-        data = new Data();
         data.M143 = Int(Member(node, ServerTexts.M143));
-        data.M25 = Text(Member(node, ServerTexts.M25));
-        data.M117 = Text(Member(node, ServerTexts.M117));
-        data.M118 = Text(Member(node, ServerTexts.M118));
-        return this;
     }
 }

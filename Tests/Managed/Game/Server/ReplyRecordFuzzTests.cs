@@ -20,11 +20,16 @@ public class ReplyRecordFuzzTests
         return types;
     }
 
+    static bool IsTable(Type type)
+    {
+        return type.BaseType.IsGenericType && type.BaseType.GetGenericTypeDefinition() == typeof(GameTableData<>);
+    }
+
     // A reply the record reads: every label member "1" (nested under the status member where the
     // record reads it), or a table of a header and two rows of 33 cells.
     static string Seed(Type type)
     {
-        if (type.BaseType.IsGenericType || type == typeof(GameRecordSetSummaryData) || type.BaseType != typeof(GameConnectionData))
+        if (IsTable(type) || type == typeof(GameRecordSetSummaryData) || (type.BaseType != typeof(GameConnectionData) && !type.BaseType.IsGenericType))
         {
             string row = "[" + string.Join(",", new List<string>(Cells()).ToArray()) + "]";
             return "[[\"h\"]," + row + "," + row + "]";
