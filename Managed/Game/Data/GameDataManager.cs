@@ -722,7 +722,12 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         }
         catch (Exception e)
         {
-            Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadFailed, e.Message));
+            // No save yet is the usual first start; any other read failure leaves the file where it is.
+            string line = string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadFailed, e.Message);
+            if (e is FileNotFoundException || e is DirectoryNotFoundException)
+                Debug.Log(line);
+            else
+                Debug.LogError(line);
             return false;
         }
         if (contents.failure != null)

@@ -18,8 +18,8 @@ public static class GameDataTexts
     public const string LoadDone = "GameDataManager: loaded the save file (version {0})";
     public const string LoadFailed = "GameDataManager: the save file could not be read: {0}";
     public const string LoadNullRoot = "The save file's data holds no player record";
-    public const string LoadRejected = "GameDataManager: kept the unreadable save file as {0}";
-    public const string LoadRejectFailed = "GameDataManager: could not keep the unreadable save file aside: {0}";
+    public const string LoadRejected = "kept as {0}";
+    public const string LoadRejectFailed = "could not be kept aside: {0}";
     public const string SaveSkipped = "GameDataManager: no player yet, nothing saved";
     public const string SaveFailed = "GameDataManager: the save file could not be written: {0}";
     public const string PayCostShort = "GameDataManager: stage {0} cost more than the balance of currency kind {1}; it is now 0";

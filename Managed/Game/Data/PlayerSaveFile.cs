@@ -133,12 +133,20 @@ public static class PlayerSaveFile
             f.Write(bytes, 0, bytes.Length);
             f.Flush(true);
         }
-        if (BeforeReplace != null)
-            BeforeReplace();
-        if (File.Exists(path))
-            File.Replace(temp, path, null);
-        else
-            File.Move(temp, path);
+        try
+        {
+            if (BeforeReplace != null)
+                BeforeReplace();
+            if (File.Exists(path))
+                File.Replace(temp, path, null);
+            else
+                File.Move(temp, path);
+        }
+        catch
+        {
+            File.Delete(temp);
+            throw;
+        }
     }
 
     // The result of reading a save file: the version and data, or the message of the check that failed.

@@ -35,6 +35,10 @@ public sealed class PlayerRig : IDisposable
     public readonly AuxTableSet Stages;
     public GameDataManager Manager;
     GameObject holder;
+    readonly ItemTableSet savedItems = GameDataSets.Items;
+    readonly SupporterTableSet savedSupporters = GameDataSets.Supporters;
+    readonly AuxTableSet savedStages = GameDataSets.Stages;
+    readonly int savedAffinity = GameDataSets.BonusAffinity;
 
     public PlayerRig()
     {
@@ -134,6 +138,10 @@ public sealed class PlayerRig : IDisposable
         GameDataManager.Reporter = () => null;
         PlayerClock.Source = null;
         PlayerSaveFile.BeforeReplace = null;
+        GameDataSets.Items = savedItems;
+        GameDataSets.Supporters = savedSupporters;
+        GameDataSets.Stages = savedStages;
+        GameDataSets.BonusAffinity = savedAffinity;
         Directory.Delete(Folder, true);
     }
 }
