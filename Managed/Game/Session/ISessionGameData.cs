@@ -1,0 +1,49 @@
+using System.Collections.Generic;
+
+// What the session mediator and the request test panel change in the player's game data: the owned
+// collections and lists it edits itself, and the player values it hands over as the reply records
+// carry them. The game data object offers it through SessionGameData.
+public interface ISessionGameData
+{
+    List<InvItemData> Items { get; }
+    List<CharAttrib> Characters { get; }
+    List<SupporterAttrib> Supporters { get; }
+    // Up to three character ids, in order.
+    List<string> Team { get; }
+    List<string> SecondTeam { get; }
+    List<int> Formation { get; }
+    // One byte a flag: 0 the first-time flag, 1-4 battle lessons, 5-10 menu lessons.
+    byte[] Flags { get; }
+    string ActiveSupporter { get; set; }
+    uint FlagWord { get; set; }
+
+    void Save();
+    bool RemoveItem(InvItemData item);
+    // False for a team member.
+    bool RemoveCharacter(CharAttrib character);
+    bool RemoveSupporter(SupporterAttrib supporter);
+
+    void PayCost(StageDataTable stage);
+    // 1 when the stage may start, a negative reason otherwise.
+    int CheckCost(StageDataTable stage);
+    void SetCurrentStage(StageDataTable stage, string returnScene);
+    // The stage's main and additive scene names; false when it names none.
+    bool GetStageScenes(StageDataTable stage, out string main, out string additive);
+    void SetStageValue(long value);
+    int UpdateStageTimers(int group, bool checkOnly);
+    void SetGroupTime(int group, long value);
+    void RecordStageResult(int stage, int finished, int elapsed, int kills, int combo, int won, int count);
+    void ClearStageProgress();
+    StageProgress FindStageProgress(int stage);
+    void StoreStageProgress(StageProgress record);
+
+    // The player record's values beside its lists, which the mediator fills itself.
+    void SetPlayerValues(GameLoginPlayerInfoData player);
+    void SetStatusValues(GamePlayerStatusData.Data status);
+    // A login configuration entry that names a setting of the game data.
+    void SetConfiguration(string name, string text, int value);
+    // Two player values of replies 11 (counters), 12 (status values) and 25 (purchase values).
+    void SetReplyValues(int reply, int a, int b, long c);
+    // Counter 1 (A), 2 (B) or 3 (C) plus one, its timer to 0.
+    void CountClaim(int counter);
+}
