@@ -1,0 +1,304 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// What the mediator does with the replies: a login from the local game server, and single replies
+// raised on the connection as its requests raise them.
+[TestFixture]
+public class GameMediatorReplyTests
+{
+    const int FrameLimit = 1200;
+
+    sealed class Rig : IDisposable
+    {
+        public readonly ConnectionRecorder Recorder;
+        public readonly GameMediator Mediator;
+        public readonly SessionDataHolder Holder;
+        public readonly FakeSessionData Data = new FakeSessionData();
+        public readonly List<string> Loads = new List<string>();
+        public readonly List<string> Relays = new List<string>();
+        readonly GameObject definitions = new GameObject("Definitions");
+        readonly Func<int, DataTable> keptCharacters = CharAttrib.FindRecord;
+        readonly Func<int, ItemDataTable> keptItems = InvItemData.FindRecord;
+        readonly Func<int, SupporterDataTable> keptSupporters = SupporterAttrib.FindRecord;
+        readonly AuxTableSet keptStages = GameDataSets.Stages;
+        readonly bool keptLoading = GameAssets.UseLoadingScreen;
+        readonly bool keptOnline = GameAssets.OnlineMode;
+        readonly GameMediator.Relay26Handler onRelay26;
+        readonly GameMediator.Relay15Handler onRelay15;
+        public readonly StageDataTable Stage;
+
+        public Rig()
+        {
+            Recorder = new ConnectionRecorder();
+            Mediator = new GameObject("Mediator").AddComponent<GameMediator>();
+            Holder = new GameObject("Holder").AddComponent<SessionDataHolder>();
+            SessionGameData.Current = Data;
+            GameAssets.OnlineMode = false;
+            SceneRoute.LoadLevelHook = scene => { Loads.Add(scene); Data.Calls.Add("Load " + scene); };
+            SceneRoute.LoadAdditiveHook = scene => { Loads.Add("+" + scene); Data.Calls.Add("Load +" + scene); };
+            onRelay26 = (ok, message) => Relays.Add("Relay26(" + ok + "," + message + ")");
+            onRelay15 = (ok, stage, value) => { Relays.Add("Relay15(" + ok + "," + stage + "," + value + ")"); Data.Calls.Add("Relay15"); };
+            Mediator.Relay26 += onRelay26;
+            Mediator.Relay15 += onRelay15;
+            // The local server's default tables hold one row of ones: key 1 names these definitions.
+            DataTable character = definitions.AddComponent<DataTable>();
+            character.id = 1;
+            ItemDataTable item = definitions.AddComponent<ItemDataTable>();
+            item.id = 1;
+            SupporterDataTable supporter = definitions.AddComponent<SupporterDataTable>();
+            supporter.id = 1;
+            Stage = definitions.AddComponent<StageDataTable>();
+            Stage.stageId = 1;
+            AuxTableSet stages = definitions.AddComponent<AuxTableSet>();
+            stages.baseId = 1;
+            stages.entries = new[] { Stage };
+            GameDataSets.Stages = stages;
+            CharAttrib.FindRecord = id => id == 1 ? character : null;
+            InvItemData.FindRecord = id => id == 1 ? item : null;
+            SupporterAttrib.FindRecord = id => id == 1 ? supporter : null;
+        }
+
+        public GameConnection Connection
+        {
+            get { return Recorder.Connection; }
+        }
+
+        public string JoinedRelays
+        {
+            get { return string.Join(" ", Relays.ToArray()); }
+        }
+
+        public IEnumerable<object> Login(string spec)
+        {
+            if (spec != null)
+                GameServerPeer.Script("Login", spec);
+            LoginCommand login = new LoginCommand();
+            login.a = 1;
+            Mediator.EnqueueRequest(login);
+            for (int frames = 0; Mediator.requestQueue.Count > 0; frames++)
+            {
+                if (frames > FrameLimit)
+                    throw new TimeoutException("the login did not end");
+                yield return null;
+            }
+        }
+
+        public void Dispose()
+        {
+            SessionGameData.Current = null;
+            SceneRoute.LoadLevelHook = null;
+            SceneRoute.LoadAdditiveHook = null;
+            CharAttrib.FindRecord = keptCharacters;
+            InvItemData.FindRecord = keptItems;
+            SupporterAttrib.FindRecord = keptSupporters;
+            GameDataSets.Stages = keptStages;
+            GameAssets.UseLoadingScreen = keptLoading;
+            GameAssets.OnlineMode = keptOnline;
+            VornaEngine.Object.DestroyImmediate(definitions);
+            VornaEngine.Object.DestroyImmediate(Holder.gameObject);
+            VornaEngine.Object.DestroyImmediate(Mediator.gameObject);
+            Recorder.Dispose();
+        }
+    }
+
+    const string OneMemberTeam = "{\"set\":{\"M1/M78\":\"1\",\"M1/M79\":\"0\",\"M1/M80\":\"0\"}}";
+
+    [Test]
+    public IEnumerator AFirstLoginFillsTheDataSavesOnceAndStartsTheFirstTimeScene()
+    {
+        using (Rig rig = new Rig())
+        {
+            foreach (object step in rig.Login(OneMemberTeam))
+                yield return step;
+            FakeSessionData data = rig.Data;
+            Assert.AreEqual("", rig.JoinedRelays, "a successful login relays nothing");
+            Assert.AreEqual(1, data.Items.Count);
+            Assert.AreEqual("1", data.Items[0].uid);
+            Assert.AreEqual(1, data.Characters.Count);
+            Assert.AreEqual("1", data.Characters[0].uid);
+            Assert.AreEqual(1, data.Supporters.Count);
+            Assert.AreEqual(1, data.Progress.Count);
+            Assert.AreEqual(1, data.Progress[0].stageId);
+            Assert.AreEqual("1", string.Join(",", data.Team.ToArray()));
+            Assert.IsNotNull(data.Player);
+            Assert.IsTrue(rig.Holder.sessionPart is GameLoginPlayerFriendData, "the session part is kept");
+            Assert.AreEqual(1, data.Flags[0], "the first-time flag is set");
+            Assert.AreEqual(1, data.Count("Save"));
+            Assert.AreEqual(GameMediator.FirstTimeScene, string.Join(" ", rig.Loads.ToArray()));
+            Assert.AreEqual(GameMediator.LoginSuccessText, rig.Mediator.statusText);
+            Assert.AreEqual(0, rig.Mediator.requestQueue.Count, "offline nothing is enqueued");
+
+            // The first-time scene ends: its team member is owned, so the first stage starts offline.
+            GameAssets.UseLoadingScreen = false;
+            data.Calls.Clear();
+            GameMediator.RaiseFirstTimeFlowFinished();
+            Assert.AreEqual("PayCost 1,Save,Relay15,SetStageValue 0,Load Stage1,Load +Stage1Extra", string.Join(",", data.Calls.ToArray()));
+            Assert.IsTrue(ReferenceEquals(rig.Stage, data.CurrentStage));
+            data.Calls.Clear();
+            GameMediator.RaiseFirstTimeFlowFinished();
+            Assert.AreEqual(0, data.Calls.Count, "the continuation runs once");
+        }
+    }
+
+    [Test]
+    public IEnumerator ALoginWithTheFirstTimeFlagSetGoesHome()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Data.Flags[0] = 1;
+            foreach (object step in rig.Login(null))
+                yield return step;
+            Assert.AreEqual(GameMediator.HomeScene, string.Join(" ", rig.Loads.ToArray()));
+            Assert.AreEqual(0, rig.Data.Count("Save"));
+            Assert.AreEqual(0, rig.Mediator.requestQueue.Count);
+        }
+    }
+
+    [Test]
+    public IEnumerator ALoginReplyWithoutItsConfigurationPartAppliesNothing()
+    {
+        using (Rig rig = new Rig())
+        {
+            foreach (object step in rig.Login("{\"drop\":[\"M7\"]}"))
+                yield return step;
+            Assert.AreEqual(1, rig.Relays.Count, rig.JoinedRelays);
+            Assert.IsTrue(rig.Relays[0].StartsWith("Relay26(False,"), rig.JoinedRelays);
+            Assert.AreEqual(0, rig.Loads.Count);
+            Assert.AreEqual(0, rig.Data.Characters.Count);
+            Assert.AreEqual(0, rig.Data.Flags[0]);
+        }
+    }
+
+    [Test]
+    public IEnumerator AFailedLoginRelaysItsMessage()
+    {
+        using (Rig rig = new Rig())
+        {
+            foreach (object step in rig.Login("{\"fault\":\"statusFailure\",\"message\":\"no\"}"))
+                yield return step;
+            Assert.AreEqual("Relay26(False,no)", rig.JoinedRelays);
+            Assert.AreEqual(GameMediator.LoginFailureText, rig.Mediator.statusText);
+            Assert.AreEqual(0, rig.Loads.Count);
+        }
+    }
+
+    [Test]
+    public IEnumerator AnOfflineStageStartPaysSavesRelaysAndLoadsBothScenes()
+    {
+        using (Rig rig = new Rig())
+        {
+            GameAssets.UseLoadingScreen = false;
+            rig.Connection.RaiseEnterStageDone(true, 1, 42, null);
+            Assert.AreEqual("PayCost 1,Save,Relay15,SetStageValue 42,Load Stage1,Load +Stage1Extra", string.Join(",", rig.Data.Calls.ToArray()));
+            rig.Data.Calls.Clear();
+            rig.Loads.Clear();
+            rig.Connection.RaiseEnterStageDone(true, 99, 5, null);
+            Assert.AreEqual("Relay15", string.Join(",", rig.Data.Calls.ToArray()), "an unknown stage pays and loads nothing");
+            Assert.AreEqual("Relay15(True,1,42) Relay15(True,99,5)", rig.JoinedRelays);
+            yield break;
+        }
+    }
+
+    [Test]
+    public IEnumerator TheStageScenesGoThroughTheLoadingScreenWhenItIsOn()
+    {
+        using (Rig rig = new Rig())
+        {
+            GameAssets.UseLoadingScreen = true;
+            List<string> through = new List<string>();
+            SceneRoute.LoadWith = (main, additive) => through.Add(main + "+" + additive);
+            try
+            {
+                rig.Connection.RaiseEnterStageDone(true, 1, 0, null);
+            }
+            finally
+            {
+                SceneRoute.LoadWith = null;
+            }
+            Assert.AreEqual("Stage1+Stage1Extra", string.Join(" ", through.ToArray()));
+            Assert.AreEqual(0, rig.Loads.Count);
+            yield break;
+        }
+    }
+
+    static CharAttrib Owned(string uid)
+    {
+        CharAttrib character = new CharAttrib();
+        character.uid = uid;
+        return character;
+    }
+
+    [Test]
+    public IEnumerator TheTeamReplySetsExactlyTheNamedMembers()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Data.Team.AddRange(new[] { "a", "b", "c" });
+            List<string> relayed = new List<string>();
+            rig.Mediator.Relay8 += (ok, id1, id2, id3) => relayed.Add(ok + " " + id1 + " " + id2 + " " + id3);
+            rig.Connection.RaiseSetCharacterSlotsDone(true, "a", GameMediator.EmptySlot, "", null);
+            Assert.AreEqual("a", string.Join(",", rig.Data.Team.ToArray()));
+            rig.Connection.RaiseSetCharacterSlotsDone(false, "x", "y", "z", null);
+            Assert.AreEqual("a", string.Join(",", rig.Data.Team.ToArray()), "a failed reply changes nothing");
+            Assert.AreEqual("True a 0 |False x y z", string.Join("|", relayed.ToArray()));
+            yield break;
+        }
+    }
+
+    [Test]
+    public IEnumerator AFlagOutsideTheArrayChangesNothingAndIsRelayed()
+    {
+        using (Rig rig = new Rig())
+        {
+            List<int> relayed = new List<int>();
+            rig.Mediator.Relay27 += (ok, index) => relayed.Add(index);
+            int length = rig.Data.Flags.Length;
+            foreach (int index in new[] { -1, length, 3 })
+                rig.Connection.RaiseCompleteTutorLessonDone(true, index);
+            byte[] expected = new byte[length];
+            expected[3] = 1;
+            Assert.AreEqual(string.Join(",", Array.ConvertAll(expected, b => b.ToString())),
+                string.Join(",", Array.ConvertAll(rig.Data.Flags, b => b.ToString())));
+            Assert.AreEqual("-1," + length + ",3", string.Join(",", relayed.ConvertAll(i => i.ToString()).ToArray()));
+            yield break;
+        }
+    }
+
+    [Test]
+    public IEnumerator ATeamMemberIsNotRemovedAndNothingIsRelayed()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Data.Characters.Add(Owned("a"));
+            rig.Data.Characters.Add(Owned("b"));
+            rig.Data.Team.Add("a");
+            int relayed = 0;
+            rig.Mediator.Relay4 += () => relayed++;
+            rig.Connection.RaiseAddCharacterDone(true, "a");
+            Assert.AreEqual(2, rig.Data.Characters.Count);
+            Assert.AreEqual(0, relayed);
+            rig.Connection.RaiseAddCharacterDone(true, "b");
+            Assert.AreEqual(1, rig.Data.Characters.Count);
+            Assert.AreEqual(1, relayed);
+            yield break;
+        }
+    }
+
+    // Replies are applied only with ids the save file can hold: a record with another id is skipped.
+    [Test]
+    public IEnumerator ARecordWhoseIdIsNoNumberIsSkipped()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Data.Flags[0] = 1;
+            foreach (object step in rig.Login("{\"set\":{\"M2\":[[\"h\"],[\"x1\",1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0]]}}"))
+                yield return step;
+            Assert.AreEqual(0, rig.Data.Characters.Count);
+            Assert.AreEqual(1, rig.Data.Items.Count, "the other parts are applied");
+            Assert.AreEqual(GameMediator.HomeScene, string.Join(" ", rig.Loads.ToArray()));
+        }
+    }
+}
