@@ -400,31 +400,13 @@ public partial class GameMediator
         ISessionGameData data = Data;
         if (data == null)
             return;
-        GameLoginPlayerInfoData player = Part<GameLoginPlayerInfoData>(parts, ServerTexts.M1);
-        GameLoginPlayerCharData characters = Part<GameLoginPlayerCharData>(parts, ServerTexts.M2);
-        GameLoginPlayerSupporterData supporters = Part<GameLoginPlayerSupporterData>(parts, ServerTexts.M3);
-        GameLoginPlayerItemData items = Part<GameLoginPlayerItemData>(parts, ServerTexts.M4);
-        GameLoginPlayerStageData stages = Part<GameLoginPlayerStageData>(parts, ServerTexts.M5);
         GameLoginPlayerFriendData session = Part<GameLoginPlayerFriendData>(parts, ServerTexts.M6);
-        GameLoginPlayerAchievementData configuration = Part<GameLoginPlayerAchievementData>(parts, ServerTexts.M7);
-        // Every part comes with a successful login; one missing applies nothing.
-        if (player == null || characters == null || supporters == null || items == null || stages == null
-            || session == null || configuration == null)
+        if (session == null || !ApplyLogin(data, parts, null))
         {
             statusText = LoginFailureText;
             RaiseRelay26(false, LoginPartMissing);
             return;
         }
-        ApplyConfiguration(data, configuration);
-        ApplyPlayerPart(data, player);
-        data.Items.Clear();
-        ApplyItemsPart(items);
-        data.Characters.Clear();
-        ApplyCharactersPart(characters);
-        data.Supporters.Clear();
-        ApplySupportersPart(supporters);
-        data.ClearStageProgress();
-        ApplyStageProgressPart(stages);
         if (SessionDataHolder.Instance != null)
             SessionDataHolder.Instance.sessionPart = session;
         byte[] flags = data.Flags;
@@ -444,6 +426,46 @@ public partial class GameMediator
             return;
         }
         SceneRoute.LoadLevel(HomeScene);
+    }
+
+    // The login's configuration, player, items, characters, supporters and stage progress, each
+    // step reported to the log callback when one is given. False, with nothing applied, when a
+    // part is missing.
+    public static bool ApplyLogin(ISessionGameData data, Dictionary<string, GameConnectionData> parts, Action<string> log)
+    {
+        GameLoginPlayerInfoData player = Part<GameLoginPlayerInfoData>(parts, ServerTexts.M1);
+        GameLoginPlayerCharData characters = Part<GameLoginPlayerCharData>(parts, ServerTexts.M2);
+        GameLoginPlayerSupporterData supporters = Part<GameLoginPlayerSupporterData>(parts, ServerTexts.M3);
+        GameLoginPlayerItemData items = Part<GameLoginPlayerItemData>(parts, ServerTexts.M4);
+        GameLoginPlayerStageData stages = Part<GameLoginPlayerStageData>(parts, ServerTexts.M5);
+        GameLoginPlayerAchievementData configuration = Part<GameLoginPlayerAchievementData>(parts, ServerTexts.M7);
+        // Every part comes with a successful login; one missing applies nothing.
+        if (data == null || player == null || characters == null || supporters == null || items == null
+            || stages == null || configuration == null)
+            return false;
+        ApplyConfiguration(data, configuration);
+        Report(log, "configuration");
+        ApplyPlayerPart(data, player);
+        Report(log, "player");
+        data.Items.Clear();
+        ApplyItemsPart(items);
+        Report(log, "items " + data.Items.Count);
+        data.Characters.Clear();
+        ApplyCharactersPart(characters);
+        Report(log, "characters " + data.Characters.Count);
+        data.Supporters.Clear();
+        ApplySupportersPart(supporters);
+        Report(log, "supporters " + data.Supporters.Count);
+        data.ClearStageProgress();
+        ApplyStageProgressPart(stages);
+        Report(log, "stage progress");
+        return true;
+    }
+
+    static void Report(Action<string> log, string step)
+    {
+        if (log != null)
+            log(step);
     }
 
     static void ApplyConfiguration(ISessionGameData data, GameLoginPlayerAchievementData configuration)
