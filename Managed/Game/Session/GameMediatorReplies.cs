@@ -792,14 +792,82 @@ public partial class GameMediator
         RaiseRelay17(ok, value, stage, reward);
     }
 
-    void OnReply18(bool ok, GamePlayerStatusData status, int level, int experience)
+    static bool IsMaterial(string id)
     {
-        if (ok && Data != null)
-            ApplyStatusPart(status);
-        EnhanceUnitCommand head = HeadCommand<EnhanceUnitCommand>();
-        RaiseRelay18(ok, head != null ? head.g : 0, 0);
+        return !string.IsNullOrEmpty(id) && id != ServerTexts.NoChange;
     }
 
+    // The level-up command: a target kind, b target id, texts material ids, numbers their kinds,
+    // e material count, g the value passed on.
+    void OnReply18(bool ok, GamePlayerStatusData status, int level, int experience)
+    {
+        EnhanceUnitCommand head = HeadCommand<EnhanceUnitCommand>();
+        ISessionGameData data = Data;
+        int reached = 0;
+        if (ok && data != null)
+        {
+            ApplyStatusPart(status);
+            if (head != null)
+                reached = ApplyLevelUp(data, head, level, experience);
+        }
+        RaiseRelay18(ok, head != null ? head.g : 0, reached);
+    }
+
+    static int ApplyLevelUp(ISessionGameData data, EnhanceUnitCommand head, int level, int experience)
+    {
+        int count = head.texts == null ? 0 : Math.Min(head.e, head.texts.Length);
+        int reached = 0;
+        if (head.a == 1)
+        {
+            InvItemData item = FindItem(data, head.b);
+            if (item != null)
+            {
+                int before = item.level;
+                item.level = level;
+                item.experience = experience;
+                reached = level > before ? level + 1 : 0;
+            }
+            for (int i = 0; i < count; i++)
+            {
+                InvItemData material = IsMaterial(head.texts[i]) ? FindItem(data, head.texts[i]) : null;
+                if (material != null)
+                    data.RemoveItem(material);
+            }
+        }
+        else if (head.a == 2)
+        {
+            CharAttrib character = FindCharacter(data, head.b);
+            if (character != null)
+            {
+                int before = character.level;
+                character.level = level;
+                character.exp = experience;
+                reached = level > before ? level : 0;
+            }
+            for (int i = 0; i < count; i++)
+            {
+                if (!IsMaterial(head.texts[i]))
+                    continue;
+                int kind = head.numbers != null && i < head.numbers.Length ? head.numbers[i] : 0;
+                if (kind == 1)
+                {
+                    CharAttrib material = FindCharacter(data, head.texts[i]);
+                    if (material != null)
+                        data.RemoveCharacter(material);
+                }
+                else if (kind == 2)
+                {
+                    SupporterAttrib material = FindSupporter(data, head.texts[i]);
+                    if (material != null)
+                        data.RemoveSupporter(material);
+                }
+            }
+        }
+        return reached;
+    }
+
+    // The grade command: a kind (1 item, 2 character, 3 supporter, 4 item units), b target id,
+    // texts material ids.
     void OnReply19(bool ok, GamePlayerStatusData status, GameLoginPlayerItemData items, int a, int b)
     {
         InvItemData first = null;
@@ -815,18 +883,108 @@ public partial class GameMediator
                     if (first != null)
                         break;
                 }
+            EnhanceUnitWithItemsCommand head = HeadCommand<EnhanceUnitWithItemsCommand>();
+            if (head != null)
+                ApplyGrade(data, head, a, b);
         }
         RaiseRelay19(ok, first, a, b);
     }
 
+    static void ApplyGrade(ISessionGameData data, EnhanceUnitWithItemsCommand head, int a, int b)
+    {
+        string[] materials = head.texts ?? new string[0];
+        switch (head.a)
+        {
+            case 1:
+                InvItemData item = FindItem(data, head.b);
+                if (item != null)
+                    item.grade = b;
+                foreach (string id in materials)
+                {
+                    InvItemData material = IsMaterial(id) ? FindItem(data, id) : null;
+                    if (material != null)
+                        data.RemoveItem(material);
+                }
+                break;
+            case 2:
+                CharAttrib character = FindCharacter(data, head.b);
+                if (character != null)
+                    character.rank = b;
+                foreach (string id in materials)
+                {
+                    CharAttrib material = IsMaterial(id) ? FindCharacter(data, id) : null;
+                    if (material != null)
+                        data.RemoveCharacter(material);
+                }
+                break;
+            case 3:
+                SupporterAttrib supporter = FindSupporter(data, head.b);
+                if (supporter != null)
+                    supporter.grade = b;
+                foreach (string id in materials)
+                {
+                    SupporterAttrib material = IsMaterial(id) ? FindSupporter(data, id) : null;
+                    if (material != null)
+                        data.RemoveSupporter(material);
+                }
+                break;
+            case 4:
+                InvItemData target = FindItem(data, head.b);
+                if (a > 0 && target != null)
+                    data.ConsumeItem(target, 1, false);
+                foreach (string id in materials)
+                {
+                    InvItemData material = IsMaterial(id) ? FindItem(data, id) : null;
+                    if (material != null)
+                        data.ConsumeItem(material, 1, false);
+                }
+                break;
+        }
+    }
+
+    // The socket command: a action (0 add, 1 insert, 2 remove), b socket index, itemId the item,
+    // e the gem's id.
     void OnReply20(bool ok, GamePlayerStatusData status, GameLoginPlayerItemData items, int a, int b)
     {
-        if (ok && Data != null)
+        ISessionGameData data = Data;
+        if (ok && data != null)
         {
             ApplyStatusPart(status);
             ApplyItemsPart(items);
+            EquipUnitItemCommand head = HeadCommand<EquipUnitItemCommand>();
+            if (head != null && b > 0)
+                ApplySocket(data, head);
         }
         RaiseRelay20(ok, a, b);
+    }
+
+    static void ApplySocket(ISessionGameData data, EquipUnitItemCommand head)
+    {
+        InvItemData item = FindItem(data, head.itemId);
+        if (item == null)
+            return;
+        ItemDataTable[] sockets = item.slots ?? new ItemDataTable[0];
+        int index = head.b;
+        switch (head.a)
+        {
+            case 0:
+                ItemDataTable[] grown = new ItemDataTable[sockets.Length + 1];
+                Array.Copy(sockets, grown, sockets.Length);
+                item.slots = grown;
+                break;
+            case 1:
+                InvItemData gem = FindItem(data, head.e);
+                if (gem == null || index < 0 || index >= sockets.Length)
+                    return;
+                ItemDataTable definition = gem.record;
+                data.ConsumeItem(gem, 1, false);
+                sockets[index] = definition;
+                break;
+            case 2:
+                if (index >= 0 && index < sockets.Length)
+                    sockets[index] = null;
+                break;
+        }
     }
 
     void OnReply24(bool ok, string message, Dictionary<string, GameConnectionData> parts)

@@ -22,6 +22,8 @@ public interface ISessionGameData
     // False for a team member.
     bool RemoveCharacter(CharAttrib character);
     bool RemoveSupporter(SupporterAttrib supporter);
+    // Lowers the item's count (refused when short unless forced); removes it at zero.
+    bool ConsumeItem(InvItemData item, int amount, bool forced);
 
     void PayCost(StageDataTable stage);
     // 1 when the stage may start, a negative reason otherwise.

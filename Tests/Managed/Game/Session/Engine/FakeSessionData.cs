@@ -41,6 +41,17 @@ public sealed class FakeSessionData : ISessionGameData
     }
 
     public bool RemoveSupporter(SupporterAttrib supporter) { Calls.Add("RemoveSupporter"); return supporters.Remove(supporter); }
+
+    public bool ConsumeItem(InvItemData item, int amount, bool forced)
+    {
+        Calls.Add("ConsumeItem " + item.uid + " " + amount);
+        if (item.count < amount && !forced)
+            return false;
+        item.count -= amount;
+        if (item.count <= 0)
+            items.Remove(item);
+        return true;
+    }
     public void PayCost(StageDataTable stage) { Calls.Add("PayCost " + stage.stageId); }
     public int CheckCost(StageDataTable stage) { return CostCheck; }
     public void SetCurrentStage(StageDataTable stage, string returnScene) { CurrentStage = stage; }

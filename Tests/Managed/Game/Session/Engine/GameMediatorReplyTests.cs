@@ -301,4 +301,96 @@ public class GameMediatorReplyTests
             Assert.AreEqual(GameMediator.HomeScene, string.Join(" ", rig.Loads.ToArray()));
         }
     }
+
+    static InvItemData OwnedItem(string uid, int sockets)
+    {
+        InvItemData item = (InvItemData)ScriptableObject.CreateInstance(typeof(InvItemData));
+        item.uid = uid;
+        item.slots = new ItemDataTable[sockets];
+        return item;
+    }
+
+    [Test]
+    public IEnumerator TheSocketReplyReadsItsCommandAndChangesNothingWithoutAResult()
+    {
+        using (Rig rig = new Rig())
+        {
+            InvItemData item = OwnedItem("7", 1);
+            rig.Data.Items.Add(item);
+            List<string> relayed = new List<string>();
+            rig.Mediator.Relay20 += (ok, a, b) => relayed.Add(ok + " " + a + " " + b);
+            EquipUnitItemCommand add = new EquipUnitItemCommand();
+            add.a = 0;
+            add.itemId = "7";
+            rig.Mediator.requestQueue.Add(add);
+            rig.Connection.RaiseEquipUnitItemDone(true, null, null, 0, 0);
+            Assert.AreEqual(1, item.slots.Length, "no result, no socket");
+            rig.Connection.RaiseEquipUnitItemDone(true, null, null, 0, 1);
+            Assert.AreEqual(2, item.slots.Length);
+            rig.Mediator.requestQueue.Clear();
+            rig.Mediator.requestQueue.Add(new SaveFormationCommand());
+            rig.Connection.RaiseEquipUnitItemDone(true, null, null, 0, 1);
+            Assert.AreEqual(2, item.slots.Length, "another command at the head: the data step is skipped");
+            Assert.AreEqual("True 0 0|True 0 1|True 0 1", string.Join("|", relayed.ToArray()));
+            rig.Mediator.requestQueue.Clear();
+            yield break;
+        }
+    }
+
+    [Test]
+    public IEnumerator TheLevelUpReplyLevelsTheTargetAndRemovesItsMaterials()
+    {
+        using (Rig rig = new Rig())
+        {
+            InvItemData target = OwnedItem("1", 0);
+            target.level = 2;
+            rig.Data.Items.Add(target);
+            rig.Data.Items.Add(OwnedItem("2", 0));
+            rig.Data.Items.Add(OwnedItem("3", 0));
+            List<string> relayed = new List<string>();
+            rig.Mediator.Relay18 += (ok, value, reached) => relayed.Add(ok + " " + value + " " + reached);
+            EnhanceUnitCommand head = new EnhanceUnitCommand();
+            head.InitParams();
+            head.a = 1;
+            head.b = "1";
+            head.texts[0] = "2";
+            head.e = 1;
+            head.g = 11;
+            rig.Mediator.requestQueue.Add(head);
+            rig.Connection.RaiseEnhanceUnitDone(true, null, 5, 70);
+            rig.Mediator.requestQueue.Clear();
+            Assert.AreEqual(5, target.level);
+            Assert.AreEqual(70, target.experience);
+            Assert.AreEqual("1,3", string.Join(",", rig.Data.Items.ConvertAll(i => i.uid).ToArray()));
+            Assert.AreEqual("True 11 6", string.Join("|", relayed.ToArray()));
+            yield break;
+        }
+    }
+
+    [Test]
+    public IEnumerator ScreensSubscribeToARelayByItsOtherName()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Data.Items.Add(OwnedItem("5", 0));
+            int discarded = 0;
+            GameMediator.Relay3Handler handler = () => discarded++;
+            rig.Mediator.Subscribe("ItemDiscarded", handler);
+            rig.Connection.RaiseRemoveItemDone(true, "5");
+            rig.Mediator.Unsubscribe("ItemDiscarded", handler);
+            rig.Data.Items.Add(OwnedItem("6", 0));
+            rig.Connection.RaiseRemoveItemDone(true, "6");
+            Assert.AreEqual(1, discarded);
+            Assert.AreEqual(0, rig.Data.Items.Count);
+            try
+            {
+                rig.Mediator.Subscribe("NoSuchRelay", handler);
+                Assert.Fail("an unknown name was taken");
+            }
+            catch (ArgumentException)
+            {
+            }
+            yield break;
+        }
+    }
 }
