@@ -769,7 +769,7 @@ public partial class GameMediator
         ISessionGameData data = Data;
         if (ok && data != null)
         {
-            data.SetConfiguration(ConfigNotice, text, last);
+            data.SetStageReport(text, last);
             ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
             ApplyCharacterStatusPart(Part<GameRewardItemListData>(parts, ServerTexts.D2));
             ApplyStageProgressPart(Part<GameLoginPlayerStageData>(parts, ServerTexts.M5));

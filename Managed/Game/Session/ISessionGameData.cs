@@ -46,6 +46,8 @@ public interface ISessionGameData
     void SetConfiguration(string name, string text, int value);
     // Two player values of replies 11 (counters), 12 (status values) and 25 (purchase values).
     void SetReplyValues(int reply, int a, int b, long c);
+    // The text and number a finished stage's reply reports.
+    void SetStageReport(string text, int value);
     // Counter 1 (A), 2 (B) or 3 (C) plus one, its timer to 0.
     void CountClaim(int counter);
 }

@@ -85,5 +85,6 @@ public sealed class FakeSessionData : ISessionGameData
     public void SetStatusValues(GamePlayerStatusData.Data status) { Calls.Add("SetStatusValues"); }
     public void SetConfiguration(string name, string text, int value) { Calls.Add("SetConfiguration " + name); }
     public void SetReplyValues(int reply, int a, int b, long c) { Calls.Add("SetReplyValues " + reply); }
+    public void SetStageReport(string text, int value) { Calls.Add("SetStageReport " + text + " " + value); }
     public void CountClaim(int counter) { Calls.Add("CountClaim " + counter); }
 }

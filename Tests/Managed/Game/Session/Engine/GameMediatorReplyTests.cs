@@ -393,4 +393,51 @@ public class GameMediatorReplyTests
             yield break;
         }
     }
+
+    [Test]
+    public IEnumerator TheStageTimerReplyResetsOnSuccessAndTakesTheGroupTimeFromAWaitingRefusal()
+    {
+        using (Rig rig = new Rig())
+        {
+            List<string> relayed = new List<string>();
+            rig.Mediator.Relay13 += (ok, kind) => relayed.Add(ok + " " + kind);
+            object[][] cases =
+            {
+                new object[] { true, null, null, "UpdateStageTimers 4" },
+                new object[] { false, GameMediator.TimerKindWaiting, "3600", "SetGroupTime 4 3600" },
+                new object[] { false, GameMediator.TimerKindWaiting, "soon", "" },
+                new object[] { false, GameMediator.TimerKindClosed, "3600", "" },
+                new object[] { false, "other", "3600", "" },
+            };
+            foreach (object[] c in cases)
+            {
+                rig.Data.Calls.Clear();
+                rig.Connection.RaiseCheckStageTimerDone((bool)c[0], 4, (string)c[1], (string)c[2]);
+                Assert.AreEqual((string)c[3], string.Join(",", rig.Data.Calls.ToArray()), c[1] + " " + c[2]);
+            }
+            Assert.AreEqual(5, relayed.Count);
+            yield break;
+        }
+    }
+
+    [Test]
+    public IEnumerator TheFlagWordRepliesClearTwoBitsAndSetTheWordWithoutARelay()
+    {
+        using (Rig rig = new Rig())
+        {
+            int relayed = 0;
+            rig.Mediator.Relay36 += (ok, parts) => relayed++;
+            rig.Data.FlagWord = 0xF;
+            rig.Connection.RaiseLoadRecordSetDone(true, new Dictionary<string, GameConnectionData>());
+            Assert.AreEqual(0xCu, rig.Data.FlagWord);
+            rig.Connection.RaiseLoadRecordSetDone(false, null);
+            Assert.AreEqual(2, relayed);
+            rig.Connection.RaiseLoadPlayerValueDone(true, 0x51u);
+            Assert.AreEqual(0x51u, rig.Data.FlagWord);
+            rig.Connection.RaiseLoadPlayerValueDone(false, 0x7u);
+            Assert.AreEqual(0x51u, rig.Data.FlagWord);
+            Assert.AreEqual(2, relayed);
+            yield break;
+        }
+    }
 }
