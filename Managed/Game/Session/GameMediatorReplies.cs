@@ -182,6 +182,13 @@ public partial class GameMediator
             ItemDataTable definition = InvItemData.FindRecord(row.Cell1);
             if (definition == null || !IsUid(row.Cell0))
                 continue;
+            // The record carries three socket keys: more sockets are bad data.
+            int sockets = row.Cell8;
+            if (sockets > 3)
+            {
+                Debug.LogError(string.Format(BadSocketsLine, row.Cell0, sockets));
+                continue;
+            }
             InvItemData item = FindItem(data, row.Cell0);
             if (item == null)
             {
@@ -193,14 +200,9 @@ public partial class GameMediator
             item.count = row.Cell2;
             item.grade = row.Cell3;
             item.copiedValue1 = row.Cell4;
+            item.copiedValue2 = row.Cell5;
             item.experience = row.Cell6;
             item.level = row.Cell7;
-            int sockets = row.Cell8;
-            if (sockets > 3)
-            {
-                Debug.LogError(string.Format(BadSocketsLine, row.Cell0, sockets));
-                continue;
-            }
             if (sockets > 0)
             {
                 int[] keys = { row.Cell9, row.Cell10, row.Cell11 };
@@ -211,7 +213,7 @@ public partial class GameMediator
         }
     }
 
-    const string BadSocketsLine = "GameMediator: item {0} has {1} sockets; at most 3 are kept";
+    const string BadSocketsLine = "GameMediator: item {0} is skipped: it has {1} sockets, a record holds at most 3";
 
     static void ApplyCharactersPart(GameLoginPlayerCharData part)
     {

@@ -28,6 +28,7 @@ public interface ISessionGameData
     void PayCost(StageDataTable stage);
     // 1 when the stage may start, a negative reason otherwise.
     int CheckCost(StageDataTable stage);
+    // A null return scene keeps the one set before.
     void SetCurrentStage(StageDataTable stage, string returnScene);
     // The stage's main and additive scene names; false when it names none.
     bool GetStageScenes(StageDataTable stage, out string main, out string additive);

@@ -287,17 +287,22 @@ public class GameMediatorReplyTests
         }
     }
 
-    // Replies are applied only with ids the save file can hold: a record with another id is skipped.
+    // Replies are applied only with ids the save file can hold and at most three sockets: other
+    // records are skipped.
     [Test]
-    public IEnumerator ARecordWhoseIdIsNoNumberIsSkipped()
+    public IEnumerator ARecordWhoseIdIsNoNumberOrWithFourSocketsIsSkipped()
     {
         using (Rig rig = new Rig())
         {
             rig.Data.Flags[0] = 1;
-            foreach (object step in rig.Login("{\"set\":{\"M2\":[[\"h\"],[\"x1\",1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0]]}}"))
+            foreach (object step in rig.Login("{\"set\":{\"M2\":[[\"h\"],[\"x1\",1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0]],"
+                + "\"M4\":[[\"h\"],[\"9\",1,1,1,1,1,1,1,4,1,1,1],[\"8\",1,1,1,1,1,1,1,3,1,0,1]]}}"))
                 yield return step;
             Assert.AreEqual(0, rig.Data.Characters.Count);
-            Assert.AreEqual(1, rig.Data.Items.Count, "the other parts are applied");
+            Assert.AreEqual("8", string.Join(",", rig.Data.Items.ConvertAll(i => i.uid).ToArray()));
+            Assert.AreEqual(3, rig.Data.Items[0].slots.Length);
+            Assert.IsTrue(rig.Data.Items[0].slots[1] == null && rig.Data.Items[0].slots[2] != null, "key 0 is an empty socket");
+            Assert.AreEqual(1, rig.Data.Supporters.Count, "the other parts are applied");
             Assert.AreEqual(GameMediator.HomeScene, string.Join(" ", rig.Loads.ToArray()));
         }
     }
