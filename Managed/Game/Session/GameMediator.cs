@@ -12,7 +12,6 @@ public partial class GameMediator : MonoBehaviour
     public const string FailureText = "The connection to the server failed.";
     public const string LoginSuccessText = "Logged in.";
     public const string LoginFailureText = "The login failed.";
-    const string DroppedLine = "GameMediator: {0} started no request and was dropped";
 
     static GameMediator s_Instance;
 
@@ -25,11 +24,7 @@ public partial class GameMediator : MonoBehaviour
     public float lastSendTime;
     public bool stopped;
 
-    // The command this queue started and whose request runs: only its completion removes the head.
-    GameRequestCommand ownRequest;
-    bool executing;
-    GameRequestCommand executingCommand;
-    bool refusedWhileExecuting;
+    readonly RequestOwnership sending = new RequestOwnership("GameMediator");
 
     public static GameMediator Instance
     {
@@ -117,38 +112,8 @@ public partial class GameMediator : MonoBehaviour
             return;
         lastSendTime = Time.realtimeSinceStartup;
         requestInFlight = true;
-        GameRequestCommand head = requestQueue[0];
-        bool started;
-        executing = true;
-        executingCommand = head;
-        refusedWhileExecuting = false;
-        try
-        {
-            started = head.Execute();
-        }
-        catch (Exception e)
-        {
-            Debug.LogError(e);
-            started = false;
-        }
-        finally
-        {
-            executing = false;
-            executingCommand = null;
-        }
-        if (started)
-        {
-            if (!refusedWhileExecuting)
-                ownRequest = head;
-            return;
-        }
-        // A command that started nothing raises no state event: it would block the queue for good.
-        if (refusedWhileExecuting)
-            return;
-        Debug.LogError(string.Format(DroppedLine, head.GetType().Name));
-        requestInFlight = false;
-        if (requestQueue.Count > 0 && ReferenceEquals(requestQueue[0], head))
-            requestQueue.RemoveAt(0);
+        if (!sending.Send(requestQueue))
+            requestInFlight = false;
     }
 
     public void Shutdown()
@@ -168,38 +133,21 @@ public partial class GameMediator : MonoBehaviour
                 stopped = true;
                 if (requestQueue != null)
                     requestQueue.Clear();
-                if (executing)
-                    refusedWhileExecuting = true;
-                else
-                    ownRequest = null;
                 break;
             case GameConnection.ResultState.Busy:
                 statusText = BusyText;
                 requestInFlight = false;
-                // A refusal of another sender's start leaves this queue's running request its own.
-                if (executing)
-                    refusedWhileExecuting = true;
                 break;
             case GameConnection.ResultState.NetworkError:
                 statusText = FailureText;
                 requestInFlight = false;
                 holdAfterFailure = true;
-                if (executing)
-                    refusedWhileExecuting = true;
-                ownRequest = null;
                 break;
             case GameConnection.ResultState.Completed:
                 requestInFlight = false;
-                // A completion of another sender's request (a direct login, a test panel) removes nothing.
-                GameRequestCommand finished = executing ? executingCommand : ownRequest;
-                if (finished != null && requestQueue != null && requestQueue.Count > 0
-                    && ReferenceEquals(requestQueue[0], finished))
-                    requestQueue.RemoveAt(0);
-                if (executing)
-                    refusedWhileExecuting = true;
-                ownRequest = null;
                 break;
         }
+        sending.OnState(state, requestQueue);
         RaiseConnectionStateChanged(state);
     }
 

@@ -765,33 +765,32 @@ public partial class GameMediator
         RaiseRelay14(ok, stage);
     }
 
-    void OnReply16(bool ok, long value, int stage, Dictionary<string, GameConnectionData> parts, string text, int last)
+    // Status and character status; the reward lists only when the reply holds a stage result.
+    static GameStageResultData ApplyResultParts(bool ok, Dictionary<string, GameConnectionData> parts)
     {
         GameStageResultData reward = Part<GameStageResultData>(parts, ServerTexts.M20);
-        ISessionGameData data = Data;
-        if (ok && data != null)
+        if (!ok || Data == null)
+            return reward;
+        ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
+        ApplyCharacterStatusPart(Part<GameRewardItemListData>(parts, ServerTexts.D2));
+        if (reward != null)
+            ApplyRewardLists(parts);
+        return reward;
+    }
+
+    void OnReply16(bool ok, long value, int stage, Dictionary<string, GameConnectionData> parts, string text, int last)
+    {
+        if (ok && Data != null)
         {
-            data.SetStageReport(text, last);
-            ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
-            ApplyCharacterStatusPart(Part<GameRewardItemListData>(parts, ServerTexts.D2));
+            Data.SetStageReport(text, last);
             ApplyStageProgressPart(Part<GameLoginPlayerStageData>(parts, ServerTexts.M5));
-            if (reward != null)
-                ApplyRewardLists(parts);
         }
-        RaiseRelay16(ok, value, stage, reward);
+        RaiseRelay16(ok, value, stage, ApplyResultParts(ok, parts));
     }
 
     void OnReply17(bool ok, long value, int stage, Dictionary<string, GameConnectionData> parts)
     {
-        GameStageResultData reward = Part<GameStageResultData>(parts, ServerTexts.M20);
-        if (ok && Data != null)
-        {
-            ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
-            ApplyCharacterStatusPart(Part<GameRewardItemListData>(parts, ServerTexts.D2));
-            if (reward != null)
-                ApplyRewardLists(parts);
-        }
-        RaiseRelay17(ok, value, stage, reward);
+        RaiseRelay17(ok, value, stage, ApplyResultParts(ok, parts));
     }
 
     static bool IsMaterial(string id)
@@ -1031,28 +1030,12 @@ public partial class GameMediator
 
     void OnReply34(bool ok, int status, int result, Dictionary<string, GameConnectionData> parts)
     {
-        GameStageResultData reward = Part<GameStageResultData>(parts, ServerTexts.M20);
-        if (ok && Data != null)
-        {
-            ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
-            ApplyCharacterStatusPart(Part<GameRewardItemListData>(parts, ServerTexts.D2));
-            if (reward != null)
-                ApplyRewardLists(parts);
-        }
-        RaiseRelay34(ok, status, result, reward);
+        RaiseRelay34(ok, status, result, ApplyResultParts(ok, parts));
     }
 
     void OnReply35(bool ok, int status, Dictionary<string, GameConnectionData> parts)
     {
-        GameStageResultData reward = Part<GameStageResultData>(parts, ServerTexts.M20);
-        if (ok && Data != null)
-        {
-            ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
-            ApplyCharacterStatusPart(Part<GameRewardItemListData>(parts, ServerTexts.D2));
-            if (reward != null)
-                ApplyRewardLists(parts);
-        }
-        RaiseRelay35(ok, status, reward);
+        RaiseRelay35(ok, status, ApplyResultParts(ok, parts));
     }
 
     void OnReply36(bool ok, Dictionary<string, GameConnectionData> parts)

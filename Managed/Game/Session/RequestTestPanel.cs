@@ -10,7 +10,6 @@ public class RequestTestPanel : MonoBehaviour
     public const string AddressSetting = "RequestTestPanel.Address";
     public const string DefaultAddress = "127.0.0.1";
     const string LogFormat = "RequestTestPanel: {0}";
-    const string DroppedLine = "RequestTestPanel: {0} started no request and was dropped";
 
     public string statusText;
     public List<GameRequestCommand> requestQueue;
@@ -20,9 +19,7 @@ public class RequestTestPanel : MonoBehaviour
     public float sendInterval;
     public float lastSendTime;
 
-    GameRequestCommand ownRequest;
-    bool executing;
-    bool stateWhileExecuting;
+    readonly RequestOwnership sending = new RequestOwnership("RequestTestPanel");
     bool attached;
 
     void Start()
@@ -76,29 +73,8 @@ public class RequestTestPanel : MonoBehaviour
             return;
         lastSendTime = Time.time;
         requestInFlight = true;
-        GameRequestCommand head = requestQueue[0];
-        bool started;
-        executing = true;
-        stateWhileExecuting = false;
-        try
-        {
-            started = head.Execute();
-        }
-        finally
-        {
-            executing = false;
-        }
-        if (started)
-        {
-            if (!stateWhileExecuting)
-                ownRequest = head;
-            return;
-        }
-        if (stateWhileExecuting)
-            return;
-        Debug.LogError(string.Format(DroppedLine, head.GetType().Name));
-        requestInFlight = false;
-        requestQueue.RemoveAt(0);
+        if (!sending.Send(requestQueue))
+            requestInFlight = false;
     }
 
     void OnGUI()
@@ -181,20 +157,14 @@ public class RequestTestPanel : MonoBehaviour
                 break;
             case GameConnection.ResultState.Completed:
                 Log("request completed");
-                // Only this panel's own request leaves its queue, not another sender's.
-                GameRequestCommand finished = executing ? (requestQueue.Count > 0 ? requestQueue[0] : null) : ownRequest;
-                if (finished != null && requestQueue.Count > 0 && ReferenceEquals(requestQueue[0], finished))
-                    requestQueue.RemoveAt(0);
                 break;
             default:
                 Log("state " + (int)state);
                 return;
         }
-        if (executing)
-            stateWhileExecuting = true;
-        else if (state != GameConnection.ResultState.Busy)
-            ownRequest = null;
         requestInFlight = false;
+        // Only this panel's own request leaves its queue, not another sender's.
+        sending.OnState(state, requestQueue);
     }
 
     void OnLogin(bool ok, string message, Dictionary<string, GameConnectionData> parts)
