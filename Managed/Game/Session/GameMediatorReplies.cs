@@ -1047,6 +1047,9 @@ public partial class GameMediator
             ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
             ApplyCharactersPart(Part<GameLoginPlayerCharData>(parts, ServerTexts.M2));
             ApplySupportersPart(Part<GameLoginPlayerSupporterData>(parts, ServerTexts.M3));
+            GameRecordSetSummaryData stats = Part<GameRecordSetSummaryData>(parts, ServerTexts.M44);
+            if (stats != null && stats.values != null && data.VersusStats != null)
+                Array.Copy(stats.values, data.VersusStats, Math.Min(stats.values.Length, data.VersusStats.Length));
         }
         RaiseRelay36(ok, parts);
     }

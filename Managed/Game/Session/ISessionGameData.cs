@@ -16,6 +16,8 @@ public interface ISessionGameData
     byte[] Flags { get; }
     string ActiveSupporter { get; set; }
     uint FlagWord { get; set; }
+    // The player's eight versus statistics.
+    int[] VersusStats { get; }
 
     void Save();
     bool RemoveItem(InvItemData item);

@@ -25,6 +25,8 @@ public sealed class FakeSessionData : ISessionGameData
     public byte[] Flags { get { return flags; } }
     public string ActiveSupporter { get; set; }
     public uint FlagWord { get; set; }
+    public int[] VersusStats { get { return versusStats; } }
+    readonly int[] versusStats = new int[8];
 
     public int Count(string call)
     {

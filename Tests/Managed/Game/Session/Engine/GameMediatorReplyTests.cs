@@ -435,13 +435,19 @@ public class GameMediatorReplyTests
             rig.Data.FlagWord = 0xF;
             rig.Connection.RaiseLoadRecordSetDone(true, new Dictionary<string, GameConnectionData>());
             Assert.AreEqual(0xCu, rig.Data.FlagWord);
+            GameRecordSetSummaryData stats = new GameRecordSetSummaryData();
+            stats.values = new[] { 1, 2, 3, 4, 5, 6, 7, 8 };
+            Dictionary<string, GameConnectionData> withStats = new Dictionary<string, GameConnectionData>();
+            withStats[ServerTexts.M44] = stats;
+            rig.Connection.RaiseLoadRecordSetDone(true, withStats);
+            Assert.AreEqual("1,2,3,4,5,6,7,8", string.Join(",", Array.ConvertAll(rig.Data.VersusStats, v => v.ToString())));
             rig.Connection.RaiseLoadRecordSetDone(false, null);
-            Assert.AreEqual(2, relayed);
+            Assert.AreEqual(3, relayed);
             rig.Connection.RaiseLoadPlayerValueDone(true, 0x51u);
             Assert.AreEqual(0x51u, rig.Data.FlagWord);
             rig.Connection.RaiseLoadPlayerValueDone(false, 0x7u);
             Assert.AreEqual(0x51u, rig.Data.FlagWord);
-            Assert.AreEqual(2, relayed);
+            Assert.AreEqual(3, relayed);
             yield break;
         }
     }
