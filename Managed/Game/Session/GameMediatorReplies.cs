@@ -1021,11 +1021,48 @@ public partial class GameMediator
         RaiseRelay28(ok, text, count);
     }
 
+    // The versus set-up: the header names the player's team (M123-M125), the opponent (M122) and
+    // the opponent's team (M128-M130); the team list holds both sides' members.
     void OnReply33(bool ok, int status, Dictionary<string, GameConnectionData> parts)
     {
-        if (ok && SessionDataHolder.Instance != null)
-            SessionDataHolder.Instance.opponentPart = PartOf<GameVersusTeamData>(parts);
+        GameVersusTeamData header = Part<GameVersusTeamData>(parts, ServerTexts.D5);
+        GameVersusTeamCharData members = Part<GameVersusTeamCharData>(parts, ServerTexts.M40);
+        ISessionGameData data = Data;
+        if (ok && header != null && header.data != null)
+        {
+            if (SessionDataHolder.Instance != null)
+                SessionDataHolder.Instance.opponentPart = header;
+            if (data != null && members != null && members.list != null)
+            {
+                data.ApplyVersusRecord(header.data);
+                string player = data.PlayerId;
+                FillVersusTeam(data, false, members.list, player, new[] { header.data.M123, header.data.M124, header.data.M125 });
+                FillVersusTeam(data, true, members.list, player, new[] { header.data.M128, header.data.M129, header.data.M130 });
+            }
+        }
         RaiseRelay33(ok, status, parts);
+    }
+
+    // One side's members: the player's rows (owner is the player) or the opponent's (any other).
+    static void FillVersusTeam(ISessionGameData data, bool opponent, List<GameVersusTeamCharData.Data> rows, string player, string[] team)
+    {
+        List<GameVersusTeamCharData.Data> side = rows.FindAll(r => (r.Cell0 == player) != opponent);
+        data.ResetVersusTeam(opponent, side.Count, EmptySlot);
+        for (int i = side.Count - 1; i >= 0; i--)
+        {
+            GameVersusTeamCharData.Data row = side[i];
+            int slot = Array.IndexOf(team, row.Cell1);
+            // A member named in a slot the side has no room for is skipped.
+            if (slot < 0 || slot >= side.Count || row.Cell1 == null)
+                continue;
+            CharAttrib character = new CharAttrib();
+            character.record = CharAttrib.FindRecord(row.Cell2);
+            character.uid = row.Cell1;
+            character.level = row.Cell3;
+            character.rank = row.Cell4;
+            int[] stats = { row.Cell5, row.Cell6, row.Cell7, row.Cell8, row.Cell9, row.Cell10 };
+            data.SetVersusMember(opponent, slot, row.Cell1, character, stats);
+        }
     }
 
     void OnReply34(bool ok, int status, int result, Dictionary<string, GameConnectionData> parts)

@@ -51,6 +51,13 @@ public interface ISessionGameData
     void SetReplyValues(int reply, int a, int b, long c);
     // The text and number a finished stage's reply reports.
     void SetStageReport(string text, int value);
+    // The versus set-up: the player's values and versus statistics from the set-up record, then
+    // per side (the player's or the opponent's) a team of empty slots filled member by member.
+    void ApplyVersusRecord(GameVersusTeamData.Data record);
+    void ResetVersusTeam(bool opponent, int count, string emptySlot);
+    void SetVersusMember(bool opponent, int slot, string id, CharAttrib character, int[] battleStats);
+    // The player's identifier (the login's first).
+    string PlayerId { get; }
     // Counter 1 (A), 2 (B) or 3 (C) plus one, its timer to 0.
     void CountClaim(int counter);
 }

@@ -88,5 +88,14 @@ public sealed class FakeSessionData : ISessionGameData
     public void SetConfiguration(string name, string text, int value) { Calls.Add("SetConfiguration " + name); }
     public void SetReplyValues(int reply, int a, int b, long c) { Calls.Add("SetReplyValues " + reply); }
     public void SetStageReport(string text, int value) { Calls.Add("SetStageReport " + text + " " + value); }
+    public string PlayerId { get { return "p1"; } }
+    public void ApplyVersusRecord(GameVersusTeamData.Data record) { Calls.Add("ApplyVersusRecord"); }
+    public void ResetVersusTeam(bool opponent, int count, string emptySlot) { Calls.Add("ResetVersusTeam " + opponent + " " + count); }
+
+    public void SetVersusMember(bool opponent, int slot, string id, CharAttrib character, int[] battleStats)
+    {
+        Calls.Add("SetVersusMember " + opponent + " " + slot + " " + id + " " + character.uid + " " + battleStats[5]);
+    }
+
     public void CountClaim(int counter) { Calls.Add("CountClaim " + counter); }
 }

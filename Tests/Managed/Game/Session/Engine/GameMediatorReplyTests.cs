@@ -451,4 +451,50 @@ public class GameMediatorReplyTests
             yield break;
         }
     }
+
+    static GameVersusTeamCharData.Data Member(string owner, string id, int last)
+    {
+        GameVersusTeamCharData.Data row = new GameVersusTeamCharData.Data();
+        row.Cell0 = owner;
+        row.Cell1 = id;
+        row.Cell2 = 1;
+        row.Cell10 = last;
+        return row;
+    }
+
+    [Test]
+    public IEnumerator TheVersusSetUpKeepsTheOpponentAndPlacesEachSidesNamedMembers()
+    {
+        using (Rig rig = new Rig())
+        {
+            GameVersusTeamData header = new GameVersusTeamData();
+            header.data = new GameVersusTeamData.Data();
+            header.data.M123 = "c1";
+            header.data.M124 = "c2";
+            header.data.M125 = "c3";
+            header.data.M128 = "o1";
+            header.data.M129 = "o2";
+            header.data.M130 = "o3";
+            GameVersusTeamCharData members = new GameVersusTeamCharData();
+            members.list = new List<GameVersusTeamCharData.Data>
+            {
+                Member("p1", "c2", 20), Member("p1", "c9", 90), Member("p1", "c3", 30), Member("x", "o3", 33), Member("x", "o1", 11),
+            };
+            Dictionary<string, GameConnectionData> parts = new Dictionary<string, GameConnectionData>();
+            parts[ServerTexts.D5] = header;
+            parts[ServerTexts.M40] = members;
+            int relayed = 0;
+            rig.Mediator.Relay33 += (ok, status, all) => relayed++;
+            rig.Connection.RaiseLoadVersusTeamDone(true, 1, parts);
+            Assert.IsTrue(ReferenceEquals(header, rig.Holder.opponentPart));
+            Assert.AreEqual("ApplyVersusRecord|ResetVersusTeam False 3|SetVersusMember False 2 c3 c3 30|SetVersusMember False 1 c2 c2 20"
+                + "|ResetVersusTeam True 2|SetVersusMember True 0 o1 o1 11",
+                string.Join("|", rig.Data.Calls.ToArray()), "o3's slot is beyond the opponent's two");
+            rig.Data.Calls.Clear();
+            rig.Connection.RaiseLoadVersusTeamDone(false, 4, null);
+            Assert.AreEqual(0, rig.Data.Calls.Count);
+            Assert.AreEqual(2, relayed);
+            yield break;
+        }
+    }
 }
