@@ -97,6 +97,22 @@ public class GameMediatorTests
     }
 
     [Test]
+    public IEnumerator AtItsStartTheMediatorConfiguresAndEnablesTheConnection()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder(clientInfo: false))
+        {
+            Assert.IsFalse(r.Connection.IsReady);
+            GameMediator mediator = new GameObject("Mediator").AddComponent<GameMediator>();
+            yield return null;
+            Assert.IsTrue(r.Connection.IsReady);
+            Assert.AreEqual(GameAssets.BaseTextB, r.Connection.clientTag);
+            Assert.AreEqual(1, r.Connection.clientNumber);
+            Assert.AreEqual("", r.Joined, "configuring sends nothing");
+            VornaEngine.Object.DestroyImmediate(mediator.gameObject);
+        }
+    }
+
+    [Test]
     public IEnumerator ACommandThatStartsNothingIsDroppedAndDoesNotStallTheQueue()
     {
         using (Rig rig = new Rig())
