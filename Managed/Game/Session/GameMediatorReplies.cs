@@ -732,7 +732,7 @@ public partial class GameMediator
     void OnReply12(bool ok, int a, int b, int c)
     {
         if (ok && Data != null)
-            Data.SetReplyValues(12, a, c, b);
+            Data.SetReplyValues(12, a, b, c);
         RaiseRelay12(ok);
     }
 

@@ -47,8 +47,8 @@ public interface ISessionGameData
     void SetStatusValues(GamePlayerStatusData.Data status);
     // A login configuration entry that names a setting of the game data.
     void SetConfiguration(string name, string text, int value);
-    // Two player values of replies 11 (counters), 12 (status values) and 25 (purchase values).
-    void SetReplyValues(int reply, int a, int b, long c);
+    // The player values of replies 11 (a, b), 12 (a, b through the 64-bit setter, c) and 25 (a, b).
+    void SetReplyValues(int reply, int a, int b, int c);
     // The text and number a finished stage's reply reports.
     void SetStageReport(string text, int value);
     // The versus set-up: the player's values and versus statistics from the set-up record, then

@@ -86,7 +86,7 @@ public sealed class FakeSessionData : ISessionGameData
     public void SetPlayerValues(GameLoginPlayerInfoData player) { Player = player; }
     public void SetStatusValues(GamePlayerStatusData.Data status) { Calls.Add("SetStatusValues"); }
     public void SetConfiguration(string name, string text, int value) { Calls.Add("SetConfiguration " + name); }
-    public void SetReplyValues(int reply, int a, int b, long c) { Calls.Add("SetReplyValues " + reply); }
+    public void SetReplyValues(int reply, int a, int b, int c) { Calls.Add("SetReplyValues " + reply); }
     public void SetStageReport(string text, int value) { Calls.Add("SetStageReport " + text + " " + value); }
     public string PlayerId { get { return "p1"; } }
     public void ApplyVersusRecord(GameVersusTeamData.Data record) { Calls.Add("ApplyVersusRecord"); }

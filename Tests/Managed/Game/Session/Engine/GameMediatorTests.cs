@@ -295,4 +295,32 @@ public class GameMediatorTests
         VornaEngine.Object.DestroyImmediate(first.gameObject);
         Assert.IsTrue(SessionDataHolder.Instance == null);
     }
+
+    // A later scene brings its own mediator and holder: both copies remove themselves.
+    [Test]
+    public IEnumerator ALaterSceneCopyOfTheSessionObjectsRemovesItself()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_LATER_SESSION_RUN") != "1")
+            yield break;
+        GameObject session = new GameObject("Session");
+        GameMediator first = session.AddComponent<GameMediator>();
+        SessionDataHolder holder = session.AddComponent<SessionDataHolder>();
+        GameConnectionData kept = new GameConnectionData();
+        holder.screenPart = kept;
+        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
+        Application.LoadLevel(1);
+        for (int frames = 0; GameObject.Find("Later Level Marker") == null; frames++)
+        {
+            Assert.IsTrue(frames < 100, "the later level did not load");
+            yield return null;
+        }
+        yield return null;
+        Assert.IsTrue(GameObject.Find("Later Session") == null, "the later copies are gone");
+        Assert.IsTrue(ReferenceEquals(first, GameMediator.Instance));
+        Assert.AreEqual(36, MediatorHandlers());
+        Assert.IsTrue(ReferenceEquals(holder, SessionDataHolder.Instance));
+        Assert.IsTrue(ReferenceEquals(kept, SessionDataHolder.Instance.screenPart));
+        VornaEngine.Object.DestroyImmediate(session);
+        Assert.AreEqual(0, MediatorHandlers());
+    }
 }
