@@ -121,6 +121,8 @@ public partial class GameMediator : MonoBehaviour
         if (s_Instance == this)
             s_Instance = null;
         Detach();
+        // A pending first-time continuation belongs to this object and goes with it.
+        s_FirstTimeFlowFinished -= ContinueFirstTeam;
     }
 
     void OnStateChanged(GameConnection.ResultState state)

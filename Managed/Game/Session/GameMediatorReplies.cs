@@ -411,10 +411,9 @@ public partial class GameMediator
         }
         if (SessionDataHolder.Instance != null)
             SessionDataHolder.Instance.sessionPart = session;
-        byte[] flags = data.Flags;
-        if (flags != null && flags.Length > 0 && flags[0] == 0 && data.Characters.Count > 0)
+        if (data.FlagCount > 0 && !data.GetFlag(0) && data.Characters.Count > 0)
         {
-            flags[0] = 1;
+            data.SetFlag(0);
             if (GameAssets.OnlineMode)
             {
                 CompleteTutorLessonCommand flag = new CompleteTutorLessonCommand();
@@ -1011,8 +1010,8 @@ public partial class GameMediator
     void OnReply27(bool ok, int index)
     {
         ISessionGameData data = Data;
-        if (ok && data != null && data.Flags != null && index >= 0 && index < data.Flags.Length)
-            data.Flags[index] = 1;
+        if (ok && data != null && index >= 0 && index < data.FlagCount)
+            data.SetFlag(index);
         RaiseRelay27(ok, index);
     }
 

@@ -12,8 +12,10 @@ public interface ISessionGameData
     List<string> Team { get; }
     List<string> SecondTeam { get; }
     List<int> Formation { get; }
-    // One byte a flag: 0 the first-time flag, 1-4 battle lessons, 5-10 menu lessons.
-    byte[] Flags { get; }
+    // The progress flags: 0 the first-time flag, 1-4 battle lessons, 5-10 menu lessons.
+    int FlagCount { get; }
+    bool GetFlag(int index);
+    void SetFlag(int index);
     string ActiveSupporter { get; set; }
     uint FlagWord { get; set; }
     // The player's eight versus statistics.

@@ -23,6 +23,9 @@ public sealed class FakeSessionData : ISessionGameData
     public List<string> SecondTeam { get { return secondTeam; } }
     public List<int> Formation { get { return formation; } }
     public byte[] Flags { get { return flags; } }
+    public int FlagCount { get { return flags.Length; } }
+    public bool GetFlag(int index) { return flags[index] != 0; }
+    public void SetFlag(int index) { flags[index] = 1; }
     public string ActiveSupporter { get; set; }
     public uint FlagWord { get; set; }
     public int[] VersusStats { get { return versusStats; } }

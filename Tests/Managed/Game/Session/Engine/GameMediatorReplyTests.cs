@@ -99,7 +99,8 @@ public class GameMediatorReplyTests
             GameAssets.OnlineMode = keptOnline;
             VornaEngine.Object.DestroyImmediate(definitions);
             VornaEngine.Object.DestroyImmediate(Holder.gameObject);
-            VornaEngine.Object.DestroyImmediate(Mediator.gameObject);
+            if (Mediator != null)
+                VornaEngine.Object.DestroyImmediate(Mediator.gameObject);
             Recorder.Dispose();
         }
     }
@@ -140,6 +141,21 @@ public class GameMediatorReplyTests
             data.Calls.Clear();
             GameMediator.RaiseFirstTimeFlowFinished();
             Assert.AreEqual(0, data.Calls.Count, "the continuation runs once");
+        }
+    }
+
+    [Test]
+    public IEnumerator ADestroyedMediatorsFirstTimeContinuationDoesNotRun()
+    {
+        using (Rig rig = new Rig())
+        {
+            foreach (object step in rig.Login(OneMemberTeam))
+                yield return step;
+            Assert.AreEqual(GameMediator.FirstTimeScene, string.Join(" ", rig.Loads.ToArray()));
+            VornaEngine.Object.DestroyImmediate(rig.Mediator.gameObject);
+            rig.Data.Calls.Clear();
+            GameMediator.RaiseFirstTimeFlowFinished();
+            Assert.AreEqual(0, rig.Data.Calls.Count);
         }
     }
 
