@@ -113,6 +113,23 @@ public class GameMediatorTests
     }
 
     [Test]
+    public IEnumerator AnIntervalThatComparesAsNotANumberSendsNothing()
+    {
+        using (Rig rig = new Rig())
+        {
+            Assert.AreEqual(0f, rig.Mediator.sendInterval, "no interval unless the component is given one");
+            rig.Mediator.sendInterval = float.NaN;
+            rig.Mediator.EnqueueRequest(new RecordingCommand("a", rig.Runs));
+            for (int i = 0; i < 5; i++)
+                yield return null;
+            Assert.AreEqual(0, rig.Runs.Count);
+            rig.Mediator.sendInterval = 0;
+            foreach (object step in rig.Until(() => rig.Runs.Count > 0, "the command did not run"))
+                yield return step;
+        }
+    }
+
+    [Test]
     public IEnumerator ACommandThatStartsNothingIsDroppedAndDoesNotStallTheQueue()
     {
         using (Rig rig = new Rig())
