@@ -34,6 +34,7 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
     public UnitAttackSet attackSet;
     public Transform[] equipment;
     public List<Unit> group;
+    public PathwayPointCache pathwayCache;
     public List<TargetTracker> trackers;
     public List<Renderer> hiddenRenderers = new List<Renderer>();
     public byte modelState;
@@ -82,8 +83,13 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         controller = GetComponent<CharacterController>();
         if (character == null)
             character = GetComponent<CharacterBase>();
+        if (thirdComponent == null)
+            thirdComponent = GetComponent<Rigidbody>();
         if (tracker == null)
             tracker = GetComponent<TargetTracker>();
+        if (moveEffect == null)
+            moveEffect = GetComponentInChildren<ParticleEmitter>();
+        pathwayCache = new PathwayPointCache();
         statePool = new UnitState[18];
         attachedEffects = new Transform[3];
         equipment = new Transform[5];
@@ -348,8 +354,11 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
     public void SetMoveEffect(bool on)
     {
         Behaviour b = moveEffect as Behaviour;
+        ParticleEmitter emitter = moveEffect as ParticleEmitter;
         if (b != null)
             b.enabled = on;
+        else if (emitter != null)
+            emitter.emit = on;
         else if (moveEffect != null)
             moveEffect.gameObject.active = on;
     }
@@ -907,13 +916,7 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         if (stance == v)
             return;
         stance = v;
-        if (weaponEffect != null)
-        {
-            if (v)
-                weaponEffect.Hide(0);
-            else
-                weaponEffect.Show(0);
-        }
+        SetWeaponVisible(!v);
         if (!v && stanceEffect != null)
         {
             Destroy(stanceEffect.gameObject, 0.1f);
@@ -983,6 +986,94 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
                 loopSoundMode = 0;
             }
         }
+    }
+
+    public void SetWeaponVisible(bool shown)
+    {
+        if (weaponEffect == null)
+            return;
+        if (shown)
+            weaponEffect.Show(0);
+        else
+            weaponEffect.Hide(0);
+    }
+
+    // Replaces the weapon effect and takes the attack set of the new weapon's kind. A two-part
+    // weapon of kind 13 is worn as its second part alone unless an attack set allows both parts.
+    public void EquipWeapon(EffectBehaviour prefab, Transform firstExtra, int paletteIndex, Transform secondExtra, EffectParams options)
+    {
+        if (weaponEffect != null)
+        {
+            weaponEffect.HighlightOff(0);
+            Destroy(weaponEffect.gameObject);
+            weaponEffect = null;
+        }
+        if (prefab == null)
+            return;
+        UnitAttackSet[] sets = AttackSets();
+        UnitTwinEffect twin = prefab as UnitTwinEffect;
+        if (prefab.WeaponKind == 13 && twin != null && twin.SecondPrefab != null && !AllowsBothParts(sets))
+        {
+            prefab = twin.SecondPrefab;
+            if (secondExtra != null)
+                firstExtra = secondExtra;
+            secondExtra = null;
+        }
+        int kind = prefab.WeaponKind;
+        attackSet = sets != null ? FindAttackSet(sets, kind) : DefinitionAttackSet();
+        Transform model = animation != null ? animation.transform : null;
+        if (kind == 0 || model == null)
+            return;
+        EffectBehaviour instance = Instantiate(prefab) as EffectBehaviour;
+        if (instance == null)
+            return;
+        weaponEffect = instance;
+        if (!instance.Attach(model, firstExtra, paletteIndex, secondExtra, options))
+        {
+            Destroy(instance.gameObject);
+            weaponEffect = null;
+        }
+    }
+
+    UnitAttackSet[] AttackSets()
+    {
+        IUnitAttackSets sets = character != null ? character.GetDefinition() as IUnitAttackSets : null;
+        return sets != null ? sets.AttackSets : null;
+    }
+
+    UnitAttackSet DefinitionAttackSet()
+    {
+        IUnitDefinition definition = GetUnitDefinition();
+        return definition != null ? definition.AttackSet : null;
+    }
+
+    static bool AllowsBothParts(UnitAttackSet[] sets)
+    {
+        if (sets == null)
+            return false;
+        foreach (UnitAttackSet set in sets)
+        {
+            if (set == null)
+                continue;
+            int k = set.Kind;
+            if (k == 7 || k == 9 || k == 11 || k == 13 || k == 15)
+                return true;
+        }
+        return false;
+    }
+
+    // The first set of the kind; for kinds 12 and 13 failing that, the first of the general class.
+    public static UnitAttackSet FindAttackSet(UnitAttackSet[] sets, int kind)
+    {
+        foreach (UnitAttackSet set in sets)
+            if (set != null && set.Kind == kind)
+                return set;
+        if (kind != 12 && kind != 13)
+            return null;
+        foreach (UnitAttackSet set in sets)
+            if (set != null && DataTable.KindToIndex(set.Kind) == 1)
+                return set;
+        return null;
     }
 
     public void AttachEquipment(int slot, Transform prefab, string boneName)
@@ -1103,6 +1194,27 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
     public bool IsStarted()
     {
         return startState >= 2;
+    }
+
+    public float WeaponReach(out bool ranged, out float hitTime)
+    {
+        ranged = false;
+        hitTime = 0;
+        ActionData first = attackSet != null && attackSet.Attacks != null && attackSet.Attacks.Length > 0 ? attackSet.Attacks[0] : null;
+        return first != null ? first.ComputeReach(out ranged, out hitTime) : 0f;
+    }
+
+    public float WeaponReach()
+    {
+        bool ranged;
+        float hitTime;
+        return WeaponReach(out ranged, out hitTime);
+    }
+
+    public PathwayPoint NearestPathwayPoint()
+    {
+        PathwayNetwork network = PathwayNetwork.Instance;
+        return network != null ? network.FindNearestPoint(transform.position, pathwayCache) : null;
     }
 
     public Vector3 RootMotionBetween(float t)
@@ -1334,13 +1446,7 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
                     EnterStance(e);
                 break;
             case ActionEventType.ShowWeapon:
-                if (weaponEffect != null)
-                {
-                    if (e.ParamA > 0)
-                        weaponEffect.Show(0);
-                    else
-                        weaponEffect.Hide(0);
-                }
+                SetWeaponVisible(e.ParamA > 0);
                 break;
             case ActionEventType.SelfDestruct:
                 if (!IsTaggedPlayer() && character != null)
