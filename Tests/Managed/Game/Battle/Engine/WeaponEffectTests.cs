@@ -166,7 +166,7 @@ public class WeaponEffectTests
         c.Unit.EquipWeapon(twin.FirstPrefab, null, 0, null, null);
         yield return null;
         Assert.IsTrue(wornObject == null, "the old weapon is destroyed");
-        Assert.AreEqual(1, c.Unit.weaponEffect.WeaponKind, "the new one is worn");
+        Assert.IsTrue(c.Unit.weaponEffect is BoneAttachedEffect && c.Unit.weaponEffect.transform.parent.name == RightHand, "the new one is worn");
         Clear(c, twin, twin.FirstPrefab, twin.SecondPrefab, firstExtra, secondExtra);
     }
 
