@@ -157,6 +157,11 @@ public class PlayerUnitController : TargetTracker
 
     protected void Update()
     {
+        Step();
+    }
+
+    internal void Step()
+    {
         Unit unit = OwnUnit;
         if (unit == null)
             return;
