@@ -4,7 +4,7 @@ using VornaEngine;
 
 // A combatant on the battle field: it plays one action state at a time with its timed events,
 // deals hits and receives them, and tells listeners about kills, damage, attacks and activation.
-public class Unit : MonoBehaviour, IAttacker, IAttacked
+public class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, IEquipmentEffectHost
 {
     const float PushRest = 0.00001f;
     const float CrossFadeTime = 0.1f;
@@ -33,6 +33,8 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
     public EffectBehaviour weaponEffect;
     public UnitAttackSet attackSet;
     public Transform[] equipment;
+    public SkinnedMeshRenderer[] skinnedParts;
+    public EquipmentEffect[] slotEffects;
     public List<Unit> group;
     public PathwayPointCache pathwayCache;
     public List<TargetTracker> trackers;
@@ -93,6 +95,8 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         statePool = new UnitState[18];
         attachedEffects = new Transform[3];
         equipment = new Transform[5];
+        skinnedParts = new SkinnedMeshRenderer[5];
+        slotEffects = new EquipmentEffect[5];
         trackers = new List<TargetTracker>();
         modelState = 1;
     }
@@ -1092,6 +1096,128 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         instance.localRotation = prefab.localRotation;
         instance.localScale = prefab.localScale;
         equipment[slot] = instance;
+    }
+
+    // ---- dressing by the character
+
+    void IUnitDressing.AttachWeapon(EffectBehaviour weapon, Transform rightHand, int variant, Transform leftHand, WeaponAttachment anchor)
+    {
+        EffectParams options = null;
+        if (anchor != null)
+        {
+            options = new EffectParams();
+            options.Offset = anchor.offset;
+        }
+        EquipWeapon(weapon, rightHand, variant, leftHand, options);
+    }
+
+    // A skinned part joins the model and follows the model's bones of the same names.
+    void IUnitDressing.AttachSkinnedPart(SkinnedMeshRenderer part, int attachPoint)
+    {
+        if (attachPoint < 0 || attachPoint >= skinnedParts.Length)
+            return;
+        if (skinnedParts[attachPoint] != null)
+            Destroy(skinnedParts[attachPoint].gameObject);
+        skinnedParts[attachPoint] = null;
+        Transform model = animation != null ? animation.transform : null;
+        if (part == null || model == null)
+            return;
+        SkinnedMeshRenderer instance = Instantiate(part) as SkinnedMeshRenderer;
+        if (instance == null)
+            return;
+        instance.transform.parent = model;
+        instance.transform.localPosition = part.transform.localPosition;
+        instance.transform.localRotation = part.transform.localRotation;
+        instance.transform.localScale = part.transform.localScale;
+        Transform[] templates = part.bones;
+        if (templates != null && templates.Length > 0)
+            instance.bones = FindBones(templates, model);
+        SetLayerRecursive(instance.transform, gameObject.layer);
+        skinnedParts[attachPoint] = instance;
+    }
+
+    void IUnitDressing.AttachToSlot(Transform part, int slot, string boneName)
+    {
+        AttachEquipment(slot, part, boneName);
+    }
+
+    bool IUnitDressing.HasSlotEffect(int slot)
+    {
+        return slot >= 0 && slot < slotEffects.Length && slotEffects[slot] != null;
+    }
+
+    void IUnitDressing.CreateSlotEffect(int slot, GameObject prefab)
+    {
+        if (slot >= 0 && slot < slotEffects.Length && slotEffects[slot] == null)
+            slotEffects[slot] = new EquipmentEffect();
+    }
+
+    // The first slot's glows take the first place, every other slot's the second.
+    void IUnitDressing.StartSlotEffect(int slot, InvItemData item)
+    {
+        if (slot < 0 || slot >= slotEffects.Length || slotEffects[slot] == null || item == null)
+            return;
+        if (slot == 0)
+            slotEffects[slot].Attach(item, this);
+        else
+            slotEffects[slot].AttachSecond(item, this);
+    }
+
+    void IUnitDressing.StopSlotEffect(int slot)
+    {
+        if (slot >= 0 && slot < slotEffects.Length && slotEffects[slot] != null)
+            slotEffects[slot].Release();
+    }
+
+    // The first grandchild of the unit with the attach point's name.
+    public Transform FindAttachPoint()
+    {
+        foreach (Transform child in transform)
+            foreach (Transform grandchild in child)
+                if (grandchild.name == UnitTexts.AttachPoint)
+                    return grandchild;
+        return null;
+    }
+
+    public Transform FindDescendant(Transform root, string name)
+    {
+        if (root == null)
+            return null;
+        if (root.name == name)
+            return root;
+        return FindChildRecursive(root, name);
+    }
+
+    // Place 0 is the weapon's first part (or the whole one-part weapon), place 1 its second part.
+    EffectBehaviour EquipmentPart(int place)
+    {
+        UnitTwinEffect twin = weaponEffect as UnitTwinEffect;
+        if (twin != null)
+            return place == 0 ? (EffectBehaviour)twin.First : place == 1 ? twin.Second : null;
+        return place == 0 ? weaponEffect : null;
+    }
+
+    public bool HasEquipmentPart(int place)
+    {
+        return EquipmentPart(place) != null;
+    }
+
+    public Transform[] GetLevelObjects(int place)
+    {
+        EquipmentPartObjects objects = PartObjects(place);
+        return objects != null ? objects.levelObjects : null;
+    }
+
+    public Transform[] GetSlotObjects(int place)
+    {
+        EquipmentPartObjects objects = PartObjects(place);
+        return objects != null ? objects.slotObjects : null;
+    }
+
+    EquipmentPartObjects PartObjects(int place)
+    {
+        EffectBehaviour part = EquipmentPart(place);
+        return part != null ? part.GetComponentInChildren<EquipmentPartObjects>() : null;
     }
 
     Transform FindBone(string boneName)

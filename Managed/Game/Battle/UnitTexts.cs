@@ -15,6 +15,7 @@ public static class UnitTexts
     public const string PlayerProjectileLayer = "PlayerProjectile";
     public const string EnemyProjectileLayer = "EnemyProjectile";
     public const string WeaponBone = "Bip01 R Hand";
+    public const string AttachPoint = "Bip01";
     public const string EffectEndClip = "End";
     public const string PathwayTrace = "Pathway search: ";
     public const string PathwayEmptyLink = "Pathway point has an empty link: ";
