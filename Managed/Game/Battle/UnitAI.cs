@@ -646,7 +646,6 @@ public class UnitAI : TargetTracker
         if (!(dist <= maxSkillReach + targetRadius + 1.5f) || !(Random.value < aiParams.skillChance))
             return;
         ActionData[] skills = unitData != null ? unitData.Skills : null;
-        IUnitBattleData data = unitData as IUnitBattleData;
         for (int i = 0; i < skillReach.Length; i++)
         {
             if (!(skillReach[i] + targetRadius >= dist))
@@ -654,8 +653,7 @@ public class UnitAI : TargetTracker
             if (chosenSkill >= 0 && !(skillReach[i] < skillReach[chosenSkill]))
                 continue;
             ActionData skill = skills != null && i < skills.Length ? skills[i] : null;
-            ActionEnum a = data != null && data.IsSkillC(i) ? ActionEnum.SkillC : ActionEnum.SkillA;
-            if (!OwnUnit.CanPerform(a, skill, i))
+            if (!OwnUnit.CanPerform(ActionEnum.SkillC, skill, i))
                 continue;
             chosenSkill = i;
             nextSkillCheck = now + 2.0f;

@@ -80,6 +80,43 @@ public class UnitAITests
     }
 
     [Test]
+    public void TheShortestSufficientSkillIsPlayedBeforeTheBasicAttack()
+    {
+        Random.seed = 5;
+        TestCharacter a = Fighter("Skilled", 0, new Vector3(0, 0, 1500), 0);
+        BattleDefinition def = (BattleDefinition)a.Definition;
+        ActionData longSkill = Attack(5);
+        ActionData shortSkill = Attack(3);
+        ActionData sameSkill = Attack(3);
+        made.Add(longSkill);
+        made.Add(shortSkill);
+        made.Add(sameSkill);
+        def.SkillList = new[] { longSkill, shortSkill, sameSkill };
+        UnitAI ai = Thinker(a);
+        Assert.AreEqual(5.5f, ai.maxSkillReach, "body radius plus the longest reach");
+        Standing("Skill Target", 2, new Vector3(0, 0, 1502.5f), 180);
+        UnitAIParams tuning = Tuning();
+        tuning.attackAtOnce = true;
+        tuning.skillChance = 1;
+        ai.aiParams = tuning;
+        ai.AcquireTarget();
+        ai.Engage();
+        Assert.AreEqual(ActionEnum.SkillA, a.Unit.CurrentAction, "the skill first");
+        UnitActionState played = (UnitActionState)a.Unit.CurrentState;
+        Assert.IsTrue(ReferenceEquals(shortSkill, played.data), "the shortest reach that suffices, the earlier of two");
+        Assert.AreEqual(1, ((UnitSkillAState)played).index);
+        Assert.AreEqual(-1, ai.chosenSkill);
+        Assert.IsTrue(Mathf.Abs(ai.nextSkillCheck - Time.time - 5f) < 1e-4f, "the next pick after 10 / (chance + 1)");
+        def.SkillC = new[] { false, true, false };
+        a.Unit.SetAction(ActionEnum.Idle);
+        ai.nextSkillCheck = Time.time;
+        a.Unit.ownSkill = longSkill;
+        ai.Engage();
+        Assert.AreEqual(ActionEnum.SkillC, a.Unit.CurrentAction, "a SkillC skill is played as SkillC");
+        Clear();
+    }
+
+    [Test]
     public void WithNoHostileTheUnitStandsAndTheSearchesBackOff()
     {
         Random.seed = 7;
