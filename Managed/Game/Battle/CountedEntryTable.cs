@@ -17,21 +17,22 @@ public class CountedEntryTable : MonoBehaviour
 
     public Object GetAvailableValue(int id)
     {
-        if (entries == null)
-            return null;
-        foreach (CountedEntry e in entries)
-            if (e != null && e.id == id && e.count > 0)
-                return e.value;
-        return null;
+        CountedEntry e = FindAvailable(id);
+        return e != null ? e.value : null;
     }
 
     public bool HasAvailable(int id)
     {
+        return FindAvailable(id) != null;
+    }
+
+    CountedEntry FindAvailable(int id)
+    {
         if (entries == null)
-            return false;
+            return null;
         foreach (CountedEntry e in entries)
             if (e != null && e.id == id && e.count > 0)
-                return true;
-        return false;
+                return e;
+        return null;
     }
 }

@@ -266,12 +266,9 @@ public class UnitAI : TargetTracker
     internal void AcquireTarget()
     {
         float now = Time.time;
-        float speed = Mathf.Max(MoveSpeed(), 6.0f);
-        Unit found;
         if (target == null || !target.IsAlive())
         {
-            float radius = failedSearches % 4 < 3 ? 32f : Unlimited;
-            found = FindNearestUnit(radius, IsAcceptableTarget);
+            Unit found = FindNearestUnit(SearchRadius(), IsAcceptableTarget);
             if (found == null)
             {
                 if (OwnUnit.CurrentAction != ActionEnum.Idle)
@@ -280,37 +277,23 @@ public class UnitAI : TargetTracker
                 nextSearchTime = now + Random.Range(0.2f, 0.3f) + Mathf.Min(failedSearches, 16) * 0.2f;
                 return;
             }
+            TakeUnitTarget(found);
+            return;
         }
-        else
-        {
-            float d = MathUtil.HorizontalDistance(target.GetTransform().position, transform.position);
-            if (!(d > attackReach + targetRadius + 0.25f * speed))
-                return;
-            found = FindNearestUnit(d - 0.25f * speed, IsAcceptableTarget);
-            if (found == null || IsCurrentTarget(found))
-            {
-                failedSearches++;
-                nextSearchTime = now + Mathf.Clamp(d / speed, 2f, 3f);
-                return;
-            }
-        }
-        TakeUnitTarget(found);
+        LookForCloser(IsAcceptableTarget, 2f, 3f);
     }
 
     internal void AcquireTargetNearLeader()
     {
         float now = Time.time;
-        float speed = Mathf.Max(MoveSpeed(), 6.0f);
         if (MathUtil.HorizontalSqrDistance(transform.position, leader.transform.position) > 36f)
         {
             ReleaseTarget(true);
             return;
         }
-        Unit found;
         if (target == null || !target.IsAlive() || !IsTargetStillValidNearLeader(target))
         {
-            float radius = failedSearches % 4 < 3 ? 32f : Unlimited;
-            found = FindNearestUnit(radius, IsAcceptableTargetNearLeader);
+            Unit found = FindNearestUnit(SearchRadius(), IsAcceptableTargetNearLeader);
             if (found == null)
             {
                 ReleaseTarget(true);
@@ -318,19 +301,32 @@ public class UnitAI : TargetTracker
                 nextSearchTime = now + Random.Range(0.2f, 0.5f);
                 return;
             }
+            TakeUnitTarget(found);
+            return;
         }
-        else
+        LookForCloser(IsAcceptableTargetNearLeader, 1f, 2f);
+    }
+
+    // Three searches out of four look within 32, every fourth everywhere.
+    float SearchRadius()
+    {
+        return failedSearches % 4 < 3 ? 32f : Unlimited;
+    }
+
+    // A live target out of reach: a nearer candidate replaces it; none, or the same one, counts as
+    // a failed search that waits the way to the target at the search speed, clamped.
+    void LookForCloser(System.Predicate<Unit> accept, float minWait, float maxWait)
+    {
+        float speed = Mathf.Max(MoveSpeed(), 6.0f);
+        float d = MathUtil.HorizontalDistance(target.GetTransform().position, transform.position);
+        if (!(d > attackReach + targetRadius + 0.25f * speed))
+            return;
+        Unit found = FindNearestUnit(d - 0.25f * speed, accept);
+        if (found == null || IsCurrentTarget(found))
         {
-            float d = MathUtil.HorizontalDistance(target.GetTransform().position, transform.position);
-            if (!(d > attackReach + targetRadius + 0.25f * speed))
-                return;
-            found = FindNearestUnit(d - 0.25f * speed, IsAcceptableTargetNearLeader);
-            if (found == null || IsCurrentTarget(found))
-            {
-                failedSearches++;
-                nextSearchTime = now + Mathf.Clamp(d / speed, 1f, 2f);
-                return;
-            }
+            failedSearches++;
+            nextSearchTime = Time.time + Mathf.Clamp(d / speed, minWait, maxWait);
+            return;
         }
         TakeUnitTarget(found);
     }
