@@ -117,6 +117,71 @@ public class UnitAITests
     }
 
     [Test]
+    public void AnAnnouncedAttackIsSidesteppedAwayFromItsLineAndMayBecomeAnEvade()
+    {
+        Random.seed = 21;
+        TestCharacter a = Fighter("Sidestepper", 0, new Vector3(0, 0, 1600), 0);
+        UnitAI ai = Thinker(a);
+        TestCharacter foe = Standing("Announcer", 2, new Vector3(-1, 0, 1590), 0);
+        UnitAIParams tuning = Tuning();
+        ai.aiParams = tuning;
+        ai.OnIncomingAttack(foe.Unit, new Vector3(-1, 0, 1590), new Vector3(0, 0, 1), 20, true);
+        Assert.IsFalse(ai.detouring, "only an alert unit sidesteps");
+        tuning.alert = true;
+        ai.OnIncomingAttack(a.Unit, a.transform.position, new Vector3(0, 0, 1), 20, true);
+        Assert.IsFalse(ai.detouring, "not from its own side");
+        int stepped = 0;
+        for (int i = 0; i < 40; i++)
+        {
+            ai.detouring = false;
+            ai.OnIncomingAttack(foe.Unit, new Vector3(-1, 0, 1590), new Vector3(0, 0, 1), 20, true);
+            if (!ai.detouring)
+                continue;
+            stepped++;
+            Assert.IsTrue(ai.detourPoint.x > a.transform.position.x, "away from the line: " + ai.detourPoint);
+            Assert.IsTrue(ai.detourUntil > Time.time, "for the attack's travel time");
+        }
+        Assert.IsTrue(stepped > 0 && stepped < 40, "a chance, not a rule: " + stepped);
+        tuning.breakOffChance = 1;
+        ai.SetTarget(foe.Unit);
+        ai.AttackData = Attack(1);
+        made.Add(ai.AttackData);
+        a.Unit.SetAction(ActionEnum.Attack, a.Unit.attackSet.Attacks[0], 0, 0);
+        ai.detouring = false;
+        for (int i = 0; i < 40 && !ai.detouring; i++)
+            ai.OnIncomingAttack(foe.Unit, new Vector3(-1, 0, 1590), new Vector3(0, 0, 1), 20, true);
+        Assert.IsTrue(ai.detouring && ai.evadeAfterDetour, "a break-off marks the sidestep for an evade");
+        Assert.AreEqual(UnitAI.AttackPhase.HeldOff, ai.attackPhase);
+        a.Unit.SetAction(ActionEnum.Idle);
+        ai.attackPhaseUntil = Time.time + 10;
+        ai.Engage();
+        Assert.AreEqual(ActionEnum.SkillB, a.Unit.CurrentAction, "the evade move");
+        Assert.IsFalse(ai.detouring, "the detour ends");
+        Clear();
+    }
+
+    [Test]
+    public void TheAttackDangerIsTheDistanceOutsideTheHitAreaAtTheHit()
+    {
+        TestCharacter a = Fighter("Measured", 0, new Vector3(0, 0, 1700), 0);
+        UnitAI ai = Thinker(a);
+        TestCharacter foe = Standing("Measurer", 2, new Vector3(0, 0, 1694), 0);
+        ActionData swing = foe.Unit.attackSet.Attacks[0];
+        Vector3 escape;
+        float outside = ai.MeasureAttackDanger(foe.Unit, swing, out escape);
+        Assert.IsTrue(Mathf.Abs(outside - 2f) < 1e-4f, "6 ahead of a 3-long box, both radii off: " + outside);
+        Assert.IsTrue((escape - foe.transform.forward).magnitude < 1e-4f, "out along the attacker's forward: " + escape);
+        a.transform.position = new Vector3(0, 0, 1696);
+        outside = ai.MeasureAttackDanger(foe.Unit, swing, out escape);
+        Assert.IsTrue(outside < 0, "inside the box: " + outside);
+        ActionData noArea = Attack(1);
+        made.Add(noArea);
+        noArea.Events = new ActionEvent[0];
+        Assert.AreEqual(float.MaxValue, ai.MeasureAttackDanger(foe.Unit, noArea, out escape), "no hit area");
+        Clear();
+    }
+
+    [Test]
     public void WithNoHostileTheUnitStandsAndTheSearchesBackOff()
     {
         Random.seed = 7;
