@@ -182,6 +182,100 @@ public class UnitAITests
     }
 
     [Test]
+    public void AnEscortClosesOnItsLeaderAndSlowsToItsPace()
+    {
+        TestCharacter a = Fighter("Escort", 0, new Vector3(0, 0, 1800), 0);
+        UnitAI ai = Thinker(a);
+        TestCharacter boss = Standing("Leader", 0, new Vector3(0, 0, 1810), 0);
+        ai.SetLeader(boss.Unit);
+        Assert.AreEqual(0.5f, ai.leaderRadius);
+        ai.Think();
+        Assert.AreEqual(ActionEnum.MoveTo, a.Unit.CurrentAction, "far behind: it follows");
+        Vector3 v = a.Unit.MoveVelocity();
+        Assert.IsTrue(Mathf.Abs(v.magnitude - 6f) < 1e-3f && v.z > 0, "at full speed toward the leader: " + v);
+        boss.transform.position = new Vector3(0, 0, 1801.8f);
+        ai.Think();
+        v = a.Unit.MoveVelocity();
+        Assert.IsTrue(Mathf.Abs(v.magnitude - 1.8f) < 1e-2f, "a gap of 0.8 moves barely above a quarter of the speed: " + v.magnitude);
+        boss.transform.position = new Vector3(0, 0, 1801.5f);
+        a.Unit.SetAction(ActionEnum.Idle);
+        ai.Think();
+        Assert.AreEqual(ActionEnum.Idle, a.Unit.CurrentAction, "a standing escort waits within 1.5");
+        TestCharacter foe = Standing("Raider", 2, new Vector3(3, 0, 1804), 180);
+        ai.nextSearchTime = Time.time;
+        ai.Think();
+        Assert.IsTrue(ReferenceEquals(foe.Unit, ai.target), "a hostile near the leader is taken");
+        boss.transform.position = new Vector3(0, 0, 1830);
+        ai.nextSearchTime = Time.time;
+        ai.Think();
+        Assert.IsNull(ai.target, "away from the leader the target is released");
+        Clear();
+    }
+
+    [Test]
+    public void AComboStepIsQueuedByItsChanceOrHeldOff()
+    {
+        Random.seed = 9;
+        TestCharacter a = Fighter("Chainer", 0, new Vector3(0, 0, 1900), 0);
+        ActionData second = Attack(3);
+        made.Add(second);
+        ((BattleDefinition)a.Definition).Set.Attacks = new[] { ((BattleDefinition)a.Definition).Set.Attacks[0], second };
+        UnitAI ai = Thinker(a);
+        Standing("Chained", 2, new Vector3(0, 0, 1902), 180);
+        UnitAIParams tuning = Tuning();
+        tuning.comboChances = new float[] { 0, 1, 0, 0 };
+        ai.aiParams = tuning;
+        ai.AcquireTarget();
+        a.Unit.SetAction(ActionEnum.Attack, a.Unit.attackSet.Attacks[0], 0, 0);
+        a.Unit.Tick();
+        a.Unit.comboWindow = 1;
+        ai.Engage();
+        Assert.AreEqual(ActionEnum.Attack, a.Unit.QueuedAction, "step 1 queued");
+        Assert.AreEqual(1, a.Unit.queuedState.GetIndex());
+        Assert.IsTrue(ReferenceEquals(second, ((UnitActionState)a.Unit.queuedState).data));
+        a.Unit.DiscardQueuedState();
+        tuning.comboChances = new float[] { 0, 0, 0, 0 };
+        ai.Engage();
+        Assert.AreEqual(ActionEnum.None, a.Unit.QueuedAction, "a chance of 0 declines");
+        Assert.AreEqual(UnitAI.AttackPhase.HeldOff, ai.attackPhase);
+        Assert.IsTrue(Mathf.Abs(ai.attackPhaseUntil - Time.time - 0.6f) < 1e-4f, "for 0.6 s");
+        tuning.comboChances = new float[] { 0, 1, 0, 0 };
+        ai.Engage();
+        Assert.AreEqual(ActionEnum.None, a.Unit.QueuedAction, "nothing while held off");
+        Clear();
+    }
+
+    [Test]
+    public void ARangedUnitNeedsAClearLineAndReusesItsAnswerAlongTheLine()
+    {
+        TestCharacter a = Fighter("Archer", 0, new Vector3(0, 0, 2200), 0);
+        GameObject arrowObject = new GameObject("AI Arrow");
+        Projectile arrow = arrowObject.AddComponent<Projectile>();
+        arrow.LaunchVelocity = new Vector3(0, 0, 20);
+        arrow.Lifetime = 1;
+        made.Add(arrow);
+        ActionData shot = ((BattleDefinition)a.Definition).Set.Attacks[0];
+        shot.Events = new[] { new ActionEvent { Type = (int)ActionEventType.LaunchProjectile, Time = 0.25f, Effect = arrow.transform } };
+        UnitAI ai = Thinker(a);
+        Assert.IsTrue(ai.attackNeedsLine, "a ranged first attack");
+        Assert.AreEqual(20.5f, ai.attackReach);
+        TestCharacter foe = Standing("Mark", 2, new Vector3(0, 0, 2210), 180);
+        GameObject wall = new GameObject("Line Wall");
+        wall.transform.position = new Vector3(0, 1, 2205);
+        wall.AddComponent<BoxCollider>().size = new Vector3(4, 4, 0.5f);
+        ai.AcquireTarget();
+        Assert.IsFalse(ai.HasClearLine(), "the wall is in the way");
+        VornaEngine.Object.DestroyImmediate(wall);
+        foe.transform.position = new Vector3(0, 0, 2209.5f);
+        Assert.IsFalse(ai.HasClearLine(), "the cached answer holds while both ends stay on the line");
+        a.transform.position = new Vector3(1, 0, 2200);
+        Assert.IsTrue(ai.HasClearLine(), "off the line it asks again");
+        foe.transform.position = new Vector3(1, 0, 2200.5f);
+        Assert.IsTrue(ai.HasClearLine(), "touching is always clear");
+        Clear();
+    }
+
+    [Test]
     public void WithNoHostileTheUnitStandsAndTheSearchesBackOff()
     {
         Random.seed = 7;
