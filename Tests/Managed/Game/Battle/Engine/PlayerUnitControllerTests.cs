@@ -165,6 +165,40 @@ public class PlayerUnitControllerTests
     }
 
     [Test]
+    public void TheItemSkillTakesTheSlotPastTheSkillsAndTheSkillFlashesItsIcon()
+    {
+        TurnCamera(0);
+        TestCharacter c = Fighter("Item User", 0, new Vector3(0, 0, 25000), 1);
+        ActionData skill = new GameObject("Player Skill").AddComponent<ActionData>();
+        ActionData potion = new GameObject("Player Item Skill").AddComponent<ActionData>();
+        made.Add(skill);
+        made.Add(potion);
+        c.Definition.SkillList = new[] { skill };
+        TestHud hud = new TestHud();
+        PlayerUnitController p = Steered(c, hud);
+        hud.ItemAction = potion;
+        hud.Item.Pressed = true;
+        p.Step();
+        Assert.AreEqual(0, hud.ItemUses, "not while the HUD refuses");
+        hud.ItemAllowed = true;
+        p.Step();
+        Assert.AreEqual(1, hud.ItemUses, "used once");
+        UnitSkillAState used = c.Unit.CurrentState as UnitSkillAState;
+        Assert.IsTrue(used != null && ReferenceEquals(potion, used.data), "the item's skill");
+        Assert.AreEqual(1, used.index, "the slot past the one skill");
+        hud.Item.Pressed = false;
+        hud.ItemAllowed = false;
+        c.Unit.SetAction(ActionEnum.Idle);
+        c.Unit.Tick();
+        hud.Skill.Pressed = true;
+        p.Step();
+        used = c.Unit.CurrentState as UnitSkillAState;
+        Assert.IsTrue(used != null && ReferenceEquals(skill, used.data) && used.index == 0, "the first skill in slot 0");
+        Assert.AreEqual(1, hud.Flashes, "its icon flashes");
+        Clear();
+    }
+
+    [Test]
     public void AHeldSpecialStartsSkillBUnlessBlocked()
     {
         TurnCamera(0);
