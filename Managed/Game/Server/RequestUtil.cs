@@ -14,4 +14,10 @@ public static class RequestUtil
         }
         return s_ServerKey;
     }
+
+    // Tests that sign with keys of their own read the setting again.
+    internal static void ForgetServerKey()
+    {
+        s_ServerKey = null;
+    }
 }
