@@ -26,4 +26,37 @@ public static class LocalServiceTexts
     public const string MissingAsset = "LocalDataResponder: no signed text \"{0}\"";
     public const string BadSignedText = "LocalDataResponder: a signed text is malformed or its signature does not match";
     public const string BadReply = "LocalDataResponder: \"{0}\" holds no valid reply: {1}";
+
+    // The game service.
+    public const string ServiceObjectName = "Game Service";
+    public const string ItemWord = "item";
+    public const string CharacterWord = "character";
+    public const string SupporterWord = "supporter";
+    public const string Counter1Word = "counter1";
+    public const string Counter2Word = "counter2";
+    public const string Counter3Word = "counter3";
+    public const string Counter6Word = "counter6";
+    public const string NoGrantWord = "none";
+    public const string OwnedCharacterWord = "character";
+    public const string OwnedSupporterWord = "supporter";
+    // Quests whose progress is the best value reached, those that count values at or above their
+    // threshold, and the one that counts values equal to it.
+    public static readonly string[] MaximumQuestKinds = { "level", "power", "stage", "characters", "supporters", "rank" };
+    public static readonly string[] ThresholdQuestKinds = { "wins", "enhance" };
+    public const string ExactQuestKind = "clear";
+    public const string InitialIdentifier = "F";
+
+    public const string Success = "OK";
+    public const string NotEnough = "Not enough to buy this";
+    public const string NothingToGrant = "This offer has nothing that can be given";
+    public const string InvalidCode = "This code is not valid";
+    public const string UsedUpCode = "This code has been used up";
+    public const string NoProducts = "This code gives nothing";
+    public const string BadPackId = "This pack identifier is not a number";
+
+    public const string NoStore = "GameService: there is no game data to work on";
+    public const string NoQuests = "GameService: the quest definitions could not be loaded";
+    public const string NoCodes = "GameService: the gift codes could not be loaded";
+    public const string PrepaidPurchase = "GameService: prepaid purchase of \"{0}\"";
+    public const string Refunded = "GameService: a grant of \"{0}\" failed after charging; the price is refunded";
 }
