@@ -473,10 +473,17 @@ public class GameService : MonoBehaviour
             codeList = reply;
     }
 
-    IEnumerator LoadQuests()
+    // Loads the quest definitions when they are missing; without them the work is skipped with a log line.
+    IEnumerator WithQuestDefinitions(Action work)
     {
         if (questDefinitions == null)
             yield return StartCoroutine(responder.LoadQuestTablesRoutine(OnQuestDefinitions));
+        if (questDefinitions == null)
+        {
+            Debug.Log(LocalServiceTexts.NoQuests);
+            yield break;
+        }
+        work();
     }
 
     public void RefreshQuestFlag()
@@ -486,14 +493,11 @@ public class GameService : MonoBehaviour
 
     public IEnumerator RefreshQuestFlagRoutine()
     {
-        IEnumerator load = LoadQuests();
-        while (load.MoveNext())
-            yield return load.Current;
-        if (questDefinitions == null)
-        {
-            Debug.Log(LocalServiceTexts.NoQuests);
-            yield break;
-        }
+        return WithQuestDefinitions(RefreshFlag);
+    }
+
+    void RefreshFlag()
+    {
         IGameServiceStore data = Data;
         int status = data.StatusWord & ~QuestRewardBit;
         foreach (GameQuestDefinitionData.Data d in questDefinitions.list)
@@ -512,14 +516,11 @@ public class GameService : MonoBehaviour
 
     public IEnumerator StartTaskRoutine(string kind, int value, int increment)
     {
-        IEnumerator load = LoadQuests();
-        while (load.MoveNext())
-            yield return load.Current;
-        if (questDefinitions == null)
-        {
-            Debug.Log(LocalServiceTexts.NoQuests);
-            yield break;
-        }
+        return WithQuestDefinitions(() => CountTask(kind, value, increment));
+    }
+
+    void CountTask(string kind, int value, int increment)
+    {
         IGameServiceStore data = Data;
         bool maximum = Array.IndexOf(LocalServiceTexts.MaximumQuestKinds, kind) >= 0;
         bool threshold = Array.IndexOf(LocalServiceTexts.ThresholdQuestKinds, kind) >= 0;
