@@ -161,8 +161,11 @@ public class LocalDataResponder : MonoBehaviour
             reply.Parse(GameConnectionData.Member(body, key));
             return reply;
         }
-        catch (FormatException e)
+        catch (Exception e)
         {
+            // The readers refuse with a format or a range error.
+            if (!(e is FormatException || e is OverflowException))
+                throw;
             Debug.Log(string.Format(CultureInfo.InvariantCulture, LocalServiceTexts.BadReply, asset, e.Message));
             return null;
         }

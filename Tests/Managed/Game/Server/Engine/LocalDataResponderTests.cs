@@ -126,28 +126,31 @@ public class LocalDataResponderTests
             assets.Texts[LocalServiceTexts.MallAsset] = good.Substring(0, cut + 1) + good.Substring(cut + 1).Replace("header", "headex");
             assets.Add(LocalServiceTexts.EggPoolAsset, "{\"other\":[]}");
             assets.Add(LocalServiceTexts.BoxGroupAsset, "{\"" + LocalServiceTexts.BoxGroupKey + "\":[[\"h\"],[1,\"item\"]]}");
+            assets.Add(LocalServiceTexts.GiftListAssets[2], "{\"" + LocalServiceTexts.GiftListKey + "\":[[\"h\"],[99999999999,\"gift\",1,2,3]]}");
             assets.Texts[LocalServiceTexts.GiftListAssets[0]] = "";
             LocalDataResponder responder = MakeResponder();
             host = responder.gameObject;
             Calls<GameItemmallData> mall = new Calls<GameItemmallData>();
             Calls<GameItemmallEggPoolData> pools = new Calls<GameItemmallEggPoolData>();
             Calls<GameItemmallBoxGroupData> boxes = new Calls<GameItemmallBoxGroupData>();
-            Calls<GameDayLoginGiftListData> empty = new Calls<GameDayLoginGiftListData>(), missing = new Calls<GameDayLoginGiftListData>();
+            Calls<GameDayLoginGiftListData> empty = new Calls<GameDayLoginGiftListData>(), missing = new Calls<GameDayLoginGiftListData>(), huge = new Calls<GameDayLoginGiftListData>();
             Calls<Dictionary<string, GameConnectionData>> quests = new Calls<Dictionary<string, GameConnectionData>>();
             responder.StartRequest(mall.Take);
             responder.LoadEggPools(pools.Take);
             responder.LoadBoxGroups(boxes.Take);
             responder.LoadGiftList1(empty.Take);
             responder.LoadGiftList2(missing.Take);
+            responder.LoadGiftList3(huge.Take);
             responder.LoadQuestTables(quests.Take);
             Assert.AreEqual(0, mall.Flags.Count + pools.Flags.Count + boxes.Flags.Count + empty.Flags.Count + missing.Flags.Count + quests.Flags.Count);
-            foreach (object step in Until(() => mall.Flags.Count + pools.Flags.Count + boxes.Flags.Count + empty.Flags.Count + missing.Flags.Count + quests.Flags.Count == 6))
+            foreach (object step in Until(() => mall.Flags.Count + pools.Flags.Count + boxes.Flags.Count + empty.Flags.Count + missing.Flags.Count + quests.Flags.Count + huge.Flags.Count == 7))
                 yield return step;
             Assert.AreEqual(new[] { false }, mall.Flags.ToArray(), "one changed body character");
             Assert.AreEqual(new[] { false }, pools.Flags.ToArray(), "no member under the key");
             Assert.AreEqual(new[] { false }, boxes.Flags.ToArray(), "a short row");
             Assert.AreEqual(new[] { false }, empty.Flags.ToArray(), "an empty asset");
             Assert.AreEqual(new[] { false }, missing.Flags.ToArray(), "a missing asset");
+            Assert.AreEqual(new[] { false }, huge.Flags.ToArray(), "a number out of range");
             Assert.AreEqual(new[] { false }, quests.Flags.ToArray());
             Assert.IsTrue(mall.Replies[0] == null && pools.Replies[0] == null && boxes.Replies[0] == null
                 && empty.Replies[0] == null && missing.Replies[0] == null && quests.Replies[0] == null);
