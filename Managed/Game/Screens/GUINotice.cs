@@ -50,7 +50,8 @@ public class GUINotice : MonoBehaviour
         return !string.IsNullOrEmpty(shownText) && Now() - shownTime < ListTexts.NoticeSeconds;
     }
 
-    // The panel and label styles are the current skin's box and label until the GUI manager names its own.
+    // The panel and label styles are the current skin's box and label until the GUI manager names its
+    // own; both are left as they were.
     public void Draw(Rect r, Texture2D background)
     {
         if (!IsShowing())
@@ -60,12 +61,13 @@ public class GUINotice : MonoBehaviour
             GUIStyle panel = GUI.skin.box;
             int w = background.width / 2, h = background.height / 2;
             Texture2D savedBackground = panel.normal.background;
+            RectOffset b = panel.border, savedBorder = new RectOffset(b.left, b.right, b.top, b.bottom);
             panel.border = new RectOffset(w - 2, h - 2, w + 2, h + 2);
             panel.normal.background = background;
             Color colour = GUI.color;
             GUI.color = new Color(1f, 1f, 1f, 0.5f);
             GUI.Box(r, "", panel);
-            panel.border = new RectOffset(0, 0, 0, 0);
+            panel.border = savedBorder;
             panel.normal.background = savedBackground;
             GUI.color = colour;
         }

@@ -81,6 +81,28 @@ public class CharacterPreviewTests
             Assert.AreEqual(1, log.Messages.Count);
             Assert.AreEqual(string.Format(CharacterPreview.MissingResource, "Character 1004"), log.Messages[0]);
 
+            // A press inside the rectangle and a drag turn the model; outside, the events stay unused.
+            GUIPassProbe probe = Records.Component<GUIPassProbe>("Probe");
+            Rect r = new Rect(100, 100, 200, 200);
+            List<bool> used = new List<bool>();
+            Vector3 angles = Vector3.zero;
+            third.transform.eulerAngles = new Vector3(10f, 359.8f, 0f);
+            probe.Add(() =>
+            {
+                used.Add(GUIPassProbe.Pointer(EventType.MouseDown, 150, 150, () => preview.Draw(r)));
+                used.Add(GUIPassProbe.Pointer(EventType.MouseDrag, 151, 250, () => preview.Draw(r)));
+                angles = third.transform.eulerAngles;
+                used.Add(GUIPassProbe.Pointer(EventType.MouseDrag, 20, 20, () => preview.Draw(r)));
+                used.Add(GUIPassProbe.Pointer(EventType.MouseDown, 20, 20, () => preview.Draw(r)));
+            });
+            for (int frames = 0; !probe.Idle; frames++)
+            {
+                Assert.IsTrue(frames < 20, "no GUI pass");
+                yield return null;
+            }
+            Assert.AreEqual(new[] { true, true, false, false }, used.ToArray());
+            Assert.IsTrue(Mathf.Abs(angles.y - 0.2f) < 1e-2f && Mathf.Abs(angles.x - 50f) < 1e-2f, "turned to " + angles);
+
             preview.Close();
             Assert.IsTrue(preview.model == null);
             yield return null;

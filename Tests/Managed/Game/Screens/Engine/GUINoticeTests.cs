@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using VornaEngine;
 using VornaTest;
 
@@ -38,5 +39,44 @@ public class GUINoticeTests
             GUINotice.Now = saved;
             VornaEngine.Object.DestroyImmediate(notice.gameObject);
         }
+    }
+
+    [Test]
+    public IEnumerator DrawingLeavesTheColourAndTheStylesAsTheyWere()
+    {
+        GUINotice notice = GUINotice.GetInstance();
+        GameObject host = new GameObject("Notice Probe");
+        Texture2D background = new Texture2D(8, 6);
+        try
+        {
+            notice.AddLine("a notice");
+            GUIPassProbe probe = host.AddComponent<GUIPassProbe>();
+            string before = null, after = null;
+            probe.Add(() =>
+            {
+                before = State();
+                notice.Draw(new Rect(10, 10, 200, 40), background);
+                notice.Draw(new Rect(10, 60, 200, 40), null);
+                after = State();
+            });
+            for (int frames = 0; !probe.Idle; frames++)
+            {
+                Assert.IsTrue(frames < 20, "no GUI pass");
+                yield return null;
+            }
+            Assert.AreEqual(before, after);
+        }
+        finally
+        {
+            VornaEngine.Object.DestroyImmediate(background);
+            VornaEngine.Object.DestroyImmediate(host);
+            VornaEngine.Object.DestroyImmediate(notice.gameObject);
+        }
+    }
+
+    static string State()
+    {
+        GUIStyle box = GUI.skin.box, label = GUI.skin.label;
+        return GUI.color + " " + box.border + " " + (box.normal.background != null) + " " + label.normal.textColor + " " + label.wordWrap;
     }
 }
