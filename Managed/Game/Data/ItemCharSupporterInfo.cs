@@ -17,7 +17,11 @@ public class ItemCharSupporterInfo
     public const int ShowText = 2;
 
     // Whether the game data's extra table holds an amount above 0 for an item definition id.
-    public static Func<int, bool> HasExtraAmount = id => false;
+    public static Func<int, bool> HasExtraAmount = id =>
+    {
+        ExtraAmountTable table = GameDataManager.Instance != null ? GameDataManager.Instance.extraObject as ExtraAmountTable : null;
+        return table != null && table.Lookup(id);
+    };
 
     public InvItemData item;
     public CharAttrib character;

@@ -12,8 +12,8 @@ public static class EntryDescriptionFormatter
     public const string AmountSeparator = ", ";
     public const string LineBreak = "\n";
 
-    // The player's identifier on the game server; the game data answers it.
-    public static Func<string> AccountId = () => "";
+    // The player's identifier on the game server, from the game data; tests replace it.
+    public static Func<string> AccountId = () => GameDataManager.Instance != null ? GameDataManager.Instance.accountId : "";
 
     public static List<string> Format(GameRecordSetData reply)
     {

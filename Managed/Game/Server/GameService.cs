@@ -6,7 +6,7 @@ using VornaEngine;
 
 // The persistent service that performs the player's shop, gift, quest and code operations on the
 // player data and reports each result as a server reply would. Every change ends with a save.
-public class GameService : MonoBehaviour
+public class GameService : MonoBehaviour, IProgressReporter
 {
     public const int GiftSlots = 5;
     public const int WeeklyClaims = 7;
@@ -16,10 +16,8 @@ public class GameService : MonoBehaviour
 
     static GameService s_Live;
 
-    // The player data; the game data manager sets it.
+    // The player data: the game data manager's unless set otherwise.
     public static IGameServiceStore Store;
-    // Local date and time of the gift days; tests set the clock.
-    public static Func<DateTime> Clock = () => DateTime.Now;
 
     public LocalDataResponder responder;
     public GameQuestDefinitionData questDefinitions;
@@ -38,6 +36,7 @@ public class GameService : MonoBehaviour
         if (!PersistentSingleton.Claim(ref s_Live, this))
             return;
         gameObject.name = typeof(GameService).Name;
+        GameDataManager.Reporter = LiveReporter;
         responder = GetComponent<LocalDataResponder>();
         if (responder == null)
             responder = gameObject.AddComponent<LocalDataResponder>();
@@ -46,20 +45,33 @@ public class GameService : MonoBehaviour
     void OnDestroy()
     {
         PersistentSingleton.Release(ref s_Live, this);
+        if (s_Live == null && GameDataManager.Reporter == LiveReporter)
+            GameDataManager.Reporter = () => null;
     }
+
+    // The game data's quest and ownership reports go to the live service.
+    static readonly Func<IProgressReporter> LiveReporter = () => s_Live;
 
     public LocalDataResponder GetLocalResponder()
     {
         return responder;
     }
 
+    static IGameServiceStore StoreOrNone()
+    {
+        if (Store != null)
+            return Store;
+        return GameDataManager.Instance != null ? new GameDataServiceStore(GameDataManager.Instance) : null;
+    }
+
     static IGameServiceStore Data
     {
         get
         {
-            if (Store == null)
+            IGameServiceStore store = StoreOrNone();
+            if (store == null)
                 throw new InvalidOperationException(LocalServiceTexts.NoStore);
-            return Store;
+            return store;
         }
     }
 
@@ -169,7 +181,7 @@ public class GameService : MonoBehaviour
         int price1 = 0, price2 = 0;
         if (!prepaid)
         {
-            DateTime now = Clock();
+            DateTime now = PlayerClock.Now;
             bool sale = entry.SaleStart <= now && now <= entry.SaleEnd;
             price1 = sale ? entry.SalePrice1 : entry.Price1;
             price2 = sale ? entry.SalePrice2 : entry.Price2;
@@ -313,7 +325,7 @@ public class GameService : MonoBehaviour
         if (data.GiftAvailable[slot] <= 0 || data.GiftClaims[slot] >= WeeklyClaims)
             return;
         data.GiftClaims[slot]++;
-        data.GiftLastClaim[slot] = Clock();
+        data.GiftLastClaim[slot] = PlayerClock.Now;
         data.GiftAvailable[slot] = 0;
         if (slot == 1)
             data.SubtractCounter(2, Slot1Cost);
@@ -394,8 +406,7 @@ public class GameService : MonoBehaviour
     static DateTime ParseAnchor(string text)
     {
         DateTime anchor;
-        return !string.IsNullOrEmpty(text) && DateTime.TryParse(text, CultureInfo.InvariantCulture, DateTimeStyles.None, out anchor)
-            ? anchor : DateTime.MinValue;
+        return !string.IsNullOrEmpty(text) && GiftAnchorText.TryRead(text, out anchor) ? anchor : DateTime.MinValue;
     }
 
     // Moves an anchor by whole weeks once a week has passed since it; true when it moved.
@@ -405,7 +416,7 @@ public class GameService : MonoBehaviour
         if (anchor > DateTime.MaxValue.AddDays(-8) || now.Date <= anchor.AddDays(7).Date)
             return false;
         int weeks = (int)Math.Floor((now.Date - anchor).TotalDays) / 7;
-        anchorText = anchor.AddDays(7.0 * weeks).ToString(CultureInfo.InvariantCulture);
+        anchorText = GiftAnchorText.Write(anchor.AddDays(7.0 * weeks));
         return true;
     }
 
@@ -418,7 +429,7 @@ public class GameService : MonoBehaviour
     public void CheckWeeklyResetA()
     {
         IGameServiceStore data = Data;
-        DateTime now = Clock();
+        DateTime now = PlayerClock.Now;
         string anchor = data.AnchorA;
         if (AdvanceWeeks(ref anchor, now))
         {
@@ -432,10 +443,10 @@ public class GameService : MonoBehaviour
     public void CheckWeeklyResetB()
     {
         IGameServiceStore data = Data;
-        DateTime now = Clock();
+        DateTime now = PlayerClock.Now;
         if (data.GroupBGate == 0)
         {
-            data.AnchorB = now.ToString(CultureInfo.InvariantCulture);
+            data.AnchorB = GiftAnchorText.Write(now);
             for (int i = 2; i < GiftSlots; i++)
                 data.GiftAvailable[i] = data.GiftClaims[i] = 0;
             data.Save();
@@ -481,6 +492,11 @@ public class GameService : MonoBehaviour
         if (questDefinitions == null)
         {
             Debug.Log(LocalServiceTexts.NoQuests);
+            yield break;
+        }
+        if (StoreOrNone() == null)
+        {
+            Debug.Log(LocalServiceTexts.NoStore);
             yield break;
         }
         work();
@@ -574,9 +590,9 @@ public class GameService : MonoBehaviour
     public void CountOwnership(string kind, int id, int amount)
     {
         IGameServiceStore data = Data;
-        if (kind == LocalServiceTexts.OwnedCharacterWord)
+        if (kind == GameDataTexts.CharacterOwnershipWord)
             data.GetOwnership(1, id).value += amount;
-        else if (kind == LocalServiceTexts.OwnedSupporterWord)
+        else if (kind == GameDataTexts.SupporterOwnershipWord)
             data.GetOwnership(2, id).value += amount;
         data.Save();
     }

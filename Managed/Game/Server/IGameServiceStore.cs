@@ -16,7 +16,7 @@ public interface IGameServiceStore
 
     void AddItems(ItemDataTable template, int count, int grade, bool notify);
     void AddItem(ItemDataTable template);
-    void AddCharacter(DataTable template, int grade, int count, bool notify);
+    void AddCharacter(DataTable template, int grade, int level, bool notify);
     void AddSupporter(SupporterDataTable template, int grade, int count);
     // The uid text of the last owned item of a template, empty when there is none.
     string LastItemUid(ItemDataTable template);

@@ -16,8 +16,8 @@ public class LocalDataResponder : MonoBehaviour
         return asset != null ? asset.text : null;
     };
 
-    // Whether a pack identifier was credited already; the game data answers it.
-    public static Func<int, bool> IsPackCredited = id => false;
+    // Whether a pack identifier was credited already, by the game data's list; tests replace it.
+    public static Func<int, bool> IsPackCredited = id => GameDataManager.Instance != null && GameDataManager.Instance.creditedPacks.Contains(id);
 
     GameItemmallData mallCache;
     Dictionary<string, GameConnectionData> questCache;

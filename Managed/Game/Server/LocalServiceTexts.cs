@@ -37,13 +37,14 @@ public static class LocalServiceTexts
     public const string Counter3Word = "counter3";
     public const string Counter6Word = "counter6";
     public const string NoGrantWord = "none";
-    public const string OwnedCharacterWord = "character";
-    public const string OwnedSupporterWord = "supporter";
     // Quests whose progress is the best value reached, those that count values at or above their
-    // threshold, and the one that counts values equal to it.
-    public static readonly string[] MaximumQuestKinds = { "level", "power", "stage", "characters", "supporters", "rank" };
-    public static readonly string[] ThresholdQuestKinds = { "wins", "enhance" };
-    public const string ExactQuestKind = "clear";
+    // threshold, and the one that counts values equal to it (the words the game data reports, and
+    // three that other reports use).
+    public static readonly string[] MaximumQuestKinds = {
+        GameDataTexts.CharacterLevelWord, GameDataTexts.EquipmentWord, GameDataTexts.PlayerLevelWord, GameDataTexts.StoreLevelWord,
+        "TeamPower", "FriendCount" };
+    public static readonly string[] ThresholdQuestKinds = { GameDataTexts.CharacterGradeWord, "SupporterGrade" };
+    public const string ExactQuestKind = GameDataTexts.StageWord;
     public const string InitialIdentifier = "F";
 
     public const string Success = "OK";

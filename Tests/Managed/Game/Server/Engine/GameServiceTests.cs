@@ -14,7 +14,6 @@ public class GameServiceTests
     sealed class Rig : IDisposable
     {
         readonly IGameServiceStore savedStore = GameService.Store;
-        readonly Func<DateTime> savedClock = GameService.Clock;
         readonly IDisposable records = Records.Scope();
         public readonly FakeServiceStore store = new FakeServiceStore();
         public readonly GameService service;
@@ -23,7 +22,7 @@ public class GameServiceTests
         public Rig()
         {
             GameService.Store = store;
-            GameService.Clock = () => now;
+            PlayerClock.Source = () => now;
             service = GameService.GetInstance();
             store.items[4001] = Records.ItemDefinition(4001, 1, 1);
             store.items[4002] = Records.ItemDefinition(4002, 2, 0);
@@ -38,7 +37,7 @@ public class GameServiceTests
             VornaEngine.Object.DestroyImmediate(service.gameObject);
             records.Dispose();
             GameService.Store = savedStore;
-            GameService.Clock = savedClock;
+            PlayerClock.Source = null;
         }
     }
 
@@ -282,7 +281,7 @@ public class GameServiceTests
             List<string> calls = new List<string>();
             List<GameDayLoginGiftData> rewards = new List<GameDayLoginGiftData>();
             Action<bool, string, GameDayLoginGiftData> take = (ok, m, r) => { calls.Add(ok + " " + m); rewards.Add(r); };
-            s.AnchorA = Today.ToString(CultureInfo.InvariantCulture);
+            s.AnchorA = GiftAnchorText.Write(Today);
             for (int day = 0; day < 8; day++)
             {
                 rig.now = Today.AddDays(day);
@@ -296,13 +295,14 @@ public class GameServiceTests
             Assert.AreEqual(7, calls.Count, "one claim a day");
 
             rig.now = Today;
-            s.AnchorA = Today.AddDays(-20).ToString(CultureInfo.InvariantCulture);
+            s.AnchorA = GiftAnchorText.Write(Today.AddDays(-20));
             rig.service.CheckWeeklyResetA();
-            Assert.AreEqual(Today.AddDays(-6).ToString(CultureInfo.InvariantCulture), s.AnchorA, "20 days old moves 14 days");
+            Assert.AreEqual(Today.AddDays(-6).ToString(GiftAnchorText.Format, CultureInfo.InvariantCulture), s.AnchorA, "20 days old moves 14 days");
             Assert.AreEqual(0, s.GiftClaims[0]);
             s.AnchorA = null;
             rig.service.CheckWeeklyResetA();
-            DateTime moved = DateTime.Parse(s.AnchorA, CultureInfo.InvariantCulture);
+            DateTime moved;
+            Assert.IsTrue(GiftAnchorText.TryRead(s.AnchorA, out moved));
             Assert.IsTrue(moved <= Today && moved > Today.AddDays(-7), "an absent anchor counts as the smallest date");
 
             s.counters[2] = 9;
@@ -334,14 +334,14 @@ public class GameServiceTests
                 s.GiftClaims[i] = 3;
             }
             rig.service.CheckWeeklyResetB();
-            Assert.AreEqual(Today.ToString(CultureInfo.InvariantCulture), s.AnchorB);
+            Assert.AreEqual(GiftAnchorText.Write(Today), s.AnchorB);
             Assert.AreEqual(new[] { 0, 0, 0, 0, 0, 0 }, new[] { s.GiftAvailable[2], s.GiftAvailable[3], s.GiftAvailable[4], s.GiftClaims[2], s.GiftClaims[3], s.GiftClaims[4] });
             s.GroupBGate = 1;
             s.GiftClaims[3] = 4;
             s.GiftLastClaim[2] = Today;
             rig.now = Today.AddDays(8).Date.AddMinutes(1);
             rig.service.CheckWeeklyResetB();
-            Assert.AreEqual(Today.AddDays(7).ToString(CultureInfo.InvariantCulture), s.AnchorB);
+            Assert.AreEqual(GiftAnchorText.Write(Today.AddDays(7)), s.AnchorB);
             Assert.AreEqual(new[] { 1, 1, 1, 0, 0, 0 }, new[] { s.GiftAvailable[2], s.GiftAvailable[3], s.GiftAvailable[4], s.GiftClaims[2], s.GiftClaims[3], s.GiftClaims[4] });
         }
     }
@@ -406,7 +406,7 @@ public class GameServiceTests
                 yield return refresh.Current;
             Assert.AreEqual(1, s.StatusWord);
 
-            rig.service.CountOwnership(LocalServiceTexts.OwnedSupporterWord, 3001, 2);
+            rig.service.CountOwnership(GameDataTexts.SupporterOwnershipWord, 3001, 2);
             rig.service.CountOwnership("other", 3001, 2);
             Assert.AreEqual(2, s.GetOwnership(2, 3001).value);
             Assert.AreEqual(0, s.GetOwnership(1, 3001).value);
@@ -491,6 +491,56 @@ public class GameServiceTests
         finally
         {
             VornaEngine.Object.DestroyImmediate(service.gameObject);
+        }
+    }
+
+    [Test]
+    public IEnumerator OnTheGameDataTheServiceBuysCountsAndSaves()
+    {
+        PlayerRig player = new PlayerRig();
+        GameService service = null;
+        try
+        {
+            GameDataManager m = player.Start();
+            Assert.IsTrue(m.HasPlayer());
+            service = GameService.GetInstance();
+            Assert.IsTrue(ReferenceEquals(GameDataManager.Reporter(), service), "the game data reports to the service");
+            m.currency1 = 30;
+            GameItemmallData.Data potion = Entry("50", 20, 0);
+            potion.Cell6 = 4002;
+            potion.Cell8 = 3;
+            Bought b = new Bought();
+            service.BuyMallItem("50", new List<GameItemmallData.Data> { potion }, null, null, b.Take);
+            Assert.AreEqual(new[] { "True -" }, b.calls.ToArray());
+            Assert.AreEqual(10, m.currency1);
+            Assert.AreEqual(3, m.CountItems(4002));
+            Assert.IsTrue(System.IO.File.Exists(player.SavePath), "the purchase saved");
+            string stack = null;
+            foreach (InvItemData item in m.ItemsWithTemplateId(4002))
+                stack = item.uid;
+            Assert.AreEqual(stack, b.last.data.M25);
+
+            service.questDefinitions = Quests(GameDataTexts.CharacterLevelWord, 8, 0, 50);
+            m.CreateCharacter(player.Hero, 2, 12, true);
+            Assert.AreEqual(1, m.GetOwnershipRecord(1, 1001).value, "a new character is counted at once");
+            foreach (object step in Frames(() => m.GetQuestRecord(8).value1 == 12))
+                yield return step;
+
+            m.creditedPacks.Add(7);
+            m.accountId = "77";
+            ExtraAmountTable extra = Records.Component<ExtraAmountTable>("Extra");
+            extra.pairs = new[] { new ExtraAmountTable.Pair { id = 4003, amount = 1 } };
+            m.extraObject = extra;
+            Assert.IsTrue(LocalDataResponder.IsPackCredited(7) && !LocalDataResponder.IsPackCredited(8));
+            Assert.AreEqual("77", EntryDescriptionFormatter.AccountId());
+            Assert.IsTrue(ItemCharSupporterInfo.HasExtraAmount(4003) && !ItemCharSupporterInfo.HasExtraAmount(4002));
+        }
+        finally
+        {
+            if (service != null)
+                VornaEngine.Object.DestroyImmediate(service.gameObject);
+            Assert.IsTrue(GameDataManager.Reporter() == null, "a destroyed service takes no reports");
+            player.Dispose();
         }
     }
 }
