@@ -558,6 +558,14 @@ public class GameService : MonoBehaviour, IProgressReporter
     public void ClaimQuestReward(GameQuestDefinitionData.Data quest, Action<bool, string, int, GameAchievementQuestRewardData> callback)
     {
         IGameServiceStore data = Data;
+        AchievementQuest record = data.GetQuest(quest.QuestId);
+        if (record.value2 != 0 || record.value1 < quest.Target)
+        {
+            // Granting again (or before the target) would hand out the reward for nothing.
+            if (callback != null)
+                callback(false, LocalServiceTexts.NotClaimable, quest.QuestId, null);
+            return;
+        }
         GameAchievementQuestRewardData result = new GameAchievementQuestRewardData();
         result.data = new GameAchievementQuestRewardData.Data();
         result.data.M144 = quest.QuestId;
@@ -581,7 +589,7 @@ public class GameService : MonoBehaviour, IProgressReporter
             if (reward.GiveSupporter)
                 GiveReward(result.data, LocalServiceTexts.SupporterWord, reward.SupporterId, reward.SupporterGrade);
         }
-        data.GetQuest(quest.QuestId).value2 = 1;
+        record.value2 = 1;
         if (callback != null)
             callback(true, LocalServiceTexts.Success, quest.QuestId, result);
         data.Save();

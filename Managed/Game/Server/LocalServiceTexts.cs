@@ -53,6 +53,7 @@ public static class LocalServiceTexts
     public const string InvalidCode = "This code is not valid";
     public const string UsedUpCode = "This code has been used up";
     public const string NoProducts = "This code gives nothing";
+    public const string NotClaimable = "This reward cannot be claimed";
     public const string BadPackId = "This pack identifier is not a number";
 
     public const string NoStore = "GameService: there is no game data to work on";

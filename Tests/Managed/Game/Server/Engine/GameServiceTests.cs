@@ -396,6 +396,10 @@ public class GameServiceTests
             Assert.IsTrue(s.QuestPoints == 7 && s.counters[6] == 2 && result.data.M145 == 7 && result.data.M144 == 1);
             Assert.AreEqual(new[] { "character 1001 g3" }, s.grants.ToArray());
             Assert.AreEqual(1, s.GetQuest(1).value2);
+            calls.Clear();
+            rig.service.ClaimQuestReward(first, (ok, m, id, r) => calls.Add(ok + " " + m + " " + id));
+            Assert.AreEqual(new[] { "False " + LocalServiceTexts.NotClaimable + " 1" }, calls.ToArray(), "a claimed quest is refused");
+            Assert.IsTrue(s.QuestPoints == 7 && s.counters[6] == 2 && s.grants.Count == 1, "and grants nothing twice");
             IEnumerator refresh = rig.service.RefreshQuestFlagRoutine();
             while (refresh.MoveNext())
                 yield return refresh.Current;
