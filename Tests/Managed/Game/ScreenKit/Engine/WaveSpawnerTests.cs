@@ -219,4 +219,42 @@ public class WaveSpawnerTests
         Assert.AreEqual(1, s.others, "placed where nothing is in the way");
         TearDown();
     }
+
+    // An entry that starts a sub-spawner: its units carry it, its own schedule spawns through the
+    // same points and counts toward the parent when it propagates; it goes once nothing of it lives.
+    [Test]
+    public IEnumerator ASubSpawnerLivesWhileItsCarriersAndUnitsDo()
+    {
+        Time.captureFramerate = 30;
+        WaveSpawner s = MakeSpawner(3, Entry(0, 1, 1));
+        GameObject subTemplate = Make("Sub Template");
+        SubWaveSpawner subPrefab = subTemplate.AddComponent<SubWaveSpawner>();
+        subPrefab.unitPrefab = unitTemplate;
+        s.subSpawnerPrefab = subPrefab;
+        WaveSet inner = Make("Inner Waves").AddComponent<WaveSet>();
+        inner.entries = new[] { Entry(0, 2, 0) };
+        inner.propagate = true;
+        s.waveSet.entries[0].subWaveSet = inner;
+        int cleared = 0;
+        s.AllCleared += () => ++cleared;
+        for (int i = 0; i < 10; ++i)
+            yield return null;
+        SubWaveSpawner sub = s.GetComponentInChildren<SubWaveSpawner>();
+        Assert.IsTrue(sub != null && sub != subPrefab, "made under the spawner");
+        Assert.IsTrue(sub.parent == s && !sub.reportsToHud && sub.waveSet == inner);
+        Assert.AreEqual(1, sub.carriers);
+        Assert.AreEqual(2, sub.alive, "the sub-spawner's own units");
+        Assert.AreEqual(3, s.alive, "the parent counts all");
+        Assert.AreEqual(3, s.countedAlive, "propagated counts count toward the parent");
+        Assert.IsFalse(sub.enabled, "its schedule is done");
+        foreach (WaveUnit u in Object.FindObjectsOfType(typeof(WaveUnit)))
+            if (u.gameObject != unitTemplate)
+                Object.Destroy(u.gameObject);
+        yield return null;
+        yield return null;
+        Assert.IsTrue(sub == null, "gone with the last of its units");
+        Assert.AreEqual(0, s.alive);
+        Assert.AreEqual(1, cleared);
+        TearDown();
+    }
 }
