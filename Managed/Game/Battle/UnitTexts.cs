@@ -14,6 +14,7 @@ public static class UnitTexts
     public const string PlayerTag = "Player";
     public const string PlayerProjectileLayer = "PlayerProjectile";
     public const string EnemyProjectileLayer = "EnemyProjectile";
+    public const string MissingMonsterName = "MonsterCharacter: no monster name ";
     public const string UnhandledAction = "Unit: the request does not handle action ";
 
     // Entry 0 stands for the unit itself.
