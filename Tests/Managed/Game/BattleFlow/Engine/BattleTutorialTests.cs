@@ -18,6 +18,8 @@ public class BattleTutorialTests
         public GUIText Label;
         readonly float timeScale = Time.timeScale;
         readonly bool online = GameAssets.OnlineMode;
+        readonly System.Func<Vector2> screenScale = VirtualStick.DesignScale;
+        readonly System.Func<Rect, int, Rect> screenLayout = VirtualStick.DesignRectToScreen;
 
         public Rig(BattleTutorialTests test)
         {
@@ -56,6 +58,8 @@ public class BattleTutorialTests
             GameClock.Source = null;
             Time.timeScale = timeScale;
             GameAssets.OnlineMode = online;
+            VirtualStick.DesignScale = screenScale;
+            VirtualStick.DesignRectToScreen = screenLayout;
             Unit.AllUnits.Clear();
             CombatantRegistry.Combatants.Clear();
             foreach (Component c in new Component[] { Tutorial, Label, Stick, Character })

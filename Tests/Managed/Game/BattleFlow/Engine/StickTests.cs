@@ -8,8 +8,16 @@ public class StickTests
     const int Height = 640;
 
     // A stick centred at (100, 100) of a 960 x 640 screen at reference scale 1, travel 50.
+    static Func<Vector2> screenScale;
+    static Func<Rect, int, Rect> screenLayout;
+
     static VirtualStick Stick(bool circular = true, bool digital = false)
     {
+        if (screenScale == null)
+        {
+            screenScale = VirtualStick.DesignScale;
+            screenLayout = VirtualStick.DesignRectToScreen;
+        }
         VirtualStick.DesignScale = () => new Vector2(1, 1);
         VirtualStick.DesignRectToScreen = (r, anchor) => r;
         VirtualStick stick = new GameObject("Stick").AddComponent<VirtualStick>();
@@ -40,6 +48,8 @@ public class StickTests
 
     static void Done(VirtualStick stick)
     {
+        VirtualStick.DesignScale = screenScale;
+        VirtualStick.DesignRectToScreen = screenLayout;
         VornaEngine.Object.DestroyImmediate(stick.gameObject);
     }
 
