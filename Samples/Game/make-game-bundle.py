@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """Writes the game sample's descriptions into a folder: Settings.json and Level0.json (the
-start-up scene), Assets.json (skin and pictures, PNG made here), the four data scenes and the
-loading scene. Deterministic: the same files on every run."""
+start-up scene), Assets.json (skin, pictures (PNG made here) and the character models in the
+resources), the four data scenes (the characters in the first, the weapon item in the second) and
+the loading scene. Deterministic: the same files on every run."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import skin, startup  # noqa: E402
-from gamesample.common import script  # noqa: E402
+from gamesample import characters, skin, startup  # noqa: E402
+from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
-                "GUILoadingStateHandler"]
+                "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
+                "ItemDataTable", "ActionData"]
 
 
 def dump(out, name, objects):
@@ -21,7 +23,9 @@ def dump(out, name, objects):
         f.write("\n")
 
 
-def main(out):
+def main(out, tests=False):
+    """With tests, the settings and first level of a test bundle over the same content are written
+    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes."""
     os.makedirs(out, exist_ok=True)
     scripts = {}
     script_objects = []
@@ -29,6 +33,8 @@ def main(out):
         script_objects.append(script(name, 200 + i))
         scripts[name] = {"file": "mainData", "path": 200 + i}
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
+    pics = startup.pictures(out)
+    character_assets, resources = characters.assets(out)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
@@ -41,21 +47,36 @@ def main(out):
         {"class": "TimeManager", "path": 8},
         {"class": "BuildSettings", "path": 12, "fields": {"levels": levels}},
         {"class": "QualitySettings", "path": 14},
+        {"class": "ResourceManager", "path": 15, "fields": {"m_Container": [
+            {"first": name, "second": shared(path)} for name, path in resources]}},
     ] + script_objects
     dump(out, "Settings.json", settings)
+    if tests:
+        test_settings = [dict(o) for o in settings]
+        for o in test_settings:
+            if o["class"] == "MonoManager":
+                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"],
+                               "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
+            if o["class"] == "BuildSettings":
+                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]]}
+        test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
+        dump(out, "TestSettings.json", test_settings)
+        runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
+        dump(out, "TestLevel0.json", runner)
 
-    pics = startup.pictures(out)
-    assets = [pics[k] for k in sorted(pics)]
+    assets = [pics[k] for k in sorted(pics)] + character_assets
     dump(out, "Assets.json", assets)
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     dump(out, "Level0.json", [skin.skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
+    data_scenes = {"GameData1": characters.character_scene(scripts), "GameData2": characters.item_scene(scripts)}
     for name in startup.DATA_SCENES:
-        dump(out, name + ".json", startup.data_scene(name))
+        dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        raise SystemExit("usage: make-game-bundle.py OUTPUT-FOLDER")
-    main(sys.argv[1])
+    arguments = [a for a in sys.argv[1:] if a != "--tests"]
+    if len(arguments) != 1:
+        raise SystemExit("usage: make-game-bundle.py [--tests] OUTPUT-FOLDER")
+    main(arguments[0], "--tests" in sys.argv[1:])
