@@ -13,7 +13,7 @@ public class BattleTutorial : MonoBehaviour
     const float Pause = 0.5f;
     const float MoveTime = 3.0f;
 
-    // The player data; without it every lesson counts as shown.
+    // The player data in place of the player state's; without either every lesson counts as shown.
     public static ITutorialFlags GameData;
     // The session's command queue of online play.
     public static Action<GameRequestCommand> CommandQueue;
@@ -115,18 +115,28 @@ public class BattleTutorial : MonoBehaviour
         return false;
     }
 
+    static ITutorialFlags Flags()
+    {
+        if (GameData != null)
+            return GameData;
+        GameDataManager state = GameDataManager.Instance;
+        return state != null ? new PlayerTutorialFlags(state) : null;
+    }
+
     public bool IsLessonShown(int l)
     {
-        if (GameData == null || l < 0 || l > 3)
+        ITutorialFlags flags = Flags();
+        if (flags == null || l < 0 || l > 3)
             return true;
-        return GameData.GetTutorialFlag(l + 1);
+        return flags.GetTutorialFlag(l + 1);
     }
 
     public void MarkLessonShown(int l)
     {
-        if (GameData == null || l < 0 || l > 3)
+        ITutorialFlags flags = Flags();
+        if (flags == null || l < 0 || l > 3)
             return;
-        GameData.SetTutorialFlag(l + 1);
+        flags.SetTutorialFlag(l + 1);
         if (GameAssets.OnlineMode)
         {
             CompleteTutorLessonCommand command = new CompleteTutorLessonCommand();
@@ -138,7 +148,7 @@ public class BattleTutorial : MonoBehaviour
         }
         else
         {
-            GameData.Save();
+            flags.Save();
         }
     }
 

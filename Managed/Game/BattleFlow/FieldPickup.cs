@@ -7,7 +7,7 @@ public class FieldPickup : MonoBehaviour
     const float ActionWindow = 5;
     const float Lifetime = 0.1f;
 
-    // The player data; without it nothing is granted.
+    // The player data in place of the player state's; without either nothing is granted.
     public static IPickupRewards GameData;
 
     public GameObject effectPrefab;
@@ -29,8 +29,11 @@ public class FieldPickup : MonoBehaviour
         Unit unit = Unit.FromCollider(other);
         if (unit == null || !unit.IsTaggedPlayer())
             return;
-        if (GameData != null)
-            Grant();
+        IPickupRewards rewards = GameData;
+        if (rewards == null && GameDataManager.Instance != null)
+            rewards = new PlayerPickupRewards(GameDataManager.Instance);
+        if (rewards != null)
+            Grant(rewards);
         if (action != null)
             unit.ProcessActionEvents(action, 0, ActionWindow);
         if (effectPrefab != null)
@@ -42,21 +45,21 @@ public class FieldPickup : MonoBehaviour
         Destroy(gameObject, Lifetime);
     }
 
-    void Grant()
+    void Grant(IPickupRewards rewards)
     {
         if (item != null)
-            GameData.AddItem(item);
+            rewards.AddItem(item);
         if (count > 0)
         {
             ItemDataTable definition = itemTemplate != null ? itemTemplate.record : null;
             if (!DataTableBase.IsPresent(definition))
                 Debug.LogError(string.Format(BattleFlowTexts.PickupWithoutTemplate, name));
             else if (definition.category == ItemDataTable.EquipmentKind)
-                GameData.AddItems(definition, count, 0);
+                rewards.AddItems(definition, count, 0);
             else
-                GameData.AddItems(definition, 1, count);
+                rewards.AddItems(definition, 1, count);
         }
         if (counterKind != 0 && counterAmount != 0)
-            GameData.AddCounter(counterKind, counterAmount);
+            rewards.AddCounter(counterKind, counterAmount);
     }
 }

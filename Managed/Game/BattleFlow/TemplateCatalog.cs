@@ -1,7 +1,7 @@
 using VornaEngine;
 
 // The templates the game data makes new items, characters and supporters from, by definition id.
-public class TemplateCatalog : MonoBehaviour
+public class TemplateCatalog : MonoBehaviour, IContentLookup
 {
     public static readonly int[] StepCounts = { 10, 30, 99 };
 

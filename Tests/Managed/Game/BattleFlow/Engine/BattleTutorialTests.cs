@@ -254,11 +254,36 @@ public class BattleTutorialTests
     }
 
     [Test]
+    public void ThePlayerStateKeepsTheFlagAndItsFileIsWrittenOnceOffline()
+    {
+        using (PlayerRig player = new PlayerRig())
+        using (Rig r = new Rig(this))
+        {
+            BattleTutorial.GameData = null;
+            GameDataManager m = player.Start();
+            m.NewGame();
+            if (System.IO.File.Exists(player.SavePath))
+                System.IO.File.Delete(player.SavePath);
+            Frame(r);
+            Assert.AreEqual(0, r.Tutorial.lesson);
+            Assert.IsTrue(m.progressFlags[1], "lesson 0 is entry 1");
+            Assert.IsTrue(System.IO.File.Exists(player.SavePath), "saved");
+            System.IO.File.Delete(player.SavePath);
+            Frame(r);
+            r.Tutorial.EndLesson();
+            Frame(r);
+            Assert.IsFalse(System.IO.File.Exists(player.SavePath), "saved once");
+            Assert.AreEqual(-1, r.Tutorial.lesson, "lesson 0 is not shown again");
+        }
+    }
+
+    [Test]
     public void WithoutGameDataEveryLessonCountsAsShown()
     {
         using (Rig r = new Rig(this))
         {
             BattleTutorial.GameData = null;
+            GameDataManager.Instance = null;
             Frame(r);
             Assert.AreEqual(-1, r.Tutorial.lesson);
             Assert.IsFalse(r.Tutorial.enabled, "all shown: the behaviour switches off");

@@ -97,4 +97,26 @@ public class FieldPickupTests
             VornaEngine.Object.DestroyImmediate(hero.gameObject);
         }
     }
+
+    [Test]
+    public void ThePlayerStateReceivesThePickup()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            FieldPickup.GameData = null;
+            GameDataManager m = player.Start();
+            m.NewGame();
+            int items = m.items.Count, currency = m.currency1;
+            Collider hero = Walker("Hero", true);
+            FieldPickup p = Pickup(InvItemData.CreateCopy(player.Armor, 1, 0), 3);
+            p.counterKind = 1;
+            p.OnTriggerEnter(hero);
+            Assert.AreEqual(items + 3, m.items.Count, "a kind-1 template with count 3 adds 3 items");
+            Assert.AreEqual(currency + 30, m.currency1);
+            Unit.AllUnits.Clear();
+            CombatantRegistry.Combatants.Clear();
+            VornaEngine.Object.DestroyImmediate(p.gameObject);
+            VornaEngine.Object.DestroyImmediate(hero.gameObject);
+        }
+    }
 }

@@ -40,4 +40,18 @@ public class TemplateCatalogTests
             Assert.IsNull(catalog.CharacterById(4007));
         }
     }
+
+    [Test]
+    public void ThePlayerStateLooksItsContentsUpInTheCatalog()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            TemplateCatalog catalog = Records.Component<TemplateCatalog>("Catalog");
+            catalog.entries = new[] { Entry(player.Potion, player.Armor, player.Hero) };
+            GameDataManager m = player.Start(s => s.contentsTable = catalog);
+            Assert.IsTrue(m.GetContentItem(4002).record == player.Armor);
+            Assert.IsTrue(m.GetContentCharacter(4002).record == player.Hero);
+            Assert.IsNull(m.GetContentSupporter(4002));
+        }
+    }
 }
