@@ -62,7 +62,9 @@ public class MonsterCharacter : CharacterBase
         Texture2D picture = Definition.GetPortrait();
         if (portraitRenderer != null && picture != null)
         {
-            portraitRenderer.material.mainTexture = picture;
+            Material shown = portraitRenderer.material;
+            if (shown != null)
+                shown.mainTexture = picture;
             portraitRenderer.enabled = true;
             Vector3 s = portrait.localScale;
             portrait.localScale = new Vector3(s.y * picture.width / picture.height, s.y, s.z);

@@ -1,3 +1,4 @@
+using System.Collections;
 using VornaEngine;
 using VornaTest;
 
@@ -59,6 +60,46 @@ public class MonsterTests
         Assert.IsTrue(Mathf.Abs(label.transform.localPosition.y - 1) < 1e-5f, "raised by the height over 2.4");
         VornaEngine.Object.DestroyImmediate(m.gameObject);
         VornaEngine.Object.DestroyImmediate(d.gameObject);
+    }
+
+    [Test]
+    public IEnumerator APortraitWinsOverTheLabelAndUnusedPlatesGo()
+    {
+        MonsterDefinition d = new GameObject("Definition").AddComponent<MonsterDefinition>();
+        Texture2D picture = new Texture2D(4, 2);
+        d.resource1 = new TextureRef { texture = picture };
+        d.nameIndex = 1;
+        d.plateHeight = 2.9f;
+        MonsterCharacter m = Monster(d);
+        Renderer labelRenderer = Plate("Label", m.transform);
+        labelRenderer.gameObject.AddComponent<TextMesh>();
+        Transform plate = new GameObject("Plate").transform;
+        plate.parent = m.transform;
+        Renderer portrait = Plate(MonsterCharacter.PortraitChild, plate);
+        portrait.transform.localScale = new Vector3(1, 0.5f, 1);
+        portrait.sharedMaterial = new Material("Shader \"Tests/Portrait\" { Properties { _MainTex (\"Picture\", 2D) = \"white\" {} } SubShader { Pass { SetTexture [_MainTex] { combine texture } } } }");
+        m.Start();
+        Assert.IsTrue(portrait.enabled);
+        Assert.IsTrue(portrait.sharedMaterial.mainTexture == picture, "the portrait shows the picture");
+        Assert.AreEqual(1f, portrait.transform.localScale.x, "as wide as the picture's shape");
+        Assert.IsTrue(Mathf.Abs(plate.localPosition.y - 0.5f) < 1e-5f, "the plate is raised");
+        yield return null;
+        Assert.IsTrue(labelRenderer == null, "the unused label went");
+        Assert.IsTrue(portrait != null);
+
+        MonsterDefinition bare = new GameObject("Bare").AddComponent<MonsterDefinition>();
+        MonsterCharacter plain = Monster(bare);
+        Renderer plainLabel = Plate("Label", plain.transform);
+        plainLabel.gameObject.AddComponent<TextMesh>();
+        Transform plainPlate = new GameObject("Plate").transform;
+        plainPlate.parent = plain.transform;
+        Plate(MonsterCharacter.PortraitChild, plainPlate);
+        plain.Start();
+        yield return null;
+        Assert.IsTrue(plainLabel == null && plainPlate == null, "neither picture nor name: both plates go");
+        foreach (Component c in new Component[] { m, d, plain, bare })
+            VornaEngine.Object.DestroyImmediate(c.gameObject);
+        VornaEngine.Object.DestroyImmediate(picture);
     }
 
     [Test]
