@@ -10,7 +10,7 @@ public class BattleTutorialTests
 
     sealed class Rig : System.IDisposable
     {
-        public TestHud Hud = new TestHud();
+        public SceneHud Hud;
         public TestTutorialFlags Flags = new TestTutorialFlags();
         public BattleTutorial Tutorial;
         public TestCharacter Character;
@@ -25,19 +25,21 @@ public class BattleTutorialTests
         {
             BattleTutorial.GameData = Flags;
             GameClock.Source = () => test.clock;
+            Hud = new GameObject("HUD").AddComponent<SceneHud>();
+            Hud.state = 2;
             Character = Battlers.Character("Player", 500, 0);
             Character.Definition = new TestDefinition();
             Character.gameObject.AddComponent<CharacterController>();
             Character.gameObject.AddComponent<Rigidbody>().isKinematic = true;
             Character.Unit.Start();
-            Hud.Player = Character.Unit;
+            Hud.player = Character.Unit;
             VirtualStick.DesignScale = () => new Vector2(1, 1);
             VirtualStick.DesignRectToScreen = (r, anchor) => r;
             Stick = new GameObject("Stick").AddComponent<VirtualStick>();
             Stick.position = new Vector2(100, 100);
             Stick.halfSize = 50;
             Stick.travel = 50;
-            Hud.StickControl = Stick;
+            Hud.stick = Stick;
             GameObject panel = new GameObject("Tutorial Panel");
             Label = panel.AddComponent<GUIText>();
             Label.text = "template";
@@ -62,7 +64,7 @@ public class BattleTutorialTests
             VirtualStick.DesignRectToScreen = screenLayout;
             Unit.AllUnits.Clear();
             CombatantRegistry.Combatants.Clear();
-            foreach (Component c in new Component[] { Tutorial, Label, Stick, Character })
+            foreach (Component c in new Component[] { Tutorial, Label, Stick, Character, Hud })
                 VornaEngine.Object.DestroyImmediate(c.gameObject);
         }
     }
@@ -95,8 +97,8 @@ public class BattleTutorialTests
             Assert.AreEqual(0, r.Tutorial.lesson, "lesson 0 starts while fighting");
             Assert.IsTrue(r.Flags.Flags[1], "marked shown at its start");
             Assert.AreEqual(1, r.Flags.Saves, "offline the game data is saved");
-            Assert.IsFalse(r.Hud.Extra);
-            Assert.IsTrue(r.Hud.Locked);
+            Assert.IsFalse(r.Hud.extraEnabled);
+            Assert.IsTrue(r.Hud.locked);
             Assert.IsTrue(r.Label.gameObject.active);
             Assert.AreEqual("Lesson text 4", r.Label.text);
             seen.Add(r.Hud.Now);
@@ -138,8 +140,8 @@ public class BattleTutorialTests
             Assert.AreEqual(-1, r.Tutorial.lesson, "the lesson ended");
             seen.Add(r.Hud.Now);
             Assert.AreEqual("3/2 0/0 7/4 0/0 807/800 FFFF/0", string.Join(" ", seen.ToArray()));
-            Assert.IsTrue(r.Hud.Extra, "the extra control is back");
-            Assert.IsFalse(r.Hud.Locked);
+            Assert.IsTrue(r.Hud.extraEnabled, "the extra control is back");
+            Assert.IsFalse(r.Hud.locked);
             Assert.IsFalse(r.Label.gameObject.active);
             Assert.AreEqual(250, r.Character.Sp);
             VornaEngine.Object.DestroyImmediate(attack.gameObject);
@@ -196,7 +198,7 @@ public class BattleTutorialTests
         using (Rig r = new Rig(this))
         {
             r.Flags.Flags[1] = r.Flags.Flags[2] = true;
-            r.Hud.SupporterSkills = true;
+            r.Hud.supporterSkills = true;
             Frame(r);
             Assert.AreEqual(2, r.Tutorial.lesson);
             Assert.AreEqual("10/10", r.Hud.Now);
@@ -210,7 +212,7 @@ public class BattleTutorialTests
         using (Rig r = new Rig(this))
         {
             r.Flags.Flags[1] = r.Flags.Flags[2] = r.Flags.Flags[3] = true;
-            r.Hud.PanelEnabled = r.Hud.FirstButtonEnabled = true;
+            r.Hud.panelEnabled = r.Hud.firstButtonEnabled = true;
             r.Character.Hp = 400 * 100;
             Frame(r);
             Assert.AreEqual(3, r.Tutorial.lesson, "hurt, with an item at hand");
@@ -220,7 +222,7 @@ public class BattleTutorialTests
             Assert.AreEqual(2, r.Tutorial.step);
             Assert.AreEqual("20/20", r.Hud.Now);
             Assert.AreEqual("Lesson text 8", r.Label.text);
-            r.Hud.PanelOpen = true;
+            r.Hud.panelOpen = true;
             Frame(r);
             Assert.AreEqual(3, r.Tutorial.step, "opened after the tap");
             clock += 0.5f;
@@ -242,7 +244,7 @@ public class BattleTutorialTests
             Time.timeScale = 1;
             r.Tutorial.StartLesson(2, true);
             Assert.AreEqual(0f, Time.timeScale);
-            r.Hud.State = 9;
+            r.Hud.state = 9;
             Frame(r);
             Assert.AreEqual(-1, r.Tutorial.lesson);
             Assert.AreEqual(1f, Time.timeScale);

@@ -1,7 +1,7 @@
 using VornaEngine;
 
-// The battle HUD of the tutorial scene: its stick and buttons, the fighting state the test sets and
-// the masks the tutorial sets.
+// The battle HUD of the tutorial tests: its stick and buttons, the state the test sets and the
+// masks the tutorial sets.
 public class SceneHud : MonoBehaviour, IBattleHud
 {
     public int state;
@@ -10,6 +10,8 @@ public class SceneHud : MonoBehaviour, IBattleHud
     public GUITexture[] buttons;
     public bool extraEnabled = true;
     public bool locked;
+    public bool supporterSkills;
+    public bool panelEnabled, firstButtonEnabled, panelOpen;
     public int enabledMask = 0xFFFF;
     public int highlightMask;
 
@@ -18,10 +20,10 @@ public class SceneHud : MonoBehaviour, IBattleHud
     public VirtualStick Stick { get { return stick; } }
     public bool ExtraControlEnabled { get { return extraEnabled; } set { extraEnabled = value; } }
     public bool TutorialLocked { get { return locked; } set { locked = value; } }
-    public bool HasSupporterSkills { get { return false; } }
-    public bool ItemPanelEnabled { get { return false; } }
-    public bool FirstItemButtonEnabled { get { return false; } }
-    public bool ItemPanelOpen { get { return false; } }
+    public bool HasSupporterSkills { get { return supporterSkills; } }
+    public bool ItemPanelEnabled { get { return panelEnabled; } }
+    public bool FirstItemButtonEnabled { get { return firstButtonEnabled; } }
+    public bool ItemPanelOpen { get { return panelOpen; } }
 
     // Button i is drawn greyed while its bit (1 << i) is clear.
     public void SetLockMask(int enabledBits)
