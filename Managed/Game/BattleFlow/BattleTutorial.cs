@@ -57,7 +57,7 @@ public class BattleTutorial : MonoBehaviour
     // One frame of the tutorial with that frame's delta time.
     public void Step(float delta)
     {
-        if (Hud == null)
+        if (!DataTableBase.IsPresent(Hud))
         {
             enabled = false;
             return;

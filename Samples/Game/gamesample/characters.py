@@ -202,6 +202,13 @@ def attribute(max_hp, attack, defence, speed):
             "Stat6": 0, "MoveSpeed": speed, "Stat8": 0}
 
 
+def game_data(path, script, **tables):
+    """The player state's object; a data scene's copy hands its table sets to the live one."""
+    fields = {"m_Script": script, "characterTables": None, "supporterTables": None, "itemTables": None, "stageTables": None}
+    fields.update(tables)
+    return game_object("Game Data", path, [fields])
+
+
 def character_scene(scripts):
     """The character data scene: the record set with 1001-1005, each record with its model loader,
     and the attack with its hit event."""
@@ -230,6 +237,7 @@ def character_scene(scripts):
              "dependencies": [], "mode": 0, "stateMirror": 0, "directAsset": None},
         ])
     objects += game_object("Characters", base, [{"m_Script": scripts["DataTableSet"], "entries": records, "baseId": 1001}])
+    objects += game_data(base + 95, scripts["GameDataManager"], characterTables="#%d" % (base + 2))
     return objects
 
 
@@ -243,4 +251,5 @@ def item_scene(scripts):
          "resource1": no_picture(), "resource2": no_picture(), "resource3": no_picture(), "resource4": no_picture(),
          "resource5": no_picture(), "category": 1, "slotKind": 1, "nameIndex": 1, "baseGrade": 1}])
     objects += game_object("Items", base, [{"m_Script": scripts["ItemTableSet"], "entries": ["#%d" % (weapon + 2)], "baseId": 4001}])
+    objects += game_data(base + 95, scripts["GameDataManager"], itemTables="#%d" % (base + 2))
     return objects
