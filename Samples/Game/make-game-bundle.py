@@ -68,8 +68,7 @@ def main(out, tests=False):
     dump(out, "Assets.json", assets)
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
-    dump(out, "Level0.json", [skin.skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS})
-         + characters.game_data(900, "GameDataManager"))
+    dump(out, "Level0.json", [skin.skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
     data_scenes = {"GameData1": characters.character_scene(scripts), "GameData2": characters.item_scene(scripts)}
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))

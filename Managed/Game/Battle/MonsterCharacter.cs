@@ -46,9 +46,8 @@ public class MonsterCharacter : CharacterBase
             RemovePlates(label, labelRenderer, portrait, portraitRenderer);
             return;
         }
-        IWeaponEquipper equipper = Unit as IWeaponEquipper;
-        if (Unit != null && Definition.weaponPrefab != null && equipper != null)
-            equipper.EquipWeapon(Definition.weaponPrefab, null, 0, null, null);
+        if (Unit != null && Definition.weaponPrefab != null)
+            Unit.EquipWeapon(Definition.weaponPrefab, null, 0, null, null);
         ModelPartSwapper swapper = Unit != null ? Unit.GetComponentInChildren<ModelPartSwapper>() : null;
         if (swapper != null && Definition.partPrefabs != null)
         {
@@ -78,18 +77,6 @@ public class MonsterCharacter : CharacterBase
             label.transform.localPosition += new Vector3(0, raise, 0);
         }
         RemovePlates(label, labelRenderer, portrait, portraitRenderer);
-        if (Definition.aiParamsHolder != null)
-        {
-            foreach (Component c in GetComponents(typeof(MonoBehaviour)))
-            {
-                IExtraReferenceTaker taker = c as IExtraReferenceTaker;
-                if (taker != null)
-                {
-                    taker.TakeExtraReference(Definition.aiParamsHolder);
-                    break;
-                }
-            }
-        }
     }
 
     // A plate whose renderer stayed off goes (a portrait with its parent).

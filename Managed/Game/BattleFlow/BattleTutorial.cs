@@ -22,7 +22,7 @@ public class BattleTutorial : MonoBehaviour
     public GUIText label;
     public string labelTemplate;
     public MonoBehaviour hudObject;
-    public IBattleHud Hud;
+    public ITutorialHud Hud;
     Action<int, int> enter;
     Action<int> update;
     Action<int, int> leave;
@@ -43,7 +43,7 @@ public class BattleTutorial : MonoBehaviour
     public void Awake()
     {
         if (Hud == null)
-            Hud = hudObject as IBattleHud;
+            Hud = hudObject as ITutorialHud;
         HideText();
         if (label != null)
             labelTemplate = label.text;

@@ -3,7 +3,7 @@ using VornaEngine;
 
 // The battle HUD's movement stick: a square touch area on the 960 x 640 reference screen that turns
 // a finger, the mouse or two input axes into a value in [-1, 1] x [-1, 1] (x right, y up).
-public class VirtualStick : MonoBehaviour
+public class VirtualStick : MonoBehaviour, IHudStick
 {
     public const int Nobody = -1;
     public const int MousePointer = -2;
@@ -39,6 +39,8 @@ public class VirtualStick : MonoBehaviour
     public Vector2 Value { get { return value; } }
     public float ValueX { get { return value.x; } }
     public float ValueY { get { return value.y; } }
+    public float X { get { return value.x; } }
+    public float Y { get { return value.y; } }
 
     public Color EnabledColour
     {

@@ -103,6 +103,27 @@ public class MonsterTests
     }
 
     [Test]
+    public void TheDefinitionsWeaponIsEquipped()
+    {
+        MonsterDefinition d = new GameObject("Definition").AddComponent<MonsterDefinition>();
+        BoneAttachedEffect club = new GameObject("Club").AddComponent<BoneAttachedEffect>();
+        club.WeaponKind = 1;
+        d.weaponPrefab = club;
+        MonsterCharacter m = Monster(d);
+        Transform model = new GameObject("Model").transform;
+        model.parent = m.transform;
+        m.Unit.animation = model.gameObject.AddComponent<Animation>();
+        Transform hand = new GameObject(UnitTexts.WeaponBone).transform;
+        hand.parent = model;
+        m.Start();
+        Assert.IsNotNull(m.Unit.weaponEffect, "the unit wears the weapon");
+        Assert.IsFalse(ReferenceEquals(club, m.Unit.weaponEffect), "an instance of the prefab");
+        VornaEngine.Object.DestroyImmediate(m.gameObject);
+        VornaEngine.Object.DestroyImmediate(club.gameObject);
+        VornaEngine.Object.DestroyImmediate(d.gameObject);
+    }
+
+    [Test]
     public void TheKillerReceivesTheKillRewardOnce()
     {
         MonsterDefinition d = new GameObject("Definition").AddComponent<MonsterDefinition>();

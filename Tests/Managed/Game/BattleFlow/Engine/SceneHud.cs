@@ -2,7 +2,7 @@ using VornaEngine;
 
 // The battle HUD of the tutorial tests: its stick and buttons, the state the test sets and the
 // masks the tutorial sets.
-public class SceneHud : MonoBehaviour, IBattleHud
+public class SceneHud : MonoBehaviour, ITutorialHud
 {
     public int state;
     public Unit player;

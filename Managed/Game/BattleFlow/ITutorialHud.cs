@@ -1,5 +1,5 @@
 // What the battle tutorial reads and sets of the battle HUD.
-public interface IBattleHud
+public interface ITutorialHud
 {
     // 2 while fighting, 9 and above once the battle is over.
     int BattleState { get; }
