@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Writes the game sample's descriptions into a folder: Settings.json and Level0.json (the
-start-up scene), Assets.json (skin, pictures (PNG made here) and the character models in the
-resources), the four data scenes (the characters in the first, the weapon item in the second) and
-the loading scene. Deterministic: the same files on every run."""
+start-up scene), Assets.json (skin, pictures made here as PNG, the local replies signed with the
+key given, the character models in the resources), Game.settings (that key's public half), the
+four data scenes (the characters in the first, the weapon item in the second) and the loading
+scene. Deterministic: the same files on every run with the same key."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, skin, startup  # noqa: E402
+from gamesample import characters, localdata, skin, startup  # noqa: E402
 from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -23,10 +24,11 @@ def dump(out, name, objects):
         f.write("\n")
 
 
-def main(out, tests=False):
+def main(out, key_path, tests=False):
     """With tests, the settings and first level of a test bundle over the same content are written
     too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes."""
     os.makedirs(out, exist_ok=True)
+    local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
     script_objects = []
     for i, name in enumerate(GAME_SCRIPTS):
@@ -47,7 +49,7 @@ def main(out, tests=False):
         {"class": "TimeManager", "path": 8},
         {"class": "BuildSettings", "path": 12, "fields": {"levels": levels}},
         {"class": "QualitySettings", "path": 14},
-        {"class": "ResourceManager", "path": 15, "fields": {"m_Container": [
+        {"class": "ResourceManager", "path": 15, "fields": {"m_Container": local_container + [
             {"first": name, "second": shared(path)} for name, path in resources]}},
     ] + script_objects
     dump(out, "Settings.json", settings)
@@ -64,8 +66,11 @@ def main(out, tests=False):
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
         dump(out, "TestLevel0.json", runner)
 
-    assets = [pics[k] for k in sorted(pics)] + character_assets
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets
     dump(out, "Assets.json", assets)
+    # The game reads the key its local replies are signed with from the settings beside Game.dll.
+    with open(os.path.join(out, "Game.settings"), "w") as f:
+        f.write("GameAssets.ServerPublicKey = " + localdata.public_key(key_path) + "\n")
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     dump(out, "Level0.json", [skin.skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
@@ -77,6 +82,6 @@ def main(out, tests=False):
 
 if __name__ == "__main__":
     arguments = [a for a in sys.argv[1:] if a != "--tests"]
-    if len(arguments) != 1:
-        raise SystemExit("usage: make-game-bundle.py [--tests] OUTPUT-FOLDER")
-    main(arguments[0], "--tests" in sys.argv[1:])
+    if len(arguments) != 2:
+        raise SystemExit("usage: make-game-bundle.py [--tests] OUTPUT-FOLDER RSA-KEY.pem")
+    main(arguments[0], arguments[1], "--tests" in sys.argv[1:])

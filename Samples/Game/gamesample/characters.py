@@ -35,12 +35,12 @@ HIT_TIME = 0.375
 RESOURCE_PREFIX = "Assets/Resources/"
 DIFFUSE = {"file": "library/vorna default resources", "path": 7}
 
-# Shared-asset path IDs: pictures from 500, meshes, materials and clips from 600, prefabs from 700.
+# Shared-asset path IDs: pictures from 500, meshes, materials and clips from 800, prefabs from 900.
 PICTURE_BASE = 500
-MESH_BASE = 600
-MATERIAL_BASE = 620
-CLIP_BASE = 640
-PREFAB_BASE = 700
+MESH_BASE = 800
+MATERIAL_BASE = 820
+CLIP_BASE = 840
+PREFAB_BASE = 900
 
 
 def resource_name(kind, ident):
