@@ -52,7 +52,7 @@
 #include "Runtime/ExportGenerated/CollisionConversion.h"
 #include "Runtime/ExportGenerated/CharacterControllerBindings.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
-#include "Runtime/Export/EngineServiceHooks.h"
+#include "Runtime/ExportGenerated/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
