@@ -11,6 +11,7 @@
 #include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/RenderLoops/ForwardLightSetup.h"
+#include "Runtime/Camera/RenderLoops/RenderBatchState.h"
 #include "Runtime/Camera/Shadows.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -105,23 +106,6 @@ struct ForwardPassSorter
     }
 };
 
-// What two consecutive pass records must share to be drawn with one pass set-up.
-struct ForwardBatchState
-{
-    int rendererType;
-    UInt32 transformType;
-    float invScale;
-    float lodFade;
-    Vorna::Material* material;
-    Shader* shader;
-    int subshaderIndex;
-    int lightMode;
-    int passIndex;
-    const ForwardLightData* lights;
-    int lightmapIndex;
-    Vector4f lightmapST;
-};
-
 bool SameLights(const ForwardLightData* a, const ForwardLightData* b)
 {
     if (a == NULL || b == NULL)
@@ -137,13 +121,7 @@ bool SameLights(const ForwardLightData* a, const ForwardLightData* b)
     return fabsf(a->pixelFade - b->pixelFade) <= 1e-6f && fabsf(a->vertexFade - b->vertexFade) <= 1e-6f;
 }
 
-bool SameState(const ForwardBatchState& a, const ForwardBatchState& b)
-{
-    return a.rendererType == b.rendererType && a.transformType == b.transformType && a.material == b.material && a.shader == b.shader &&
-           a.subshaderIndex == b.subshaderIndex && a.lightMode == b.lightMode && a.passIndex == b.passIndex && SameLights(a.lights, b.lights) &&
-           fabsf(a.invScale - b.invScale) <= 1e-6f && fabsf(a.lodFade - b.lodFade) <= 0.0625f && a.lightmapIndex == b.lightmapIndex &&
-           a.lightmapST == b.lightmapST;
-}
+typedef RenderBatchState<ForwardLightData, &SameLights> ForwardBatchState;
 
 LightManager& ActiveLightManager()
 {
@@ -309,21 +287,10 @@ void ForwardShaderRenderLoop::RenderPasses(bool linearColorSpace)
         }
 
         ForwardBatchState state;
-        state.rendererType = renderer->GetRendererType();
-        state.transformType = node.transformType;
-        state.invScale = od.invScale;
-        state.lodFade = od.lodFade;
-        state.material = ro.material;
-        state.shader = ro.shader;
-        state.subshaderIndex = od.subshaderIndex;
-        state.lightMode = lightMode;
-        state.passIndex = passIndex;
-        state.lights = &lightData;
-        state.lightmapIndex = ro.lightmapIndex;
-        state.lightmapST = GetRendererLightmapST(renderer->GetLightmapST(), ro.staticBatchIndex);
+        state.Set(ro, od, lightMode, passIndex, &lightData);
 
         const bool multiPass = (pass.data & kForwardPassMulti) != 0;
-        if ((ro.staticBatchIndex == 0 && multiPass) || lightMode == kLightModeForwardAdd || !SameState(state, previous))
+        if ((ro.staticBatchIndex == 0 && multiPass) || lightMode == kLightModeForwardAdd || !state.SameAs(previous))
         {
             m_BatchRenderer.Flush();
             batchedCount = 0;

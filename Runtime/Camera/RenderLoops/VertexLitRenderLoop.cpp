@@ -7,6 +7,7 @@
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/LightHooks.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
+#include "Runtime/Camera/RenderLoops/RenderBatchState.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
@@ -69,21 +70,6 @@ struct VertexLitPassSorter
     }
 };
 
-struct VertexLitBatchState
-{
-    int rendererType;
-    UInt32 transformType;
-    float invScale;
-    float lodFade;
-    Vorna::Material* material;
-    Shader* shader;
-    int subshaderIndex;
-    int passIndex;
-    const VertexLitLightList* lights;
-    int lightmapIndex;
-    Vector4f lightmapST;
-};
-
 bool SameLightList(const VertexLitLightList* a, const VertexLitLightList* b)
 {
     if (a == NULL || b == NULL || a->count != b->count)
@@ -94,13 +80,7 @@ bool SameLightList(const VertexLitLightList* a, const VertexLitLightList* b)
     return true;
 }
 
-bool SameVertexLitState(const VertexLitBatchState& a, const VertexLitBatchState& b)
-{
-    return a.rendererType == b.rendererType && a.transformType == b.transformType && a.material == b.material && a.shader == b.shader &&
-           SameLightList(a.lights, b.lights) && a.subshaderIndex == b.subshaderIndex && a.passIndex == b.passIndex &&
-           fabsf(a.invScale - b.invScale) <= 1e-6f && fabsf(a.lodFade - b.lodFade) <= 0.0625f && a.lightmapIndex == b.lightmapIndex &&
-           a.lightmapST == b.lightmapST;
-}
+typedef RenderBatchState<VertexLitLightList, &SameLightList> VertexLitBatchState;
 
 const LightManager& VertexLitLightManager()
 {
@@ -231,22 +211,12 @@ void VertexLitRenderLoop::RenderPasses(bool linearColorSpace)
         }
 
         VertexLitBatchState state;
-        state.rendererType = renderer->GetRendererType();
-        state.transformType = node.transformType;
-        state.invScale = od.invScale;
-        state.lodFade = od.lodFade;
-        state.material = ro.material;
-        state.shader = ro.shader;
-        state.subshaderIndex = od.subshaderIndex;
-        state.passIndex = passIndex;
-        state.lights = reinterpret_cast<const VertexLitLightList*>(m_LightData.At(od.lightDataOffset));
-        state.lightmapIndex = ro.lightmapIndex;
-        state.lightmapST = GetRendererLightmapST(renderer->GetLightmapST(), ro.staticBatchIndex);
+        state.Set(ro, od, 0, passIndex, reinterpret_cast<const VertexLitLightList*>(m_LightData.At(od.lightDataOffset)));
 
         if (state.lightmapIndex != previous.lightmapIndex)
             device.ResetCachedStateObjects();
         const bool multiPass = (pass.data & kVertexLitPassMulti) != 0;
-        firstOfBatch = (ro.staticBatchIndex == 0 && multiPass) || !SameVertexLitState(state, previous);
+        firstOfBatch = (ro.staticBatchIndex == 0 && multiPass) || !state.SameAs(previous);
         if (firstOfBatch)
             m_BatchRenderer.Flush();
         previous = state;
