@@ -40,6 +40,9 @@ uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);
 // 0) and the caps allow it, otherwise the form's fallback (RGBA32 without one), decoded when the
 // texture is compressed.
 int ChooseUploadFormatGLES(int format, int internalFormat, int fallback, bool& outUploadCompressed, bool& outDecompress);
+// Two triangles per quad of four vertices, (1, 2, 0) and (2, 3, 0), for quadCount quads.
+void FillQuadIndicesGLES(uint16_t* out, int quadCount);
+
 // Bytes per pixel of the image formats a read-back fills; 0 for the others.
 int ReadbackBytesPerPixelGLES(int format);
 

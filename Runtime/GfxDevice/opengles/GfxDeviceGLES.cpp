@@ -203,17 +203,7 @@ GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
     m_State.lastCombinerProps = nullptr;
     for (int i = 0; i < kMaxTextureUnitsGLES; ++i)
         m_State.textures[i].Reset();
-    for (int q = 0; q < kImmediateQuadCountGLES; ++q)
-    {
-        uint16_t* out = m_State.quadIndices + q * 6;
-        const uint16_t v = uint16_t(q * 4);
-        out[0] = uint16_t(v + 1);
-        out[1] = uint16_t(v + 2);
-        out[2] = v;
-        out[3] = uint16_t(v + 2);
-        out[4] = uint16_t(v + 3);
-        out[5] = v;
-    }
+    FillQuadIndicesGLES(m_State.quadIndices, kImmediateQuadCountGLES);
     memset(&m_Current, 0, sizeof(m_Current));
     m_Immediate.reserve(kImmediateBatchVerticesGLES);
     ConsolePrintf("Creating OpenGLES1.x graphics device\n");
