@@ -12,6 +12,7 @@
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/RenderLoops/ForwardLightSetup.h"
 #include "Runtime/Camera/RenderLoops/RenderBatchState.h"
+#include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
 #include "Runtime/Camera/Shadows.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -64,47 +65,7 @@ bool ForwardPassWanted(UInt32 lightModeAndOptions, int options, bool fallback, b
     }
 }
 
-struct ForwardPassSorter
-{
-    const RenderObjectData* objects;
-    bool opaque;
-
-    bool operator()(const ForwardRenderPassData& pa, const ForwardRenderPassData& pb) const
-    {
-        const RenderObjectData& a = objects[pa.roIndex];
-        const RenderObjectData& b = objects[pb.roIndex];
-        if (a.queueIndex != b.queueIndex)
-            return a.queueIndex < b.queueIndex;
-        if (!opaque && a.distance != b.distance)
-            return a.distance < b.distance;
-        const bool firstA = (pa.data & kForwardPassFirst) != 0, firstB = (pb.data & kForwardPassFirst) != 0;
-        if (firstA != firstB)
-            return firstA;
-        if (a.lightmapIndex != b.lightmapIndex)
-            return a.lightmapIndex < b.lightmapIndex;
-        if (a.staticBatchIndex != b.staticBatchIndex)
-            return a.staticBatchIndex > b.staticBatchIndex;
-        if (a.staticBatchIndex == 0 && a.materialIndex != b.materialIndex)
-            return a.materialIndex < b.materialIndex;
-        if (a.shader != b.shader)
-        {
-            const SInt32 sa = a.shader != NULL ? a.shader->GetInstanceID() : 0, sb = b.shader != NULL ? b.shader->GetInstanceID() : 0;
-            if (sa != sb)
-                return sa < sb;
-        }
-        if (a.material != b.material)
-        {
-            const SInt32 ma = a.material->GetInstanceID(), mb = b.material->GetInstanceID();
-            if (ma != mb)
-                return ma < mb;
-        }
-        if (PassIndexOf(pa.data) != PassIndexOf(pb.data))
-            return PassIndexOf(pa.data) < PassIndexOf(pb.data);
-        if (opaque && a.distance != b.distance)
-            return a.distance > b.distance;
-        return pa.roIndex < pb.roIndex;
-    }
-};
+typedef RenderPassSorter<ForwardRenderPassData, kForwardPassFirst, true, true> ForwardPassSorter;
 
 bool SameLights(const ForwardLightData* a, const ForwardLightData* b)
 {

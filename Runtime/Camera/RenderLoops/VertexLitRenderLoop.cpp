@@ -8,6 +8,7 @@
 #include "Runtime/Camera/LightHooks.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/RenderLoops/RenderBatchState.h"
+#include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
@@ -34,41 +35,7 @@ bool VertexLitPassWanted(UInt32 lightModeAndOptions, int options, bool hasLightm
     }
 }
 
-struct VertexLitPassSorter
-{
-    const RenderObjectData* objects;
-    bool opaque;
-
-    bool operator()(const VertexLitRenderPassData& pa, const VertexLitRenderPassData& pb) const
-    {
-        const RenderObjectData& a = objects[pa.roIndex];
-        const RenderObjectData& b = objects[pb.roIndex];
-        if (a.queueIndex != b.queueIndex)
-            return a.queueIndex < b.queueIndex;
-        if (!opaque && a.distance != b.distance)
-            return a.distance < b.distance;
-        const bool firstA = (pa.data & kVertexLitPassFirst) != 0, firstB = (pb.data & kVertexLitPassFirst) != 0;
-        if (firstA != firstB)
-            return firstA;
-        if (a.lightmapIndex != b.lightmapIndex)
-            return a.lightmapIndex < b.lightmapIndex;
-        if (a.staticBatchIndex != b.staticBatchIndex)
-            return a.staticBatchIndex < b.staticBatchIndex;
-        if (a.staticBatchIndex == 0 && a.materialIndex != b.materialIndex)
-            return a.materialIndex < b.materialIndex;
-        if (a.material != b.material)
-        {
-            const SInt32 ma = a.material->GetInstanceID(), mb = b.material->GetInstanceID();
-            if (ma != mb)
-                return ma < mb;
-        }
-        if ((pa.data & 0xFF) != (pb.data & 0xFF))
-            return (pa.data & 0xFF) < (pb.data & 0xFF);
-        if (opaque && a.distance != b.distance)
-            return a.distance > b.distance;
-        return pa.roIndex < pb.roIndex;
-    }
-};
+typedef RenderPassSorter<VertexLitRenderPassData, kVertexLitPassFirst, false, false> VertexLitPassSorter;
 
 bool SameLightList(const VertexLitLightList* a, const VertexLitLightList* b)
 {
