@@ -12,7 +12,7 @@ from gamesample import skin, startup  # noqa: E402
 from gamesample.common import script  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
-                "GUILoadingStateHandler"]
+                "GUILoadingStateHandler", "GameDataManager"]
 
 
 def dump(out, name, objects):

@@ -75,6 +75,9 @@ def level0(pics, scripts):
         {"m_Script": scripts["GUISplashStateHandler"]},
         {"m_Script": scripts["GUIBlankStateHandler"]},
     ])
+    # The player state; the data scenes are to bring its four table sets.
+    objects += game_object("Game Data", 120, [
+        {"m_Script": scripts["GameDataManager"], "loadOnStart": 1, "keepAcrossScenes": 1}])
     return objects
 
 
