@@ -84,7 +84,9 @@ bool SameLights(const ForwardLightData* a, const ForwardLightData* b)
 
 typedef RenderBatchState<ForwardLightData, &SameLights> ForwardBatchState;
 
-LightManager& ActiveLightManager()
+} // namespace
+
+const LightManager& GetStageLightManager()
 {
     LightManager* manager = GetLightManagerPtr();
     if (manager != NULL)
@@ -92,7 +94,17 @@ LightManager& ActiveLightManager()
     static LightManager s_NoLights;
     return s_NoLights;
 }
-} // namespace
+
+LightObjectInfo GetStageLightObjectInfo(const VisibleNode& node)
+{
+    LightObjectInfo info;
+    info.worldBox = node.worldAABB;
+    info.localBox = node.localAABB;
+    info.worldMatrix = node.worldMatrix;
+    info.invScale = node.invScale;
+    info.layerMask = 1u << node.renderer->GetLayer();
+    return info;
+}
 
 ForwardShaderRenderLoop::ForwardShaderRenderLoop(RenderLoop& context) : m_Context(&context), m_Objects(NULL)
 {
@@ -126,7 +138,7 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
     const int pixelLightCount = quality != NULL ? quality->GetCurrent().pixelLightCount : 0;
     const int options = GetQualityPassOptions();
     const ColorRGBAf ambient = ColorInActiveSpace(GetRenderSettingsAmbientLight());
-    const LightManager& lights = ActiveLightManager();
+    const LightManager& lights = GetStageLightManager();
     const LightProbes* probes = GetLightProbes();
     if (probes != NULL && probes->GetTetrahedraSize() == 0)
         probes = NULL;
@@ -134,10 +146,7 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
     for (size_t i = 0; i < objects.size(); i++)
     {
         ForwardObjectData& od = m_ObjectData.emplace_back();
-        od.invScale = 1.0f;
-        od.lodFade = 0.999f;
-        od.lightDataOffset = 0;
-        od.subshaderIndex = -1;
+        od.Reset();
 
         const RenderObjectData& ro = objects[i];
         Lumaform::IntShader* compiled = ro.shader != NULL ? ro.shader->GetCompiledShader() : NULL;
@@ -160,12 +169,7 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
             continue;
 
         od.subshaderIndex = subshader;
-        LightObjectInfo info;
-        info.worldBox = node.worldAABB;
-        info.localBox = node.localAABB;
-        info.worldMatrix = node.worldMatrix;
-        info.invScale = node.invScale;
-        info.layerMask = 1u << renderer->GetLayer();
+        LightObjectInfo info = GetStageLightObjectInfo(node);
         float probeCoefficients[27];
         Renderer* probed = probes != NULL && renderer->GetRendererType() != kRendererIntermediate ? dynamic_cast<Renderer*>(renderer) : NULL;
         if (probed != NULL && probed->GetUseLightProbes())

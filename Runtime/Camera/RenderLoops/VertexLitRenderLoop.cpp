@@ -48,15 +48,6 @@ bool SameLightList(const VertexLitLightList* a, const VertexLitLightList* b)
 }
 
 typedef RenderBatchState<VertexLitLightList, &SameLightList> VertexLitBatchState;
-
-const LightManager& VertexLitLightManager()
-{
-    LightManager* manager = GetLightManagerPtr();
-    if (manager != NULL)
-        return *manager;
-    static LightManager s_NoLights;
-    return s_NoLights;
-}
 } // namespace
 
 VertexLitRenderLoop::VertexLitRenderLoop(RenderLoop& context) : m_Context(&context), m_Objects(NULL)
@@ -89,32 +80,23 @@ void VertexLitRenderLoop::Prepare(RenderObjectDataContainer& objects)
     const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
     const bool rgbmLightmaps = false; // neither OpenGL ES device decodes RGBM lightmaps
     const int options = GetQualityPassOptions();
-    const LightManager& lights = VertexLitLightManager();
+    const LightManager& lights = GetStageLightManager();
     for (size_t i = 0; i < objects.size(); i++)
     {
         ForwardObjectData& od = m_ObjectData.emplace_back();
-        od.invScale = 1.0f;
-        od.lodFade = 0.999f;
-        od.lightDataOffset = 0;
-        od.subshaderIndex = -1;
+        od.Reset();
 
         const RenderObjectData& ro = objects[i];
         Lumaform::IntShader* compiled = ro.shader != NULL ? ro.shader->GetCompiledShader() : NULL;
         if (compiled == NULL)
             continue;
         const VisibleNode& node = *ro.visibleNode;
-        BaseRenderer* renderer = node.renderer;
         const bool hasLightmap = GetLightmapTextures(lightmaps, ro.lightmapIndex).first.m_ID != 0;
         const int subshader = compiled->GetRenderPathSubShader(hasLightmap ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
         if (subshader < 0)
             continue;
         od.subshaderIndex = subshader;
-        LightObjectInfo info;
-        info.worldBox = node.worldAABB;
-        info.localBox = node.localAABB;
-        info.worldMatrix = node.worldMatrix;
-        info.invScale = node.invScale;
-        info.layerMask = 1u << renderer->GetLayer();
+        const LightObjectInfo info = GetStageLightObjectInfo(node);
         od.lightDataOffset = (UInt32)lights.SetupVertexLitObjectLights(info, hasLightmap, m_LightData, m_Scratch);
         od.invScale = node.invScale;
         od.lodFade = node.lodFade;
