@@ -12,6 +12,7 @@
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color[4], float depth, int stencil,
                       int& colorWriteMask, int& depthWrite, const DeviceBlendState*& currentBlend,
@@ -223,4 +224,37 @@ void ReadPixelsIntoRowsGLES(int x, int y, int width, int height, unsigned readFo
         target.BlitImage(source, kImageBlitCopy);
     }
     VORNA_FREE(kMemTexture, temp);
+}
+
+bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY, int glFormat, int glType,
+                           const char* logSource)
+{
+    const int format = image.GetFormat();
+    const int bpp = ReadbackBytesPerPixelGLES(format);
+    if (bpp == 0)
+        return false;
+    uint8_t* data = static_cast<uint8_t*>(image.GetImageData());
+    if (data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || width > image.GetWidth() - destX ||
+        height > image.GetHeight() - destY)
+    {
+        LogMessageString(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX, destY,
+                                image.GetWidth(), image.GetHeight()),
+                         0, logSource, __LINE__, kError);
+        return false;
+    }
+    gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const int rowBytes = image.GetRowBytes();
+    uint8_t* destination = data + size_t(destY) * rowBytes + size_t(destX) * bpp;
+    bool direct = format == kTexFormatRGBA32;
+    if (!direct && format != kTexFormatARGB32)
+    {
+        GLint readFormat = 0, readType = 0;
+        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
+        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
+        direct = readFormat == glFormat && readType == glType;
+    }
+    const GLenum readFormat = format == kTexFormatRGBA32 ? GL_RGBA : GLenum(glFormat);
+    const GLenum readType = format == kTexFormatRGBA32 ? GL_UNSIGNED_BYTE : GLenum(glType);
+    ReadPixelsIntoRowsGLES(x, y, width, height, readFormat, readType, direct, bpp, rowBytes, format, destination);
+    return true;
 }

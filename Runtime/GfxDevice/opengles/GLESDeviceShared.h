@@ -9,6 +9,7 @@
 struct DeviceBlendState;
 struct DeviceDepthState;
 struct StencilStateDesc;
+class ImageRef;
 
 // Clears the current surface with full colour and depth writes, noting them in the device's
 // cache; the colour is left alone when the colour target takes no writes.
@@ -66,3 +67,8 @@ private:
 // readFormat/readType; otherwise GL's RGBA32 is blitted into the image's format.
 void ReadPixelsIntoRowsGLES(int x, int y, int width, int height, unsigned readFormat, unsigned readType, bool direct,
                             int bpp, int rowBytes, int format, uint8_t* destination);
+// Reads the rectangle at (x, y) into the image at (destX, destY), directly where GL reads in the
+// image's own GL form (glFormat, glType), else through RGBA32. False for a format a read-back does
+// not fill, and, with an error logged as from logSource, for a rectangle the image cannot hold.
+bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY, int glFormat, int glType,
+                           const char* logSource);
