@@ -1,6 +1,6 @@
-#include "Runtime/ExportGenerated/AsyncOperationBindings.h"
+#include "Runtime/Export/AsyncOperationBindings.h"
 
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Threads/MainThreadRelease.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Export/EngineServiceHooks.h"
+#include "Runtime/ExportGenerated/EngineServiceHooks.h"
 
 #include <string.h>
 
@@ -122,6 +122,11 @@ std::string GetScriptFullClassName(Vorna::Component* component)
     return behaviour != nullptr ? behaviour->GetScriptFullClassName() : std::string();
 }
 } // namespace
+
+void RegisterAllInternalCallsFromExport()
+{
+    RegisterAllInternalCalls();
+}
 
 void InstallEngineServiceHooks()
 {

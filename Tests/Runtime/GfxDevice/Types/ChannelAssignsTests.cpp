@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 
 TEST(ChannelAssigns, NewRecordIsEmptyAndDirect)
 {

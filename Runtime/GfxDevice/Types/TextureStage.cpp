@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/GfxDevice/Types/TextureStage.h"
 
 TextureStage::TextureStage()
     : textureName(-1), matrixName(-1), colorCombiner(0x1010000), alphaCombiner(0x1050004), hasConstantColor(false)

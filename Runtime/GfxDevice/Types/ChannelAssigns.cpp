@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 
 #include <string.h>
 #include <algorithm>

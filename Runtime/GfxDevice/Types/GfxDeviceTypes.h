@@ -3,7 +3,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 
 // Renderer kinds of a graphics device.
 enum GfxDeviceRenderer

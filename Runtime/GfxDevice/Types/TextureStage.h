@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 
 // One fixed-function texture stage of a pass, with its combiner words in the devices' encoding.
 struct TextureStage

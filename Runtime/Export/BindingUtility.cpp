@@ -1,4 +1,4 @@
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 
 #include <string.h>
 

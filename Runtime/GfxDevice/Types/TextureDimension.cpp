@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 
 const char* GetTextureDimensionName(int dimension)
 {

@@ -6,3 +6,6 @@
 // before InitializeScriptRuntime: the runtime registers the internal calls while it starts, so an
 // installation after it misses them.
 void InstallEngineServiceHooks();
+// Registers every internal call of the engine API (once per process); the script runtime's
+// start-up runs it.
+void RegisterAllInternalCallsFromExport();
