@@ -257,4 +257,31 @@ public class WaveSpawnerTests
         Assert.AreEqual(1, cleared);
         TearDown();
     }
+
+    // A unit prefab with a spawn member is bound through it with the entry's cost; its retirement
+    // is the removal.
+    [Test]
+    public IEnumerator AUnitsSpawnMemberCarriesItsCostAndItsRetirement()
+    {
+        WaveSpawner s = MakeSpawner(2, new SpawnEntry { countA = 1, costA = 5, wave = 1 });
+        unitTemplate.AddComponent<SpawnMember>();
+        int cleared = 0;
+        s.AllCleared += () => ++cleared;
+        yield return null;
+        yield return null;
+        yield return null;
+        Assert.AreEqual(1, s.countedAlive);
+        Assert.AreEqual(5, s.countedCost);
+        SpawnMember spawned = null;
+        foreach (SpawnMember m in Object.FindObjectsOfType(typeof(SpawnMember)))
+            if (m.gameObject != unitTemplate)
+                spawned = m;
+        Assert.IsTrue(spawned != null && spawned.Group == (ISpawnGroup)s, "bound to the spawner");
+        Assert.IsTrue(spawned.GetComponent<SpawnedObjectTracker>() == null, "no second link");
+        spawned.Retire();
+        Assert.AreEqual(0, s.alive);
+        Assert.AreEqual(0, s.countedCost);
+        Assert.AreEqual(1, cleared);
+        TearDown();
+    }
 }
