@@ -14,6 +14,7 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
     public static Action SaveData;
 
     public Texture2D background;
+    public GUIPopupQueue popupQueue;
     public GUIStateHandler overlayB;
     public GUISplashStateHandler splash;
     public int nextDataScene;
@@ -42,6 +43,8 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
     {
         GameExit.Register(this);
         InitHandlers();
+        if (popupQueue == null)
+            popupQueue = GetComponent<GUIPopupQueue>();
         splash = GetOrAddHandler<GUISplashStateHandler>(gameObject);
         GUISplashStateHandler.LoaderBackground = background;
         if (GameAssets.AltStartScreen)
@@ -130,12 +133,14 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        return base.OnWidgetClicked(panel, row, widget) || (overlayB != null && overlayB.OnWidgetClicked(panel, row, widget));
+        return base.OnWidgetClicked(panel, row, widget) || (popupQueue != null && popupQueue.OnWidgetClicked(panel, row, widget))
+               || (overlayB != null && overlayB.OnWidgetClicked(panel, row, widget));
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
     {
-        return base.OnDrawElement(panel, row, widget) || (overlayB != null && overlayB.OnDrawElement(panel, row, widget));
+        return base.OnDrawElement(panel, row, widget) || (popupQueue != null && popupQueue.OnDrawElement(panel, row, widget))
+               || (overlayB != null && overlayB.OnDrawElement(panel, row, widget));
     }
 
     void OnDestroy()
