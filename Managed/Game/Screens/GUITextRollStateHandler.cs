@@ -4,6 +4,8 @@ using VornaEngine;
 public class GUITextRollStateHandler : GUIStateHandler
 {
     public const string OverlayName = "TextRoll";
+    // The backdrop sits alone in a panel of its own, since it reopens the panel's group.
+    public const string BackdropGroupName = "TextRollBackdrop";
     public const int Section = 21;
     public const float RollSeconds = 25f;
     public const float RollDistance = -1900f;
@@ -48,14 +50,12 @@ public class GUITextRollStateHandler : GUIStateHandler
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
     {
-        if (!GUIBackdrop.Is(panel, OverlayName))
-            return false;
-        if (widget.name == GUIBackdrop.WidgetName)
+        if (GUIBackdrop.Is(panel, BackdropGroupName) && widget.name == GUIBackdrop.WidgetName)
         {
             GUIBackdrop.Draw(widget);
             return true;
         }
-        if (widget.name != GUIBackdrop.TextWidgetName)
+        if (!GUIBackdrop.Is(panel, OverlayName) || widget.name != GUIBackdrop.TextWidgetName)
             return false;
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null && manager.DrawInvisibleButton(widget.rect))
