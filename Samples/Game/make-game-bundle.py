@@ -8,11 +8,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import skin, startup  # noqa: E402
-from gamesample.common import script  # noqa: E402
+from gamesample import skin, startup, texts  # noqa: E402
+from gamesample.common import script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
-                "GUILoadingStateHandler"]
+                "GUILoadingStateHandler", "GUIPopupQueue", "GUISoundChoiceStateHandler", "GUITitleStateHandler",
+                "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler", "GUITextRollStateHandler",
+                "GUIWaitStateHandler", "GUIPanelSet", "GameRoot"]
 
 
 def dump(out, name, objects):
@@ -35,7 +37,7 @@ def main(out):
         {"class": "InputManager", "path": 2},
         {"class": "TagManager", "path": 3},
         {"class": "MonoManager", "path": 6, "fields": {
-            "m_Scripts": GAME_SCRIPTS + ["GUISkin"],
+            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)],
             "m_AssemblyNames": ["VornaEngine.dll", "VornaEditor.dll", "P31RestKit.dll", "GamePlugins.dll", "Game.dll"]}},
         {"class": "RenderManager", "path": 7},
         {"class": "TimeManager", "path": 8},
@@ -46,6 +48,8 @@ def main(out):
 
     pics = startup.pictures(out)
     assets = [pics[k] for k in sorted(pics)]
+    assets.append(script("TextTables", startup.TEXT_SCRIPT))
+    assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
