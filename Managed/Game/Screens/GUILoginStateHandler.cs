@@ -284,7 +284,7 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
         {
             if (string.IsNullOrEmpty(nickname))
                 return true;
-            IPlayerNameStore store = PlayerNameStore.Current;
+            IGameDataStore store = GameDataStore.Current;
             if (store == null)
             {
                 Debug.LogError("GUILoginStateHandler: there is no game data to keep the name in");

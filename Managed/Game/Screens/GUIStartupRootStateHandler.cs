@@ -64,7 +64,7 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
     {
         if (GameDataExists())
             LoadNextDataScene();
-        if (Input.GetKeyDown(KeyCode.Escape))
+        if (Input.GetKeyDown(KeyCode.Escape) && (popupQueue == null || popupQueue.IsIdle()))
         {
             QuitConfirmation.GetInstance().Show();
             return;

@@ -61,7 +61,7 @@ public class GUITitleStateHandler : GUIStateHandler
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        if (!GameAssets.OnlineMode && !string.IsNullOrEmpty(PlayerNameStore.GetSavedName()))
+        if (!GameAssets.OnlineMode && !string.IsNullOrEmpty(GameDataStore.GetSavedName()))
         {
             LoadHome(null);
             return true;

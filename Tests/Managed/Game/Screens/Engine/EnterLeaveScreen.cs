@@ -6,6 +6,7 @@ public class EnterLeaveScreen : GUIStateHandler
 {
     public List<string> log = new List<string>();
     public string label = "";
+    public object lastArg;
 
     public override void OnInit()
     {
@@ -14,6 +15,7 @@ public class EnterLeaveScreen : GUIStateHandler
 
     public override void OnEnter(object arg)
     {
+        lastArg = arg;
         GUIManager manager = GUIManager.GetInstance();
         bool shown = false;
         if (manager != null)

@@ -14,18 +14,18 @@ public sealed class StartupScreensRig : IDisposable
     public readonly GUILoginStateHandler Login;
     public readonly GUIPopupQueue Queue;
     public readonly AudioSource Music;
-    public readonly NameStoreRecorder Names = new NameStoreRecorder();
+    public readonly GameDataRecorder Names = new GameDataRecorder();
     readonly Func<bool> m_Tables = GUIStartupRootStateHandler.HasAllDataTables;
     readonly bool m_Intro = GameAssets.PlayIntroSequence, m_Music = GameAssets.MusicEnabled, m_Sound = GameAssets.SoundEnabled,
                   m_Online = GameAssets.OnlineMode, m_Loading = GameAssets.UseLoadingScreen;
-    readonly IPlayerNameStore m_Store = PlayerNameStore.Current;
+    readonly IGameDataStore m_Store = GameDataStore.Current;
 
     public StartupScreensRig(GUIPanel[] panels, GUIPage[] pages = null, string sectionTwenty = null)
     {
         GUIStartupRootStateHandler.HasAllDataTables = () => true;
         GameAssets.PlayIntroSequence = false;
         GameAssets.UseLoadingScreen = false;
-        PlayerNameStore.Current = Names;
+        GameDataStore.Current = Names;
         Texts = new ScreenTextTable(sectionTwenty);
         Gui = new GUIManagerRig(panels, pages);
         Gui.Holder.active = false;
@@ -69,7 +69,7 @@ public sealed class StartupScreensRig : IDisposable
         GameAssets.SoundEnabled = m_Sound;
         GameAssets.OnlineMode = m_Online;
         GameAssets.UseLoadingScreen = m_Loading;
-        PlayerNameStore.Current = m_Store;
+        GameDataStore.Current = m_Store;
         PlayerPrefs.DeleteKey(GUISoundSettings.MusicKey);
         PlayerPrefs.DeleteKey(GUISoundSettings.SoundKey);
     }
