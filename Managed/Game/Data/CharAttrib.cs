@@ -12,7 +12,7 @@ public class CharAttrib : ILoadableResource, ISaveRecord
 
     public static readonly int[] slotKinds = { 1, 2, 3, 4, 5 };
     public static long nextUid = 10000;
-    public static readonly int[] levelExp = BuildLevelExp();
+    public static int[] levelExp = BuildLevelExp();
 
     // Looks a character record up by id; the game data points it at its character table.
     public static Func<int, DataTable> FindRecord = id => null;

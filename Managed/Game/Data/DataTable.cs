@@ -15,6 +15,7 @@ public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition
     public int sortKey;
     public int extraValue;
     public int baseLevel;
+    public int defaultGrade;
     public bool usesPrimary;
     public WeaponAttachment attachment;
     public int bodyIndex;

@@ -10,7 +10,7 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     public const int FixedGradeKind = 3;
 
     // Entry n is the experience needed to leave level n.
-    public static readonly int[] ExperienceTable = GameDataConstants.BuildItemExperience();
+    public static int[] ExperienceTable = GameDataConstants.BuildItemExperience();
 
     public int category;
     public int slotKind;

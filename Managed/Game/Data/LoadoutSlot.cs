@@ -2,11 +2,11 @@ using System;
 using Object = VornaEngine.Object;
 using VornaEngine;
 
-// One place of a loadout: an item, a character and a supporter.
+// One place of a loadout: the reward slot it came from, an item, a character, a supporter and a count.
 [Serializable]
 public class LoadoutSlot
 {
-    public Object reference;
+    public RewardSlot reference;
     public InvItemData item;
     public CharAttrib character;
     public SupporterAttrib supporter;

@@ -23,7 +23,9 @@ public class GUICurrencyBarStateHandler : GUIStateHandler
         int kind = widget.name == Counter1WidgetName ? 1 : widget.name == Counter2WidgetName ? 2 : 0;
         if (kind == 0)
             return false;
-        GUI.Label(widget.rect, GameDataStore.GetCounter(kind).ToString(CultureInfo.InvariantCulture), GUIManager.Style2);
+        GameDataManager data = GameDataManager.Instance;
+        int value = data != null ? data.GetCurrency(kind) : 0;
+        GUI.Label(widget.rect, value.ToString(CultureInfo.InvariantCulture), GUIManager.Style2);
         return true;
     }
 

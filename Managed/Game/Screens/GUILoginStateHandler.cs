@@ -284,14 +284,14 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
         {
             if (string.IsNullOrEmpty(nickname))
                 return true;
-            IGameDataStore store = GameDataStore.Current;
-            if (store == null)
+            GameDataManager data = GameDataManager.Instance;
+            if (data == null)
             {
                 Debug.LogError("GUILoginStateHandler: there is no game data to keep the name in");
                 return true;
             }
-            store.SetPlayerName(nickname);
-            store.Save();
+            data.profileText = nickname;
+            data.Save();
             PostWaiting();
             GUITitleStateHandler.LoadScene(GUITitleStateHandler.HomeSceneName);
             return true;

@@ -151,8 +151,8 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
 
     public static void SaveGameData()
     {
-        if (!GameAssets.UseServer && GameDataStore.Current != null)
-            GameDataStore.Current.Save();
+        if (!GameAssets.UseServer && GameDataManager.Instance != null)
+            GameDataManager.Instance.Save();
     }
 
     public void OnQuit()

@@ -30,16 +30,17 @@ public class GUIShopOverlayStateHandler : GUIStateHandler
             case ExchangeWidgetName:
                 if (!exchange)
                     return false;
-                if (GameDataStore.GetCounter(2) < ExchangeCost || GameDataStore.Current == null)
+                GameDataManager data = GameDataManager.Instance;
+                if (data == null || data.GetCurrency(2) < ExchangeCost)
                 {
                     GUIManager manager = GUIManager.GetInstance();
                     if (manager != null)
                         manager.ShowCurrency2Shortfall();
                     return true;
                 }
-                GameDataStore.Current.SpendCurrency(2, ExchangeCost);
-                GameDataStore.Current.AddCurrency(1, ExchangeGain);
-                GameDataStore.Current.Save();
+                data.SpendCurrency(2, ExchangeCost);
+                data.AddCurrency(1, ExchangeGain);
+                data.Save();
                 return Close();
             case CloseWidgetName:
                 return Close();

@@ -7,11 +7,14 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
     public static GUIStartupRootStateHandler Instance;
     public static string[] dataScenes;
 
-    // Until the game data manager exists the game data counts as present without its tables, so
-    // the data scenes load; it replaces these three.
-    public static Func<bool> GameDataExists = () => true;
-    public static Func<bool> HasAllDataTables = () => false;
-    public static Action SaveData;
+    // The game data manager's presence, its four table sets and its save; tests replace them.
+    public static Func<bool> GameDataExists = () => GameDataManager.Instance != null;
+    public static Func<bool> HasAllDataTables = GameDataManager.IsReady;
+    public static Action SaveData = () =>
+    {
+        if (GameDataManager.Instance != null)
+            GameDataManager.Instance.Save();
+    };
 
     public Texture2D background;
     public GUIPopupQueue popupQueue;

@@ -61,7 +61,8 @@ public class GUITitleStateHandler : GUIStateHandler
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        if (!GameAssets.OnlineMode && !string.IsNullOrEmpty(GameDataStore.GetSavedName()))
+        GameDataManager data = GameDataManager.Instance;
+        if (!GameAssets.OnlineMode && data != null && !string.IsNullOrEmpty(data.profileText))
         {
             LoadHome(null);
             return true;

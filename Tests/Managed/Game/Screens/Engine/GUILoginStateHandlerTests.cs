@@ -31,7 +31,8 @@ public class GUILoginStateHandlerTests
             Assert.IsTrue(rig.Panel(GUILoginStateHandler.NameGroupName).visible);
             rig.Login.nickname = "";
             Assert.IsTrue(rig.Click(GUILoginStateHandler.NameGroupName, GUILoginStateHandler.StartWidgetName));
-            Assert.AreEqual(0, rig.Names.Calls.Count);
+            Assert.AreEqual(0, rig.Saves);
+            Assert.AreEqual("", rig.Data.Manager.profileText);
             Assert.IsFalse(rig.Queue.HasPending());
             rig.Login.nickname = "Tester";
             using (LogCapture errors = new LogCapture(LogType.Error))
@@ -41,7 +42,9 @@ public class GUILoginStateHandlerTests
                 Assert.IsTrue(errors.Messages.Exists(m => m.Contains("'" + GUITitleStateHandler.HomeSceneName + "'")),
                               "the home scene asked for: " + string.Join("|", errors.Messages.ToArray()));
             }
-            Assert.AreEqual("set Tester|save", string.Join("|", rig.Names.Calls.ToArray()));
+            Assert.AreEqual("Tester", rig.Data.Manager.profileText);
+            Assert.AreEqual(1, rig.Saves, "saved once");
+            Assert.IsTrue(System.IO.File.ReadAllText(rig.Data.SavePath).Contains("Tester"), "the name is in the save");
             PopupRequest head = rig.Queue.GetHead();
             Assert.AreEqual(GUILoginStateHandler.WaitingTag + " 16.0 65 0 0", head.tag + " " + head.text + " " + head.flags + " " + head.firstButton + " " + head.secondButton);
             Assert.IsTrue(rig.Queue.IsIdle(), "the waiting message gives way");

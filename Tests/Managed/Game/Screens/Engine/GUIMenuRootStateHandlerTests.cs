@@ -12,13 +12,14 @@ public class GUIMenuRootStateHandlerTests
         public readonly GUIMenuRootStateHandler Root;
         public readonly EnterLeaveScreen First, ScreenC, Shop;
         public readonly List<string> Log = new List<string>();
-        readonly IGameDataStore m_Store = GameDataStore.Current;
-        public readonly GameDataRecorder Data = new GameDataRecorder();
+        public readonly PlayerRig Data = new PlayerRig();
+        public int Saves;
 
         public MenuRig(string startKey, params GUIPanel[] panels)
         {
             GUIMenuRootStateHandler.SetStartScreen(startKey);
-            GameDataStore.Current = Data;
+            Data.Start();
+            PlayerSaveFile.BeforeReplace = () => ++Saves;
             Gui = new GUIManagerRig(panels, null, new[] { new GUIOverlay { name = GUIManager.ShortfallOverlayName } });
             Gui.Holder.active = false;
             First = Screen("first");
@@ -43,7 +44,7 @@ public class GUIMenuRootStateHandlerTests
         public void Dispose()
         {
             Gui.Dispose();
-            GameDataStore.Current = m_Store;
+            Data.Dispose();
             GUIMenuRootStateHandler.SetStartScreen(null);
         }
     }
@@ -103,18 +104,17 @@ public class GUIMenuRootStateHandlerTests
             Assert.IsTrue(rig.Root.child == rig.Shop);
             Assert.AreEqual(GUIMenuRootStateHandler.ShopCategory1, ((GUIScreenArg)rig.Shop.lastArg).name);
 
-            rig.Data.counters[2] = 10;
-            rig.Data.counters[1] = 5;
+            GameDataManager data = rig.Data.Manager;
+            data.currency2 = 10;
+            data.currency1 = 5;
             rig.Gui.Manager.SetModal(true);
             Assert.IsTrue(rig.Root.OnWidgetClicked(exchange, 0, exchange.widgets[0]));
-            Assert.AreEqual("0 12005", rig.Data.counters[2] + " " + rig.Data.counters[1]);
-            Assert.AreEqual("spend 2 10|add 1 12000|save", string.Join("|", rig.Data.Calls.ToArray()));
+            Assert.AreEqual("0 12005 1", data.currency2 + " " + data.currency1 + " " + rig.Saves, "exchanged and saved once");
             Assert.IsFalse(rig.Gui.Manager.modal, "closed");
 
-            rig.Data.Calls.Clear();
-            rig.Data.counters[2] = 9;
+            data.currency2 = 9;
             Assert.IsTrue(rig.Root.OnWidgetClicked(exchange, 0, exchange.widgets[0]));
-            Assert.AreEqual(0, rig.Data.Calls.Count);
+            Assert.AreEqual("9 12005 1", data.currency2 + " " + data.currency1 + " " + rig.Saves, "nothing changed");
             Assert.AreEqual("True False True", shortfall.content.panels[1].visible + " " + shortfall.content.panels[2].visible + " " + rig.Gui.Manager.modal);
         }
     }

@@ -14,6 +14,7 @@ public class GUIStartupRootStateHandlerTests
         public GUIStartupRootStateHandler Root;
         public GUIBlankStateHandler ScreenB;
         readonly string[] m_Scenes = (string[])GUIStartupRootStateHandler.dataScenes.Clone();
+        readonly Func<bool> m_GameDataExists = GUIStartupRootStateHandler.GameDataExists;
 
         public StartupRig()
         {
@@ -21,6 +22,8 @@ public class GUIStartupRootStateHandlerTests
             Progress = GUIManagerRig.Widget(GUISplashStateHandler.ProgressWidgetName, GUIWidgetKind.Custom, 100, 500, 400, 20, 1);
             Progress.visible = false;
             Gui = new GUIManagerRig(new[] { GUIManagerRig.Panel(GUISplashStateHandler.PageName, 0, 0, 960, 640, picture, Progress) });
+            // A game data object without its tables, so the data scenes load.
+            GUIStartupRootStateHandler.GameDataExists = () => true;
             for (int i = 0; i < GUIStartupRootStateHandler.dataScenes.Length; ++i)
                 GUIStartupRootStateHandler.dataScenes[i] = "DataScene";
             ScreenB = Gui.Holder.AddComponent<GUIBlankStateHandler>();
@@ -33,6 +36,7 @@ public class GUIStartupRootStateHandlerTests
         {
             Gui.Dispose();
             Array.Copy(m_Scenes, GUIStartupRootStateHandler.dataScenes, m_Scenes.Length);
+            GUIStartupRootStateHandler.GameDataExists = m_GameDataExists;
             foreach (GameObject marker in Markers())
                 VornaEngine.Object.DestroyImmediate(marker);
         }
@@ -118,6 +122,7 @@ public class GUIStartupRootStateHandlerTests
     [Test]
     public IEnumerator PresentTablesSkipTheDataScenes()
     {
+        Func<bool> hasAllDataTables = GUIStartupRootStateHandler.HasAllDataTables;
         GUIStartupRootStateHandler.HasAllDataTables = () => true;
         GameAssets.PlayIntroSequence = false;
         try
@@ -135,7 +140,7 @@ public class GUIStartupRootStateHandlerTests
         }
         finally
         {
-            GUIStartupRootStateHandler.HasAllDataTables = () => false;
+            GUIStartupRootStateHandler.HasAllDataTables = hasAllDataTables;
             GameAssets.PlayIntroSequence = true;
         }
     }

@@ -44,7 +44,7 @@ public class GUITitleStateHandlerTests
             Assert.IsTrue(rig.Click(GUITitleStateHandler.GroupName, GUITitleStateHandler.StartWidgetName));
             Assert.IsTrue(rig.Root.child == rig.Login);
             rig.Root.SetChild(rig.Title, null);
-            rig.Names.name = "Tester";
+            rig.Data.Manager.profileText = "Tester";
             using (LogCapture errors = new LogCapture(LogType.Error))
             {
                 Assert.IsTrue(rig.Click(GUITitleStateHandler.GroupName, GUITitleStateHandler.PromptWidgetName));

@@ -3,7 +3,7 @@ using VornaEngine;
 
 // A start-up root whose data scenes count as loaded and whose splash is done at once, with the
 // sound choice as its screen B, the title, the login and registration screens, the pop-up queue,
-// a music source, and the switches and stored settings put back on disposal.
+// a music source and the game data, and the switches and stored settings put back on disposal.
 public sealed class StartupScreensRig : IDisposable
 {
     public readonly GUIManagerRig Gui;
@@ -14,18 +14,20 @@ public sealed class StartupScreensRig : IDisposable
     public readonly GUILoginStateHandler Login;
     public readonly GUIPopupQueue Queue;
     public readonly AudioSource Music;
-    public readonly GameDataRecorder Names = new GameDataRecorder();
+    // The game data, with a save folder of its own; Saves counts its writes.
+    public readonly PlayerRig Data = new PlayerRig();
+    public int Saves;
     readonly Func<bool> m_Tables = GUIStartupRootStateHandler.HasAllDataTables;
     readonly bool m_Intro = GameAssets.PlayIntroSequence, m_Music = GameAssets.MusicEnabled, m_Sound = GameAssets.SoundEnabled,
                   m_Online = GameAssets.OnlineMode, m_Loading = GameAssets.UseLoadingScreen;
-    readonly IGameDataStore m_Store = GameDataStore.Current;
 
     public StartupScreensRig(GUIPanel[] panels, GUIPage[] pages = null, string sectionTwenty = null)
     {
         GUIStartupRootStateHandler.HasAllDataTables = () => true;
         GameAssets.PlayIntroSequence = false;
         GameAssets.UseLoadingScreen = false;
-        GameDataStore.Current = Names;
+        Data.Start();
+        PlayerSaveFile.BeforeReplace = () => ++Saves;
         Texts = new ScreenTextTable(sectionTwenty);
         Gui = new GUIManagerRig(panels, pages);
         Gui.Holder.active = false;
@@ -69,7 +71,7 @@ public sealed class StartupScreensRig : IDisposable
         GameAssets.SoundEnabled = m_Sound;
         GameAssets.OnlineMode = m_Online;
         GameAssets.UseLoadingScreen = m_Loading;
-        GameDataStore.Current = m_Store;
+        Data.Dispose();
         PlayerPrefs.DeleteKey(GUISoundSettings.MusicKey);
         PlayerPrefs.DeleteKey(GUISoundSettings.SoundKey);
     }

@@ -1,0 +1,308 @@
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Text.RegularExpressions;
+using VornaEngine;
+using VornaTest;
+
+[TestFixture]
+public class PlayerSaveTests
+{
+    static InvItemData Added(GameDataManager m, ItemDataTable template, int grade)
+    {
+        Assert.AreEqual(1, m.AddItems(template, 1, grade, true));
+        return m.items[m.items.Count - 1];
+    }
+
+    // A player with a bit of everything the file holds.
+    static GameDataManager Fill(PlayerRig rig)
+    {
+        GameDataManager m = rig.Start();
+        m.accountId = "";
+        m.profileText = "Grüße, \"Held\"\n";
+        m.level = 12;
+        m.currency1 = 321;
+        CharAttrib hero = m.CreateCharacter(rig.Hero, -1, -1, false);
+        m.CreateCharacter(rig.Mage, 1, 4, false);
+        InvItemData armor = Added(m, rig.Armor, 2);
+        InvItemData displaced;
+        Assert.AreEqual(1, hero.CanUse(armor, -1, out displaced, true, false));
+        m.AddItems(rig.Potion, 5, 0, true);
+        SupporterAttrib helper = m.CreateSupporter(rig.Helper, -1, false);
+        InvItemData charm = Added(m, rig.Charm, 0);
+        Assert.AreEqual(0, helper.TryEquip(charm, -1, out displaced, true));
+        m.teamMembers = new List<string> { hero.uid, "" };
+        m.teamSupporter = "";
+        m.secondTeamMembers = new List<string> { hero.uid };
+        m.secondTeamSupporter = helper.uid;
+        m.RecordStageResult(402, true, true, 30, 5, 6, true);
+        m.RecordStageResult(401, true, false, 0, 0, 0, false);
+        m.GetOwnershipRecord(2, 7).value = 3;
+        m.GetQuestRecord(9).value1 = 4;
+        m.redeemedCodes = new List<string> { "CODE1", "CODE2" };
+        m.redeemedCodeUses = new List<int> { 3 };
+        m.statistics = new List<int> { 3, 4 };
+        m.progressFlags[21] = true;
+        m.giftWeeklyClaims[4] = 2;
+        m.giftLastClaim[4] = rig.Now.AddDays(-3);
+        m.dailyCount2 = 9;
+        m.lifetimeCounters[5] = 11;
+        m.creditedPacks.Add(17);
+        m.markedIds.Add(5);
+        return m;
+    }
+
+    [Test]
+    public void TheStateComesBackFromItsFile()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            int id = m.playerId;
+            string heroUid = m.characters[0].uid;
+            Assert.IsTrue(m.Save());
+            string[] lines = rig.SavedLines();
+            Assert.AreEqual(4, lines.Length);
+            Assert.AreEqual("3", lines[1]);
+            Assert.IsTrue(lines[2].StartsWith("{"));
+            Assert.AreEqual(PlayerSaveFile.ComputeDigest(lines[2]), lines[3]);
+            CharAttrib.nextUid = 1;
+            InvItemData.nextUid = 1;
+
+            GameDataManager back = rig.Start();
+            Assert.AreEqual(3, back.fileVersion);
+            Assert.AreEqual(id, back.playerId);
+            Assert.AreEqual("0", back.accountId);
+            Assert.AreEqual(m.profileText, back.profileText);
+            Assert.AreEqual("", back.teamSupporter);
+            Assert.AreEqual(2, back.teamMembers.Count);
+            Assert.AreEqual(heroUid, back.teamMembers[0]);
+            Assert.AreEqual("", back.teamMembers[1], "an empty place stays empty");
+            Assert.AreEqual(back.supporters[0].uid, back.secondTeamSupporter);
+            Assert.AreEqual("3,4,0,0", string.Join(",", back.statistics.ConvertAll(v => v.ToString()).ToArray()));
+            Assert.AreEqual("3,1", string.Join(",", back.redeemedCodeUses.ConvertAll(v => v.ToString()).ToArray()));
+            Assert.IsTrue(back.progressFlags[21] && !back.progressFlags[20]);
+            Assert.AreEqual(2, back.giftWeeklyClaims[4]);
+            Assert.AreEqual(rig.Now.AddDays(-3), back.giftLastClaim[4]);
+            Assert.AreEqual(9, back.dailyCount2);
+            Assert.AreEqual(3, back.GetOwnershipRecord(2, 7).value);
+            Assert.AreEqual(401, back.stageProgress[0].stageId, "sorted by stage id");
+            Assert.AreEqual(30, back.FindStageProgress(402).lowestWon);
+            CharAttrib hero = back.FindCharacter(heroUid);
+            Assert.IsTrue(hero.equipment[1] != null && hero.equipment[1] == back.FindItem(hero.equipment[1].uid), "slots point at the owned items");
+            Assert.IsTrue(back.supporters[0].items[0] == back.FindItem(back.supporters[0].items[0].uid));
+            Assert.AreEqual(rig.Hero.kind, back.FindItemWearer(hero.equipment[1]));
+            Assert.IsTrue(CharAttrib.nextUid > long.Parse(heroUid), "the id counters rise above the loaded uids");
+            Assert.IsTrue(InvItemData.nextUid > long.Parse(hero.equipment[1].uid));
+            Assert.IsTrue(back.Save());
+            string second = rig.SavedLines()[2];
+            Assert.IsTrue(second.Contains(",[4,3,4,0,0],9,2,") && second.EndsWith(",[2,3,1]}"), second);
+            Assert.IsTrue(rig.Start().Save());
+            Assert.AreEqual(second, rig.SavedLines()[2], "a loaded state saves as it was read");
+        }
+    }
+
+    [Test]
+    public void WithoutAPlayerNothingIsWritten()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = rig.Start();
+            m.playerId = 0;
+            using (LogCapture log = new LogCapture(LogType.Log))
+            {
+                Assert.IsFalse(m.Save());
+                Assert.AreEqual(1, log.Messages.Count);
+            }
+            Assert.IsFalse(File.Exists(rig.SavePath));
+            Assert.AreEqual(0, Directory.GetFiles(rig.Folder).Length);
+            Directory.CreateDirectory(rig.SavePath);
+            m.playerId = 5;
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                Assert.IsFalse(m.Save(), "a folder in the file's place");
+                Assert.AreEqual(1, errors.Messages.Count);
+            }
+        }
+    }
+
+    // Each damaged file: one line about it, the file kept aside unchanged, a new game.
+    [Test]
+    public void ADamagedFileIsKeptAsideAndANewGameStarts()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            Assert.IsTrue(m.Save());
+            string[] lines = rig.SavedLines();
+            string tampered = lines[2].Replace("321", "921");
+            Assert.AreNotEqual(lines[2], tampered);
+            string digest = PlayerSaveFile.ComputeDigest(lines[2]);
+            string[][] files = {
+                new[] { lines[0], lines[1], tampered, lines[3] },
+                new[] { lines[0], "4", lines[2], digest },
+                new[] { lines[0], "3", "nil", PlayerSaveFile.ComputeDigest("nil") },
+                new[] { lines[0], "3", lines[2].Substring(0, lines[2].Length / 2), PlayerSaveFile.ComputeDigest(lines[2].Substring(0, lines[2].Length / 2)) },
+                new[] { "x" },
+            };
+            int kept = 0;
+            foreach (string[] file in files)
+            {
+                File.WriteAllText(rig.SavePath, string.Join("\n", file) + "\n");
+                byte[] bytes = File.ReadAllBytes(rig.SavePath);
+                GameDataManager fresh;
+                using (LogCapture errors = new LogCapture(LogType.Error))
+                {
+                    fresh = rig.Start();
+                    Assert.AreEqual(1, errors.Messages.Count, file.Length > 1 ? file[1] : file[0]);
+                }
+                Assert.IsTrue(fresh.HasPlayer());
+                Assert.AreEqual(0, fresh.characters.Count, "a new game");
+                Assert.AreEqual(0, fresh.currency1);
+                Assert.IsFalse(File.Exists(rig.SavePath));
+                string[] rejected = rig.Rejected();
+                Assert.AreEqual(++kept, rejected.Length);
+                bool found = false;
+                foreach (string r in rejected)
+                    found |= Convert.ToBase64String(File.ReadAllBytes(r)) == Convert.ToBase64String(bytes);
+                Assert.IsTrue(found, "the rejected file keeps its bytes");
+                rig.Stop();
+            }
+        }
+    }
+
+    [Test]
+    public void AFileNamingAnUnknownDefinitionIsKeptAside()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            Assert.IsTrue(Fill(rig).Save());
+            rig.Stop();
+            rig.Characters.entries[0] = null;
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                GameDataManager fresh = rig.Start();
+                Assert.AreEqual(1, errors.Messages.Count);
+                Assert.IsTrue(errors.Messages[0].Contains("1001"), errors.Messages[0]);
+                Assert.AreEqual(0, fresh.characters.Count);
+            }
+            Assert.AreEqual(1, rig.Rejected().Length);
+        }
+    }
+
+    [Test]
+    public void AMissingFileSimplyStartsANewGame()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                Assert.IsTrue(rig.Start().HasPlayer());
+                Assert.AreEqual(0, errors.Messages.Count);
+            }
+            Assert.AreEqual(0, Directory.GetFileSystemEntries(rig.Folder).Length);
+        }
+    }
+
+    [Test]
+    public void AVersionOneFileLoadsWithTheLaterValuesDefaulted()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            m.redeemedCodeUses = new List<int> { 3, 3 };
+            Assert.IsTrue(m.Save());
+            string data = rig.SavedLines()[2];
+            string old = Regex.Replace(data, @",9,2,-?\d+,\[2,3,3\]\}$", "}");
+            Assert.AreNotEqual(data, old);
+            rig.WriteSave("1", old);
+            GameDataManager back = rig.Start(s => s.dailyCount2 = 6);
+            Assert.AreEqual(1, back.fileVersion);
+            Assert.AreEqual(321, back.currency1);
+            Assert.AreEqual(rig.Now.Date.AddDays(-1), back.giftLastClaim[4]);
+            Assert.AreEqual(6, back.dailyCount2, "kept as it was");
+            Assert.AreEqual(0, back.giftWeeklyClaims[4]);
+            Assert.AreEqual("1,1", string.Join(",", back.redeemedCodeUses.ConvertAll(v => v.ToString()).ToArray()));
+
+            string two = Regex.Replace(data, @",\[2,3,3\]\}$", "}");
+            rig.Stop();
+            rig.WriteSave("2", two);
+            back = rig.Start();
+            Assert.AreEqual(9, back.dailyCount2);
+            Assert.AreEqual(2, back.giftWeeklyClaims[4]);
+            Assert.AreEqual("1,1", string.Join(",", back.redeemedCodeUses.ConvertAll(v => v.ToString()).ToArray()));
+        }
+    }
+
+    [Test]
+    public void AStopBetweenTheWriteAndTheReplaceKeepsTheOldSave()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            Assert.IsTrue(m.Save());
+            m.currency1 = 999;
+            PlayerSaveFile.BeforeReplace = () => { throw new IOException("stopped"); };
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                Assert.IsFalse(m.Save());
+                Assert.AreEqual(1, errors.Messages.Count);
+            }
+            PlayerSaveFile.BeforeReplace = null;
+            Assert.AreEqual(321, rig.Start().currency1);
+        }
+    }
+
+    [Test]
+    public void GiftAnchorsOfTheCurrentCultureAreReadAndRewritten()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            m.giftAnchorA = rig.Now.Date.ToString(System.Globalization.CultureInfo.CurrentCulture);
+            Assert.IsTrue(m.Save());
+            GameDataManager back = rig.Start();
+            Assert.AreEqual(GiftAnchorText.Write(rig.Now.Date), back.giftAnchorA);
+            Assert.AreEqual(GiftAnchorText.Write(rig.Now.Date), back.giftAnchorB);
+            DateTime day;
+            Assert.IsTrue(GiftAnchorText.TryRead(back.giftAnchorB, out day));
+            Assert.AreEqual(rig.Now.Date, day);
+        }
+    }
+
+    [Test]
+    public void StartUpClearsTheDailyCountOfAPastDayAndSaves()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            m.dailyCount = 2;
+            m.dailyCountDay = rig.Now.Date;
+            Assert.IsTrue(m.Save());
+            Assert.AreEqual(2, rig.Start().dailyCount);
+            rig.Stop();
+            rig.Now = rig.Now.AddDays(1);
+            GameDataManager later = rig.Start();
+            Assert.AreEqual(0, later.dailyCount);
+            Assert.AreEqual(0, later.dailyCount2);
+            rig.Stop();
+            Assert.AreEqual(0, rig.Start().dailyCount, "the reset was saved");
+        }
+    }
+
+    [Test]
+    public void TheStartUpRootSavesThroughTheManager()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            Assert.IsFalse(GUIStartupRootStateHandler.GameDataExists());
+            GameDataManager m = rig.Start();
+            Assert.IsTrue(GUIStartupRootStateHandler.GameDataExists());
+            Assert.IsTrue(GUIStartupRootStateHandler.HasAllDataTables());
+            GUIStartupRootStateHandler.SaveData();
+            Assert.IsTrue(File.Exists(rig.SavePath));
+            m.stageTables = null;
+            Assert.IsFalse(GUIStartupRootStateHandler.HasAllDataTables());
+        }
+    }
+}
