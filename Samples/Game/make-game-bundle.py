@@ -14,7 +14,7 @@ from gamesample.common import script, shared  # noqa: E402
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "GUIPopupQueue", "GUISoundChoiceStateHandler", "GUITitleStateHandler",
                 "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler", "GUITextRollStateHandler",
-                "GUIWaitStateHandler", "GUIPanelSet", "GameRoot"]
+                "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GameDataManager"]
 
 
 def dump(out, name, objects):
