@@ -147,6 +147,9 @@ public class GUIOptionsStateHandler : GUIStateHandler, IPopupListener
                 }
                 GameAssets.MusicEnabled = on;
                 SyncSettings();
+                GUIMenuRootStateHandler menu = GUIMenuRootStateHandler.GetInstance();
+                if (menu != null)
+                    menu.PlayMusic(on);
                 GUIStartupRootStateHandler start = GUIStartupRootStateHandler.GetInstance();
                 if (start != null)
                     start.PlayMusic(on);
