@@ -11,7 +11,8 @@ public class GUILoginStateHandlerTests
         return new[]
         {
             GUIManagerRig.Panel(GUILoginStateHandler.LoginGroupName, 0, 0, 960, 640,
-                GUIManagerRig.Widget(GUILoginStateHandler.StartWidgetName, GUIWidgetKind.Button, 380, 500, 200, 80)),
+                GUIManagerRig.Widget(GUILoginStateHandler.StartWidgetName, GUIWidgetKind.Button, 380, 500, 200, 80),
+                GUIManagerRig.Widget(GUILoginStateHandler.NewAccountWidgetName, GUIWidgetKind.Button, 380, 400, 200, 80)),
             GUIManagerRig.Panel(GUILoginStateHandler.NameGroupName, 0, 0, 960, 640,
                 GUIManagerRig.Widget(GUILoginStateHandler.NicknameWidgetName, GUIWidgetKind.Custom, 280, 200, 400, 60),
                 GUIManagerRig.Widget(GUILoginStateHandler.StartWidgetName, GUIWidgetKind.Button, 380, 500, 200, 80)),
@@ -103,6 +104,42 @@ public class GUILoginStateHandlerTests
             rig.Login.OnFlowFailed("unknown|5");
             Assert.AreEqual("16.3 16.1", rig.Queue.queue[0].text + " " + rig.Queue.queue[1].text);
             Assert.AreEqual("unknown", rig.Login.statusText);
+        }
+    }
+
+    // Online, a started flow is handed on as a login request; the account-ready result of a new
+    // account asks for a nickname.
+    [Test]
+    public IEnumerator OnlineResultsGoThroughTheRequestQueue()
+    {
+        using (StartupScreensRig rig = new StartupScreensRig(Panels()))
+        {
+            yield return null;
+            RequestRecorder requests = new RequestRecorder();
+            IRequestQueue before = GUILoginStateHandler.requestQueue;
+            GUILoginStateHandler.requestQueue = requests;
+            try
+            {
+                rig.Login.OnFlowStarted((Language.LangType)3);
+                Assert.AreEqual(1, requests.Requests.Count);
+                Assert.AreEqual(3, ((LoginCommand)requests.Requests[0]).a);
+                GameAssets.OnlineMode = true;
+                rig.Root.SetChild(rig.Login, null);
+                rig.Panel(GUILoginStateHandler.LoginGroupName).visible = true;
+                rig.Panel(GUILoginStateHandler.NameGroupName).visible = false;
+                rig.Queue.Push(GUIPopup.NewRequest(null, GUILoginStateHandler.WaitingTag, "wait", 0x41, 0, 0, 1f, -1));
+                Assert.IsTrue(rig.Click(GUILoginStateHandler.LoginGroupName, GUILoginStateHandler.NewAccountWidgetName));
+                Assert.AreEqual(5, rig.Login.state);
+                Assert.IsFalse(rig.Panel(GUILoginStateHandler.LoginGroupName).visible);
+                Assert.IsTrue(rig.Panel(GUILoginStateHandler.NameGroupName).visible);
+                Assert.IsFalse(rig.Queue.HasPending(), "the waiting message is dismissed");
+                rig.Login.OnFlowFailed(GUILoginStateHandler.SwitchAccountCode + GUILoginStateHandler.ResultSeparator + "42");
+                Assert.AreEqual("6 42", rig.Login.state + " " + rig.Login.flowValue);
+            }
+            finally
+            {
+                GUILoginStateHandler.requestQueue = before;
+            }
         }
     }
 }
