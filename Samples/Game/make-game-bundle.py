@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
 """Writes the game sample's descriptions into a folder: Settings.json and Level0.json (the
-start-up scene), Assets.json (skin and pictures, PNG made here), the four data scenes and the
-loading scene. Deterministic: the same files on every run."""
+start-up scene), Assets.json (skin and pictures, PNG made here), the four data scenes, the
+loading scene and the menu scene. Deterministic: the same files on every run."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import skin, startup, texts  # noqa: E402
+from gamesample import menu, skin, startup, texts  # noqa: E402
 from gamesample.common import script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "GUIPopupQueue", "GUISoundChoiceStateHandler", "GUITitleStateHandler",
                 "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler", "GUITextRollStateHandler",
-                "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GameDataManager"]
+                "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GameDataManager", "GUIMenuRootStateHandler",
+                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler"]
 
 
 def dump(out, name, objects):
@@ -31,7 +32,7 @@ def main(out):
         script_objects.append(script(name, 200 + i))
         scripts[name] = {"file": "mainData", "path": 200 + i}
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
-    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading"]
+    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Menu"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
@@ -57,6 +58,7 @@ def main(out):
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name))
     dump(out, "Loading.json", startup.loading_scene(scripts))
+    dump(out, "Menu.json", menu.menu_scene(pics, scripts))
 
 
 if __name__ == "__main__":
