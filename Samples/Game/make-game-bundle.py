@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game sample's descriptions into a folder: Settings.json and Level0.json (the
 start-up scene), Assets.json (skin and pictures, PNG made here), the four data scenes, the
-loading scene and the menu scene. Deterministic: the same files on every run."""
+loading scene and the menu scene (Home). Deterministic: the same files on every run."""
 import json
 import os
 import sys
@@ -32,7 +32,7 @@ def main(out):
         script_objects.append(script(name, 200 + i))
         scripts[name] = {"file": "mainData", "path": 200 + i}
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
-    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Menu"]
+    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
@@ -58,7 +58,7 @@ def main(out):
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name))
     dump(out, "Loading.json", startup.loading_scene(scripts))
-    dump(out, "Menu.json", menu.menu_scene(pics, scripts))
+    dump(out, "Home.json", menu.menu_scene(pics, scripts))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
-// The definition sets and the bonus affinity the saved records resolve through, until the game data
-// object fills this in itself.
+// The definition sets and the bonus affinity the saved records resolve through; the game data
+// manager fills them when it wakes up and after a load.
 public static class GameDataSets
 {
     public static ItemTableSet Items;

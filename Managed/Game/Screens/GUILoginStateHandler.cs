@@ -52,9 +52,6 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
     };
     static readonly int[] ResultTexts = { 60, 3, 65, 94, -1, 84, 97, 98, 99, 100, 101, 102, 127, 128, 129, 57 };
 
-    // Online replies reach the game server only through this queue.
-    public static IRequestQueue requestQueue;
-
     public string accountId = "";
     public string password = "";
     public string nickname = "";
@@ -371,10 +368,11 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
         statusText = StartedStatus;
         LoginCommand command = new LoginCommand();
         command.a = (int)value;
-        if (requestQueue != null)
-            requestQueue.EnqueueRequest(command);
+        GameMediator mediator = GameMediator.Instance;
+        if (mediator != null)
+            mediator.EnqueueRequest(command);
         else
-            Debug.LogError("GUILoginStateHandler: no request queue for the login");
+            Debug.LogError("GUILoginStateHandler: there is no session mediator to send the login");
     }
 
     public void OnFlowFailed(string result)

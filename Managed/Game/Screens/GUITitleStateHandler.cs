@@ -12,7 +12,7 @@ public class GUITitleStateHandler : GUIStateHandler
     public const string VersionWidgetName = "Version";
     public const string PromptWidgetName = "Prompt";
     public const string StartWidgetName = "Start";
-    public const string HomeSceneName = "Menu";
+    public const string HomeSceneName = GameMediator.HomeScene;
     public const float BlinkOnSeconds = 0.8f;
     public const float BlinkOffSeconds = 0.2f;
     public static readonly Rect StartImageRect = new Rect(670, 550, 180, 84);

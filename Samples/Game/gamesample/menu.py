@@ -1,4 +1,4 @@
-"""The menu scene: the menu root with a blank first screen, the currency bar, the shop overlay and
+"""The menu scene, the home scene the title, the login and the session load: the menu root with a blank first screen, the currency bar, the shop overlay and
 the pop-up queue; the page shows the bar and its marker."""
 from gamesample import skin
 from gamesample.common import game_object, rect

@@ -93,8 +93,9 @@ def level0(pics, scripts):
     behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": sets} for _, sets in overlay_sets]
     objects = game_object("GUI", gui, behaviours)
     objects += game_object("Text Bootstrap", 180, [{"m_Script": scripts["GameRoot"], "prefab": shared(TEXT_ROOT)}])
-    # The player state; the start-up root loads the data scenes once it is up.
-    objects += game_object("Game Data", 190, [{"m_Script": scripts["GameDataManager"]}])
+    # The player state; the data scenes are to bring its four table sets.
+    objects += game_object("Game Data", 190, [
+        {"m_Script": scripts["GameDataManager"], "loadOnStart": 1, "keepAcrossScenes": 1}])
     return objects
 
 

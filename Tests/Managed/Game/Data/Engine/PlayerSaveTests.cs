@@ -102,6 +102,58 @@ public class PlayerSaveTests
         }
     }
 
+    static string Saved(GameDataManager m)
+    {
+        SaveSerializer w = new SaveSerializer();
+        w.WriteRecord(m);
+        return w.ToString();
+    }
+
+    // Damaged data under a right digest either loads or leaves the state exactly as it was.
+    [Test]
+    public void DamagedDataNeverHalfLoads()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            string data = Saved(m);
+            System.Random random = new System.Random(97);
+            const string alphabet = "0123456789,-{}[]\"FTnil x";
+            int loaded = 0;
+            for (int i = 0; i < 300; i++)
+            {
+                char[] text = data.ToCharArray();
+                int at = random.Next(text.Length);
+                string damaged;
+                switch (i % 3)
+                {
+                    case 0: damaged = data.Remove(at, 1); break;
+                    case 1: damaged = data.Insert(at, alphabet[random.Next(alphabet.Length)].ToString()); break;
+                    default:
+                        text[at] = alphabet[random.Next(alphabet.Length)];
+                        damaged = new string(text);
+                        break;
+                }
+                string before = Saved(m);
+                rig.WriteSave("3", damaged);
+                using (LogCapture errors = new LogCapture(LogType.Error))
+                {
+                    if (m.Load())
+                    {
+                        loaded++;
+                        Assert.AreEqual(0, errors.Messages.Count);
+                    }
+                    else
+                    {
+                        Assert.AreEqual(1, errors.Messages.Count, damaged);
+                        Assert.AreEqual(before, Saved(m), damaged);
+                    }
+                }
+            }
+            Assert.IsTrue(loaded < 300);
+        }
+    }
+
     [Test]
     public void WithoutAPlayerNothingIsWritten()
     {

@@ -107,7 +107,7 @@ public class GUILoginStateHandlerTests
         }
     }
 
-    // Online, a started flow is handed on as a login request; the account-ready result of a new
+    // Online, a started flow is handed on as a login request to the session mediator; the account-ready result of a new
     // account asks for a nickname.
     [Test]
     public IEnumerator OnlineResultsGoThroughTheRequestQueue()
@@ -115,14 +115,17 @@ public class GUILoginStateHandlerTests
         using (StartupScreensRig rig = new StartupScreensRig(Panels()))
         {
             yield return null;
-            RequestRecorder requests = new RequestRecorder();
-            IRequestQueue before = GUILoginStateHandler.requestQueue;
-            GUILoginStateHandler.requestQueue = requests;
+            GameObject session = GameMediator.Instance == null ? new GameObject("session") : null;
             try
             {
+                if (session != null)
+                    session.AddComponent<GameMediator>();
+                GameMediator mediator = GameMediator.Instance;
+                int before = mediator.requestQueue.Count;
                 rig.Login.OnFlowStarted((Language.LangType)3);
-                Assert.AreEqual(1, requests.Requests.Count);
-                Assert.AreEqual(3, ((LoginCommand)requests.Requests[0]).a);
+                Assert.AreEqual(before + 1, mediator.requestQueue.Count);
+                Assert.AreEqual(3, ((LoginCommand)mediator.requestQueue[before]).a);
+                mediator.requestQueue.RemoveAt(before);
                 GameAssets.OnlineMode = true;
                 rig.Root.SetChild(rig.Login, null);
                 rig.Panel(GUILoginStateHandler.LoginGroupName).visible = true;
@@ -138,7 +141,8 @@ public class GUILoginStateHandlerTests
             }
             finally
             {
-                GUILoginStateHandler.requestQueue = before;
+                if (session != null)
+                    Object.DestroyImmediate(session);
             }
         }
     }
