@@ -205,6 +205,30 @@ public class GUIPopupQueueTests
         }
     }
 
+    // The picture slides from -400 to 100 in half a second and rests there; the slide counts on the
+    // real clock from the last time its request was shown.
+    [Test]
+    public IEnumerator APictureSlidesInForTwoSeconds()
+    {
+        using (QueueRig rig = new QueueRig())
+        {
+            float[] at = { 0f, 0.5f, 1.0f, 2.0f };
+            float[] y = { -400f, 100f, 100f, 100f };
+            for (int i = 0; i < at.Length; ++i)
+                Assert.IsTrue(System.Math.Abs(rig.Queue.slideCurve.Evaluate(at[i]) - y[i]) < 0.01f, "at " + at[i] + " s");
+            Assert.IsTrue(rig.Queue.slideCurve.Evaluate(0.25f) > -400f && rig.Queue.slideCurve.Evaluate(0.25f) < 100f);
+            yield return null;
+            float before = Time.realtimeSinceStartup;
+            rig.Queue.Push(GUIPopup.NewRequest(null, "p", "x", 0x01, 1, 0, 1f, 0));
+            Assert.IsTrue(rig.Queue.pictureStart >= before, "the slide starts when its request is shown");
+            float started = rig.Queue.pictureStart;
+            yield return null;
+            rig.Queue.Push(GUIPopup.NewRequest(null, "q", "x", 0x01, 1, 0, 1f, -1));
+            Assert.AreEqual("p q", rig.Tags());
+            Assert.IsTrue(rig.Queue.pictureStart > started, "a push shows the head again and restarts its slide");
+        }
+    }
+
     [Test]
     public void TheQuitQuestionIsAskedThroughTheQueue()
     {
