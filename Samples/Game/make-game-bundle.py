@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
 """Writes the game sample's descriptions into a folder: Settings.json and Level0.json (the
-"""Writes the game sample's descriptions into a folder: Settings.json and Level0.json (the
 start-up scene), Assets.json (skin, pictures made here as PNG, the text table, the local replies
 signed with the key given), Game.settings (that key's public half), the four data scenes, the
 loading scene and the menu scene (Home). Deterministic: the same files on every run with the same
