@@ -284,4 +284,40 @@ public class WaveSpawnerTests
         Assert.AreEqual(1, cleared);
         TearDown();
     }
+
+    static DataTable FailingTable(int id)
+    {
+        GameObject go = new GameObject("Unit Data " + id);
+        DataTable t = go.AddComponent<DataTable>();
+        t.id = id;
+        t.loader = go.AddComponent<TransformResourceLoader>();
+        t.loader.assetPath = "Assets/Resources/loaders/none.prefab";
+        return t;
+    }
+
+    // A kind whose data failed before is named at once; one that fails while preloading is named
+    // once its load has run.
+    [Test]
+    public IEnumerator PreloadErrorsNameTheUnitData()
+    {
+        DataTable failed = FailingTable(7001), failing = FailingTable(7002);
+        made.Add(failed.gameObject);
+        made.Add(failing.gameObject);
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        {
+            IEnumerator steps = failed.LoadResources();
+            while (steps.MoveNext())
+            {
+            }
+            errors.Messages.Clear();
+            WaveSpawner s = MakeSpawner(1, new SpawnEntry { time = 1000, kindA = failed, kindB = failing, countA = 1, countB = 1 });
+            for (int i = 0; i < 6; ++i)
+                yield return null;
+            Assert.IsTrue(errors.Messages.Contains(string.Format(WaveSpawner.LoadErrorMessage, 7001)), string.Join("|", errors.Messages.ToArray()));
+            Assert.IsTrue(errors.Messages.Contains(string.Format(WaveSpawner.NotReadyMessage, 7002)), string.Join("|", errors.Messages.ToArray()));
+            Assert.IsFalse(errors.Messages.Contains(string.Format(WaveSpawner.NotReadyMessage, 7001)), "one error per kind");
+            Assert.AreEqual(0, s.nextIndex);
+        }
+        TearDown();
+    }
 }
