@@ -247,9 +247,18 @@ public class GameHUD : MonoBehaviour, IBattleHud
             t.text = text;
     }
 
+    // A text of the battle's table; empty, with one error line, when the tables lack it.
     public static string GetText(int index)
     {
-        return GameRoot.GetText(HudTexts.TextTable, index);
+        try
+        {
+            return GameRoot.GetText(HudTexts.TextTable, index) ?? "";
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(HudTexts.MissingText + index + ": " + e.Message);
+            return "";
+        }
     }
 
     // ---- engine steps
@@ -362,7 +371,8 @@ public class GameHUD : MonoBehaviour, IBattleHud
         PlayStageMusic();
         if (data != null)
             SetText(reviveItemCountText, data.ReviveItemsOwned.ToString(CultureInfo.InvariantCulture));
-        SetText(reviveItemText, GetText(HudTexts.ReviveItemText));
+        if (reviveItemText != null)
+            SetText(reviveItemText, GetText(HudTexts.ReviveItemText));
     }
 
     static GameObject FindTagged(string tag)

@@ -17,6 +17,7 @@ public static class HudTexts
     // Seconds, minutes, hours.
     public const string ClockFormat = "{2}:{1:00}:{0:00}";
     public const string CounterFormat = "{0}/{1}";
+    public const string MissingText = "GameHUD: no battle text ";
     public const int TextTable = 16;
     public const int QuitQuestion = 66;
     public const int ContinueOffer = 114;
