@@ -38,4 +38,10 @@ public static class RequestUtil
         s_RequestKey = key;
         return s_RequestKey;
     }
+
+    // Tests that sign with keys of their own read the setting again.
+    internal static void ForgetServerKey()
+    {
+        s_ServerKey = null;
+    }
 }
