@@ -91,6 +91,7 @@ public class GameHUD : MonoBehaviour, IBattleHud
     public GUIText confirmLabel;
     public MonoBehaviour leaveButton;
     public GameObject continuePanel;
+    public MonoBehaviour giveUpButton;
     public GUIText continuePriceText;
     public MonoBehaviour idleButton;
     public MonoBehaviour reviveItemButton;
@@ -299,7 +300,9 @@ public class GameHUD : MonoBehaviour, IBattleHud
 
     void WireButtons()
     {
+        Wire(itemPanelButton, OnItemPanelButton, null);
         Wire(pauseButton, OnPauseButton, null);
+        Wire(giveUpButton, OnGiveUpButton, null);
         Wire(leaveButton, OnLeaveButton, null);
         Wire(idleButton, OnIdleButton, null);
         for (int i = 0; i < memberButtons.Length; i++)
@@ -971,7 +974,12 @@ public class GameHUD : MonoBehaviour, IBattleHud
 
     static bool IsSlotUsable(HUDItemSlot slot)
     {
-        return slot.itemId != 0 && Time.time >= slot.cooldownEnd && !slot.awaitingConfirmation;
+        return slot.itemId != 0 && Time.time >= slot.cooldownEnd && !slot.awaitingConfirmation && IsOwned(slot.itemId);
+    }
+
+    static bool IsOwned(int itemId)
+    {
+        return data == null || data.ItemCount(itemId) > 0;
     }
 
     bool IsSelectableMember(int i)
@@ -1158,6 +1166,47 @@ public class GameHUD : MonoBehaviour, IBattleHud
         b.ApplyToggleLook();
     }
 
+    void OnItemPanelButton(IHudControl b)
+    {
+        if (state != 2 || !b.IsHeld)
+            return;
+        PlaySound(clickSound);
+        bool open = b.ToggleFlag;
+        foreach (HUDItemSlot slot in itemSlots)
+        {
+            if (slot == null || slot.itemId == 0)
+                continue;
+            if (open)
+                Enable(slot.button, Time.time >= slot.cooldownEnd && !slot.awaitingConfirmation && IsOwned(slot.itemId)
+                    && Bit(LockItemSlots));
+            if (Time.time < slot.cooldownEnd)
+            {
+                int left = Mathf.FloorToInt(slot.cooldownEnd - Time.time);
+                if (left != slot.shownCooldown)
+                {
+                    slot.shownCooldown = left;
+                    SetText(slot.cooldownText, left.ToString(CultureInfo.InvariantCulture));
+                }
+            }
+            else
+            {
+                SetText(slot.cooldownText, "");
+                slot.shownCooldown = -1;
+            }
+            ShowOwn(slot.icon, open);
+        }
+        slotRefreshDue = Time.time;
+        b.ApplyToggleLook();
+    }
+
+    void OnGiveUpButton(IHudControl b)
+    {
+        if (!b.IsTapped)
+            return;
+        GiveUp();
+        Show(continuePanel, false);
+    }
+
     void OnLeaveButton(IHudControl b)
     {
         if (!b.IsTapped)
@@ -1192,8 +1241,14 @@ public class GameHUD : MonoBehaviour, IBattleHud
             return;
         if (selectedUnit == null || !selectedUnit.IsAlive)
             return;
+        HUDItemSlot slot = itemSlots[i];
         if (UseSlotItem(i))
-            itemSlots[i].uses += 1;
+        {
+            slot.uses += 1;
+            if (data != null)
+                SetText(slot.countText, Math.Min(data.ItemCount(slot.itemId), 99).ToString(CultureInfo.InvariantCulture));
+        }
+        Enable(slot.button, Time.time >= slot.cooldownEnd && !slot.awaitingConfirmation && IsOwned(slot.itemId));
         slotRefreshDue = Time.time;
         PlaySound(clickSound);
     }
@@ -1215,8 +1270,8 @@ public class GameHUD : MonoBehaviour, IBattleHud
         if (second >= 0)
             values[1] = second;
         string text = string.Format(CultureInfo.InvariantCulture, HudTexts.CounterFormat, values[0], values[1]);
-        if (texts.Length > 0)
-            SetText(texts[0], text);
+        foreach (GUIText t in texts)
+            SetText(t, text);
     }
 
     public void PlaySound(AudioClip clip)

@@ -13,6 +13,8 @@ public interface IBattleHudData
     // The stage's bonus added to rewards A, B and C: first-clear or repeat.
     void GetStageBonus(bool firstClear, out int a, out int b, out int c);
     int ReviveItemsOwned { get; }
+    // How many of the item the player owns.
+    int ItemCount(int itemId);
     // The scenery prefab of the current stage, or null.
     VornaEngine.Object SceneryPrefab { get; }
     bool CounterFlag { get; }

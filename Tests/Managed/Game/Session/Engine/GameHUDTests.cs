@@ -291,4 +291,100 @@ public class GameHUDTests
             Assert.AreEqual(10, hud.state);
         }
     }
+
+    [Test]
+    public void TheItemPanelOpensTheSlotsThatHoldAnItemAndShowsTheirCooldown()
+    {
+        using (HudRig rig = new HudRig())
+        {
+            GameHUD hud = rig.Hud;
+            hud.itemSlots[0].cooldownText = new GameObject("Cooldown 0", typeof(GUIText)).GetComponent<GUIText>();
+            hud.itemSlots[1].cooldownText = new GameObject("Cooldown 1", typeof(GUIText)).GetComponent<GUIText>();
+            rig.Wake();
+            hud.enabled = false;
+            hud.itemSlots[0].itemId = 4001;
+            hud.itemSlots[1].itemId = 4002;
+            hud.itemSlots[1].cooldownEnd = Time.time + 7.5f;
+            hud.itemSlots[1].shownCooldown = -1;
+            FakeHudButton panel = HudRig.Fake(hud.itemPanelButton);
+            FakeHudButton slot0 = HudRig.Fake(hud.itemSlots[0].button);
+            FakeHudButton slot1 = HudRig.Fake(hud.itemSlots[1].button);
+            slot0.Enabled = false;
+            slot1.Enabled = false;
+            hud.state = 3;
+            panel.Held = true;
+            panel.Toggle = true;
+            panel.Click();
+            Assert.IsFalse(slot0.Enabled, "only while running");
+            hud.state = 2;
+            panel.Click();
+            Assert.IsTrue(slot0.Enabled, "open: a slot ready to use");
+            Assert.IsFalse(slot1.Enabled, "a slot cooling down");
+            Assert.AreEqual("7", hud.itemSlots[1].cooldownText.text);
+            Assert.AreEqual(7, hud.itemSlots[1].shownCooldown);
+            Assert.AreEqual("", hud.itemSlots[0].cooldownText.text);
+            Assert.AreEqual(1, panel.ToggleLooks);
+            slot0.Enabled = false;
+            hud.SetLockMask(0xffff & ~GameHUD.LockItemSlots);
+            panel.Click();
+            Assert.IsFalse(slot0.Enabled, "the slots' lock bit holds them");
+            VornaEngine.Object.DestroyImmediate(hud.itemSlots[0].cooldownText.gameObject);
+            VornaEngine.Object.DestroyImmediate(hud.itemSlots[1].cooldownText.gameObject);
+        }
+    }
+
+    [Test]
+    public void GivingUpHidesTheContinueOfferAndEndsInDefeat()
+    {
+        using (HudRig rig = new HudRig())
+        {
+            GameHUD hud = rig.Hud;
+            FakeHudButton giveUp = rig.Button("Give up");
+            hud.giveUpButton = giveUp;
+            hud.continuePanel = new GameObject("Continue panel");
+            rig.Wake();
+            hud.enabled = false;
+            hud.continuePanel.SetActiveRecursively(true);
+            hud.SetState(3);
+            giveUp.Click();
+            Assert.AreEqual(3, hud.state, "a click that is not a tap");
+            giveUp.Tapped = true;
+            giveUp.Click();
+            Assert.AreEqual(11, hud.state);
+            Assert.IsTrue(hud.battleFinished);
+            Assert.IsFalse(hud.continuePanel.active);
+            VornaEngine.Object.DestroyImmediate(hud.continuePanel);
+        }
+    }
+
+    [Test]
+    public void BothTextsOfACounterPairShowItsValues()
+    {
+        using (HudRig rig = new HudRig())
+        {
+            GameHUD hud = rig.Hud;
+            GUIText a = new GameObject("A", typeof(GUIText)).GetComponent<GUIText>();
+            GUIText shade = new GameObject("A shade", typeof(GUIText)).GetComponent<GUIText>();
+            hud.counterTextsA = new[] { a, shade };
+            hud.SetCounterA(3, 10);
+            Assert.AreEqual("3/10", a.text);
+            hud.SetCounterA(4, -1);
+            Assert.AreEqual("4/10", shade.text, "a negative value keeps the one shown");
+            VornaEngine.Object.DestroyImmediate(a.gameObject);
+            VornaEngine.Object.DestroyImmediate(shade.gameObject);
+        }
+    }
+
+    [Test]
+    public IEnumerator ATimedDestroyRemovesItsObjectAfterTheDelay()
+    {
+        GameObject o = new GameObject("Timed");
+        o.AddComponent<TimedDestroy>().delay = 0.2f;
+        yield return null;
+        Assert.IsTrue(o != null, "not at once");
+        float until = Time.realtimeSinceStartup + 1.0f;
+        for (int i = 0; i < 5000 && o != null && Time.realtimeSinceStartup < until; i++)
+            yield return null;
+        Assert.IsTrue(o == null, "gone after the delay");
+    }
 }
