@@ -119,4 +119,60 @@ public class HudDriveTests
             PlayerPrefs.DeleteKey(GameHUD.zoomKey);
         }
     }
+
+    static IEnumerator Tap(float x, float y)
+    {
+        VornaTestHooks.PostTouch(3, VornaTestHooks.Began, x, y);
+        yield return null;
+        yield return null;
+        VornaTestHooks.PostTouch(3, VornaTestHooks.Ended, x, y);
+        for (int i = 0; i < 4; i++)
+            yield return null;
+    }
+
+    [Test]
+    public IEnumerator TheDialogsButtonsAnswerThroughTheScaledDesignSpaceAndTheDialogGoes()
+    {
+        if (!HooksRun)
+            yield break;
+        GameObject o = new GameObject("Dialog");
+        GUILabelPlacer dialog = o.AddComponent<GUILabelPlacer>();
+        dialog.boxStyle = new GUIStyle();
+        dialog.centerButtonStyle = new GUIStyle();
+        dialog.leftButtonStyle = new GUIStyle();
+        dialog.rightButtonStyle = new GUIStyle();
+        int answer = 0;
+        dialog.Show(GUILabelPlacer.defaultPosition.x, GUILabelPlacer.defaultPosition.y, "Leave?", 2, b => answer = b);
+        yield return null;
+        // On 1280 x 720 the design space is scaled 1.125 and moved 100 to the right.
+        float s = 1.125f;
+        float left = 100 + s * (200 + 95 + 65);
+        float right = 100 + s * (200 + 335 + 65);
+        float middle = s * (170 + 220 + 30);
+        IEnumerator outside = Tap(100 + s * 480, s * 250);
+        while (outside.MoveNext())
+            yield return outside.Current;
+        Assert.AreEqual(0, answer, "the box itself answers nothing");
+        Assert.IsTrue(o != null);
+        IEnumerator tap = Tap(right, middle);
+        while (tap.MoveNext())
+            yield return tap.Current;
+        Assert.AreEqual(2, answer, "the right button");
+        Assert.IsTrue(o == null, "the dialog removed itself");
+
+        GameObject one = new GameObject("One button");
+        GUILabelPlacer single = one.AddComponent<GUILabelPlacer>();
+        single.boxStyle = new GUIStyle();
+        single.centerButtonStyle = new GUIStyle();
+        single.Show(GUILabelPlacer.defaultPosition.x, GUILabelPlacer.defaultPosition.y, "Done", 1, null);
+        yield return null;
+        IEnumerator leftTap = Tap(left, middle);
+        while (leftTap.MoveNext())
+            yield return leftTap.Current;
+        Assert.IsTrue(one != null, "one button: the left place is empty");
+        IEnumerator centre = Tap(100 + s * (200 + 215 + 65), middle);
+        while (centre.MoveNext())
+            yield return centre.Current;
+        Assert.IsTrue(one == null, "no callback set, the dialog still goes");
+    }
 }
