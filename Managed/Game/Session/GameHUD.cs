@@ -771,7 +771,9 @@ public class GameHUD : MonoBehaviour, IBattleHud
         ShowOwn(loadingPanel, s == 1);
         foreach (GameObject p in hiddenPanels)
             Show(p, false);
-        Show(resultScreen, false);
+        // The result screen shown in states 9 and 11 stays up through their result states.
+        if (s < 9)
+            Show(resultScreen, false);
         MonoBehaviour[] battleButtons = { movePad, attackButton, skillButton, supporterButton, extraButton, zoomButton };
         foreach (MonoBehaviour b in battleButtons)
         {
@@ -1214,7 +1216,10 @@ public class GameHUD : MonoBehaviour, IBattleHud
         ClearUnits();
         // Loading the next level must not leave the game frozen.
         Time.timeScale = 1;
-        Application.LoadLevel(HudTexts.LoadingLevel);
+        if (GameAssets.UseLoadingScreen && SceneRoute.LoadWith != null)
+            SceneRoute.LoadWith(HudTexts.LeaveLevel, null);
+        else
+            SceneRoute.LoadLevel(HudTexts.LeaveLevel);
     }
 
     void OnIdleButton(IHudControl b)
@@ -1354,7 +1359,7 @@ public class GameHUD : MonoBehaviour, IBattleHud
     {
         ClearUnits();
         Time.timeScale = 1;
-        Application.LoadLevel(HudTexts.MenuLevel);
+        SceneRoute.LoadLevel(HudTexts.MenuLevel);
     }
 
     public virtual void RetryAfterError()
@@ -1379,6 +1384,20 @@ public class GameHUD : MonoBehaviour, IBattleHud
     public Unit PlayerUnit { get { return selectedUnit; } }
     public bool HasSupporterSkills { get { return Supporter != null; } }
     public bool ItemPanelEnabled { get { IHudControl c = Control(itemPanelButton); return c != null && c.IsEnabled; } }
+    public bool ItemPanelOpen { get { IHudControl c = Control(itemPanelButton); return c != null && c.ToggleFlag; } }
+    public bool FirstItemButtonEnabled
+    {
+        get
+        {
+            IHudControl c = itemSlots.Length > 0 && itemSlots[0] != null ? Control(itemSlots[0].button) : null;
+            return c != null && c.IsEnabled;
+        }
+    }
+    public bool ExtraControlEnabled
+    {
+        get { IHudControl c = Control(extraButton); return c != null && c.IsEnabled; }
+        set { Enable(extraButton, value); }
+    }
 
     public virtual bool CanUseItemSkill(bool checkCount)
     {

@@ -12,8 +12,8 @@ public static class HudTexts
     public const string HideHintA = "HideHintA";
     public const string HideHintB = "HideHintB";
     public const string OpeningPanelStep = "ShowOpeningPanel";
-    public const string MenuLevel = "Menu";
-    public const string LoadingLevel = "Loading";
+    public const string MenuLevel = GameMediator.HomeScene;
+    public const string LeaveLevel = GameMediator.HomeScene;
     // Seconds, minutes, hours.
     public const string ClockFormat = "{2}:{1:00}:{0:00}";
     public const string CounterFormat = "{0}/{1}";

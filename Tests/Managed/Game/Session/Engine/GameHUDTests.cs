@@ -387,4 +387,43 @@ public class GameHUDTests
             yield return null;
         Assert.IsTrue(o == null, "gone after the delay");
     }
+
+    [Test]
+    public void LeavingTheBattleOrReturningToTheMenuLoadsAtNormalSpeed()
+    {
+        SceneRoute.LoadPair savedPair = SceneRoute.LoadWith;
+        System.Action<string> savedHook = SceneRoute.LoadLevelHook;
+        System.Collections.Generic.List<string> loads = new System.Collections.Generic.List<string>();
+        try
+        {
+            SceneRoute.LoadWith = null;
+            SceneRoute.LoadLevelHook = scene => loads.Add(scene + " at " + Time.timeScale);
+            using (HudRig rig = new HudRig())
+            {
+                FakeHudButton leave = rig.Button("Leave");
+                rig.Hud.leaveButton = leave;
+                rig.Wake();
+                rig.Hud.enabled = false;
+                rig.Hud.SetState(3);
+                Time.timeScale = 0;
+                leave.Click();
+                Assert.AreEqual(0, loads.Count, "a click that is not a tap");
+                leave.Tapped = true;
+                leave.Click();
+                Assert.AreEqual(new[] { GameMediator.HomeScene + " at 1" }, loads.ToArray());
+                Time.timeScale = 0;
+                rig.Hud.ReturnToMenu();
+                Assert.AreEqual(GameMediator.HomeScene + " at 1", loads[1]);
+                Time.timeScale = 0;
+                SceneRoute.LoadWith = (main, additive) => loads.Add("through loading " + main + " " + (additive == null) + " at " + Time.timeScale);
+                leave.Click();
+                Assert.AreEqual("through loading " + GameMediator.HomeScene + " True at 1", loads[2]);
+            }
+        }
+        finally
+        {
+            SceneRoute.LoadWith = savedPair;
+            SceneRoute.LoadLevelHook = savedHook;
+        }
+    }
 }
