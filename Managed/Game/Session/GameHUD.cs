@@ -43,30 +43,30 @@ public class GameHUD : MonoBehaviour, IBattleHud
     public AudioClip clickSound;
     public AudioClip stageEventSound;
     public AudioClip endEventSound;
-    public MonoBehaviour previousMember;
-    public MonoBehaviour nextMember;
+    public GuiButton previousMember;
+    public GuiButton nextMember;
     public StageController stageObject;
     public Transform cameraRig;
     public Transform cameraAnchor;
-    public MonoBehaviour movePad;
-    public MonoBehaviour attackButton;
+    public VirtualStick movePad;
+    public GuiButton attackButton;
     public GUITexture portrait;
-    public MonoBehaviour skillButton;
+    public GuiButton skillButton;
     public GUIText skillCooldownText;
-    public MonoBehaviour supporterButton;
+    public GuiButton supporterButton;
     public GUIText supporterCooldownText;
-    public MonoBehaviour itemPanelButton;
-    public MonoBehaviour extraButton;
+    public GuiButton itemPanelButton;
+    public GuiButton extraButton;
     public GameObject extraIndicator;
     public GameObject battleObject;
     public HUDItemSlot[] itemSlots = new HUDItemSlot[0];
-    public MonoBehaviour[] actionButtons = new MonoBehaviour[0];
-    public MonoBehaviour pauseButton;
+    public GuiButton[] actionButtons = new GuiButton[0];
+    public GuiButton pauseButton;
     public GameObject pauseGroup;
     public GameObject battleControls;
-    public MonoBehaviour healthGauge;
+    public GUIGauge healthGauge;
     public GUITexture[] pips = new GUITexture[0];
-    public MonoBehaviour pipGauge;
+    public GUIGauge pipGauge;
     public GUIText clockText;
     public GUIText[] counterTextsB = new GUIText[0];
     public GUIText[] counterTextsA = new GUIText[0];
@@ -75,26 +75,26 @@ public class GameHUD : MonoBehaviour, IBattleHud
     public GameObject killDisplay;
     public GameObject comboDisplay;
     public Transform[] memberSlots = new Transform[0];
-    public MonoBehaviour[] memberButtons = new MonoBehaviour[0];
+    public GuiButton[] memberButtons = new GuiButton[0];
     public GUITexture[] memberPictures = new GUITexture[0];
-    public MonoBehaviour[] memberGauges = new MonoBehaviour[0];
+    public GUIGauge[] memberGauges = new GUIGauge[0];
     public GameObject loadingPanel;
     public GameObject[] hiddenPanels = new GameObject[0];
     public GameObject pausePanel;
     public Animation openingPanel;
-    public MonoBehaviour resumeButton;
-    public MonoBehaviour quitButton;
-    public MonoBehaviour zoomButton;
+    public GuiButton resumeButton;
+    public GuiButton quitButton;
+    public GuiButton zoomButton;
     public GameObject confirmPanel;
-    public MonoBehaviour confirmYesButton;
-    public MonoBehaviour confirmNoButton;
+    public GuiButton confirmYesButton;
+    public GuiButton confirmNoButton;
     public GUIText confirmLabel;
-    public MonoBehaviour leaveButton;
+    public GuiButton leaveButton;
     public GameObject continuePanel;
-    public MonoBehaviour giveUpButton;
+    public GuiButton giveUpButton;
     public GUIText continuePriceText;
-    public MonoBehaviour idleButton;
-    public MonoBehaviour reviveItemButton;
+    public GuiButton idleButton;
+    public GuiButton reviveItemButton;
     public GUIText reviveItemCountText;
     public GUIText reviveItemText;
     public GameObject[] hiddenAfterBattle = new GameObject[0];
@@ -170,52 +170,61 @@ public class GameHUD : MonoBehaviour, IBattleHud
         }
     }
 
-    // ---- controls: every use of a button or gauge goes through these
+    // ---- controls: every use of a button, the stick or a gauge goes through these
 
-    static IHudControl Control(MonoBehaviour b)
+    static bool Tapped(GuiButton b)
     {
-        return b != null ? b as IHudControl : null;
+        return b != null && b.IsTap();
     }
 
-    static IHudGauge Gauge(MonoBehaviour g)
+    static bool Held(GuiButton b)
     {
-        return g != null ? g as IHudGauge : null;
+        return b != null && b.IsDown();
     }
 
-    static bool Tapped(MonoBehaviour b)
+    static bool IsLive(GuiButton b)
     {
-        IHudControl c = Control(b);
-        return c != null && c.IsTapped;
+        return b != null && b.enabled;
     }
 
-    static bool Held(MonoBehaviour b)
+    static void Enable(GuiButton b, bool on)
     {
-        IHudControl c = Control(b);
-        return c != null && c.IsHeld;
+        if (b != null && b.enabled != on)
+            b.SetEnabled(on);
     }
 
-    static void Enable(MonoBehaviour b, bool on)
+    static void Enable(VirtualStick stick, bool on)
     {
-        IHudControl c = Control(b);
-        if (c != null && c.IsEnabled != on)
-            c.SetPressed(on);
+        if (stick != null && stick.enabled != on)
+            stick.SetEnabled(on);
     }
 
-    static void Lock(MonoBehaviour b, bool locked)
+    static void Lock(GuiButton b, bool locked)
     {
-        IHudControl c = Control(b);
-        if (c != null)
-            c.InputLocked = locked;
+        if (b != null)
+            b.SetInputEnabled(!locked);
     }
 
-    static void Wire(MonoBehaviour b, Action<IHudControl> handler, object tag)
+    static void Lock(VirtualStick stick, bool locked)
     {
-        IHudControl c = Control(b);
-        if (c == null)
+        // The stick's own call unlocks on true.
+        if (stick != null)
+            stick.SetInputLocked(!locked);
+    }
+
+    static void Wire(GuiButton b, Action<GuiButton> handler, object tag)
+    {
+        if (b == null)
             return;
-        c.Clicked += handler;
+        b.StateChanged += handler;
         if (tag != null)
-            c.Tag = tag;
+            b.tag = tag;
+    }
+
+    static void ApplyToggleLook(GuiButton b)
+    {
+        if (b != null)
+            b.SetSelected(b.IsToggled());
     }
 
     static void Show(Component c, bool on)
@@ -480,11 +489,10 @@ public class GameHUD : MonoBehaviour, IBattleHud
         return Mathf.Clamp01(u.character.Hp / (u.character.Attrib.MaxHp * 100f));
     }
 
-    static void SetGauge(MonoBehaviour g, float value)
+    static void SetGauge(GUIGauge gauge, float value)
     {
-        IHudGauge gauge = Gauge(g);
-        if (gauge != null && gauge.Value != value)
-            gauge.Value = value;
+        if (gauge != null && gauge.GetValue() != value)
+            gauge.SetValue(value);
     }
 
     // ---- state machine
@@ -760,11 +768,10 @@ public class GameHUD : MonoBehaviour, IBattleHud
         state = s;
         stateEnteredAt = Time.realtimeSinceStartup;
         subStep = 0;
-        IHudControl pause = Control(pauseButton);
-        if (pause != null && (s == 2 || s == 3))
+        if (pauseButton != null && (s == 2 || s == 3))
         {
-            pause.ToggleFlag = s == 3;
-            pause.ApplyToggleLook();
+            pauseButton.SetToggled(s == 3);
+            ApplyToggleLook(pauseButton);
         }
         bool inBattle = s >= 1 && s <= 8;
         bool running = s == 2;
@@ -774,13 +781,15 @@ public class GameHUD : MonoBehaviour, IBattleHud
         // The result screen shown in states 9 and 11 stays up through their result states.
         if (s < 9)
             Show(resultScreen, false);
-        MonoBehaviour[] battleButtons = { movePad, attackButton, skillButton, supporterButton, extraButton, zoomButton };
-        foreach (MonoBehaviour b in battleButtons)
+        Show(movePad, inBattle);
+        Lock(movePad, !running);
+        GuiButton[] battleButtons = { attackButton, skillButton, supporterButton, extraButton, zoomButton };
+        foreach (GuiButton b in battleButtons)
         {
             Show(b, inBattle);
             Lock(b, !running);
         }
-        foreach (MonoBehaviour b in actionButtons)
+        foreach (GuiButton b in actionButtons)
         {
             Show(b, inBattle);
             Lock(b, !running);
@@ -933,7 +942,7 @@ public class GameHUD : MonoBehaviour, IBattleHud
         lockMask = mask;
         Enable(pauseButton, Bit(LockPause));
         Enable(movePad, Bit(LockMovePad));
-        foreach (MonoBehaviour b in actionButtons)
+        foreach (GuiButton b in actionButtons)
             Enable(b, Bit(LockMovePad));
         Enable(attackButton, Bit(LockAttack));
         CopyAttackColour();
@@ -956,9 +965,8 @@ public class GameHUD : MonoBehaviour, IBattleHud
 
     void CopyAttackColour()
     {
-        IHudControl attack = Control(attackButton);
-        if (attack != null && portrait != null)
-            portrait.color = attack.CurrentColor;
+        if (attackButton != null && attackButton.guiTexture != null && portrait != null)
+            portrait.color = attackButton.guiTexture.color;
     }
 
     bool IsSkillUsable()
@@ -1027,13 +1035,13 @@ public class GameHUD : MonoBehaviour, IBattleHud
         yield return new KeyValuePair<int, object>(LockSkill, skillButton);
         yield return new KeyValuePair<int, object>(LockSupporter, supporterButton);
         yield return new KeyValuePair<int, object>(LockExtra, extraButton);
-        foreach (MonoBehaviour b in actionButtons)
+        foreach (GuiButton b in actionButtons)
             yield return new KeyValuePair<int, object>(HighlightActionButtons, b);
         yield return new KeyValuePair<int, object>(LockItemPanel, itemPanelButton);
         foreach (HUDItemSlot slot in itemSlots)
             if (slot != null)
                 yield return new KeyValuePair<int, object>(LockItemSlots, slot.button);
-        foreach (MonoBehaviour b in memberButtons)
+        foreach (GuiButton b in memberButtons)
             yield return new KeyValuePair<int, object>(LockMembers, b);
         yield return new KeyValuePair<int, object>(HighlightGauge, healthGauge);
         foreach (GUITexture pip in pips)
@@ -1042,28 +1050,42 @@ public class GameHUD : MonoBehaviour, IBattleHud
 
     static void Rest(object o, bool grey)
     {
-        IHudControl c = o as IHudControl;
-        IHudGauge g = o as IHudGauge;
+        GuiButton b = o as GuiButton;
+        VirtualStick stick = o as VirtualStick;
+        GUIGauge g = o as GUIGauge;
         GUITexture pip = o as GUITexture;
         if (pip != null)
             pip.color = Color.gray * 0.5f;
-        else if (c != null && (MonoBehaviour)c != null)
-            c.CurrentColor = (c.IsEnabled ? c.NormalColor : c.DisabledColor) * 0.5f;
-        else if (g != null && (MonoBehaviour)g != null)
-            g.CurrentColor = g.NormalColor * 0.5f;
+        else if (b != null && b.guiTexture != null)
+            b.guiTexture.color = (b.enabled ? b.GetNormalColor() : b.GetDisabledColor()) * 0.5f;
+        else if (stick != null)
+            Tint(stick, (stick.enabled ? stick.EnabledColour : stick.DisabledColour) * 0.5f);
+        else if (g != null && g.bar != null)
+            g.bar.color = g.GetColor() * 0.5f;
     }
 
     static void Blink(object o, float t)
     {
-        IHudControl c = o as IHudControl;
-        IHudGauge g = o as IHudGauge;
+        GuiButton b = o as GuiButton;
+        VirtualStick stick = o as VirtualStick;
+        GUIGauge g = o as GUIGauge;
         GUITexture pip = o as GUITexture;
         if (pip != null)
             pip.color = Color.Lerp(Color.gray * 0.5f, Color.gray, t);
-        else if (c != null && (MonoBehaviour)c != null)
-            c.CurrentColor = Color.Lerp(c.DisabledColor * 0.5f, c.NormalColor, t);
-        else if (g != null && (MonoBehaviour)g != null)
-            g.CurrentColor = Color.Lerp(g.DisabledColor * 0.5f, g.NormalColor, t);
+        else if (b != null && b.guiTexture != null)
+            b.guiTexture.color = Color.Lerp(b.GetDisabledColor() * 0.5f, b.GetNormalColor(), t);
+        else if (stick != null)
+            Tint(stick, Color.Lerp(stick.DisabledColour * 0.5f, stick.EnabledColour, t));
+        else if (g != null && g.bar != null)
+            g.bar.color = Color.Lerp(g.GetColor() * 0.5f, g.GetColor(), t);
+    }
+
+    static void Tint(VirtualStick stick, Color c)
+    {
+        if (stick.background != null)
+            stick.background.color = c;
+        if (stick.knob != null)
+            stick.knob.color = c;
     }
 
     // ---- stage events, opening panel and hints
@@ -1151,29 +1173,29 @@ public class GameHUD : MonoBehaviour, IBattleHud
 
     // ---- handlers
 
-    void OnPauseButton(IHudControl b)
+    public void OnPauseButton(GuiButton b)
     {
-        if (state == 2 && b.IsHeld)
+        if (state == 2 && b.IsDown())
         {
             SetState(3);
             Time.timeScale = 0;
             PlaySound(clickSound);
         }
-        else if (state == 3 && b.IsHeld)
+        else if (state == 3 && b.IsDown())
         {
             SetState(2);
             Time.timeScale = 1;
             PlaySound(clickSound);
         }
-        b.ApplyToggleLook();
+        ApplyToggleLook(b);
     }
 
-    void OnItemPanelButton(IHudControl b)
+    public void OnItemPanelButton(GuiButton b)
     {
-        if (state != 2 || !b.IsHeld)
+        if (state != 2 || !b.IsDown())
             return;
         PlaySound(clickSound);
-        bool open = b.ToggleFlag;
+        bool open = b.IsToggled();
         foreach (HUDItemSlot slot in itemSlots)
         {
             if (slot == null || slot.itemId == 0)
@@ -1198,20 +1220,20 @@ public class GameHUD : MonoBehaviour, IBattleHud
             ShowOwn(slot.icon, open);
         }
         slotRefreshDue = Time.time;
-        b.ApplyToggleLook();
+        ApplyToggleLook(b);
     }
 
-    void OnGiveUpButton(IHudControl b)
+    public void OnGiveUpButton(GuiButton b)
     {
-        if (!b.IsTapped)
+        if (!b.IsTap())
             return;
         GiveUp();
         Show(continuePanel, false);
     }
 
-    void OnLeaveButton(IHudControl b)
+    public void OnLeaveButton(GuiButton b)
     {
-        if (!b.IsTapped)
+        if (!b.IsTap())
             return;
         ClearUnits();
         // Loading the next level must not leave the game frozen.
@@ -1222,26 +1244,26 @@ public class GameHUD : MonoBehaviour, IBattleHud
             SceneRoute.LoadLevel(HudTexts.LeaveLevel);
     }
 
-    void OnIdleButton(IHudControl b)
+    public void OnIdleButton(GuiButton b)
     {
     }
 
-    void OnMemberButton(IHudControl b)
+    public void OnMemberButton(GuiButton b)
     {
-        if (state != 2 || !b.IsTapped || !(b.Tag is int))
+        if (state != 2 || !b.IsTap() || !(b.tag is int))
             return;
-        int i = (int)b.Tag;
+        int i = (int)b.tag;
         if (!IsSelectableMember(i))
             return;
         SelectMember(i);
         PlaySound(clickSound);
     }
 
-    void OnItemSlotButton(IHudControl b)
+    public void OnItemSlotButton(GuiButton b)
     {
-        if (state != 2 || !(b.Tag is int) || !b.IsTapped)
+        if (state != 2 || !(b.tag is int) || !b.IsTap())
             return;
-        int i = (int)b.Tag;
+        int i = (int)b.tag;
         if (i < 0 || i >= itemSlots.Length || itemSlots[i] == null || itemSlots[i].itemId == 0)
             return;
         if (selectedUnit == null || !selectedUnit.IsAlive)
@@ -1373,29 +1395,33 @@ public class GameHUD : MonoBehaviour, IBattleHud
 
     // ---- what the player's unit controller and the tutorial use
 
-    public IHudStick MoveStick { get { return movePad as IHudStick; } }
-    public IHudButton ComboButton { get { return attackButton as IHudButton; } }
-    public IHudButton SkillButton { get { return skillButton as IHudButton; } }
-    public IHudButton SpecialButton { get { return extraButton as IHudButton; } }
-    public IHudButton ItemButton { get { return itemPanelButton as IHudButton; } }
+    public IHudStick MoveStick { get { return movePad; } }
+    public IHudButton ComboButton { get { return ButtonInput(attackButton); } }
+    public IHudButton SkillButton { get { return ButtonInput(skillButton); } }
+    public IHudButton SpecialButton { get { return ButtonInput(extraButton); } }
+    public IHudButton ItemButton { get { return ButtonInput(itemPanelButton); } }
+
+    static IHudButton ButtonInput(GuiButton b)
+    {
+        return b != null ? new HudButtonInput(b) : null;
+    }
     public ActionData ItemSkill { get { return itemSkill; } }
 
     public int BattleState { get { return state; } }
     public Unit PlayerUnit { get { return selectedUnit; } }
     public bool HasSupporterSkills { get { return Supporter != null; } }
-    public bool ItemPanelEnabled { get { IHudControl c = Control(itemPanelButton); return c != null && c.IsEnabled; } }
-    public bool ItemPanelOpen { get { IHudControl c = Control(itemPanelButton); return c != null && c.ToggleFlag; } }
+    public bool ItemPanelEnabled { get { return IsLive(itemPanelButton); } }
+    public bool ItemPanelOpen { get { return itemPanelButton != null && itemPanelButton.IsToggled(); } }
     public bool FirstItemButtonEnabled
     {
         get
         {
-            IHudControl c = itemSlots.Length > 0 && itemSlots[0] != null ? Control(itemSlots[0].button) : null;
-            return c != null && c.IsEnabled;
+            return itemSlots.Length > 0 && itemSlots[0] != null && IsLive(itemSlots[0].button);
         }
     }
     public bool ExtraControlEnabled
     {
-        get { IHudControl c = Control(extraButton); return c != null && c.IsEnabled; }
+        get { return IsLive(extraButton); }
         set { Enable(extraButton, value); }
     }
 

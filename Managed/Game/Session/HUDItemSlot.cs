@@ -5,7 +5,7 @@ using VornaEngine;
 public class HUDItemSlot
 {
     public GUITexture icon;
-    public MonoBehaviour button;
+    public GuiButton button;
     public GUIText countText;
     public GUIText cooldownText;
     public int itemId;

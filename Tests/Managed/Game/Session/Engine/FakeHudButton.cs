@@ -1,37 +1,33 @@
-using System;
 using VornaEngine;
 
-// A HUD button whose taps and holds the test sets, recording its look.
-public class FakeHudButton : MonoBehaviour, IHudControl
+// A real touch button whose own input step is muted: the test sets its taps and holds.
+public class FakeHudButton : GuiButton
 {
-    public bool Tapped;
-    public bool Held;
-    public bool Enabled = true;
-    public int EnableWrites;
-    public bool Locked;
-    public bool Toggle;
-    public int ToggleLooks;
-    public Color Normal = new Color(1, 1, 1, 1);
-    public Color Disabled = new Color(0.2f, 0.2f, 0.2f, 1);
-    public Color Current = new Color(1, 1, 1, 1);
-    public object TagValue;
-    public event Action<IHudControl> Clicked;
-
-    public bool IsTapped { get { return Tapped; } }
-    public bool IsHeld { get { return Held; } }
-    public bool IsEnabled { get { return Enabled; } }
-    public void SetPressed(bool enabled) { Enabled = enabled; EnableWrites++; }
-    public bool InputLocked { get { return Locked; } set { Locked = value; } }
-    public bool ToggleFlag { get { return Toggle; } set { Toggle = value; } }
-    public void ApplyToggleLook() { ToggleLooks++; }
-    public Color NormalColor { get { return Normal; } }
-    public Color DisabledColor { get { return Disabled; } }
-    public Color CurrentColor { get { return Current; } set { Current = value; } }
-    public object Tag { get { return TagValue; } set { TagValue = value; } }
-
-    public void Click()
+    void Update()
     {
-        if (Clicked != null)
-            Clicked(this);
     }
+
+    public bool Tapped
+    {
+        set
+        {
+            changed = value;
+            releasedInside = value;
+            isDown = false;
+            heldFrames = 1;
+            pressTime = Time.realtimeSinceStartup;
+        }
+    }
+
+    public bool Held
+    {
+        set { isDown = value; changed = false; }
+    }
+
+    public bool Enabled { get { return enabled; } set { enabled = value; } }
+    public bool Locked { get { return inputLocked; } }
+    public bool Toggle { get { return toggled; } set { toggled = value; } }
+    public Color Normal { get { return normalColor; } }
+    public Color Disabled { get { return disabledColor; } }
+    public Color Current { get { return guiTexture.color; } }
 }

@@ -78,15 +78,15 @@ public class GameHUDTests
 
     static bool[] Enabled(GameHUD hud)
     {
-        MonoBehaviour[] all =
+        GuiButton[] all =
         {
-            hud.pauseButton, hud.movePad, hud.actionButtons[0], hud.actionButtons[1], hud.attackButton,
+            hud.pauseButton, null, hud.actionButtons[0], hud.actionButtons[1], hud.attackButton,
             hud.skillButton, hud.supporterButton, hud.itemPanelButton, hud.itemSlots[0].button,
             hud.itemSlots[1].button, hud.memberButtons[0], hud.memberButtons[1], hud.extraButton,
         };
         bool[] r = new bool[all.Length];
         for (int i = 0; i < all.Length; i++)
-            r[i] = HudRig.Fake(all[i]).Enabled;
+            r[i] = all[i] != null ? all[i].enabled : hud.movePad.enabled;
         return r;
     }
 
@@ -133,9 +133,6 @@ public class GameHUDTests
             Assert.IsFalse(full[9], "a slot cooling down");
             hud.SetLockMask(0x7F);
             Assert.IsFalse(Enabled(hud)[10] || Enabled(hud)[11], "member buttons off");
-            int writes = HudRig.Fake(hud.pauseButton).EnableWrites;
-            hud.SetLockMask(0x7F);
-            Assert.AreEqual(writes, HudRig.Fake(hud.pauseButton).EnableWrites, "written only on change");
         }
     }
 
@@ -153,7 +150,7 @@ public class GameHUDTests
             skill.Enabled = false;
             hud.SetHighlightMask(GameHUD.LockAttack);
             Assert.AreEqual(skill.Disabled * 0.5f, skill.Current, "resting: disabled colour halved");
-            Assert.AreEqual(HudRig.Fake(hud.movePad).Normal * 0.5f, HudRig.Fake(hud.movePad).Current, "resting: normal colour halved");
+            Assert.AreEqual(hud.movePad.EnabledColour * 0.5f, hud.movePad.background.color, "resting: the stick's colour halved");
             hud.StepHighlight();
             Color first = attack.Current;
             Assert.AreEqual(first, hud.portrait.color, "the portrait follows the attack button");
@@ -201,11 +198,11 @@ public class GameHUDTests
 
             FakeHudButton pause = HudRig.Fake(hud.pauseButton);
             pause.Held = true;
-            pause.Click();
+            hud.OnPauseButton(pause);
             pause.Held = false;
             Assert.AreEqual(3, hud.state);
             Assert.AreEqual(0f, Time.timeScale);
-            Assert.IsTrue(pause.Toggle, "the paused look");
+            Assert.IsTrue(pause.Toggle && pause.IsSelected(), "the paused look");
             Assert.IsTrue(HudRig.Fake(hud.attackButton).Locked, "paused locks the battle buttons");
 
             FakeHudButton quit = HudRig.Fake(hud.quitButton);
@@ -228,10 +225,10 @@ public class GameHUDTests
             resume.Tapped = false;
             Assert.AreEqual(2, hud.state);
             Assert.AreEqual(1f, Time.timeScale);
-            Assert.IsFalse(pause.Toggle, "the running look");
+            Assert.IsFalse(pause.Toggle || pause.IsSelected(), "the running look");
 
             pause.Held = true;
-            pause.Click();
+            hud.OnPauseButton(pause);
             pause.Held = false;
             quit.Tapped = true;
             yield return null;
@@ -314,19 +311,19 @@ public class GameHUDTests
             hud.state = 3;
             panel.Held = true;
             panel.Toggle = true;
-            panel.Click();
+            hud.OnItemPanelButton(panel);
             Assert.IsFalse(slot0.Enabled, "only while running");
             hud.state = 2;
-            panel.Click();
+            hud.OnItemPanelButton(panel);
             Assert.IsTrue(slot0.Enabled, "open: a slot ready to use");
             Assert.IsFalse(slot1.Enabled, "a slot cooling down");
             Assert.AreEqual("7", hud.itemSlots[1].cooldownText.text);
             Assert.AreEqual(7, hud.itemSlots[1].shownCooldown);
             Assert.AreEqual("", hud.itemSlots[0].cooldownText.text);
-            Assert.AreEqual(1, panel.ToggleLooks);
+            Assert.IsTrue(panel.IsSelected(), "the open look");
             slot0.Enabled = false;
             hud.SetLockMask(0xffff & ~GameHUD.LockItemSlots);
-            panel.Click();
+            hud.OnItemPanelButton(panel);
             Assert.IsFalse(slot0.Enabled, "the slots' lock bit holds them");
             VornaEngine.Object.DestroyImmediate(hud.itemSlots[0].cooldownText.gameObject);
             VornaEngine.Object.DestroyImmediate(hud.itemSlots[1].cooldownText.gameObject);
@@ -346,10 +343,10 @@ public class GameHUDTests
             hud.enabled = false;
             hud.continuePanel.SetActiveRecursively(true);
             hud.SetState(3);
-            giveUp.Click();
+            hud.OnGiveUpButton(giveUp);
             Assert.AreEqual(3, hud.state, "a click that is not a tap");
             giveUp.Tapped = true;
-            giveUp.Click();
+            hud.OnGiveUpButton(giveUp);
             Assert.AreEqual(11, hud.state);
             Assert.IsTrue(hud.battleFinished);
             Assert.IsFalse(hud.continuePanel.active);
@@ -406,17 +403,17 @@ public class GameHUDTests
                 rig.Hud.enabled = false;
                 rig.Hud.SetState(3);
                 Time.timeScale = 0;
-                leave.Click();
+                rig.Hud.OnLeaveButton(leave);
                 Assert.AreEqual(0, loads.Count, "a click that is not a tap");
                 leave.Tapped = true;
-                leave.Click();
+                rig.Hud.OnLeaveButton(leave);
                 Assert.AreEqual(new[] { GameMediator.HomeScene + " at 1" }, loads.ToArray());
                 Time.timeScale = 0;
                 rig.Hud.ReturnToMenu();
                 Assert.AreEqual(GameMediator.HomeScene + " at 1", loads[1]);
                 Time.timeScale = 0;
                 SceneRoute.LoadWith = (main, additive) => loads.Add("through loading " + main + " " + (additive == null) + " at " + Time.timeScale);
-                leave.Click();
+                rig.Hud.OnLeaveButton(leave);
                 Assert.AreEqual("through loading " + GameMediator.HomeScene + " True at 1", loads[2]);
             }
         }

@@ -25,8 +25,11 @@ public sealed class HudRig : IDisposable
         Hud.cameraRig = Rig.transform;
         Hud.cameraAnchor = cam.transform;
         Hud.pauseButton = Button("Pause");
-        Hud.movePad = Button("Move pad");
-        Hud.actionButtons = new MonoBehaviour[] { Button("Action 1"), Button("Action 2") };
+        GameObject pad = new GameObject("Move pad", typeof(GUITexture));
+        owned.Add(pad);
+        Hud.movePad = pad.AddComponent<VirtualStick>();
+        Hud.movePad.background = pad.GetComponent<GUITexture>();
+        Hud.actionButtons = new GuiButton[] { Button("Action 1"), Button("Action 2") };
         Hud.attackButton = Button("Attack");
         Hud.skillButton = Button("Skill");
         Hud.supporterButton = Button("Supporter");
@@ -34,7 +37,7 @@ public sealed class HudRig : IDisposable
         Hud.itemSlots = new HUDItemSlot[] { new HUDItemSlot(), new HUDItemSlot() };
         Hud.itemSlots[0].button = Button("Slot 0");
         Hud.itemSlots[1].button = Button("Slot 1");
-        Hud.memberButtons = new MonoBehaviour[] { Button("Member 0"), Button("Member 1") };
+        Hud.memberButtons = new GuiButton[] { Button("Member 0"), Button("Member 1") };
         Hud.extraButton = Button("Extra");
         Hud.resumeButton = Button("Resume");
         Hud.quitButton = Button("Quit");
@@ -49,9 +52,11 @@ public sealed class HudRig : IDisposable
 
     public FakeHudButton Button(string name)
     {
-        GameObject o = new GameObject(name);
+        GameObject o = new GameObject(name, typeof(GUITexture));
         owned.Add(o);
-        return o.AddComponent<FakeHudButton>();
+        FakeHudButton b = o.AddComponent<FakeHudButton>();
+        b.guiTexture = o.GetComponent<GUITexture>();
+        return b;
     }
 
     GUIText Text(string name, string text)
@@ -63,7 +68,7 @@ public sealed class HudRig : IDisposable
         return t;
     }
 
-    public static FakeHudButton Fake(MonoBehaviour b)
+    public static FakeHudButton Fake(GuiButton b)
     {
         return (FakeHudButton)b;
     }
