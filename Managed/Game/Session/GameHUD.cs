@@ -7,7 +7,7 @@ using VornaEngine;
 // Runs a battle scene from the player's side: one state with a sub-step advanced every frame,
 // the clock, pause and its dialogs, the end phase, the camera zoom, the input-lock and highlight
 // masks of the controls and the stage's events. Game speed is set here through Time.timeScale.
-public class GameHUD : MonoBehaviour, IBattleHud
+public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud
 {
     public const int LockPause = 1;
     public const int LockMovePad = 2;
@@ -144,6 +144,7 @@ public class GameHUD : MonoBehaviour, IBattleHud
     public bool resultRequestSent;
     public bool modalDialogOpen;
     public bool reviveUsed;
+    public bool tutorialLocked;
     public int allyButtonOffset = 3;
 
     public static GameHUD Find()
@@ -1408,6 +1409,8 @@ public class GameHUD : MonoBehaviour, IBattleHud
     public ActionData ItemSkill { get { return itemSkill; } }
 
     public int BattleState { get { return state; } }
+    public VirtualStick Stick { get { return movePad; } }
+    public bool TutorialLocked { get { return tutorialLocked; } set { tutorialLocked = value; } }
     public Unit PlayerUnit { get { return selectedUnit; } }
     public bool HasSupporterSkills { get { return Supporter != null; } }
     public bool ItemPanelEnabled { get { return IsLive(itemPanelButton); } }

@@ -133,6 +133,14 @@ public class GameHUDTests
             Assert.IsFalse(full[9], "a slot cooling down");
             hud.SetLockMask(0x7F);
             Assert.IsFalse(Enabled(hud)[10] || Enabled(hud)[11], "member buttons off");
+            ITutorialHud tutorial = hud;
+            tutorial.SetLockMask(GameHUD.LockItemPanel | GameHUD.LockItemSlots);
+            Assert.IsFalse(tutorial.ItemPanelEnabled, "every slot holds an item");
+            Assert.IsTrue(tutorial.FirstItemButtonEnabled);
+            Assert.IsFalse(tutorial.ExtraControlEnabled);
+            tutorial.ExtraControlEnabled = true;
+            Assert.IsTrue(hud.extraButton.enabled);
+            Assert.IsTrue(tutorial.Stick == hud.movePad);
         }
     }
 
