@@ -431,4 +431,39 @@ public class GameHUDTests
             SceneRoute.LoadLevelHook = savedHook;
         }
     }
+
+    [Test]
+    public IEnumerator TheStageObjectFoundByNameEndsTheStageWhenItsWavesAreCleared()
+    {
+        GameObject stageObject = new GameObject(HudTexts.StageObjectName);
+        GameObject spawnerObject = new GameObject("Waves");
+        spawnerObject.transform.parent = stageObject.transform;
+        WaveSpawner waves = spawnerObject.AddComponent<WaveSpawner>();
+        StageController stage = stageObject.AddComponent<StageController>();
+        try
+        {
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            using (HudRig rig = new HudRig())
+            {
+                GameHUD hud = rig.Hud;
+                rig.Wake();
+                yield return null;
+                Assert.IsTrue(hud.stageObject == stage, "found by its name");
+                Assert.IsFalse(stage.enabled, "held until the battle runs");
+                hud.stateEnteredAt -= 6;
+                yield return null;
+                yield return null;
+                Assert.AreEqual(2, hud.state);
+                Assert.IsTrue(stage.enabled, "its enabled flag is back");
+                waves.OnAllSpawned();
+                Assert.AreEqual(1, hud.endPhase, "the cleared waves end the stage");
+                Assert.IsTrue(hud.battleFinished);
+                Assert.IsFalse(waves.enabled, "the spawners under the stage object stop");
+            }
+        }
+        finally
+        {
+            VornaEngine.Object.DestroyImmediate(stageObject);
+        }
+    }
 }
