@@ -7,7 +7,7 @@ using VornaEngine;
 // Runs a battle scene from the player's side: one state with a sub-step advanced every frame,
 // the clock, pause and its dialogs, the end phase, the camera zoom, the input-lock and highlight
 // masks of the controls and the stage's events. Game speed is set here through Time.timeScale.
-public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud
+public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 {
     public const int LockPause = 1;
     public const int LockMovePad = 2;
@@ -1300,6 +1300,22 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud
         string text = string.Format(CultureInfo.InvariantCulture, HudTexts.CounterFormat, values[0], values[1]);
         foreach (GUIText t in texts)
             SetText(t, text);
+    }
+
+    // The wave spawner's counters: units on counter A, waves on counter B.
+    public void SetUnitCounter(int spawned, int total)
+    {
+        SetCounterA(spawned, total);
+    }
+
+    public void SetWaveCounter(int wave, int lastWave)
+    {
+        SetCounterB(wave, lastWave);
+    }
+
+    public Transform GetTrackedPlayer()
+    {
+        return selectedUnit != null ? selectedUnit.transform : null;
     }
 
     public void PlaySound(AudioClip clip)

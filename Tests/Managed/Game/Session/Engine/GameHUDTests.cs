@@ -375,6 +375,15 @@ public class GameHUDTests
             Assert.AreEqual("3/10", a.text);
             hud.SetCounterA(4, -1);
             Assert.AreEqual("4/10", shade.text, "a negative value keeps the one shown");
+            GUIText b = new GameObject("B", typeof(GUIText)).GetComponent<GUIText>();
+            hud.counterTextsB = new[] { b };
+            IWaveHud waves = hud;
+            waves.SetWaveCounter(2, 5);
+            waves.SetUnitCounter(6, 10);
+            Assert.AreEqual("2/5", b.text, "waves on pair B");
+            Assert.AreEqual("6/10", a.text, "units on pair A");
+            Assert.IsNull(waves.GetTrackedPlayer(), "no selected unit");
+            VornaEngine.Object.DestroyImmediate(b.gameObject);
             VornaEngine.Object.DestroyImmediate(a.gameObject);
             VornaEngine.Object.DestroyImmediate(shade.gameObject);
         }
