@@ -343,6 +343,34 @@ public class PlayerSaveTests
     }
 
     [Test]
+    public void InOnlineModeNothingIsReadAndTheTeamPowerIsLeftAlone()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            Assert.IsTrue(m.Save());
+            GameAssets.OnlineMode = true;
+            try
+            {
+                rig.Hero.statTemplate.MaxHp = 100;
+                GameDataManager online = rig.Start(s => s.teamPower = 77);
+                Assert.AreEqual(0, online.playerId, "the settings stay");
+                Assert.AreEqual(0, online.characters.Count);
+                online.teamMembers.Add(online.CreateCharacter(rig.Hero, 0, 1, false).uid);
+                int power;
+                online.BuildTeam(out power);
+                Assert.IsTrue(power > 0);
+                Assert.AreEqual(77, online.teamPower);
+            }
+            finally
+            {
+                GameAssets.OnlineMode = false;
+            }
+            Assert.AreEqual(m.playerId, rig.Start().playerId, "the file was left as it was");
+        }
+    }
+
+    [Test]
     public void TheStartUpRootSavesThroughTheManager()
     {
         using (PlayerRig rig = new PlayerRig())
