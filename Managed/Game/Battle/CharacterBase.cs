@@ -30,6 +30,9 @@ public abstract class CharacterBase : MonoBehaviour, ICharacter
     // Weapon kind to the attack kind of the displayed attributes.
     public static Func<int, int> WeaponKindToIndex = DataTable.KindToIndex;
 
+    // Units steering around allies pass through a character that does not block.
+    public virtual bool NotBlocking { get { return false; } }
+
     public int HitPoints { get { return Hp / 100; } }
     public int CurrentHitPoints { get { return Hp / 100; } }
 

@@ -8,6 +8,9 @@ public class Projectile : MonoBehaviour
     public ActionEvent Hit;
     public HitStats Stats;
     public Vector3 PushVector;
+    // Its own launch velocity (z forward) and how long it flies.
+    public Vector3 LaunchVelocity;
+    public float Lifetime;
 
     public static Projectile Spawn(Projectile prefab, Vector3 position, Quaternion rotation)
     {

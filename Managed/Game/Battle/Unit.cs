@@ -4,7 +4,7 @@ using VornaEngine;
 
 // A combatant on the battle field: it plays one action state at a time with its timed events,
 // deals hits and receives them, and tells listeners about kills, damage, attacks and activation.
-public class Unit : MonoBehaviour, IAttacker, IAttacked
+public class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, IEquipmentEffectHost
 {
     const float PushRest = 0.00001f;
     const float CrossFadeTime = 0.1f;
@@ -33,7 +33,10 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
     public EffectBehaviour weaponEffect;
     public UnitAttackSet attackSet;
     public Transform[] equipment;
+    public SkinnedMeshRenderer[] skinnedParts;
+    public EquipmentEffect[] slotEffects;
     public List<Unit> group;
+    public PathwayPointCache pathwayCache;
     public List<TargetTracker> trackers;
     public List<Renderer> hiddenRenderers = new List<Renderer>();
     public byte modelState;
@@ -82,11 +85,18 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         controller = GetComponent<CharacterController>();
         if (character == null)
             character = GetComponent<CharacterBase>();
+        if (thirdComponent == null)
+            thirdComponent = GetComponent<Rigidbody>();
         if (tracker == null)
             tracker = GetComponent<TargetTracker>();
+        if (moveEffect == null)
+            moveEffect = GetComponentInChildren<ParticleEmitter>();
+        pathwayCache = new PathwayPointCache();
         statePool = new UnitState[18];
         attachedEffects = new Transform[3];
         equipment = new Transform[5];
+        skinnedParts = new SkinnedMeshRenderer[5];
+        slotEffects = new EquipmentEffect[5];
         trackers = new List<TargetTracker>();
         modelState = 1;
     }
@@ -348,8 +358,11 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
     public void SetMoveEffect(bool on)
     {
         Behaviour b = moveEffect as Behaviour;
+        ParticleEmitter emitter = moveEffect as ParticleEmitter;
         if (b != null)
             b.enabled = on;
+        else if (emitter != null)
+            emitter.emit = on;
         else if (moveEffect != null)
             moveEffect.gameObject.active = on;
     }
@@ -907,13 +920,7 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         if (stance == v)
             return;
         stance = v;
-        if (weaponEffect != null)
-        {
-            if (v)
-                weaponEffect.Hide(0);
-            else
-                weaponEffect.Show(0);
-        }
+        SetWeaponVisible(!v);
         if (!v && stanceEffect != null)
         {
             Destroy(stanceEffect.gameObject, 0.1f);
@@ -985,6 +992,94 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         }
     }
 
+    public void SetWeaponVisible(bool shown)
+    {
+        if (weaponEffect == null)
+            return;
+        if (shown)
+            weaponEffect.Show(0);
+        else
+            weaponEffect.Hide(0);
+    }
+
+    // Replaces the weapon effect and takes the attack set of the new weapon's kind. A two-part
+    // weapon of kind 13 is worn as its second part alone unless an attack set allows both parts.
+    public void EquipWeapon(EffectBehaviour prefab, Transform firstExtra, int paletteIndex, Transform secondExtra, EffectParams options)
+    {
+        if (weaponEffect != null)
+        {
+            weaponEffect.HighlightOff(0);
+            Destroy(weaponEffect.gameObject);
+            weaponEffect = null;
+        }
+        if (prefab == null)
+            return;
+        UnitAttackSet[] sets = AttackSets();
+        UnitTwinEffect twin = prefab as UnitTwinEffect;
+        if (prefab.WeaponKind == 13 && twin != null && twin.SecondPrefab != null && !AllowsBothParts(sets))
+        {
+            prefab = twin.SecondPrefab;
+            if (secondExtra != null)
+                firstExtra = secondExtra;
+            secondExtra = null;
+        }
+        int kind = prefab.WeaponKind;
+        attackSet = sets != null ? FindAttackSet(sets, kind) : DefinitionAttackSet();
+        Transform model = animation != null ? animation.transform : null;
+        if (kind == 0 || model == null)
+            return;
+        EffectBehaviour instance = Instantiate(prefab) as EffectBehaviour;
+        if (instance == null)
+            return;
+        weaponEffect = instance;
+        if (!instance.Attach(model, firstExtra, paletteIndex, secondExtra, options))
+        {
+            Destroy(instance.gameObject);
+            weaponEffect = null;
+        }
+    }
+
+    UnitAttackSet[] AttackSets()
+    {
+        IUnitAttackSets sets = character != null ? character.GetDefinition() as IUnitAttackSets : null;
+        return sets != null ? sets.AttackSets : null;
+    }
+
+    UnitAttackSet DefinitionAttackSet()
+    {
+        IUnitDefinition definition = GetUnitDefinition();
+        return definition != null ? definition.AttackSet : null;
+    }
+
+    static bool AllowsBothParts(UnitAttackSet[] sets)
+    {
+        if (sets == null)
+            return false;
+        foreach (UnitAttackSet set in sets)
+        {
+            if (set == null)
+                continue;
+            int k = set.Kind;
+            if (k == 7 || k == 9 || k == 11 || k == 13 || k == 15)
+                return true;
+        }
+        return false;
+    }
+
+    // The first set of the kind; for kinds 12 and 13 failing that, the first of the general class.
+    public static UnitAttackSet FindAttackSet(UnitAttackSet[] sets, int kind)
+    {
+        foreach (UnitAttackSet set in sets)
+            if (set != null && set.Kind == kind)
+                return set;
+        if (kind != 12 && kind != 13)
+            return null;
+        foreach (UnitAttackSet set in sets)
+            if (set != null && DataTable.KindToIndex(set.Kind) == 1)
+                return set;
+        return null;
+    }
+
     public void AttachEquipment(int slot, Transform prefab, string boneName)
     {
         if (slot < 0 || slot >= equipment.Length)
@@ -1001,6 +1096,128 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
         instance.localRotation = prefab.localRotation;
         instance.localScale = prefab.localScale;
         equipment[slot] = instance;
+    }
+
+    // ---- dressing by the character
+
+    void IUnitDressing.AttachWeapon(EffectBehaviour weapon, Transform rightHand, int variant, Transform leftHand, WeaponAttachment anchor)
+    {
+        EffectParams options = null;
+        if (anchor != null)
+        {
+            options = new EffectParams();
+            options.Offset = anchor.offset;
+        }
+        EquipWeapon(weapon, rightHand, variant, leftHand, options);
+    }
+
+    // A skinned part joins the model and follows the model's bones of the same names.
+    void IUnitDressing.AttachSkinnedPart(SkinnedMeshRenderer part, int attachPoint)
+    {
+        if (attachPoint < 0 || attachPoint >= skinnedParts.Length)
+            return;
+        if (skinnedParts[attachPoint] != null)
+            Destroy(skinnedParts[attachPoint].gameObject);
+        skinnedParts[attachPoint] = null;
+        Transform model = animation != null ? animation.transform : null;
+        if (part == null || model == null)
+            return;
+        SkinnedMeshRenderer instance = Instantiate(part) as SkinnedMeshRenderer;
+        if (instance == null)
+            return;
+        instance.transform.parent = model;
+        instance.transform.localPosition = part.transform.localPosition;
+        instance.transform.localRotation = part.transform.localRotation;
+        instance.transform.localScale = part.transform.localScale;
+        Transform[] templates = part.bones;
+        if (templates != null && templates.Length > 0)
+            instance.bones = FindBones(templates, model);
+        SetLayerRecursive(instance.transform, gameObject.layer);
+        skinnedParts[attachPoint] = instance;
+    }
+
+    void IUnitDressing.AttachToSlot(Transform part, int slot, string boneName)
+    {
+        AttachEquipment(slot, part, boneName);
+    }
+
+    bool IUnitDressing.HasSlotEffect(int slot)
+    {
+        return slot >= 0 && slot < slotEffects.Length && slotEffects[slot] != null;
+    }
+
+    void IUnitDressing.CreateSlotEffect(int slot, GameObject prefab)
+    {
+        if (slot >= 0 && slot < slotEffects.Length && slotEffects[slot] == null)
+            slotEffects[slot] = new EquipmentEffect();
+    }
+
+    // The first slot's glows take the first place, every other slot's the second.
+    void IUnitDressing.StartSlotEffect(int slot, InvItemData item)
+    {
+        if (slot < 0 || slot >= slotEffects.Length || slotEffects[slot] == null || item == null)
+            return;
+        if (slot == 0)
+            slotEffects[slot].Attach(item, this);
+        else
+            slotEffects[slot].AttachSecond(item, this);
+    }
+
+    void IUnitDressing.StopSlotEffect(int slot)
+    {
+        if (slot >= 0 && slot < slotEffects.Length && slotEffects[slot] != null)
+            slotEffects[slot].Release();
+    }
+
+    // The first grandchild of the unit with the attach point's name.
+    public Transform FindAttachPoint()
+    {
+        foreach (Transform child in transform)
+            foreach (Transform grandchild in child)
+                if (grandchild.name == UnitTexts.AttachPoint)
+                    return grandchild;
+        return null;
+    }
+
+    public Transform FindDescendant(Transform root, string name)
+    {
+        if (root == null)
+            return null;
+        if (root.name == name)
+            return root;
+        return FindChildRecursive(root, name);
+    }
+
+    // Place 0 is the weapon's first part (or the whole one-part weapon), place 1 its second part.
+    EffectBehaviour EquipmentPart(int place)
+    {
+        UnitTwinEffect twin = weaponEffect as UnitTwinEffect;
+        if (twin != null)
+            return place == 0 ? (EffectBehaviour)twin.First : place == 1 ? twin.Second : null;
+        return place == 0 ? weaponEffect : null;
+    }
+
+    public bool HasEquipmentPart(int place)
+    {
+        return EquipmentPart(place) != null;
+    }
+
+    public Transform[] GetLevelObjects(int place)
+    {
+        EquipmentPartObjects objects = PartObjects(place);
+        return objects != null ? objects.levelObjects : null;
+    }
+
+    public Transform[] GetSlotObjects(int place)
+    {
+        EquipmentPartObjects objects = PartObjects(place);
+        return objects != null ? objects.slotObjects : null;
+    }
+
+    EquipmentPartObjects PartObjects(int place)
+    {
+        EffectBehaviour part = EquipmentPart(place);
+        return part != null ? part.GetComponentInChildren<EquipmentPartObjects>() : null;
     }
 
     Transform FindBone(string boneName)
@@ -1103,6 +1320,27 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
     public bool IsStarted()
     {
         return startState >= 2;
+    }
+
+    public float WeaponReach(out bool ranged, out float hitTime)
+    {
+        ranged = false;
+        hitTime = 0;
+        ActionData first = attackSet != null && attackSet.Attacks != null && attackSet.Attacks.Length > 0 ? attackSet.Attacks[0] : null;
+        return first != null ? first.ComputeReach(out ranged, out hitTime) : 0f;
+    }
+
+    public float WeaponReach()
+    {
+        bool ranged;
+        float hitTime;
+        return WeaponReach(out ranged, out hitTime);
+    }
+
+    public PathwayPoint NearestPathwayPoint()
+    {
+        PathwayNetwork network = PathwayNetwork.Instance;
+        return network != null ? network.FindNearestPoint(transform.position, pathwayCache) : null;
     }
 
     public Vector3 RootMotionBetween(float t)
@@ -1334,13 +1572,7 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked
                     EnterStance(e);
                 break;
             case ActionEventType.ShowWeapon:
-                if (weaponEffect != null)
-                {
-                    if (e.ParamA > 0)
-                        weaponEffect.Show(0);
-                    else
-                        weaponEffect.Hide(0);
-                }
+                SetWeaponVisible(e.ParamA > 0);
                 break;
             case ActionEventType.SelfDestruct:
                 if (!IsTaggedPlayer() && character != null)

@@ -14,6 +14,15 @@ public static class UnitTexts
     public const string PlayerTag = "Player";
     public const string PlayerProjectileLayer = "PlayerProjectile";
     public const string EnemyProjectileLayer = "EnemyProjectile";
+    public const string WeaponBone = "Bip01 R Hand";
+    public const string AttachPoint = "Bip01";
+    public const string EffectEndClip = "End";
+    public const string PathwayTrace = "Pathway search: ";
+    public const string PathwayEmptyLink = "Pathway point has an empty link: ";
+    public const string PathwaySelfLink = "Pathway point links to itself: ";
+    public const string PathwayOneWayLink = "Pathway link is not linked back: ";
+    public const string CameraRig = "CameraRig";
+    public const string SetTargetNote = "UnitAI: target set by order";
     public const string UnhandledAction = "Unit: the request does not handle action ";
 
     // Entry 0 stands for the unit itself.

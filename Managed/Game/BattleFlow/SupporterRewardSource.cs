@@ -17,7 +17,7 @@ public class SupporterRewardSource : EffectBase
         if (DataTableBase.IsPresent(item))
             s.items[0] = InvItemData.CreateCopy(item, 1, 0);
         ItemCharSupporterInfo info = new ItemCharSupporterInfo();
-        info.supporter = s;
+        info.InitWithSupporter(s);
         return info;
     }
 }

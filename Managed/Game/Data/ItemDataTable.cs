@@ -26,6 +26,7 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     public int itemKind;
     public int weaponKind;
     public AttribBonusData[] bonuses;
+    public ItemEffectEntry[] effects;
     public ResourceLoader loader;
     public EffectBehaviour weaponModel;
     public TransformResourceLoader rightHand;

@@ -1,7 +1,8 @@
 using System;
 using VornaEngine;
 
-// The item-mall entries (33 cells); the two dates are fixed at parse time.
+// The item-mall entries (33 cells); the two dates are fixed at parse time. The named properties
+// are the cells the local game service reads.
 public class GameItemmallData : GameTableData<GameItemmallData.Data>
 {
     public class Data
@@ -39,6 +40,31 @@ public class GameItemmallData : GameTableData<GameItemmallData.Data>
         public int Cell30;
         public int Cell31;
         public int Cell32;
+
+        public string Identifier { get { return Cell0; } }
+        public string GrantKind { get { return Cell1; } }
+        public int Price1 { get { return Cell2; } }
+        public int Price2 { get { return Cell3; } }
+        public int PoolId { get { return Cell5; } }
+        public int GrantId { get { return Cell6; } }
+        public int GrantGrade { get { return Cell7; } }
+        public int GrantCount { get { return Cell8; } }
+        public int Amount1 { get { return Cell9; } }
+        public int Amount2 { get { return Cell10; } }
+        public int RefillCounter4 { get { return Cell12; } }
+        public int RefillCounter5 { get { return Cell13; } }
+        public DateTime SaleStart { get { return Cell14; } }
+        public DateTime SaleEnd { get { return Cell15; } }
+        public int SalePrice1 { get { return Cell16; } }
+        public int SalePrice2 { get { return Cell17; } }
+        public string PackId { get { return Cell21; } }
+        public int FirstTimeMarker { get { return Cell22; } set { Cell22 = value; } }
+        public int BundleId { get { return Cell24; } }
+        public int BonusOnce { get { return Cell25; } }
+        public int BonusId { get { return Cell26; } }
+        public int BonusCount { get { return Cell27; } }
+        public int BonusGrade { get { return Cell28; } }
+        public string BonusKind { get { return Cell29; } }
     }
 
     // Cell 20 has these two marks replaced by the one-character mark.

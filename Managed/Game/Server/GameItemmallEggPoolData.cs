@@ -10,6 +10,12 @@ public class GameItemmallEggPoolData : GameTableData<GameItemmallEggPoolData.Dat
         public int Cell2;
         public int Cell3;
         public int Cell4;
+
+        public int GroupId { get { return Cell0; } }
+        public string GrantKind { get { return Cell1; } }
+        public int GrantId { get { return Cell2; } }
+        public int GrantGrade { get { return Cell3; } }
+        public int GrantCount { get { return Cell4; } }
     }
 
     protected override Data ReadRow(JsonNode row)

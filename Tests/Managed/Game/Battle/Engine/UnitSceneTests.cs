@@ -224,7 +224,8 @@ public class UnitSceneTests
         template.AddComponent<RecordingProjectile>();
         GameObject spark = new GameObject("Spark");
         UnitWeaponEffect weapon = a.gameObject.AddComponent<UnitWeaponEffect>();
-        weapon.SecondProjectiles = new ProjectileSet { Prefab = template.GetComponent<RecordingProjectile>() };
+        weapon.SecondProjectiles = new GameObject("Quiver").AddComponent<ProjectileSet>();
+        weapon.SecondProjectiles.Prefab = template.GetComponent<RecordingProjectile>();
         a.Unit.weaponEffect = weapon;
         ActionEvent hit = new ActionEvent { Type = (int)ActionEventType.HitNearest, DamageKind = 1 };
         ActionData data = new GameObject("Shot Data").AddComponent<ActionData>();
@@ -245,7 +246,7 @@ public class UnitSceneTests
         GameObject fallback = GameObject.Find("Spark(Clone)");
         Assert.IsTrue(fallback != null, "the event's own effect");
         Assert.AreEqual(12, fallback.layer, "on the projectile layer");
-        Battlers.Destroy(template.transform, spark.transform, shot, fallback.transform, weapon);
+        Battlers.Destroy(template.transform, spark.transform, shot, fallback.transform, weapon.SecondProjectiles, weapon);
         Clear(a, data);
     }
 

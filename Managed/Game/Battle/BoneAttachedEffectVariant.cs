@@ -1,0 +1,4 @@
+// The bone-attached effect under the name some prefabs use.
+public class BoneAttachedEffectVariant : BoneAttachedEffect
+{
+}

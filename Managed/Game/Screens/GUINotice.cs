@@ -1,0 +1,83 @@
+using System.Collections.Generic;
+using VornaEngine;
+
+// The persistent overlay of short notices: the four most recent lines, each cut to 90
+// characters, shown for 10 seconds after the last one came.
+public class GUINotice : MonoBehaviour
+{
+    static GUINotice s_Live;
+
+    // Engine time in seconds; tests set the clock.
+    internal static System.Func<float> Now = () => Time.time;
+
+    public List<string> lines = new List<string>();
+    public string shownText = "";
+    public float shownTime;
+
+    public static GUINotice GetInstance()
+    {
+        if (s_Live == null)
+            new GameObject(ListTexts.NoticeObjectName).AddComponent<GUINotice>();
+        return s_Live;
+    }
+
+    void Awake()
+    {
+        if (!PersistentSingleton.Claim(ref s_Live, this))
+            return;
+        gameObject.name = typeof(GUINotice).Name;
+    }
+
+    void OnDestroy()
+    {
+        PersistentSingleton.Release(ref s_Live, this);
+    }
+
+    public void AddLine(string text)
+    {
+        if (lines.Count >= ListTexts.NoticeLineCount)
+            lines.RemoveAt(0);
+        text = text ?? "";
+        if (text.Length >= ListTexts.NoticeLineLength)
+            text = text.Substring(0, ListTexts.NoticeLineLength);
+        lines.Add(text);
+        shownText = string.Join(ListTexts.NoticeSeparator, lines.ToArray());
+        shownTime = Now();
+    }
+
+    public bool IsShowing()
+    {
+        return !string.IsNullOrEmpty(shownText) && Now() - shownTime < ListTexts.NoticeSeconds;
+    }
+
+    // The panel and label styles are the current skin's box and label until the GUI manager names its
+    // own; both are left as they were.
+    public void Draw(Rect r, Texture2D background)
+    {
+        if (!IsShowing())
+            return;
+        if (background != null)
+        {
+            GUIStyle panel = GUI.skin.box;
+            int w = background.width / 2, h = background.height / 2;
+            Texture2D savedBackground = panel.normal.background;
+            RectOffset b = panel.border, savedBorder = new RectOffset(b.left, b.right, b.top, b.bottom);
+            panel.border = new RectOffset(w - 2, h - 2, w + 2, h + 2);
+            panel.normal.background = background;
+            Color colour = GUI.color;
+            GUI.color = new Color(1f, 1f, 1f, 0.5f);
+            GUI.Box(r, "", panel);
+            panel.border = savedBorder;
+            panel.normal.background = savedBackground;
+            GUI.color = colour;
+        }
+        GUIStyle label = GUI.skin.label;
+        Color textColour = label.normal.textColor;
+        bool wrap = label.wordWrap;
+        label.normal.textColor = Color.white;
+        label.wordWrap = false;
+        GUI.Label(r, shownText, label);
+        label.normal.textColor = textColour;
+        label.wordWrap = wrap;
+    }
+}

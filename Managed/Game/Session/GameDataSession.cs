@@ -1,0 +1,119 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+
+// The player state as the session changes it: its collections, teams, progress flags, flag word,
+// stage records and save. The values the replies carry beside those (status, player record,
+// configuration, versus set-up) have no counterpart in the player state yet and are logged once
+// each, not kept.
+public sealed class GameDataSession : ISessionGameData
+{
+    const string UnkeptLine = "GameDataSession: the player state keeps no {0}";
+
+    readonly GameDataManager data;
+    readonly List<int> formation = new List<int>();
+    readonly HashSet<string> reported = new HashSet<string>();
+    StageDataTable currentStage;
+    string returnScene;
+    long stageValue;
+
+    public GameDataSession(GameDataManager data)
+    {
+        this.data = data;
+    }
+
+    public GameDataManager Manager
+    {
+        get { return data; }
+    }
+
+    public List<InvItemData> Items { get { return data.items; } }
+    public List<CharAttrib> Characters { get { return data.characters; } }
+    public List<SupporterAttrib> Supporters { get { return data.supporters; } }
+    public List<string> Team { get { return data.teamMembers; } }
+    public List<string> SecondTeam { get { return data.secondTeamMembers; } }
+    public List<int> Formation { get { return formation; } }
+
+    public int FlagCount
+    {
+        get { return data.progressFlags != null ? data.progressFlags.Length : 0; }
+    }
+
+    public bool GetFlag(int index) { return data.progressFlags[index]; }
+    public void SetFlag(int index) { data.progressFlags[index] = true; }
+
+    public string ActiveSupporter
+    {
+        get { return data.teamSupporter; }
+        set { data.teamSupporter = value ?? ""; }
+    }
+
+    public uint FlagWord
+    {
+        get { return unchecked((uint)data.stateFlags); }
+        set { data.stateFlags = unchecked((int)value); }
+    }
+
+    public int[] VersusStats { get { return null; } }
+    public string PlayerId { get { return data.accountId; } }
+    public StageDataTable CurrentStage { get { return currentStage; } }
+    public string ReturnScene { get { return returnScene; } }
+    public long StageValue { get { return stageValue; } }
+
+    public void Save() { data.Save(); }
+    public bool RemoveItem(InvItemData item) { return data.RemoveItem(item); }
+    public bool RemoveCharacter(CharAttrib character) { return data.RemoveCharacter(character); }
+    public bool RemoveSupporter(SupporterAttrib supporter) { return data.RemoveSupporter(supporter); }
+    public bool ConsumeItem(InvItemData item, int amount, bool forced) { return data.ConsumeItem(item, amount, forced) > 0; }
+    public void PayCost(StageDataTable stage) { data.PayCost(stage); }
+    public int CheckCost(StageDataTable stage) { return data.CheckCost(stage); }
+
+    public void SetCurrentStage(StageDataTable stage, string scene)
+    {
+        currentStage = stage;
+        if (scene != null)
+            returnScene = scene;
+    }
+
+    public bool GetStageScenes(StageDataTable stage, out string main, out string additive)
+    {
+        main = null;
+        additive = null;
+        Unkept("stage scene names");
+        return false;
+    }
+
+    public void SetStageValue(long value) { stageValue = value; }
+    public int UpdateStageTimers(int group, bool checkOnly) { return data.UpdateStageTimers(group, checkOnly); }
+    public void SetGroupTime(int group, long value) { data.SetAreaResetTimes(group, value); }
+
+    public void RecordStageResult(int stage, int finished, int elapsed, int kills, int combo, int won, int count)
+    {
+        data.RecordStageResult(stage, finished != 0, won != 0, elapsed, kills, combo, count != 0);
+    }
+
+    public void ClearStageProgress() { data.stageProgress.Clear(); }
+    public StageProgress FindStageProgress(int stage) { return data.FindStageProgress(stage); }
+    public void StoreStageProgress(StageProgress record) { data.StoreStageProgress(record); }
+
+    public void SetPlayerValues(GameLoginPlayerInfoData player)
+    {
+        data.accountId = player.M58 ?? "";
+        Unkept("player record values");
+    }
+
+    public void SetStatusValues(GamePlayerStatusData.Data status) { Unkept("status values"); }
+    public void SetConfiguration(string name, string text, int value) { Unkept("configuration " + name); }
+    public void SetReplyValues(int reply, int a, int b, int c) { Unkept("values of reply " + reply); }
+    public void SetStageReport(string text, int value) { Unkept("stage report"); }
+    public void CountClaim(int counter) { Unkept("claim counter " + counter); }
+    public void ApplyVersusRecord(GameVersusTeamData.Data record) { Unkept("versus record"); }
+    public void ResetVersusTeam(bool opponent, int count, string emptySlot) { Unkept("versus teams"); }
+    public void SetVersusMember(bool opponent, int slot, string id, CharAttrib character, int[] battleStats) { Unkept("versus teams"); }
+
+    void Unkept(string what)
+    {
+        if (reported.Add(what))
+            Debug.LogWarning(string.Format(UnkeptLine, what));
+    }
+}

@@ -1,0 +1,25 @@
+using VornaEngine;
+
+// Keeps reply parts for screens and the battle flow of later scenes; the first copy survives
+// every scene change, later copies remove themselves.
+public class SessionDataHolder : MonoBehaviour
+{
+    public static SessionDataHolder Instance;
+
+    // The login reply's session part.
+    public GameConnectionData sessionPart;
+    // A part one menu screen keeps for itself.
+    public GameConnectionData screenPart;
+    // The versus set-up's opponent part.
+    public GameConnectionData opponentPart;
+
+    void Awake()
+    {
+        PersistentSingleton.Claim(ref Instance, this);
+    }
+
+    void OnDestroy()
+    {
+        PersistentSingleton.Release(ref Instance, this);
+    }
+}
