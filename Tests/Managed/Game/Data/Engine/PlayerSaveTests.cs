@@ -257,6 +257,19 @@ public class PlayerSaveTests
     }
 
     [Test]
+    public void AFolderInTheFilesPlaceStartsANewGameAndStays()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            Directory.CreateDirectory(rig.SavePath);
+            GameDataManager m = rig.Start();
+            Assert.IsTrue(m.HasPlayer());
+            Assert.IsTrue(Directory.Exists(rig.SavePath));
+            Assert.AreEqual(0, rig.Rejected().Length);
+        }
+    }
+
+    [Test]
     public void AVersionOneFileLoadsWithTheLaterValuesDefaulted()
     {
         using (PlayerRig rig = new PlayerRig())
