@@ -1,0 +1,12 @@
+// Fixed texts of the army battle scene.
+public static class BattleFlowTexts
+{
+    public const string ManagerName = "BattleFlowManager";
+    public const string TemporaryTag = "BattleTemporary";
+    public const string SquadPrefix = "Squad";
+    public const string MissingSquad = "BattleFlowManager: event {0} names no squad ({1} -> {2}); skipped";
+    public const string MissingGameData = "BattleFlowManager: no game data; both sides are empty";
+    public const string MissingStats = "BattleFlowManager: no stats for slot {0}; the character's own are used";
+    public const string NoBattleEnd = "BattleFlowManager: the server log has no end; one is added from the final troops";
+    public const string PhaseFailed = "BattleFlowManager: the presentation of event {0} failed: {1}";
+}

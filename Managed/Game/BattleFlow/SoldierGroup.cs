@@ -1,0 +1,494 @@
+using System.Collections.Generic;
+using VornaEngine;
+using Random = VornaEngine.Random;
+
+// One squad of the army battle: a commander, up to two supporters, troops as hit points and the
+// combat values derived from them and a bonus table.
+public class SoldierGroup : MonoBehaviour
+{
+    public const int CriticalFlag = 0x2000000;
+    public const int DestroyedFlag = 0x8000000;
+    public const int StateReady = 1;
+    public const int StateDefeated = 2;
+    public const int StateHit = 5;
+    public const int StateRegrouping = 6;
+
+    public static readonly float[] columnX = { 0.0f, -3.5f, 3.5f };
+
+    public BattleFlowManager battleManager;
+    public CharAttrib character;
+    public SoldierGroupList sideList;
+    public SupporterAttrib firstSupporter;
+    public SupporterAttrib secondSupporter;
+    public AttribBonusData[] extraBonuses;
+    public int[] bonusTable;
+    public GroupStats stats;
+    public Transform anchorA;
+    public Transform anchorB;
+    public GameObject hudRoot;
+    public bool sideFlag;
+    public int slot;
+    public bool bonusesValid;
+    public bool statsValid;
+    public bool inBattle;
+    public bool defeated;
+    public int troops;
+    public int hudSlot;
+    public int groupState;
+    public SoldierGroup target;
+    public Vector3 attackStart;
+    public Vector3 defencePosition;
+    public bool impactPending;
+    public float impactTime;
+
+    public static SoldierGroup Create(SoldierGroup prefab)
+    {
+        Object made = Object.Instantiate(prefab);
+        SoldierGroup group = made as SoldierGroup;
+        return group != null && group.GetType() == typeof(SoldierGroup) ? group : null;
+    }
+
+    void Awake()
+    {
+        bonusTable = new int[AttribBonusData.BonusSlots];
+        stats = new GroupStats();
+        defeated = false;
+        troops = 1;
+    }
+
+    void EnsureCreated()
+    {
+        if (bonusTable == null || bonusTable.Length != AttribBonusData.BonusSlots)
+            bonusTable = new int[AttribBonusData.BonusSlots];
+        if (stats == null)
+            stats = new GroupStats();
+    }
+
+    public void DestroyGroup()
+    {
+        Object.Destroy(gameObject);
+    }
+
+    public Vector3 Position
+    {
+        get { return transform.position; }
+        set { transform.position = value; }
+    }
+
+    public CharAttrib Character
+    {
+        get { return character; }
+        set { character = value; }
+    }
+
+    public SupporterAttrib FirstSupporter
+    {
+        get { return IsFilled(firstSupporter) && firstSupporter.Definition != null ? firstSupporter : null; }
+        set { firstSupporter = value; }
+    }
+
+    public SupporterAttrib SecondSupporter
+    {
+        get { return IsFilled(secondSupporter) ? secondSupporter : null; }
+    }
+
+    static bool IsFilled(SupporterAttrib s)
+    {
+        return s != null && DataTableBase.IsPresent(s.record);
+    }
+
+    public AttribBonusData[] ExtraBonuses
+    {
+        get { return extraBonuses; }
+        set { extraBonuses = value; }
+    }
+
+    public int Troops
+    {
+        get { return troops; }
+        set { troops = value; }
+    }
+
+    public bool Defeated
+    {
+        get { return defeated; }
+        set { defeated = value; }
+    }
+
+    public GroupStats Stats
+    {
+        get
+        {
+            if (!statsValid)
+                ComputeStats();
+            return stats;
+        }
+    }
+
+    public int Speed
+    {
+        get { return Stats.speed; }
+    }
+
+    // The commander's character id, the name the battle log uses for the squad.
+    public string CommanderId
+    {
+        get { return character != null && character.uid != null ? character.uid : ""; }
+    }
+
+    public IEnumerable<SupporterAttrib> SupporterSequence
+    {
+        get
+        {
+            SupporterAttrib s = FirstSupporter;
+            if (s != null)
+                yield return s;
+        }
+    }
+
+    bool HasCharacter
+    {
+        get { return character != null && DataTableBase.IsPresent(character.record); }
+    }
+
+    public void ComputeBonuses()
+    {
+        EnsureCreated();
+        if (HasCharacter)
+            character.AddEquipmentBonuses(bonusTable);
+        SupporterAttrib first = FirstSupporter;
+        if (first != null)
+            first.AddStats(bonusTable);
+        SupporterAttrib second = SecondSupporter;
+        if (second != null)
+            second.AddSecondStats(bonusTable);
+        AttribBonusData.AddAll(extraBonuses, bonusTable, this);
+        if (HasCharacter && character.record.bonds != null)
+        {
+            IEnumerable<CharAttrib> side = sideList != null ? sideList.Characters : null;
+            foreach (CharBondData bond in character.record.bonds)
+            {
+                if (bond != null && character.IsBondActive(bond, side, SupporterSequence))
+                    AttribBonusData.AddAll(bond.bonuses, bonusTable, character.record);
+            }
+        }
+        bonusesValid = true;
+    }
+
+    public int GetBonus(int index)
+    {
+        EnsureCreated();
+        if (!bonusesValid)
+        {
+            System.Array.Clear(bonusTable, 0, bonusTable.Length);
+            ComputeBonuses();
+        }
+        return bonusTable[index];
+    }
+
+    public void SetBonusTable(int[] values)
+    {
+        if (values == null || values.Length == 0)
+            return;
+        EnsureCreated();
+        System.Array.Copy(values, bonusTable, System.Math.Min(values.Length, bonusTable.Length));
+        bonusesValid = true;
+        statsValid = false;
+    }
+
+    public void InvalidateStats()
+    {
+        statsValid = false;
+    }
+
+    public void InvalidateAll()
+    {
+        statsValid = false;
+        bonusesValid = false;
+    }
+
+    public void ComputeStats()
+    {
+        EnsureCreated();
+        GroupStats s = new GroupStats();
+        if (HasCharacter)
+        {
+            CharPrimaryAttrib p = new CharPrimaryAttrib();
+            character.ComputePrimary(p);
+            SupporterAttrib first = FirstSupporter;
+            CharPrimaryAttrib extra = first != null ? first.GetPrimaryBonus() : null;
+            if (extra != null)
+                for (int i = 0; i < 4; i++)
+                    p.Set(i, p.Get(i) + extra.Get(i));
+            s.ComputeBase(p, character.level, character.rank);
+        }
+        else
+        {
+            s.Reset();
+        }
+        if (!bonusesValid)
+        {
+            System.Array.Clear(bonusTable, 0, bonusTable.Length);
+            ComputeBonuses();
+        }
+        stats.ApplyBonuses(s, bonusTable);
+        statsValid = true;
+        ClampTroops();
+    }
+
+    public void SetStats(GroupStats source)
+    {
+        EnsureCreated();
+        stats.CopyFrom(source);
+        statsValid = true;
+        ClampTroops();
+    }
+
+    void ClampTroops()
+    {
+        if (inBattle && troops > stats.maxTroops)
+            troops = stats.maxTroops;
+    }
+
+    public int VisibleFigureCount
+    {
+        get
+        {
+            int max = Stats.maxTroops;
+            int r = max != 0 ? (int)((long)troops * 20 / max) : 0;
+            if (r >= 16)
+                return 9;
+            if (r >= 10)
+                return 6;
+            if (r >= 5)
+                return 5;
+            return troops > 0 ? 4 : 0;
+        }
+    }
+
+    public static Vector3 SlotPosition(int row, int column)
+    {
+        return new Vector3(columnX[column], 0.0f, -2.0f * row);
+    }
+
+    public void StartBattle()
+    {
+        defeated = false;
+        troops = Stats.maxTroops;
+        inBattle = true;
+        groupState = StateReady;
+        target = null;
+    }
+
+    public int Attack(SoldierGroup t, out int extra)
+    {
+        extra = 0;
+        if (t == null || defeated || t.defeated)
+            return 0;
+        GroupStats a = Stats;
+        GroupStats d = t.Stats;
+        int low = a.attackLow;
+        int high = a.attackHigh;
+        if (low > high)
+            high = low;
+        int attackBonus = GetBonus(30);
+        int reduction = t.GetBonus(33);
+        float roll = Random.Range((float)low, (float)high);
+        float baseValue = roll > 0.0f ? roll : 0.0f;
+        double damage = (2.0 * baseValue - d.defence) * (0.7 + 0.6 * troops / a.maxTroops);
+        double multiplier = System.Math.Max(attackBonus + 100, 0) * (double)System.Math.Max(100 - reduction, 0) * 0.0001;
+        int result = 0;
+        int chance = Mathf.Clamp(a.critical, 1, 80);
+        if (chance > Random.Range(0, 100))
+        {
+            multiplier *= 2.0;
+            result |= CriticalFlag;
+        }
+        double amount = damage * multiplier;
+        if (amount < 1.0)
+            amount = 1.0;
+        if (amount > 999999.0)
+            amount = 999999.0;
+        int rounded = (int)System.Math.Round(amount, System.MidpointRounding.ToEven);
+        result |= rounded;
+        t.TakeDamage(this, rounded);
+        if (t.defeated)
+            result |= DestroyedFlag;
+        return result;
+    }
+
+    public void TakeDamage(SoldierGroup attacker, int amount)
+    {
+        if (defeated)
+            return;
+        troops -= amount;
+        if (troops <= 0)
+            Defeat(attacker);
+    }
+
+    public void Defeat(SoldierGroup attacker)
+    {
+        if (defeated)
+            return;
+        defeated = true;
+        troops = 0;
+        statsValid = false;
+    }
+
+    public bool ImpactPending { get { return impactPending; } }
+    public float ImpactTime { get { return impactTime; } }
+
+    public int ClassKind
+    {
+        get { return HasCharacter ? character.record.kind : 0; }
+    }
+
+    bool IsMelee
+    {
+        get { return DataTable.KindToIndex(ClassKind) == 1; }
+    }
+
+    float BattleTime
+    {
+        get { return battleManager != null ? battleManager.GetBattleTime() : Time.time; }
+    }
+
+    float DeltaTime
+    {
+        get { return battleManager != null ? battleManager.GetDeltaTime() : Time.deltaTime; }
+    }
+
+    public void StepRegroup()
+    {
+        if (groupState == StateRegrouping)
+            UpdateRegroup();
+    }
+
+    // No figure is left walking: the squad stands ready again.
+    public void UpdateRegroup()
+    {
+        groupState = StateReady;
+    }
+
+    public void SetFiguresState(int state)
+    {
+        groupState = state;
+    }
+
+    public void PlayAttackPhase(bool isAttacker, int phase)
+    {
+        switch (phase)
+        {
+            case 0:
+                attackStart = Position;
+                break;
+            case 1:
+                if (isAttacker)
+                    SetFiguresState(4);
+                break;
+            case 2:
+                break;
+            case 3:
+                if (isAttacker)
+                    impactPending = false;
+                else
+                    defencePosition = Position;
+                break;
+            case 4:
+                if (!isAttacker)
+                {
+                    Position = defencePosition;
+                    SetFiguresState(5);
+                }
+                break;
+            case 5:
+                SetFiguresState(StateReady);
+                break;
+        }
+    }
+
+    public bool IsAttackPhaseDone(bool isAttacker, int phase, float elapsed)
+    {
+        switch (phase)
+        {
+            case 0:
+                if (!isAttacker || !IsMelee || target == null)
+                    return true;
+                return MoveXToward(attackStart.x + 0.01f * Mathf.Sign(target.Position.x - Position.x));
+            case 1:
+                return !isAttacker || elapsed > 0.5f;
+            case 2:
+                return !impactPending || elapsed >= 0.3f;
+            case 4:
+                return elapsed > 0.5f;
+            case 5:
+                if (!isAttacker || !IsMelee)
+                    return true;
+                if (!MoveXToward(attackStart.x))
+                    return false;
+                SetFiguresState(StateReady);
+                return true;
+            default:
+                return true;
+        }
+    }
+
+    bool MoveXToward(float x)
+    {
+        float stepLength = 10.0f * DeltaTime;
+        Vector3 p = Position;
+        float d = x - p.x;
+        if (Mathf.Abs(d) <= stepLength)
+        {
+            p.x = x;
+            Position = p;
+            return true;
+        }
+        p.x += Mathf.Sign(d) * stepLength;
+        Position = p;
+        return false;
+    }
+
+    public void ApplyDamage(SoldierGroup attacker, int result, int amount)
+    {
+        if (defeated)
+            return;
+        troops = System.Math.Max(troops - amount, 0);
+        if (battleManager != null)
+            battleManager.UpdateTroopGauges();
+        if (troops <= 0)
+        {
+            Defeat(attacker);
+            groupState = StateDefeated;
+        }
+        else
+        {
+            groupState = StateHit;
+        }
+    }
+
+    public bool IsNotRegrouping()
+    {
+        return groupState != StateRegrouping;
+    }
+
+    public static int CompareInitiative(SoldierGroup a, SoldierGroup b)
+    {
+        int c = b.Speed.CompareTo(a.Speed);
+        if (c != 0)
+            return c;
+        c = a.sideFlag.CompareTo(b.sideFlag);
+        if (c != 0)
+            return c;
+        return a.slot.CompareTo(b.slot);
+    }
+
+    public int CompareTargetPreference(SoldierGroup a, SoldierGroup b)
+    {
+        int da = System.Math.Abs(a.slot - slot);
+        int db = System.Math.Abs(b.slot - slot);
+        if (da != db)
+            return da.CompareTo(db);
+        return a.troops.CompareTo(b.troops);
+    }
+}
