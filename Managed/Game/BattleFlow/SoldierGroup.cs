@@ -295,20 +295,16 @@ public class SoldierGroup : MonoBehaviour
         int reduction = t.GetBonus(33);
         float roll = Random.Range((float)low, (float)high);
         float baseValue = roll > 0.0f ? roll : 0.0f;
-        double damage = (2.0 * baseValue - d.defence) * (0.7 + 0.6 * troops / a.maxTroops);
-        double multiplier = System.Math.Max(attackBonus + 100, 0) * (double)System.Math.Max(100 - reduction, 0) * 0.0001;
+        float damage = (2.0f * baseValue - d.defence) * (0.7f + 0.6f * troops / a.maxTroops);
+        float multiplier = System.Math.Max(attackBonus + 100, 0) * (float)System.Math.Max(100 - reduction, 0) * 0.0001f;
         int result = 0;
         int chance = Mathf.Clamp(a.critical, 1, 80);
         if (chance > Random.Range(0, 100))
         {
-            multiplier *= 2.0;
+            multiplier *= 2.0f;
             result |= CriticalFlag;
         }
-        double amount = damage * multiplier;
-        if (amount < 1.0)
-            amount = 1.0;
-        if (amount > 999999.0)
-            amount = 999999.0;
+        float amount = Mathf.Clamp(damage * multiplier, 1.0f, 999999.0f);
         int rounded = (int)System.Math.Round(amount, System.MidpointRounding.ToEven);
         result |= rounded;
         t.TakeDamage(this, rounded);
