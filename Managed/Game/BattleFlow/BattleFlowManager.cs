@@ -742,6 +742,8 @@ public class BattleFlowManager : MonoBehaviour
     // One fixed step of an exchange; true when it is over.
     bool StepAttack(BattleEvent ev)
     {
+        if (phase > 6)
+            return true;
         SoldierGroup a, t;
         if (MissingSquads(ev, out a, out t))
             return true;
