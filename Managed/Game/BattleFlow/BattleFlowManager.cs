@@ -66,6 +66,7 @@ public class BattleFlowManager : MonoBehaviour
     public List<BattleEvent> events = new List<BattleEvent>();
     public List<SoldierGroup> turnOrder;
     public IEnumerator introRoutine;
+    public List<DataTable> resourceHandles;
     public object dialog;
     public int leftTroopsTotal;
     public int rightTroopsTotal;
@@ -224,6 +225,7 @@ public class BattleFlowManager : MonoBehaviour
         Time.fixedDeltaTime = FixedStepFor(1.0f);
         SetState(BattleFlowState.Intro);
         UpdateControls();
+        resourceHandles = new List<DataTable>();
         introRoutine = IntroRoutine();
         SetPaused(true);
     }
@@ -669,7 +671,34 @@ public class BattleFlowManager : MonoBehaviour
 
     IEnumerator IntroRoutine()
     {
-        yield break;
+        if (actingOrder == null)
+            yield break;
+        foreach (SoldierGroup g in actingOrder)
+        {
+            if (g == null)
+                continue;
+            IEnumerator loads = g.LoadFigureModels();
+            while (loads.MoveNext())
+            {
+                IEnumerator inner = loads.Current as IEnumerator;
+                if (inner == null)
+                {
+                    yield return loads.Current;
+                    continue;
+                }
+                while (inner.MoveNext())
+                    yield return inner.Current;
+            }
+        }
+    }
+
+    public static IEnumerator ReleaseResourcesRoutine(List<DataTable> handles)
+    {
+        yield return null;
+        yield return null;
+        foreach (DataTable h in handles)
+            if (h != null)
+                h.Release();
     }
 
     void FixedUpdate()
@@ -820,6 +849,10 @@ public class BattleFlowManager : MonoBehaviour
 
     void Update()
     {
+        if (actingOrder != null)
+            foreach (SoldierGroup g in actingOrder)
+                if (g != null)
+                    g.UpdateFigures();
         if (state == BattleFlowState.Intro)
             UpdateIntro();
         else if (state == BattleFlowState.Playback)
@@ -842,7 +875,19 @@ public class BattleFlowManager : MonoBehaviour
             }
         }
         if (step == 1)
+        {
+            if (resourceHandles == null)
+                resourceHandles = new List<DataTable>();
+            if (actingOrder != null)
+                foreach (SoldierGroup g in actingOrder)
+                {
+                    if (g == null)
+                        continue;
+                    g.CreateFigureModels();
+                    resourceHandles.AddRange(g.ReleasableEntries);
+                }
             step = 2;
+        }
         if (step == 2 && GameClock.RealTime - stateEnteredAt >= IntroSeconds)
         {
             SetState(BattleFlowState.Playback);
@@ -965,9 +1010,22 @@ public class BattleFlowManager : MonoBehaviour
         rightSquads = null;
         squadsById = null;
         if (actingOrder != null)
+        {
             foreach (SoldierGroup g in actingOrder)
                 if (g != null)
                     g.DestroyGroup();
+            if (resourceHandles != null)
+            {
+                GameDataManager data = GameDataManager.Instance;
+                if (!gameObject.active || data == null)
+                    foreach (DataTable h in resourceHandles)
+                        if (h != null)
+                            h.Release();
+                else
+                    data.StartCoroutine(ReleaseResourcesRoutine(resourceHandles));
+                resourceHandles = null;
+            }
+        }
         actingOrder = null;
     }
 

@@ -1,3 +1,4 @@
+using System.Collections;
 using System.Collections.Generic;
 using VornaEngine;
 using Random = VornaEngine.Random;
@@ -14,6 +15,8 @@ public class SoldierGroup : MonoBehaviour
     public const int StateRegrouping = 6;
 
     public static readonly float[] columnX = { 0.0f, -3.5f, 3.5f };
+    // Rear rows fall first, the leader last.
+    public static readonly int[] fallOrder = { 8, 7, 6, 5, 4, 3, 2, 1, 0 };
 
     public BattleFlowManager battleManager;
     public CharAttrib character;
@@ -23,6 +26,12 @@ public class SoldierGroup : MonoBehaviour
     public AttribBonusData[] extraBonuses;
     public int[] bonusTable;
     public GroupStats stats;
+    public SoldierFigure leaderPrefab;
+    public SoldierFigure soldierPrefab;
+    public DataTable soldierEntry;
+    public SoldierFrameSet framesA;
+    public SoldierFrameSet framesB;
+    public List<SoldierFigure> figures = new List<SoldierFigure>(9);
     public Transform anchorA;
     public Transform anchorB;
     public GameObject hudRoot;
@@ -278,6 +287,8 @@ public class SoldierGroup : MonoBehaviour
         inBattle = true;
         groupState = StateReady;
         target = null;
+        impactPending = false;
+        BuildFigures();
     }
 
     public int Attack(SoldierGroup t, out int extra)
@@ -360,15 +371,164 @@ public class SoldierGroup : MonoBehaviour
             UpdateRegroup();
     }
 
-    // No figure is left walking: the squad stands ready again.
     public void UpdateRegroup()
     {
-        groupState = StateReady;
+        float stepLength = 10.0f * Time.deltaTime;
+        bool moving = false;
+        foreach (SoldierFigure f in figures)
+        {
+            if (f == null || !f.IsActive || f.State != SoldierFigure.StateWalk)
+                continue;
+            Vector3 target = SlotPosition(f.Row, f.Column);
+            Vector3 p = f.LocalPosition;
+            if (Vector3.Distance(p, target) > stepLength)
+            {
+                f.LocalPosition = Vector3.MoveTowards(p, target, stepLength);
+                moving = true;
+            }
+            else
+            {
+                f.LocalPosition = target;
+                f.SetState(SoldierFigure.StateIdle);
+            }
+        }
+        if (!moving)
+            groupState = StateReady;
+    }
+
+    public bool CloseRanks()
+    {
+        int[] counters = new int[3];
+        bool changed = false;
+        foreach (SoldierFigure f in figures)
+        {
+            if (f == null || !f.IsActive)
+                continue;
+            int newRow = counters[f.Column]++;
+            if (newRow != f.Row)
+            {
+                f.Row = newRow;
+                f.SetState(SoldierFigure.StateWalk);
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+    public void RemoveFallenFigures()
+    {
+        foreach (SoldierFigure f in figures)
+            if (f != null && f.IsActive && f.State == SoldierFigure.StateFall)
+                f.SetActive(false);
     }
 
     public void SetFiguresState(int state)
     {
+        foreach (SoldierFigure f in figures)
+            if (f != null && f.IsActive && f.State != SoldierFigure.StateFall)
+                f.SetState(state);
         groupState = state;
+    }
+
+    public void SetFiguresHidden(bool hidden)
+    {
+        foreach (SoldierFigure f in figures)
+            if (f != null && f.IsActive)
+                f.Hidden = hidden;
+    }
+
+    public void UpdateFigures()
+    {
+        foreach (SoldierFigure f in figures)
+            if (f != null)
+                f.UpdateFrames();
+    }
+
+    public IEnumerator LoadFigureModels()
+    {
+        foreach (SoldierFigure f in figures)
+            if (f != null)
+                yield return f.LoadModel();
+    }
+
+    public void CreateFigureModels()
+    {
+        foreach (SoldierFigure f in figures)
+            if (f != null)
+                f.CreateModel();
+        SetFiguresState(SoldierFigure.StateIdle);
+    }
+
+    public IEnumerable<DataTable> ReleasableEntries
+    {
+        get
+        {
+            foreach (SoldierFigure f in figures)
+                if (f != null)
+                    foreach (DataTable e in f.ReleasableEntries)
+                        yield return e;
+        }
+    }
+
+    public void BuildFigures()
+    {
+        int n = VisibleFigureCount;
+        int row = 0, column = 0;
+        int i = 0;
+        for (; i < figures.Count && i < n; i++)
+        {
+            SoldierFigure f = figures[i];
+            if (f == null)
+                continue;
+            f.SetActive(true);
+            Place(f, row, column);
+            f.Hidden = false;
+            f.SetState(SoldierFigure.StateIdle);
+            f.SetIdle();
+            Advance(ref row, ref column);
+        }
+        for (; i < n; i++)
+        {
+            SoldierFigure f = SoldierFigure.Create(i == 0 ? leaderPrefab : soldierPrefab);
+            if (f == null)
+                break;
+            f.Setup(this, i == 0 ? null : framesA, i == 0 ? null : framesB);
+            Place(f, row, column);
+            f.transform.localRotation = Quaternion.identity;
+            f.Character = i == 0 ? character : SoldierCharacter();
+            figures.Add(f);
+            f.SetState(SoldierFigure.StateIdle);
+            Advance(ref row, ref column);
+        }
+        for (int k = n; k < figures.Count; k++)
+            if (figures[k] != null)
+                figures[k].SetActive(false);
+    }
+
+    CharAttrib SoldierCharacter()
+    {
+        CharAttrib c = new CharAttrib();
+        c.record = soldierEntry;
+        c.equipment = new InvItemData[CharAttrib.SlotCount];
+        if (character != null)
+            c.quality = character.quality;
+        return c;
+    }
+
+    static void Place(SoldierFigure f, int row, int column)
+    {
+        f.Row = row;
+        f.Column = column;
+        f.LocalPosition = SlotPosition(row, column);
+    }
+
+    static void Advance(ref int row, ref int column)
+    {
+        if (++column > 2)
+        {
+            column = 0;
+            row++;
+        }
     }
 
     public void PlayAttackPhase(bool isAttacker, int phase)
@@ -380,7 +540,16 @@ public class SoldierGroup : MonoBehaviour
                 break;
             case 1:
                 if (isAttacker)
-                    SetFiguresState(4);
+                {
+                    SetFiguresState(SoldierFigure.StateAttack);
+                    if (target != null)
+                    {
+                        Quaternion facing = Quaternion.Euler(0.0f, MathUtil.YawBetween(Position, target.Position), 0.0f);
+                        foreach (SoldierFigure f in figures)
+                            if (f != null && f.IsActive)
+                                f.transform.rotation = facing;
+                    }
+                }
                 break;
             case 2:
                 break;
@@ -398,7 +567,14 @@ public class SoldierGroup : MonoBehaviour
                 }
                 break;
             case 5:
+                if (isAttacker)
+                    foreach (SoldierFigure f in figures)
+                        if (f != null && f.IsActive)
+                            f.transform.localRotation = Quaternion.identity;
                 SetFiguresState(StateReady);
+                break;
+            case 6:
+                RemoveFallenFigures();
                 break;
         }
     }
@@ -450,6 +626,17 @@ public class SoldierGroup : MonoBehaviour
         if (defeated)
             return;
         troops = System.Math.Max(troops - amount, 0);
+        int keep = VisibleFigureCount;
+        foreach (int i in fallOrder)
+        {
+            SoldierFigure f = i < figures.Count ? figures[i] : null;
+            if (f == null || !f.IsActive || f.State == SoldierFigure.StateFall)
+                continue;
+            if (keep > 0)
+                keep--;
+            else
+                f.SetState(SoldierFigure.StateFall);
+        }
         if (battleManager != null)
             battleManager.UpdateTroopGauges();
         if (troops <= 0)
