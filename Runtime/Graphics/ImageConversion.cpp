@@ -81,14 +81,19 @@ void ExitJPEGOnError(j_common_ptr info)
     longjmp(errors->jump, 1);
 }
 
-// The reason for a refusal before decoding, else empty.
-std::string SizeRefusal(uint64_t width, uint64_t height)
+// The reason for a refusal before decoding, else empty. A fixed buffer: a PNG refusal leaves by longjmp.
+struct SizeRefusal
 {
-    if (width * height <= s_ImagePixelLimit)
-        return std::string();
-    return "the image is " + std::to_string(width) + "x" + std::to_string(height) + " pixels, over the limit of " + std::to_string(s_ImagePixelLimit) +
-           " pixels";
-}
+    char text[128];
+    SizeRefusal(uint64_t width, uint64_t height)
+    {
+        text[0] = '\0';
+        if (width * height > s_ImagePixelLimit)
+            std::snprintf(text, sizeof(text), "the image is %llux%llu pixels, over the limit of %llu pixels", (unsigned long long)width,
+                          (unsigned long long)height, (unsigned long long)s_ImagePixelLimit);
+    }
+    bool Refused() const { return text[0] != '\0'; }
+};
 
 struct JPEGMemorySource
 {
@@ -149,10 +154,11 @@ bool DecodeJPEGFrame(jpeg_decompress_struct& info, JPEGErrorManager& errors, JPE
     info.src = &source.manager;
 
     jpeg_read_header(&info, TRUE);
-    reason = SizeRefusal(info.image_width, info.image_height);
-    if (!reason.empty())
+    const SizeRefusal tooLarge(info.image_width, info.image_height);
+    if (tooLarge.Refused())
     {
         jpeg_destroy_decompress(&info);
+        reason = tooLarge.text;
         return false;
     }
     jpeg_start_decompress(&info);
@@ -262,9 +268,9 @@ bool DecodePNGFrame(png_structp& png, png_infop& info, PNGMemoryReader& reader, 
         png_error(png, "Out of memory");
     png_set_read_fn(png, &reader, ReadPNGFromMemory);
     png_read_info(png, info);
-    const std::string tooLarge = SizeRefusal(png_get_image_width(png, info), png_get_image_height(png, info));
-    if (!tooLarge.empty())
-        png_error(png, tooLarge.c_str());
+    const SizeRefusal tooLarge(png_get_image_width(png, info), png_get_image_height(png, info));
+    if (tooLarge.Refused())
+        png_error(png, tooLarge.text);
 
     const int colorType = png_get_color_type(png, info);
     const int bitDepth = png_get_bit_depth(png, info);

@@ -483,4 +483,13 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return kLeakSuppressions;
 }
+
+// Mesa's driver reaches its thread-local data through TLS descriptors, whose blocks the
+// sanitizer's tracking of __tls_get_addr misreads as a header with a wild range: the leak check
+// at exit then crashes in its tracer. Without the tracking, the threads' static TLS (holding the
+// table of the dynamic blocks) is still scanned. Weak: a test program may set options of its own.
+extern "C" __attribute__((weak)) const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif

@@ -90,15 +90,7 @@ public class GUISplashStateHandler : GUIStateHandler
 
     public void SetProgress(int done, int total)
     {
-        progress = Ratio(done, total);
-    }
-
-    // Filled share of a gauge: 0 for nothing done, 1 from the total on.
-    static float Ratio(int done, int total)
-    {
-        if (done <= 0)
-            return 0;
-        return done < total ? (float)done / total : 1;
+        progress = GUIGauge.Ratio(done, total);
     }
 
     public bool IsReady()

@@ -1,85 +1,10 @@
 using System;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
-using System.Runtime.InteropServices;
 using VornaEngine.SocialPlatforms.Impl;
 
 namespace VornaEngine.SocialPlatforms.GameCenter
 {
-    // The records the engine's Game Center service fills field by field, in this order.
-    [StructLayout(LayoutKind.Sequential)]
-    public struct GcUserProfileData
-    {
-        public string userName;
-        public string userID;
-        public int isFriend;
-        public Texture2D image;
-
-        public UserProfile ToUserProfile()
-        {
-            return new UserProfile(userName, userID, isFriend == 1, UserState.Offline, image);
-        }
-
-        public void StoreAt(ref UserProfile[] array, int number)
-        {
-            if (array == null || number < 0 || number >= array.Length)
-            {
-                Debug.Log("Failed to store the user profile: its index is out of range");
-                return;
-            }
-            array[number] = ToUserProfile();
-        }
-    }
-
-    [StructLayout(LayoutKind.Sequential)]
-    public struct GcAchievementDescriptionData
-    {
-        public string m_Identifier;
-        public string m_Title;
-        public Texture2D m_Image;
-        public string m_AchievedDescription;
-        public string m_UnachievedDescription;
-        public int m_Hidden;
-        public int m_Points;
-
-        public AchievementDescription ToAchievementDescription()
-        {
-            return new AchievementDescription(m_Identifier, m_Title, m_Image, m_AchievedDescription, m_UnachievedDescription, m_Hidden != 0, m_Points);
-        }
-    }
-
-    [StructLayout(LayoutKind.Sequential)]
-    public struct GcAchievementData
-    {
-        public string m_Identifier;
-        public double m_PercentCompleted;
-        public int m_Completed;
-        public int m_Hidden;
-        public int m_LastReportedDate;
-
-        public Achievement ToAchievement()
-        {
-            return new Achievement(m_Identifier, m_PercentCompleted, m_Completed != 0, m_Hidden != 0,
-                                   new DateTime(1970, 1, 1, 0, 0, 0, 0).AddSeconds(m_LastReportedDate));
-        }
-    }
-
-    [StructLayout(LayoutKind.Sequential)]
-    public struct GcScoreData
-    {
-        public string m_Category;
-        public long m_Value;
-        public int m_Date;
-        public string m_FormattedValue;
-        public string m_PlayerID;
-        public int m_Rank;
-
-        public Score ToScore()
-        {
-            return new Score(m_Category, m_Value, m_PlayerID, new DateTime(1970, 1, 1, 0, 0, 0, 0).AddSeconds(m_Date), m_FormattedValue, m_Rank);
-        }
-    }
-
     // The social platform over the engine's Game Center service. Each request keeps the latest
     // callback of its kind; the service answers through the static entry points below, by name.
     public class GameCenterPlatform : ISocialPlatform
@@ -419,69 +344,5 @@ namespace VornaEngine.SocialPlatforms.GameCenter
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowAchievementsUI();
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowLeaderboardUI();
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowDefaultAchievementBanner(bool value);
-    }
-
-    // A leaderboard load for one board: the service fills the board through the methods below, by
-    // name. The first field holds the service's request (0 without one).
-    [StructLayout(LayoutKind.Sequential)]
-    public class GcLeaderboard
-    {
-        IntPtr m_InternalLeaderboard;
-        Leaderboard m_GenericLeaderboard;
-
-        internal GcLeaderboard(Leaderboard board)
-        {
-            m_GenericLeaderboard = board;
-        }
-
-        ~GcLeaderboard()
-        {
-            Dispose();
-        }
-
-        public bool Contains(Leaderboard board)
-        {
-            return m_GenericLeaderboard == board;
-        }
-
-        internal void SetScores(GcScoreData[] scoreDatas)
-        {
-            if (m_GenericLeaderboard == null)
-                return;
-            Score[] scores = new Score[scoreDatas.Length];
-            for (int i = 0; i < scoreDatas.Length; ++i)
-                scores[i] = scoreDatas[i].ToScore();
-            m_GenericLeaderboard.SetScores(scores);
-        }
-
-        internal void SetLocalScore(GcScoreData scoreData)
-        {
-            if (m_GenericLeaderboard != null)
-                m_GenericLeaderboard.SetLocalUserScore(scoreData.ToScore());
-        }
-
-        internal void SetMaxRange(uint maxRange)
-        {
-            if (m_GenericLeaderboard != null)
-                m_GenericLeaderboard.SetMaxRange(maxRange);
-        }
-
-        internal void SetTitle(string title)
-        {
-            if (m_GenericLeaderboard != null)
-                m_GenericLeaderboard.SetTitle(title);
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern void Internal_LoadScores(string category, int from, int count, int playerScope, int timeScope);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern void Internal_LoadScoresWithUsers(string category, int timeScope, string[] userIDs);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern bool Loading();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern void Dispose();
     }
 }

@@ -1,0 +1,8 @@
+namespace VornaEngine
+{
+    public enum AnimationBlendMode
+    {
+        Blend = 0,
+        Additive = 1
+    }
+}

@@ -1,0 +1,11 @@
+using System.Collections;
+
+namespace VornaEngine
+{
+    public enum AnimationPlayMode
+    {
+        Stop = 0,
+        Queue = 1,
+        Mix = 2
+    }
+}

@@ -1,0 +1,8 @@
+namespace VornaEngine
+{
+    public enum PlayMode
+    {
+        StopSameLayer = 0,
+        StopAll = 4
+    }
+}

@@ -1,0 +1,8 @@
+namespace VornaEngine
+{
+    public enum QueueMode
+    {
+        CompleteOthers = 0,
+        PlayNow = 2
+    }
+}

@@ -1,0 +1,4 @@
+namespace VornaEngine
+{
+    public delegate void LogCallback(string condition, string stackTrace, LogType type);
+}

@@ -1,0 +1,11 @@
+using System;
+
+namespace VornaEngine
+{
+    public sealed class PlayerPrefsException : Exception
+    {
+        public PlayerPrefsException(string error) : base(error)
+        {
+        }
+    }
+}

@@ -1,0 +1,8 @@
+namespace VornaEngine
+{
+    public enum UserAuthorization
+    {
+        WebCam = 1,
+        Microphone = 2,
+    }
+}

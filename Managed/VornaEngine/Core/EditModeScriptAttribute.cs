@@ -1,0 +1,9 @@
+using System;
+
+namespace VornaEngine
+{
+    [AttributeUsage(AttributeTargets.Class)]
+    public sealed class EditModeScriptAttribute : Attribute
+    {
+    }
+}

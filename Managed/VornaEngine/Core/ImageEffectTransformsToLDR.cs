@@ -1,0 +1,9 @@
+using System;
+
+namespace VornaEngine
+{
+    [AttributeUsage(AttributeTargets.Method)]
+    public sealed class ImageEffectTransformsToLDR : Attribute
+    {
+    }
+}

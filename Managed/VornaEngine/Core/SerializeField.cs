@@ -1,0 +1,9 @@
+using System;
+
+namespace VornaEngine
+{
+    [AttributeUsage(AttributeTargets.Field)]
+    public sealed class SerializeField : Attribute
+    {
+    }
+}

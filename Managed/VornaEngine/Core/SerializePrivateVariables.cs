@@ -1,0 +1,8 @@
+using System;
+
+namespace VornaEngine
+{
+    public sealed class SerializePrivateVariables : Attribute
+    {
+    }
+}

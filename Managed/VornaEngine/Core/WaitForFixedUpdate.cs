@@ -1,0 +1,6 @@
+namespace VornaEngine
+{
+    public sealed class WaitForFixedUpdate
+    {
+    }
+}

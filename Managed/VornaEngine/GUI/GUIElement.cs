@@ -1,0 +1,35 @@
+using System.Runtime.CompilerServices;
+
+namespace VornaEngine
+{
+    public partial class GUIElement : Behaviour
+    {
+        public bool HitTest(Vector3 screenPosition)
+        {
+            return INTERNAL_CALL_HitTest(this, ref screenPosition, null);
+        }
+
+        public bool HitTest(Vector3 screenPosition, Camera camera)
+        {
+            return INTERNAL_CALL_HitTest(this, ref screenPosition, camera);
+        }
+
+        public Rect GetScreenRect()
+        {
+            return GetScreenRect(null);
+        }
+
+        public Rect GetScreenRect(Camera camera)
+        {
+            Rect result;
+            GetScreenRect(camera, out result);
+            return result;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void GetScreenRect(Camera camera, out Rect result);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern bool INTERNAL_CALL_HitTest(GUIElement self, ref Vector3 screenPosition, Camera camera);
+    }
+}

@@ -1,0 +1,45 @@
+using System;
+
+namespace VornaEngine
+{
+    // The look of one state of a style: a background image and a text colour.
+    [Serializable]
+    public sealed class GUIStyleState
+    {
+        [SerializeField]
+        private Texture2D m_Background;
+        [SerializeField]
+        private Color m_TextColor = new Color(0f, 0f, 0f, 1f);
+        [NonSerialized]
+        internal GUIStyle owner;
+
+        public GUIStyleState()
+        {
+        }
+
+        public Texture2D background
+        {
+            get { return m_Background; }
+            set { m_Background = value; ApplyOwner(); }
+        }
+
+        public Color textColor
+        {
+            get { return m_TextColor; }
+            set { m_TextColor = value; ApplyOwner(); }
+        }
+
+        internal void CopyFrom(GUIStyleState other)
+        {
+            m_Background = other.m_Background;
+            m_TextColor = other.m_TextColor;
+            ApplyOwner();
+        }
+
+        private void ApplyOwner()
+        {
+            if (owner != null)
+                owner.Apply();
+        }
+    }
+}

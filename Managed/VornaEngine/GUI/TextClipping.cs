@@ -1,0 +1,8 @@
+namespace VornaEngine
+{
+    public enum TextClipping
+    {
+        Overflow = 0,
+        Clip = 1
+    }
+}

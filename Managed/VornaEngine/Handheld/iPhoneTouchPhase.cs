@@ -1,0 +1,11 @@
+namespace VornaEngine
+{
+    public enum iPhoneTouchPhase
+    {
+        Began = 0,
+        Moved = 1,
+        Stationary = 2,
+        Ended = 3,
+        Canceled = 4,
+    }
+}

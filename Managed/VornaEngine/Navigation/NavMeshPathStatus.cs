@@ -1,0 +1,9 @@
+namespace VornaEngine
+{
+    public enum NavMeshPathStatus
+    {
+        PathComplete = 0,
+        PathPartial = 1,
+        PathInvalid = 2,
+    }
+}

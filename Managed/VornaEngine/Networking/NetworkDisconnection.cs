@@ -1,0 +1,8 @@
+namespace VornaEngine
+{
+    public enum NetworkDisconnection
+    {
+        LostConnection = 20,
+        Disconnected = 19,
+    }
+}

@@ -1,0 +1,9 @@
+namespace VornaEngine
+{
+    public enum CollisionDetectionMode
+    {
+        Discrete = 0,
+        Continuous = 1,
+        ContinuousDynamic = 2,
+    }
+}

@@ -1,0 +1,9 @@
+namespace VornaEngine
+{
+    public class FixedJoint : Joint
+    {
+        public FixedJoint()
+        {
+        }
+    }
+}

@@ -1,0 +1,18 @@
+using System.Runtime.InteropServices;
+
+namespace VornaEngine
+{
+    [StructLayout(LayoutKind.Sequential)]
+    public struct JointDrive
+    {
+        private int m_Mode;
+        private float m_PositionSpring;
+        private float m_PositionDamper;
+        private float m_MaximumForce;
+
+        public JointDriveMode mode { get { return (JointDriveMode)m_Mode; } set { m_Mode = (int)value; } }
+        public float positionSpring { get { return m_PositionSpring; } set { m_PositionSpring = value; } }
+        public float positionDamper { get { return m_PositionDamper; } set { m_PositionDamper = value; } }
+        public float maximumForce { get { return m_MaximumForce; } set { m_MaximumForce = value; } }
+    }
+}

@@ -1,0 +1,9 @@
+namespace VornaEngine
+{
+    public enum JointProjectionMode
+    {
+        None = 0,
+        PositionOnly = 1,
+        PositionAndRotation = 2,
+    }
+}

@@ -1,0 +1,9 @@
+namespace VornaEngine
+{
+    public enum RigidbodyInterpolation
+    {
+        None = 0,
+        Interpolate = 1,
+        Extrapolate = 2,
+    }
+}

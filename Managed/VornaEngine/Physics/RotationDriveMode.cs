@@ -1,0 +1,8 @@
+namespace VornaEngine
+{
+    public enum RotationDriveMode
+    {
+        XYAndZ = 0,
+        Slerp = 1,
+    }
+}

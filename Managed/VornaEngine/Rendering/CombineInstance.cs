@@ -1,0 +1,17 @@
+using System.Runtime.InteropServices;
+
+namespace VornaEngine
+{
+    // One mesh of a combine: the engine takes the array's stride from the runtime.
+    [StructLayout(LayoutKind.Sequential)]
+    public struct CombineInstance
+    {
+        Mesh m_Mesh;
+        int m_SubMeshIndex;
+        Matrix4x4 m_Transform;
+
+        public Mesh mesh { get { return m_Mesh; } set { m_Mesh = value; } }
+        public int subMeshIndex { get { return m_SubMeshIndex; } set { m_SubMeshIndex = value; } }
+        public Matrix4x4 transform { get { return m_Transform; } set { m_Transform = value; } }
+    }
+}

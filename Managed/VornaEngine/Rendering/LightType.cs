@@ -1,0 +1,10 @@
+namespace VornaEngine
+{
+    public enum LightType
+    {
+        Spot = 0,
+        Directional = 1,
+        Point = 2,
+        Area = 3,
+    }
+}

@@ -1,0 +1,6 @@
+namespace VornaEngine
+{
+    public partial class MeshRenderer : Renderer
+    {
+    }
+}

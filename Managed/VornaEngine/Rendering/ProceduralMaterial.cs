@@ -1,0 +1,14 @@
+using System.Runtime.CompilerServices;
+
+namespace VornaEngine
+{
+    public partial class ProceduralMaterial : Material
+    {
+        public ProceduralMaterial() : base("")
+        {
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void StopRebuilds();
+    }
+}

@@ -1,0 +1,14 @@
+using System.Runtime.InteropServices;
+
+namespace VornaEngine
+{
+    [StructLayout(LayoutKind.Sequential)]
+    public struct WebCamDevice
+    {
+        internal string m_Name;
+        internal int m_Flags;
+
+        public string name { get { return m_Name; } }
+        public bool isFrontFacing { get { return (m_Flags & 1) == 1; } }
+    }
+}

@@ -1,0 +1,32 @@
+using System.Collections.Generic;
+using System.Collections;
+using System.Runtime.Serialization;
+
+namespace VornaEngine.Serialization
+{
+    // A generic dictionary writes itself; it is read back from the members it wrote.
+    public class GenericDictionarySurrogate<TKey, TValue> : ISerializationSurrogate
+    {
+        const string kComparer = "Comparer";
+        const string kKeyValuePairs = "KeyValuePairs";
+
+        public void GetObjectData(object obj, SerializationInfo info, StreamingContext context)
+        {
+            ((Dictionary<TKey, TValue>)obj).GetObjectData(info, context);
+        }
+
+        public object SetObjectData(object obj, SerializationInfo info, StreamingContext context, ISurrogateSelector selector)
+        {
+            IEqualityComparer<TKey> comparer = (IEqualityComparer<TKey>)info.GetValue(kComparer, typeof(IEqualityComparer<TKey>));
+            Dictionary<TKey, TValue> dictionary = new Dictionary<TKey, TValue>(comparer);
+            if (info.MemberCount > 3)
+            {
+                KeyValuePair<TKey, TValue>[] pairs = (KeyValuePair<TKey, TValue>[])info.GetValue(kKeyValuePairs, typeof(KeyValuePair<TKey, TValue>[]));
+                if (pairs != null)
+                    foreach (KeyValuePair<TKey, TValue> pair in pairs)
+                        dictionary.Add(pair.Key, pair.Value);
+            }
+            return dictionary;
+        }
+    }
+}

@@ -1,0 +1,71 @@
+using System;
+using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
+using VornaEngine.SocialPlatforms.Impl;
+
+namespace VornaEngine.SocialPlatforms.GameCenter
+{
+    // A leaderboard load for one board: the service fills the board through the methods below, by
+    // name. The first field holds the service's request (0 without one).
+    [StructLayout(LayoutKind.Sequential)]
+    public class GcLeaderboard
+    {
+        IntPtr m_InternalLeaderboard;
+        Leaderboard m_GenericLeaderboard;
+
+        internal GcLeaderboard(Leaderboard board)
+        {
+            m_GenericLeaderboard = board;
+        }
+
+        ~GcLeaderboard()
+        {
+            Dispose();
+        }
+
+        public bool Contains(Leaderboard board)
+        {
+            return m_GenericLeaderboard == board;
+        }
+
+        internal void SetScores(GcScoreData[] scoreDatas)
+        {
+            if (m_GenericLeaderboard == null)
+                return;
+            Score[] scores = new Score[scoreDatas.Length];
+            for (int i = 0; i < scoreDatas.Length; ++i)
+                scores[i] = scoreDatas[i].ToScore();
+            m_GenericLeaderboard.SetScores(scores);
+        }
+
+        internal void SetLocalScore(GcScoreData scoreData)
+        {
+            if (m_GenericLeaderboard != null)
+                m_GenericLeaderboard.SetLocalUserScore(scoreData.ToScore());
+        }
+
+        internal void SetMaxRange(uint maxRange)
+        {
+            if (m_GenericLeaderboard != null)
+                m_GenericLeaderboard.SetMaxRange(maxRange);
+        }
+
+        internal void SetTitle(string title)
+        {
+            if (m_GenericLeaderboard != null)
+                m_GenericLeaderboard.SetTitle(title);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern void Internal_LoadScores(string category, int from, int count, int playerScope, int timeScope);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern void Internal_LoadScoresWithUsers(string category, int timeScope, string[] userIDs);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern bool Loading();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern void Dispose();
+    }
+}

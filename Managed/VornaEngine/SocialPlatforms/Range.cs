@@ -1,0 +1,14 @@
+namespace VornaEngine.SocialPlatforms
+{
+    public struct Range
+    {
+        public int from;
+        public int count;
+
+        public Range(int fromValue, int valueCount)
+        {
+            from = fromValue;
+            count = valueCount;
+        }
+    }
+}

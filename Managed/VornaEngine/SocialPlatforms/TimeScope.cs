@@ -1,0 +1,9 @@
+namespace VornaEngine.SocialPlatforms
+{
+    public enum TimeScope
+    {
+        Today = 0,
+        Week = 1,
+        AllTime = 2,
+    }
+}

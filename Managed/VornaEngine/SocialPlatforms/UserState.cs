@@ -1,0 +1,11 @@
+namespace VornaEngine.SocialPlatforms
+{
+    public enum UserState
+    {
+        Online = 0,
+        OnlineAndAway = 1,
+        OnlineAndBusy = 2,
+        Offline = 3,
+        Playing = 4,
+    }
+}

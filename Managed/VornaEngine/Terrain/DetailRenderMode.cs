@@ -1,0 +1,9 @@
+namespace VornaEngine
+{
+    public enum DetailRenderMode
+    {
+        Billboard = 0,
+        VertexLit = 1,
+        WavingMesh = 2,
+    }
+}
