@@ -44,14 +44,23 @@ public class BattleFlowManager : MonoBehaviour
     public GameObject introObject;
     public GameObject winBanner;
     public GameObject loseBanner;
-    public IBattleButton replayButton;
-    public IBattleButton slowerButton;
-    public IBattleButton pauseButton;
-    public IBattleButton fasterButton;
-    public IBattleButton playButton;
-    public IBattleButton skipButton;
-    public IBattleButton resultHoldArea;
-    public IBattleButton resultButton;
+    public GuiButton replayButton;
+    public GuiButton slowerButton;
+    public GuiButton pauseButton;
+    public GuiButton fasterButton;
+    public GuiButton playButton;
+    public GuiButton skipButton;
+    public GuiButton resultHoldArea;
+    public GuiButton resultButton;
+    // The controls as the manager drives them; the scene's buttons unless set before Start.
+    public IBattleButton replayControl;
+    public IBattleButton slowerControl;
+    public IBattleButton pauseControl;
+    public IBattleButton fasterControl;
+    public IBattleButton playControl;
+    public IBattleButton skipControl;
+    public IBattleButton resultHoldControl;
+    public IBattleButton resultControl;
     public GUITexture speedIndicator;
     public Transform actorMarker;
     public GUITexture[] turnFrames;
@@ -223,6 +232,7 @@ public class BattleFlowManager : MonoBehaviour
         timeScale = 1.0f;
         Time.timeScale = 1.0f;
         Time.fixedDeltaTime = FixedStepFor(1.0f);
+        WrapButtons();
         SetState(BattleFlowState.Intro);
         UpdateControls();
         resourceHandles = new List<DataTable>();
@@ -898,7 +908,7 @@ public class BattleFlowManager : MonoBehaviour
 
     void UpdatePlayback()
     {
-        if (Tapped(replayButton))
+        if (Tapped(replayControl))
         {
             ResetBattle();
             speedIndex = 1;
@@ -908,23 +918,40 @@ public class BattleFlowManager : MonoBehaviour
         }
         if (speedIndex < 2)
         {
-            if (Tapped(pauseButton))
+            if (Tapped(pauseControl))
                 SetSpeed(0);
         }
-        else if (Tapped(slowerButton))
+        else if (Tapped(slowerControl))
             SetSpeed(speedIndex - 1);
         if (speedIndex < 1)
         {
-            if (Tapped(playButton))
+            if (Tapped(playControl))
                 SetSpeed(1);
         }
-        else if (Tapped(fasterButton) && speedIndex < 3)
+        else if (Tapped(fasterControl) && speedIndex < 3)
             SetSpeed(speedIndex + 1);
         if (Input.GetKeyDown(KeyCode.Escape))
         {
             UpdateControls();
             SetPaused(true);
         }
+    }
+
+    void WrapButtons()
+    {
+        replayControl = replayControl ?? Wrap(replayButton);
+        slowerControl = slowerControl ?? Wrap(slowerButton);
+        pauseControl = pauseControl ?? Wrap(pauseButton);
+        fasterControl = fasterControl ?? Wrap(fasterButton);
+        playControl = playControl ?? Wrap(playButton);
+        skipControl = skipControl ?? Wrap(skipButton);
+        resultHoldControl = resultHoldControl ?? Wrap(resultHoldArea);
+        resultControl = resultControl ?? Wrap(resultButton);
+    }
+
+    static IBattleButton Wrap(GuiButton b)
+    {
+        return b != null ? new GuiButtonControl(b) : null;
     }
 
     void SetSpeed(int index)
@@ -962,14 +989,14 @@ public class BattleFlowManager : MonoBehaviour
     {
         bool live = state == BattleFlowState.Playback && dialog == null;
         bool atEnd = AtEnd;
-        Show(replayButton, true, live);
-        Show(slowerButton, speedIndex > 1, live);
-        Show(pauseButton, speedIndex < 2, live && speedIndex > 0);
-        Show(fasterButton, speedIndex > 0, live);
-        Show(playButton, speedIndex < 1, live);
-        Show(skipButton, !atEnd && skipEnabled, live);
-        Show(resultButton, atEnd, live);
-        Show(resultHoldArea, atEnd, live);
+        Show(replayControl, true, live);
+        Show(slowerControl, speedIndex > 1, live);
+        Show(pauseControl, speedIndex < 2, live && speedIndex > 0);
+        Show(fasterControl, speedIndex > 0, live);
+        Show(playControl, speedIndex < 1, live);
+        Show(skipControl, !atEnd && skipEnabled, live);
+        Show(resultControl, atEnd, live);
+        Show(resultHoldControl, atEnd, live);
         if (speedIndicator != null)
         {
             Texture icon = speedIcons != null && speedIndex < speedIcons.Length ? speedIcons[speedIndex] : null;

@@ -271,14 +271,14 @@ public class BattleFlowManagerTests
         Dictionary<string, FakeBattleButton> b = new Dictionary<string, FakeBattleButton>();
         foreach (string name in new[] { "replay", "slower", "pause", "faster", "play", "skip", "result", "hold" })
             b[name] = new FakeBattleButton(name);
-        m.replayButton = b["replay"];
-        m.slowerButton = b["slower"];
-        m.pauseButton = b["pause"];
-        m.fasterButton = b["faster"];
-        m.playButton = b["play"];
-        m.skipButton = b["skip"];
-        m.resultButton = b["result"];
-        m.resultHoldArea = b["hold"];
+        m.replayControl = b["replay"];
+        m.slowerControl = b["slower"];
+        m.pauseControl = b["pause"];
+        m.fasterControl = b["faster"];
+        m.playControl = b["play"];
+        m.skipControl = b["skip"];
+        m.resultControl = b["result"];
+        m.resultHoldControl = b["hold"];
         return b;
     }
 
