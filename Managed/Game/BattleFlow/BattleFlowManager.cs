@@ -37,6 +37,10 @@ public class BattleFlowManager : MonoBehaviour
     public AudioClip loseJingle;
     public AudioClip winResultMusic;
     public AudioClip loseResultMusic;
+    public GUIGauge roundGaugeA;
+    public GUIGauge roundGaugeB;
+    public GUIGauge leftTroopGauge;
+    public GUIGauge rightTroopGauge;
     public GUIText leftNameText;
     public GUIText rightNameText;
     public Transform[] leftHudAnchors;
@@ -505,10 +509,22 @@ public class BattleFlowManager : MonoBehaviour
     public void SetRound(int r)
     {
         round = r;
+        SetGauge(roundGaugeA, GUIGauge.Ratio(r - 1, MaxRounds));
+        SetGauge(roundGaugeB, GUIGauge.Ratio(r - 1, MaxRounds));
     }
 
     public void UpdateTroopGauges()
     {
+        if (leftSquads != null)
+            SetGauge(leftTroopGauge, GUIGauge.Ratio(leftSquads.TotalTroops, leftTroopsTotal));
+        if (rightSquads != null)
+            SetGauge(rightTroopGauge, GUIGauge.Ratio(rightSquads.TotalTroops, rightTroopsTotal));
+    }
+
+    static void SetGauge(GUIGauge gauge, float value)
+    {
+        if (gauge != null)
+            gauge.SetValue(value);
     }
 
     // ---- the battle log

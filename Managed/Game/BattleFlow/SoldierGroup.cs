@@ -15,8 +15,8 @@ public class SoldierGroup : MonoBehaviour
     public const int StateRegrouping = 6;
 
     public static readonly float[] columnX = { 0.0f, -3.5f, 3.5f };
-    // Rear rows fall first, the leader last.
-    public static readonly int[] fallOrder = { 8, 7, 6, 5, 4, 3, 2, 1, 0 };
+    // Figures earlier in this order stay standing longer: the rear falls first, the leader last.
+    public static readonly int[] fallOrder = { 0, 1, 2, 3, 4, 5, 6, 7, 8 };
 
     public BattleFlowManager battleManager;
     public CharAttrib character;
@@ -35,6 +35,7 @@ public class SoldierGroup : MonoBehaviour
     public Transform anchorA;
     public Transform anchorB;
     public GameObject hudRoot;
+    public GUIGauge troopGauge;
     public bool sideFlag;
     public int slot;
     public bool bonusesValid;
@@ -289,6 +290,13 @@ public class SoldierGroup : MonoBehaviour
         target = null;
         impactPending = false;
         BuildFigures();
+        ShowTroops();
+    }
+
+    void ShowTroops()
+    {
+        if (troopGauge != null)
+            troopGauge.SetValue(GUIGauge.Ratio(troops, Stats.maxTroops));
     }
 
     public int Attack(SoldierGroup t, out int extra)
@@ -639,6 +647,7 @@ public class SoldierGroup : MonoBehaviour
         }
         if (battleManager != null)
             battleManager.UpdateTroopGauges();
+        ShowTroops();
         if (troops <= 0)
         {
             Defeat(attacker);
