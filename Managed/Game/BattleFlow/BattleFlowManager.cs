@@ -71,6 +71,8 @@ public class BattleFlowManager : MonoBehaviour
     public GUITexture[] turnPortraits;
 
     public BattleSetup setup;
+    // The result screen; none until the result screens exist.
+    public IBattleResultScreen resultScreen;
     public SoldierGroupList leftSquads;
     public SoldierGroupList rightSquads;
     public SoldierGroupList playerSquads;
@@ -692,6 +694,8 @@ public class BattleFlowManager : MonoBehaviour
         step = 0;
         bool result = s == BattleFlowState.ResultWon || s == BattleFlowState.ResultLost || s == BattleFlowState.Leaving;
         enabled = !result;
+        if (resultScreen != null)
+            resultScreen.Enabled = result;
         SetActive(introObject, s == BattleFlowState.Intro);
     }
 
@@ -946,11 +950,52 @@ public class BattleFlowManager : MonoBehaviour
         }
         else if (Tapped(fasterControl) && speedIndex < 3)
             SetSpeed(speedIndex + 1);
+        if (skipEnabled && Tapped(skipControl))
+        {
+            eventIndex = events.Count - 1;
+            if (eventIndex >= 0 && events[eventIndex].kind == BattleEventKind.BattleEnd && GetPlayerSide() != 0)
+                ShowEnd();
+            UpdateControls();
+        }
+        if (Tapped(resultControl) || Held(resultHoldControl))
+            OpenResult();
         if (Input.GetKeyDown(KeyCode.Escape))
         {
             UpdateControls();
             SetPaused(true);
         }
+    }
+
+    static bool Held(IBattleButton b)
+    {
+        return b != null && b.IsHeld();
+    }
+
+    // The end button: the result screen with a player side, else straight on to the next scene.
+    public void OpenResult()
+    {
+        int side = GetPlayerSide();
+        if (side == 0)
+        {
+            SetState(BattleFlowState.Closing);
+            if (resultScreen != null)
+                resultScreen.ShowLeavingMessage();
+            string next = setup != null ? setup.nextScene : null;
+            if (!string.IsNullOrEmpty(next))
+            {
+                ReleaseBattle();
+                if (GameAssets.UseLoadingScreen)
+                    GUILoadingStateHandler.LoadLevel(next);
+                else
+                    Application.LoadLevel(next);
+            }
+            return;
+        }
+        SetState(winnerSide == side ? BattleFlowState.ResultWon : BattleFlowState.ResultLost);
+        if (resultScreen != null)
+            resultScreen.SetAdvanceAt(GameClock.RealTime + IntroSeconds);
+        SetPaused(true);
+        PlayMusic(winnerSide == side ? winResultMusic : loseResultMusic, true);
     }
 
     void WrapButtons()

@@ -395,4 +395,75 @@ public class BattleFlowManagerTests
         yield return null;
         GameClock.Source = null;
     }
+
+    [Test]
+    public IEnumerator TheEndButtonOpensTheResultOrLeavesWithoutAPlayerSide()
+    {
+        int[] sides = { 0, 1, -1 };
+        int[] states = { BattleFlowState.Closing, BattleFlowState.ResultWon, BattleFlowState.ResultLost };
+        for (int k = 0; k < sides.Length; k++)
+        {
+            BattleFlowManager m = Make(Side("Right", "R", Squads.Stats(1000, 300, 300, 0, 0, 110)),
+                                       Side("Left", "L", Squads.Stats(500, 100, 100, 0, 0, 100)));
+            // The player's side is read only by the result: both sides come from the set-up here.
+            FakeResultScreen screen = new FakeResultScreen();
+            m.resultScreen = screen;
+            Dictionary<string, FakeBattleButton> b = Buttons(m);
+            BattleFlowManager.skipEnabled = true;
+            yield return null;
+            m.setup.playerSide = sides[k];
+            s_Now += 2.0f;
+            yield return null;
+            yield return null;
+            Assert.IsTrue(b["skip"].Shown, "the skip button with the switch on");
+            b["skip"].TapPending = true;
+            yield return null;
+            yield return null;
+            Assert.IsTrue(m.AtEnd, "skipped to the end");
+            Assert.IsFalse(b["skip"].Shown);
+            if (sides[k] != 0)
+                Assert.IsTrue((sides[k] == 1 ? m.winBanner : m.loseBanner) == null, "no banners in this scene");
+            b["result"].TapPending = true;
+            yield return null;
+            yield return null;
+            Assert.AreEqual(states[k], m.State, "player side " + sides[k]);
+            if (sides[k] == 0)
+            {
+                Assert.AreEqual(1, screen.LeavingMessages, "the message; no next scene, so nothing loads");
+                Assert.IsTrue(m.enabled);
+            }
+            else
+            {
+                Assert.IsTrue(screen.Enabled && !m.enabled, "the screen takes over");
+                Assert.AreEqual(s_Now + 2.0f, screen.AdvanceAt);
+                Assert.IsTrue(m.IsPaused);
+            }
+            BattleFlowManager.skipEnabled = false;
+            Object.Destroy(m.gameObject);
+            yield return null;
+            yield return null;
+            GameClock.Source = null;
+        }
+    }
+
+    [Test]
+    public IEnumerator ASlotWithoutStatsTakesTheCharactersOwn()
+    {
+        BattleSide right = Side("Right", "R0", Squads.Stats(1000, 300, 300, 0, 0, 110));
+        right.characters = new[] { right.characters[0], Squads.Commander("R1") };
+        BattleFlowManager m = Make(right, Side("Left", "L", Squads.Stats(500, 100, 100, 0, 0, 100)));
+        using (LogCapture log = new LogCapture(LogType.Warning))
+        {
+            yield return null;
+            Assert.AreEqual(1, log.Messages.FindAll(x => x.Contains("slot 1")).Count, string.Join("\n", log.Messages.ToArray()));
+        }
+        SoldierGroup r1 = m.FindSquad("R1");
+        Assert.IsNotNull(r1, "the squad is there");
+        Assert.AreEqual(1, r1.Stats.maxTroops, "a commander without a definition: the reset values");
+        Assert.AreEqual(1, Count(m.events, BattleEventKind.BattleEnd));
+        Object.Destroy(m.gameObject);
+        yield return null;
+        yield return null;
+        GameClock.Source = null;
+    }
 }
