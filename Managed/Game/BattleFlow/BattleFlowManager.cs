@@ -37,6 +37,15 @@ public class BattleFlowManager : MonoBehaviour
     public AudioClip loseJingle;
     public AudioClip winResultMusic;
     public AudioClip loseResultMusic;
+    public TextMesh damageNumberPrefab;
+    public TextMesh criticalNumberPrefab;
+    public Texture[] classIcons;
+    public GUIDrawUtil roundDigitFont;
+    public GUIDrawUtil levelDigitFont;
+    public GUIDrawUtil troopDigitFont;
+    public GUITexture[] roundDigits;
+    public GUITexture[] leftTroopDigits;
+    public GUITexture[] rightTroopDigits;
     public GUIGauge roundGaugeA;
     public GUIGauge roundGaugeB;
     public GUIGauge leftTroopGauge;
@@ -123,10 +132,21 @@ public class BattleFlowManager : MonoBehaviour
         return Time.timeScale <= 2.0f;
     }
 
+    static readonly List<GameObject> temporaries = new List<GameObject>();
+
+    // Also kept in a list, so a scene without the tag still clears its popups and shots.
     public static void MarkBattleTemporary(GameObject go)
     {
-        if (go != null)
+        if (go == null)
+            return;
+        temporaries.Add(go);
+        try
+        {
             go.tag = BattleFlowTexts.TemporaryTag;
+        }
+        catch (Exception)
+        {
+        }
     }
 
     public int GetSquadsPerSide()
@@ -473,9 +493,11 @@ public class BattleFlowManager : MonoBehaviour
         SetActive(loseBanner, false);
         GameObject[] temporary = FindTemporary();
         if (temporary != null)
-            foreach (GameObject go in temporary)
-                if (go != null)
-                    Object.Destroy(go);
+            temporaries.AddRange(temporary);
+        foreach (GameObject go in temporaries)
+            if (go != null)
+                Object.Destroy(go);
+        temporaries.Clear();
     }
 
     static GameObject[] FindTemporary()
@@ -508,9 +530,47 @@ public class BattleFlowManager : MonoBehaviour
         }
     }
 
+    public void DrawLevel(GUITexture[] slots, int level)
+    {
+        Draw(levelDigitFont, slots, level.ToString(System.Globalization.CultureInfo.InvariantCulture));
+    }
+
+    public void DrawTroops(GUITexture[] slots, int troops)
+    {
+        Draw(troopDigitFont, slots, troops.ToString(System.Globalization.CultureInfo.InvariantCulture));
+    }
+
+    static void Draw(GUIDrawUtil font, GUITexture[] slots, string text)
+    {
+        if (font != null && slots != null)
+            font.ShowTextOnTextures(slots, false, text, false);
+    }
+
+    public Texture ClassIcon(int kind)
+    {
+        return classIcons != null && kind >= 0 && kind < classIcons.Length ? classIcons[kind] : null;
+    }
+
+    // A commander's name from the current text table's character names.
+    public string CharacterName(int index)
+    {
+        TextTable table = cachedRoot != null ? cachedRoot.GetCurrentTable() : null;
+        if (table == null || table.sections == null || table.sections.Length <= 7 || table.sections[7] == null)
+            return "";
+        string[] names = table.sections[7].values;
+        return names != null && index >= 0 && index < names.Length ? names[index] : "";
+    }
+
+    public void TintTurnEntry(int slot, Color colour)
+    {
+        if (turnFrames != null && slot >= 0 && slot < turnFrames.Length && turnFrames[slot] != null)
+            turnFrames[slot].color = colour;
+    }
+
     public void SetRound(int r)
     {
         round = r;
+        Draw(roundDigitFont, roundDigits, r.ToString(BattleFlowTexts.RoundFormat, System.Globalization.CultureInfo.InvariantCulture));
         SetGauge(roundGaugeA, GUIGauge.Ratio(r - 1, MaxRounds));
         SetGauge(roundGaugeB, GUIGauge.Ratio(r - 1, MaxRounds));
     }
@@ -518,9 +578,17 @@ public class BattleFlowManager : MonoBehaviour
     public void UpdateTroopGauges()
     {
         if (leftSquads != null)
-            SetGauge(leftTroopGauge, GUIGauge.Ratio(leftSquads.TotalTroops, leftTroopsTotal));
+        {
+            int n = leftSquads.TotalTroops;
+            DrawTroops(leftTroopDigits, n);
+            SetGauge(leftTroopGauge, GUIGauge.Ratio(n, leftTroopsTotal));
+        }
         if (rightSquads != null)
-            SetGauge(rightTroopGauge, GUIGauge.Ratio(rightSquads.TotalTroops, rightTroopsTotal));
+        {
+            int n = rightSquads.TotalTroops;
+            DrawTroops(rightTroopDigits, n);
+            SetGauge(rightTroopGauge, GUIGauge.Ratio(n, rightTroopsTotal));
+        }
     }
 
     static void SetGauge(GUIGauge gauge, float value)
@@ -806,35 +874,47 @@ public class BattleFlowManager : MonoBehaviour
         SoldierGroup a, t;
         if (MissingSquads(ev, out a, out t))
             return true;
-        try
+        float elapsed = GetBattleTime() - phaseStartedAt;
+        bool doneA = Guarded(() => a.IsAttackPhaseDone(true, phase, elapsed));
+        bool doneT = Guarded(() => t.IsAttackPhaseDone(false, phase, elapsed));
+        if (!(doneA && doneT))
+            return false;
+        phase++;
+        phaseStartedAt = GetBattleTime();
+        if (phase <= 6)
         {
-            float elapsed = GetBattleTime() - phaseStartedAt;
-            bool doneA = a.IsAttackPhaseDone(true, phase, elapsed);
-            bool doneT = t.IsAttackPhaseDone(false, phase, elapsed);
-            if (!(doneA && doneT))
-                return false;
-            phase++;
-            phaseStartedAt = GetBattleTime();
-            if (phase <= 6)
+            int p = phase;
+            Guarded(() => a.PlayAttackPhase(true, p));
+            Guarded(() => t.PlayAttackPhase(false, p));
+            if (phase == 4)
             {
-                a.PlayAttackPhase(true, phase);
-                t.PlayAttackPhase(false, phase);
-                if (phase == 4)
-                {
-                    a.ApplyDamage(a, (int)ev.attackerResult, ev.attackerAmount);
-                    t.ApplyDamage(a, (int)ev.targetResult, ev.targetAmount);
-                }
-                return false;
+                Guarded(() => a.ApplyDamage(a, (int)ev.attackerResult, ev.attackerAmount));
+                Guarded(() => t.ApplyDamage(a, (int)ev.targetResult, ev.targetAmount));
             }
-        }
-        catch (Exception e)
-        {
-            Debug.LogError(string.Format(BattleFlowTexts.PhaseFailed, eventIndex, e.Message));
-            phase = 7;
+            return false;
         }
         a.target = null;
         t.target = null;
         return true;
+    }
+
+    // A squad that throws is logged; what it was doing counts as done.
+    bool Guarded(Func<bool> step)
+    {
+        try
+        {
+            return step();
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(string.Format(BattleFlowTexts.PhaseFailed, eventIndex, e.Message));
+            return true;
+        }
+    }
+
+    void Guarded(Action step)
+    {
+        Guarded(() => { step(); return true; });
     }
 
     void StartAttack(BattleEvent ev)
@@ -848,15 +928,8 @@ public class BattleFlowManager : MonoBehaviour
         }
         a.target = t;
         t.target = a;
-        try
-        {
-            a.PlayAttackPhase(true, 0);
-            t.PlayAttackPhase(false, 0);
-        }
-        catch (Exception e)
-        {
-            Debug.LogError(string.Format(BattleFlowTexts.PhaseFailed, eventIndex, e.Message));
-        }
+        Guarded(() => a.PlayAttackPhase(true, 0));
+        Guarded(() => t.PlayAttackPhase(false, 0));
         if (actorMarker != null && turnFrames != null && a.hudSlot < turnFrames.Length && turnFrames[a.hudSlot] != null)
         {
             Vector3 p = turnFrames[a.hudSlot].transform.localPosition;

@@ -4,6 +4,7 @@ public static class BattleFlowTexts
     public const string ManagerName = "BattleFlowManager";
     public const string TemporaryTag = "BattleTemporary";
     public const string SquadPrefix = "Squad";
+    public const string RoundFormat = "0";
     public const string MissingSquad = "BattleFlowManager: event {0} names no squad ({1} -> {2}); skipped";
     public const string MissingGameData = "BattleFlowManager: no game data; both sides are empty";
     public const string MissingStats = "BattleFlowManager: no stats for slot {0}; the character's own are used";

@@ -5,6 +5,7 @@ public static class SoldierFigureTexts
     public const string WalkAnimation = "walk";
     public const string HitAnimation = "hit";
     public const string FallbackAnimation = "idle";
+    public const string CriticalPopupAnimation = "critical";
     public const string LoadFailed = "SoldierFigure: the model cannot be loaded: ";
     public const string ModelMissing = "SoldierFigure: no model after loading: ";
 }

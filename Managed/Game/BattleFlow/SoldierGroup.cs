@@ -36,6 +36,14 @@ public class SoldierGroup : MonoBehaviour
     public Transform anchorB;
     public GameObject hudRoot;
     public GUIGauge troopGauge;
+    public GUITexture statusTexture;
+    public GUITexture[] troopDigits;
+    public GUITexture[] levelDigits;
+    public GUIText nameText;
+    public GUITexture portrait;
+    public GUITexture classIcon;
+    public GUITexture badge;
+    public Color portraitColour = Color.white;
     public bool sideFlag;
     public int slot;
     public bool bonusesValid;
@@ -64,6 +72,8 @@ public class SoldierGroup : MonoBehaviour
         stats = new GroupStats();
         defeated = false;
         troops = 1;
+        if (portrait != null)
+            portraitColour = portrait.color;
     }
 
     void EnsureCreated()
@@ -290,7 +300,55 @@ public class SoldierGroup : MonoBehaviour
         target = null;
         impactPending = false;
         BuildFigures();
+        if (battleManager != null)
+            SetUpHud();
         ShowTroops();
+    }
+
+    static readonly Color HudColour = new Color(0.5f, 0.5f, 0.5f, 0.5f);
+    static readonly Color DefeatedColour = new Color(0.25f, 0.25f, 0.25f, 0.5f);
+
+    void SetUpHud()
+    {
+        if (statusTexture != null)
+            statusTexture.texture = null;
+        battleManager.DrawLevel(levelDigits, character != null ? character.level : 0);
+        if (portrait != null)
+            portrait.enabled = false;
+        if (nameText != null)
+            nameText.enabled = false;
+        DataTable entry = HasCharacter ? character.record : null;
+        Texture2D picture = entry != null ? entry.GetResource0() : null;
+        if (picture != null && portrait != null)
+        {
+            portrait.texture = picture;
+            Vector3 scale = portrait.transform.localScale;
+            scale.x = scale.y * picture.width / picture.height;
+            portrait.transform.localScale = scale;
+            portrait.enabled = true;
+        }
+        else if (nameText != null)
+        {
+            nameText.text = entry != null ? battleManager.CharacterName(entry.value4) : "";
+            nameText.enabled = true;
+        }
+        if (classIcon != null)
+            classIcon.texture = battleManager.ClassIcon(ClassKind);
+        Texture2D second = entry != null ? entry.GetResource1() : null;
+        if (second != null && badge != null)
+            badge.texture = second;
+        TintHud(HudColour, portraitColour);
+        battleManager.DrawTroops(troopDigits, troops);
+    }
+
+    void TintHud(Color colour, Color portraitTint)
+    {
+        if (hudRoot != null)
+            foreach (GUITexture t in hudRoot.GetComponentsInChildren<GUITexture>())
+                t.color = colour;
+        if (portrait != null)
+            portrait.color = portraitTint;
+        battleManager.TintTurnEntry(hudSlot, colour);
     }
 
     void ShowTroops()
@@ -646,17 +704,76 @@ public class SoldierGroup : MonoBehaviour
                 f.SetState(SoldierFigure.StateFall);
         }
         if (battleManager != null)
+        {
+            ShowDamageNumber(result, amount);
             battleManager.UpdateTroopGauges();
+            battleManager.DrawTroops(troopDigits, troops);
+        }
         ShowTroops();
         if (troops <= 0)
         {
             Defeat(attacker);
             groupState = StateDefeated;
+            if (battleManager != null)
+            {
+                Color dim = portraitColour;
+                TintHud(DefeatedColour, new Color(dim.r * 0.5f, dim.g * 0.5f, dim.b * 0.5f, dim.a));
+            }
+            PlayDefeatSound();
         }
         else
         {
             groupState = StateHit;
         }
+    }
+
+    bool SoundAllowed
+    {
+        get { return GameAssets.SoundEnabled && (battleManager == null || battleManager.IsNormalSpeed()); }
+    }
+
+    void PlayDefeatSound()
+    {
+        if (!SoundAllowed)
+            return;
+        AudioSource source = GetComponent<AudioSource>();
+        AudioClip clip = HasCharacter ? DefeatClip(character.record) : null;
+        if (source != null && clip != null)
+            source.PlayOneShot(clip);
+    }
+
+    // The third of the definition's sounds.
+    static AudioClip DefeatClip(DataTable entry)
+    {
+        IUnitDefinition definition = entry as IUnitDefinition;
+        AudioClip[] sounds = definition != null ? definition.ActionSounds : null;
+        return sounds != null && sounds.Length > 2 ? sounds[2] : null;
+    }
+
+    void ShowDamageNumber(int result, int amount)
+    {
+        TextMesh normal = battleManager.damageNumberPrefab;
+        if (normal == null || amount == 0)
+            return;
+        bool critical = (result & CriticalFlag) != 0;
+        TextMesh prefab = critical && battleManager.criticalNumberPrefab != null ? battleManager.criticalNumberPrefab : normal;
+        TextMesh popup = Object.Instantiate(prefab, transform.TransformPoint(prefab.transform.localPosition),
+                                            prefab.transform.rotation) as TextMesh;
+        if (popup == null)
+            return;
+        popup.transform.parent = transform;
+        popup.text = amount.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        Animation anim = popup.GetComponent<Animation>();
+        float life = 0.0f;
+        if (critical && prefab == normal && anim != null && anim[SoldierFigureTexts.CriticalPopupAnimation] != null)
+        {
+            anim.Play(SoldierFigureTexts.CriticalPopupAnimation);
+            life = anim[SoldierFigureTexts.CriticalPopupAnimation].length;
+        }
+        else if (anim != null && anim.clip != null)
+            life = anim.clip.length;
+        Object.Destroy(popup.gameObject, life);
+        BattleFlowManager.MarkBattleTemporary(popup.gameObject);
     }
 
     public bool IsNotRegrouping()

@@ -466,4 +466,28 @@ public class BattleFlowManagerTests
         yield return null;
         GameClock.Source = null;
     }
+
+    [Test]
+    public IEnumerator AThrowingSquadIsLoggedAndTheReplayGoesOn()
+    {
+        BattleFlowManager m = Make(Side("Right", "R", Squads.Stats(1000, 300, 300, 0, 0, 110)),
+                                   Side("Left", "L", Squads.Stats(500, 100, 100, 0, 0, 100)));
+        Random.seed = 1;
+        yield return null;
+        m.FindSquad("R").stats = null;
+        using (LogCapture log = new LogCapture(LogType.Error))
+        {
+            s_Now += 2.0f;
+            for (int i = 0; i < 2000 && !m.AtEnd; i++)
+                yield return null;
+            Assert.IsTrue(m.AtEnd, "the replay reached the end");
+            Assert.IsTrue(log.Messages.Count > 0, "the failures are logged");
+        }
+        Assert.AreEqual(0, m.FindSquad("L").Troops, "the hit was still shown on the target");
+        Assert.IsTrue(m.FindSquad("L").Defeated);
+        Object.Destroy(m.gameObject);
+        yield return null;
+        yield return null;
+        GameClock.Source = null;
+    }
 }
