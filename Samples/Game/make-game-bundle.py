@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
 """Writes the game sample's descriptions into a folder: Settings.json and Level0.json (the
-start-up scene), Assets.json (skin, pictures made here as PNG, the local replies signed with the
-key given), Game.settings (that key's public half), the four data scenes and the loading scene.
-Deterministic: the same files on every run with the same key."""
+start-up scene), Assets.json (skin, pictures made here as PNG, the text table, the local replies
+signed with the key given, the character models in the resources), Game.settings (that key's
+public half), the four data scenes (the characters in the first, the weapon item in the second),
+the loading scene and the menu scene (Home). Deterministic: the same files on every run with the
+same key."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import localdata, skin, startup  # noqa: E402
-from gamesample.common import script  # noqa: E402
+from gamesample import characters, localdata, menu, skin, startup, texts  # noqa: E402
+from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
-                "GUILoadingStateHandler", "GameDataManager"]
+                "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
+                "ItemDataTable", "ActionData", "GameDataManager", "GUIPopupQueue", "GUISoundChoiceStateHandler",
+                "GUITitleStateHandler", "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler",
+                "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
+                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler"]
 
 
 def dump(out, name, objects):
@@ -22,7 +28,9 @@ def dump(out, name, objects):
         f.write("\n")
 
 
-def main(out, key_path):
+def main(out, key_path, tests=False):
+    """With tests, the settings and first level of a test bundle over the same content are written
+    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes."""
     os.makedirs(out, exist_ok=True)
     local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
@@ -31,24 +39,40 @@ def main(out, key_path):
         script_objects.append(script(name, 200 + i))
         scripts[name] = {"file": "mainData", "path": 200 + i}
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
-    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading"]
+    pics = startup.pictures(out)
+    character_assets, resources = characters.assets(out)
+    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
         {"class": "TagManager", "path": 3},
         {"class": "MonoManager", "path": 6, "fields": {
-            "m_Scripts": GAME_SCRIPTS + ["GUISkin"],
+            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)],
             "m_AssemblyNames": ["VornaEngine.dll", "VornaEditor.dll", "P31RestKit.dll", "GamePlugins.dll", "Game.dll"]}},
         {"class": "RenderManager", "path": 7},
         {"class": "TimeManager", "path": 8},
         {"class": "BuildSettings", "path": 12, "fields": {"levels": levels}},
         {"class": "QualitySettings", "path": 14},
-        {"class": "ResourceManager", "path": 15, "fields": {"m_Container": local_container}},
+        {"class": "ResourceManager", "path": 15, "fields": {"m_Container": local_container + [
+            {"first": name, "second": shared(path)} for name, path in resources]}},
     ] + script_objects
     dump(out, "Settings.json", settings)
+    if tests:
+        test_settings = [dict(o) for o in settings]
+        for o in test_settings:
+            if o["class"] == "MonoManager":
+                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"],
+                               "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
+            if o["class"] == "BuildSettings":
+                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]]}
+        test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
+        dump(out, "TestSettings.json", test_settings)
+        runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
+        dump(out, "TestLevel0.json", runner)
 
-    pics = startup.pictures(out)
-    assets = [pics[k] for k in sorted(pics)] + local_texts
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets
+    assets.append(script("TextTables", startup.TEXT_SCRIPT))
+    assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
     # The game reads the key its local replies are signed with from the settings beside Game.dll.
     with open(os.path.join(out, "Game.settings"), "w") as f:
@@ -56,12 +80,15 @@ def main(out, key_path):
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     dump(out, "Level0.json", [skin.skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
+    data_scenes = {"GameData1": characters.character_scene(scripts), "GameData2": characters.item_scene(scripts)}
     for name in startup.DATA_SCENES:
-        dump(out, name + ".json", startup.data_scene(name))
+        dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
+    dump(out, "Home.json", menu.menu_scene(pics, scripts))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        raise SystemExit("usage: make-game-bundle.py OUTPUT-FOLDER RSA-KEY.pem")
-    main(sys.argv[1], sys.argv[2])
+    arguments = [a for a in sys.argv[1:] if a != "--tests"]
+    if len(arguments) != 2:
+        raise SystemExit("usage: make-game-bundle.py [--tests] OUTPUT-FOLDER RSA-KEY.pem")
+    main(arguments[0], arguments[1], "--tests" in sys.argv[1:])

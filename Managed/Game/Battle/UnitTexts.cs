@@ -14,6 +14,7 @@ public static class UnitTexts
     public const string PlayerTag = "Player";
     public const string PlayerProjectileLayer = "PlayerProjectile";
     public const string EnemyProjectileLayer = "EnemyProjectile";
+    public const string MissingMonsterName = "MonsterCharacter: no monster name ";
     public const string WeaponBone = "Bip01 R Hand";
     public const string AttachPoint = "Bip01";
     public const string EffectEndClip = "End";

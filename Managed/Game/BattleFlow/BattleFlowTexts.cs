@@ -1,6 +1,9 @@
-// Fixed texts of the army battle scene.
+// Fixed texts of the army battle scene and the battle field helpers.
 public static class BattleFlowTexts
 {
+    public const string NoCommandQueue = "BattleTutorial: no command queue takes the lesson report";
+    public const string MissingTutorialText = "BattleTutorial: no tutorial text ";
+    public const string PickupWithoutTemplate = "FieldPickup: {0}: the item template is missing from the game data; nothing is granted for it";
     public const string ManagerName = "BattleFlowManager";
     public const string TemporaryTag = "BattleTemporary";
     public const string SquadPrefix = "Squad";

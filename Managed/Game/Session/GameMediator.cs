@@ -89,6 +89,8 @@ public partial class GameMediator : MonoBehaviour
         DontDestroyOnLoad(gameObject);
         requestQueue = new List<GameRequestCommand>();
         Attach();
+        // The battle tutorial reports its lessons through the session's queue.
+        BattleTutorial.CommandQueue = EnqueueRequest;
     }
 
     public void Begin()
@@ -120,6 +122,9 @@ public partial class GameMediator : MonoBehaviour
     {
         if (s_Instance == this)
             s_Instance = null;
+        Action<GameRequestCommand> queue = EnqueueRequest;
+        if (BattleTutorial.CommandQueue == queue)
+            BattleTutorial.CommandQueue = null;
         Detach();
         // A pending first-time continuation belongs to this object and goes with it.
         s_FirstTimeFlowFinished -= ContinueFirstTeam;

@@ -25,7 +25,7 @@ public class GameRootTests
         Assert.AreEqual("Quit the game?", GameRoot.GetText(16, 50));
         Assert.AreEqual("Tests", tables.GetCurrentTable().name);
         Assert.Throws<IndexOutOfRangeException>(() => GameRoot.GetText(0, 93));
-        Assert.Throws<IndexOutOfRangeException>(() => GameRoot.GetText(17, 0));
+        Assert.Throws<IndexOutOfRangeException>(() => GameRoot.GetText(18, 0));
     }
 
     // With no live root: an object of the root's name is taken, a missing or wrong prefab gives

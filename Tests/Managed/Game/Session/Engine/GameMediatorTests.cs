@@ -292,9 +292,12 @@ public class GameMediatorTests
             if (handler.Target is GameMediator)
                 stateHandlers++;
         Assert.AreEqual(1, stateHandlers);
+        BattleTutorial.CommandQueue(Formation(1));
+        Assert.AreEqual(1, first.requestQueue.Count, "the tutorial's reports go to the surviving mediator's queue");
         VornaEngine.Object.DestroyImmediate(first.gameObject);
         Assert.IsTrue(GameMediator.Instance == null);
         Assert.AreEqual(0, MediatorHandlers());
+        Assert.IsTrue(BattleTutorial.CommandQueue == null, "and stop with it");
     }
 
     [Test]
