@@ -26,6 +26,9 @@ public class BattleFlowManager : MonoBehaviour
     public static Func<IList<GameVersusTeamEntryData.Data>> ServerLogSource = () => null;
 
     public SoldierGroup squadPrefab;
+    public DataTable[] soldierEntries;
+    public SoldierFrameSet[] frameSets;
+    public AttackEffectSet[] attackEffects;
     public GameObject rootPrefab;
     public string leftName = "";
     public string rightName = "";
@@ -410,6 +413,11 @@ public class BattleFlowManager : MonoBehaviour
                 squad.ComputeStats();
             }
         }
+        squad.soldierEntry = FindSoldierEntry(character);
+        squad.framesA = FindFrameSet(character, false, false);
+        squad.framesB = FindFrameSet(character, false, true);
+        int weapon = character.GetWeaponKind();
+        squad.attackEffects = attackEffects != null && weapon >= 0 && weapon < attackEffects.Length ? attackEffects[weapon] : null;
         squad.gameObject.name = BattleFlowTexts.SquadPrefix + (side ? "R" : "L") + i;
         PlaceHud(squad, side, i);
         list.Add(squad);
@@ -446,6 +454,40 @@ public class BattleFlowManager : MonoBehaviour
             rightTroopsTotal = total;
         else
             leftTroopsTotal = total;
+    }
+
+    static int ClassCode(DataTableBase entry)
+    {
+        return entry != null ? entry.kind : 0;
+    }
+
+    public DataTable FindSoldierEntry(CharAttrib c)
+    {
+        if (soldierEntries == null || c == null)
+            return null;
+        int weapon = c.GetWeaponKind();
+        foreach (DataTable e in soldierEntries)
+        {
+            int kind = e != null && e.defaultWeapon != null ? e.defaultWeapon.WeaponKind : 0;
+            if (e != null && e.kind == ClassCode(c.record) && kind == weapon)
+                return e;
+        }
+        return null;
+    }
+
+    public SoldierFrameSet FindFrameSet(CharAttrib c, bool a, bool b)
+    {
+        if (frameSets == null || c == null)
+            return null;
+        int weapon = c.GetWeaponKind();
+        foreach (SoldierFrameSet f in frameSets)
+        {
+            if (f == null || f.classCode != ClassCode(c.record) || f.flagA != a || f.flagB != b)
+                continue;
+            if (f.weaponKind == weapon || (f.secondaryWeaponKind != 0 && f.secondaryWeaponKind == weapon))
+                return f;
+        }
+        return null;
     }
 
     public static Vector3 HomePosition(bool side, int slot)

@@ -31,6 +31,7 @@ public class SoldierGroup : MonoBehaviour
     public DataTable soldierEntry;
     public SoldierFrameSet framesA;
     public SoldierFrameSet framesB;
+    public AttackEffectSet attackEffects;
     public List<SoldierFigure> figures = new List<SoldierFigure>(9);
     public Transform anchorA;
     public Transform anchorB;
@@ -618,6 +619,11 @@ public class SoldierGroup : MonoBehaviour
                 }
                 break;
             case 2:
+                if (isAttacker && target != null)
+                {
+                    ShootProjectiles();
+                    StartImpact();
+                }
                 break;
             case 3:
                 if (isAttacker)
@@ -725,6 +731,69 @@ public class SoldierGroup : MonoBehaviour
         {
             groupState = StateHit;
         }
+    }
+
+    void ShootProjectiles()
+    {
+        Projectile prefab = attackEffects != null ? attackEffects.projectilePrefab : null;
+        if (prefab == null)
+            return;
+        float speed = Mathf.Max(prefab.LaunchVelocity.z, Vector3.Distance(target.Position, Position) / 0.3f);
+        IBattleProjectilePool pool = BattleFlowManager.ProjectilePool;
+        bool first = true;
+        foreach (SoldierFigure f in figures)
+        {
+            if (f == null || !f.IsActive)
+                continue;
+            Quaternion spread = Quaternion.Euler(0.0f, Random.Range(-5.0f, 5.0f), 0.0f);
+            Vector3 at = f.transform.TransformPoint(Vector3.up + prefab.transform.localPosition);
+            Quaternion facing = f.transform.rotation * spread * prefab.transform.localRotation;
+            Projectile shot = pool != null ? pool.Spawn(prefab, at, facing) : Projectile.Spawn(prefab, at, facing);
+            if (shot == null)
+                continue;
+            Rigidbody body = shot.GetComponent<Rigidbody>();
+            if (body != null)
+                body.AddRelativeForce(new Vector3(0.0f, 0.0f, speed), ForceMode.VelocityChange);
+            AudioSource sound = shot.GetComponent<AudioSource>();
+            if (first && sound != null && SoundAllowed)
+                sound.Play();
+            first = false;
+            shot.enabled = prefab.enabled;
+            if (pool != null)
+                pool.Despawn(shot, 0.5f);
+            else
+                Object.Destroy(shot.gameObject, 0.5f);
+            if (battleManager != null)
+                BattleFlowManager.MarkBattleTemporary(shot.gameObject);
+        }
+    }
+
+    void StartImpact()
+    {
+        Transform prefab = attackEffects != null ? attackEffects.impactPrefab : null;
+        if (prefab == null)
+            return;
+        bool attach = prefab.GetComponent<ImpactAttachMarker>() != null;
+        Transform parent = attach ? target.transform : target.sideFlag ? target.anchorB : target.anchorA;
+        Transform made = Object.Instantiate(prefab) as Transform;
+        if (made == null)
+            return;
+        made.parent = parent != null ? parent : target.transform;
+        made.localPosition = prefab.localPosition;
+        made.localRotation = prefab.localRotation;
+        made.localScale = prefab.localScale;
+        AudioSource sound = made.GetComponent<AudioSource>();
+        if (sound != null && SoundAllowed)
+            sound.Play();
+        float life = 0.5f;
+        foreach (Animation a in made.GetComponentsInChildren<Animation>())
+            if (a.clip != null)
+                life = Mathf.Max(life, a.clip.length);
+        Object.Destroy(made.gameObject, life);
+        if (battleManager != null)
+            BattleFlowManager.MarkBattleTemporary(made.gameObject);
+        impactPending = true;
+        impactTime = BattleTime;
     }
 
     bool SoundAllowed

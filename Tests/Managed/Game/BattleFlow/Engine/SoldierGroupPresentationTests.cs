@@ -125,4 +125,40 @@ public class SoldierGroupPresentationTests
         Squads.Destroy(other, bow);
         s.Destroy();
     }
+
+    [Test]
+    public void EveryFigureShootsAndTheImpactHoldsTheStrike()
+    {
+        Scene s = Make();
+        SoldierFigure figurePrefab = new GameObject("FigurePrefab").AddComponent<SoldierFigure>();
+        s.Squad.leaderPrefab = figurePrefab;
+        s.Squad.soldierPrefab = figurePrefab;
+        s.Squad.StartBattle();
+        Assert.AreEqual(9, s.Squad.figures.Count);
+        Projectile shot = new GameObject("Shot").AddComponent<Projectile>();
+        shot.gameObject.AddComponent<Rigidbody>().useGravity = false;
+        shot.LaunchVelocity = new Vector3(0, 0, 20);
+        GameObject impact = new GameObject("Impact");
+        impact.AddComponent<ImpactAttachMarker>();
+        s.Squad.attackEffects = new AttackEffectSet { projectilePrefab = shot, impactPrefab = impact.transform };
+        SoldierGroup other = Squads.Make("T", Squads.Stats(1000, 0, 0, 0, 0, 100), true);
+        other.Position = new Vector3(30, 0, 0);
+        s.Squad.target = other;
+        FakeProjectilePool pool = new FakeProjectilePool();
+        BattleFlowManager.ProjectilePool = pool;
+        s.Squad.PlayAttackPhase(true, 2);
+        BattleFlowManager.ProjectilePool = null;
+        Assert.AreEqual(9, pool.Spawned, "one shot per standing figure");
+        Assert.AreEqual(9, pool.Despawned, "each goes back after its flight");
+        Assert.IsTrue(s.Squad.ImpactPending);
+        Assert.AreEqual(1, other.transform.childCount, "the marked impact sits on the target itself");
+        Assert.IsFalse(s.Squad.IsAttackPhaseDone(true, 2, 0.29f));
+        Assert.IsTrue(s.Squad.IsAttackPhaseDone(true, 2, 0.3f));
+        s.Squad.PlayAttackPhase(true, 3);
+        Assert.IsFalse(s.Squad.ImpactPending);
+        Assert.IsTrue(s.Squad.IsAttackPhaseDone(true, 2, 0.0f), "no impact pending: done at once");
+        s.Manager.ResetBattle();
+        Squads.Destroy(other, shot, impact.transform, figurePrefab);
+        s.Destroy();
+    }
 }
