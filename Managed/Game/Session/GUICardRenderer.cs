@@ -664,4 +664,36 @@ public class GUICardRenderer : MonoBehaviour
             }
         }
     }
+    // The names the menu screens use for the same operations.
+    public void DrawItemCard(float x, float y, InvItemData item, TextTables texts) { DrawItemFront(x, y, item, texts, true); }
+    public void DrawItemDetail(float x, float y, InvItemData item, TextTables texts) { DrawItemBack(x, y, item, texts); }
+    public void DrawCharacterCard(float x, float y, CharAttrib c) { DrawCharacterFront(x, y, c, true); }
+    public void DrawCharacterDetail(float x, float y, CharAttrib c, TextTables texts) { DrawCharacterBack(x, y, c, texts, null, null); }
+    public void DrawSupporterCard(float x, float y, SupporterAttrib s) { DrawSupporterFront(x, y, s); }
+    public void DrawSupporterDetail(float x, float y, SupporterAttrib s, TextTables texts) { DrawSupporterBack(x, y, s, texts); }
+
+    // The front of whatever the entry holds, tried as item, character, supporter; nothing for an empty entry.
+    public void DrawCardByKind(float x, float y, ItemCharSupporterInfo entry, TextTables texts)
+    {
+        if (entry == null)
+            return;
+        if (entry.hasItem)
+            DrawItemCard(x, y, entry.item, texts);
+        else if (entry.hasCharacter)
+            DrawCharacterCard(x, y, entry.character);
+        else if (entry.hasSupporter)
+            DrawSupporterCard(x, y, entry.supporter);
+    }
+
+    public void DrawDetailByKind(float x, float y, ItemCharSupporterInfo entry, TextTables texts)
+    {
+        if (entry == null)
+            return;
+        if (entry.hasItem)
+            DrawItemDetail(x, y, entry.item, texts);
+        else if (entry.hasCharacter)
+            DrawCharacterDetail(x, y, entry.character, texts);
+        else if (entry.hasSupporter)
+            DrawSupporterDetail(x, y, entry.supporter, texts);
+    }
 }

@@ -12,6 +12,7 @@ public class RecordingCardRenderer : GUICardRenderer
         public string text;
         public GUIStyle style;
         public RectOffset border;
+        public float scaleX;
     }
 
     public readonly List<Call> calls = new List<Call>();
@@ -32,6 +33,7 @@ public class RecordingCardRenderer : GUICardRenderer
         c.texture = texture;
         c.text = text;
         c.style = style;
+        c.scaleX = GUI.matrix[0, 0];
         if (style != null && style.border != null)
             c.border = new RectOffset(style.border.left, style.border.right, style.border.top, style.border.bottom);
         calls.Add(c);
