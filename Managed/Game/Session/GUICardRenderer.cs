@@ -81,6 +81,11 @@ public class GUICardRenderer : MonoBehaviour
     public Rect slotListRect = new Rect(48, 195, 204, 60);
     public Rect skillBoxRect = new Rect(10, 30, 185, 30);
 
+    public const int CardItemCategory = 5;
+
+    // Where card items find the card they stand for; without one they show only their count.
+    public static ICardTemplateSource Templates;
+
     // The drawing primitives; a test renderer records them instead.
     protected virtual void PaintTexture(Rect rect, Texture texture)
     {
@@ -493,6 +498,11 @@ public class GUICardRenderer : MonoBehaviour
         if (item == null || !DataTableBase.IsPresent(item.record))
             return;
         ItemDataTable r = item.record;
+        if (r.category == CardItemCategory)
+        {
+            DrawCardItemFront(x, y, item, texts);
+            return;
+        }
         BeginCard(x, y);
         if (itemFrames != null)
             Picture(layout[0], itemFrames.front);
@@ -528,6 +538,55 @@ public class GUICardRenderer : MonoBehaviour
         EndGroup();
     }
 
+    void DrawCardItemFront(float x, float y, InvItemData item, TextTables texts)
+    {
+        ItemDataTable r = item.record;
+        ICardTemplateSource source = Templates;
+        if (source != null)
+        {
+            switch (r.slotKind)
+            {
+                case 21:
+                case 24:
+                    InvItemData template = source.TemplateItem(r);
+                    if (template != null && DataTableBase.IsPresent(template.record) && template.record.category != CardItemCategory)
+                        DrawItemFront(x, y, template, texts, false);
+                    break;
+                case 22:
+                    DrawCharacterFront(x, y, source.TemplateCharacter(r), true);
+                    break;
+                case 23:
+                    DrawSupporterFront(x, y, source.TemplateSupporter(r));
+                    break;
+            }
+        }
+        BeginCard(x, y);
+        Picture(layout[8], GetCountTexture(item.count));
+        EndGroup();
+    }
+
+    void DrawCardItemBack(float x, float y, InvItemData item, TextTables texts)
+    {
+        ItemDataTable r = item.record;
+        ICardTemplateSource source = Templates;
+        if (source == null)
+            return;
+        switch (r.slotKind)
+        {
+            case 21:
+                InvItemData template = source.TemplateItem(r);
+                if (template != null && DataTableBase.IsPresent(template.record) && template.record.category != CardItemCategory)
+                    DrawItemBack(x, y, template, texts);
+                break;
+            case 22:
+                DrawCharacterBack(x, y, source.TemplateCharacter(r), texts, null, null);
+                break;
+            case 23:
+                DrawSupporterBack(x, y, source.TemplateSupporter(r), texts);
+                break;
+        }
+    }
+
     // One group per socket, each one group height below the last; the back also shows the skill.
     void Sockets(InvItemData item, TextTables texts, Rect first, bool withSkill)
     {
@@ -556,6 +615,11 @@ public class GUICardRenderer : MonoBehaviour
         if (item == null || !DataTableBase.IsPresent(item.record))
             return;
         ItemDataTable r = item.record;
+        if (r.category == CardItemCategory)
+        {
+            DrawCardItemBack(x, y, item, texts);
+            return;
+        }
         BeginCard(x, y);
         if (itemFrames != null)
             Picture(layout[0], itemFrames.back);

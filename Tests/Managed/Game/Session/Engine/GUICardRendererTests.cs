@@ -270,4 +270,62 @@ public class GUICardRendererTests
             Assert.AreEqual(2, log.Messages.FindAll(m => m.Contains("1001")).Count, "quality and weapon kind");
         }
     }
+    sealed class Templates : ICardTemplateSource
+    {
+        public InvItemData item;
+        public SupporterAttrib supporter;
+        public InvItemData TemplateItem(ItemDataTable card) { return item; }
+        public CharAttrib TemplateCharacter(ItemDataTable card) { return null; }
+        public SupporterAttrib TemplateSupporter(ItemDataTable card) { return supporter; }
+    }
+
+    static InvItemData CardItem(int subCategory, int count)
+    {
+        return InvItemData.CreateCopy(Records.ItemDefinition(4500 + subCategory, 5, subCategory), count, 0);
+    }
+
+    [Test]
+    public void CardItemsShowTheirTemplateAndTheirCount()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            Templates t = new Templates();
+            t.item = Weapon(Records.Bonus(0, 1));
+            SupporterDataTable d = Records.Supporter(3001, 1, 0);
+            t.supporter = SupporterAttrib.CreateSnapshot(d, 0);
+            try
+            {
+                GUICardRenderer.Templates = null;
+                r.DrawItemFront(0, 0, CardItem(24, 12), null, true);
+                Assert.AreEqual(1, r.calls.Count, "without templates only the count");
+                Assert.IsTrue(r.calls[0].texture == r.countOverflowTexture);
+                r.calls.Clear();
+
+                GUICardRenderer.Templates = t;
+                r.DrawItemFront(0, 0, CardItem(24, 3), null, true);
+                Assert.AreEqual(1, r.With(r.itemFrames.front).Count, "the template's front");
+                Assert.IsTrue(r.calls[r.calls.Count - 1].texture == r.countTextures[2], "the count last");
+                r.calls.Clear();
+                r.DrawItemBack(0, 0, CardItem(24, 3), null);
+                Assert.AreEqual(0, r.calls.Count, "nothing on the back");
+                r.DrawItemBack(0, 0, CardItem(21, 3), null);
+                Assert.AreEqual(1, r.With(r.itemFrames.back).Count, "the template item's back");
+                r.calls.Clear();
+                r.DrawItemBack(0, 0, CardItem(23, 1), null);
+                Assert.AreEqual(1, r.With(r.cardFrames[d.GetRarity()].back).Count, "a supporter card's back is its back side");
+                Assert.AreEqual(0, r.With(r.cardFrames[d.GetRarity()].front).Count);
+
+                t.item = CardItem(21, 1);
+                r.calls.Clear();
+                r.DrawItemBack(0, 0, CardItem(21, 1), null);
+                Assert.AreEqual(0, r.calls.Count, "a card item as template is not followed");
+                Assert.AreEqual(0, r.openGroups);
+            }
+            finally
+            {
+                GUICardRenderer.Templates = null;
+            }
+        }
+    }
 }
