@@ -27,17 +27,20 @@ public class CardPreviewWindowTests
 
             GUIPassProbe probe = Records.Component<GUIPassProbe>("Preview Probe");
             Matrix4x4 before = Matrix4x4.identity, after = Matrix4x4.zero;
+            bool finished = false;
             probe.Add(() =>
             {
                 before = GUI.matrix;
                 window.Draw();
                 after = GUI.matrix;
+                finished = true;
             });
             for (int frames = 0; !probe.Idle; frames++)
             {
                 Assert.IsTrue(frames < 20, "no GUI pass");
                 yield return null;
             }
+            Assert.IsTrue(finished);
             Assert.IsTrue(before == after, "the matrix is restored");
             List<RecordingCardRenderer.Call> front = r.With(r.itemFrames.front), back = r.With(r.itemFrames.back);
             Assert.AreEqual(1, front.Count);
