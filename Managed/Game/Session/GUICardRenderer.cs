@@ -207,12 +207,16 @@ public class GUICardRenderer : MonoBehaviour
             PaintArt(LargeArtRect(picture), picture);
     }
 
-    // An index outside a scene array draws nothing and names the record.
+    readonly HashSet<string> m_Reported = new HashSet<string>();
+
+    // An index outside a scene array draws nothing and names the record, once per renderer.
     T Pick<T>(T[] array, int index, string what, int recordId) where T : class
     {
         if (array != null && index >= 0 && index < array.Length)
             return array[index];
-        Debug.LogWarning("GUICardRenderer: " + what + " " + index + " of record " + recordId + " has no entry");
+        string message = "GUICardRenderer: " + what + " " + index + " of record " + recordId + " has no entry";
+        if (m_Reported.Add(message))
+            Debug.LogWarning(message);
         return null;
     }
 

@@ -265,9 +265,10 @@ public class GUICardRendererTests
             c.quality = 9;
             c.record.weaponModels[0].WeaponKind = 7;
             r.DrawCharacterFront(0, 0, c, false);
-            Assert.AreEqual(4, r.With(r.rankPipTexture).Count);
+            r.DrawCharacterFront(0, 0, c, false);
+            Assert.AreEqual(8, r.With(r.rankPipTexture).Count);
             Assert.AreEqual(0, r.openGroups);
-            Assert.AreEqual(2, log.Messages.FindAll(m => m.Contains("1001")).Count, "quality and weapon kind");
+            Assert.AreEqual(2, log.Messages.FindAll(m => m.Contains("1001")).Count, "quality and weapon kind, once each");
         }
     }
     sealed class Templates : ICardTemplateSource
