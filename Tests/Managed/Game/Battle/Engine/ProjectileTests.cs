@@ -226,4 +226,56 @@ public class ProjectileTests
         Assert.AreNotEqual(0, mask, "some layer collides");
         Clear();
     }
+
+    [Test]
+    public IEnumerator AnAreaProjectileStrikesTheTouchedAndTheAreaOnce()
+    {
+        TestCharacter mage = Fighter("Mage", 0, new Vector3(0, 0, -20));
+        TestCharacter touched = Fighter("Touched", 2, new Vector3(0, 0, 1));
+        TestCharacter near = Fighter("Near", 2, new Vector3(0.5f, 0, 2));
+        TestCharacter behind = Fighter("Behind", 2, new Vector3(0, 0, -3));
+        TestCharacter friend = Fighter("Friend", 0, new Vector3(-0.5f, 0, 2));
+        ActionEvent blast = Hit(ActionEventType.HitAll);
+        blast.Offset = new Vector3(1, 1, 3);
+        Projectile p = Made(Projectile.Spawn(Prefab("Fireball"), Vector3.zero, Quaternion.identity));
+        p.PiercesUnits = true;
+        p.Launch(mage.Unit, Info(), blast, Battlers.Stats(100, 100, 0), Vector3.zero);
+        p.Consider(ColliderOf(touched));
+        yield return null;
+        yield return null;
+        Assert.AreEqual(90000, touched.Hp, "the touched unit once");
+        Assert.AreEqual(90000, near.Hp, "a unit in the area");
+        Assert.AreEqual(100000, behind.Hp, "behind the area");
+        Assert.AreEqual(100000, friend.Hp, "a friend in the area");
+        p.Consider(ColliderOf(near));
+        p.Consider(ColliderOf(touched));
+        Assert.IsFalse(p.enabled, "both already struck this flight");
+        Clear();
+    }
+
+    [Test]
+    public IEnumerator ADelayedAreaHitStrikesOnceAfterItsDelayAndGoes()
+    {
+        TestCharacter caster = Fighter("Caster", 0, new Vector3(0, 0, -20));
+        caster.Base.Attack = 100;
+        TestCharacter inside = Fighter("Inside", 2, new Vector3(0, 0, 2));
+        TestCharacter outside = Fighter("Outside", 2, new Vector3(0, 0, 6));
+        GameObject go = new GameObject("Delayed Blast");
+        DelayedAreaHit blast = go.AddComponent<DelayedAreaHit>();
+        blast.HitData = Hit(ActionEventType.HitAll);
+        blast.HitData.Offset = new Vector3(1, 1, 3);
+        blast.HitData.Time = 0.1f;
+        blast.DestroyAfterHit = true;
+        blast.Bind(caster.Unit, Info());
+        Assert.AreEqual(0, blast.Side, "the caster's side");
+        yield return null;
+        Assert.AreEqual(100000, inside.Hp, "nothing before the delay");
+        float until = Time.time + 1;
+        while (go != null && Time.time < until)
+            yield return null;
+        Assert.IsTrue(go == null, "gone after its strike");
+        Assert.IsTrue(inside.Hp < 100000, "the unit in the area is struck");
+        Assert.AreEqual(100000, outside.Hp, "beyond the area");
+        Clear();
+    }
 }
