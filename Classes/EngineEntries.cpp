@@ -52,7 +52,7 @@
 #include "Runtime/ExportGenerated/CollisionConversion.h"
 #include "Runtime/ExportGenerated/CharacterControllerBindings.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
-#include "Runtime/Export/EngineServiceHooks.h"
+#include "Runtime/ExportGenerated/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Filters/Mesh/MeshRenderer.h"
@@ -78,7 +78,7 @@
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Misc/ProjectSettings.h"
-#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Misc/ClassLibraryLists.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Network/MasterServerInterface.h"
@@ -367,46 +367,20 @@ GfxDevice* CreatePlatformGfxDevice()
 
 void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
 {
-    SetClassRegistrationFunction(Mesh::GetClassIDStatic(), &RegisterClass_Mesh, &Mesh::RegisterClassRecord);
-    SetClassRegistrationFunction(Texture::GetClassIDStatic(), &RegisterClass_Texture, &Texture::RegisterClassRecord);
-    SetClassRegistrationFunction(Texture2D::GetClassIDStatic(), &RegisterClass_Texture2D, &Texture2D::RegisterClassRecord);
-    SetClassRegistrationFunction(Cubemap::GetClassIDStatic(), &RegisterClass_Cubemap, &Cubemap::RegisterClassRecord);
-    SetClassRegistrationFunction(Texture3D::GetClassIDStatic(), &RegisterClass_Texture3D, &Texture3D::RegisterClassRecord);
-    SetClassRegistrationFunction(WebCamTexture::GetClassIDStatic(), &RegisterClass_WebCamTexture, &WebCamTexture::RegisterClassRecord);
-    SetClassRegistrationFunction(Font::GetClassIDStatic(), &RegisterClass_Font, &Font::RegisterClassRecord);
-    SetClassRegistrationFunction(TextMesh::GetClassIDStatic(), &RegisterClass_TextMesh, &TextMesh::RegisterClassRecord);
+    RegisterListedClassLibraries();
     SetTextMeshRendererHook([](Vorna::Component* renderer, Mesh* mesh) { static_cast<MeshRenderer*>(renderer)->SetSharedMesh(mesh); });
-    SetClassRegistrationFunction(AssetBundle::GetClassIDStatic(), &RegisterClass_AssetBundle, &AssetBundle::RegisterClassRecord);
-    SetClassRegistrationFunction(AnimationClip::GetClassIDStatic(), &RegisterClass_AnimationClip, &AnimationClip::RegisterClassRecord);
-    SetClassRegistrationFunction(Animation::GetClassIDStatic(), &RegisterClass_Animation, &Animation::RegisterClassRecord);
-    SetClassRegistrationFunction(AnimationManager::GetClassIDStatic(), &RegisterClass_AnimationManager, &AnimationManager::RegisterClassRecord);
-    SetClassRegistrationFunction(NetworkManager::GetClassIDStatic(), &RegisterClass_NetworkManager, &NetworkManager::RegisterClassRecord);
-    SetClassRegistrationFunction(NetworkView::GetClassIDStatic(), &RegisterClass_NetworkView, &NetworkView::RegisterClassRecord);
-    SetClassRegistrationFunction(WindZone::GetClassIDStatic(), &RegisterClass_WindZone, &WindZone::RegisterClassRecord);
-    SetClassRegistrationFunction(Tree::GetClassIDStatic(), &RegisterClass_Tree, &Tree::RegisterClassRecord);
-    SetClassRegistrationFunction(MasterServerInterface::GetClassIDStatic(), &RegisterClass_MasterServerInterface, &MasterServerInterface::RegisterClassRecord);
     InstallAudioHooks();
     if (!settings.audioWavPath.empty())
         AudioKit::SetDefaultOutput(AudioKit::kOutputWavWriter, settings.audioWavPath.c_str());
     LevelIntegrationHooks levelHooks = GetLevelIntegrationHooks();
     levelHooks.uploadQueuedTextures = &Texture2D::IntegrateLoadedTextures;
     SetLevelIntegrationHooks(levelHooks);
-    RegisterShaderAssetClasses();
-    RegisterLightingClasses();
-    RegisterNavMeshClasses();
-    RegisterTerrainClasses();
+    InstallLightingHooks();
     InstallTerrainNavMeshHooks();
-    RegisterPhysicsClasses();
     SetAudioRigidbodyVelocityFunction(&GetRigidbodyVelocity);
-    RegisterRendererClasses();
-    RegisterCameraClasses();
-    RegisterRenderLayerClasses();
-    RegisterParticleSystemClasses();
     InstallParticleSystemHooks();
-    RegisterParticleRendererClasses();
-    RegisterLegacyParticleClasses();
-    RegisterMiscRendererClasses();
-    RegisterProceduralClasses();
+    InstallParticleRendererHooks();
+    InstallLegacyParticleHooks();
     InstallVornaWebStreamHooks();
     GetPlayerLoopHooks().updateWebStreams = &VornaWebStream::UpdateAll;
     GetPlayerLoopHooks().updateVideoTextures = &BaseVideoTexture::UpdateAll;

@@ -14,7 +14,7 @@
 #include "Platform/EAGL/EAGLContext.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/ImageConversion.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 
 namespace

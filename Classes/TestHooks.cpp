@@ -5,7 +5,7 @@
 #include "Classes/EngineEntries.h"
 #include "Platform/System/SystemTime.h"
 #include "Platform/UIKit/UIKitTestControl.h"
-#include "Runtime/Export/GameObjectExport.h"
+#include "Runtime/ExportGenerated/EngineServiceHooks.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"

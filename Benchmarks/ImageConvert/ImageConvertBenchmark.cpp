@@ -8,7 +8,7 @@
 
 #include "Benchmarks/Support/BenchmarkRatio.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "External/lumaform/ShaderParserState.h"
 #include "External/lumaform/ShaderScanner.h"
 #include "External/lumaform/ShaderTags.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Runtime/Shaders/ShaderErrors.h"
 #include "Runtime/Utilities/Word.h"

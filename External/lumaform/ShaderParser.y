@@ -15,7 +15,7 @@ struct LumaformVector4
 #include "External/lumaform/ShaderParser.h"
 #include "External/lumaform/ShaderParserState.h"
 #include "External/lumaform/ShaderScanner.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 
 using namespace Lumaform;
 

@@ -6,7 +6,7 @@
 
 #include "Platform/AVFoundation/AVCaptureSession.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

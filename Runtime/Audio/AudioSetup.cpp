@@ -16,7 +16,7 @@
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
-#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Misc/ClassLibraryLists.h"
 
 namespace
 {
@@ -44,25 +44,13 @@ void AudioPauseStep(bool paused)
 
 void RegisterAudioClasses()
 {
-    SetClassRegistrationFunction(AudioManager::GetClassIDStatic(), &RegisterClass_AudioManager, &AudioManager::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioClip::GetClassIDStatic(), &RegisterClass_AudioClip, &AudioClip::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioBehaviour::GetClassIDStatic(), &RegisterClass_AudioBehaviour, &AudioBehaviour::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioListener::GetClassIDStatic(), &RegisterClass_AudioListener, &AudioListener::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioSource::GetClassIDStatic(), &RegisterClass_AudioSource, &AudioSource::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioFilter::GetClassIDStatic(), &RegisterClass_AudioFilter, &AudioFilter::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioReverbFilter::GetClassIDStatic(), &RegisterClass_AudioReverbFilter, &AudioReverbFilter::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioHighPassFilter::GetClassIDStatic(), &RegisterClass_AudioHighPassFilter, &AudioHighPassFilter::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioChorusFilter::GetClassIDStatic(), &RegisterClass_AudioChorusFilter, &AudioChorusFilter::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioReverbZone::GetClassIDStatic(), &RegisterClass_AudioReverbZone, &AudioReverbZone::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioEchoFilter::GetClassIDStatic(), &RegisterClass_AudioEchoFilter, &AudioEchoFilter::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioLowPassFilter::GetClassIDStatic(), &RegisterClass_AudioLowPassFilter, &AudioLowPassFilter::RegisterClassRecord);
-    SetClassRegistrationFunction(AudioDistortionFilter::GetClassIDStatic(), &RegisterClass_AudioDistortionFilter, &AudioDistortionFilter::RegisterClassRecord);
+    RegisterAudioClassList();
     InstallAudioComponentHooks();
 }
 
 void InstallAudioHooks()
 {
-    RegisterAudioClasses();
+    InstallAudioComponentHooks();
     GetPlayerLoopHooks().audioFixedUpdate = AudioFixedUpdateStep;
     GetPlayerLoopHooks().audioUpdate = AudioFrameStep;
     GetEngineSetupHooks().setAudioPause = AudioPauseStep;

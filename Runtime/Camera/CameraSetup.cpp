@@ -14,7 +14,6 @@
 #include "Runtime/Misc/CaptureScreenshot.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
-#include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 
@@ -184,16 +183,6 @@ void AddToRenderObjectList(MonoBehaviourListNode& node)
         manager->GetOnRenderObjectList().push_back(node);
 }
 } // namespace
-
-void RegisterCameraClasses()
-{
-    SetClassRegistrationFunction(Camera::GetClassIDStatic(), &RegisterClass_Camera, &Camera::RegisterClassRecord);
-    SetClassRegistrationFunction(RenderTexture::GetClassIDStatic(), &RegisterClass_RenderTexture, &RenderTexture::RegisterClassRecord);
-    SetClassRegistrationFunction(RenderManager::GetClassIDStatic(), &RegisterClass_RenderManager, &RenderManager::RegisterClassRecord);
-    SetClassRegistrationFunction(Skybox::GetClassIDStatic(), &RegisterClass_Skybox, &Skybox::RegisterClassRecord);
-    SetClassRegistrationFunction(Projector::GetClassIDStatic(), &RegisterClass_Projector, &Projector::RegisterClassRecord);
-    SetClassRegistrationFunction(RenderSettings::GetClassIDStatic(), &RegisterClass_RenderSettings, &RenderSettings::RegisterClassRecord);
-}
 
 void InstallCameraHooks()
 {

@@ -1,11 +1,8 @@
 #include "Runtime/Camera/LightingClasses.h"
 
-#include "Runtime/Camera/Light.h"
-#include "Runtime/Camera/LightProbes.h"
-#include "Runtime/Graphics/LightProbeGroup.h"
 #include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Misc/ClassLibraryLists.h"
 #include "Runtime/Misc/EngineSetup.h"
-#include "Runtime/Misc/RegisterAllClasses.h"
 
 namespace
 {
@@ -26,10 +23,12 @@ void AppendLoadedLightmaps(Object* current, Object* loaded)
 
 void RegisterLightingClasses()
 {
-    SetClassRegistrationFunction(Light::GetClassIDStatic(), &RegisterClass_Light, &Light::RegisterClassRecord);
-    SetClassRegistrationFunction(LightmapSettings::GetClassIDStatic(), &RegisterClass_LightmapSettings, &LightmapSettings::RegisterClassRecord);
-    SetClassRegistrationFunction(LightProbes::GetClassIDStatic(), &RegisterClass_LightProbes, &LightProbes::RegisterClassRecord);
-    SetClassRegistrationFunction(LightProbeGroup::GetClassIDStatic(), &RegisterClass_LightProbeGroup, &LightProbeGroup::RegisterClassRecord);
+    RegisterLightingClassList();
+    InstallLightingHooks();
+}
+
+void InstallLightingHooks()
+{
     EngineSetupHooks& setup = GetEngineSetupHooks();
     setup.getLightmapCount = &SettingsLightmapCount;
     setup.appendLightmaps = &AppendLoadedLightmaps;

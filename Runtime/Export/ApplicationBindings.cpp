@@ -5,8 +5,8 @@
 
 #include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/OpenURL.h"
-#include "Runtime/ExportGenerated/AsyncOperationBindings.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/AsyncOperationBindings.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"

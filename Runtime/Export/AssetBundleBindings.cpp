@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PlatformDependent/iPhonePlayer/WWW.h"
-#include "Runtime/ExportGenerated/AsyncOperationBindings.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/AsyncOperationBindings.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Misc/AssetBundleCreateRequest.h"
 #include "Runtime/Misc/AssetBundleUtility.h"

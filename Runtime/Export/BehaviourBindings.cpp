@@ -1,6 +1,6 @@
 #include "Runtime/Export/BehaviourBindings.h"
 
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GameCode/Behaviour.h"
 
 MonoBoolean Behaviour_Get_Custom_PropEnabled(MonoObject* self)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Misc/CachingManager.h"
 #include "Runtime/Misc/WWWCached.h"
 #include "Runtime/Mono/MonoIncludes.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -61,7 +60,3 @@ MonoObject* AddComponentFromScriptName(Vorna::GameObject& gameObject, MonoString
     return WrapperOrLogged(AddComponentByName(gameObject, name.c_str(), &error), error, gameObject, __LINE__);
 }
 
-void RegisterAllInternalCallsFromExport()
-{
-    RegisterAllInternalCalls();
-}

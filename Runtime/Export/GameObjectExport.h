@@ -17,6 +17,3 @@ MonoObject* AddComponentFromScriptType(Vorna::GameObject& gameObject, MonoReflec
 // An engine class name or a script class name.
 MonoObject* AddComponentFromScriptName(Vorna::GameObject& gameObject, MonoString* className);
 
-// Registers every internal call of the engine API (once per process); the script runtime's
-// start-up runs it.
-void RegisterAllInternalCallsFromExport();

@@ -1,8 +1,8 @@
 #include "Runtime/Export/ResourcesBindings.h"
 
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/ExportGenerated/AsyncOperationBindings.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/AsyncOperationBindings.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Export/TextAssetBindings.h"
 
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/TextAsset.h"
 

@@ -5,7 +5,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/ExportGenerated/AnimationBindings.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Threads/MainThreadRelease.h"

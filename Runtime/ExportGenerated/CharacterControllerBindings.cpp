@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/CharacterControllerBindings.h"
 
 #include "Runtime/Dynamics/CharacterController.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"

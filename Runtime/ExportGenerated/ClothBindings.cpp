@@ -6,7 +6,7 @@
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/InteractiveCloth.h"
 #include "Runtime/Dynamics/SkinnedCloth.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/ClothRenderer.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

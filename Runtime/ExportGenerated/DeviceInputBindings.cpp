@@ -5,7 +5,7 @@
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Export/TimeRandomInputBindings.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector3.h"

@@ -2,7 +2,7 @@
 
 #include "PlatformDependent/iPhonePlayer/Vibrate.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Scripting/ScriptingUtility.h"

@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 
 #include "Runtime/Camera/LODGroup.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 
 void LODGroup_INTERNAL_get_localReferencePoint(MonoObject* self, Vector3f* value)
 {

@@ -6,7 +6,7 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightHooks.h"
 #include "Runtime/Camera/LightManager.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Misc/QualitySettings.h"

@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/RenderingExtrasBindings.h"
 
 #include "Runtime/Camera/LightProbes.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/QualityScreenBindings.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"

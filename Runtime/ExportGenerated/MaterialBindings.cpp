@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Runtime/Camera/ObjectRenderSetup.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Math/Color.h"

@@ -8,7 +8,7 @@
 
 #include "PlatformDependent/iPhonePlayer/LocationService.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/ImmediateGUIBindings.h"
 #include "Runtime/ExportGenerated/TerrainDataBindings.h"
 #include "Runtime/ExportGenerated/LegacyParticlesBindings.h"

@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "External/Recast/QueryFilter.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/NavMeshPathBinding.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"

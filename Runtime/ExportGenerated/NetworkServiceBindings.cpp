@@ -6,7 +6,7 @@
 
 #include "Platform/NetworkKit/RakNetGUID.h"
 #include "Platform/NetworkKit/SystemAddress.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"

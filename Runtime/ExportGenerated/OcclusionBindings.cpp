@@ -2,7 +2,7 @@
 
 #include "Runtime/Camera/OcclusionArea.h"
 #include "Runtime/Camera/OcclusionPortal.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 
 void OcclusionArea_INTERNAL_get_center(MonoObject* self, Vector3f* value)
 {

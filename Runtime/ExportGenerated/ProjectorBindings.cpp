@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/RenderingExtrasBindings.h"
 
 #include "Runtime/Camera/Projector.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Shaders/Material.h"
 
 namespace

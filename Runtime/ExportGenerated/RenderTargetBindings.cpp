@@ -1,5 +1,5 @@
 #include "Runtime/Camera/ImageFilters.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
 #include "Runtime/ExportGenerated/GraphicsGLBindings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"

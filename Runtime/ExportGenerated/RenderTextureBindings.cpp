@@ -1,6 +1,6 @@
 #include "Runtime/ExportGenerated/RenderTextureBindings.h"
 
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderBufferManager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Runtime/Camera/ApplyObjectMatrix.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/MaterialBindings.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"

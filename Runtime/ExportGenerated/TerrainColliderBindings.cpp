@@ -1,6 +1,6 @@
 #include "Runtime/ExportGenerated/TerrainColliderBindings.h"
 
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"

@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Thread.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"

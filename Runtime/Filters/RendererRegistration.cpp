@@ -18,7 +18,6 @@
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/QualitySettings.h"
-#include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Shaders/Material.h"
 
 namespace
@@ -85,20 +84,6 @@ void SetMaximumLODLevel(int level)
     GetLODGroupManager().SetMaximumLOD(level);
 }
 } // namespace
-
-void RegisterRendererClasses()
-{
-    SetClassRegistrationFunction(Pipeline::GetClassIDStatic(), &RegisterClass_Pipeline, &Pipeline::RegisterClassRecord);
-    SetClassRegistrationFunction(MeshRenderer::GetClassIDStatic(), &RegisterClass_MeshRenderer, &MeshRenderer::RegisterClassRecord);
-    SetClassRegistrationFunction(SkinnedMeshRenderer::GetClassIDStatic(), &RegisterClass_SkinnedMeshRenderer,
-                                 &SkinnedMeshRenderer::RegisterClassRecord);
-    SetClassRegistrationFunction(MeshFilter::GetClassIDStatic(), &RegisterClass_MeshFilter, &MeshFilter::RegisterClassRecord);
-    SetClassRegistrationFunction(Renderer::GetClassIDStatic(), &RegisterClass_Renderer, &Renderer::RegisterClassRecord);
-    SetClassRegistrationFunction(OcclusionArea::GetClassIDStatic(), &RegisterClass_OcclusionArea, &OcclusionArea::RegisterClassRecord);
-    SetClassRegistrationFunction(OcclusionPortal::GetClassIDStatic(), &RegisterClass_OcclusionPortal, &OcclusionPortal::RegisterClassRecord);
-    SetClassRegistrationFunction(LODGroup::GetClassIDStatic(), &RegisterClass_LODGroup, &LODGroup::RegisterClassRecord);
-    SetClassRegistrationFunction(Vorna::Scene::GetClassIDStatic(), &Vorna::RegisterClass_Scene, &Vorna::Scene::RegisterClassRecord);
-}
 
 void InstallRendererHooks()
 {

@@ -16,7 +16,7 @@
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderTexture.h"
 #include "Runtime/Shaders/TexEnv.h"
-#include "Runtime/Shaders/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace GUIClip

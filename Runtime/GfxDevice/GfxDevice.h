@@ -6,9 +6,9 @@
 
 #include "Runtime/GfxDevice/BuiltinParamValues.h"
 #include "Runtime/GfxDevice/DeviceFrameStats.h"
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/Math/Color.h"
-#include "Runtime/Shaders/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 #include "Runtime/Utilities/LinkedList.h"
 #include "Runtime/Utilities/dynamic_array.h"
 

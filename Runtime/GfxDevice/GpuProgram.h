@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 
 class GfxDevice;
 class ShaderErrors;

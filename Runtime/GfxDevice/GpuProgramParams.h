@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/Shaders/BuiltinShaderParamNames.h"
 #include "Runtime/Utilities/dynamic_array.h"
 

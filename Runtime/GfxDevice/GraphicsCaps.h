@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 
 // What the graphics device can do: defaults before any device exists, filled by the device
 // factory from the GL context just before the device is made, read-only after that.

@@ -3,7 +3,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 // One stream of a vertex layout (four unsigned words, in this order).

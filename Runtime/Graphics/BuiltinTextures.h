@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 
 class Texture2D;
 class Texture3D;

@@ -10,7 +10,7 @@
 
 #include "Platform/PixelBlit/PixelBlit.h"
 #include "Runtime/Allocator/MemoryMacros.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Utilities/LogAssert.h"
 

@@ -2,9 +2,9 @@
 
 #include <stdint.h>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/Graphics/Texture.h"
-#include "Runtime/Shaders/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class TexEnv;

@@ -3,7 +3,7 @@
 #include <stdint.h>
 
 #include "Runtime/Graphics/Texture.h"
-#include "Runtime/Shaders/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 
 struct ColorRGBA32;
 struct ColorRGBAf;

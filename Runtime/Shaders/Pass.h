@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Shaders/PassState.h"
 #include "Runtime/Shaders/ShaderTagValues.h"
 

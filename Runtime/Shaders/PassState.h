@@ -3,7 +3,7 @@
 #include <stdint.h>
 #include <vector>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 
 class ChannelAssigns;
 struct ParsedColor;

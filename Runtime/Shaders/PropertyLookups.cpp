@@ -7,8 +7,8 @@
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/TexEnv.h"
-#include "Runtime/Shaders/TextureDimension.h"
-#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/TextureStage.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 
 class GpuProgram;
 class GpuProgramParams;

@@ -10,7 +10,7 @@
 #include "Runtime/Shaders/PropertyLookups.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderTexture.h"
-#include "Runtime/Shaders/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 

@@ -6,7 +6,7 @@
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/PatchIndexStrips.h"
 

@@ -1,6 +1,5 @@
 #include "Runtime/Terrain/TerrainClasses.h"
 
-#include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/NavMesh/NavMeshTerrainHooks.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
@@ -29,12 +28,6 @@ float NavMeshTerrainHeight(Object* object, float u, float v)
     const TerrainData* terrain = NavMeshTerrainAsset(object);
     return terrain != NULL ? terrain->GetHeightmap().GetInterpolatedHeight(u, v) : 0.0f;
 }
-}
-
-void RegisterTerrainClasses()
-{
-    SetClassRegistrationFunction(TerrainData::GetClassIDStatic(), &RegisterClass_TerrainData, &TerrainData::RegisterClassRecord);
-    SetClassRegistrationFunction(TerrainCollider::GetClassIDStatic(), &RegisterClass_TerrainCollider, &TerrainCollider::RegisterClassRecord);
 }
 
 void InstallTerrainNavMeshHooks()

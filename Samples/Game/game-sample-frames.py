@@ -5,7 +5,8 @@
   game-sample-frames.py check --build DIR        compares with it (ImageMagick: compare -alpha off
                                                  -metric AE -fuzz 1% must count 0 pixels) and, at
                                                  1136 x 640, finds the background in the side bars
-                                                 and the page's marker inside the design space
+                                                 and the page's marker inside the design space;
+                                                 after the splash, the sound choice's marker
 
 Frame 3 is played: the data scenes have brought the progress to 3 of 6, and the splash is still
 fully opaque (at most 1 s has passed, a frame counting at most 1/3 s). A regenerated picture is
@@ -20,14 +21,17 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = os.path.join(ROOT, "Tests", "Golden", "game-splash-frame-3.png")
 FRAMES = 3
+# Enough frames for the splash's 3 s and the data scenes at any frame pace of the player.
+LATER_FRAMES = 300
 BACKGROUND = (24, 32, 64)
 SPLASH_MARKER = (255, 64, 0)
+SOUND_CHOICE_MARKER = (255, 220, 0)
 
 
-def play(build, size, capture):
+def play(build, size, capture, frames=FRAMES):
     player = os.path.join(build, "vorna-player")
     bundle = os.path.join(build, "GameSample")
-    result = subprocess.run([player, "--headless", "--gles", "2", "--frames", str(FRAMES), "--size", size,
+    result = subprocess.run([player, "--headless", "--gles", "2", "--frames", str(frames), "--size", size,
                              "--bundle", bundle, "--capture", capture], capture_output=True, text=True, timeout=300)
     if result.returncode != 0:
         sys.stdout.write(result.stdout + result.stderr)
@@ -64,6 +68,10 @@ def check(build):
         # The marker at design (928, 8) lies at screen (88 + 928, 8).
         if not near(pixel(wide, 88 + 940, 20), SPLASH_MARKER):
             raise SystemExit("at 1136 x 640 the splash marker is missing: %s" % (pixel(wide, 88 + 940, 20),))
+        later = os.path.join(folder, "later.png")
+        play(build, "960x640", later, LATER_FRAMES)
+        if not near(pixel(later, 940, 20), SOUND_CHOICE_MARKER):
+            raise SystemExit("after the splash the sound choice's marker is missing: %s" % (pixel(later, 940, 20),))
     print("game sample splash matches")
 
 

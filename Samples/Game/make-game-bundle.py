@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 """Writes the game sample's descriptions into a folder: Settings.json and Level0.json (the
-start-up scene), Assets.json (skin, pictures made here as PNG, the local replies signed with the
-key given, the character models in the resources), Game.settings (that key's public half), the
-four data scenes (the characters in the first, the weapon item in the second) and the loading
-scene. Deterministic: the same files on every run with the same key."""
+start-up scene), Assets.json (skin, pictures made here as PNG, the text table, the local replies
+signed with the key given, the character models in the resources), Game.settings (that key's
+public half), the four data scenes (the characters in the first, the weapon item in the second),
+the loading scene and the menu scene (Home). Deterministic: the same files on every run with the
+same key."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, skin, startup  # noqa: E402
+from gamesample import characters, localdata, menu, skin, startup, texts  # noqa: E402
 from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
-                "ItemDataTable", "ActionData", "GameDataManager"]
+                "ItemDataTable", "ActionData", "GameDataManager", "GUIPopupQueue", "GUISoundChoiceStateHandler",
+                "GUITitleStateHandler", "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler",
+                "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
+                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler"]
 
 
 def dump(out, name, objects):
@@ -37,13 +41,13 @@ def main(out, key_path, tests=False):
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
     character_assets, resources = characters.assets(out)
-    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading"]
+    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
         {"class": "TagManager", "path": 3},
         {"class": "MonoManager", "path": 6, "fields": {
-            "m_Scripts": GAME_SCRIPTS + ["GUISkin"],
+            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)],
             "m_AssemblyNames": ["VornaEngine.dll", "VornaEditor.dll", "P31RestKit.dll", "GamePlugins.dll", "Game.dll"]}},
         {"class": "RenderManager", "path": 7},
         {"class": "TimeManager", "path": 8},
@@ -67,6 +71,8 @@ def main(out, key_path, tests=False):
         dump(out, "TestLevel0.json", runner)
 
     assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets
+    assets.append(script("TextTables", startup.TEXT_SCRIPT))
+    assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
     # The game reads the key its local replies are signed with from the settings beside Game.dll.
     with open(os.path.join(out, "Game.settings"), "w") as f:
@@ -78,6 +84,7 @@ def main(out, key_path, tests=False):
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
+    dump(out, "Home.json", menu.menu_scene(pics, scripts))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 
 #include "Classes/ScreenCapture.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 

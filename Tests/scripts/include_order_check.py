@@ -22,7 +22,7 @@ LISTS = {
 HEADERS = ["Runtime/Core/Core.h", "Runtime/Render/Render.h", "Runtime/Render/Sub/Pass.h", "Platform/X/X.h", "Classes/Shell.h"]
 
 
-def make_tree(root, core_includes, exceptions=None):
+def make_tree(root, core_includes, exceptions=None, extra=None):
     files = dict(LISTS)
     files["CMakeLists.txt"] = TOP
     for header in HEADERS:
@@ -35,6 +35,7 @@ def make_tree(root, core_includes, exceptions=None):
     files["Classes/Shell.cpp"] = "#include \"Runtime/Render/Render.h\"\n"
     if exceptions is not None:
         files["scripts/include-exceptions.txt"] = "# pairs\n" + exceptions
+    files.update(extra or {})
     for path, text in files.items():
         full = os.path.join(root, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -42,9 +43,9 @@ def make_tree(root, core_includes, exceptions=None):
             f.write(text)
 
 
-def run(core_includes, exceptions=None):
+def run(core_includes, exceptions=None, extra=None):
     with tempfile.TemporaryDirectory() as root:
-        make_tree(root, core_includes, exceptions)
+        make_tree(root, core_includes, exceptions, extra)
         result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
         return result.returncode, result.stdout + result.stderr
 
@@ -66,6 +67,22 @@ def main():
     expect("a stale pair", run([], "Runtime/Core -> Runtime/Render  the core calls up for a reason\n"), 1,
            "include-exceptions.txt:2: Runtime/Core -> Runtime/Render no longer includes upwards")
     expect("a pair without reason", run([], "Runtime/Core -> Runtime/Render\n"), 1, "include-exceptions.txt:2:")
+    # A folder's glob feeds the core, which list() calls leave without Extra.cpp; Extra.cpp goes to a
+    # library above the renderer, so its include of the renderer runs down the order.
+    moved = {
+        "Runtime/Core/CMakeLists.txt":
+            "file(GLOB _core CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)\n"
+            "list(REMOVE_ITEM _core ${CMAKE_CURRENT_SOURCE_DIR}/Extra.cpp)\n"
+            "vorna_library(vorna_core SOURCES ${_core} PUBLIC_DEPS vorna_platform_x)\n"
+            "list(APPEND _extra ${CMAKE_CURRENT_SOURCE_DIR}/Extra.cpp)\n"
+            "vorna_library(vorna_coreextra SOURCES ${_extra} PUBLIC_DEPS vorna_render)\n",
+        "Runtime/Core/Extra.cpp": "#include \"Runtime/Render/Render.h\"\n",
+    }
+    expect("a file list() moves up", run([], extra=moved), 0, "0 folder pairs")
+    kept = dict(moved)
+    kept["Runtime/Core/CMakeLists.txt"] = ("file(GLOB _core CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)\n"
+                                           "vorna_library(vorna_core SOURCES ${_core} PUBLIC_DEPS vorna_platform_x)\n")
+    expect("a file the glob keeps in the core", run([], extra=kept), 1, "Runtime/Core/Extra.cpp includes Runtime/Render/Render.h")
     for failure in failures:
         print(failure)
     print("%d failed" % len(failures))

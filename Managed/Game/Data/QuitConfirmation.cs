@@ -1,7 +1,7 @@
 using VornaEngine;
 
 // Asks the player before quitting; button 1 of its question quits through GameExit.
-public class QuitConfirmation : MonoBehaviour, IQuitListener
+public class QuitConfirmation : MonoBehaviour, IQuitListener, IPopupListener
 {
     static QuitConfirmation live;
 

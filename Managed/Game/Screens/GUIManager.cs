@@ -16,6 +16,12 @@ public class GUIManager : MonoBehaviour
     public static GUIManager Instance;
     public static GUIStyle Style0, Style1, Style2, Style3, Style4, Style5, Style6, Style7, Style8, Style9, Style10, Style11;
 
+    // The screens' text styles among the custom ones.
+    public static GUIStyle labelStyle { get { return Style1; } }
+    public static GUIStyle headerStyle { get { return Style2; } }
+    public static GUIStyle valueStyle { get { return Style3; } }
+    public static GUIStyle listStyle { get { return Style4; } }
+
     public GUISkin skin;
     public Texture2D background;
     public Texture2D background2;

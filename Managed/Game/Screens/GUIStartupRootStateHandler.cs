@@ -17,6 +17,7 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
     };
 
     public Texture2D background;
+    public GUIPopupQueue popupQueue;
     public GUIStateHandler overlayB;
     public GUISplashStateHandler splash;
     public int nextDataScene;
@@ -45,6 +46,8 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
     {
         GameExit.Register(this);
         InitHandlers();
+        if (popupQueue == null)
+            popupQueue = GetComponent<GUIPopupQueue>();
         splash = GetOrAddHandler<GUISplashStateHandler>(gameObject);
         GUISplashStateHandler.LoaderBackground = background;
         if (GameAssets.AltStartScreen)
@@ -64,7 +67,7 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
     {
         if (GameDataExists())
             LoadNextDataScene();
-        if (Input.GetKeyDown(KeyCode.Escape))
+        if (Input.GetKeyDown(KeyCode.Escape) && (popupQueue == null || popupQueue.IsIdle()))
         {
             QuitConfirmation.GetInstance().Show();
             return;
@@ -133,12 +136,14 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        return base.OnWidgetClicked(panel, row, widget) || (overlayB != null && overlayB.OnWidgetClicked(panel, row, widget));
+        return base.OnWidgetClicked(panel, row, widget) || (popupQueue != null && popupQueue.OnWidgetClicked(panel, row, widget))
+               || (overlayB != null && overlayB.OnWidgetClicked(panel, row, widget));
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
     {
-        return base.OnDrawElement(panel, row, widget) || (overlayB != null && overlayB.OnDrawElement(panel, row, widget));
+        return base.OnDrawElement(panel, row, widget) || (popupQueue != null && popupQueue.OnDrawElement(panel, row, widget))
+               || (overlayB != null && overlayB.OnDrawElement(panel, row, widget));
     }
 
     void OnDestroy()

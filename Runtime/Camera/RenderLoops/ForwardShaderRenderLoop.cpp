@@ -11,6 +11,8 @@
 #include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/RenderLoops/ForwardLightSetup.h"
+#include "Runtime/Camera/RenderLoops/RenderBatchState.h"
+#include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
 #include "Runtime/Camera/Shadows.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -63,64 +65,7 @@ bool ForwardPassWanted(UInt32 lightModeAndOptions, int options, bool fallback, b
     }
 }
 
-struct ForwardPassSorter
-{
-    const RenderObjectData* objects;
-    bool opaque;
-
-    bool operator()(const ForwardRenderPassData& pa, const ForwardRenderPassData& pb) const
-    {
-        const RenderObjectData& a = objects[pa.roIndex];
-        const RenderObjectData& b = objects[pb.roIndex];
-        if (a.queueIndex != b.queueIndex)
-            return a.queueIndex < b.queueIndex;
-        if (!opaque && a.distance != b.distance)
-            return a.distance < b.distance;
-        const bool firstA = (pa.data & kForwardPassFirst) != 0, firstB = (pb.data & kForwardPassFirst) != 0;
-        if (firstA != firstB)
-            return firstA;
-        if (a.lightmapIndex != b.lightmapIndex)
-            return a.lightmapIndex < b.lightmapIndex;
-        if (a.staticBatchIndex != b.staticBatchIndex)
-            return a.staticBatchIndex > b.staticBatchIndex;
-        if (a.staticBatchIndex == 0 && a.materialIndex != b.materialIndex)
-            return a.materialIndex < b.materialIndex;
-        if (a.shader != b.shader)
-        {
-            const SInt32 sa = a.shader != NULL ? a.shader->GetInstanceID() : 0, sb = b.shader != NULL ? b.shader->GetInstanceID() : 0;
-            if (sa != sb)
-                return sa < sb;
-        }
-        if (a.material != b.material)
-        {
-            const SInt32 ma = a.material->GetInstanceID(), mb = b.material->GetInstanceID();
-            if (ma != mb)
-                return ma < mb;
-        }
-        if (PassIndexOf(pa.data) != PassIndexOf(pb.data))
-            return PassIndexOf(pa.data) < PassIndexOf(pb.data);
-        if (opaque && a.distance != b.distance)
-            return a.distance > b.distance;
-        return pa.roIndex < pb.roIndex;
-    }
-};
-
-// What two consecutive pass records must share to be drawn with one pass set-up.
-struct ForwardBatchState
-{
-    int rendererType;
-    UInt32 transformType;
-    float invScale;
-    float lodFade;
-    Vorna::Material* material;
-    Shader* shader;
-    int subshaderIndex;
-    int lightMode;
-    int passIndex;
-    const ForwardLightData* lights;
-    int lightmapIndex;
-    Vector4f lightmapST;
-};
+typedef RenderPassSorter<ForwardRenderPassData, kForwardPassFirst, true, true> ForwardPassSorter;
 
 bool SameLights(const ForwardLightData* a, const ForwardLightData* b)
 {
@@ -137,15 +82,11 @@ bool SameLights(const ForwardLightData* a, const ForwardLightData* b)
     return fabsf(a->pixelFade - b->pixelFade) <= 1e-6f && fabsf(a->vertexFade - b->vertexFade) <= 1e-6f;
 }
 
-bool SameState(const ForwardBatchState& a, const ForwardBatchState& b)
-{
-    return a.rendererType == b.rendererType && a.transformType == b.transformType && a.material == b.material && a.shader == b.shader &&
-           a.subshaderIndex == b.subshaderIndex && a.lightMode == b.lightMode && a.passIndex == b.passIndex && SameLights(a.lights, b.lights) &&
-           fabsf(a.invScale - b.invScale) <= 1e-6f && fabsf(a.lodFade - b.lodFade) <= 0.0625f && a.lightmapIndex == b.lightmapIndex &&
-           a.lightmapST == b.lightmapST;
-}
+typedef RenderBatchState<ForwardLightData, &SameLights> ForwardBatchState;
 
-LightManager& ActiveLightManager()
+} // namespace
+
+const LightManager& GetStageLightManager()
 {
     LightManager* manager = GetLightManagerPtr();
     if (manager != NULL)
@@ -153,7 +94,17 @@ LightManager& ActiveLightManager()
     static LightManager s_NoLights;
     return s_NoLights;
 }
-} // namespace
+
+LightObjectInfo GetStageLightObjectInfo(const VisibleNode& node)
+{
+    LightObjectInfo info;
+    info.worldBox = node.worldAABB;
+    info.localBox = node.localAABB;
+    info.worldMatrix = node.worldMatrix;
+    info.invScale = node.invScale;
+    info.layerMask = 1u << node.renderer->GetLayer();
+    return info;
+}
 
 ForwardShaderRenderLoop::ForwardShaderRenderLoop(RenderLoop& context) : m_Context(&context), m_Objects(NULL)
 {
@@ -187,7 +138,7 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
     const int pixelLightCount = quality != NULL ? quality->GetCurrent().pixelLightCount : 0;
     const int options = GetQualityPassOptions();
     const ColorRGBAf ambient = ColorInActiveSpace(GetRenderSettingsAmbientLight());
-    const LightManager& lights = ActiveLightManager();
+    const LightManager& lights = GetStageLightManager();
     const LightProbes* probes = GetLightProbes();
     if (probes != NULL && probes->GetTetrahedraSize() == 0)
         probes = NULL;
@@ -195,10 +146,7 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
     for (size_t i = 0; i < objects.size(); i++)
     {
         ForwardObjectData& od = m_ObjectData.emplace_back();
-        od.invScale = 1.0f;
-        od.lodFade = 0.999f;
-        od.lightDataOffset = 0;
-        od.subshaderIndex = -1;
+        od.Reset();
 
         const RenderObjectData& ro = objects[i];
         Lumaform::IntShader* compiled = ro.shader != NULL ? ro.shader->GetCompiledShader() : NULL;
@@ -221,12 +169,7 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
             continue;
 
         od.subshaderIndex = subshader;
-        LightObjectInfo info;
-        info.worldBox = node.worldAABB;
-        info.localBox = node.localAABB;
-        info.worldMatrix = node.worldMatrix;
-        info.invScale = node.invScale;
-        info.layerMask = 1u << renderer->GetLayer();
+        LightObjectInfo info = GetStageLightObjectInfo(node);
         float probeCoefficients[27];
         Renderer* probed = probes != NULL && renderer->GetRendererType() != kRendererIntermediate ? dynamic_cast<Renderer*>(renderer) : NULL;
         if (probed != NULL && probed->GetUseLightProbes())
@@ -309,21 +252,10 @@ void ForwardShaderRenderLoop::RenderPasses(bool linearColorSpace)
         }
 
         ForwardBatchState state;
-        state.rendererType = renderer->GetRendererType();
-        state.transformType = node.transformType;
-        state.invScale = od.invScale;
-        state.lodFade = od.lodFade;
-        state.material = ro.material;
-        state.shader = ro.shader;
-        state.subshaderIndex = od.subshaderIndex;
-        state.lightMode = lightMode;
-        state.passIndex = passIndex;
-        state.lights = &lightData;
-        state.lightmapIndex = ro.lightmapIndex;
-        state.lightmapST = GetRendererLightmapST(renderer->GetLightmapST(), ro.staticBatchIndex);
+        state.Set(ro, od, lightMode, passIndex, &lightData);
 
         const bool multiPass = (pass.data & kForwardPassMulti) != 0;
-        if ((ro.staticBatchIndex == 0 && multiPass) || lightMode == kLightModeForwardAdd || !SameState(state, previous))
+        if ((ro.staticBatchIndex == 0 && multiPass) || lightMode == kLightModeForwardAdd || !state.SameAs(previous))
         {
             m_BatchRenderer.Flush();
             batchedCount = 0;

@@ -11,7 +11,21 @@ struct ForwardObjectData
     float lodFade;
     UInt32 lightDataOffset;
     int subshaderIndex;
+
+    // Before the object's subshader is chosen: none, no lights, full scale, almost no fade.
+    void Reset()
+    {
+        invScale = 1.0f;
+        lodFade = 0.999f;
+        lightDataOffset = 0;
+        subshaderIndex = -1;
+    }
 };
+
+// The light manager of the frame, or one without lights.
+const LightManager& GetStageLightManager();
+// The bounds, matrix, scale and layer of a visible node, as the light set-up reads them.
+LightObjectInfo GetStageLightObjectInfo(const VisibleNode& node);
 
 // One pass of one render object; flags: bits 0-7 pass index, 8-15 light mode, bit 24 the
 // object's first pass, bit 25 the object uses two or more passes.

@@ -7,6 +7,8 @@
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/LightHooks.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
+#include "Runtime/Camera/RenderLoops/RenderBatchState.h"
+#include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
@@ -33,56 +35,7 @@ bool VertexLitPassWanted(UInt32 lightModeAndOptions, int options, bool hasLightm
     }
 }
 
-struct VertexLitPassSorter
-{
-    const RenderObjectData* objects;
-    bool opaque;
-
-    bool operator()(const VertexLitRenderPassData& pa, const VertexLitRenderPassData& pb) const
-    {
-        const RenderObjectData& a = objects[pa.roIndex];
-        const RenderObjectData& b = objects[pb.roIndex];
-        if (a.queueIndex != b.queueIndex)
-            return a.queueIndex < b.queueIndex;
-        if (!opaque && a.distance != b.distance)
-            return a.distance < b.distance;
-        const bool firstA = (pa.data & kVertexLitPassFirst) != 0, firstB = (pb.data & kVertexLitPassFirst) != 0;
-        if (firstA != firstB)
-            return firstA;
-        if (a.lightmapIndex != b.lightmapIndex)
-            return a.lightmapIndex < b.lightmapIndex;
-        if (a.staticBatchIndex != b.staticBatchIndex)
-            return a.staticBatchIndex < b.staticBatchIndex;
-        if (a.staticBatchIndex == 0 && a.materialIndex != b.materialIndex)
-            return a.materialIndex < b.materialIndex;
-        if (a.material != b.material)
-        {
-            const SInt32 ma = a.material->GetInstanceID(), mb = b.material->GetInstanceID();
-            if (ma != mb)
-                return ma < mb;
-        }
-        if ((pa.data & 0xFF) != (pb.data & 0xFF))
-            return (pa.data & 0xFF) < (pb.data & 0xFF);
-        if (opaque && a.distance != b.distance)
-            return a.distance > b.distance;
-        return pa.roIndex < pb.roIndex;
-    }
-};
-
-struct VertexLitBatchState
-{
-    int rendererType;
-    UInt32 transformType;
-    float invScale;
-    float lodFade;
-    Vorna::Material* material;
-    Shader* shader;
-    int subshaderIndex;
-    int passIndex;
-    const VertexLitLightList* lights;
-    int lightmapIndex;
-    Vector4f lightmapST;
-};
+typedef RenderPassSorter<VertexLitRenderPassData, kVertexLitPassFirst, false, false> VertexLitPassSorter;
 
 bool SameLightList(const VertexLitLightList* a, const VertexLitLightList* b)
 {
@@ -94,22 +47,7 @@ bool SameLightList(const VertexLitLightList* a, const VertexLitLightList* b)
     return true;
 }
 
-bool SameVertexLitState(const VertexLitBatchState& a, const VertexLitBatchState& b)
-{
-    return a.rendererType == b.rendererType && a.transformType == b.transformType && a.material == b.material && a.shader == b.shader &&
-           SameLightList(a.lights, b.lights) && a.subshaderIndex == b.subshaderIndex && a.passIndex == b.passIndex &&
-           fabsf(a.invScale - b.invScale) <= 1e-6f && fabsf(a.lodFade - b.lodFade) <= 0.0625f && a.lightmapIndex == b.lightmapIndex &&
-           a.lightmapST == b.lightmapST;
-}
-
-const LightManager& VertexLitLightManager()
-{
-    LightManager* manager = GetLightManagerPtr();
-    if (manager != NULL)
-        return *manager;
-    static LightManager s_NoLights;
-    return s_NoLights;
-}
+typedef RenderBatchState<VertexLitLightList, &SameLightList> VertexLitBatchState;
 } // namespace
 
 VertexLitRenderLoop::VertexLitRenderLoop(RenderLoop& context) : m_Context(&context), m_Objects(NULL)
@@ -142,32 +80,23 @@ void VertexLitRenderLoop::Prepare(RenderObjectDataContainer& objects)
     const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
     const bool rgbmLightmaps = false; // neither OpenGL ES device decodes RGBM lightmaps
     const int options = GetQualityPassOptions();
-    const LightManager& lights = VertexLitLightManager();
+    const LightManager& lights = GetStageLightManager();
     for (size_t i = 0; i < objects.size(); i++)
     {
         ForwardObjectData& od = m_ObjectData.emplace_back();
-        od.invScale = 1.0f;
-        od.lodFade = 0.999f;
-        od.lightDataOffset = 0;
-        od.subshaderIndex = -1;
+        od.Reset();
 
         const RenderObjectData& ro = objects[i];
         Lumaform::IntShader* compiled = ro.shader != NULL ? ro.shader->GetCompiledShader() : NULL;
         if (compiled == NULL)
             continue;
         const VisibleNode& node = *ro.visibleNode;
-        BaseRenderer* renderer = node.renderer;
         const bool hasLightmap = GetLightmapTextures(lightmaps, ro.lightmapIndex).first.m_ID != 0;
         const int subshader = compiled->GetRenderPathSubShader(hasLightmap ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
         if (subshader < 0)
             continue;
         od.subshaderIndex = subshader;
-        LightObjectInfo info;
-        info.worldBox = node.worldAABB;
-        info.localBox = node.localAABB;
-        info.worldMatrix = node.worldMatrix;
-        info.invScale = node.invScale;
-        info.layerMask = 1u << renderer->GetLayer();
+        const LightObjectInfo info = GetStageLightObjectInfo(node);
         od.lightDataOffset = (UInt32)lights.SetupVertexLitObjectLights(info, hasLightmap, m_LightData, m_Scratch);
         od.invScale = node.invScale;
         od.lodFade = node.lodFade;
@@ -231,22 +160,12 @@ void VertexLitRenderLoop::RenderPasses(bool linearColorSpace)
         }
 
         VertexLitBatchState state;
-        state.rendererType = renderer->GetRendererType();
-        state.transformType = node.transformType;
-        state.invScale = od.invScale;
-        state.lodFade = od.lodFade;
-        state.material = ro.material;
-        state.shader = ro.shader;
-        state.subshaderIndex = od.subshaderIndex;
-        state.passIndex = passIndex;
-        state.lights = reinterpret_cast<const VertexLitLightList*>(m_LightData.At(od.lightDataOffset));
-        state.lightmapIndex = ro.lightmapIndex;
-        state.lightmapST = GetRendererLightmapST(renderer->GetLightmapST(), ro.staticBatchIndex);
+        state.Set(ro, od, 0, passIndex, reinterpret_cast<const VertexLitLightList*>(m_LightData.At(od.lightDataOffset)));
 
         if (state.lightmapIndex != previous.lightmapIndex)
             device.ResetCachedStateObjects();
         const bool multiPass = (pass.data & kVertexLitPassMulti) != 0;
-        firstOfBatch = (ro.staticBatchIndex == 0 && multiPass) || !SameVertexLitState(state, previous);
+        firstOfBatch = (ro.staticBatchIndex == 0 && multiPass) || !state.SameAs(previous);
         if (firstOfBatch)
             m_BatchRenderer.Flush();
         previous = state;

@@ -7,7 +7,7 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Shaders/PropertyLookups.h"
 #include "Runtime/Shaders/TexEnv.h"
-#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/GfxDevice/Types/TextureStage.h"
 
 namespace
 {

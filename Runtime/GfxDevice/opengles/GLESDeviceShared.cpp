@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "Runtime/Allocator/MemoryMacros.h"
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color[4], float depth, int stencil,
                       int& colorWriteMask, int& depthWrite, const DeviceBlendState*& currentBlend,
@@ -165,6 +166,20 @@ int ReadbackBytesPerPixelGLES(int format)
     }
 }
 
+void FillQuadIndicesGLES(uint16_t* out, int quadCount)
+{
+    for (int q = 0; q < quadCount; ++q, out += 6)
+    {
+        const uint16_t v = uint16_t(q * 4);
+        out[0] = uint16_t(v + 1);
+        out[1] = uint16_t(v + 2);
+        out[2] = v;
+        out[3] = uint16_t(v + 2);
+        out[4] = uint16_t(v + 3);
+        out[5] = v;
+    }
+}
+
 UploadScratchGLES::~UploadScratchGLES()
 {
     if (m_Data != nullptr)
@@ -209,4 +224,37 @@ void ReadPixelsIntoRowsGLES(int x, int y, int width, int height, unsigned readFo
         target.BlitImage(source, kImageBlitCopy);
     }
     VORNA_FREE(kMemTexture, temp);
+}
+
+bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY, int glFormat, int glType,
+                           const char* logSource)
+{
+    const int format = image.GetFormat();
+    const int bpp = ReadbackBytesPerPixelGLES(format);
+    if (bpp == 0)
+        return false;
+    uint8_t* data = static_cast<uint8_t*>(image.GetImageData());
+    if (data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || width > image.GetWidth() - destX ||
+        height > image.GetHeight() - destY)
+    {
+        LogMessageString(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX, destY,
+                                image.GetWidth(), image.GetHeight()),
+                         0, logSource, __LINE__, kError);
+        return false;
+    }
+    gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const int rowBytes = image.GetRowBytes();
+    uint8_t* destination = data + size_t(destY) * rowBytes + size_t(destX) * bpp;
+    bool direct = format == kTexFormatRGBA32;
+    if (!direct && format != kTexFormatARGB32)
+    {
+        GLint readFormat = 0, readType = 0;
+        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
+        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
+        direct = readFormat == glFormat && readType == glType;
+    }
+    const GLenum readFormat = format == kTexFormatRGBA32 ? GL_RGBA : GLenum(glFormat);
+    const GLenum readType = format == kTexFormatRGBA32 ? GL_UNSIGNED_BYTE : GLenum(glType);
+    ReadPixelsIntoRowsGLES(x, y, width, height, readFormat, readType, direct, bpp, rowBytes, format, destination);
+    return true;
 }

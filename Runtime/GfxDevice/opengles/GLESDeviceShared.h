@@ -9,6 +9,7 @@
 struct DeviceBlendState;
 struct DeviceDepthState;
 struct StencilStateDesc;
+class ImageRef;
 
 // Clears the current surface with full colour and depth writes, noting them in the device's
 // cache; the colour is left alone when the colour target takes no writes.
@@ -40,6 +41,9 @@ uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);
 // 0) and the caps allow it, otherwise the form's fallback (RGBA32 without one), decoded when the
 // texture is compressed.
 int ChooseUploadFormatGLES(int format, int internalFormat, int fallback, bool& outUploadCompressed, bool& outDecompress);
+// Two triangles per quad of four vertices, (1, 2, 0) and (2, 3, 0), for quadCount quads.
+void FillQuadIndicesGLES(uint16_t* out, int quadCount);
+
 // Bytes per pixel of the image formats a read-back fills; 0 for the others.
 int ReadbackBytesPerPixelGLES(int format);
 
@@ -63,3 +67,8 @@ private:
 // readFormat/readType; otherwise GL's RGBA32 is blitted into the image's format.
 void ReadPixelsIntoRowsGLES(int x, int y, int width, int height, unsigned readFormat, unsigned readType, bool direct,
                             int bpp, int rowBytes, int format, uint8_t* destination);
+// Reads the rectangle at (x, y) into the image at (destX, destY), directly where GL reads in the
+// image's own GL form (glFormat, glType), else through RGBA32. False for a format a read-back does
+// not fill, and, with an error logged as from logSource, for a rectangle the image cannot hold.
+bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY, int glFormat, int glType,
+                           const char* logSource);

@@ -12,6 +12,14 @@
 #include <GLES2/gl2ext.h>
 #include <stddef.h>
 
+// The S3TC formats some headers lack.
+#ifndef GL_COMPRESSED_RGBA_S3TC_DXT3_EXT
+#define GL_COMPRESSED_RGBA_S3TC_DXT3_EXT 0x83F2
+#endif
+#ifndef GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
+#define GL_COMPRESSED_RGBA_S3TC_DXT5_EXT 0x83F3
+#endif
+
 // Core functions that both APIs have.
 #define VORNA_GL_COMMON_FUNCTIONS(X) \
     X(glActiveTexture) X(glBindBuffer) X(glBindTexture) X(glBlendFunc) X(glBufferData) X(glBufferSubData) \

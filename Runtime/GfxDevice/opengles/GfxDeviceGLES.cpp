@@ -203,17 +203,7 @@ GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
     m_State.lastCombinerProps = nullptr;
     for (int i = 0; i < kMaxTextureUnitsGLES; ++i)
         m_State.textures[i].Reset();
-    for (int q = 0; q < kImmediateQuadCountGLES; ++q)
-    {
-        uint16_t* out = m_State.quadIndices + q * 6;
-        const uint16_t v = uint16_t(q * 4);
-        out[0] = uint16_t(v + 1);
-        out[1] = uint16_t(v + 2);
-        out[2] = v;
-        out[3] = uint16_t(v + 2);
-        out[4] = uint16_t(v + 3);
-        out[5] = v;
-    }
+    FillQuadIndicesGLES(m_State.quadIndices, kImmediateQuadCountGLES);
     memset(&m_Current, 0, sizeof(m_Current));
     m_Immediate.reserve(kImmediateBatchVerticesGLES);
     ConsolePrintf("Creating OpenGLES1.x graphics device\n");
@@ -520,15 +510,6 @@ void GfxDeviceGLES::ApplyFrontFace()
     }
 }
 
-void GfxDeviceGLES::SetUserBackfaceMode(bool enable)
-{
-    const uint8_t flag = enable ? 1 : 0;
-    if (m_State.userBackface == flag)
-        return;
-    m_State.userBackface = flag;
-    ApplyFrontFace();
-}
-
 void GfxDeviceGLES::SetNormalizationBackface(NormalizationMode mode, bool backface)
 {
     DeviceStateGLES& s = m_State;
@@ -588,34 +569,6 @@ void GfxDeviceGLES::GetWorldViewMatrix(Matrix4x4f& outMatrix) const
     gGL.glGetFloatv(GL_MODELVIEW_MATRIX, outMatrix.GetPtr());
 }
 
-void GfxDeviceGLES::SetViewport(int x, int y, int width, int height)
-{
-    m_State.viewport[0] = x;
-    m_State.viewport[1] = y;
-    m_State.viewport[2] = width;
-    m_State.viewport[3] = height;
-    gGL.glViewport(x, y, width, height);
-}
-
-void GfxDeviceGLES::GetViewport(int* outValues) const
-{
-    memcpy(outValues, m_State.viewport, sizeof(m_State.viewport));
-}
-
-void GfxDeviceGLES::SetScissorRect(int x, int y, int width, int height)
-{
-    if (m_State.scissor != 1)
-    {
-        gGL.glEnable(GL_SCISSOR_TEST);
-        m_State.scissor = 1;
-    }
-    m_State.scissorRect[0] = x;
-    m_State.scissorRect[1] = y;
-    m_State.scissorRect[2] = width;
-    m_State.scissorRect[3] = height;
-    gGL.glScissor(x, y, width, height);
-}
-
 void GfxDeviceGLES::DisableScissor()
 {
     if (m_State.scissor != 0)
@@ -623,11 +576,6 @@ void GfxDeviceGLES::DisableScissor()
         gGL.glDisable(GL_SCISSOR_TEST);
         m_State.scissor = 0;
     }
-}
-
-void GfxDeviceGLES::GetScissorRect(int values[4]) const
-{
-    memcpy(values, m_State.scissorRect, sizeof(m_State.scissorRect));
 }
 
 void GfxDeviceGLES::SetShaders(SubProgram* vertex, SubProgram* fragment, const Lumaform::PropertySheet*)
@@ -641,14 +589,6 @@ VBO* GfxDeviceGLES::CreateVBO()
     GLESVBO* vbo = new GLESVBO();
     AddVBOToList(vbo);
     return vbo;
-}
-
-void GfxDeviceGLES::DeleteVBO(VBO* vbo)
-{
-    if (vbo == nullptr)
-        return;
-    RemoveVBOFromList(vbo);
-    delete vbo;
 }
 
 DynamicVBO& GfxDeviceGLES::GetDynamicVBO()
@@ -736,25 +676,9 @@ void GfxDeviceGLES::UploadTexture3D(TextureID, const uint8_t*, int, int, int, in
     LogMessage("3D textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", __LINE__, kError);
 }
 
-bool GfxDeviceGLES::CaptureScreenshot(int left, int bottom, int width, int height, uint8_t* rgba32)
-{
-    gGL.glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba32);
-    return true;
-}
-
 bool GfxDeviceGLES::ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY)
 {
     return ReadbackImageGLES(image, left, bottom, width, height, destX, destY);
-}
-
-void GfxDeviceGLES::PresentFrame()
-{
-    PresentToScreen();
-}
-
-void GfxDeviceGLES::FinishRendering()
-{
-    gGL.glFinish();
 }
 
 void GfxDeviceGLES::ReleaseAllResources()

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceCommon.h"
 #include "Runtime/GfxDevice/GfxStateCache.h"
 #include "Runtime/Math/Matrix4x4.h"
 
@@ -132,8 +133,10 @@ struct DeviceStateGLES
 };
 
 // The graphics device on an OpenGL ES 1.1 context: the fixed-function pipeline itself.
-class GfxDeviceGLES : public GfxDevice
+class GfxDeviceGLES : public GLESDeviceCommon<GfxDeviceGLES>
 {
+    friend class GLESDeviceCommon<GfxDeviceGLES>;
+
 public:
     GfxDeviceGLES();
     ~GfxDeviceGLES() override;
@@ -155,7 +158,6 @@ public:
     void SetStencilState(const DeviceStencilState* state, int stencilRef) override;
     void SetSRGBWrite(bool) override {}
     bool GetSRGBWrite() override { return false; }
-    void SetUserBackfaceMode(bool enable) override;
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;
@@ -170,12 +172,7 @@ public:
     void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
                      const float emissive[4], float shininess) override;
     void SetColor(const float color[4]) override;
-    void SetViewport(int x, int y, int width, int height) override;
-    void GetViewport(int* outValues) const override;
-    void SetScissorRect(int x, int y, int width, int height) override;
     void DisableScissor() override;
-    bool IsScissorEnabled() const override { return m_State.scissor == 1; }
-    void GetScissorRect(int values[4]) const override;
 
     TextureCombinersHandle CreateTextureCombiners(int count, const TextureStage* stages, const Lumaform::PropertySheet* props,
                                                   bool hasVertexColorOrLighting, bool usesAddSpecular) override;
@@ -198,7 +195,6 @@ public:
     void DisableFog() override;
 
     VBO* CreateVBO() override;
-    void DeleteVBO(VBO* vbo) override;
     DynamicVBO& GetDynamicVBO() override;
 
     RenderSurfaceHandle CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags) override;
@@ -220,9 +216,7 @@ public:
     void BeginFrame() override {}
     void EndFrame() override {}
     bool NeedsStandaloneFrame() const override { return false; }
-    void PresentFrame() override;
     bool IsValidState() override { return true; }
-    void FinishRendering() override;
 
     void ImmediateVertex(float x, float y, float z) override;
     void ImmediateNormal(float x, float y, float z) override;
@@ -232,7 +226,6 @@ public:
     void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
-    bool CaptureScreenshot(int left, int bottom, int width, int height, uint8_t* rgba32) override;
     bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override;
     bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
 

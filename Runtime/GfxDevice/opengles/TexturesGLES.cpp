@@ -11,16 +11,9 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
-
-#ifndef GL_COMPRESSED_RGBA_S3TC_DXT3_EXT
-#define GL_COMPRESSED_RGBA_S3TC_DXT3_EXT 0x83F2
-#endif
-#ifndef GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
-#define GL_COMPRESSED_RGBA_S3TC_DXT5_EXT 0x83F3
-#endif
 
 namespace
 {
@@ -202,32 +195,6 @@ void UploadTextureSubData2DGLES(TextureID texture, const uint8_t* srcData, int m
 
 bool ReadbackImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY)
 {
-    const int format = image.GetFormat();
-    const int bpp = ReadbackBytesPerPixelGLES(format);
-    if (bpp == 0)
-        return false;
-    uint8_t* data = static_cast<uint8_t*>(image.GetImageData());
-    if (data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || width > image.GetWidth() - destX ||
-        height > image.GetHeight() - destY)
-    {
-        LogTextureErrorGLES(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX,
-                                   destY, image.GetWidth(), image.GetHeight()), __LINE__);
-        return false;
-    }
-    gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    const int rowBytes = image.GetRowBytes();
-    uint8_t* destination = data + size_t(destY) * rowBytes + size_t(destX) * bpp;
-    const TextureFormatGLES form = GetTextureFormatGLES(format);
-    bool direct = format == kTexFormatRGBA32;
-    if (format != kTexFormatRGBA32 && format != kTexFormatARGB32)
-    {
-        GLint readFormat = 0, readType = 0;
-        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT_OES, &readFormat);
-        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE_OES, &readType);
-        direct = readFormat == form.format && readType == form.type;
-    }
-    const GLenum readFormat = format == kTexFormatRGBA32 ? GL_RGBA : GLenum(form.format);
-    const GLenum readType = format == kTexFormatRGBA32 ? GL_UNSIGNED_BYTE : GLenum(form.type);
-    ReadPixelsIntoRowsGLES(x, y, width, height, readFormat, readType, direct, bpp, rowBytes, format, destination);
-    return true;
+    const TextureFormatGLES form = GetTextureFormatGLES(image.GetFormat());
+    return ReadbackIntoImageGLES(image, x, y, width, height, destX, destY, form.format, form.type, kTexturesSourceGLES);
 }

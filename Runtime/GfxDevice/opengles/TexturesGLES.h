@@ -2,8 +2,8 @@
 
 #include <stdint.h>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
-#include "Runtime/Shaders/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 
 class ImageRef;
 

@@ -469,17 +469,7 @@ void DynamicGLESVBO::DrawChunk(const ChannelAssigns& channels, int triangleCount
         if (m_QuadIndices == nullptr)
         {
             m_QuadIndices = static_cast<uint16_t*>(VORNA_MALLOC(kMemDynamicGeometry, kQuadCount * 6 * sizeof(uint16_t)));
-            for (int q = 0; q < kQuadCount; ++q)
-            {
-                const uint16_t v = uint16_t(q * 4);
-                uint16_t* out = m_QuadIndices + q * 6;
-                out[0] = uint16_t(v + 1);
-                out[1] = uint16_t(v + 2);
-                out[2] = v;
-                out[3] = uint16_t(v + 2);
-                out[4] = uint16_t(v + 3);
-                out[5] = v;
-            }
+            FillQuadIndicesGLES(m_QuadIndices, kQuadCount);
         }
         TimedDrawElements(GL_TRIANGLES, GLsizei(m_LastChunkVertices / 4 * 6), m_QuadIndices, ticks);
         break;

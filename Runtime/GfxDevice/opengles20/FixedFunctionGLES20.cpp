@@ -9,6 +9,7 @@
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GpuProgramParams.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
@@ -19,7 +20,7 @@
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/SubProgram.h"
 #include "Runtime/Shaders/TexEnv.h"
-#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/GfxDevice/Types/TextureStage.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -145,17 +146,7 @@ struct GLES20ImmediateBatch
     {
         memset(&current, 0, sizeof(current));
         vertices.reserve(4096);
-        for (int q = 0; q < kImmediateQuadCount; ++q)
-        {
-            uint16_t* i = quadIndices + q * 6;
-            const uint16_t base = uint16_t(q * 4);
-            i[0] = uint16_t(base + 1);
-            i[1] = uint16_t(base + 2);
-            i[2] = base;
-            i[3] = uint16_t(base + 2);
-            i[4] = uint16_t(base + 3);
-            i[5] = base;
-        }
+        FillQuadIndicesGLES(quadIndices, kImmediateQuadCount);
     }
 
     std::vector<ImmediateVertexGLES20> vertices;

@@ -16,7 +16,7 @@
 #include "Runtime/GfxDevice/opengles20/TexturesGLES20.h"
 #include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
 #include "Runtime/Shaders/SubProgram.h"
-#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/GfxDevice/Types/TextureStage.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -84,7 +84,6 @@ void FillFloats(float* out, int count, float value)
     for (int i = 0; i < count; ++i)
         out[i] = value;
 }
-
 
 int GetGLInteger(GLenum name, int fallback)
 {
@@ -418,15 +417,6 @@ void GfxDeviceGLES20::ApplyFrontFace()
     gGL.glFrontFace(m_State.negativeScale == m_State.userBackface ? GL_CW : GL_CCW);
 }
 
-void GfxDeviceGLES20::SetUserBackfaceMode(bool enable)
-{
-    const uint8_t flag = enable ? 1 : 0;
-    if (m_State.userBackface == flag)
-        return;
-    m_State.userBackface = flag;
-    ApplyFrontFace();
-}
-
 void GfxDeviceGLES20::SetNormalizationBackface(NormalizationMode mode, bool backface)
 {
     m_State.normalization = mode;
@@ -500,34 +490,6 @@ void GfxDeviceGLES20::SetColor(const float color[4])
     ImmediateColor(color[0], color[1], color[2], color[3]);
 }
 
-void GfxDeviceGLES20::SetViewport(int x, int y, int width, int height)
-{
-    m_State.viewport[0] = x;
-    m_State.viewport[1] = y;
-    m_State.viewport[2] = width;
-    m_State.viewport[3] = height;
-    gGL.glViewport(x, y, width, height);
-}
-
-void GfxDeviceGLES20::GetViewport(int* outValues) const
-{
-    memcpy(outValues, m_State.viewport, sizeof(m_State.viewport));
-}
-
-void GfxDeviceGLES20::SetScissorRect(int x, int y, int width, int height)
-{
-    if (m_State.scissor != 1)
-    {
-        gGL.glEnable(GL_SCISSOR_TEST);
-        m_State.scissor = 1;
-    }
-    m_State.scissorRect[0] = x;
-    m_State.scissorRect[1] = y;
-    m_State.scissorRect[2] = width;
-    m_State.scissorRect[3] = height;
-    gGL.glScissor(x, y, width, height);
-}
-
 void GfxDeviceGLES20::DisableScissor()
 {
     if (m_State.scissor == 1)
@@ -535,11 +497,6 @@ void GfxDeviceGLES20::DisableScissor()
         gGL.glDisable(GL_SCISSOR_TEST);
         m_State.scissor = 0;
     }
-}
-
-void GfxDeviceGLES20::GetScissorRect(int values[4]) const
-{
-    memcpy(values, m_State.scissorRect, sizeof(m_State.scissorRect));
 }
 
 TextureCombinersHandle GfxDeviceGLES20::CreateTextureCombiners(int count, const TextureStage* stages, const Lumaform::PropertySheet*,
@@ -684,14 +641,6 @@ VBO* GfxDeviceGLES20::CreateVBO()
     return vbo;
 }
 
-void GfxDeviceGLES20::DeleteVBO(VBO* vbo)
-{
-    if (vbo == nullptr)
-        return;
-    RemoveVBOFromList(vbo);
-    delete vbo;
-}
-
 DynamicVBO& GfxDeviceGLES20::GetDynamicVBO()
 {
     if (m_State.dynamicVBO == nullptr)
@@ -768,22 +717,6 @@ void GfxDeviceGLES20::DeleteTexture(TextureID texture)
         if (m_State.textures[i].texID == int(texture.m_ID))
             ResetTextureUnit(i);
     }
-}
-
-void GfxDeviceGLES20::PresentFrame()
-{
-    PresentToScreen();
-}
-
-void GfxDeviceGLES20::FinishRendering()
-{
-    gGL.glFinish();
-}
-
-bool GfxDeviceGLES20::CaptureScreenshot(int left, int bottom, int width, int height, uint8_t* rgba32)
-{
-    gGL.glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba32);
-    return true;
 }
 
 bool GfxDeviceGLES20::ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY)

@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceCommon.h"
 #include "Runtime/GfxDevice/GfxStateCache.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
@@ -131,8 +132,10 @@ struct GLES20StateCache
 };
 
 // The graphics device on an OpenGL ES 2.0 context.
-class GfxDeviceGLES20 : public GfxDevice
+class GfxDeviceGLES20 : public GLESDeviceCommon<GfxDeviceGLES20>
 {
+    friend class GLESDeviceCommon<GfxDeviceGLES20>;
+
 public:
     GfxDeviceGLES20();
     ~GfxDeviceGLES20() override;
@@ -154,7 +157,6 @@ public:
     void SetStencilState(const DeviceStencilState* state, int stencilRef) override;
     void SetSRGBWrite(bool) override {}
     bool GetSRGBWrite() override { return false; }
-    void SetUserBackfaceMode(bool enable) override;
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;
@@ -169,12 +171,7 @@ public:
     void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
                      const float emissive[4], float shininess) override;
     void SetColor(const float color[4]) override;
-    void SetViewport(int x, int y, int width, int height) override;
-    void GetViewport(int* outValues) const override;
-    void SetScissorRect(int x, int y, int width, int height) override;
     void DisableScissor() override;
-    bool IsScissorEnabled() const override { return m_State.scissor == 1; }
-    void GetScissorRect(int values[4]) const override;
 
     TextureCombinersHandle CreateTextureCombiners(int count, const TextureStage* stages, const Lumaform::PropertySheet* props,
                                                   bool hasVertexColorOrLighting, bool usesAddSpecular) override;
@@ -197,7 +194,6 @@ public:
     void DisableFog() override;
 
     VBO* CreateVBO() override;
-    void DeleteVBO(VBO* vbo) override;
     DynamicVBO& GetDynamicVBO() override;
 
     RenderSurfaceHandle CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags) override;
@@ -219,9 +215,7 @@ public:
     void BeginFrame() override {}
     void EndFrame() override {}
     bool NeedsStandaloneFrame() const override { return true; }
-    void PresentFrame() override;
     bool IsValidState() override { return true; }
-    void FinishRendering() override;
 
     void ImmediateVertex(float x, float y, float z) override;
     void ImmediateNormal(float x, float y, float z) override;
@@ -231,7 +225,6 @@ public:
     void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
-    bool CaptureScreenshot(int left, int bottom, int width, int height, uint8_t* rgba32) override;
     bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override;
     bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
 

@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 
 struct RenderColorSurfaceGLES20 : RenderSurfaceBase
 {

@@ -11,7 +11,7 @@
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/opengles20/TextureFormatsGLES20.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -206,32 +206,8 @@ void UploadTextureCubeGLES20(TextureID texture, const uint8_t* srcData, int face
 
 bool ReadbackImageGLES20(ImageRef& image, int x, int y, int width, int height, int destX, int destY)
 {
-    const int format = image.GetFormat();
-    const int bpp = ReadbackBytesPerPixelGLES(format);
-    if (bpp == 0 || format == kTexFormatARGB4444)
+    if (image.GetFormat() == kTexFormatARGB4444)
         return false;
-    uint8_t* data = static_cast<uint8_t*>(image.GetImageData());
-    if (data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || width > image.GetWidth() - destX ||
-        height > image.GetHeight() - destY)
-    {
-        LogTextureError(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX,
-                               destY, image.GetWidth(), image.GetHeight()), __LINE__);
-        return false;
-    }
-    gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    const int rowBytes = image.GetRowBytes();
-    uint8_t* destination = data + size_t(destY) * rowBytes + size_t(destX) * bpp;
-    const TextureFormatGLES20 form = GetTextureFormatGLES20(format);
-    bool direct = format == kTexFormatRGBA32;
-    if (!direct && format != kTexFormatARGB32)
-    {
-        GLint readFormat = 0, readType = 0;
-        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
-        gGL.glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
-        direct = readFormat == form.format && readType == form.type;
-    }
-    const GLenum readFormat = format == kTexFormatRGBA32 ? GL_RGBA : GLenum(form.format);
-    const GLenum readType = format == kTexFormatRGBA32 ? GL_UNSIGNED_BYTE : GLenum(form.type);
-    ReadPixelsIntoRowsGLES(x, y, width, height, readFormat, readType, direct, bpp, rowBytes, format, destination);
-    return true;
+    const TextureFormatGLES20 form = GetTextureFormatGLES20(image.GetFormat());
+    return ReadbackIntoImageGLES(image, x, y, width, height, destX, destY, form.format, form.type, kTexturesSource);
 }

@@ -3,12 +3,16 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRenderer.h"
-#include "Runtime/Misc/RegisterAllClasses.h"
+#include "Runtime/Misc/ClassLibraryLists.h"
 
 void RegisterParticleRendererClasses()
 {
-    SetClassRegistrationFunction(ParticleSystemRenderer::GetClassIDStatic(), &RegisterClass_ParticleSystemRenderer,
-                                 &ParticleSystemRenderer::RegisterClassRecord);
+    RegisterParticleRendererClassList();
+    InstallParticleRendererHooks();
+}
+
+void InstallParticleRendererHooks()
+{
     GetParticleSystemHooks().getRenderer = [](ParticleSystem& system) -> ParticleSystemRendererInterface* {
         Vorna::GameObject* go = system.GetGameObject();
         return go != nullptr ? go->QueryComponent<ParticleSystemRenderer>() : nullptr;

@@ -3,13 +3,7 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
-#include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Threads/JobScheduler.h"
-
-void RegisterParticleSystemClasses()
-{
-    SetClassRegistrationFunction(ParticleSystem::GetClassIDStatic(), &RegisterClass_ParticleSystem, &ParticleSystem::RegisterClassRecord);
-}
 
 void InstallParticleSystemHooks()
 {

@@ -35,8 +35,8 @@ HIT_TIME = 0.375
 RESOURCE_PREFIX = "Assets/Resources/"
 DIFFUSE = {"file": "library/vorna default resources", "path": 7}
 
-# Shared-asset path IDs: pictures from 500, meshes, materials and clips from 800, prefabs from 900.
-PICTURE_BASE = 500
+# Shared-asset path IDs (the start-up pictures take 400-599): pictures from 1000, meshes, materials and clips from 800, prefabs from 900.
+PICTURE_BASE = 1000
 MESH_BASE = 800
 MATERIAL_BASE = 820
 CLIP_BASE = 840

@@ -1,5 +1,6 @@
-"""The start-up scene: the GUI manager with the splash page, the start-up root, the splash and
-screen B; the four data scenes and the loading scene."""
+"""The start-up scene: the GUI manager with the splash page, the start-up root, the splash, the
+start-up screens and their overlays, the text root; the four data scenes and the loading scene."""
+from gamesample import menus
 from gamesample.common import game_object, rect, shared, solid, texture
 
 DESIGN_W, DESIGN_H = 960, 640
@@ -7,6 +8,10 @@ DESIGN_W, DESIGN_H = 960, 640
 MARKERS = {
     "Splash": (255, 64, 0, 255),
     "Default": (0, 200, 255, 255),
+    "SoundChoice": (255, 220, 0, 255),
+    "Title": (160, 0, 255, 255),
+    "Login": (0, 255, 120, 255),
+    "Register": (255, 0, 160, 255),
 }
 DATA_SCENES = ["GameData1", "GameData2", "GameData3", "GameData4"]
 
@@ -29,6 +34,7 @@ def pictures(out):
     ]
     for i, (page, colour) in enumerate(sorted(MARKERS.items())):
         made.append(texture(out, "Marker" + page, 410 + i, 24, 24, solid(colour)))
+    made += menus.pictures(out, 500)
     return {o["name"]: o for o in made}
 
 
@@ -41,11 +47,11 @@ def widget(name, kind, r, textures):
             "locked": False, "kind": kind, "rect": r}
 
 
-def panel(name, r, widgets):
+def panel(name, r, widgets, visible=False):
     return {"name": name, "children": None,
             "scroll": {"locked": True, "vertical": False, "stepX": 0, "stepY": 0, "itemCount": 0,
                        "startLimitX": 0, "startLimitY": 0, "endMarginX": 0, "endMarginY": 0, "offsetX": 0, "offsetY": 0},
-            "widgets": widgets, "visible": False, "rect": r, "repeated": False, "freeDrag": False, "selection": -1}
+            "widgets": widgets, "visible": visible, "rect": r, "repeated": False, "freeDrag": False, "selection": -1}
 
 
 def marker_panel(pics, page):
@@ -59,26 +65,42 @@ def level0(pics, scripts):
                [ref(pics, n) for n in ("SplashStill", "SplashSmall", "LogoFirst", "LogoSecond")]),
         widget("Progress", 4, rect(180, 560, 600, 16), [ref(pics, "ProgressBar")]),
     ])
-    panels = [splash] + [marker_panel(pics, page) for page in sorted(MARKERS)]
-    pages = [{"name": page, "shownPanels": [p for p in (page, "Marker " + page)], "preloadPanels": [], "active": False}
+    layout = menus.Layout(pics, widget, panel)
+    menu_panels, menu_pages = layout.pages()
+    shown = {"Splash": ["Splash"], "Default": []}
+    shown.update(menu_pages)
+    panels = [splash] + menu_panels + [marker_panel(pics, page) for page in sorted(MARKERS)]
+    pages = [{"name": page, "shownPanels": shown[page] + ["Marker " + page], "preloadPanels": [], "active": False}
              for page in sorted(MARKERS)]
     gui = 100
-    root_component = gui + 3
-    objects = game_object("GUI", gui, [
+    # The behaviours of the GUI object, in order from gui + 2.
+    screens = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
+               "GUIPopupQueue", "GUISoundChoiceStateHandler", "GUITitleStateHandler", "GUILoginStateHandler",
+               "GUIRegisterStateHandler", "GUIOptionsStateHandler", "GUITextRollStateHandler", "GUIWaitStateHandler"]
+    at = {name: "#%d" % (gui + 2 + i) for i, name in enumerate(screens)}
+    overlay_sets = layout.overlays()
+    first_set = gui + 2 + len(screens)
+    overlays = [{"name": name, "content": "#%d" % (first_set + i), "active": False} for i, (name, _) in enumerate(overlay_sets)]
+    behaviours = [
         {"m_Script": scripts["GUIManager"], "skin": "#300", "background": ref(pics, "Background"),
-         "background2": None, "rootHandler": "#%d" % root_component, "panels": panels, "pages": pages, "overlays": [],
-         "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False, "modal": False,
+         "background2": None, "rootHandler": at["GUIStartupRootStateHandler"], "panels": panels, "pages": pages,
+         "overlays": overlays, "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False, "modal": False,
          "fillEmptyCustom": False, "refreshPending": False},
         {"m_Script": scripts["GUIStartupRootStateHandler"], "background": ref(pics, "SplashStill"),
-         "overlayB": None, "splash": "#%d" % (gui + 4), "nextDataScene": 0, "screenA": None,
-         "screenB": "#%d" % (gui + 5)},
-        {"m_Script": scripts["GUISplashStateHandler"]},
-        {"m_Script": scripts["GUIBlankStateHandler"]},
-    ])
+         "popupQueue": at["GUIPopupQueue"], "overlayB": at["GUIWaitStateHandler"], "splash": at["GUISplashStateHandler"],
+         "nextDataScene": 0, "screenA": None, "screenB": at["GUISoundChoiceStateHandler"]},
+    ] + [{"m_Script": scripts[name]} for name in screens[2:]]
+    behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": sets} for _, sets in overlay_sets]
+    objects = game_object("GUI", gui, behaviours)
+    objects += game_object("Text Bootstrap", 180, [{"m_Script": scripts["GameRoot"], "prefab": shared(TEXT_ROOT)}])
     # The player state; the data scenes are to bring its four table sets.
-    objects += game_object("Game Data", 120, [
+    objects += game_object("Game Data", 190, [
         {"m_Script": scripts["GameDataManager"], "loadOnStart": 1, "keepAcrossScenes": 1}])
     return objects
+
+
+# The text table and the text-table object the root clones, in the shared assets.
+TEXT_ASSET, TEXT_ROOT, TEXT_SCRIPT = 450, 460, 470
 
 
 def data_scene(name):

@@ -13,7 +13,7 @@
 #include "Runtime/Misc/UserAuthorizationManager.h"
 #include "Runtime/ExportGenerated/AudioBindings.h"
 #include "Runtime/ExportGenerated/AudioFilterBindings.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"

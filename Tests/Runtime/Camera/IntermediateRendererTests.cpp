@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Tests/Runtime/Camera/RendererTestSupport.h"
 

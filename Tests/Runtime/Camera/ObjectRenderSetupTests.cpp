@@ -7,7 +7,7 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Math/ColorSpace.h"

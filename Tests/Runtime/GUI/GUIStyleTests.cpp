@@ -8,7 +8,7 @@
 #include "Runtime/GUI/TextMeshGenerator2.h"
 #include "Runtime/GUI/TextUtil.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Filters/Misc/FontTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"

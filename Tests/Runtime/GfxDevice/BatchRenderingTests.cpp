@@ -6,7 +6,7 @@
 
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Tests/Runtime/GfxDevice/ScopedNullGfxDevice.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 
 namespace
 {

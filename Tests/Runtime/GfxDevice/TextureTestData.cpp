@@ -1,6 +1,6 @@
 #include "Tests/Runtime/GfxDevice/TextureTestData.h"
 
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 
 std::vector<uint8_t> Filled(size_t pixels, std::initializer_list<uint8_t> pixel)
 {

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Color.h"
 #include "Tests/Runtime/Graphics/ImageLogCapture.h"
 

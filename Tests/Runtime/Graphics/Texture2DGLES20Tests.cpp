@@ -2,7 +2,7 @@
 
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
 #include "Tests/Runtime/Graphics/TextureTestSupport.h"
 

@@ -2,7 +2,7 @@
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 #include "Runtime/ExportGenerated/NetworkViewBindings.h"
 #include "Runtime/Math/Quaternion.h"

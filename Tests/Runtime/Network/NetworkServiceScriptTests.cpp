@@ -4,7 +4,7 @@
 #include "Platform/NetworkKit/DatabaseTable.h"
 #include "Platform/NetworkKit/Packet.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/ExportGenerated/BindingUtility.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/NetworkBindings.h"
 #include "Runtime/ExportGenerated/NetworkViewBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"

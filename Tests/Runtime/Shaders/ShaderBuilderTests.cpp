@@ -6,7 +6,7 @@
 #include "External/lumaform/ShaderParser.h"
 #include "External/lumaform/ShaderTags.h"
 #include "Runtime/GfxDevice/GpuProgramParams.h"
-#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/GfxDevice/Types/TextureStage.h"
 #include "Runtime/Shaders/FastPropertyName.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Pass.h"

@@ -13,7 +13,7 @@
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Shaders/TexEnv.h"
-#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/GfxDevice/Types/TextureStage.h"
 #include "Tests/Runtime/Shaders/ShaderPropertyTestSupport.h"
 #include "Tests/Runtime/Shaders/ShaderTestSupport.h"
 

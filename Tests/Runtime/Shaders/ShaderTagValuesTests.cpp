@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Shaders/ShaderTagValues.h"
-#include "Runtime/Shaders/TextureDimension.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 
 TEST(ShaderTagValues, RenderQueueStrings)
 {

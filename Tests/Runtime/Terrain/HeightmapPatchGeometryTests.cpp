@@ -11,7 +11,7 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Vector2.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/PatchIndexStrips.h"
 #include "Tests/Runtime/Terrain/TerrainDrawingTestSupport.h"

@@ -4,7 +4,7 @@
 #include "Runtime/GfxDevice/BatchRendering.h"
 #include "Runtime/Graphics/DrawUtil.h"
 #include "Runtime/Math/Color.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Tests/Runtime/Filters/Mesh/MeshTestSupport.h"
 
 namespace

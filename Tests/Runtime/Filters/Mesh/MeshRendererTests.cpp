@@ -12,7 +12,7 @@
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/CreatePrimitive.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Utilities/Word.h"
 #include "Tests/Runtime/Camera/RendererTestSupport.h"

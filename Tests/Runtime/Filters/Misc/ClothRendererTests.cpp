@@ -4,7 +4,7 @@
 #include "Runtime/Filters/Misc/ClothRenderer.h"
 #include "Runtime/Filters/Misc/MiscRendererClasses.h"
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/Shaders/ChannelAssigns.h"
+#include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Shaders/PropertySheet.h"
-#include "Runtime/Shaders/TextureStage.h"
+#include "Runtime/GfxDevice/Types/TextureStage.h"
 #include "Tests/Runtime/GfxDevice/opengles/GLESDeviceTest.h"
 #include "Tests/Runtime/Shaders/ShaderPropertyTestSupport.h"
 

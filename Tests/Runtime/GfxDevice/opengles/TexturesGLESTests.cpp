@@ -9,7 +9,7 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Tests/Runtime/GfxDevice/TextureTestData.h"
 #include "Tests/Runtime/GfxDevice/opengles/GLESDeviceTest.h"
 

@@ -1,0 +1,4 @@
+// The preview of a box's possible contents.
+public class BoxPreviewParam : ContentsPreviewParam
+{
+}

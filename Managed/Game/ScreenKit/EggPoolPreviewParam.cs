@@ -1,0 +1,4 @@
+// The preview of an egg pool's possible contents.
+public class EggPoolPreviewParam : ContentsPreviewParam
+{
+}

@@ -1,0 +1,5 @@
+// Opens the receiving screen at a named page, mode or request.
+public class ScreenKeyParam
+{
+    public string key;
+}

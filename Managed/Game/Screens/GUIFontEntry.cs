@@ -1,0 +1,10 @@
+using System;
+using VornaEngine;
+
+// A font the menu screens find by name.
+[Serializable]
+public class GUIFontEntry
+{
+    public string name;
+    public Font font;
+}

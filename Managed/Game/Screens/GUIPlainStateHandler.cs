@@ -1,0 +1,4 @@
+// A screen with the base behaviour only.
+public class GUIPlainStateHandler : GUIStateHandler
+{
+}

@@ -1,0 +1,83 @@
+using System.Collections;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// The order in which each root offers widget events to its overlays and its child.
+[TestFixture]
+public class GUIRootEventOrderTests
+{
+    static AnsweringScreen Screen(GameObject holder, string label, List<string> log)
+    {
+        AnsweringScreen s = holder.AddComponent<AnsweringScreen>();
+        s.label = label;
+        s.log = log;
+        return s;
+    }
+
+    static string Offer(GUIStateHandler root, List<string> log)
+    {
+        GUIPanel panel = GUIManagerRig.Panel("p", 0, 0, 1, 1);
+        GUIWidget widget = GUIManagerRig.Widget("w", GUIWidgetKind.Custom, 0, 0, 1, 1, 0);
+        string offered = "";
+        bool[] answers = new bool[3];
+        for (int i = 0; i < 3; ++i)
+        {
+            log.Clear();
+            answers[i] = i == 0 ? root.OnWidgetClicked(panel, 0, widget) : i == 1 ? root.OnDrawElement(panel, 0, widget) : root.OnItemSelected(panel, 0, widget);
+            offered += string.Join(",", log.ToArray()) + " ";
+        }
+        return offered + answers[0] + answers[1] + answers[2];
+    }
+
+    [Test]
+    public IEnumerator TheMenuRootOffersOverlaysFirstAndDrawsItsChildFirst()
+    {
+        using (GUIManagerRig rig = new GUIManagerRig(new GUIPanel[0]))
+        {
+            List<string> log = new List<string>();
+            rig.Holder.active = false;
+            GUIMenuRootStateHandler root = rig.Holder.AddComponent<GUIMenuRootStateHandler>();
+            AnsweringScreen first = Screen(rig.Holder, "child", log);
+            root.firstScreen = first;
+            root.overlayA = Screen(rig.Holder, "A", log);
+            root.overlayD = Screen(rig.Holder, "D", log);
+            root.tutorialGuide = Screen(rig.Holder, "guide", log);
+            rig.Holder.active = true;
+            try
+            {
+                yield return null;
+                Assert.AreEqual("click guide,click D,click A,click child draw child,draw D,draw A,draw guide select guide,select child FalseFalseFalse", Offer(root, log));
+                root.tutorialGuide.enabled = false;
+                ((AnsweringScreen)root.overlayA).answer = true;
+                Assert.AreEqual("click D,click A draw child,draw D,draw A select child TrueTrueFalse", Offer(root, log));
+            }
+            finally
+            {
+                GUIMenuRootStateHandler.SetStartScreen(null);
+            }
+        }
+    }
+
+    [Test]
+    public IEnumerator TheSimpleAndBattleRootsOfferTheirChildAndOverlays()
+    {
+        using (GUIManagerRig rig = new GUIManagerRig(new GUIPanel[0]))
+        {
+            List<string> log = new List<string>();
+            rig.Holder.active = false;
+            GUISimpleRootStateHandler simple = rig.Holder.AddComponent<GUISimpleRootStateHandler>();
+            GUIInGameRootStateHandler battle = rig.Holder.AddComponent<GUIInGameRootStateHandler>();
+            AnsweringScreen child = Screen(rig.Holder, "child", log);
+            battle.screenB = child;
+            battle.overlayA = Screen(rig.Holder, "A", log);
+            rig.Holder.active = true;
+            yield return null;
+            Assert.IsTrue(battle.child == child, "screen B without a complete auxiliary table");
+            Assert.IsNotNull(simple.popupQueue);
+            Assert.AreEqual("click A,click child draw child,draw A select child FalseFalseFalse", Offer(battle, log));
+            simple.SetChild(child, null);
+            Assert.AreEqual("click child draw child select child FalseFalseFalse", Offer(simple, log));
+        }
+    }
+}
