@@ -70,7 +70,7 @@ public static class AttackHits
         {
             HitReaction reaction = null;
             if (!defeated && hit.Reactions != null)
-                reaction = hit.Reactions.Lookup(unit != null ? unit.GetStaggerResist() : 0);
+                reaction = hit.Reactions.Select(unit != null ? unit.GetStaggerResist() : 0);
             t.ReceiveHit(attacker, r, reaction);
             float ownYaw = own.eulerAngles.y;
             if (hit.Push != Vector3.zero)

@@ -1127,7 +1127,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         c.record = template;
         c.uid = (CharAttrib.nextUid++).ToString(CultureInfo.InvariantCulture);
         c.quality = template.value2;
-        c.rank = grade < 0 ? template.defaultGrade : grade;
+        c.rank = grade < 0 ? template.defaultGrade : InvItemData.ValidGrade(grade, template.GetId());
         c.level = characterLevel < 0 ? template.baseLevel : characterLevel;
         c.exp = 0;
         characters.Add(c);
@@ -1141,7 +1141,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         s.record = template;
         s.uid = (SupporterAttrib.nextUid++).ToString(CultureInfo.InvariantCulture);
         s.affinity = template.GetAffinity();
-        s.grade = grade < 0 ? template.GetBaseGrade() : grade;
+        s.grade = grade < 0 ? template.GetBaseGrade() : InvItemData.ValidGrade(grade, template.GetId());
         supporters.Add(s);
         return s;
     }
