@@ -1,0 +1,149 @@
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+[TestFixture]
+public class ResultScreenTests
+{
+    static FlowResultScreen Screen()
+    {
+        return new GameObject("Result").AddComponent<FlowResultScreen>();
+    }
+
+    [Test]
+    public void CountsOfThreeKindsArePercentagesOfTheBattleFigures()
+    {
+        FlowResultScreen s = Screen();
+        s.amount0 = 20;
+        s.amount1 = -40;
+        foreach (int a2 in new[] { 150, -150 })
+        {
+            s.amount2 = a2;
+            Assert.AreEqual(75, s.ScaleRewardCount(1, 50), "kind 1, amount2 " + a2);
+        }
+        Assert.AreEqual(50, s.ScaleRewardCount(2, 50), "kind 2 unchanged");
+        Assert.AreEqual(10, s.ScaleRewardCount(3, 50), "kind 3 by amount0");
+        Assert.AreEqual(13, s.ScaleRewardCount(6, 33), "kind 6 by |amount1|, truncated");
+        Assert.AreEqual(7, s.ScaleRewardCount(0, 7), "items unchanged");
+        s.amount2 = int.MinValue;
+        s.ScaleRewardCount(1, 1);
+        Object.DestroyImmediate(s.gameObject);
+    }
+
+    [Test]
+    public void AnExtraRouletteIsPushedOnTopOnceAndCompletesThroughItsPanel()
+    {
+        FlowResultScreen s = Screen();
+        float clock = 12.5f;
+        System.Func<float> kept = GameClock.Source;
+        GameClock.Source = () => clock;
+        try
+        {
+            ResultDialog message = s.PushDialog(null, 1, "hello", null, null);
+            Random.seed = 4321;
+            int seed = Random.seed;
+            int done = 0;
+            s.ShowRoulette(1, () => done++);
+            RewardRoulettePanel p = s.extraPanels[1];
+            Assert.IsTrue(p.shown);
+            Assert.AreEqual(121, s.GetTopDialog().id);
+            Assert.AreEqual(12.5f, p.shownAt);
+            Assert.AreEqual(seed, p.seed);
+            s.PushDialog(null, 2, "two", null, null);
+            s.ShowRoulette(1, () => done++);
+            Assert.IsTrue(ReferenceEquals(p.dialog, s.GetTopDialog()), "shown again: back on top");
+            s.CloseDialog(p.dialog);
+            Assert.IsFalse(p.IsDialogOpen);
+            p.OnDialogDone();
+            Assert.AreEqual(1, done);
+            Assert.IsNull(p.dialog);
+            s.HideRoulette(1);
+            Assert.IsFalse(p.shown);
+            LoadoutSlot prize = new LoadoutSlot();
+            Assert.IsTrue(ReferenceEquals(p, s.SetRouletteResult(1, prize)));
+            Assert.IsTrue(p.isDecided && ReferenceEquals(prize, p.decided));
+            Assert.AreEqual(2, s.GetTopDialog().id);
+            s.CloseDialog(s.GetTopDialog());
+            Assert.IsTrue(ReferenceEquals(message, s.GetTopDialog()));
+            Assert.AreEqual(FlowResultScreen.NoAdvance, s.advanceAt);
+            s.SetAdvanceAt(3f);
+            Assert.AreEqual(3f, s.advanceAt);
+        }
+        finally
+        {
+            GameClock.Source = kept;
+            Object.DestroyImmediate(s.gameObject);
+        }
+    }
+
+    [Test]
+    public void ThePrizeListStartsAtTheTopWithNothingSelected()
+    {
+        FlowResultScreen s = Screen();
+        s.listScroll = new Vector2(3, -40);
+        s.listSelectedIndex = 4;
+        ResultDialog list = s.PushDialog(null, 104, "prizes", null, null);
+        Assert.AreEqual(Vector2.zero, s.listScroll);
+        Assert.AreEqual(-1, s.listSelectedIndex);
+        Assert.IsTrue(s.listShowDetail);
+        Assert.IsTrue(s.HasDialogs());
+        s.CloseDialog(list);
+        Assert.IsFalse(s.HasDialogs());
+        Assert.IsTrue(list.closed);
+        Object.DestroyImmediate(s.gameObject);
+    }
+
+    [Test]
+    public void TheExitMenuIsOneEntryAndItsConfirmationClosesTheScreen()
+    {
+        FlowResultScreen s = Screen();
+        int closed = 0;
+        s.onClose = () => closed++;
+        s.ShowExitMenu();
+        ResultDialog menu = s.exitMenuDialog;
+        s.PushDialog(null, 1, "x", null, null);
+        s.ShowExitMenu();
+        Assert.IsTrue(ReferenceEquals(menu, s.GetTopDialog()), "re-shown: moved to the top, not repeated");
+        Assert.AreEqual(102, menu.id);
+        Assert.AreEqual("", menu.text, "no text source: an empty text");
+        s.OnExitConfirmed();
+        Assert.AreEqual(1, closed);
+        Assert.IsNull(s.exitMenuDialog);
+        Object.DestroyImmediate(s.gameObject);
+    }
+
+    [Test]
+    public void TheSnapshotCopiesThePlayerAndItsParty()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = rig.Start();
+            m.NewGame();
+            m.level = 7;
+            m.experience = 120;
+            m.currency1 = 30;
+            m.currency2 = 4;
+            FlowResultScreen s = Screen();
+            s.TakeSnapshot();
+            Assert.AreEqual(0, s.Snapshot.party.Count, "no party: an empty row");
+            Assert.IsNull(s.Snapshot.supporter);
+            CharAttrib member = m.CreateCharacter(rig.Hero, 1, 3, false);
+            s.party = new[] { member, null };
+            s.supporter = new SupporterAttrib();
+            PlayerSnapshot first = s.Snapshot;
+            s.TakeSnapshot();
+            Assert.IsTrue(ReferenceEquals(first, s.Snapshot), "overwritten in place");
+            Assert.AreEqual(1, s.Snapshot.party.Count);
+            Assert.IsFalse(ReferenceEquals(member, s.Snapshot.party[0]), "a clone");
+            Assert.AreEqual(member.level, s.Snapshot.party[0].level);
+            Assert.IsFalse(ReferenceEquals(s.supporter, s.Snapshot.supporter));
+            Assert.AreEqual(new[] { 7, 120, 30, 4 },
+                new[] { s.Snapshot.level, s.Snapshot.experience, s.Snapshot.currency1, s.Snapshot.currency2 });
+            m.currency1 = 99;
+            Assert.AreEqual(30, s.Snapshot.currency1, "a copy, not a view");
+            List<object> seen = new List<object>(s.EnumerateSupporter());
+            Assert.AreEqual(1, seen.Count);
+            Object.DestroyImmediate(s.gameObject);
+        }
+    }
+}
