@@ -1,3 +1,4 @@
+using System.Collections;
 using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
@@ -145,5 +146,49 @@ public class ResultScreenTests
             Assert.AreEqual(1, seen.Count);
             Object.DestroyImmediate(s.gameObject);
         }
+    }
+
+    sealed class ScriptedMessageBox : IResultMessageBox
+    {
+        public int Answer;
+        public readonly List<string> Drawn = new List<string>();
+
+        public int Draw(string text, int kind)
+        {
+            Drawn.Add(kind + " " + text);
+            return Answer;
+        }
+    }
+
+    [Test]
+    public IEnumerator OnlyTheTopDialogAnswersAndAPressItDoesNotTakeIsUsed()
+    {
+        FlowResultScreen s = Screen();
+        ScriptedMessageBox box = new ScriptedMessageBox();
+        s.messageBoxDrawer = box;
+        ResultGuiPass pass = s.gameObject.AddComponent<ResultGuiPass>();
+        List<string> log = new List<string>();
+        List<EventType> after = new List<EventType>();
+        s.PushDialog(null, 1, "first", () => log.Add("ok first"), null);
+        s.PushDialog(null, 2, "second", () => log.Add("ok second"), () => log.Add("cancel second"));
+        pass.Run(EventType.MouseDown, e => { s.ProcessDialogs(); after.Add(e.type); });
+        pass.Run(EventType.MouseUp, e => { box.Answer = 2; s.ProcessDialogs(); after.Add(e.type); });
+        pass.Run(EventType.MouseUp, e => { box.Answer = 1; s.ProcessDialogs(); after.Add(e.type); });
+        pass.Run(EventType.MouseDown, e =>
+        {
+            s.messageBoxDrawer = null;
+            s.PushDialog(null, 7, "no drawer", null, null);
+            s.ProcessDialogs();
+            after.Add(e.type);
+        });
+        for (int frame = 0; frame < 600 && !pass.Idle; frame++)
+            yield return null;
+        Assert.IsTrue(pass.Idle, "every step ran in a GUI pass");
+        Assert.AreEqual(new[] { "2 second", "2 second", "1 first" }, box.Drawn.ToArray(), "only the top entry is drawn");
+        Assert.AreEqual(new[] { "cancel second", "ok first" }, log.ToArray());
+        Assert.AreEqual(new[] { EventType.Used, EventType.MouseUp, EventType.MouseUp, EventType.Used }, after.ToArray(),
+            "a press on no control is used; an answered one is left to the screen");
+        Assert.IsTrue(s.HasDialogs(), "a message without buttons stays");
+        Object.DestroyImmediate(s.gameObject);
     }
 }
