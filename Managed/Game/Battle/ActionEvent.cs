@@ -6,7 +6,7 @@ public class ActionEvent
 {
     public Transform Effect;
     public StatusEffectDef StatusEffect;
-    public HitReactionTable Reactions;
+    public ThresholdTable Reactions;
     public AudioClip Clip;
     public float Time;
     public int Type;

@@ -637,7 +637,7 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, IEquipme
         {
             HitReaction reaction = null;
             if (!killed && e.Reactions != null)
-                reaction = e.Reactions.Lookup(targetCharacter != null ? targetCharacter.GetStaggerResist() : 0);
+                reaction = e.Reactions.Select(targetCharacter != null ? targetCharacter.GetStaggerResist() : 0);
             target.ReceiveHit(this, result, reaction);
             Transform tt = target.GetTransform();
             Vector3 direction = tt.position - transform.position;

@@ -1,0 +1,26 @@
+// The battle HUD's fixed names: its object, the camera tag, the stage object, the preference
+// key, clips, scheduled steps and formats.
+public static class HudTexts
+{
+    public const string ObjectName = "GameHUD";
+    public const string CameraTag = "MainCamera";
+    public const string StageObjectName = "StageController";
+    public const string ZoomKey = "BattleZoom";
+    public const string RigClip = "CameraIntro";
+    public const string ZoomNearClip = "ZoomNear";
+    public const string ZoomFarClip = "ZoomFar";
+    public const string HideHintA = "HideHintA";
+    public const string HideHintB = "HideHintB";
+    public const string OpeningPanelStep = "ShowOpeningPanel";
+    public const string MenuLevel = GameMediator.HomeScene;
+    public const string LeaveLevel = GameMediator.HomeScene;
+    // Seconds, minutes, hours.
+    public const string ClockFormat = "{2}:{1:00}:{0:00}";
+    public const string CounterFormat = "{0}/{1}";
+    public const string MissingText = "GameHUD: no battle text ";
+    public const int TextTable = 16;
+    public const int QuitQuestion = 66;
+    public const int ContinueOffer = 114;
+    public const int ContinueOfferAgain = 115;
+    public const int ReviveItemText = 155;
+}
