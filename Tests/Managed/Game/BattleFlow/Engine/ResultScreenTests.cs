@@ -191,4 +191,79 @@ public class ResultScreenTests
         Assert.IsTrue(s.HasDialogs(), "a message without buttons stays");
         Object.DestroyImmediate(s.gameObject);
     }
+
+    sealed class RecordingCards : IResultCardRenderer
+    {
+        public readonly List<Vector2> Cards = new List<Vector2>();
+        public float CardWidth { get { return 100; } }
+        public float CardHeight { get { return 150; } }
+        public void DrawCharacterCard(Vector2 position, CharAttrib character) { Cards.Add(position); }
+    }
+
+    [Test]
+    public void TheGaugeFillsByTheLevelThresholdUpToTheLastLevel()
+    {
+        PlayerSnapshot p = new PlayerSnapshot();
+        p.level = 3;
+        p.experience = CharAttrib.levelExp[3] / 2;
+        float ratio;
+        Assert.IsTrue(BattleResultScreen.GaugeRatio(p, out ratio));
+        Assert.AreEqual(50, (int)Mathf.Floor(ratio * 100));
+        p.experience = CharAttrib.levelExp[3] * 2;
+        BattleResultScreen.GaugeRatio(p, out ratio);
+        Assert.AreEqual(1f, ratio, "full at the threshold and past it");
+        p.level = CharAttrib.levelExp.Length;
+        Assert.IsFalse(BattleResultScreen.GaugeRatio(p, out ratio), "past the table: no fill, no percentage");
+        p.level = -1;
+        Assert.IsFalse(BattleResultScreen.GaugeRatio(p, out ratio));
+    }
+
+    [Test]
+    public void ALevelledMemberBlinksForFiveSecondsAndTheSoundPlaysOnce()
+    {
+        CountingResultScreen s = new GameObject("Result").AddComponent<CountingResultScreen>();
+        s.startLevels = new[] { 3, 5, 2 };
+        s.levelUpTimes = new float[3];
+        Color c;
+        Assert.IsFalse(s.LevelUpBadge(1, 5, 10f, out c), "no level gained");
+        Assert.IsTrue(s.LevelUpBadge(0, 5, 10f, out c), "two levels gained");
+        Assert.AreEqual(10f, s.levelUpTimes[0]);
+        Assert.AreEqual(Color.red, c, "step 80: the first colour");
+        s.LevelUpBadge(0, 5, 10.125f, out c);
+        Assert.AreEqual(Color.white, c, "step 81: the second colour");
+        s.LevelUpBadge(2, 3, 12f, out c);
+        s.LevelUpBadge(0, 5, 15.125f, out c);
+        Assert.AreEqual(Color.red, c, "after five seconds: the first colour");
+        s.LevelUpBadge(2, 3, 16.125f, out c);
+        Assert.AreEqual(Color.white, c, "the second member still blinks on its own time");
+        Assert.AreEqual(1, s.Sounds, "one sound for all members");
+        Assert.IsTrue(s.levelUpSoundPlayed);
+        Object.DestroyImmediate(s.gameObject);
+    }
+
+    [Test]
+    public IEnumerator OneMemberLeavesTwoEmptySlotsAndTheRowDrawsOnRepaintOnly()
+    {
+        FlowResultScreen s = Screen();
+        RecordingCards cards = new RecordingCards();
+        s.cardRenderer = cards;
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = rig.Start();
+            m.NewGame();
+            s.party = new[] { m.CreateCharacter(rig.Hero, 1, 3, false) };
+            s.TakeSnapshot();
+        }
+        Rect[] slots = s.PartySlots();
+        Assert.AreEqual(3, slots.Length);
+        Assert.AreEqual(new[] { 30f, 140f, 250f }, new[] { slots[0].x, slots[1].x, slots[2].x });
+        ResultGuiPass pass = s.gameObject.AddComponent<ResultGuiPass>();
+        pass.Run(EventType.MouseDown, e => s.DrawParty());
+        pass.Run(EventType.Repaint, e => s.DrawParty());
+        for (int frame = 0; frame < 600 && !pass.Idle; frame++)
+            yield return null;
+        Assert.AreEqual(1, cards.Cards.Count, "one card, drawn on the repaint only");
+        Assert.AreEqual(new Vector2(30, 225), cards.Cards[0]);
+        Object.DestroyImmediate(s.gameObject);
+    }
 }
