@@ -8,7 +8,14 @@ public class BattleResultScreen : MonoBehaviour
 {
     public const int ExitMenuId = 102;
 
+    public static readonly Color DialogTint = new Color(0.5f, 0.5f, 0.5f, 1);
+
     public Texture barTexture;
+    public Texture backgroundTexture;
+    public Rect backgroundRect = new Rect(0, 0, 960, 640);
+    public GUIStyle closeButtonStyle;
+    public Rect closeButtonRect = new Rect(820, 25, 105, 53);
+    public bool showCloseButton;
     public IResultMessageBox messageBoxDrawer;
     public Action onClose;
     public TextTables textSource;
@@ -60,6 +67,11 @@ public class BattleResultScreen : MonoBehaviour
     public Vector2 listScroll;
     public int listSelectedIndex = -1;
     public bool listShowDetail;
+
+    public Vector2 pointerScreenPos;
+    public Vector2 pressScreenPos;
+    public int pointerFlags;
+    EventType lastEventType;
 
     protected PlayerSnapshot snapshot;
     readonly ResultDialogStack dialogs = new ResultDialogStack();
@@ -151,6 +163,76 @@ public class BattleResultScreen : MonoBehaviour
     public IEnumerable<object> EnumerateSupporter()
     {
         return new SupporterIterator(() => supporter);
+    }
+
+    protected virtual void Awake()
+    {
+        useGUILayout = false;
+    }
+
+    protected virtual void OnGUI()
+    {
+        BeginEvent();
+        Matrix4x4 savedMatrix = GUI.matrix;
+        BeginFrame();
+        Color c0 = GUI.color;
+        if (HasDialogs())
+            GUI.color = c0 * DialogTint;
+        DrawImage(backgroundRect, backgroundTexture);
+        DrawPlayerStatus(snapshot);
+        DrawParty();
+        DrawCloseButton();
+        GUI.color = c0;
+        if (HasDialogs())
+            ProcessDialogs();
+        GUI.matrix = savedMatrix;
+        EndEvent();
+    }
+
+    // Dead and plain while a dialog is open; otherwise a press runs onClose.
+    void DrawCloseButton()
+    {
+        if (!showCloseButton)
+            return;
+        GUIStyle style = closeButtonStyle ?? GUIStyle.none;
+        if (HasDialogs())
+        {
+            if (Event.current.type == EventType.Repaint)
+                style.Draw(closeButtonRect, false, false, false, false);
+        }
+        else if (GUI.Button(closeButtonRect, "", style) && onClose != null)
+            onClose();
+    }
+
+    // A drag that arrives without a delta gets one from the last pointer position.
+    public void BeginEvent()
+    {
+        Event e = Event.current;
+        lastEventType = e.type;
+        if (e.type == EventType.MouseDrag && e.button == 0 && e.delta == Vector2.zero && (pointerFlags & 1) != 0)
+            e.delta = e.mousePosition - GUIUtility.ScreenToGUIPoint(pointerScreenPos);
+    }
+
+    public void EndEvent()
+    {
+        Event e = Event.current;
+        if ((lastEventType == EventType.MouseDown || lastEventType == EventType.MouseDrag) && e.button == 0)
+        {
+            pointerScreenPos = GUIUtility.GUIToScreenPoint(e.mousePosition);
+            if ((pointerFlags & 1) == 0)
+                pressScreenPos = pointerScreenPos;
+            pointerFlags |= 1;
+        }
+        else if (lastEventType == EventType.MouseUp && e.button == 0)
+            pointerFlags &= ~1;
+    }
+
+    public Vector2 GetDragDelta()
+    {
+        Event e = Event.current;
+        if (lastEventType == EventType.MouseDrag && pointerFlags != 0 && e.delta == Vector2.zero)
+            return e.mousePosition - GUIUtility.ScreenToGUIPoint(pointerScreenPos);
+        return e.delta;
     }
 
     // Bars outside the design space, then the GUI matrix that maps it onto the screen.

@@ -152,9 +152,13 @@ public class ResultScreenTests
     {
         public int Answer;
         public readonly List<string> Drawn = new List<string>();
+        public Color Colour;
+        public Matrix4x4 Matrix;
 
         public int Draw(string text, int kind)
         {
+            Colour = GUI.color;
+            Matrix = GUI.matrix;
             Drawn.Add(kind + " " + text);
             return Answer;
         }
@@ -166,6 +170,7 @@ public class ResultScreenTests
         FlowResultScreen s = Screen();
         ScriptedMessageBox box = new ScriptedMessageBox();
         s.messageBoxDrawer = box;
+        s.enabled = false;
         ResultGuiPass pass = s.gameObject.AddComponent<ResultGuiPass>();
         List<string> log = new List<string>();
         List<EventType> after = new List<EventType>();
@@ -195,9 +200,17 @@ public class ResultScreenTests
     sealed class RecordingCards : IResultCardRenderer
     {
         public readonly List<Vector2> Cards = new List<Vector2>();
+        public Color Colour;
+        public Matrix4x4 Matrix;
         public float CardWidth { get { return 100; } }
         public float CardHeight { get { return 150; } }
-        public void DrawCharacterCard(Vector2 position, CharAttrib character) { Cards.Add(position); }
+
+        public void DrawCharacterCard(Vector2 position, CharAttrib character)
+        {
+            Cards.Add(position);
+            Colour = GUI.color;
+            Matrix = GUI.matrix;
+        }
     }
 
     [Test]
@@ -257,6 +270,7 @@ public class ResultScreenTests
         Rect[] slots = s.PartySlots();
         Assert.AreEqual(3, slots.Length);
         Assert.AreEqual(new[] { 30f, 140f, 250f }, new[] { slots[0].x, slots[1].x, slots[2].x });
+        s.enabled = false;
         ResultGuiPass pass = s.gameObject.AddComponent<ResultGuiPass>();
         pass.Run(EventType.MouseDown, e => s.DrawParty());
         pass.Run(EventType.Repaint, e => s.DrawParty());
@@ -266,4 +280,35 @@ public class ResultScreenTests
         Assert.AreEqual(new Vector2(30, 225), cards.Cards[0]);
         Object.DestroyImmediate(s.gameObject);
     }
+
+    [Test]
+    public IEnumerator TheFrameTintsTheScreenBelowAnOpenDialogInTheDesignSpace()
+    {
+        FlowResultScreen s = Screen();
+        Assert.IsFalse(s.useGUILayout, "no layout pass from the first frame on");
+        RecordingCards cards = new RecordingCards();
+        ScriptedMessageBox box = new ScriptedMessageBox();
+        s.cardRenderer = cards;
+        s.messageBoxDrawer = box;
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = rig.Start();
+            m.NewGame();
+            s.party = new[] { m.CreateCharacter(rig.Hero, 1, 3, false) };
+            s.TakeSnapshot();
+        }
+        s.PushDialog(null, 1, "message", null, null);
+        for (int frame = 0; frame < 600 && cards.Cards.Count == 0; frame++)
+            yield return null;
+        Assert.IsTrue(cards.Cards.Count > 0, "the engine ran the frame");
+        Assert.AreEqual(new Color(0.5f, 0.5f, 0.5f, 1), cards.Colour, "the screen below is grey");
+        Assert.AreEqual(Color.white, box.Colour, "the dialog itself is not");
+        Matrix4x4 design = ResultScreenFrame.For(DeviceWidth(), DeviceHeight()).Matrix;
+        Assert.AreEqual(design, cards.Matrix);
+        Assert.AreEqual(design, box.Matrix);
+        Object.DestroyImmediate(s.gameObject);
+    }
+
+    static float DeviceWidth() { return VornaEngine.Screen.width; }
+    static float DeviceHeight() { return VornaEngine.Screen.height; }
 }
