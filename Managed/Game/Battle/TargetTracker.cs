@@ -57,6 +57,12 @@ public abstract class TargetTracker : MonoBehaviour
     {
     }
 
+    // The nearest hostile combatant at any distance; null when there is none.
+    public virtual IAttacked FindTarget()
+    {
+        return FindNearestCombatant(float.MaxValue, IsHostileCombatant);
+    }
+
     // A unit displaces a non-unit whatever the distance (in the list path even beyond the radius);
     // otherwise only a strictly nearer candidate of the same sort wins.
     public IAttacked FindNearestCombatant(float radius, Predicate<IAttacked> accept)

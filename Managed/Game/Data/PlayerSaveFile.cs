@@ -160,8 +160,15 @@ public static class PlayerSaveFile
     // Checks the four lines; throws only when the file cannot be read.
     public static Contents Read(string path)
     {
-        string[] lines = File.ReadAllLines(path, Utf8);
         Contents c = new Contents();
+        // An empty file has no first line; a pipe in the file's place reads as empty and is never
+        // opened, since opening it would wait for a writer.
+        if (new FileInfo(path).Length == 0)
+        {
+            c.failure = GameDataTexts.LoadBadIdentification;
+            return c;
+        }
+        string[] lines = File.ReadAllLines(path, Utf8);
         if (lines.Length < 1 || lines[0] != GameDataTexts.SaveIdentification)
         {
             c.failure = GameDataTexts.LoadBadIdentification;

@@ -25,6 +25,12 @@ public class SubWaveSpawner : WaveSpawner
         TryFinish();
     }
 
+    protected override void OnChildUnitRemoved(object unit, bool counted, int cost)
+    {
+        base.OnChildUnitRemoved(unit, counted, cost);
+        TryFinish();
+    }
+
     public override void OnOtherRemoved(object other, bool counted)
     {
         base.OnOtherRemoved(other, counted);

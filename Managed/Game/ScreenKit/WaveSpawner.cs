@@ -5,7 +5,7 @@ using VornaEngine;
 
 // Fills the battle field from a timed wave schedule: each due entry spawns when the caps leave
 // room, at the spawn point scored best; spawned units and objects are counted until they go.
-public class WaveSpawner : MonoBehaviour, IObjectSpawner
+public class WaveSpawner : MonoBehaviour, IObjectSpawner, ISpawnGroup
 {
     public const string NoSpawnPointsMessage = "WaveSpawner {0}: no spawn points, its entries spawn nothing";
     public const string LoadErrorMessage = "WaveSpawner: the unit data {0} failed to load";
@@ -308,10 +308,13 @@ public class WaveSpawner : MonoBehaviour, IObjectSpawner
                 squad.Add(parts);
             }
         }
-        SpawnedObjectTracker link = unit.GetComponent<SpawnedObjectTracker>() ?? unit.AddComponent<SpawnedObjectTracker>();
         registeringCost = cost;
         registeringCarrier = sub;
-        link.Attach(this);
+        SpawnMember member = unit.GetComponent<SpawnMember>();
+        if (member != null)
+            member.Bind(this, cost);
+        else
+            (unit.GetComponent<SpawnedObjectTracker>() ?? unit.AddComponent<SpawnedObjectTracker>()).Attach(this);
         registeringCarrier = null;
         registeringCost = 0;
     }
@@ -388,13 +391,7 @@ public class WaveSpawner : MonoBehaviour, IObjectSpawner
             OnOtherSpawned(tracker, true);
             return;
         }
-        unitCosts[tracker] = registeringCost;
-        if (registeringCarrier != null)
-        {
-            carried[tracker] = registeringCarrier;
-            registeringCarrier.AttachCarrier();
-        }
-        OnUnitSpawned(tracker, true);
+        Counted(tracker, registeringCost);
     }
 
     public void Unregister(Component tracker, bool live)
@@ -404,17 +401,43 @@ public class WaveSpawner : MonoBehaviour, IObjectSpawner
             OnOtherRemoved(tracker, true);
             return;
         }
-        if (!unitCosts.ContainsKey(tracker))
+        Gone(tracker);
+    }
+
+    public void CountMember(SpawnMember member, int weight)
+    {
+        Counted(member, weight);
+    }
+
+    public void MemberGone(SpawnMember member, bool retired)
+    {
+        Gone(member);
+    }
+
+    void Counted(Component link, int cost)
+    {
+        unitCosts[link] = cost;
+        if (registeringCarrier != null)
+        {
+            carried[link] = registeringCarrier;
+            registeringCarrier.AttachCarrier();
+        }
+        OnUnitSpawned(link, true);
+    }
+
+    void Gone(Component link)
+    {
+        if (!unitCosts.ContainsKey(link))
             return;
         SubWaveSpawner sub;
-        if (carried.TryGetValue(tracker, out sub))
+        if (carried.TryGetValue(link, out sub))
         {
-            carried.Remove(tracker);
+            carried.Remove(link);
             if (sub != null)
                 sub.ReleaseCarrier();
         }
-        OnUnitRemoved(tracker, true);
-        unitCosts.Remove(tracker);
+        OnUnitRemoved(link, true);
+        unitCosts.Remove(link);
     }
 
     public int CostOf(object unit)
@@ -447,7 +470,7 @@ public class WaveSpawner : MonoBehaviour, IObjectSpawner
         OnUnitRemoved(unit, counted, CostOf(unit));
     }
 
-    void OnUnitRemoved(object unit, bool counted, int cost)
+    protected void OnUnitRemoved(object unit, bool counted, int cost)
     {
         alive -= 1;
         aliveCost -= cost;
@@ -457,11 +480,17 @@ public class WaveSpawner : MonoBehaviour, IObjectSpawner
             countedCost -= cost;
         }
         if (parent != null)
-            parent.OnUnitRemoved(unit, counted && waveSet != null && waveSet.propagate, cost);
+            parent.OnChildUnitRemoved(unit, counted && waveSet != null && waveSet.propagate, cost);
         if (countedAlive < 1 && IsScheduleDone())
             RaiseCleared();
         else if (UnitRemoved != null)
             UnitRemoved();
+    }
+
+    // A removal reported by a child spawner, with the cost the child knew.
+    protected virtual void OnChildUnitRemoved(object unit, bool counted, int cost)
+    {
+        OnUnitRemoved(unit, counted, cost);
     }
 
     public void OnOtherSpawned(object other, bool counted)

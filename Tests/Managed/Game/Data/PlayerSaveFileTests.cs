@@ -154,6 +154,38 @@ public class PlayerSaveFileTests
     }
 
     [Test]
+    public void AnEmptyFileOrAPipeIsRefusedWithoutWaiting()
+    {
+        string folder = NewFolder();
+        try
+        {
+            string path = Path.Combine(folder, "save");
+            File.WriteAllText(path, "");
+            Assert.AreEqual(GameDataTexts.LoadBadIdentification, PlayerSaveFile.Read(path).failure);
+            File.Delete(path);
+            using (Process p = Process.Start("mkfifo", path))
+            {
+                p.WaitForExit();
+                Assert.AreEqual(0, p.ExitCode);
+            }
+            Assert.AreEqual(GameDataTexts.LoadBadIdentification, PlayerSaveFile.Read(path).failure);
+            string aside = PlayerSaveFile.SetAside(path, DateTime.UtcNow);
+            Assert.IsFalse(File.Exists(path));
+            Assert.IsTrue(File.Exists(aside));
+            PlayerSaveFile.Write(path, Data);
+            Assert.AreEqual(Data, PlayerSaveFile.Read(path).data);
+            bool missing = false;
+            try { PlayerSaveFile.Read(Path.Combine(folder, "none")); }
+            catch (FileNotFoundException) { missing = true; }
+            Assert.IsTrue(missing);
+        }
+        finally
+        {
+            Directory.Delete(folder, true);
+        }
+    }
+
+    [Test]
     public void AStopBeforeTheReplaceLeavesTheOldFileWhole()
     {
         string folder = NewFolder();

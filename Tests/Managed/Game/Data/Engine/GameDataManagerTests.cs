@@ -320,19 +320,23 @@ public class GameDataManagerTests
         {
             GameDataManager m = rig.Start();
             Assert.IsNull(m.GetContentItem(4001), "no content table");
-            ContentStandIn contents = Records.Component<ContentStandIn>("Contents");
-            contents.item = rig.Armor;
-            m.contentsTable = contents;
+            TemplateCatalog catalog = Records.Component<TemplateCatalog>("Contents");
+            catalog.entries = new[] {
+                new TemplateCatalogEntry { key = rig.Armor, item = rig.Armor },
+                new TemplateCatalogEntry { key = rig.Potion, unit = rig.Hero },
+                new TemplateCatalogEntry { key = rig.Charm, unit = rig.Helper } };
+            m.contentsTable = catalog;
             m.contentItemCache.Clear();
             InvItemData a = m.GetContentItem(4001);
             Assert.IsTrue(a != null && a.record == rig.Armor);
-            Assert.IsTrue(a == m.GetContentItem(4001));
-            Assert.IsNull(m.GetContentItem(4999));
-            Assert.IsNull(m.GetContentItem(4999));
-            Assert.AreEqual(2, contents.asked, "an absent answer is kept too");
-            Assert.IsNull(m.GetContentCharacter(4001));
-            Assert.IsNull(m.GetContentSupporter(4001));
-            Assert.AreEqual(4, contents.asked);
+            Assert.IsTrue(a == m.GetContentItem(4001), "one shared record per id");
+            Assert.IsNull(m.GetContentItem(4002));
+            catalog.entries[1].item = rig.Potion;
+            Assert.IsNull(m.GetContentItem(4002), "an absent answer is kept too");
+            CharAttrib hero = m.GetContentCharacter(4002);
+            Assert.IsTrue(hero != null && hero.record == rig.Hero && hero == m.GetContentCharacter(4002));
+            Assert.IsTrue(m.GetContentSupporter(4003).record == rig.Helper);
+            Assert.IsNull(m.GetContentSupporter(4002));
         }
     }
 

@@ -257,6 +257,19 @@ public class PlayerSaveTests
     }
 
     [Test]
+    public void AFolderInTheFilesPlaceStartsANewGameAndStays()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            Directory.CreateDirectory(rig.SavePath);
+            GameDataManager m = rig.Start();
+            Assert.IsTrue(m.HasPlayer());
+            Assert.IsTrue(Directory.Exists(rig.SavePath));
+            Assert.AreEqual(0, rig.Rejected().Length);
+        }
+    }
+
+    [Test]
     public void AVersionOneFileLoadsWithTheLaterValuesDefaulted()
     {
         using (PlayerRig rig = new PlayerRig())
@@ -339,6 +352,34 @@ public class PlayerSaveTests
             Assert.AreEqual(0, later.dailyCount2);
             rig.Stop();
             Assert.AreEqual(0, rig.Start().dailyCount, "the reset was saved");
+        }
+    }
+
+    [Test]
+    public void InOnlineModeNothingIsReadAndTheTeamPowerIsLeftAlone()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            GameDataManager m = Fill(rig);
+            Assert.IsTrue(m.Save());
+            GameAssets.OnlineMode = true;
+            try
+            {
+                rig.Hero.statTemplate.MaxHp = 100;
+                GameDataManager online = rig.Start(s => s.teamPower = 77);
+                Assert.AreEqual(0, online.playerId, "the settings stay");
+                Assert.AreEqual(0, online.characters.Count);
+                online.teamMembers.Add(online.CreateCharacter(rig.Hero, 0, 1, false).uid);
+                int power;
+                online.BuildTeam(out power);
+                Assert.IsTrue(power > 0);
+                Assert.AreEqual(77, online.teamPower);
+            }
+            finally
+            {
+                GameAssets.OnlineMode = false;
+            }
+            Assert.AreEqual(m.playerId, rig.Start().playerId, "the file was left as it was");
         }
     }
 

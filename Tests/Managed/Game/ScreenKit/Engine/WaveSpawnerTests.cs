@@ -219,4 +219,105 @@ public class WaveSpawnerTests
         Assert.AreEqual(1, s.others, "placed where nothing is in the way");
         TearDown();
     }
+
+    // An entry that starts a sub-spawner: its units carry it, its own schedule spawns through the
+    // same points and counts toward the parent when it propagates; it goes once nothing of it lives.
+    [Test]
+    public IEnumerator ASubSpawnerLivesWhileItsCarriersAndUnitsDo()
+    {
+        Time.captureFramerate = 30;
+        WaveSpawner s = MakeSpawner(3, Entry(0, 1, 1));
+        GameObject subTemplate = Make("Sub Template");
+        SubWaveSpawner subPrefab = subTemplate.AddComponent<SubWaveSpawner>();
+        subPrefab.unitPrefab = unitTemplate;
+        s.subSpawnerPrefab = subPrefab;
+        WaveSet inner = Make("Inner Waves").AddComponent<WaveSet>();
+        inner.entries = new[] { Entry(0, 2, 0) };
+        inner.propagate = true;
+        s.waveSet.entries[0].subWaveSet = inner;
+        int cleared = 0;
+        s.AllCleared += () => ++cleared;
+        for (int i = 0; i < 10; ++i)
+            yield return null;
+        SubWaveSpawner sub = s.GetComponentInChildren<SubWaveSpawner>();
+        Assert.IsTrue(sub != null && sub != subPrefab, "made under the spawner");
+        Assert.IsTrue(sub.parent == s && !sub.reportsToHud && sub.waveSet == inner);
+        Assert.AreEqual(1, sub.carriers);
+        Assert.AreEqual(2, sub.alive, "the sub-spawner's own units");
+        Assert.AreEqual(3, s.alive, "the parent counts all");
+        Assert.AreEqual(3, s.countedAlive, "propagated counts count toward the parent");
+        Assert.IsFalse(sub.enabled, "its schedule is done");
+        foreach (WaveUnit u in Object.FindObjectsOfType(typeof(WaveUnit)))
+            if (u.gameObject != unitTemplate)
+                Object.Destroy(u.gameObject);
+        yield return null;
+        yield return null;
+        Assert.IsTrue(sub == null, "gone with the last of its units");
+        Assert.AreEqual(0, s.alive);
+        Assert.AreEqual(1, cleared);
+        TearDown();
+    }
+
+    // A unit prefab with a spawn member is bound through it with the entry's cost; its retirement
+    // is the removal.
+    [Test]
+    public IEnumerator AUnitsSpawnMemberCarriesItsCostAndItsRetirement()
+    {
+        WaveSpawner s = MakeSpawner(2, new SpawnEntry { countA = 1, costA = 5, wave = 1 });
+        unitTemplate.AddComponent<SpawnMember>();
+        int cleared = 0;
+        s.AllCleared += () => ++cleared;
+        yield return null;
+        yield return null;
+        yield return null;
+        Assert.AreEqual(1, s.countedAlive);
+        Assert.AreEqual(5, s.countedCost);
+        SpawnMember spawned = null;
+        foreach (SpawnMember m in Object.FindObjectsOfType(typeof(SpawnMember)))
+            if (m.gameObject != unitTemplate)
+                spawned = m;
+        Assert.IsTrue(spawned != null && spawned.Group == (ISpawnGroup)s, "bound to the spawner");
+        Assert.IsTrue(spawned.GetComponent<SpawnedObjectTracker>() == null, "no second link");
+        spawned.Retire();
+        Assert.AreEqual(0, s.alive);
+        Assert.AreEqual(0, s.countedCost);
+        Assert.AreEqual(1, cleared);
+        TearDown();
+    }
+
+    static DataTable FailingTable(int id)
+    {
+        GameObject go = new GameObject("Unit Data " + id);
+        DataTable t = go.AddComponent<DataTable>();
+        t.id = id;
+        t.loader = go.AddComponent<TransformResourceLoader>();
+        t.loader.assetPath = "Assets/Resources/loaders/none.prefab";
+        return t;
+    }
+
+    // A kind whose data failed before is named at once; one that fails while preloading is named
+    // once its load has run.
+    [Test]
+    public IEnumerator PreloadErrorsNameTheUnitData()
+    {
+        DataTable failed = FailingTable(7001), failing = FailingTable(7002);
+        made.Add(failed.gameObject);
+        made.Add(failing.gameObject);
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        {
+            IEnumerator steps = failed.LoadResources();
+            while (steps.MoveNext())
+            {
+            }
+            errors.Messages.Clear();
+            WaveSpawner s = MakeSpawner(1, new SpawnEntry { time = 1000, kindA = failed, kindB = failing, countA = 1, countB = 1 });
+            for (int i = 0; i < 6; ++i)
+                yield return null;
+            Assert.IsTrue(errors.Messages.Contains(string.Format(WaveSpawner.LoadErrorMessage, 7001)), string.Join("|", errors.Messages.ToArray()));
+            Assert.IsTrue(errors.Messages.Contains(string.Format(WaveSpawner.NotReadyMessage, 7002)), string.Join("|", errors.Messages.ToArray()));
+            Assert.IsFalse(errors.Messages.Contains(string.Format(WaveSpawner.NotReadyMessage, 7001)), "one error per kind");
+            Assert.AreEqual(0, s.nextIndex);
+        }
+        TearDown();
+    }
 }
