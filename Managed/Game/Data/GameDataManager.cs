@@ -46,6 +46,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<InvItemData> items = new List<InvItemData>();
     public List<StageProgress> stageProgress = new List<StageProgress>();
     public bool[] progressFlags = new bool[ProgressFlagCount];
+    // The army battle the menus set up for the battle scene.
+    public BattleSetup battleSetup;
     public ItemDataTable[] startItems;
     public int[] startItemCounts;
     public ItemDataTable[] startEquipment;
@@ -1127,7 +1129,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         c.record = template;
         c.uid = (CharAttrib.nextUid++).ToString(CultureInfo.InvariantCulture);
         c.quality = template.value2;
-        c.rank = grade < 0 ? template.defaultGrade : grade;
+        c.rank = grade < 0 ? template.defaultGrade : InvItemData.ValidGrade(grade, template.GetId());
         c.level = characterLevel < 0 ? template.baseLevel : characterLevel;
         c.exp = 0;
         characters.Add(c);
@@ -1141,7 +1143,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         s.record = template;
         s.uid = (SupporterAttrib.nextUid++).ToString(CultureInfo.InvariantCulture);
         s.affinity = template.GetAffinity();
-        s.grade = grade < 0 ? template.GetBaseGrade() : grade;
+        s.grade = grade < 0 ? template.GetBaseGrade() : InvItemData.ValidGrade(grade, template.GetId());
         supporters.Add(s);
         return s;
     }

@@ -34,7 +34,7 @@ public class InvItemData : ScriptableObject, ISaveRecord
         item.record = definition;
         item.name = definition.name;
         item.count = count;
-        item.grade = definition.category == ItemDataTable.FixedGradeKind ? definition.baseGrade : grade;
+        item.grade = definition.category == ItemDataTable.FixedGradeKind ? definition.baseGrade : ValidGrade(grade, definition.GetId());
         item.copiedValue1 = definition.copiedValue;
         item.copiedValue2 = definition.sortValue;
         item.isNew = true;
@@ -214,6 +214,17 @@ public class InvItemData : ScriptableObject, ISaveRecord
             if (!DataTableBase.IsPresent(slots[i]))
                 throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, RecordTexts.UnknownItemSlot, ids[i]));
         }
+    }
+
+    // A grade made from a reward count can lie past the multiplier table; stored as it is it would
+    // fail every later statistics sum and the next load of the save file, so it is held to the table.
+    public static int ValidGrade(int grade, int definitionId)
+    {
+        int top = UnitAttrib.GradeFactors.Length - 1;
+        if (grade <= top)
+            return grade;
+        Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, RecordTexts.GradeHeld, definitionId, grade, top));
+        return top;
     }
 
     // A grade outside the multiplier table would fail every later statistics sum.

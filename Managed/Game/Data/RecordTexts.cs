@@ -5,6 +5,7 @@ public static class RecordTexts
     public const string BadItemUid = "InvItemData: item {0} has the uid \"{1}\", not a 64-bit number; saved with the new uid {2}";
     public const string BadSupporterUid = "SupporterAttrib: supporter {0} has the uid \"{1}\", not a 64-bit number; saved with the new uid {2}";
     public const string BadInputMap = "InputMap: the stored map \"{0}\" cannot be read ({1}); it is ignored";
+    public const string GradeHeld = "definition {0}: grade {1} is past the grade table; {2} is given";
     public const string BadGrade = "definition {0}: the saved grade {1} lies outside the grade table";
     public const string BadDefinitionField = "definition {0}: {1} {2} lies outside its table";
     public const string UnknownItem = "unknown item definition {0}";

@@ -217,6 +217,17 @@ public class PlayerStageTests
             LoadoutSlot helper = m.GrantReward(null, new RewardSlot { unit = rig.Helper }, 4);
             Assert.AreEqual(4, helper.supporter.grade);
             Assert.IsTrue(m.supporters.Contains(helper.supporter));
+
+            // A count past the grade table gives the top grade, so the save file still loads.
+            LoadoutSlot strongHero = m.GrantReward(null, new RewardSlot { unit = rig.Hero }, 9);
+            LoadoutSlot strongHelper = m.GrantReward(null, new RewardSlot { unit = rig.Helper }, 7);
+            LoadoutSlot strongSword = m.GrantReward(null, new RewardSlot { item = rig.Armor }, 6);
+            int top = UnitAttrib.GradeFactors.Length - 1;
+            Assert.AreEqual(new[] { top, top, top },
+                new[] { strongHero.character.rank, strongHelper.supporter.grade, strongSword.item.grade });
+            Assert.IsTrue(m.Save());
+            Assert.IsTrue(m.Load(), "the save file with the granted records loads");
+            Assert.AreEqual(0, rig.Rejected().Length);
         }
     }
 

@@ -475,4 +475,49 @@ public class GameHUDTests
             VornaEngine.Object.DestroyImmediate(stageObject);
         }
     }
+
+    [Test]
+    public IEnumerator TheOpeningPanelPausesUntilItsClipHasPlayedByRealTime()
+    {
+        using (HudRig rig = new HudRig())
+        {
+            GameHUD hud = rig.Hud;
+            GameObject panel = new GameObject("Opening panel", typeof(Animation));
+            AnimationClip clip = new AnimationClip();
+            clip.SetCurve("", typeof(Transform), "localPosition.x", AnimationCurve.Linear(0, 0, 0.3f, 1));
+            panel.animation.AddClip(clip, "Open");
+            panel.animation.clip = clip;
+            hud.openingPanel = panel.animation;
+            hud.hintA = new GameObject("Hint A");
+            try
+            {
+                rig.Wake();
+                yield return null;
+                hud.SetState(2);
+                hud.ShowOpeningPanel();
+                Assert.AreEqual(3, hud.state);
+                Assert.AreEqual(0f, Time.timeScale);
+                Assert.IsTrue(hud.modalDialogOpen);
+                float until = Time.realtimeSinceStartup + 2.0f;
+                for (int i = 0; i < 10000 && hud.state == 3 && Time.realtimeSinceStartup < until; i++)
+                    yield return null;
+                Assert.AreEqual(2, hud.state, "the panel ended although the game stood still");
+                Assert.AreEqual(1f, Time.timeScale);
+                Assert.IsFalse(hud.modalDialogOpen);
+
+                Assert.IsFalse(hud.hintA.active, "hidden at set-up");
+                hud.ShowHintA();
+                Assert.IsTrue(hud.hintA.active);
+                until = Time.realtimeSinceStartup + 3.0f;
+                for (int i = 0; i < 10000 && hud.hintA.active && Time.realtimeSinceStartup < until; i++)
+                    yield return null;
+                Assert.IsFalse(hud.hintA.active, "hidden a second later");
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(panel);
+                VornaEngine.Object.DestroyImmediate(hud.hintA);
+            }
+        }
+    }
 }
