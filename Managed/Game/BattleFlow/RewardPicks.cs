@@ -31,17 +31,23 @@ public static class RewardPicks
 
     // An amount in [minimum, maximum] in steps of 1, 2 or 5 times a power of ten, about a
     // fifteenth of the range.
-    public static int RandomRoundedAmount(IWeightedRange entry)
+    // With a generator of its own the shared one is not drawn from.
+    public static int RandomRoundedAmount(IWeightedRange entry, ResultRollRandom random = null)
     {
         int min = entry.MinimumCount, max = entry.MaximumCount;
         if (min >= max)
             return min;
         int s = (max - min) / 15;
         if (s <= 1)
-            return Random.Range(min, max + 1);
+            return Draw(random, min, max + 1);
         int step = AmountStep(s);
         int lo = (min + step - 1) / step, hi = max / step;
-        return step * Random.Range(lo, hi + 1);
+        return step * Draw(random, lo, hi + 1);
+    }
+
+    static int Draw(ResultRollRandom random, int a, int b)
+    {
+        return random != null ? random.Range(a, b) : Random.Range(a, b);
     }
 
     public static int AmountStep(int s)
