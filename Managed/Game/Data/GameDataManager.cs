@@ -46,6 +46,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<InvItemData> items = new List<InvItemData>();
     public List<StageProgress> stageProgress = new List<StageProgress>();
     public bool[] progressFlags = new bool[ProgressFlagCount];
+    // The army battle the menus set up for the battle scene.
+    public BattleSetup battleSetup;
     public ItemDataTable[] startItems;
     public int[] startItemCounts;
     public ItemDataTable[] startEquipment;

@@ -725,7 +725,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
                 c += bc;
             }
             ClearRewardRecords();
-            IBattleResultScreen screen = resultScreen as IBattleResultScreen;
+            IHudResultScreen screen = resultScreen as IHudResultScreen;
             if (resultScreen != null && screen != null)
                 screen.Show(this, won, partyRecords, Supporter, a, b, c, OnResultShown);
             if (GameAssets.OnlineMode && data != null && data.CurrentStageId != 0)

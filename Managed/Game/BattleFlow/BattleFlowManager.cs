@@ -1,0 +1,1256 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using VornaEngine;
+using Object = VornaEngine.Object;
+
+// The army battle scene: builds both sides, computes the whole battle log before anything moves
+// (or takes the server's), then replays it under a battle clock the player can pause and speed up.
+public class BattleFlowManager : MonoBehaviour
+{
+    public const int SquadsPerSide = 3;
+    public const float IntroSeconds = 2.0f;
+    public const int MaxRounds = 10;
+
+    public static readonly float[] SpeedFactors = { 0.0f, 1.0f, 2.0f, 3.0f, 4.0f };
+    public static readonly Vector3 LeftHome = new Vector3(-5.0f, 0.0f, 12.0f);
+    public static readonly Vector3 RightHome = new Vector3(5.0f, 0.0f, 12.0f);
+    public static readonly Vector3 SlotStep = new Vector3(0.0f, 0.0f, -12.0f);
+    public static readonly Quaternion LeftFacing = Quaternion.Euler(0.0f, 90.0f, 0.0f);
+    public static readonly Quaternion RightFacing = Quaternion.Euler(0.0f, 270.0f, 0.0f);
+    public static TextTables cachedRoot;
+    public static bool skipEnabled;
+    // The projectile pool of the scene; none until the projectiles exist.
+    public static IBattleProjectilePool ProjectilePool;
+    // The battle log rows of an online battle, when the session holds a versus reply.
+    public static Func<IList<GameVersusTeamEntryData.Data>> ServerLogSource = () => null;
+
+    public SoldierGroup squadPrefab;
+    public DataTable[] soldierEntries;
+    public SoldierFrameSet[] frameSets;
+    public AttackEffectSet[] attackEffects;
+    public GameObject rootPrefab;
+    public string leftName = "";
+    public string rightName = "";
+    public Texture[] speedIcons;
+    public Texture leftFrameTexture;
+    public Texture rightFrameTexture;
+    public AudioClip battleMusic;
+    public AudioClip winJingle;
+    public AudioClip loseJingle;
+    public AudioClip winResultMusic;
+    public AudioClip loseResultMusic;
+    public TextMesh damageNumberPrefab;
+    public TextMesh criticalNumberPrefab;
+    public Texture[] classIcons;
+    public GUIDrawUtil roundDigitFont;
+    public GUIDrawUtil levelDigitFont;
+    public GUIDrawUtil troopDigitFont;
+    public GUITexture[] roundDigits;
+    public GUITexture[] leftTroopDigits;
+    public GUITexture[] rightTroopDigits;
+    public GUIGauge roundGaugeA;
+    public GUIGauge roundGaugeB;
+    public GUIGauge leftTroopGauge;
+    public GUIGauge rightTroopGauge;
+    public GUIText leftNameText;
+    public GUIText rightNameText;
+    public Transform[] leftHudAnchors;
+    public Transform[] rightHudAnchors;
+    public GameObject introObject;
+    public GameObject winBanner;
+    public GameObject loseBanner;
+    public GuiButton replayButton;
+    public GuiButton slowerButton;
+    public GuiButton pauseButton;
+    public GuiButton fasterButton;
+    public GuiButton playButton;
+    public GuiButton skipButton;
+    public GuiButton resultHoldArea;
+    public GuiButton resultButton;
+    // The controls as the manager drives them; the scene's buttons unless set before Start.
+    public IBattleButton replayControl;
+    public IBattleButton slowerControl;
+    public IBattleButton pauseControl;
+    public IBattleButton fasterControl;
+    public IBattleButton playControl;
+    public IBattleButton skipControl;
+    public IBattleButton resultHoldControl;
+    public IBattleButton resultControl;
+    public GUITexture speedIndicator;
+    public Transform actorMarker;
+    public GUITexture[] turnFrames;
+    public GUITexture[] turnPortraits;
+
+    public BattleSetup setup;
+    // The result screen; none until the result screens exist.
+    public IBattleResultScreen resultScreen;
+    public SoldierGroupList leftSquads;
+    public SoldierGroupList rightSquads;
+    public SoldierGroupList playerSquads;
+    public SoldierGroup[] actingOrder;
+    public Dictionary<string, SoldierGroup> squadsById = new Dictionary<string, SoldierGroup>();
+    public List<BattleEvent> events = new List<BattleEvent>();
+    public List<SoldierGroup> turnOrder;
+    public IEnumerator introRoutine;
+    public List<DataTable> resourceHandles;
+    public object dialog;
+    public int leftTroopsTotal;
+    public int rightTroopsTotal;
+    public float savedFixedStep;
+    public bool paused;
+    public float timeScale = 1.0f;
+    public float clockChangedAt;
+    public float clockBase;
+    public int round;
+    public int eventIndex = -1;
+    public int phase;
+    public float phaseStartedAt;
+    public int winnerSide;
+    public int state;
+    public float stateEnteredAt;
+    public int step;
+    public int speedIndex = 1;
+    bool musicStarted;
+
+    // ---- services to the squads
+
+    public float GetBattleTime()
+    {
+        return paused ? clockBase : Time.time - clockChangedAt + clockBase;
+    }
+
+    public float GetTimeScale()
+    {
+        return Time.timeScale;
+    }
+
+    public float GetDeltaTime()
+    {
+        return Time.deltaTime;
+    }
+
+    public bool IsNormalSpeed()
+    {
+        return Time.timeScale <= 2.0f;
+    }
+
+    static readonly List<GameObject> temporaries = new List<GameObject>();
+
+    // Also kept in a list, so a scene without the tag still clears its popups and shots.
+    public static void MarkBattleTemporary(GameObject go)
+    {
+        if (go == null)
+            return;
+        temporaries.Add(go);
+        try
+        {
+            go.tag = BattleFlowTexts.TemporaryTag;
+        }
+        catch (Exception)
+        {
+        }
+    }
+
+    public int GetSquadsPerSide()
+    {
+        return SquadsPerSide;
+    }
+
+    public static BattleFlowManager FindInstance()
+    {
+        GameObject go = GameObject.Find(BattleFlowTexts.ManagerName);
+        return go != null ? go.GetComponent<BattleFlowManager>() : null;
+    }
+
+    public SoldierGroupList PlayerSquads { get { return playerSquads; } }
+    public int State { get { return state; } }
+    public int Round { get { return round; } }
+    public bool IsPaused { get { return paused; } }
+
+    // ---- the battle clock
+
+    public static float FixedStepFor(float f)
+    {
+        return 0.033f + Mathf.Max(f - 2.0f, 0.0f) * 0.033f;
+    }
+
+    public void ApplyTimeScale(float f)
+    {
+        float now = GetBattleTime();
+        paused = f == 0.0f;
+        if (!paused)
+            timeScale = f;
+        clockChangedAt = Time.time;
+        clockBase = now;
+        Time.timeScale = f;
+        Time.fixedDeltaTime = FixedStepFor(timeScale);
+    }
+
+    public float TimeScale
+    {
+        get { return timeScale; }
+        set
+        {
+            if (paused)
+                timeScale = value;
+            else
+                ApplyTimeScale(value);
+        }
+    }
+
+    public void SetPaused(bool p)
+    {
+        if (p == paused)
+            return;
+        float now = GetBattleTime();
+        paused = p;
+        clockChangedAt = Time.time;
+        clockBase = now;
+        Time.timeScale = paused ? 0.0f : timeScale;
+        Time.fixedDeltaTime = FixedStepFor(timeScale);
+    }
+
+    public int GetPlayerSide()
+    {
+        return setup != null ? setup.playerSide : 0;
+    }
+
+    public SoldierGroup FindSquad(string id)
+    {
+        SoldierGroup g;
+        if (id != null && squadsById != null && squadsById.TryGetValue(id, out g))
+            return g;
+        return null;
+    }
+
+    // ---- set-up
+
+    void Awake()
+    {
+        leftSquads = new SoldierGroupList();
+        rightSquads = new SoldierGroupList();
+        if (cachedRoot == null && rootPrefab != null)
+            cachedRoot = GameRoot.GetInstance(rootPrefab);
+        SetText(leftNameText, "");
+        SetText(rightNameText, "");
+        SetActive(winBanner, false);
+        SetActive(loseBanner, false);
+    }
+
+    void Start()
+    {
+        if (ProjectilePool != null)
+            ProjectilePool.CreatePool();
+        savedFixedStep = Time.fixedDeltaTime;
+        if (setup == null)
+        {
+            GameDataManager data = GameDataManager.Instance;
+            if (data != null && data.battleSetup != null)
+                setup = data.battleSetup;
+            else
+            {
+                Debug.LogError(BattleFlowTexts.MissingGameData);
+                setup = new BattleSetup();
+            }
+        }
+        BuildSides();
+        ResetBattle();
+        BuildLog();
+        ResetBattle();
+        timeScale = 1.0f;
+        Time.timeScale = 1.0f;
+        Time.fixedDeltaTime = FixedStepFor(1.0f);
+        WrapButtons();
+        SetState(BattleFlowState.Intro);
+        UpdateControls();
+        resourceHandles = new List<DataTable>();
+        introRoutine = IntroRoutine();
+        SetPaused(true);
+    }
+
+    void BuildSides()
+    {
+        GameDataManager data = GameDataManager.Instance;
+        int side = GetPlayerSide();
+        if (side == 1)
+        {
+            playerSquads = rightSquads;
+            rightSquads.supporter = HelperSupporter(data, setup.right.supporter);
+        }
+        else
+            rightSquads.supporter = setup.right.supporter;
+        if (side == -1)
+        {
+            playerSquads = leftSquads;
+            leftSquads.supporter = HelperSupporter(data, setup.left.supporter);
+        }
+        else
+            leftSquads.supporter = setup.left.supporter;
+
+        if (side == 1)
+        {
+            rightName = setup.playerName ?? "";
+            SpawnPlayerSide(rightSquads, true, data, leftSquads.supporter, setup.right.stats, setup.right.bonusTables);
+        }
+        else
+        {
+            rightName = setup.right.name ?? "";
+            SpawnSide(rightSquads, true, setup.right.characters, leftSquads.supporter, setup.right.stats, setup.right.bonusTables);
+        }
+        SetText(rightNameText, rightName);
+        if (side == -1)
+        {
+            leftName = setup.playerName ?? "";
+            SpawnPlayerSide(leftSquads, false, data, rightSquads.supporter, setup.left.stats, setup.left.bonusTables);
+        }
+        else
+        {
+            leftName = setup.left.name ?? "";
+            SpawnSide(leftSquads, false, setup.left.characters, rightSquads.supporter, setup.left.stats, setup.left.bonusTables);
+        }
+        SetText(leftNameText, leftName);
+
+        List<SoldierGroup> all = new List<SoldierGroup>(rightSquads);
+        all.AddRange(leftSquads);
+        // A stable sort: the comparison already orders every pair of distinct squads.
+        actingOrder = all.ToArray();
+        Array.Sort(actingOrder, SoldierGroup.CompareInitiative);
+        ShowTurnOrder();
+        squadsById = new Dictionary<string, SoldierGroup>();
+        foreach (SoldierGroup g in rightSquads)
+            squadsById[g.CommanderId] = g;
+        foreach (SoldierGroup g in leftSquads)
+            squadsById[g.CommanderId] = g;
+        if (turnFrames != null)
+            for (int i = actingOrder.Length; i < turnFrames.Length; i++)
+                SetActive(turnFrames[i] != null ? turnFrames[i].gameObject : null, false);
+        turnOrder = new List<SoldierGroup>(actingOrder.Length);
+    }
+
+    SupporterAttrib HelperSupporter(GameDataManager data, SupporterAttrib fallback)
+    {
+        if (string.IsNullOrEmpty(setup.helperSupporterId))
+            return null;
+        return data != null ? data.FindSupporter(setup.helperSupporterId) : null;
+    }
+
+    void BuildLog()
+    {
+        IList<GameVersusTeamEntryData.Data> rows = GameAssets.OnlineMode && ServerLogSource != null ? ServerLogSource() : null;
+        if (rows != null)
+        {
+            BuildEventsFromServerLog(rows);
+            ReorderForServerLog();
+        }
+        else
+            SimulateBattle();
+        winnerSide = 0;
+        foreach (BattleEvent e in events)
+        {
+            if (e.kind == BattleEventKind.BattleEnd)
+            {
+                winnerSide = e.value;
+                break;
+            }
+        }
+    }
+
+    public void SpawnSide(SoldierGroupList list, bool side, CharAttrib[] characters, SupporterAttrib otherSupporter,
+                          GroupStats[] stats, int[][] bonusTables)
+    {
+        if (characters != null)
+            for (int i = 0; i < characters.Length; i++)
+                if (characters[i] != null)
+                    SpawnSquad(list, side, i, characters[i], otherSupporter, stats, bonusTables, null, false);
+        SetSideTotal(list, side);
+    }
+
+    public void SpawnPlayerSide(SoldierGroupList list, bool side, GameDataManager data, SupporterAttrib otherSupporter,
+                                GroupStats[] stats, int[][] bonusTables)
+    {
+        List<string> party = setup != null ? setup.party : null;
+        if (party != null && data != null)
+        {
+            for (int i = 0; i < party.Count; i++)
+            {
+                CharAttrib c = data.FindCharacter(party[i]);
+                if (c != null)
+                    SpawnSquad(list, side, i, c, otherSupporter, stats, bonusTables,
+                               GameDataManager.CreateStoreBonuses(setup.bonusLevel), true);
+            }
+        }
+        SetSideTotal(list, side);
+    }
+
+    void SpawnSquad(SoldierGroupList list, bool side, int i, CharAttrib character, SupporterAttrib otherSupporter,
+                    GroupStats[] stats, int[][] bonusTables, AttribBonusData[] extra, bool statsOptional)
+    {
+        SoldierGroup squad = squadPrefab != null ? SoldierGroup.Create(squadPrefab)
+                                                 : new GameObject().AddComponent<SoldierGroup>();
+        if (squad == null)
+            return;
+        squad.battleManager = this;
+        squad.Character = character;
+        squad.sideList = list;
+        squad.FirstSupporter = list.supporter;
+        squad.secondSupporter = otherSupporter;
+        squad.sideFlag = side;
+        squad.slot = i;
+        if (extra != null)
+            squad.ExtraBonuses = extra;
+        squad.Position = HomePosition(side, i);
+        squad.transform.rotation = side ? RightFacing : LeftFacing;
+        if (bonusTables != null && bonusTables.Length > 0 && i < bonusTables.Length && bonusTables[i] != null)
+            squad.SetBonusTable(bonusTables[i]);
+        if (stats != null && stats.Length > 0)
+        {
+            if (i < stats.Length && stats[i] != null)
+                squad.SetStats(stats[i]);
+            else if (!statsOptional)
+            {
+                Debug.LogWarning(string.Format(BattleFlowTexts.MissingStats, i));
+                squad.ComputeStats();
+            }
+        }
+        squad.soldierEntry = FindSoldierEntry(character);
+        squad.framesA = FindFrameSet(character, false, false);
+        squad.framesB = FindFrameSet(character, false, true);
+        int weapon = character.GetWeaponKind();
+        squad.attackEffects = attackEffects != null && weapon >= 0 && weapon < attackEffects.Length ? attackEffects[weapon] : null;
+        squad.gameObject.name = BattleFlowTexts.SquadPrefix + (side ? "R" : "L") + i;
+        PlaceHud(squad, side, i);
+        list.Add(squad);
+    }
+
+    void PlaceHud(SoldierGroup squad, bool side, int i)
+    {
+        if (squad.hudRoot == null)
+            return;
+        Transform hud = squad.hudRoot.transform;
+        Transform[] anchors = side ? rightHudAnchors : leftHudAnchors;
+        if (anchors != null && i < anchors.Length && anchors[i] != null)
+        {
+            hud.parent = anchors[i];
+            hud.localPosition = Vector3.zero;
+            hud.localScale = Vector3.one;
+        }
+        else
+        {
+            hud.parent = null;
+            hud.localPosition = new Vector3(side ? 4.0f : -4.0f, 0.0f, 0.0f);
+            hud.localScale = Vector3.one * 0.0009765625f;
+            squad.hudRoot.SetActiveRecursively(false);
+        }
+        hud.localRotation = Quaternion.identity;
+    }
+
+    void SetSideTotal(SoldierGroupList list, bool side)
+    {
+        int total = 0;
+        foreach (SoldierGroup g in list)
+            total += g.Stats.maxTroops;
+        if (side)
+            rightTroopsTotal = total;
+        else
+            leftTroopsTotal = total;
+    }
+
+    static int ClassCode(DataTableBase entry)
+    {
+        return entry != null ? entry.kind : 0;
+    }
+
+    public DataTable FindSoldierEntry(CharAttrib c)
+    {
+        if (soldierEntries == null || c == null)
+            return null;
+        int weapon = c.GetWeaponKind();
+        foreach (DataTable e in soldierEntries)
+        {
+            int kind = e != null && e.defaultWeapon != null ? e.defaultWeapon.WeaponKind : 0;
+            if (e != null && e.kind == ClassCode(c.record) && kind == weapon)
+                return e;
+        }
+        return null;
+    }
+
+    public SoldierFrameSet FindFrameSet(CharAttrib c, bool a, bool b)
+    {
+        if (frameSets == null || c == null)
+            return null;
+        int weapon = c.GetWeaponKind();
+        foreach (SoldierFrameSet f in frameSets)
+        {
+            if (f == null || f.classCode != ClassCode(c.record) || f.flagA != a || f.flagB != b)
+                continue;
+            if (f.weaponKind == weapon || (f.secondaryWeaponKind != 0 && f.secondaryWeaponKind == weapon))
+                return f;
+        }
+        return null;
+    }
+
+    public static Vector3 HomePosition(bool side, int slot)
+    {
+        return (side ? RightHome : LeftHome) + SlotStep * slot;
+    }
+
+    public void ShowTurnOrder()
+    {
+        for (int i = 0; i < actingOrder.Length; i++)
+        {
+            SoldierGroup g = actingOrder[i];
+            g.hudSlot = i;
+            if (turnFrames == null || i >= turnFrames.Length || turnFrames[i] == null)
+                continue;
+            SetActive(turnFrames[i].gameObject, true);
+            turnFrames[i].texture = g.sideFlag ? rightFrameTexture : leftFrameTexture;
+            Texture portrait = Portrait(g);
+            if (portrait != null && turnPortraits != null && i < turnPortraits.Length && turnPortraits[i] != null)
+                turnPortraits[i].texture = portrait;
+        }
+    }
+
+    static Texture Portrait(SoldierGroup g)
+    {
+        CharAttrib c = g.Character;
+        return c != null && DataTableBase.IsPresent(c.record) ? c.record.GetResource0() : null;
+    }
+
+    public void ResetBattle()
+    {
+        SetRound(1);
+        clockChangedAt = Time.time;
+        clockBase = 0.0f;
+        eventIndex = -1;
+        ResetSide(leftSquads, setup != null ? setup.left : null);
+        ResetSide(rightSquads, setup != null ? setup.right : null);
+        if (turnOrder == null)
+            turnOrder = new List<SoldierGroup>();
+        turnOrder.Clear();
+        if (actingOrder != null)
+            turnOrder.AddRange(actingOrder);
+        UpdateTroopGauges();
+        SetActive(winBanner, false);
+        SetActive(loseBanner, false);
+        GameObject[] temporary = FindTemporary();
+        if (temporary != null)
+            temporaries.AddRange(temporary);
+        foreach (GameObject go in temporaries)
+            if (go != null)
+                Object.Destroy(go);
+        temporaries.Clear();
+    }
+
+    static GameObject[] FindTemporary()
+    {
+        try
+        {
+            return GameObject.FindGameObjectsWithTag(BattleFlowTexts.TemporaryTag);
+        }
+        catch (Exception)
+        {
+            return null;
+        }
+    }
+
+    void ResetSide(SoldierGroupList list, BattleSide side)
+    {
+        if (list == null)
+            return;
+        foreach (SoldierGroup g in list)
+        {
+            g.Position = HomePosition(g.sideFlag, g.slot);
+            g.InvalidateStats();
+            if (side != null && side.bonusTables != null && side.bonusTables.Length > 0
+                && g.slot < side.bonusTables.Length && side.bonusTables[g.slot] != null)
+                g.SetBonusTable(side.bonusTables[g.slot]);
+            if (side != null && side.stats != null && side.stats.Length > 0 && g.slot < side.stats.Length
+                && side.stats[g.slot] != null)
+                g.SetStats(side.stats[g.slot]);
+            g.StartBattle();
+        }
+    }
+
+    public void DrawLevel(GUITexture[] slots, int level)
+    {
+        Draw(levelDigitFont, slots, level.ToString(System.Globalization.CultureInfo.InvariantCulture));
+    }
+
+    public void DrawTroops(GUITexture[] slots, int troops)
+    {
+        Draw(troopDigitFont, slots, troops.ToString(System.Globalization.CultureInfo.InvariantCulture));
+    }
+
+    static void Draw(GUIDrawUtil font, GUITexture[] slots, string text)
+    {
+        if (font != null && slots != null)
+            font.ShowTextOnTextures(slots, false, text, false);
+    }
+
+    public Texture ClassIcon(int kind)
+    {
+        return classIcons != null && kind >= 0 && kind < classIcons.Length ? classIcons[kind] : null;
+    }
+
+    // A commander's name from the current text table's character names.
+    public string CharacterName(int index)
+    {
+        TextTable table = cachedRoot != null ? cachedRoot.GetCurrentTable() : null;
+        if (table == null || table.sections == null || table.sections.Length <= 7 || table.sections[7] == null)
+            return "";
+        string[] names = table.sections[7].values;
+        return names != null && index >= 0 && index < names.Length ? names[index] : "";
+    }
+
+    public void TintTurnEntry(int slot, Color colour)
+    {
+        if (turnFrames != null && slot >= 0 && slot < turnFrames.Length && turnFrames[slot] != null)
+            turnFrames[slot].color = colour;
+    }
+
+    public void SetRound(int r)
+    {
+        round = r;
+        Draw(roundDigitFont, roundDigits, r.ToString(BattleFlowTexts.RoundFormat, System.Globalization.CultureInfo.InvariantCulture));
+        SetGauge(roundGaugeA, GUIGauge.Ratio(r - 1, MaxRounds));
+        SetGauge(roundGaugeB, GUIGauge.Ratio(r - 1, MaxRounds));
+    }
+
+    public void UpdateTroopGauges()
+    {
+        if (leftSquads != null)
+        {
+            int n = leftSquads.TotalTroops;
+            DrawTroops(leftTroopDigits, n);
+            SetGauge(leftTroopGauge, GUIGauge.Ratio(n, leftTroopsTotal));
+        }
+        if (rightSquads != null)
+        {
+            int n = rightSquads.TotalTroops;
+            DrawTroops(rightTroopDigits, n);
+            SetGauge(rightTroopGauge, GUIGauge.Ratio(n, rightTroopsTotal));
+        }
+    }
+
+    static void SetGauge(GUIGauge gauge, float value)
+    {
+        if (gauge != null)
+            gauge.SetValue(value);
+    }
+
+    // ---- the battle log
+
+    public void SimulateBattle()
+    {
+        events = new List<BattleEvent>();
+        round = 1;
+        int L = leftSquads.TotalTroops;
+        int R = rightSquads.TotalTroops;
+        while (round <= MaxRounds)
+        {
+            events.Add(new BattleEvent { kind = BattleEventKind.RoundStart, value = round });
+            L = leftSquads.TotalTroops;
+            R = rightSquads.TotalTroops;
+            if (L == 0 || R == 0)
+                break;
+            foreach (SoldierGroup a in actingOrder)
+            {
+                if (a.Defeated)
+                    continue;
+                SoldierGroupList enemies = a.sideFlag ? leftSquads : rightSquads;
+                SoldierGroup target = null;
+                foreach (SoldierGroup e in enemies)
+                    if (!e.Defeated && (target == null || a.CompareTargetPreference(e, target) > 0))
+                        target = e;
+                if (target == null)
+                    continue;
+                int extra;
+                int result = a.Attack(target, out extra);
+                events.Add(new BattleEvent {
+                    kind = BattleEventKind.Attack, attackerId = a.CommanderId, targetId = target.CommanderId,
+                    attackerResult = (uint)extra, targetResult = (uint)result,
+                    attackerAmount = extra & 0xFFFFFF, targetAmount = result & 0xFFFFFF,
+                    attackerTroops = a.Troops, targetTroops = target.Troops });
+                L = leftSquads.TotalTroops;
+                R = rightSquads.TotalTroops;
+                if (L == 0 || R == 0)
+                    break;
+            }
+            if (L == 0 || R == 0)
+                break;
+            round++;
+        }
+        events.Add(EndEvent(R, L));
+    }
+
+    static BattleEvent EndEvent(int right, int left)
+    {
+        return new BattleEvent { kind = BattleEventKind.BattleEnd, value = right > left ? 1 : right < left ? -1 : 0 };
+    }
+
+    public void BuildEventsFromServerLog(IList<GameVersusTeamEntryData.Data> rows)
+    {
+        events = new List<BattleEvent>();
+        bool ended = false;
+        if (rows != null)
+        {
+            foreach (GameVersusTeamEntryData.Data row in rows)
+            {
+                if (row == null)
+                    continue;
+                switch (row.Cell0)
+                {
+                    case BattleEventKind.RoundStart:
+                        events.Add(new BattleEvent { kind = BattleEventKind.RoundStart, value = row.Cell1 });
+                        break;
+                    case BattleEventKind.BattleEnd:
+                        events.Add(new BattleEvent { kind = BattleEventKind.BattleEnd,
+                                                     value = GetPlayerSide() == 1 ? row.Cell1 : -row.Cell1 });
+                        ended = true;
+                        break;
+                    case BattleEventKind.Attack:
+                        events.Add(new BattleEvent {
+                            kind = BattleEventKind.Attack, attackerId = row.Cell2 ?? "", targetId = row.Cell3 ?? "",
+                            attackerResult = 0, targetResult = row.Cell5,
+                            attackerAmount = row.Cell6, targetAmount = row.Cell7,
+                            attackerTroops = row.Cell8, targetTroops = row.Cell9 });
+                        break;
+                }
+            }
+        }
+        if (!ended)
+        {
+            Debug.LogWarning(BattleFlowTexts.NoBattleEnd);
+            events.Add(FinalEnd());
+        }
+    }
+
+    // The end a log without one implies: the troops each squad has after its last exchange.
+    BattleEvent FinalEnd()
+    {
+        Dictionary<string, int> last = new Dictionary<string, int>();
+        foreach (BattleEvent e in events)
+        {
+            if (e.kind != BattleEventKind.Attack)
+                continue;
+            last[e.attackerId] = e.attackerTroops;
+            last[e.targetId] = e.targetTroops;
+        }
+        int right = SideTroops(rightSquads, last), left = SideTroops(leftSquads, last);
+        BattleEvent end = EndEvent(right, left);
+        return end;
+    }
+
+    static int SideTroops(SoldierGroupList list, Dictionary<string, int> last)
+    {
+        int sum = 0;
+        if (list == null)
+            return 0;
+        foreach (SoldierGroup g in list)
+        {
+            int t;
+            sum += last.TryGetValue(g.CommanderId, out t) ? Math.Max(t, 0) : g.Stats.maxTroops;
+        }
+        return sum;
+    }
+
+    public void ReorderForServerLog()
+    {
+        if (actingOrder == null)
+            return;
+        int next = 0;
+        foreach (BattleEvent e in events)
+        {
+            if (next >= actingOrder.Length)
+                break;
+            if (string.IsNullOrEmpty(e.attackerId))
+                continue;
+            int k = Array.IndexOf(actingOrder, FindSquad(e.attackerId));
+            if (k >= next)
+            {
+                MoveElement(actingOrder, k, next);
+                next++;
+            }
+        }
+        for (int p = next; p < actingOrder.Length; p++)
+        {
+            int j = p - 1;
+            while (j >= 0 && actingOrder[j].Speed < actingOrder[p].Speed)
+                j--;
+            MoveElement(actingOrder, p, j + 1);
+        }
+        ShowTurnOrder();
+    }
+
+    public static void MoveElement<T>(T[] array, int from, int to)
+    {
+        if (from == to)
+            return;
+        T item = array[from];
+        if (from < to)
+            Array.Copy(array, from + 1, array, from, to - from);
+        else
+            Array.Copy(array, to, array, to + 1, from - to);
+        array[to] = item;
+    }
+
+    // ---- replay
+
+    public void SetState(int s)
+    {
+        state = s;
+        stateEnteredAt = GameClock.RealTime;
+        step = 0;
+        bool result = s == BattleFlowState.ResultWon || s == BattleFlowState.ResultLost || s == BattleFlowState.Leaving;
+        enabled = !result;
+        if (resultScreen != null)
+            resultScreen.Enabled = result;
+        SetActive(introObject, s == BattleFlowState.Intro);
+    }
+
+    IEnumerator IntroRoutine()
+    {
+        if (actingOrder == null)
+            yield break;
+        foreach (SoldierGroup g in actingOrder)
+        {
+            if (g == null)
+                continue;
+            IEnumerator loads = g.LoadFigureModels();
+            while (loads.MoveNext())
+            {
+                IEnumerator inner = loads.Current as IEnumerator;
+                if (inner == null)
+                {
+                    yield return loads.Current;
+                    continue;
+                }
+                while (inner.MoveNext())
+                    yield return inner.Current;
+            }
+        }
+    }
+
+    public static IEnumerator ReleaseResourcesRoutine(List<DataTable> handles)
+    {
+        yield return null;
+        yield return null;
+        foreach (DataTable h in handles)
+            if (h != null)
+                h.Release();
+    }
+
+    void FixedUpdate()
+    {
+        if (state == BattleFlowState.Playback)
+            StepReplay();
+        if (actingOrder != null)
+            foreach (SoldierGroup g in actingOrder)
+                if (g != null)
+                    g.StepRegroup();
+    }
+
+    void StepReplay()
+    {
+        bool advance = eventIndex == -1;
+        if (eventIndex >= 0 && eventIndex < events.Count)
+        {
+            BattleEvent ev = events[eventIndex];
+            if (ev.kind == BattleEventKind.Attack)
+                advance = StepAttack(ev);
+            else if (ev.kind != BattleEventKind.BattleEnd)
+                advance = true;
+        }
+        if (!advance)
+            return;
+        eventIndex++;
+        phase = 0;
+        phaseStartedAt = GetBattleTime();
+        bool prune = true;
+        if (eventIndex < events.Count)
+        {
+            BattleEvent ev = events[eventIndex];
+            if (ev.kind == BattleEventKind.RoundStart)
+                SetRound(ev.value);
+            else if (ev.kind == BattleEventKind.BattleEnd)
+                ShowEnd();
+            else if (ev.kind == BattleEventKind.Attack)
+                StartAttack(ev);
+            SoldierGroup actor = FindSquad(ev.attackerId);
+            int k = actor != null && !string.IsNullOrEmpty(ev.attackerId) ? Array.IndexOf(actingOrder, actor) : -1;
+            if (k >= 0)
+            {
+                turnOrder.Clear();
+                int n = actingOrder.Length;
+                for (int j = 0; j < n; j++)
+                {
+                    SoldierGroup g = actingOrder[(k + j) % n];
+                    if (!g.Defeated)
+                        turnOrder.Add(g);
+                }
+                prune = false;
+            }
+        }
+        if (prune)
+            for (int i = turnOrder.Count - 1; i >= 0; i--)
+                if (turnOrder[i].Defeated)
+                    turnOrder.RemoveAt(i);
+    }
+
+    bool MissingSquads(BattleEvent ev, out SoldierGroup a, out SoldierGroup t)
+    {
+        a = FindSquad(ev.attackerId);
+        t = FindSquad(ev.targetId);
+        if (a != null && t != null)
+            return false;
+        Debug.LogWarning(string.Format(BattleFlowTexts.MissingSquad, eventIndex, ev.attackerId, ev.targetId));
+        return true;
+    }
+
+    // One fixed step of an exchange; true when it is over.
+    bool StepAttack(BattleEvent ev)
+    {
+        if (phase > 6)
+            return true;
+        SoldierGroup a, t;
+        if (MissingSquads(ev, out a, out t))
+            return true;
+        float elapsed = GetBattleTime() - phaseStartedAt;
+        bool doneA = Guarded(() => a.IsAttackPhaseDone(true, phase, elapsed));
+        bool doneT = Guarded(() => t.IsAttackPhaseDone(false, phase, elapsed));
+        if (!(doneA && doneT))
+            return false;
+        phase++;
+        phaseStartedAt = GetBattleTime();
+        if (phase <= 6)
+        {
+            int p = phase;
+            Guarded(() => a.PlayAttackPhase(true, p));
+            Guarded(() => t.PlayAttackPhase(false, p));
+            if (phase == 4)
+            {
+                Guarded(() => a.ApplyDamage(a, (int)ev.attackerResult, ev.attackerAmount));
+                Guarded(() => t.ApplyDamage(a, (int)ev.targetResult, ev.targetAmount));
+            }
+            return false;
+        }
+        a.target = null;
+        t.target = null;
+        return true;
+    }
+
+    // A squad that throws is logged; what it was doing counts as done.
+    bool Guarded(Func<bool> step)
+    {
+        try
+        {
+            return step();
+        }
+        catch (Exception e)
+        {
+            Debug.LogError(string.Format(BattleFlowTexts.PhaseFailed, eventIndex, e.Message));
+            return true;
+        }
+    }
+
+    void Guarded(Action step)
+    {
+        Guarded(() => { step(); return true; });
+    }
+
+    void StartAttack(BattleEvent ev)
+    {
+        SoldierGroup a, t;
+        if (MissingSquads(ev, out a, out t))
+        {
+            // Stepped over at the next fixed step.
+            phase = 7;
+            return;
+        }
+        a.target = t;
+        t.target = a;
+        Guarded(() => a.PlayAttackPhase(true, 0));
+        Guarded(() => t.PlayAttackPhase(false, 0));
+        if (actorMarker != null && turnFrames != null && a.hudSlot < turnFrames.Length && turnFrames[a.hudSlot] != null)
+        {
+            Vector3 p = turnFrames[a.hudSlot].transform.localPosition;
+            actorMarker.localPosition = new Vector3(p.x, p.y, actorMarker.localPosition.z);
+        }
+    }
+
+    void ShowEnd()
+    {
+        int side = GetPlayerSide();
+        if (side != 0)
+        {
+            BattleEvent ev = events[eventIndex];
+            if (ev.value != 0)
+                SetActive(ev.value == side ? winBanner : loseBanner, true);
+            PlayMusic(winnerSide == side ? winJingle : loseJingle, false);
+        }
+        UpdateControls();
+    }
+
+    void Update()
+    {
+        if (actingOrder != null)
+            foreach (SoldierGroup g in actingOrder)
+                if (g != null)
+                    g.UpdateFigures();
+        if (state == BattleFlowState.Intro)
+            UpdateIntro();
+        else if (state == BattleFlowState.Playback)
+            UpdatePlayback();
+    }
+
+    void UpdateIntro()
+    {
+        if (step == 0)
+        {
+            if (!musicStarted)
+            {
+                musicStarted = true;
+                PlayMusic(battleMusic, true);
+            }
+            if (introRoutine == null || !introRoutine.MoveNext())
+            {
+                introRoutine = null;
+                step = 1;
+            }
+        }
+        if (step == 1)
+        {
+            if (resourceHandles == null)
+                resourceHandles = new List<DataTable>();
+            if (actingOrder != null)
+                foreach (SoldierGroup g in actingOrder)
+                {
+                    if (g == null)
+                        continue;
+                    g.CreateFigureModels();
+                    resourceHandles.AddRange(g.ReleasableEntries);
+                }
+            step = 2;
+        }
+        if (step == 2 && GameClock.RealTime - stateEnteredAt >= IntroSeconds)
+        {
+            SetState(BattleFlowState.Playback);
+            SetPaused(false);
+            UpdateControls();
+        }
+    }
+
+    void UpdatePlayback()
+    {
+        if (Tapped(replayControl))
+        {
+            ResetBattle();
+            speedIndex = 1;
+            ApplyTimeScale(SpeedFactors[1]);
+            UpdateControls();
+            PlayMusic(battleMusic, true);
+        }
+        if (speedIndex < 2)
+        {
+            if (Tapped(pauseControl))
+                SetSpeed(0);
+        }
+        else if (Tapped(slowerControl))
+            SetSpeed(speedIndex - 1);
+        if (speedIndex < 1)
+        {
+            if (Tapped(playControl))
+                SetSpeed(1);
+        }
+        else if (Tapped(fasterControl) && speedIndex < 3)
+            SetSpeed(speedIndex + 1);
+        if (skipEnabled && Tapped(skipControl))
+        {
+            eventIndex = events.Count - 1;
+            if (eventIndex >= 0 && events[eventIndex].kind == BattleEventKind.BattleEnd && GetPlayerSide() != 0)
+                ShowEnd();
+            UpdateControls();
+        }
+        if (Tapped(resultControl) || Held(resultHoldControl))
+            OpenResult();
+        if (Input.GetKeyDown(KeyCode.Escape))
+        {
+            UpdateControls();
+            SetPaused(true);
+        }
+    }
+
+    static bool Held(IBattleButton b)
+    {
+        return b != null && b.IsHeld();
+    }
+
+    // The end button: the result screen with a player side, else straight on to the next scene.
+    public void OpenResult()
+    {
+        int side = GetPlayerSide();
+        if (side == 0)
+        {
+            SetState(BattleFlowState.Closing);
+            if (resultScreen != null)
+                resultScreen.ShowLeavingMessage();
+            string next = setup != null ? setup.nextScene : null;
+            if (!string.IsNullOrEmpty(next))
+            {
+                ReleaseBattle();
+                if (GameAssets.UseLoadingScreen)
+                    GUILoadingStateHandler.LoadLevel(next);
+                else
+                    Application.LoadLevel(next);
+            }
+            return;
+        }
+        SetState(winnerSide == side ? BattleFlowState.ResultWon : BattleFlowState.ResultLost);
+        if (resultScreen != null)
+            resultScreen.SetAdvanceAt(GameClock.RealTime + IntroSeconds);
+        SetPaused(true);
+        PlayMusic(winnerSide == side ? winResultMusic : loseResultMusic, true);
+    }
+
+    void WrapButtons()
+    {
+        replayControl = replayControl ?? Wrap(replayButton);
+        slowerControl = slowerControl ?? Wrap(slowerButton);
+        pauseControl = pauseControl ?? Wrap(pauseButton);
+        fasterControl = fasterControl ?? Wrap(fasterButton);
+        playControl = playControl ?? Wrap(playButton);
+        skipControl = skipControl ?? Wrap(skipButton);
+        resultHoldControl = resultHoldControl ?? Wrap(resultHoldArea);
+        resultControl = resultControl ?? Wrap(resultButton);
+    }
+
+    static IBattleButton Wrap(GuiButton b)
+    {
+        return b != null ? new GuiButtonControl(b) : null;
+    }
+
+    void SetSpeed(int index)
+    {
+        speedIndex = index;
+        ApplyTimeScale(SpeedFactors[speedIndex]);
+        UpdateControls();
+    }
+
+    static bool Tapped(IBattleButton b)
+    {
+        return b != null && b.IsTap();
+    }
+
+    public bool ShouldStayPaused()
+    {
+        return state == BattleFlowState.Playback ? speedIndex == 0 : true;
+    }
+
+    public void ResumeAfterDialog()
+    {
+        SetPaused(ShouldStayPaused());
+    }
+
+    public bool AtEnd
+    {
+        get
+        {
+            return state == BattleFlowState.Playback && eventIndex >= 0 && eventIndex < events.Count
+                && events[eventIndex].kind == BattleEventKind.BattleEnd;
+        }
+    }
+
+    public void UpdateControls()
+    {
+        bool live = state == BattleFlowState.Playback && dialog == null;
+        bool atEnd = AtEnd;
+        Show(replayControl, true, live);
+        Show(slowerControl, speedIndex > 1, live);
+        Show(pauseControl, speedIndex < 2, live && speedIndex > 0);
+        Show(fasterControl, speedIndex > 0, live);
+        Show(playControl, speedIndex < 1, live);
+        Show(skipControl, !atEnd && skipEnabled, live);
+        Show(resultControl, atEnd, live);
+        Show(resultHoldControl, atEnd, live);
+        if (speedIndicator != null)
+        {
+            Texture icon = speedIcons != null && speedIndex < speedIcons.Length ? speedIcons[speedIndex] : null;
+            bool on = state == BattleFlowState.Playback && icon != null;
+            speedIndicator.enabled = on;
+            if (on)
+                speedIndicator.texture = icon;
+        }
+    }
+
+    static void Show(IBattleButton b, bool shown, bool enabled)
+    {
+        if (b == null)
+            return;
+        b.SetShown(shown);
+        b.SetPressed(enabled);
+    }
+
+    public void PlayMusic(AudioClip clip, bool loop)
+    {
+        if (!GameAssets.MusicEnabled)
+            return;
+        AudioSource source = GetComponent<AudioSource>();
+        if (source == null)
+            return;
+        source.Stop();
+        if (clip == null)
+            return;
+        source.clip = clip;
+        source.volume = 1.0f;
+        source.loop = loop;
+        source.Play();
+    }
+
+    public void ReleaseBattle()
+    {
+        leftSquads = null;
+        rightSquads = null;
+        squadsById = null;
+        if (actingOrder != null)
+        {
+            foreach (SoldierGroup g in actingOrder)
+                if (g != null)
+                    g.DestroyGroup();
+            if (resourceHandles != null)
+            {
+                GameDataManager data = GameDataManager.Instance;
+                if (!gameObject.active || data == null)
+                    foreach (DataTable h in resourceHandles)
+                        if (h != null)
+                            h.Release();
+                else
+                    data.StartCoroutine(ReleaseResourcesRoutine(resourceHandles));
+                resourceHandles = null;
+            }
+        }
+        actingOrder = null;
+    }
+
+    void OnDestroy()
+    {
+        Time.timeScale = 1.0f;
+        if (savedFixedStep > 0.0f)
+            Time.fixedDeltaTime = savedFixedStep;
+        ReleaseBattle();
+        if (ProjectilePool != null)
+            ProjectilePool.ReleasePool();
+    }
+
+    static void SetActive(GameObject go, bool active)
+    {
+        if (go != null)
+            go.SetActiveRecursively(active);
+    }
+
+    static void SetText(GUIText text, string value)
+    {
+        if (text != null)
+            text.text = value;
+    }
+}

@@ -1,0 +1,8 @@
+using VornaEngine;
+
+// The sprite frames of one figure state, played in order.
+[System.Serializable]
+public class SoldierFrameList
+{
+    public Material[] frames;
+}
