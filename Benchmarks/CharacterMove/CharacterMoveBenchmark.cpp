@@ -71,11 +71,13 @@ void BM_CharacterSimpleMove(benchmark::State& state)
 {
     std::vector<CharacterController*>& characters = Characters();
     float direction = 1;
+    // Back and forth on both axes: a walk that kept drifting one way would pile the rows into
+    // each other, and every later repetition would time more slides than the one before.
     for (auto _ : state)
     {
         direction = -direction;
         for (CharacterController* character : characters)
-            character->SimpleMove(Vector3f(direction, 0, 0.5f));
+            character->SimpleMove(Vector3f(direction, 0, 0.5f * direction));
     }
 }
 

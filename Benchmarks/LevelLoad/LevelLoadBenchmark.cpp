@@ -157,12 +157,13 @@ void MakeInMemory(benchmark::State& state, int objectCount, int chainLength, boo
             queue.AwakeInOrder(kDidLoadFromDisk | kDidLoadThreaded);
         }
         state.PauseTiming();
+        // The roots first: destroying one destroys its children, which the loop must not touch after.
+        std::vector<Vorna::GameObject*> roots;
         for (Vorna::GameObject* gameObject : made)
-        {
-            Transform* transform = gameObject->QueryComponent<Transform>();
-            if (transform->GetParent() == NULL)
-                DestroyObjectImmediate(gameObject);
-        }
+            if (gameObject->QueryComponent<Transform>()->GetParent() == NULL)
+                roots.push_back(gameObject);
+        for (Vorna::GameObject* root : roots)
+            DestroyObjectImmediate(root);
         state.ResumeTiming();
     }
 }

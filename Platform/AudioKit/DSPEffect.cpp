@@ -233,44 +233,79 @@ public:
             for (int k = 0; k < 4; k++)
                 feedbacks[c][k] = float(pow(0.001, double(m_Combs[c][k].size()) / m_Rate / decay));
         }
+        // The lines and their state in locals: stores into a line cannot then be taken to change the state.
+        float* combLines[2][4];
+        size_t combSizes[2][4], combAt[2][4];
+        float combFilter[2][4];
+        float* passLines[2][2];
+        size_t passSizes[2][2], passAt[2][2];
+        for (int c = 0; c < 2; c++)
+        {
+            for (int k = 0; k < 4; k++)
+            {
+                combLines[c][k] = m_Combs[c][k].data();
+                combSizes[c][k] = m_Combs[c][k].size();
+                combAt[c][k] = m_CombAt[c][k];
+                combFilter[c][k] = m_CombFilter[c][k];
+            }
+            for (int k = 0; k < 2; k++)
+            {
+                passLines[c][k] = m_AllPasses[c][k].data();
+                passSizes[c][k] = m_AllPasses[c][k].size();
+                passAt[c][k] = m_AllPassAt[c][k];
+            }
+        }
+        float* preDelay = m_PreDelay.data();
+        size_t preWrite = m_PreWrite;
         for (unsigned int i = 0; i < frames; i++)
         {
             for (int c = 0; c < 2; c++)
             {
                 float in = buffer[2 * i + c];
-                m_PreDelay[(m_PreWrite * 2 + size_t(c))] = in;
+                preDelay[(preWrite * 2 + size_t(c))] = in;
                 // Positions wrap by a compare: a division per delay line and sample costs more than the filter.
-                size_t read = m_PreWrite + preFrames - delay;
+                size_t read = preWrite + preFrames - delay;
                 if (read >= preFrames)
                     read -= preFrames;
-                float delayed = m_PreDelay[read * 2 + size_t(c)];
+                float delayed = preDelay[read * 2 + size_t(c)];
                 float sum = 0.0f;
                 for (int k = 0; k < 4; k++)
                 {
-                    std::vector<float>& line = m_Combs[c][k];
-                    size_t& at = m_CombAt[c][k];
+                    float* line = combLines[c][k];
+                    size_t& at = combAt[c][k];
                     float out = line[at];
-                    m_CombFilter[c][k] = out * (1.0f - damping) + m_CombFilter[c][k] * damping;
-                    line[at] = delayed + m_CombFilter[c][k] * feedbacks[c][k];
-                    if (++at == line.size())
+                    combFilter[c][k] = out * (1.0f - damping) + combFilter[c][k] * damping;
+                    line[at] = delayed + combFilter[c][k] * feedbacks[c][k];
+                    if (++at == combSizes[c][k])
                         at = 0;
                     sum += out;
                 }
                 for (int k = 0; k < 2; k++)
                 {
-                    std::vector<float>& line = m_AllPasses[c][k];
-                    size_t& at = m_AllPassAt[c][k];
+                    float* line = passLines[c][k];
+                    size_t& at = passAt[c][k];
                     float stored = line[at];
                     float out = stored - sum * 0.5f;
                     line[at] = sum + stored * 0.5f;
-                    if (++at == line.size())
+                    if (++at == passSizes[c][k])
                         at = 0;
                     sum = out;
                 }
                 buffer[2 * i + c] = in * dry + room * (delayed * reflections + sum * 0.25f * reverb);
             }
-            if (++m_PreWrite >= preFrames)
-                m_PreWrite = 0;
+            if (++preWrite >= preFrames)
+                preWrite = 0;
+        }
+        m_PreWrite = preWrite;
+        for (int c = 0; c < 2; c++)
+        {
+            for (int k = 0; k < 4; k++)
+            {
+                m_CombAt[c][k] = combAt[c][k];
+                m_CombFilter[c][k] = combFilter[c][k];
+            }
+            for (int k = 0; k < 2; k++)
+                m_AllPassAt[c][k] = passAt[c][k];
         }
     }
 

@@ -160,11 +160,11 @@ uint64_t ComputeStep(const SystemState& system, const ChannelObject& channel)
     return uint64_t(ratio * 4294967296.0 + 0.5);
 }
 
-float SampleAt(const SoundData& data, uint64_t frame, int channel)
+// One stored sample as a float in [-1, 1), the format fixed at compile time so a voice's loop decodes inline.
+template<int Format>
+inline float DecodeSample(const uint8_t* bytes, size_t index)
 {
-    size_t index = size_t(frame) * size_t(data.channels) + size_t(channel);
-    const uint8_t* bytes = data.bytes.data();
-    switch (data.format)
+    switch (Format)
     {
         case kFormatPCM8:
             return float(int8_t(bytes[index])) * (1.0f / 128.0f);
@@ -195,16 +195,14 @@ float SampleAt(const SoundData& data, uint64_t frame, int channel)
     }
 }
 
-void RenderSample(VoicePlan& voice, float* out, unsigned int frames)
+template<int Format>
+void RenderSampleAs(VoicePlan& voice, float* out, unsigned int frames)
 {
     const SoundData& data = *voice.sound;
     const uint64_t length = data.frames;
-    if (length == 0 || data.bytes.size() < size_t(length) * size_t(data.channels) * size_t(BytesPerSample(data.format)))
-    {
-        voice.ended = true;
-        return;
-    }
     const int channels = data.channels;
+    const size_t stride = size_t(channels);
+    const uint8_t* bytes = data.bytes.data();
     uint64_t position = voice.position;
     for (unsigned int i = voice.start; i < frames; i++)
     {
@@ -216,13 +214,13 @@ void RenderSample(VoicePlan& voice, float* out, unsigned int frames)
         }
         float fraction = float(position & 0xffffffffu) * (1.0f / 4294967296.0f);
         uint64_t next = index + 1 < length ? index + 1 : (voice.loop ? 0 : index);
-        float a = SampleAt(data, index, 0);
-        float left = a + (SampleAt(data, next, 0) - a) * fraction;
+        float a = DecodeSample<Format>(bytes, size_t(index) * stride);
+        float left = a + (DecodeSample<Format>(bytes, size_t(next) * stride) - a) * fraction;
         float right = left;
         if (channels > 1)
         {
-            float b = SampleAt(data, index, 1);
-            right = b + (SampleAt(data, next, 1) - b) * fraction;
+            float b = DecodeSample<Format>(bytes, size_t(index) * stride + 1);
+            right = b + (DecodeSample<Format>(bytes, size_t(next) * stride + 1) - b) * fraction;
         }
         out[2 * i] += left * voice.gainLeft;
         out[2 * i + 1] += right * voice.gainRight;
@@ -244,6 +242,35 @@ void RenderSample(VoicePlan& voice, float* out, unsigned int frames)
         }
     }
     voice.position = position;
+}
+
+void RenderSample(VoicePlan& voice, float* out, unsigned int frames)
+{
+    const SoundData& data = *voice.sound;
+    const uint64_t length = data.frames;
+    if (length == 0 || data.bytes.size() < size_t(length) * size_t(data.channels) * size_t(BytesPerSample(data.format)))
+    {
+        voice.ended = true;
+        return;
+    }
+    switch (data.format)
+    {
+        case kFormatPCM8:
+            RenderSampleAs<kFormatPCM8>(voice, out, frames);
+            break;
+        case kFormatPCM16:
+            RenderSampleAs<kFormatPCM16>(voice, out, frames);
+            break;
+        case kFormatPCM24:
+            RenderSampleAs<kFormatPCM24>(voice, out, frames);
+            break;
+        case kFormatPCM32:
+            RenderSampleAs<kFormatPCM32>(voice, out, frames);
+            break;
+        default:
+            RenderSampleAs<kFormatPCMFloat>(voice, out, frames);
+            break;
+    }
 }
 
 // Decodes the stream's window up to frame `last` (inclusive) when it can.

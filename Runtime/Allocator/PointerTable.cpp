@@ -156,68 +156,55 @@ bool PointerTable::Insert(const void* p)
 void PointerTable::InsertReserved(const void* p)
 {
     uintptr_t address = reinterpret_cast<uintptr_t>(p);
-    // One walk down: the existing path is remembered, so that a new address counts along it
-    // without a second walk, and an address already there changes nothing.
-    Table path[kLevels + 1];
-    int depth = 0;
-    Table table = m_Root;
-    while (table != NULL && depth < kLeafLevel)
+    // A table's count is its child tables (set bits in a leaf), so an insertion along an existing
+    // path writes the leaf alone.
+    if (m_Root == NULL)
     {
-        path[depth++] = table;
-        table = reinterpret_cast<Table>(table[SlotIndex(address, depth - 1)]);
-    }
-    if (table != NULL)
-    {
-        uintptr_t& word = table[SlotIndex(address, kLeafLevel)];
-        if ((word & LeafBit(address)) != 0)
-            return;
-        for (int level = 0; level < kLeafLevel; level++)
-            path[level][0]++;
-        table[0]++;
-        word |= LeafBit(address);
-        return;
-    }
-    for (int level = 0; level < depth; level++)
-        path[level][0]++;
-    if (depth == 0)
-    {
-        table = m_Root = m_Spare[0];
+        m_Root = m_Spare[0];
         m_Spare[0] = NULL;
-        table[0]++;
-        depth = 1;
     }
-    else
-        table = path[depth - 1];
-    // The path ends at table (level depth - 1), whose slot toward the address is empty.
-    for (int level = depth - 1; level < kLeafLevel; level++)
+    Table table = m_Root;
+    for (int level = 0; level < kLeafLevel; level++)
     {
         uintptr_t& slot = table[SlotIndex(address, level)];
         if (slot == 0)
         {
             slot = reinterpret_cast<uintptr_t>(m_Spare[level + 1]);
             m_Spare[level + 1] = NULL;
+            table[0]++;
         }
         table = reinterpret_cast<Table>(slot);
-        table[0]++;
     }
-    table[SlotIndex(address, kLeafLevel)] |= LeafBit(address);
+    uintptr_t& word = table[SlotIndex(address, kLeafLevel)];
+    if ((word & LeafBit(address)) != 0)
+        return;
+    word |= LeafBit(address);
+    table[0]++;
 }
 
 bool PointerTable::Remove(const void* p)
 {
-    if (!Contains(p))
+    if (!CanHold(p) || m_Root == NULL)
         return false;
     uintptr_t address = reinterpret_cast<uintptr_t>(p);
     Table path[kLevels + 1];
     path[0] = m_Root;
     for (int level = 0; level < kLeafLevel; level++)
+    {
         path[level + 1] = reinterpret_cast<Table>(path[level][SlotIndex(address, level)]);
-    path[kLeafLevel][SlotIndex(address, kLeafLevel)] &= ~LeafBit(address);
+        if (path[level + 1] == NULL)
+            return false;
+    }
+    uintptr_t& word = path[kLeafLevel][SlotIndex(address, kLeafLevel)];
+    if ((word & LeafBit(address)) == 0)
+        return false;
+    word &= ~LeafBit(address);
 
+    // An emptied table leaves its parent, which then has one child fewer.
     for (int level = kLeafLevel; level >= 0; level--)
     {
         if (--path[level][0] != 0)
-            continue;
+            break;
         if (level == 0)
             m_Root = NULL;
         else

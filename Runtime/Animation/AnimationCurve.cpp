@@ -131,6 +131,91 @@ void SegmentAround(const K* keys, int count, float t, int& lhs, int& rhs)
     lhs = std::max(LowerBoundByTime(keys, count, t) - 1, 0);
     rhs = std::min(lhs + 1, count - 1);
 }
+
+// The segment within three keys of the cached one, as when times move on a little; false when t lies farther.
+template<class K>
+inline bool FindNearSegment(const K* keys, int n, int i, float t, int& lhs, int& rhs)
+{
+    if (i < 0 || i >= n)
+        return false;
+    if (keys[i].time < t)
+    {
+        for (int j = i; j < i + 3; ++j)
+        {
+            if (j + 1 < n && t < keys[j + 1].time)
+            {
+                lhs = j;
+                rhs = std::min(j + 1, n - 1);
+                return true;
+            }
+        }
+        return false;
+    }
+    for (int step = 0; step < 3; ++step, --i)
+    {
+        if (i >= 0 && t >= keys[i].time)
+        {
+            lhs = i;
+            rhs = std::min(i + 1, n - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+template<class K>
+void FindSegmentBySearch(const K* keys, int n, float t, int& lhs, int& rhs)
+{
+    const int u = UpperBoundByTime(keys, n, t);
+    lhs = std::max(u - 1, 0);
+    rhs = std::min(u, n - 1);
+}
+
+template<class K>
+inline void FindSegmentOf(const K* keys, int n, int cacheIndex, float t, int& lhs, int& rhs)
+{
+    if (!FindNearSegment(keys, n, cacheIndex, t, lhs, rhs))
+        FindSegmentBySearch(keys, n, t, lhs, rhs);
+}
+
+template<class T>
+inline void BuildSegmentCacheOf(const KeyframeTpl<T>* keys, CurveSegmentCacheTpl<T>& cache, int lhs, int rhs, float timeOffset)
+{
+    typedef CurveValue<T> V;
+    const KeyframeTpl<T>& left = keys[lhs];
+    const KeyframeTpl<T>& right = keys[rhs];
+    cache.index = lhs;
+    cache.time = timeOffset + left.time;
+    cache.timeEnd = timeOffset + right.time;
+
+    float dx = right.time - left.time;
+    if (dx < 1e-4f)
+        dx = 1e-4f;
+    const unsigned stepped = SteppedValueMask(left.outSlope, right.inSlope);
+    for (int c = 0; c < V::kCount; ++c)
+    {
+        const float leftValue = V::Get(left.value)[c];
+        if (stepped & (1u << c))
+        {
+            V::Get(cache.coeff[0])[c] = 0.0f;
+            V::Get(cache.coeff[1])[c] = 0.0f;
+            V::Get(cache.coeff[2])[c] = 0.0f;
+            V::Get(cache.coeff[3])[c] = leftValue;
+            continue;
+        }
+        const float dy = V::Get(right.value)[c] - leftValue;
+        const float k = 1.0f / (dx * dx);
+        const float m1 = V::Get(left.outSlope)[c];
+        const float m2 = V::Get(right.inSlope)[c];
+        const float d1 = m1 * dx;
+        const float d2 = m2 * dx;
+        V::Get(cache.coeff[0])[c] = (d1 + d2 - dy - dy) * k / dx;
+        V::Get(cache.coeff[1])[c] = (dy + dy + dy - d1 - d1 - d2) * k;
+        V::Get(cache.coeff[2])[c] = m1;
+        V::Get(cache.coeff[3])[c] = leftValue;
+    }
+}
+
 } // namespace
 
 float Repeat(float t, float length)
@@ -242,76 +327,13 @@ void AnimationCurveTpl<T>::InvalidateCache()
 template<class T>
 void AnimationCurveTpl<T>::FindSegment(const Cache& cache, float t, int& lhs, int& rhs) const
 {
-    const int n = int(m_Curve.size());
-    int i = cache.index;
-    if (i >= 0 && i < n)
-    {
-        if (m_Curve[i].time < t)
-        {
-            for (int j = i; j < i + 3; ++j)
-            {
-                if (j + 1 < n && t < m_Curve[j + 1].time)
-                {
-                    lhs = j;
-                    rhs = std::min(j + 1, n - 1);
-                    return;
-                }
-            }
-        }
-        else
-        {
-            for (int step = 0; step < 3; ++step, --i)
-            {
-                if (i >= 0 && t >= m_Curve[i].time)
-                {
-                    lhs = i;
-                    rhs = std::min(i + 1, n - 1);
-                    return;
-                }
-            }
-        }
-    }
-    const int u = UpperBoundByTime(m_Curve.data(), n, t);
-    lhs = std::max(u - 1, 0);
-    rhs = std::min(u, n - 1);
+    FindSegmentOf(m_Curve.data(), int(m_Curve.size()), cache.index, t, lhs, rhs);
 }
 
 template<class T>
 void AnimationCurveTpl<T>::BuildSegmentCache(Cache& cache, int lhs, int rhs, float timeOffset) const
 {
-    typedef CurveValue<T> V;
-    const Keyframe& left = m_Curve[lhs];
-    const Keyframe& right = m_Curve[rhs];
-    cache.index = lhs;
-    cache.time = timeOffset + left.time;
-    cache.timeEnd = timeOffset + right.time;
-
-    float dx = right.time - left.time;
-    if (dx < 1e-4f)
-        dx = 1e-4f;
-    const unsigned stepped = SteppedValueMask(left.outSlope, right.inSlope);
-    for (int c = 0; c < V::kCount; ++c)
-    {
-        const float leftValue = V::Get(left.value)[c];
-        if (stepped & (1u << c))
-        {
-            V::Get(cache.coeff[0])[c] = 0.0f;
-            V::Get(cache.coeff[1])[c] = 0.0f;
-            V::Get(cache.coeff[2])[c] = 0.0f;
-            V::Get(cache.coeff[3])[c] = leftValue;
-            continue;
-        }
-        const float dy = V::Get(right.value)[c] - leftValue;
-        const float k = 1.0f / (dx * dx);
-        const float m1 = V::Get(left.outSlope)[c];
-        const float m2 = V::Get(right.inSlope)[c];
-        const float d1 = m1 * dx;
-        const float d2 = m2 * dx;
-        V::Get(cache.coeff[0])[c] = (d1 + d2 - dy - dy) * k / dx;
-        V::Get(cache.coeff[1])[c] = (dy + dy + dy - d1 - d1 - d2) * k;
-        V::Get(cache.coeff[2])[c] = m1;
-        V::Get(cache.coeff[3])[c] = leftValue;
-    }
+    BuildSegmentCacheOf(m_Curve.data(), cache, lhs, rhs, timeOffset);
 }
 
 template<>
@@ -386,10 +408,13 @@ float AnimationCurveTpl<float>::Evaluate(float t) const
     }
     else
     {
+        // Built in a local and stored after, so the value does not wait on the stored cache.
         int lhs, rhs;
-        FindSegment(m_Cache, t, lhs, rhs);
-        BuildSegmentCache(m_Cache, lhs, rhs, 0.0f);
-        return EvaluateCache(m_Cache, t);
+        FindSegmentOf(m_Curve.data(), n, m_Cache.index, t, lhs, rhs);
+        Cache cache;
+        BuildSegmentCacheOf(m_Curve.data(), cache, lhs, rhs, 0.0f);
+        m_Cache = cache;
+        return EvaluateCache(cache, t);
     }
     if (mode == kInternalRepeat)
     {

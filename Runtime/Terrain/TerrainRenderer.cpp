@@ -27,7 +27,7 @@ Vector3f CameraWorldPosition(Camera* camera)
     return transform != nullptr ? transform->GetPosition() : Vector3f(0.0f, 0.0f, 0.0f);
 }
 
-float ExcessBeyond(float distance, float extent)
+inline float ExcessBeyond(float distance, float extent)
 {
     const float excess = fabsf(distance) - extent;
     return excess > 0.0f ? excess : 0.0f;
@@ -105,7 +105,7 @@ void TerrainRenderer::SetNeighbors(TerrainRenderer* left, TerrainRenderer* top, 
     m_Neighbors[kDirectionBottom] = bottom;
 }
 
-int TerrainRenderer::NodeIndex(int x, int y, int level) const
+inline int TerrainRenderer::NodeIndex(int x, int y, int level) const
 {
     // The finer levels come first: 4^L + 4^(L-1) + ... + 4^(L-level+1) = (4^(L+1) - 4^(L-level+1)) / 3 nodes.
     const long long before = ((1LL << (2 * (m_Levels + 1))) - (1LL << (2 * (m_Levels - level + 1)))) / 3;
@@ -142,6 +142,11 @@ void TerrainRenderer::BuildQuadTree()
 }
 
 TerrainRenderer::QuadTreeNode* TerrainRenderer::GetNode(int x, int y, int level, TerrainRenderer** owner)
+{
+    return FindNode(x, y, level, owner);
+}
+
+inline TerrainRenderer::QuadTreeNode* TerrainRenderer::FindNode(int x, int y, int level, TerrainRenderer** owner)
 {
     if (level < 0)
         return nullptr;
@@ -182,20 +187,20 @@ TerrainRenderer::QuadTreeNode* TerrainRenderer::GetNode(int x, int y, int level,
     return nullptr;
 }
 
-TerrainRenderer::QuadTreeNode* TerrainRenderer::Child(const QuadTreeNode& node, int child)
+inline TerrainRenderer::QuadTreeNode* TerrainRenderer::Child(const QuadTreeNode& node, int child)
 {
     if (node.level == 0)
         return nullptr;
     return &m_Nodes[(size_t)NodeIndex(2 * node.x + (child & 1), 2 * node.y + (child >> 1), node.level - 1)];
 }
 
-TerrainRenderer::QuadTreeNode* TerrainRenderer::SideNeighbor(const QuadTreeNode& node, int direction, TerrainRenderer** owner)
+inline TerrainRenderer::QuadTreeNode* TerrainRenderer::SideNeighbor(const QuadTreeNode& node, int direction, TerrainRenderer** owner)
 {
     static const int kOffsets[4][2] = { { -1, 0 }, { 1, 0 }, { 0, 1 }, { 0, -1 } };
-    return GetNode(node.x + kOffsets[direction][0], node.y + kOffsets[direction][1], node.level, owner);
+    return FindNode(node.x + kOffsets[direction][0], node.y + kOffsets[direction][1], node.level, owner);
 }
 
-float TerrainRenderer::SqrDistanceToNode(const QuadTreeNode& node) const
+inline float TerrainRenderer::SqrDistanceToNode(const QuadTreeNode& node) const
 {
     const Vector3f offset = m_CameraPosition - node.bounds.GetCenter();
     const Vector3f& extent = node.bounds.GetExtent();
@@ -281,7 +286,7 @@ void TerrainRenderer::RepairDrawnNode(QuadTreeNode& node)
         QuadTreeNode* neighbor = SideNeighbor(node, direction, &owner);
         if (neighbor == nullptr || neighbor->state != kNotSelected)
             continue;
-        QuadTreeNode* parent = owner->GetNode(neighbor->x / 2, neighbor->y / 2, neighbor->level + 1);
+        QuadTreeNode* parent = owner->FindNode(neighbor->x / 2, neighbor->y / 2, neighbor->level + 1);
         if (parent != nullptr && parent->state == kNotSelected)
             owner->ForceSplit(*parent);
     }
@@ -289,7 +294,7 @@ void TerrainRenderer::RepairDrawnNode(QuadTreeNode& node)
 
 void TerrainRenderer::ForceSplit(QuadTreeNode& node)
 {
-    QuadTreeNode* parent = GetNode(node.x / 2, node.y / 2, node.level + 1);
+    QuadTreeNode* parent = FindNode(node.x / 2, node.y / 2, node.level + 1);
     if (parent == nullptr)
         return;
     if (parent->state == kNotSelected)

@@ -72,6 +72,7 @@ private:
     // The asset when it resolves and still matches the quadtree built from it.
     TerrainData* GetDrawableTerrainData() const;
     int NodeIndex(int x, int y, int level) const;
+    QuadTreeNode* FindNode(int x, int y, int level, TerrainRenderer** owner = nullptr);
     QuadTreeNode& Root() { return m_Nodes.back(); }
     QuadTreeNode* Child(const QuadTreeNode& node, int child);
     QuadTreeNode* SideNeighbor(const QuadTreeNode& node, int direction, TerrainRenderer** owner = nullptr);

@@ -36,6 +36,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     public Behaviour finishBehaviour;
     public GameObject textTablePrefab;
+    // Optional: the start countdown, begun once when the set-up has ended.
+    public BattleCountdown countdown;
     public AudioClip victorySound;
     public AudioClip defeatSound;
     public AudioClip victoryMusic;
@@ -325,6 +327,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     void Start()
     {
         Subscribe(true);
+        Projectile.CreatePool();
         if (stageObject == null)
         {
             GameObject o = GameObject.Find(HudTexts.StageObjectName);
@@ -413,6 +416,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     {
         Subscribe(false);
         ClearUnits();
+        Projectile.ClearPool();
         if (stageObject != null)
         {
             stageObject.StageEvent -= OnStageEventSound;
@@ -529,6 +533,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             {
                 setupRoutine = null;
                 subStep = 1;
+                if (countdown != null)
+                    countdown.Begin(this);
             }
         }
         else if (subStep == 1 && Time.realtimeSinceStartup - stateEnteredAt > IntroSeconds)

@@ -1,0 +1,7 @@
+// A unit effect with nothing beyond the base behaviour's hooks.
+public class PlainUnitEffect : EffectBehaviour
+{
+    public PlainUnitEffect() : base()
+    {
+    }
+}

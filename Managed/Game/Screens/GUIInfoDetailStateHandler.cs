@@ -1,0 +1,114 @@
+using VornaEngine;
+
+// The modal overlay with one list entry's card and detail side over a full-screen backdrop; a tap
+// on the backdrop closes it. Reached through its one instance, never a current child.
+public class GUIInfoDetailStateHandler : GUIStateHandler
+{
+    public const string PageName = "InfoDetail";
+    public const string BackdropPanelName = "InfoDetailBackdrop";
+    public const string CardPanelName = "InfoDetailCards";
+    public const string ExtraPanelName = "InfoDetailExtra";
+    public const string FrontWidgetName = "CardFront";
+    public const string DetailWidgetName = "CardDetail";
+
+    static GUIInfoDetailStateHandler instance;
+
+    // Without a card screen on the object the entry is drawn straight through this renderer.
+    public GUICardRenderer cardRenderer;
+    public TextTables texts;
+
+    IInfoCardDrawer cardHelper;
+    ItemCharSupporterInfo info;
+
+    public static GUIInfoDetailStateHandler GetInstance()
+    {
+        return instance;
+    }
+
+    public ItemCharSupporterInfo Info { get { return info; } }
+
+    void Awake()
+    {
+        if (instance != null)
+        {
+            Object.Destroy(gameObject);
+            return;
+        }
+        instance = this;
+    }
+
+    void OnDestroy()
+    {
+        if (instance == this)
+            instance = null;
+    }
+
+    public override void OnInit()
+    {
+        cardHelper = null;
+        foreach (MonoBehaviour b in GetComponents<MonoBehaviour>())
+        {
+            cardHelper = b as IInfoCardDrawer;
+            if (cardHelper != null)
+                break;
+        }
+    }
+
+    public override string GetPageName()
+    {
+        return PageName;
+    }
+
+    public void Show(ItemCharSupporterInfo entry)
+    {
+        if (!ItemCharSupporterInfo.IsSet(entry))
+            return;
+        GUIManager manager = GUIManager.GetInstance();
+        if (manager != null)
+        {
+            manager.ShowOverlay(PageName);
+            manager.SetModal(true);
+        }
+        info = entry;
+    }
+
+    public void SetInfo(ItemCharSupporterInfo entry)
+    {
+        info = entry;
+    }
+
+    public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (GUIBackdrop.Is(panel, BackdropPanelName))
+        {
+            if (widget.name != GUIBackdrop.CloseWidgetName)
+                return false;
+            GUIBackdrop.Draw(widget);
+            GUIManager manager = GUIManager.GetInstance();
+            if (manager != null && manager.DrawInvisibleButton(new Rect(0, 0, widget.rect.width, widget.rect.height)))
+                manager.SetModal(false);
+            return true;
+        }
+        if (GUIBackdrop.Is(panel, CardPanelName))
+        {
+            bool front = widget.name == FrontWidgetName;
+            if (!front && widget.name != DetailWidgetName)
+                return false;
+            DrawEntry(widget.rect, front);
+            return true;
+        }
+        return GUIBackdrop.Is(panel, ExtraPanelName);
+    }
+
+    void DrawEntry(Rect rect, bool front)
+    {
+        if (!ItemCharSupporterInfo.IsSet(info))
+            return;
+        if (cardHelper != null)
+            cardHelper.DrawEntry(rect, info, front);
+        else if (cardRenderer != null && front)
+            cardRenderer.DrawCardByKind(rect.x, rect.y, info, texts);
+        else if (cardRenderer != null)
+            cardRenderer.DrawDetailByKind(rect.x, rect.y, info, texts);
+    }
+}

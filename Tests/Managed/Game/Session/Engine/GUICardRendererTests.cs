@@ -1,0 +1,332 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// Cards painted at (0, 0) unless a test says otherwise; positions are screen positions.
+[TestFixture]
+public class GUICardRendererTests
+{
+    static Texture2D Tex(int w, int h)
+    {
+        return new Texture2D(w, h);
+    }
+
+    static RecordingCardRenderer Renderer()
+    {
+        RecordingCardRenderer r = Records.Component<RecordingCardRenderer>("Card Renderer");
+        r.cardFrames = new CardFrameSet[4];
+        for (int i = 0; i < r.cardFrames.Length; ++i)
+        {
+            r.cardFrames[i] = new CardFrameSet();
+            r.cardFrames[i].front = Tex(4, 4);
+            r.cardFrames[i].back = Tex(4, 4);
+            r.cardFrames[i].border = Tex(20, 12);
+        }
+        r.itemFrames = new CardFrameSet();
+        r.itemFrames.front = Tex(4, 4);
+        r.itemFrames.back = Tex(4, 4);
+        r.itemFrames.border = Tex(16, 16);
+        r.layout = new CardLayout();
+        r.rankPipTexture = Tex(27, 24);
+        r.countTextures = new Texture[10];
+        for (int i = 0; i < 10; ++i)
+            r.countTextures[i] = Tex(4, 4);
+        r.countOverflowTexture = Tex(4, 4);
+        r.weaponKindIcons = new Texture[] { Tex(2, 2), Tex(2, 2) };
+        r.slotFrameTexture = Tex(24, 24);
+        r.slotFilledTexture = Tex(24, 24);
+        r.separatorTexture = Tex(2, 2);
+        r.supporterBadgeIcons = new Texture[5];
+        for (int i = 0; i < 5; ++i)
+            r.supporterBadgeIcons[i] = Tex(36, 36);
+        return r;
+    }
+
+    static CharAttrib Character(params CharBondData[] bonds)
+    {
+        DataTable d = Records.Character(1001, 2);
+        d.weaponModels = new EffectBehaviour[] { Records.Weapon(1) };
+        d.bonds = bonds;
+        return CharAttrib.CreateSnapshot(d, 3);
+    }
+
+    static CharBondData Bond(int partnerA, int partnerB, int bonuses)
+    {
+        CharBondData b = new CharBondData();
+        b.partnerKindA = partnerA;
+        b.partnerKindB = partnerB;
+        b.bonuses = new AttribBonusData[bonuses];
+        for (int i = 0; i < bonuses; ++i)
+            b.bonuses[i] = Records.Bonus(0, 5 + i);
+        return b;
+    }
+
+    [Test]
+    public void CountsPickTheirPictureAndOverTenTheOverflow()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            Assert.IsTrue(r.countTextures[0] == r.GetCountTexture(0));
+            Assert.IsTrue(r.countTextures[0] == r.GetCountTexture(-4));
+            Assert.IsTrue(r.countTextures[0] == r.GetCountTexture(1));
+            Assert.IsTrue(r.countTextures[9] == r.GetCountTexture(10));
+            Assert.IsTrue(r.countOverflowTexture == r.GetCountTexture(11));
+        }
+    }
+
+    [Test]
+    public void RankMarksRunLeftFromTheFirstOneMorePerRank()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            r.DrawCharacterFront(0, 0, Character(), true);
+            List<RecordingCardRenderer.Call> marks = r.With(r.rankPipTexture);
+            Assert.AreEqual(4, marks.Count);
+            float[] xs = { 251, 224, 197, 170 };
+            for (int i = 0; i < 4; ++i)
+                Assert.AreEqual(xs[i], marks[i].rect.x, "mark " + i);
+            Assert.AreEqual(0, r.openGroups, "groups closed");
+        }
+    }
+
+    [Test]
+    public void TallArtKeepsItsBottomOnTheAnchor()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            Assert.AreEqual(245f, r.LargeArtRect(Tex(40, 60)).y);
+            Assert.AreEqual(216f, r.LargeArtRect(Tex(40, 120)).y);
+            Assert.AreEqual(120f, r.LargeArtRect(Tex(40, 120)).height);
+        }
+    }
+
+    [Test]
+    public void TheFramedBoxBorrowsTheStyleBorderAndRestoresItToZero()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            r.frameBoxStyle = new GUIStyle();
+            r.frameBoxStyle.border = new RectOffset(7, 7, 7, 7);
+            Texture2D border = Tex(20, 12);
+            r.DrawFramedBox(new Rect(1, 2, 100, 50), border);
+            RecordingCardRenderer.Call box = r.Of("box")[0];
+            Assert.AreEqual(8, box.border.left);
+            Assert.AreEqual(12, box.border.right);
+            Assert.AreEqual(4, box.border.top);
+            Assert.AreEqual(8, box.border.bottom);
+            Assert.IsTrue(border == r.frameBoxStyle.normal.background);
+            RectOffset after = r.frameBoxStyle.border;
+            Assert.IsTrue(after.left == 0 && after.right == 0 && after.top == 0 && after.bottom == 0, "restored");
+        }
+    }
+
+    [Test]
+    public void TheBondListStopsAtTheFirstBondThatDoesNotFit()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            CharBondData[] bonds = { Bond(0, 0, 3), Bond(0, 0, 3), Bond(0, 0, 1) };
+            Assert.AreEqual(1, r.CountDrawnBonds(bonds));
+            r.DrawCharacterBack(0, 0, Character(bonds), null, null, null);
+            List<RecordingCardRenderer.Call> lines = r.calls.FindAll(c => c.kind == "box");
+            Assert.AreEqual(3, lines.Count, "only the first bond's bonus lines");
+            Assert.AreEqual(217f, lines[0].rect.y);
+            Assert.AreEqual(273f, lines[2].rect.y);
+        }
+    }
+
+    [Test]
+    public void APartnerLineIsDrawnIndentedButNotCountedAgainstTheLimit()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            r.boxStyle = new GUIStyle();
+            r.bondMaxLines = 3;
+            CharBondData[] bonds = { Bond(5, 6, 2) };
+            Assert.AreEqual(1, r.CountDrawnBonds(bonds));
+            r.DrawCharacterBack(0, 0, Character(bonds), null, null, null);
+            List<RecordingCardRenderer.Call> lines = r.calls.FindAll(c => c.kind == "box");
+            Assert.AreEqual(4, lines.Count, "heading, partner line and two bonuses");
+            Assert.AreEqual(4f, lines[0].rect.x);
+            Assert.AreEqual(14f, lines[1].rect.x, "the partner line is indented");
+            Assert.AreEqual(4f, lines[2].rect.x);
+            Assert.IsTrue(lines[0].style == r.boxStyle, "without a party the partners are missing");
+        }
+    }
+
+    [Test]
+    public void SupporterBadgesFollowTheirPointValue()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            // (amount of the statistic 2 entry, badge)
+            int[][] cases = { new[] { -250, 2 }, new[] { -50, 1 }, new[] { -5000, 4 } };
+            foreach (int[] c in cases)
+            {
+                SupporterDataTable d = Records.Supporter(3001, 1, 0);
+                d.lowLevel.attributes = new[] { Records.Bonus(2, c[0]) };
+                d.highLevel.attributes = d.lowLevel.attributes;
+                r.calls.Clear();
+                r.DrawSupporterFront(0, 0, SupporterAttrib.CreateSnapshot(d, 0));
+                List<RecordingCardRenderer.Call> badge = r.calls.FindAll(x => x.rect == r.supporterBadgeRect);
+                Assert.AreEqual(1, badge.Count, "amount " + c[0]);
+                Assert.IsTrue(r.supporterBadgeIcons[c[1]] == badge[0].texture, "amount " + c[0]);
+            }
+            Assert.AreEqual(0, r.SupporterBadgeIndex(0));
+        }
+    }
+
+    static InvItemData Weapon(params AttribBonusData[] bonuses)
+    {
+        ItemDataTable d = Records.ItemDefinition(4001, 1, 1, bonuses);
+        InvItemData item = InvItemData.CreateCopy(d, 1, Array.IndexOf(UnitAttrib.GradeFactors, 20));
+        item.level = 0;
+        return item;
+    }
+
+    [Test]
+    public void TheRangeIsOneLineOfTwoSums()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            InvItemData item = Weapon(Records.Bonus(6, 10), Records.Bonus(42, 2), Records.Bonus(43, 5));
+            int n = -1;
+            r.DrawItemStatLines(item, null, ref n);
+            Assert.AreEqual(1, n);
+            List<RecordingCardRenderer.Call> labels = r.Of("label");
+            Assert.AreEqual(3, labels.Count, "heading, separator, value");
+            Assert.AreEqual("12" + " - " + "15", labels[2].text);
+            Assert.AreEqual(r.statLineRect.x + r.statValueX, labels[2].rect.x);
+        }
+    }
+
+    [Test]
+    public void ALevelValueAndManyStatisticsStopAtTheLineBudget()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            InvItemData item = Weapon(Records.Bonus(0, 1), Records.Bonus(4, 2), Records.Bonus(10, 3),
+                                      Records.Bonus(11, 4), Records.Bonus(12, 5));
+            item.record.copiedValue = 9;
+            int n = 0;
+            r.DrawItemStatLines(item, null, ref n);
+            Assert.AreEqual(3, n);
+            Assert.AreEqual(r.statLineRect.y + 2 * r.statLineRect.height, r.Of("label")[r.Of("label").Count - 1].rect.y);
+        }
+    }
+
+    [Test]
+    public void SocketRowsAre30ApartOnTheFrontAnd60OnTheBack()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            InvItemData item = Weapon(Records.Bonus(0, 1));
+            ItemDataTable gem = Records.ItemDefinition(4100, 3, 0, Records.Bonus(0, 4));
+            item.slots = new[] { gem, null, gem };
+            r.DrawItemFront(0, 0, item, null, false);
+            List<RecordingCardRenderer.Call> frames = r.With(r.slotFrameTexture);
+            Assert.AreEqual(3, frames.Count);
+            for (int i = 0; i < 3; ++i)
+                Assert.AreEqual(252f + 30 * i, frames[i].rect.y, "front row " + i);
+            Assert.AreEqual(2, r.With(r.slotFilledTexture).Count, "the empty socket shows only its frame");
+            Assert.AreEqual(0, r.openGroups);
+            r.calls.Clear();
+            r.DrawItemBack(100, 0, item, null);
+            frames = r.With(r.slotFrameTexture);
+            Assert.AreEqual(3, frames.Count);
+            for (int i = 0; i < 3; ++i)
+            {
+                Assert.AreEqual(197f + 60 * i, frames[i].rect.y, "back row " + i);
+                Assert.AreEqual(148f, frames[i].rect.x, "back row " + i);
+            }
+            Assert.AreEqual(2, r.calls.FindAll(c => c.kind == "box").Count, "a skill box per filled socket");
+        }
+    }
+
+    [Test]
+    public void AQualityOrWeaponKindOutsideTheArraysDrawsTheRestAndNamesTheRecord()
+    {
+        using (Records.Scope())
+        using (LogCapture log = new LogCapture(LogType.Warning))
+        {
+            RecordingCardRenderer r = Renderer();
+            CharAttrib c = Character();
+            c.quality = 9;
+            c.record.weaponModels[0].WeaponKind = 7;
+            r.DrawCharacterFront(0, 0, c, false);
+            r.DrawCharacterFront(0, 0, c, false);
+            Assert.AreEqual(8, r.With(r.rankPipTexture).Count);
+            Assert.AreEqual(0, r.openGroups);
+            Assert.AreEqual(2, log.Messages.FindAll(m => m.Contains("1001")).Count, "quality and weapon kind, once each");
+        }
+    }
+    sealed class Templates : ICardTemplateSource
+    {
+        public InvItemData item;
+        public SupporterAttrib supporter;
+        public InvItemData TemplateItem(ItemDataTable card) { return item; }
+        public CharAttrib TemplateCharacter(ItemDataTable card) { return null; }
+        public SupporterAttrib TemplateSupporter(ItemDataTable card) { return supporter; }
+    }
+
+    static InvItemData CardItem(int subCategory, int count)
+    {
+        return InvItemData.CreateCopy(Records.ItemDefinition(4500 + subCategory, 5, subCategory), count, 0);
+    }
+
+    [Test]
+    public void CardItemsShowTheirTemplateAndTheirCount()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            Templates t = new Templates();
+            t.item = Weapon(Records.Bonus(0, 1));
+            SupporterDataTable d = Records.Supporter(3001, 1, 0);
+            t.supporter = SupporterAttrib.CreateSnapshot(d, 0);
+            try
+            {
+                GUICardRenderer.Templates = null;
+                r.DrawItemFront(0, 0, CardItem(24, 12), null, true);
+                Assert.AreEqual(1, r.calls.Count, "without templates only the count");
+                Assert.IsTrue(r.calls[0].texture == r.countOverflowTexture);
+                r.calls.Clear();
+
+                GUICardRenderer.Templates = t;
+                r.DrawItemFront(0, 0, CardItem(24, 3), null, true);
+                Assert.AreEqual(1, r.With(r.itemFrames.front).Count, "the template's front");
+                Assert.IsTrue(r.calls[r.calls.Count - 1].texture == r.countTextures[2], "the count last");
+                r.calls.Clear();
+                r.DrawItemBack(0, 0, CardItem(24, 3), null);
+                Assert.AreEqual(0, r.calls.Count, "nothing on the back");
+                r.DrawItemBack(0, 0, CardItem(21, 3), null);
+                Assert.AreEqual(1, r.With(r.itemFrames.back).Count, "the template item's back");
+                r.calls.Clear();
+                r.DrawItemBack(0, 0, CardItem(23, 1), null);
+                Assert.AreEqual(1, r.With(r.cardFrames[d.GetRarity()].back).Count, "a supporter card's back is its back side");
+                Assert.AreEqual(0, r.With(r.cardFrames[d.GetRarity()].front).Count);
+
+                t.item = CardItem(21, 1);
+                r.calls.Clear();
+                r.DrawItemBack(0, 0, CardItem(21, 1), null);
+                Assert.AreEqual(0, r.calls.Count, "a card item as template is not followed");
+                Assert.AreEqual(0, r.openGroups);
+            }
+            finally
+            {
+                GUICardRenderer.Templates = null;
+            }
+        }
+    }
+}
