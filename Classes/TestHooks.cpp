@@ -6,6 +6,7 @@
 #include "Platform/System/SystemTime.h"
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Runtime/ExportGenerated/EngineServiceHooks.h"
+#include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
@@ -46,6 +47,15 @@ bool PostTouch(int finger, int phase, float x, float y)
     return true;
 }
 
+// A key as the input manager numbers it, pressed or released in the window.
+bool PostKey(int key, MonoBoolean down)
+{
+    if (key <= 0 || key >= kKeyCount)
+        return false;
+    PostWindowKey(key, down != 0);
+    return true;
+}
+
 void PostText(MonoString* text)
 {
     if (text == NULL)
@@ -60,6 +70,7 @@ void RegisterWithTestHooks()
     RegisterAllInternalCallsFromExport();
     mono_add_internal_call("VornaTestHooks::INTERNAL_SetRealClockStep", reinterpret_cast<const void*>(&SetRealClockStep));
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostTouch", reinterpret_cast<const void*>(&PostTouch));
+    mono_add_internal_call("VornaTestHooks::INTERNAL_PostKey", reinterpret_cast<const void*>(&PostKey));
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostText", reinterpret_cast<const void*>(&PostText));
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitInternal.h"
+#include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITextInput.h"
 #include "Platform/UIKit/UIView.h"
@@ -100,6 +101,16 @@ std::function<void()>& CloseHandler()
 void SetWindowKeyHandler(std::function<void(int key, bool down)> handler)
 {
     KeyHandler() = std::move(handler);
+}
+
+void PostWindowKey(int key, bool down)
+{
+    NSRunLoop::mainRunLoop().performSelectorOnMainThread(
+        [key, down] {
+            if (KeyHandler())
+                KeyHandler()(key, down);
+        },
+        false);
 }
 
 void SetWindowCloseHandler(std::function<void()> handler)

@@ -38,6 +38,10 @@ struct InjectedTouch
 // at delivery.
 void PostTouchEvent(const std::vector<InjectedTouch>& touches, double timestamp = -1);
 
+// A key pressed (down) or released in the window, numbered as SetWindowKeyHandler numbers keys;
+// it goes to that handler, as the window's own keys do.
+void PostWindowKey(int key, bool down);
+
 // The on-screen keyboard: text typed into the first responder, its return key, and the Done
 // button of the toolbar on screen (the first one that is shown and has one).
 void PostKeyboardText(const std::string& text);

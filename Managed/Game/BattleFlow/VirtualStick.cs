@@ -210,21 +210,9 @@ public class VirtualStick : MonoBehaviour, IHudStick
             knob.color = c;
     }
 
-    static Rect FittedRect(int designW, int designH)
-    {
-        int w = Screen.width, h = Screen.height;
-        if (h * designW < w * designH)
-        {
-            int fw = designW * h / designH;
-            return new Rect((w - fw) / 2, 0, fw, h);
-        }
-        int fh = designH * w / designW;
-        return new Rect(0, (h - fh) / 2, w, fh);
-    }
-
     static Vector2 DefaultDesignScale()
     {
-        Rect fitted = FittedRect(960, 640);
+        Rect fitted = DesignSpaceFit.ScreenRect(Screen.width, Screen.height, DesignSpaceFit.Width, DesignSpaceFit.Height);
         return new Vector2(fitted.width / 960, fitted.height / 640);
     }
 

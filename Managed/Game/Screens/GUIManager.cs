@@ -121,19 +121,7 @@ public class GUIManager : MonoBehaviour
 
     public static Matrix4x4 FitMatrix(int width, int height, int designWidth, int designHeight)
     {
-        float s;
-        Vector3 offset;
-        if ((long)designWidth * height < (long)designHeight * width)
-        {
-            s = (float)height / designHeight;
-            offset = new Vector3((width - designWidth * s) / 2, 0, 0);
-        }
-        else
-        {
-            s = (float)width / designWidth;
-            offset = new Vector3(0, (height - designHeight * s) / 2, 0);
-        }
-        return Matrix4x4.TRS(offset, Quaternion.identity, new Vector3(s, s, 1));
+        return DesignSpaceFit.Matrix(width, height, designWidth, designHeight);
     }
 
     void OnGUI()

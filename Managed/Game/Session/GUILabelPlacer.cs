@@ -60,25 +60,13 @@ public class GUILabelPlacer : MonoBehaviour
     // The scale and offset that fit the design space into the screen, centred on the long side.
     public static void FitToScreen(int width, int height, out float scale, out Vector2 offset)
     {
-        if ((long)height * 960 < (long)width * 640)
-        {
-            scale = 1.0f * height / DesignHeight;
-            offset = new Vector2((width - DesignWidth * scale) / 2, 0);
-        }
-        else
-        {
-            scale = 1.0f * width / DesignWidth;
-            offset = new Vector2(0, (height - DesignHeight * scale) / 2);
-        }
+        DesignSpaceFit.Fit(width, height, DesignSpaceFit.Width, DesignSpaceFit.Height, out scale, out offset);
     }
 
     void OnGUI()
     {
         Matrix4x4 saved = GUI.matrix;
-        float s;
-        Vector2 offset;
-        FitToScreen(Screen.width, Screen.height, out s, out offset);
-        GUI.matrix = Matrix4x4.TRS(new Vector3(offset.x, offset.y, 0), Quaternion.identity, new Vector3(s, s, 1));
+        GUI.matrix = DesignSpaceFit.Matrix(Screen.width, Screen.height, DesignSpaceFit.Width, DesignSpaceFit.Height);
         int result = DrawDialog(x, y, text, mode);
         if (result != 0)
         {

@@ -2,7 +2,7 @@ using System;
 using System.Runtime.CompilerServices;
 
 // What a test script may do as the person at the device, on a player started with --test-hooks:
-// step the real clock per frame, touch the screen, type text. Without the option every call
+// step the real clock per frame, touch the screen, press keys, type text. Without the option every call
 // fails with an InvalidOperationException saying so.
 public static class VornaTestHooks
 {
@@ -43,6 +43,22 @@ public static class VornaTestHooks
             throw new ArgumentOutOfRangeException("phase", phase, "a phase from 0 to 4 at a finite point");
     }
 
+    // A key pressed (down) or released in the window; Input sees it from the next frame on.
+    public static void PostKey(VornaEngine.KeyCode key, bool down)
+    {
+        bool accepted;
+        try
+        {
+            accepted = INTERNAL_PostKey((int)key, down);
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+        if (!accepted)
+            throw new ArgumentOutOfRangeException("key", key, "a key the input knows");
+    }
+
     // Text typed on the on-screen keyboard into the field that has it.
     public static void PostText(string text)
     {
@@ -63,6 +79,9 @@ public static class VornaTestHooks
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern bool INTERNAL_PostTouch(int finger, int phase, float x, float y);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern bool INTERNAL_PostKey(int key, bool down);
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern void INTERNAL_PostText(string text);

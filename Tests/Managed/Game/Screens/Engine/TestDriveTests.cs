@@ -24,6 +24,7 @@ public class TestDriveTests
             () => VornaTestHooks.PostTouch(1, VornaTestHooks.Began, 10, 10),
             () => VornaTestHooks.SetRealClockStep(1.0 / 30),
             () => VornaTestHooks.PostText("abc"),
+            () => VornaTestHooks.PostKey(KeyCode.Escape, true),
         };
         foreach (Action call in calls)
         {

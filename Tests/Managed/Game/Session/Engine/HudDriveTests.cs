@@ -56,6 +56,81 @@ public class HudDriveTests
         }
     }
 
+    // Escape pressed and released as on a keyboard; true when the given state came within a few frames.
+    static IEnumerator PressEscape(GameHUD hud, int expected, bool[] reached)
+    {
+        VornaTestHooks.PostKey(KeyCode.Escape, true);
+        reached[0] = false;
+        for (int i = 0; i < 4 && !reached[0]; i++)
+        {
+            yield return null;
+            reached[0] = hud.state == expected;
+        }
+        VornaTestHooks.PostKey(KeyCode.Escape, false);
+        yield return null;
+        yield return null;
+    }
+
+    [Test]
+    public IEnumerator EscapePausesTheBattleAndAnswersNoToTheQuitQuestion()
+    {
+        if (!HooksRun)
+            yield break;
+        using (HudRig rig = new HudRig())
+        {
+            GameHUD hud = rig.Hud;
+            rig.Wake();
+            yield return null;
+            hud.SetState(2);
+            bool[] reached = new bool[1];
+            IEnumerator press = PressEscape(hud, 3, reached);
+            while (press.MoveNext())
+                yield return press.Current;
+            Assert.IsTrue(reached[0], "escape pauses the battle");
+            Assert.AreEqual(3, hud.state, "a held or released key does nothing more");
+            Assert.AreEqual(0f, Time.timeScale);
+
+            FakeHudButton quit = HudRig.Fake(hud.quitButton);
+            quit.Tapped = true;
+            yield return null;
+            quit.Tapped = false;
+            Assert.AreEqual(4, hud.state);
+            Assert.AreEqual(1, hud.subStep);
+            press = PressEscape(hud, 3, reached);
+            while (press.MoveNext())
+                yield return press.Current;
+            Assert.IsTrue(reached[0], "escape in the quit question returns to the pause menu");
+            Assert.AreEqual(3, hud.state, "and does not resume");
+            Assert.AreEqual(0f, Time.timeScale);
+
+            // In the pause menu the key is not an answer: only the resume button runs the battle.
+            press = PressEscape(hud, 2, reached);
+            while (press.MoveNext())
+                yield return press.Current;
+            Assert.IsFalse(reached[0], "escape while paused");
+            Assert.AreEqual(3, hud.state);
+        }
+        PlayerPrefs.DeleteKey(GameHUD.zoomKey);
+    }
+
+    [Test]
+    public void AKeyOutsideTheInputsNumbersIsRefused()
+    {
+        if (!HooksRun)
+            return;
+        foreach (int key in new[] { 0, -1, 570, int.MaxValue })
+        {
+            try
+            {
+                VornaTestHooks.PostKey((KeyCode)key, true);
+                Assert.Fail("key " + key + " went through");
+            }
+            catch (ArgumentOutOfRangeException)
+            {
+            }
+        }
+    }
+
     // Two fingers from the given points moved by the given steps, one frame per step.
     static IEnumerator Pinch(Vector2 from0, Vector2 from1, Vector2 step0, Vector2 step1, int steps)
     {
