@@ -140,7 +140,9 @@ def main():
                                        ("Up", lambda p: p[0] > 0.3 and p[1] > 0.3)):
                         seen = len(positions(output()))
                         xdotool("keydown", key)
-                        time.sleep(0.6)
+                        # Held well past the 0.3 the check needs: a slow (sanitizer) player drops
+                        # frame time at start and after hitches.
+                        time.sleep(1.5)
                         xdotool("keyup", key)
                         if not wait_for(lambda: len(positions(output())) > seen, 30):
                             return fail("releasing %s logged no position" % key)
