@@ -5,7 +5,7 @@ function(vorna_class_lists)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(_misc ${CMAKE_SOURCE_DIR}/Runtime/Misc)
   set(_out ${CMAKE_BINARY_DIR}/Generated)
-  set(_inputs ${_misc}/ClassList.tsv ${_misc}/ClassLibraries.tsv ${_misc}/GenerateClassList.py)
+  set(_inputs ${_misc}/ClassList.tsv ${_misc}/ClassLibraries.tsv ${_misc}/GenerateClassList.py ${_misc}/TabList.py)
   set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_inputs})
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${_misc}/GenerateClassList.py ${_misc}/ClassList.tsv ${_misc}/ClassLibraries.tsv ${_out}

@@ -13,15 +13,14 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "Misc"))
+from TabList import ListError, read_rows  # noqa: E402
+
 NAME = re.compile(r"^(?P<cls>[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)+)::(?P<method>[A-Za-z_][A-Za-z0-9_]*|\.ctor)$")
 FAMILY = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 NATIVE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 COLUMNS = ["name", "family", "native"]
 UNBOUND = "-"
-
-
-class ListError(Exception):
-    pass
 
 
 def family_header(family):
@@ -31,30 +30,14 @@ def family_header(family):
 def read_list(path):
     """The rows as (line number, name, family, native or None)."""
     rows = []
-    seen_header = False
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if not seen_header:
-                if fields != COLUMNS:
-                    raise ListError("%s:%d: expected the column line %r" % (path, number, "\t".join(COLUMNS)))
-                seen_header = True
-                continue
-            if len(fields) != len(COLUMNS):
-                raise ListError("%s:%d: %d columns, expected %d separated by one tab" % (path, number, len(fields), len(COLUMNS)))
-            name, family, native = fields
-            if not NAME.match(name):
-                raise ListError("%s:%d: %r is not a name of the form Namespace.Class::method" % (path, number, name))
-            if not FAMILY.match(family):
-                raise ListError("%s:%d: %r is not a family name" % (path, number, family))
-            if native != UNBOUND and not NATIVE.match(native):
-                raise ListError("%s:%d: %r is neither %r nor a C++ function name" % (path, number, native, UNBOUND))
-            rows.append((number, name, family, None if native == UNBOUND else native))
-    if not seen_header:
-        raise ListError("%s: no column line %r" % (path, "\t".join(COLUMNS)))
+    for number, (name, family, native) in read_rows(path, COLUMNS):
+        if not NAME.match(name):
+            raise ListError("%s:%d: %r is not a name of the form Namespace.Class::method" % (path, number, name))
+        if not FAMILY.match(family):
+            raise ListError("%s:%d: %r is not a family name" % (path, number, family))
+        if native != UNBOUND and not NATIVE.match(native):
+            raise ListError("%s:%d: %r is neither %r nor a C++ function name" % (path, number, native, UNBOUND))
+        rows.append((number, name, family, None if native == UNBOUND else native))
     return rows
 
 

@@ -21,6 +21,8 @@ import os
 import re
 import sys
 
+from TabList import ListError, read_rows
+
 CLASS_COLUMNS = ["id", "class", "base", "abstract", "library"]
 LIBRARY_COLUMNS = ["library", "function", "header"]
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -30,33 +32,6 @@ MACRO = re.compile(r"\bREGISTER_DERIVED_(ABSTRACT_)?CLASS\s*\(\s*(\w+)\s*,\s*([\
 SCANNED_TREES = ["Runtime", "PlatformDependent", "Classes", "Platform"]
 NONE = "-"
 ROOT_CLASS = "Object"
-
-
-class ListError(Exception):
-    pass
-
-
-def read_rows(path, columns):
-    """The data rows as (line number, fields) after the column line."""
-    rows = []
-    seen_header = False
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if not seen_header:
-                if fields != columns:
-                    raise ListError("%s:%d: expected the column line %r" % (path, number, "\t".join(columns)))
-                seen_header = True
-                continue
-            if len(fields) != len(columns):
-                raise ListError("%s:%d: %d columns, expected %d separated by one tab" % (path, number, len(fields), len(columns)))
-            rows.append((number, fields))
-    if not seen_header:
-        raise ListError("%s: no column line %r" % (path, "\t".join(columns)))
-    return rows
 
 
 def read_libraries(path):
