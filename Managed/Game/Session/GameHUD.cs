@@ -644,7 +644,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         for (int i = 0; i < partyUnits.Count; i++)
         {
             Unit u = partyUnits[i];
-            if (u == null || !u.IsAlive)
+            if (!HudParty.IsAlive(u))
                 continue;
             if (first < 0)
             {
@@ -1050,7 +1050,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     bool IsSelectableMember(int i)
     {
         Unit u = MemberUnit(i);
-        return u != null && u.IsAlive && u != selectedUnit;
+        return HudParty.IsAlive(u) && u != selectedUnit;
     }
 
     Unit MemberUnit(int i)

@@ -34,7 +34,7 @@ public class HudParty
         if (old != null && !HasFinishedAction(old))
             return false;
         Unit next = party[index];
-        if (next == null || next == old || !next.IsAlive)
+        if (next == null || next == old || !IsAlive(next))
             return false;
         next.Activate();
         if (old != null)
@@ -103,6 +103,14 @@ public class HudParty
                 ally.tracker.SetLeader(leader);
     }
 
+    // By its character: a member waiting off the field is out of the unit registers but alive.
+    public static bool IsAlive(Unit u)
+    {
+        if (u == null)
+            return false;
+        return u.character != null ? !u.character.IsDead : u.IsAlive;
+    }
+
     public static CharAttrib BodyOf(Unit u)
     {
         HeroCharacter hero = u != null ? u.character as HeroCharacter : null;
@@ -143,7 +151,7 @@ public class HudParty
         {
             Unit u = party[i];
             bool selected = u != null && u == hud.selectedUnit;
-            Paint(i, selected ? Color.white : Color.gray, selected, membersLive && !selected && u != null && u.IsAlive);
+            Paint(i, selected ? Color.white : Color.gray, selected, membersLive && !selected && IsAlive(u));
         }
     }
 
@@ -155,7 +163,7 @@ public class HudParty
         for (int j = 0; j < hud.allyUnits.Count; j++)
         {
             Unit ally = hud.allyUnits[j];
-            Paint(hud.allyButtonOffset + j, ally != null && ally.IsAlive ? Color.white : Color.gray, false, false);
+            Paint(hud.allyButtonOffset + j, IsAlive(ally) ? Color.white : Color.gray, false, false);
         }
     }
 
@@ -186,7 +194,7 @@ public class HudParty
         int fallen = 0;
         if (Party != null)
             foreach (Unit u in Party)
-                if (u != null && !u.IsAlive)
+                if (u != null && !IsAlive(u))
                     fallen++;
         return fallen;
     }
