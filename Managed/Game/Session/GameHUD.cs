@@ -350,6 +350,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         ShowOwn(reviveItemCountText, false);
         ShowOwn(hintA, false);
         ShowOwn(hintB, false);
+        ShowOwn(firstHint, false);
     }
 
     void WireButtons()
