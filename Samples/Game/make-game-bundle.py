@@ -33,7 +33,8 @@ def dump(out, name, objects):
 
 def main(out, key_path, tests=False):
     """With tests, the settings and first level of a test bundle over the same content are written
-    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes."""
+    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes,
+    levels 3 and 4 the battle level and its additive level."""
     os.makedirs(out, exist_ok=True)
     local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
@@ -65,10 +66,11 @@ def main(out, key_path, tests=False):
         test_settings = [dict(o) for o in settings]
         for o in test_settings:
             if o["class"] == "MonoManager":
-                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"],
+                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"] + stage.shared_script_refs(),
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
-                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]]}
+                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
+                               ["Game/Stage401Main", "Game/Stage401Extra"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
