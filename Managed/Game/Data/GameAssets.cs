@@ -18,6 +18,10 @@ public static class GameAssets
     public static string[] StorePageTable = FourChannels(Address(GameTexts.StorePagePort, "/store/0"),
         Address(GameTexts.StorePagePort, "/store/4"), Address(GameTexts.StorePagePort, "/store/11"),
         Address(GameTexts.StorePagePort, "/store/13"));
+    // The update download page per channel; only channels 0, 4, 11 and 13 have one.
+    public static string[] UpdatePageUrls = FourChannels(Address(GameTexts.StorePagePort, "/update/0"),
+        Address(GameTexts.StorePagePort, "/update/4"), Address(GameTexts.StorePagePort, "/update/11"),
+        Address(GameTexts.StorePagePort, "/update/13"));
     public static string BaseTextC = Address(GameTexts.LinkPort, "/link/");
     public static string[] LinkTable = FourChannels(BaseTextC + "0", BaseTextC + "4", BaseTextC + "11", BaseTextC + "13");
     public static bool OnlineMode = false;
