@@ -78,6 +78,12 @@ public static class GameAssets
     public static bool MenuSwitch8 = false;
     public static bool MenuSwitch9 = false;
 
+    // An item granted as an extra stage reward while the player owns fewer than 10; 0 for none.
+    public static int BonusRewardItemId = 0;
+    // The store products of membership levels 1 and 2.
+    public static string MembershipProduct1 = "membership.level1";
+    public static string MembershipProduct2 = "membership.level2";
+
     // The game server's public key: Base64 of its DER form; empty until the settings file sets it.
     public static string ServerPublicKey = "";
 
