@@ -45,6 +45,9 @@ public class GUIStageResultStateHandlerTests
         public readonly GUIPanel ClearPanel, OverPanel;
         public float Now = 100f;
         public int Saves;
+        readonly Func<float> savedClock = GUIStageResultStateHandler.RealTime;
+        readonly Func<IStageResultSource> savedSource = GUIStageResultStateHandler.ResultSource;
+        readonly Func<StageDataTable> savedStage = GUIStageResultStateHandler.CurrentStage;
 
         public Rig()
         {
@@ -78,9 +81,9 @@ public class GUIStageResultStateHandlerTests
 
         public void Dispose()
         {
-            GUIStageResultStateHandler.RealTime = () => Time.realtimeSinceStartup;
-            GUIStageResultStateHandler.ResultSource = () => new GameHudStageResult(GameHUD.Find());
-            GUIStageResultStateHandler.CurrentStage = () => null;
+            GUIStageResultStateHandler.RealTime = savedClock;
+            GUIStageResultStateHandler.ResultSource = savedSource;
+            GUIStageResultStateHandler.CurrentStage = savedStage;
             GUIStageResultStateHandler.Membership = null;
             PlayerSaveFile.BeforeReplace = null;
             Gui.Dispose();

@@ -18,6 +18,9 @@ public class GUITeamLevelUpStateHandlerTests
         public readonly List<string> Loads = new List<string>();
         public float Now = 50f;
         public int Saves;
+        readonly Func<float> savedClock = GUITeamLevelUpStateHandler.RealTime;
+        readonly Func<string> savedMenu = GUITeamLevelUpStateHandler.MenuScene;
+        readonly Func<StageDataTable> savedStage = GUIStageResultStateHandler.CurrentStage;
         readonly bool savedLoading = GameAssets.UseLoadingScreen;
 
         public Rig()
@@ -54,8 +57,9 @@ public class GUITeamLevelUpStateHandlerTests
 
         public void Dispose()
         {
-            GUITeamLevelUpStateHandler.RealTime = () => Time.realtimeSinceStartup;
-            GUITeamLevelUpStateHandler.MenuScene = () => GameMediator.HomeScene;
+            GUITeamLevelUpStateHandler.RealTime = savedClock;
+            GUITeamLevelUpStateHandler.MenuScene = savedMenu;
+            GUIStageResultStateHandler.CurrentStage = savedStage;
             GUIMenuRootStateHandler.SetStartScreen(null);
             GameAssets.UseLoadingScreen = savedLoading;
             SceneRoute.LoadLevelHook = null;
@@ -258,7 +262,6 @@ public class GUITeamLevelUpStateHandlerTests
             finally
             {
                 GameAssets.OnlineMode = savedOnline;
-                GUIStageResultStateHandler.CurrentStage = () => null;
                 VornaEngine.Object.DestroyImmediate(mediator.gameObject);
             }
         }
