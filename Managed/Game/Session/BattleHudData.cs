@@ -166,26 +166,10 @@ public sealed class BattleHudData : IBattleHudData
         return record != null ? data.BindReward(record, null) : null;
     }
 
-    // Every present prize weighs the same; the amount is the prize's value.
     public LoadoutSlot GrantRetryPrize()
     {
         StageDataTable s = Stage;
-        if (s == null || s.rewards == null)
-            return null;
-        List<Prize> prizes = new List<Prize>();
-        foreach (RewardSlot r in s.rewards)
-            if (r != null)
-                prizes.Add(new Prize(r));
-        Prize pick = RewardPicks.PickWeighted(prizes);
-        return pick != null ? data.GrantReward(null, pick.slot, pick.slot.value) : null;
-    }
-
-    sealed class Prize : IWeightedRange
-    {
-        public readonly RewardSlot slot;
-        public Prize(RewardSlot slot) { this.slot = slot; }
-        public int MinimumCount { get { return slot.value; } }
-        public int MaximumCount { get { return slot.value; } }
-        public int PickWeight { get { return 1; } }
+        StageRewardEntry pick = s != null ? StageRewardEntry.PickWeighted(StageRewardEntry.FromSlots(s.rewards)) : null;
+        return pick != null ? data.GrantReward(null, pick.slot, pick.RollAmount()) : null;
     }
 }

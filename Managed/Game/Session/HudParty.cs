@@ -334,14 +334,6 @@ public class HudParty
         c.RecomputeAttrib();
     }
 
-    public void ContinueWithRevive()
-    {
-        ReviveParty();
-        hud.modalDialogOpen = false;
-        hud.SetState(2);
-        Time.timeScale = 1;
-    }
-
     public void PayContinue()
     {
         IBattleHudData data = Data;
@@ -351,7 +343,7 @@ public class HudParty
             data.Save();
         }
         Show(hud.continuePanel, false);
-        ContinueWithRevive();
+        hud.ContinueWithRevive();
     }
 
     // ---- tear-down

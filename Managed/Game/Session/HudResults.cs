@@ -265,6 +265,20 @@ public class HudResults
 
     // ---- the result screen's callbacks
 
+    // What the results granted offline, as the stage result screen shows it; null when nothing.
+    public StageRewardEntry GrantedEntry
+    {
+        get
+        {
+            LoadoutSlot g = hud.grantedReward;
+            if (g == null || g.reference == null)
+                return null;
+            return new StageRewardEntry { slot = g.reference, minimum = g.extra, maximum = g.extra, weight = 1 };
+        }
+    }
+
+    public int GrantedAmount { get { return hud.grantedReward != null ? hud.grantedReward.extra : 0; } }
+
     public void Attach()
     {
         IHudResultFlow screen = Screen;
