@@ -25,6 +25,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public const float IntroSeconds = 5.0f;
     public const int ContinuePrice = 20;
     public const int ReviveItemKind = 12;
+    public const int ReviveItemPrice = 150;
+    public const int ReviveItemBundle = 6;
     const KeyCode EscapeKey = (KeyCode)27;
 
     public static string zoomKey = HudTexts.ZoomKey;
@@ -124,6 +126,16 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public Animation damageFlash;
     public GuiButton payContinueButton;
     public AudioClip rewardSound;
+    public GameObject reviveOfferPanel;
+    public GameObject storePanel;
+    public GuiButton reviveBuyButton;
+    public GuiButton reviveOfferCloseButton;
+    public Animation reviveItemCutIn;
+    public Animation skillCutIn;
+    public GameObject supporterFrame;
+    public Texture pipFull;
+    public Texture pipEmpty;
+    public Texture pipUnavailable;
     // How far beside the party an ally fighting beside it stands, before the ground test.
     public float allyDistance = 1.0f;
     // Offline, the results grant the stage's rewards; a scene whose own screen books the run clears it.
@@ -148,6 +160,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public CharAttrib selectedBody;
     public List<CharAttrib> ownedRecords = new List<CharAttrib>();
     public int shownLevel;
+    public int shownSkillSeconds = -1;
     public Vector3[] memberSlotPositions;
     public Rect[] memberButtonRects;
     public bool hintShown;
@@ -369,6 +382,9 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         Wire(leaveButton, OnLeaveButton, null);
         Wire(idleButton, OnIdleButton, null);
         Wire(payContinueButton, OnPayContinueButton, null);
+        Wire(reviveItemButton, OnReviveItemButton, null);
+        Wire(reviveBuyButton, OnReviveBuyButton, null);
+        Wire(reviveOfferCloseButton, OnReviveOfferCloseButton, null);
         for (int i = 0; i < memberButtons.Length; i++)
             Wire(memberButtons[i], OnMemberButton, i);
         for (int i = 0; i < itemSlots.Length; i++)
@@ -542,6 +558,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             SetText(goldText, shownGold.ToString(CultureInfo.InvariantCulture));
         }
         StepMemberGauges();
+        if (state >= 1 && state <= 8)
+            Members.StepPanel();
         if (highlightMask != 0)
             StepHighlight();
         if (dialogRoutine != null && !dialogRoutine.MoveNext())
@@ -1538,6 +1556,29 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             Members.PayContinue();
     }
 
+    public void OnReviveItemButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Members.OnReviveItemButton();
+    }
+
+    public void OnReviveBuyButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Members.BuyReviveItems();
+    }
+
+    public void OnReviveOfferCloseButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Members.CloseReviveOffer();
+    }
+
+    public void UseReviveItem()
+    {
+        Members.UseReviveItem();
+    }
+
     public void HideFirstHint()
     {
         ShowOwn(firstHint, false);
@@ -1579,7 +1620,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     public virtual bool CanUseItemSkill(bool checkCount)
     {
-        return false;
+        return Members.CanUseItemSkill(checkCount);
     }
 
     public virtual void UseItemSkill()

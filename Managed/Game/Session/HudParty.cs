@@ -186,7 +186,8 @@ public class HudParty
     {
         Unit u = hud.selectedUnit;
         HeroCharacter hero = u != null ? u.character as HeroCharacter : null;
-        return hero != null && hero.CanUseSkill(0, FirstSkill(hero.character));
+        ActionData skill = hero != null ? FirstSkill(hero.character) : null;
+        return skill != null && hero.CanUseSkill(0, skill);
     }
 
     public int CountFallen()
@@ -294,7 +295,6 @@ public class HudParty
                 Revive(u, item);
                 if (!first)
                     continue;
-                hud.reviveUsed = true;
                 DoubleResourceMaximum(u.character);
                 if (hud.reviveEffectPrefab != null)
                 {
@@ -305,6 +305,7 @@ public class HudParty
                 }
             }
         }
+        hud.reviveUsed = true;
         if (hud.allyUnits != null)
             foreach (Unit ally in hud.allyUnits)
                 if (ally != null && ally.character != null)
@@ -344,6 +345,161 @@ public class HudParty
         }
         Show(hud.continuePanel, false);
         hud.ContinueWithRevive();
+    }
+
+    // ---- revive items
+
+    public bool CanUseItemSkill(bool needRevive)
+    {
+        Unit u = hud.selectedUnit;
+        HeroCharacter hero = u != null ? u.character as HeroCharacter : null;
+        ActionData skill = hud.itemSkill;
+        if (hero == null || skill == null || !hero.CanUseSkill(ItemSkillSlot(hero), skill))
+            return false;
+        return !needRevive || (Data != null && Data.ReviveItemsOwned > 0);
+    }
+
+    // The item skill's cooldown slot follows the character's own skills.
+    static int ItemSkillSlot(HeroCharacter hero)
+    {
+        DataTable record = hero.GetRecord();
+        return record != null && record.skills != null ? record.skills.Length : 0;
+    }
+
+    public void OnReviveItemButton()
+    {
+        IBattleHudData data = Data;
+        if (data != null && data.ReviveItemsOwned > 0)
+            return;
+        hud.modalDialogOpen = true;
+        Time.timeScale = 0;
+        hud.SetState(3);
+        bool affordable = data != null && data.Premium >= GameHUD.ReviveItemPrice;
+        Show(affordable ? hud.reviveOfferPanel : hud.storePanel, true);
+    }
+
+    public void BuyReviveItems()
+    {
+        CloseReviveOffer();
+        IBattleHudData data = Data;
+        if (data == null || data.Premium < GameHUD.ReviveItemPrice)
+            return;
+        data.SpendPremium(GameHUD.ReviveItemPrice);
+        data.AddReviveItems(GameHUD.ReviveItemBundle);
+        data.Save();
+        ShowReviveCount();
+    }
+
+    public void CloseReviveOffer()
+    {
+        hud.modalDialogOpen = false;
+        Time.timeScale = 1;
+        hud.SetState(2);
+        Show(hud.reviveOfferPanel, false);
+    }
+
+    public void UseReviveItem()
+    {
+        IBattleHudData data = Data;
+        if (data != null)
+            data.ConsumeReviveItems(1);
+        ShowReviveCount();
+        if (hud.reviveItemCutIn != null)
+        {
+            if (hud.cutInPlayer == null)
+                hud.cutInPlayer = new RealTimeAnimationPlayer();
+            hud.reviveItemCutIn.gameObject.active = true;
+            hud.reviveItemCutIn.Play();
+            hud.cutInPlayer.Play(hud.reviveItemCutIn, false, OnReviveItemCutInDone);
+        }
+        hud.modalDialogOpen = true;
+        Time.timeScale = 0;
+        hud.SetState(3);
+        hud.PlaySound(hud.clickSound);
+    }
+
+    public void OnReviveItemCutInDone()
+    {
+        hud.modalDialogOpen = false;
+        Time.timeScale = 1;
+        hud.SetState(2);
+        if (hud.skillCutIn != null)
+            hud.skillCutIn.Play();
+        ShowOwn(hud.supporterFrame, false);
+        hud.PlayRigAnimation();
+    }
+
+    void ShowReviveCount()
+    {
+        IBattleHudData data = Data;
+        if (data != null)
+            SetText(hud.reviveItemCountText, data.ReviveItemsOwned.ToString(CultureInfo.InvariantCulture));
+    }
+
+    // ---- the selected unit's panel, written only on change
+
+    public void StepPanel()
+    {
+        Unit u = hud.selectedUnit;
+        CharacterBase c = u != null ? u.character : null;
+        if (c == null || c.Attrib == null)
+            return;
+        SetGauge(hud.healthGauge, Ratio(c.Hp / 100, c.Attrib.MaxHp));
+        int current = c.Sp / 100;
+        int capacity = c.Attrib.MaxSp / 100;
+        for (int i = 0; i < hud.pips.Length; i++)
+        {
+            if (hud.pips[i] == null)
+                continue;
+            Texture t = i < current ? hud.pipFull : i >= capacity ? hud.pipUnavailable : hud.pipEmpty;
+            if (t != null && hud.pips[i].texture != t)
+                hud.pips[i].texture = t;
+        }
+        SetGauge(hud.pipGauge, Ratio(c.Sp % 100, 100));
+        CharAttrib body = hud.selectedBody;
+        if (body != null && body.level != hud.shownLevel)
+        {
+            hud.shownLevel = body.level;
+            SetText(hud.levelText, body.level.ToString(CultureInfo.InvariantCulture));
+        }
+        if (hud.skillButton != null)
+        {
+            bool on = CanUseSkill() && (hud.lockMask & GameHUD.LockSkill) != 0;
+            if (hud.skillButton.enabled != on)
+                hud.skillButton.SetEnabled(on);
+        }
+        float remaining = c.GetCooldownRemaining(0);
+        int seconds = remaining > 0 ? Mathf.FloorToInt(remaining) : -1;
+        if (seconds != hud.shownSkillSeconds)
+        {
+            hud.shownSkillSeconds = seconds;
+            SetText(hud.skillCooldownText, seconds.ToString(CultureInfo.InvariantCulture));
+            if (hud.skillCooldownText != null)
+                hud.skillCooldownText.enabled = remaining > 0;
+        }
+        if (hud.reviveItemButton != null)
+        {
+            bool on = CanUseItemSkill(false);
+            if (hud.reviveItemButton.enabled != on)
+                hud.reviveItemButton.SetEnabled(on);
+        }
+    }
+
+    public static float Ratio(int part, int whole)
+    {
+        return whole > 0 ? Mathf.Clamp01((float)part / whole) : 0;
+    }
+
+    static void SetGauge(GUIGauge g, float v)
+    {
+        if (g != null && g.GetValue() != v)
+            g.SetValue(v);
+    }
+
+    static void ShowOwn(GameObject o, bool on)
+    {
+        if (o != null && o.active != on)
+            o.active = on;
     }
 
     // ---- tear-down
