@@ -128,6 +128,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public AudioClip rewardSound;
     public GameObject reviveOfferPanel;
     public GameObject storePanel;
+    public GameObject purchaseOfferPanel;
+    public GuiButton storeCloseButton;
     public GuiButton reviveBuyButton;
     public GuiButton reviveOfferCloseButton;
     public Animation reviveItemCutIn;
@@ -171,6 +173,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public int grantedExperience;
     public int grantedGold;
     public LoadoutSlot grantedReward;
+    // The store's product list as the store responder gave it.
+    public List<GameItemmallData.Data> productList;
     HudParty members;
     HudResults results;
 
@@ -385,6 +389,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         Wire(reviveItemButton, OnReviveItemButton, null);
         Wire(reviveBuyButton, OnReviveBuyButton, null);
         Wire(reviveOfferCloseButton, OnReviveOfferCloseButton, null);
+        Wire(storeCloseButton, OnStoreCloseButton, null);
         for (int i = 0; i < memberButtons.Length; i++)
             Wire(memberButtons[i], OnMemberButton, i);
         for (int i = 0; i < itemSlots.Length; i++)
@@ -1574,6 +1579,12 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             Members.CloseReviveOffer();
     }
 
+    public void OnStoreCloseButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Results.CloseStore();
+    }
+
     public void UseReviveItem()
     {
         Members.UseReviveItem();
@@ -1709,9 +1720,11 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     // The store's premium and currency products.
     public virtual void OnStoreProductBought(string product, object purchase)
     {
+        Results.OnStoreProductBought(product);
     }
 
     public virtual void OnStoreProductDropped(string product)
     {
+        Results.OnStoreProductDropped(product);
     }
 }
