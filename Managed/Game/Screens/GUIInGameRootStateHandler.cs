@@ -28,7 +28,8 @@ public class GUIInGameRootStateHandler : GUIStateHandler, IQuitListener
 
     void Awake()
     {
-        SceneSingleton.Claim(ref Instance, this);
+        if (SceneSingleton.Claim(ref Instance, this))
+            GUIRootWakeUp.Prepare();
     }
 
     void Start()

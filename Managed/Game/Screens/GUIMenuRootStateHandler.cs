@@ -16,7 +16,12 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     public const string ShopCategory2 = "ShopCategory2";
     public const string BackKey = "BackKey";
 
+    // Real seconds between two refreshes of the counters from the server.
+    public const float PollSeconds = 60.0f;
+
     public static GUIMenuRootStateHandler Instance;
+    // The real time in seconds; tests set the clock.
+    internal static System.Func<float> RealTime = () => Time.realtimeSinceStartup;
     // Which screen to open when the menu scene starts; used once.
     public static string startScreenKey;
 
@@ -60,7 +65,8 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
 
     void Awake()
     {
-        SceneSingleton.Claim(ref Instance, this);
+        if (SceneSingleton.Claim(ref Instance, this))
+            GUIRootWakeUp.Prepare();
     }
 
     void Start()
@@ -124,7 +130,20 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     void Update()
     {
         if (Input.GetKeyDown(KeyCode.Escape) && (popupQueue == null || popupQueue.IsIdle()))
+        {
             QuitConfirmation.GetInstance().Show();
+            return;
+        }
+        if (GameDataManager.Instance != null)
+            GameDataManager.Instance.RegenerateResources();
+        float now = RealTime();
+        if (GameAssets.UseServer && now >= nextPollTime)
+        {
+            GameMediator mediator = GameMediator.Instance;
+            if (mediator != null)
+                mediator.EnqueueCommand(new RefreshCountersCommand());
+            nextPollTime = now + PollSeconds;
+        }
     }
 
     // The last entry of that name; the default font when none has it.
