@@ -74,6 +74,11 @@ public static class GameAssets
     public static bool MenuSwitch8 = false;
     public static bool MenuSwitch9 = false;
 
+    // The store products of the shop overlay's three purchase buttons.
+    public static string ShopProduct1 = "currency.pack1";
+    public static string ShopProduct2 = "currency.pack2";
+    public static string ShopProduct3 = "currency.pack3";
+
     // The game server's public key: Base64 of its DER form; empty until the settings file sets it.
     public static string ServerPublicKey = "";
 

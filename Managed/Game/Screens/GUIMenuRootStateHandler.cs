@@ -25,7 +25,8 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     // Which screen to open when the menu scene starts; used once.
     public static string startScreenKey;
 
-    public Font defaultFont;
+    public GUICardRenderer cardRenderer;
+    public GUIDrawUtil defaultFont;
     public GUIFontEntry[] fonts = new GUIFontEntry[0];
     public AudioClip itemUpgradeSound;
     public AudioClip characterUpgradeSound;
@@ -147,7 +148,7 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     }
 
     // The last entry of that name; the default font when none has it.
-    public Font FindFont(string fontName)
+    public GUIDrawUtil FindFont(string fontName)
     {
         for (int i = fonts.Length - 1; i >= 0; --i)
         {

@@ -78,7 +78,8 @@ public class GUIMenuRootStateHandlerTests
         using (MenuRig rig = new MenuRig(null))
         {
             yield return null;
-            Font a = new Font(), b = new Font(), fallback = new Font();
+            GUIDrawUtil a = rig.Gui.Holder.AddComponent<GUIDrawUtil>(), b = rig.Gui.Holder.AddComponent<GUIDrawUtil>(),
+                        fallback = rig.Gui.Holder.AddComponent<GUIDrawUtil>();
             rig.Root.defaultFont = fallback;
             rig.Root.fonts = new[] { new GUIFontEntry { name = "f", font = a }, null, new GUIFontEntry { name = "f", font = b } };
             Assert.IsTrue(rig.Root.FindFont("f") == b);
