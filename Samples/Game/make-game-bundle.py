@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, skin, startup, texts  # noqa: E402
+from gamesample import characters, localdata, menu, startup, texts  # noqa: E402
 from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -40,6 +40,7 @@ def main(out, key_path, tests=False):
         scripts[name] = {"file": "mainData", "path": 200 + i}
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
+    pics.update(menu.pictures(out))
     character_assets, resources = characters.assets(out)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home"]
     settings = [
@@ -70,7 +71,7 @@ def main(out, key_path, tests=False):
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
         dump(out, "TestLevel0.json", runner)
 
-    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + menu.font_assets()
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
@@ -79,7 +80,7 @@ def main(out, key_path, tests=False):
         f.write("GameAssets.ServerPublicKey = " + localdata.public_key(key_path) + "\n")
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
-    dump(out, "Level0.json", [skin.skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
+    dump(out, "Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
     data_scenes = {"GameData1": characters.character_scene(scripts), "GameData2": characters.item_scene(scripts)}
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
