@@ -30,7 +30,9 @@ def dump(out, name, objects):
 
 def main(out, key_path, tests=False):
     """With tests, the settings and first level of a test bundle over the same content are written
-    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes."""
+    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes;
+    and the test drive's DriveSettings.json, whose levels after the runner are the whole sample
+    with Startup.json (the start-up scene as a later level) first."""
     os.makedirs(out, exist_ok=True)
     local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
@@ -68,6 +70,15 @@ def main(out, key_path, tests=False):
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
+        # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
+        drive_settings = [dict(o) for o in test_settings]
+        for o in drive_settings:
+            if o["class"] == "MonoManager":
+                o["fields"] = dict(o["fields"], m_Scripts=o["fields"]["m_Scripts"] + [shared(startup.TEXT_SCRIPT)])
+            if o["class"] == "BuildSettings":
+                o["fields"] = {"levels": ["Tests/GameSample"] + levels}
+        dump(out, "DriveSettings.json", drive_settings)
+        dump(out, "Startup.json", [menu.sample_skin(300, menu.SKIN_SCRIPT)] + startup.level0(pics, scripts))
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
         dump(out, "TestLevel0.json", runner)
 
