@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gamesample import characters, localdata, menu, startup, texts  # noqa: E402
-from gamesample.common import game_object, script, shared  # noqa: E402
+from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
@@ -26,6 +26,48 @@ def dump(out, name, objects):
     with open(os.path.join(out, name), "w") as f:
         json.dump({"objects": objects}, f, indent=1, sort_keys=True)
         f.write("\n")
+
+
+def named_files(value):
+    """The picture and font files a description names, wherever they sit in it."""
+    if isinstance(value, dict):
+        for key, item in value.items():
+            if key in ("png", "ttf") and isinstance(item, str):
+                yield item
+            else:
+                yield from named_files(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from named_files(item)
+
+
+def shared_references(value):
+    if isinstance(value, dict):
+        if value.get("file") == SHARED and "path" in value:
+            yield value["path"]
+        for item in value.values():
+            yield from shared_references(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from shared_references(item)
+
+
+def check_written(out):
+    """Every file a description names exists, and every reference into the shared assets names an
+    object of Assets.json; otherwise the bundle build stops here with the first one missing."""
+    descriptions = sorted(n for n in os.listdir(out) if n.endswith(".json"))
+    with open(os.path.join(out, "Assets.json")) as f:
+        held = {o["path"] for o in json.load(f)["objects"]}
+    for name in descriptions:
+        with open(os.path.join(out, name)) as f:
+            objects = json.load(f)["objects"]
+        for named in named_files(objects):
+            if not os.path.isfile(os.path.join(out, named)):
+                raise SystemExit("make-game-bundle.py: %s names the file %s, which is missing" % (name, named))
+        for path in shared_references(objects):
+            if path not in held:
+                raise SystemExit("make-game-bundle.py: %s names shared asset %s, which Assets.json does not hold"
+                                 % (name, path))
 
 
 def main(out, key_path, tests=False):
@@ -97,6 +139,7 @@ def main(out, key_path, tests=False):
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
+    check_written(out)
 
 
 if __name__ == "__main__":
