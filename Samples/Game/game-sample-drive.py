@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The game sample's screen B (the sound choice) reached by the test drive and captured.
 
-  game-sample-drive.py regenerate --bundle DIR --player FILE   plays the drive bundle and writes the golden picture
-  game-sample-drive.py check --bundle DIR --player FILE        compares with it
+  game-sample-drive.py regenerate --bundle DIR --player FILE --settings FILE   writes the golden picture
+  game-sample-drive.py check --bundle DIR --player FILE --settings FILE        compares with it
 
 The drive bundle (GameSampleDriveTests) plays the sample from its start-up scene under the test
-runner with --test-hooks at 960 x 640, the real clock stepping 1/30 s a frame; its test captures
-the first frames of screen B. Tolerance: ImageMagick compare -alpha off -metric AE -fuzz 2% may
+runner with --test-hooks at 960 x 640, the real clock stepping 1/30 s a frame; its first test
+captures the first frames of screen B; its second sells a store product in the home scene's shop
+overlay through touches (the settings file holds the key of the sample's local replies). Tolerance: ImageMagick compare -alpha off -metric AE -fuzz 2% may
 count at most 40 differing pixels (glyph edges). A regenerated picture is checked by eye before
 it is committed.
 """
@@ -22,15 +23,16 @@ FUZZ = "2%"
 MOST_DIFFERING = 40
 
 
-def play(player, bundle, capture):
-    env = dict(os.environ, VORNA_TEST_FILTER="SampleDriveTests", VORNA_SAMPLE_DRIVE=capture)
+def play(player, bundle, settings, capture):
+    env = dict(os.environ, VORNA_TEST_FILTER="SampleDriveTests", VORNA_SAMPLE_DRIVE=capture,
+               VORNA_SAMPLE_SETTINGS=settings)
     with tempfile.TemporaryDirectory() as data:
         env["XDG_DATA_HOME"] = data
         result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "3000", "--test-hooks",
                                  "--size", "960x640", "--bundle", bundle], env=env, capture_output=True, text=True,
                                 timeout=600)
     output = result.stdout + result.stderr
-    if result.returncode != 0 or "1 passed, 0 failed" not in output or not os.path.exists(capture):
+    if result.returncode != 0 or "2 passed, 0 failed" not in output or not os.path.exists(capture):
         sys.stdout.write(output)
         raise SystemExit("the drive run failed (exit %d)" % result.returncode)
 
@@ -40,14 +42,15 @@ def main():
     parser.add_argument("action", choices=["regenerate", "check"])
     parser.add_argument("--bundle", required=True)
     parser.add_argument("--player", required=True)
+    parser.add_argument("--settings", required=True, help="the sample's Game.settings (its local replies' key)")
     args = parser.parse_args()
     if args.action == "regenerate":
-        play(args.player, args.bundle, GOLDEN)
+        play(args.player, args.bundle, args.settings, GOLDEN)
         print("wrote %s: check it by eye" % GOLDEN)
         return
     with tempfile.TemporaryDirectory() as folder:
         capture = os.path.join(folder, "screen-b.png")
-        play(args.player, args.bundle, capture)
+        play(args.player, args.bundle, args.settings, capture)
         compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", FUZZ, capture, GOLDEN,
                                    os.path.join(folder, "difference.png")], capture_output=True, text=True)
         text = compared.stderr.strip()

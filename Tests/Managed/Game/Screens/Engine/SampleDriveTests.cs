@@ -1,12 +1,15 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.IO;
 using VornaEngine;
 using VornaTest;
 
 // The game sample played from its start-up scene by the test drive, at a fixed real-clock step of
 // 1/30 s: screen B (the sound choice) comes after the splash and the data scenes and is captured
-// to the picture VORNA_SAMPLE_DRIVE names. A run of its own, with --test-hooks.
+// to the picture VORNA_SAMPLE_DRIVE names; then the home scene's shop overlay sells a store
+// product through touches, with the sample's settings file VORNA_SAMPLE_SETTINGS names. A run of
+// its own, with --test-hooks.
 [TestFixture]
 public class SampleDriveTests
 {
@@ -66,5 +69,79 @@ public class SampleDriveTests
         Assert.IsTrue(File.Exists(shot), shot);
         File.Copy(shot, target, true);
         File.Delete(shot);
+    }
+
+    static IEnumerable Touch(float x, float y)
+    {
+        Vector3 p = GUIManager.GetInstance().scaleMatrix.MultiplyPointAffine(new Vector3(x, y, 0));
+        VornaTestHooks.PostTouch(3, VornaTestHooks.Began, p.x, p.y);
+        yield return null;
+        yield return null;
+        VornaTestHooks.PostTouch(3, VornaTestHooks.Ended, p.x, p.y);
+        for (int i = 0; i < 4; i++)
+            yield return null;
+    }
+
+    [Test]
+    public IEnumerator TheHomeShopOverlaySellsAStoreProductThroughTouches()
+    {
+        string settings = Environment.GetEnvironmentVariable("VORNA_SAMPLE_SETTINGS");
+        if (string.IsNullOrEmpty(settings))
+            yield break;
+        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
+        VornaTestHooks.SetRealClockStep(Step);
+        int frames = 0;
+        if (GameDataManager.Instance == null)
+        {
+            Application.LoadLevel("Startup");
+            for (; GameDataManager.Instance == null || GUIStartupRootStateHandler.GetInstance() == null
+                   || GUIStartupRootStateHandler.GetInstance().IsLoadingDataScenes(); frames++)
+            {
+                Assert.IsTrue(frames < 900, "the start-up scene brought no game data");
+                yield return null;
+            }
+        }
+        GameAssets.ApplySettingsFile(settings);
+        RequestUtil.ForgetServerKey();
+        System.Func<string, StoreStandIn.Transaction> store = StoreStandIn.Answer;
+        StoreStandIn.Answer = id => new StoreStandIn.Transaction(id, StoreStandIn.Outcome.Completed, true);
+        try
+        {
+            Application.LoadLevel("Home");
+            for (frames = 0; GUIMenuRootStateHandler.GetInstance() == null || GUIManager.GetInstance() == null; frames++)
+            {
+                Assert.IsTrue(frames < 300, "the home scene did not come");
+                yield return null;
+            }
+            for (int i = 0; i < 3; i++)
+                yield return null;
+            GameDataManager data = GameDataManager.Instance;
+            GUIManager manager = GUIManager.GetInstance();
+            int before = data.currency2;
+            manager.ShowCurrency2Shortfall();
+            Assert.IsTrue(manager.modal);
+            yield return null;
+            // The purchase panel at design (180, 120); its second product at (220, 120) in it, 160 x 80.
+            foreach (object step in Touch(180 + 220 + 80, 120 + 120 + 40))
+                yield return step;
+            for (frames = 0; data.currency2 == before; frames++)
+            {
+                Assert.IsTrue(frames < 30, "the purchase was not credited");
+                yield return null;
+            }
+            Assert.AreEqual(before + 2 * 330, data.currency2, "the first purchase of the marked pack counts twice");
+            List<string> lines = GUINotice.GetInstance().lines;
+            Assert.AreEqual("330 gems", lines[lines.Count - 1], "the notice shows the product");
+            Assert.IsTrue(manager.modal, "the overlay stays up");
+            // Its close button at (440, 330) in the panel, 120 x 48.
+            foreach (object step in Touch(180 + 440 + 60, 120 + 330 + 24))
+                yield return step;
+            Assert.IsFalse(manager.modal, "closed");
+            Assert.AreEqual(before + 660, data.currency2);
+        }
+        finally
+        {
+            StoreStandIn.Answer = store;
+        }
     }
 }
