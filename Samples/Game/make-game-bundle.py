@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, skin, startup, texts  # noqa: E402
+from gamesample import characters, localdata, menu, skin, startup, texts, upgrade  # noqa: E402
 from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -19,7 +19,9 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "ItemDataTable", "ActionData", "GameDataManager", "GUIPopupQueue", "GUISoundChoiceStateHandler",
                 "GUITitleStateHandler", "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler",
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
-                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler"]
+                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "SupporterTableSet", "SupporterDataTable",
+                "GUICardRenderer", "GUIDrawUtil", "GUIUpgradeMenuStateHandler", "GUIUpgradeStateHandler",
+                "GUIInfoDetailStateHandler", "InvItemData"]
 
 
 def dump(out, name, objects):
@@ -40,7 +42,9 @@ def main(out, key_path, tests=False):
         scripts[name] = {"file": "mainData", "path": 200 + i}
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
+    pics.update(upgrade.pictures(out))
     character_assets, resources = characters.assets(out)
+    resources += upgrade.resources(pics)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
@@ -64,7 +68,7 @@ def main(out, key_path, tests=False):
                 o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"],
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
-                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]]}
+                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:3] + ["Home"]]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
@@ -80,7 +84,9 @@ def main(out, key_path, tests=False):
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     dump(out, "Level0.json", [skin.skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
-    data_scenes = {"GameData1": characters.character_scene(scripts), "GameData2": characters.item_scene(scripts)}
+    data_scenes = {"GameData1": characters.character_scene(scripts),
+                   "GameData2": upgrade.add_gems(characters.item_scene(scripts), scripts),
+                   "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))

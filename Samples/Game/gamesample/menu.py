@@ -1,6 +1,6 @@
 """The menu scene, the home scene the title, the login and the session load: the menu root with a blank first screen, the currency bar, the shop overlay and
 the pop-up queue; the page shows the bar and its marker."""
-from gamesample import skin
+from gamesample import skin, upgrade
 from gamesample.common import game_object, rect
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
@@ -28,5 +28,5 @@ def menu_scene(pics, scripts):
          "currencyBar": at["GUICurrencyBarStateHandler"], "shopOverlay": at["GUIShopOverlayStateHandler"],
          "popupQueue": at["GUIPopupQueue"]},
     ] + [{"m_Script": scripts[name]} for name in screens[2:]]
-    return [skin.skin(300, SKIN_SCRIPT)] + game_object("GUI", gui, behaviours)
+    return upgrade.add_to_menu([skin.skin(300, SKIN_SCRIPT)] + game_object("GUI", gui, behaviours), pics, scripts)
 
