@@ -87,6 +87,13 @@ public class GUIUpgradeStateHandlerTests
             return e;
         }
 
+        public IEnumerable Run(GUIPassProbe probe)
+        {
+            for (int frames = 0; frames < 30 && !probe.Idle; ++frames)
+                yield return null;
+            Assert.IsTrue(probe.Idle, "GUI passes ran");
+        }
+
         public string LastPopupText()
         {
             return Popups.queue.Count > 0 ? Popups.queue[Popups.queue.Count - 1].text : null;
@@ -386,6 +393,51 @@ public class GUIUpgradeStateHandlerTests
                 if (holder != null)
                     VornaEngine.Object.DestroyImmediate(holder);
             }
+        }
+    }
+
+    // The slot page's info follows the selected row: removal, insertion or opening with the row's
+    // price, currency and chance or value; the stars count the content's level.
+    [Test]
+    public IEnumerator TheSlotInfoFollowsTheSelectedRow()
+    {
+        using (UpgradeRig rig = new UpgradeRig())
+        {
+            TextSection[] sections = GameRoot.GetInstance(null).GetCurrentTable().sections;
+            sections[15].values[42] = "{0}/{1}/{2}";
+            sections[15].values[41] = "v{0}";
+            sections[11].values[7] = "Ruby";
+            rig.Rune.nameIndex = 7;
+            rig.Rune.copiedValue = 2;
+            ItemCharSupporterInfo sword = rig.Item(rig.Data.Armor, 0, 2);
+            sword.item.slots[0] = rig.Rune;
+            rig.Enter(sword, GUIUpgradeStateHandler.SlotPageKey);
+            GUIPanel slots = rig.Panel(GUIUpgradeStateHandler.SlotPanelName);
+            GUIWidget info = new GUIWidget { name = GUIUpgradeStateHandler.InfoWidgetName, rect = new Rect(10, 180, 280, 60), textures = new Texture2D[3] };
+            GUIWidget stars = new GUIWidget { name = GUIUpgradeStateHandler.StarsWidgetName, rect = new Rect(190, 20, 18, 18),
+                                              textures = new[] { GUIManagerRig.Picture(2, 2), GUIManagerRig.Picture(2, 2) } };
+            List<string> shown = new List<string>();
+            GUIPassProbe probe = rig.Gui.Holder.AddComponent<GUIPassProbe>();
+            int[] table = GUIUpgradeStateHandler.slotTable;
+            for (int row = 0; row < 3; ++row)
+            {
+                int r = row;
+                probe.Add(() =>
+                {
+                    rig.Screen.SelectRow(r);
+                    rig.Screen.Labels.Clear();
+                    Assert.IsTrue(rig.Screen.OnDrawElement(slots, 0, info));
+                    Assert.IsTrue(rig.Screen.OnDrawElement(slots, 0, stars));
+                    shown.Add(string.Join("|", rig.Screen.Labels.ToArray()));
+                });
+            }
+            foreach (object step in rig.Run(probe))
+                yield return step;
+            Assert.AreEqual(3, shown.Count);
+            string removal = T(15, 44) + "/" + table[7] + "/" + T(0, 9) + "\nv" + table[8] + "|Ruby|";
+            Assert.IsTrue(shown[0].StartsWith(removal), "a filled row: removal, " + shown[0]);
+            Assert.AreEqual(T(15, 39) + "/" + table[13] + "/" + T(0, 8) + "\nv" + table[14] + "|" + T(15, 46), shown[1], "an empty row: insertion");
+            Assert.AreEqual(T(15, 43) + "/" + table[19] + "/" + T(0, 9) + "\nv" + table[20], shown[2], "a closed row: opening");
         }
     }
 

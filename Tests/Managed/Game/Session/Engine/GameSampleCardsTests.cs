@@ -6,12 +6,13 @@ using VornaTest;
 
 // The game sample's character, supporter and weapon drawn front and back by the menu scene's card
 // renderer, each over a black screen; with VORNA_CARD_CAPTURES naming a folder (the capture run of
-// the sample's bundle, levels 1-3 the data scenes and 4 the menu scene) the frames are written there.
+// the sample's bundle, which holds three data scenes and the menu scene) the frames are written there.
 [TestFixture]
 public class GameSampleCardsTests
 {
     public const string CaptureVariable = "VORNA_CARD_CAPTURES";
     static readonly string[] Names = { "character", "supporter", "item" };
+    static readonly string[] Levels = { "GameData1", "GameData2", "GameData3", "Home" };
 
     static string Folder
     {
@@ -39,7 +40,7 @@ public class GameSampleCardsTests
     {
         if (string.IsNullOrEmpty(Folder))
             yield break;
-        for (int level = 1; level <= 4; ++level)
+        foreach (string level in Levels)
             Application.LoadLevelAdditive(level);
         GameObject holder = null;
         for (int frames = 0; frames < 100 && (holder == null || Find<SupporterTableSet>() == null || Find<ItemTableSet>() == null); frames++)
