@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, stage, startup, texts  # noqa: E402
+from gamesample import characters, localdata, menu, stage, startup, texts, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -22,7 +22,9 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
                 "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GameHUD", "StageController", "GuiButton",
                 "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet", "SpawnPoint", "DesignRootScaler", "Unit",
-                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController"]
+                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "SupporterTableSet", "SupporterDataTable",
+                "GUICardRenderer", "GUIDrawUtil", "GUIUpgradeMenuStateHandler", "GUIUpgradeStateHandler",
+                "GUIInfoDetailStateHandler", "InvItemData"]
 
 
 def dump(out, name, objects):
@@ -89,7 +91,9 @@ def main(out, key_path, tests=False):
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
     pics.update(menu.pictures(out))
+    pics.update(upgrade.pictures(out))
     character_assets, resources = characters.assets(out)
+    resources += upgrade.resources(pics)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
                                                                              "Game/Stage401Main", "Game/Stage401Extra"]
     settings = [
@@ -115,7 +119,7 @@ def main(out, key_path, tests=False):
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
-                               ["Game/Stage401Main", "Game/Stage401Extra"]}
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
@@ -141,7 +145,9 @@ def main(out, key_path, tests=False):
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     dump(out, "Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
-    data_scenes = {"GameData1": characters.character_scene(scripts), "GameData2": characters.item_scene(scripts)}
+    data_scenes = {"GameData1": characters.character_scene(scripts),
+                   "GameData2": upgrade.add_gems(characters.item_scene(scripts), scripts),
+                   "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
