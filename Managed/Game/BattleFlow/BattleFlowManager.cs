@@ -1253,9 +1253,11 @@ public class BattleFlowManager : MonoBehaviour
             {
                 GameDataManager data = GameDataManager.Instance;
                 if (!gameObject.active || data == null)
+                {
                     foreach (DataTable h in resourceHandles)
                         if (h != null)
                             h.Release();
+                }
                 else
                     data.StartCoroutine(ReleaseResourcesRoutine(resourceHandles));
                 resourceHandles = null;
