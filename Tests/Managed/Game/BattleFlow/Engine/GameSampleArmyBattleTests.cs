@@ -7,11 +7,11 @@ using Random = VornaEngine.Random;
 
 // The game sample's army battle scene with the sample's characters 1001-1004, two squads a side,
 // played headless at a capture frame rate of 30 from the set-up to the next scene
-// (VORNA_GAME_SAMPLE_RUN=1; the run's levels are the first two data scenes and the battle).
+// (VORNA_GAME_SAMPLE_RUN=1; the battle is the run's level 5).
 [TestFixture]
 public class GameSampleArmyBattleTests
 {
-    const int BattleLevel = 3;
+    const int BattleLevel = 5;
     const int FrameLimit = 12000;
 
     static bool SampleRun
