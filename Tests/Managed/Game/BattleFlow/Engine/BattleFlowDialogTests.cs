@@ -303,4 +303,65 @@ public class BattleFlowDialogTests
             Drop(data);
         }
     }
+    static AudioClip Clip(string name)
+    {
+        AudioClip clip = AudioClip.Create(name, 4410, 1, 44100, false, false);
+        clip.name = name;
+        return clip;
+    }
+
+    [Test]
+    public IEnumerator TheMusicFollowsTheBattleOnlyWhileSwitchedOn()
+    {
+        bool keptMusic = GameAssets.MusicEnabled;
+        bool[] switches = { true, false };
+        try
+        {
+            foreach (bool on in switches)
+            {
+                GameAssets.MusicEnabled = on;
+                using (Rig rig = new Rig(BattleFlowManagerTests.Side("Right", "R", Squads.Stats(1000, 300, 300, 0, 0, 110)),
+                                         BattleFlowManagerTests.Side("Left", "L", Squads.Stats(500, 100, 100, 0, 0, 100))))
+                {
+                    BattleFlowManager m = rig.Manager;
+                    AudioSource source = m.gameObject.AddComponent<AudioSource>();
+                    m.battleMusic = Clip("battle");
+                    m.winJingle = Clip("win");
+                    m.loseJingle = Clip("lose");
+                    m.winResultMusic = Clip("winResult");
+                    m.loseResultMusic = Clip("loseResult");
+                    Random.seed = 1;
+                    yield return null;
+                    yield return null;
+                    if (on)
+                        Assert.IsTrue(source.clip == m.battleMusic && source.loop, "the battle music loops from the intro");
+                    m.setup.playerSide = -1;
+                    BattleFlowManager.skipEnabled = true;
+                    BattleFlowManagerTests.s_Now += 2.0f;
+                    yield return null;
+                    yield return null;
+                    rig.Buttons["skip"].TapPending = true;
+                    yield return null;
+                    yield return null;
+                    BattleFlowManager.skipEnabled = false;
+                    Assert.IsTrue(m.AtEnd);
+                    if (on)
+                        Assert.IsTrue(source.clip == m.loseJingle && !source.loop, "the right won: the left player's jingle, once");
+                    rig.Buttons["result"].TapPending = true;
+                    yield return null;
+                    yield return null;
+                    Assert.AreEqual(BattleFlowState.ResultLost, m.State);
+                    if (on)
+                        Assert.IsTrue(source.clip == m.loseResultMusic && source.loop, "the result music loops");
+                    else
+                        Assert.IsNull(source.clip, "switched off: no music at all");
+                }
+            }
+        }
+        finally
+        {
+            GameAssets.MusicEnabled = keptMusic;
+            BattleFlowManager.skipEnabled = false;
+        }
+    }
 }

@@ -87,6 +87,13 @@ public class GameSampleArmyBattleTests
             Assert.IsTrue(first.framesA != null && first.framesB != null && first.framesA != first.framesB, "both frame sets");
             Assert.IsTrue(first.hudRoot.transform.parent == m.rightHudAnchors[0], "the HUD panel under its anchor");
             Assert.AreEqual(1600, m.leftTroopsTotal, "the left total at the start");
+            for (int i = 0; i < m.actingOrder.Length; i++)
+            {
+                SoldierGroup g = m.actingOrder[i];
+                Texture portrait = g.Character.record.GetResource0();
+                Assert.IsTrue(portrait != null && m.turnPortraits[i].texture == portrait, "turn entry " + i + " shows its commander");
+                Assert.IsTrue(m.turnFrames[i].texture == (g.sideFlag ? m.rightFrameTexture : m.leftFrameTexture), "in its side's frame");
+            }
 
             foreach (object f in Until(() => m.State == BattleFlowState.Playback, "the intro did not end"))
                 yield return f;
