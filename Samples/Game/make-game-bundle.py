@@ -3,16 +3,16 @@
 start-up scene), Assets.json (skin, pictures made here as PNG, the text table, the local replies
 signed with the key given, the character models in the resources), Game.settings (that key's
 public half), the four data scenes (the characters in the first, the weapon item in the second),
-the loading scene, the menu scene (Home) and the first battle level with its additive level
-(Stage401Main, Stage401Extra). Deterministic: the same files on every run with the
-same key."""
+the loading scene, the menu scene (Home), the first battle level with its additive level
+(Stage401Main, Stage401Extra) and the army battle scene (ArmyBattle). Deterministic: the same files
+on every run with the same key."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, stage, startup, texts, upgrade  # noqa: E402
+from gamesample import armybattle, characters, localdata, menu, stage, startup, texts, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -24,7 +24,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet", "SpawnPoint", "DesignRootScaler", "Unit",
                 "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "SupporterTableSet", "SupporterDataTable",
                 "GUICardRenderer", "GUIDrawUtil", "GUIUpgradeMenuStateHandler", "GUIUpgradeStateHandler",
-                "GUIInfoDetailStateHandler", "InvItemData"]
+                "GUIInfoDetailStateHandler", "InvItemData",
+                "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet"]
 
 
 def dump(out, name, objects):
@@ -95,7 +96,8 @@ def main(out, key_path, tests=False):
     character_assets, resources = characters.assets(out)
     resources += upgrade.resources(pics)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
-                                                                             "Game/Stage401Main", "Game/Stage401Extra"]
+                                                                             "Game/Stage401Main", "Game/Stage401Extra",
+                                                                             "Game/ArmyBattle"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
@@ -119,7 +121,7 @@ def main(out, key_path, tests=False):
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
-                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home"]}
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
@@ -135,7 +137,7 @@ def main(out, key_path, tests=False):
         dump(out, "TestLevel0.json", runner)
 
     stage_pics, stage_assets = stage.assets(out)
-    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets + menu.font_assets()
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets + menu.font_assets() + armybattle.assets(out)
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
@@ -154,6 +156,7 @@ def main(out, key_path, tests=False):
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
     dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
     dump(out, "Stage401Extra.json", stage.stage_extra())
+    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts))
     check_written(out)
 
 
