@@ -746,6 +746,12 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
 
     protected virtual void OnGUI()
     {
+        DrawFrame();
+    }
+
+    // One GUI event of the screen: the frame, the screen under the dialogs, then the top dialog.
+    public void DrawFrame()
+    {
         if (initPending)
         {
             initPending = false;
@@ -957,6 +963,9 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
         else if (lastEventType == EventType.MouseUp && e.button == 0)
             pointerFlags &= ~1;
     }
+
+    // The event's type as it arrived, before any control used it.
+    public EventType EventAtStart { get { return lastEventType; } }
 
     public Vector2 GetDragDelta()
     {

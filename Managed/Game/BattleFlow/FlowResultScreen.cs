@@ -139,7 +139,7 @@ public class FlowResultScreen : BattleResultScreen
         IFlowResultOwner flow = FlowOwner;
         if (flow == null)
             return;
-        if (Event.current.type == EventType.MouseDown || GameClock.RealTime >= advanceAt)
+        if (EventAtStart == EventType.MouseDown || GameClock.RealTime >= advanceAt)
         {
             advanceAt = NoAdvance;
             flow.OnResultShown();

@@ -96,6 +96,11 @@ public class RewardRoulettePanelTests
         // t = 1: int.MaxValue + 1 wraps to 2^31, which is 2 mod 3 unsigned.
         Assert.IsTrue(ReferenceEquals(three[2], wrap.Rolling(2.15f, true, out amount)));
         Assert.IsNull(Panel(0).Rolling(2.5f, true, out amount), "no candidates");
+        // The army battle's extra panels: (t * t + t * seed) in 32 bits, taken unsigned.
+        Assert.AreEqual(3, Panel(5, three).CandidateIndex(3, RewardRoulettePanel.ExtraPanel, 7));
+        Assert.AreEqual(1, Panel(0, three).CandidateIndex(50000, RewardRoulettePanel.ExtraPanel, 7), "2500000000 mod 7");
+        Assert.IsTrue(ReferenceEquals(three[1], Panel(0, three).Rolling(2f + 5000.05f, RewardRoulettePanel.ExtraPanel, out amount)),
+            "t = 50000 wraps past 2^31 and still picks a candidate");
         Assert.AreEqual(0f, p.Alpha(1f));
         Near(0.5f, p.Alpha(3.5f), 1e-5f);
         Assert.AreEqual(1f, p.Alpha(9f));
