@@ -4,7 +4,8 @@ start-up scene), Assets.json (skin, pictures made here as PNG, the text table, t
 signed with the key given, the character models in the resources), Game.settings (that key's
 public half), the four data scenes (the characters in the first, the weapon item in the second),
 the loading scene, the menu scene (Home) and the first battle level with its additive level
-(Stage401Main, Stage401Extra). Deterministic: the same files on every run with the
+(Stage401Main, Stage401Extra); with --tests also the result screens' test level (ResultScreens).
+Deterministic: the same files on every run with the
 same key."""
 import json
 import os
@@ -12,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, skin, stage, startup, texts  # noqa: E402
+from gamesample import characters, localdata, menu, results, skin, stage, startup, texts  # noqa: E402
 from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -22,7 +23,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
                 "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GameHUD", "StageController", "GuiButton",
                 "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet", "SpawnPoint", "DesignRootScaler", "Unit",
-                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController"]
+                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "BattleResultScreen", "FlowResultScreen",
+                "GUILabelPlacer", "GUIDrawUtil"]
 
 
 def dump(out, name, objects):
@@ -70,14 +72,16 @@ def main(out, key_path, tests=False):
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
-                               ["Game/Stage401Main", "Game/Stage401Extra"]}
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/ResultScreens"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
         dump(out, "TestLevel0.json", runner)
 
     stage_pics, stage_assets = stage.assets(out)
-    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets
+    result_pics = results.pictures(out)
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets + \
+        [result_pics[k] for k in sorted(result_pics)]
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
@@ -94,6 +98,9 @@ def main(out, key_path, tests=False):
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
     dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
     dump(out, "Stage401Extra.json", stage.stage_extra())
+    if tests:
+        dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
+                                                                shared(startup.TEXT_ASSET)))
 
 
 if __name__ == "__main__":
