@@ -4,15 +4,15 @@ start-up scene), Assets.json (skin, pictures made here as PNG, the text table, t
 signed with the key given, the character models in the resources), Game.settings (that key's
 public half), the four data scenes (the characters in the first, the weapon item in the second),
 the loading scene, the menu scene (Home), the first battle level with its additive level
-(Stage401Main, Stage401Extra) and the army battle scene (ArmyBattle). Deterministic: the same files
-on every run with the same key."""
+(Stage401Main, Stage401Extra) and the army battle scene (ArmyBattle); with --tests also the result
+screens' test level (ResultScreens). Deterministic: the same files on every run with the same key."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import armybattle, characters, localdata, menu, stage, startup, texts, upgrade  # noqa: E402
+from gamesample import armybattle, characters, localdata, menu, results, stage, startup, texts, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -25,7 +25,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "SupporterTableSet", "SupporterDataTable",
                 "GUICardRenderer", "GUIDrawUtil", "GUIUpgradeMenuStateHandler", "GUIUpgradeStateHandler",
                 "GUIInfoDetailStateHandler", "InvItemData",
-                "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet"]
+                "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet", "BattleResultScreen", "FlowResultScreen", "GUILabelPlacer"]
 
 
 def dump(out, name, objects):
@@ -121,7 +121,7 @@ def main(out, key_path, tests=False):
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
-                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle"]}
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
@@ -137,7 +137,9 @@ def main(out, key_path, tests=False):
         dump(out, "TestLevel0.json", runner)
 
     stage_pics, stage_assets = stage.assets(out)
-    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets + menu.font_assets() + armybattle.assets(out)
+    result_pics = results.pictures(out)
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets + menu.font_assets() + armybattle.assets(out) + \
+        [result_pics[k] for k in sorted(result_pics)]
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
@@ -157,6 +159,9 @@ def main(out, key_path, tests=False):
     dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
     dump(out, "Stage401Extra.json", stage.stage_extra())
     dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts))
+    if tests:
+        dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
+                                                                shared(startup.TEXT_ASSET)))
     check_written(out)
 
 
