@@ -1540,6 +1540,16 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         Results.OnResultShown();
     }
 
+    public void ApplyResultRewards()
+    {
+        Results.ApplyResultRewards();
+    }
+
+    public void PayRetry()
+    {
+        Results.PayRetry();
+    }
+
     public void OnUnitDied(IAttacked target)
     {
         Members.OnUnitDied(target);

@@ -32,7 +32,15 @@ public class HudResults
 
     IHudResultFlow Screen
     {
-        get { return hud.resultScreen != null ? hud.resultScreen as IHudResultFlow : null; }
+        get
+        {
+            if (hud.resultScreen == null)
+                return null;
+            BattleResultScreen battle = hud.resultScreen as BattleResultScreen;
+            if (battle != null)
+                return new BattleResultScreenFlow(battle, Data);
+            return hud.resultScreen as IHudResultFlow;
+        }
     }
 
     bool ScreenEnabled

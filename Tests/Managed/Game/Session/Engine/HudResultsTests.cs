@@ -327,4 +327,48 @@ public class HudResultsTests
         SceneRoute.LoadWith = savedPair;
         GameAssets.OnlineMode = online;
     }
+
+    [Test]
+    public IEnumerator TheBattleResultScreenShowsTheHudsDialogsAndOffersItsRetryAsTheSecondRoulette()
+    {
+        bool online = GameAssets.OnlineMode;
+        GameAssets.OnlineMode = false;
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            rig.Data.followUps = true;
+            BattleResultScreen screen = new GameObject("Battle result screen").AddComponent<BattleResultScreen>();
+            hud.resultScreen = screen;
+            foreach (object step in rig.SetUp())
+                yield return step;
+            screen.enabled = true;
+            hud.SetState(12);
+            hud.Results.OnConnectionStateChanged(2);
+            ResultDialog top = screen.GetTopDialog();
+            Assert.AreEqual(2, top.id, "two buttons");
+            top.okAction();
+            Assert.IsFalse(GameMediator.Instance != null && GameMediator.Instance.holdAfterFailure);
+            Assert.IsTrue(top.cancelAction != null, "the second returns to the menu");
+
+            hud.SetState(10);
+            hud.subStep = 2;
+            hud.ApplyResultRewards();
+            Assert.AreEqual(3, hud.subStep);
+            Assert.IsTrue(screen.SecondRoulettePaid, "the retry is offered");
+            Assert.IsTrue(screen.onSpinConfirmed != null, "its spin pays");
+            rig.Data.premium = 5;
+            rig.Data.prize = new LoadoutSlot { extra = 1 };
+            screen.onSpinConfirmed();
+            Assert.AreEqual(4, hud.subStep, "paid");
+            Assert.IsFalse(screen.SecondRoulettePaid);
+            Assert.IsTrue(ReferenceEquals(rig.Data.prize, screen.secondRoulette.decided), "the prize decided offline");
+            Assert.IsTrue(screen.secondRoulette.isDecided);
+
+            hud.OnResultShown();
+            Assert.AreEqual(3, screen.GetTopDialog().id, "the closing notice");
+            VornaEngine.Object.DestroyImmediate(screen.gameObject);
+        }
+        GameAssets.OnlineMode = online;
+    }
 }
