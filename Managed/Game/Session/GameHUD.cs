@@ -440,6 +440,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             Enable(slot.button, false);
         }
         slotRefreshDue = Time.time;
+        Members.FillItemSlots();
         if (stageObject != null)
         {
             stageObject.StageEvent += OnStageEventSound;
@@ -565,6 +566,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         StepMemberGauges();
         if (state >= 1 && state <= 8)
             Members.StepPanel();
+        if (ItemPanelOpen && Time.time >= slotRefreshDue)
+            Members.RefreshItemSlots();
         if (highlightMask != 0)
             StepHighlight();
         if (dialogRoutine != null && !dialogRoutine.MoveNext())
@@ -1517,7 +1520,9 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     public virtual bool UseSlotItem(int slot)
     {
-        return false;
+        if (slot < 0 || slot >= itemSlots.Length || itemSlots[slot] == null)
+            return false;
+        return Members.UseSlotItem(itemSlots[slot].itemId, slot);
     }
 
     public virtual void ReviveParty()

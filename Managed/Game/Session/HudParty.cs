@@ -347,6 +347,144 @@ public class HudParty
         hud.ContinueWithRevive();
     }
 
+    // ---- item slots
+
+    public const int BattleConsumableKind = 2;
+    public const int CountShownAtMost = 99;
+
+    public void FillItemSlots()
+    {
+        IBattleHudData data = Data;
+        if (data == null)
+            return;
+        int n = Math.Min(data.EquippedConsumableCount, hud.itemSlots.Length);
+        bool any = false;
+        for (int i = 0; i < n; i++)
+        {
+            HUDItemSlot slot = hud.itemSlots[i];
+            int id = data.EquippedConsumable(i);
+            InvItemData item = data.FindLastItem(id);
+            if (slot == null || item == null)
+                continue;
+            slot.itemId = id;
+            slot.cooldownEnd = Time.time;
+            if (slot.icon != null && DataTableBase.IsPresent(item.record))
+                slot.icon.texture = item.record.GetEntry();
+            slot.awaitingConfirmation = false;
+            if (slot.button != null && !slot.button.enabled)
+                slot.button.SetEnabled(true);
+            slot.shownCount = -1;
+            slot.shownCooldown = 0;
+            any = true;
+        }
+        if (!any || hud.itemPanelButton == null)
+            return;
+        if (!hud.itemPanelButton.enabled)
+            hud.itemPanelButton.SetEnabled(true);
+        hud.itemPanelButton.SetToggled(true);
+        hud.itemPanelButton.SetSelected(true);
+        foreach (HUDItemSlot slot in hud.itemSlots)
+            if (slot != null && slot.itemId != 0 && slot.icon != null)
+                slot.icon.gameObject.active = true;
+    }
+
+    // Once a second, and when a shown cooldown second runs out.
+    public void RefreshItemSlots()
+    {
+        IBattleHudData data = Data;
+        float now = Time.time;
+        hud.slotRefreshDue = now + 1.0f;
+        foreach (HUDItemSlot slot in hud.itemSlots)
+        {
+            if (slot == null || slot.itemId == 0)
+                continue;
+            int owned = data != null ? data.ItemCount(slot.itemId) : 0;
+            bool cooling = now < slot.cooldownEnd;
+            bool on = !cooling && !slot.awaitingConfirmation && owned > 0 && (hud.lockMask & GameHUD.LockItemSlots) != 0;
+            if (slot.button != null && slot.button.enabled != on)
+                slot.button.SetEnabled(on);
+            int count = Math.Min(owned, CountShownAtMost);
+            if (count != slot.shownCount)
+            {
+                slot.shownCount = count;
+                SetText(slot.countText, count.ToString(CultureInfo.InvariantCulture));
+            }
+            if (cooling)
+            {
+                int left = Mathf.FloorToInt(slot.cooldownEnd - now);
+                if (left != slot.shownCooldown)
+                {
+                    slot.shownCooldown = left;
+                    SetText(slot.cooldownText, left.ToString(CultureInfo.InvariantCulture));
+                }
+                if (slot.cooldownText != null)
+                    slot.cooldownText.enabled = true;
+                hud.slotRefreshDue = Math.Min(hud.slotRefreshDue, slot.cooldownEnd - left);
+            }
+            else
+            {
+                slot.shownCooldown = -1;
+                if (slot.cooldownText != null)
+                    slot.cooldownText.enabled = false;
+            }
+        }
+    }
+
+    public bool UseSlotItem(int itemId, int slot)
+    {
+        IBattleHudData data = Data;
+        InvItemData item = data != null ? data.FindLastItem(itemId) : null;
+        return item != null && ApplyItem(item, slot);
+    }
+
+    public bool ApplyItem(InvItemData item, int slot)
+    {
+        IBattleHudData data = Data;
+        if (data == null || Party == null || item == null || !DataTableBase.IsPresent(item.record))
+            return false;
+        if (item.record.itemKind != BattleConsumableKind)
+            return false;
+        IUsableItem usable = data.UsableOf(item);
+        bool applied = false;
+        foreach (Unit u in Party)
+            if (u != null && u.character != null)
+                applied |= u.character.UseItem(usable, u != hud.selectedUnit, true);
+        if (hud.allyUnits != null)
+            foreach (Unit ally in hud.allyUnits)
+                if (ally != null && ally.character != null)
+                    applied |= ally.character.UseItem(usable, false, true);
+        if (!applied)
+            return false;
+        Unit selected = hud.selectedUnit;
+        if (item.record.effectPrefab != null && selected != null)
+        {
+            GameObject fx = (GameObject)VornaEngine.Object.Instantiate(item.record.effectPrefab, selected.transform.position, selected.transform.rotation);
+            fx.transform.parent = selected.transform;
+        }
+        HUDItemSlot s = slot >= 0 && slot < hud.itemSlots.Length ? hud.itemSlots[slot] : null;
+        if (s != null)
+            s.cooldownEnd = Time.time + data.ItemCooldown(item);
+        bool revives = item.record.effects != null && item.record.effects.Length > 0 && item.record.effects[0] != null
+            && item.record.effects[0].flag;
+        int id = item.record.GetId();
+        if (data.IsConsumedOnUse(item))
+        {
+            data.ConsumeItem(item, 1);
+            QueryTextCommand use = new QueryTextCommand();
+            use.count = id;
+            if (HudResults.Enqueue(use))
+            {
+                if (s != null)
+                    s.awaitingConfirmation = true;
+            }
+            else
+                data.Save();
+        }
+        if (revives)
+            RefreshMemberButtons();
+        return true;
+    }
+
     // ---- revive items
 
     public bool CanUseItemSkill(bool needRevive)
