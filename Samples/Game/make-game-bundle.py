@@ -22,7 +22,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
                 "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GameHUD", "StageController", "GuiButton",
                 "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet", "SpawnPoint", "DesignRootScaler", "Unit",
-                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController"]
+                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "GUILabelPlacer"]
 
 
 def dump(out, name, objects):
