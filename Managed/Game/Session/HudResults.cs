@@ -52,31 +52,32 @@ public class HudResults
 
     public void Subscribe(bool on)
     {
-        GameMediator mediator = on ? GameMediator.Instance : subscribed;
-        if (mediator == null)
-            return;
-        if (on && subscribed == mediator)
-            return;
-        if (on)
+        if (!on)
         {
-            GlobalEvents.SessionRefreshed += globalSignal;
-            mediator.Relay16 += resultReply;
-            mediator.Relay17 += paymentReply;
-            mediator.Relay28 += itemReply;
-            mediator.Relay26 += relayError;
-            mediator.ConnectionStateChanged += connectionState;
-            subscribed = mediator;
-        }
-        else
-        {
+            // The holder's event is static: it lets go of this HUD even when the mediator went first.
             GlobalEvents.SessionRefreshed -= globalSignal;
-            mediator.Relay16 -= resultReply;
-            mediator.Relay17 -= paymentReply;
-            mediator.Relay28 -= itemReply;
-            mediator.Relay26 -= relayError;
-            mediator.ConnectionStateChanged -= connectionState;
+            GameMediator was = subscribed;
             subscribed = null;
+            if (was == null)
+                return;
+            was.Relay16 -= resultReply;
+            was.Relay17 -= paymentReply;
+            was.Relay28 -= itemReply;
+            was.Relay26 -= relayError;
+            was.ConnectionStateChanged -= connectionState;
+            return;
         }
+        GameMediator mediator = GameMediator.Instance;
+        if (mediator == null || subscribed == mediator)
+            return;
+        Subscribe(false);
+        GlobalEvents.SessionRefreshed += globalSignal;
+        mediator.Relay16 += resultReply;
+        mediator.Relay17 += paymentReply;
+        mediator.Relay28 += itemReply;
+        mediator.Relay26 += relayError;
+        mediator.ConnectionStateChanged += connectionState;
+        subscribed = mediator;
     }
 
     // Requests go out only online: offline the connection answers with no network and the

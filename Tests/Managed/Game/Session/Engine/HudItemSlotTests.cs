@@ -55,6 +55,7 @@ public class HudItemSlotTests
             rig.Data.Equipped.Add(4005);
             rig.Data.Equipped.Add(4007);
             rig.Data.usable = new Potion();
+            rig.Data.itemCooldown = 4.5f;
             foreach (object step in rig.SetUp())
                 yield return step;
             Assert.AreEqual(4005, s0.itemId, "an owned equipped item");
@@ -74,12 +75,12 @@ public class HudItemSlotTests
             Assert.AreEqual(1100, c.Hp, "ten points healed");
             Assert.AreEqual(149, potion.count);
             Assert.AreEqual(new[] { "consume 1", "save" }, rig.Data.Calls.ToArray(), "offline the use is saved");
-            Assert.IsTrue(Mathf.Abs(s0.cooldownEnd - (Time.time + 4)) < 0.01f);
+            Assert.IsTrue(Mathf.Abs(s0.cooldownEnd - (Time.time + 4.5f)) < 0.01f);
             hud.Members.RefreshItemSlots();
             Assert.IsFalse(s0.button.enabled, "cooling down");
-            Assert.AreEqual("3", s0.cooldownText.text);
+            Assert.AreEqual("4", s0.cooldownText.text);
             Assert.IsTrue(s0.cooldownText.enabled);
-            Assert.IsTrue(hud.slotRefreshDue <= s0.cooldownEnd - 3 + 1e-3f, "the next refresh when the second changes");
+            Assert.IsTrue(Mathf.Abs(hud.slotRefreshDue - (s0.cooldownEnd - 4)) < 1e-3f, "the next refresh when the second changes");
 
             s0.cooldownEnd = Time.time;
             potion.count = 0;
