@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, skin, startup, texts  # noqa: E402
+from gamesample import characters, localdata, menu, skin, startup, texts, tutorial  # noqa: E402
 from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -19,7 +19,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "ItemDataTable", "ActionData", "GameDataManager", "GUIPopupQueue", "GUISoundChoiceStateHandler",
                 "GUITitleStateHandler", "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler",
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
-                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler"]
+                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GuiButton", "TutorialScene",
+                "TutorialActor"]
 
 
 def dump(out, name, objects):
@@ -41,7 +42,7 @@ def main(out, key_path, tests=False):
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
     character_assets, resources = characters.assets(out)
-    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home"]
+    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home", "Game/Tutorial"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
@@ -64,7 +65,7 @@ def main(out, key_path, tests=False):
                 o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"],
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
-                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]]}
+                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] + ["Game/Tutorial"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
@@ -85,6 +86,7 @@ def main(out, key_path, tests=False):
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
+    dump(out, "Tutorial.json", tutorial.tutorial_scene(out, scripts))
 
 
 if __name__ == "__main__":
