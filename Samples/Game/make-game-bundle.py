@@ -3,7 +3,8 @@
 start-up scene), Assets.json (skin, pictures made here as PNG, the text table, the local replies
 signed with the key given, the character models in the resources), Game.settings (that key's
 public half), the four data scenes (the characters in the first, the weapon item in the second),
-the loading scene and the menu scene (Home). Deterministic: the same files on every run with the
+the loading scene, the menu scene (Home) and the first battle level with its additive level
+(Stage401Main, Stage401Extra). Deterministic: the same files on every run with the
 same key."""
 import json
 import os
@@ -11,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, skin, startup, texts, tutorial  # noqa: E402
+from gamesample import characters, localdata, menu, skin, stage, startup, texts, tutorial  # noqa: E402
 from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -19,8 +20,9 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "ItemDataTable", "ActionData", "GameDataManager", "GUIPopupQueue", "GUISoundChoiceStateHandler",
                 "GUITitleStateHandler", "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler",
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
-                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GuiButton", "TutorialScene",
-                "TutorialActor"]
+                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GameHUD", "StageController", "GuiButton",
+                "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet", "SpawnPoint", "DesignRootScaler", "Unit",
+                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "TutorialScene", "TutorialActor"]
 
 
 def dump(out, name, objects):
@@ -31,7 +33,8 @@ def dump(out, name, objects):
 
 def main(out, key_path, tests=False):
     """With tests, the settings and first level of a test bundle over the same content are written
-    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes."""
+    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes,
+    levels 3 and 4 the battle level and its additive level."""
     os.makedirs(out, exist_ok=True)
     local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
@@ -42,13 +45,15 @@ def main(out, key_path, tests=False):
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
     character_assets, resources = characters.assets(out)
-    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home", "Game/Tutorial"]
+    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
+                                                                             "Game/Stage401Main", "Game/Stage401Extra",
+                                                                             "Game/Tutorial"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
         {"class": "TagManager", "path": 3},
         {"class": "MonoManager", "path": 6, "fields": {
-            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)],
+            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)] + stage.shared_script_refs(),
             "m_AssemblyNames": ["VornaEngine.dll", "VornaEditor.dll", "P31RestKit.dll", "GamePlugins.dll", "Game.dll"]}},
         {"class": "RenderManager", "path": 7},
         {"class": "TimeManager", "path": 8},
@@ -62,16 +67,18 @@ def main(out, key_path, tests=False):
         test_settings = [dict(o) for o in settings]
         for o in test_settings:
             if o["class"] == "MonoManager":
-                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"],
+                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"] + stage.shared_script_refs(),
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
-                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] + ["Game/Tutorial"]}
+                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/Tutorial"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
         dump(out, "TestLevel0.json", runner)
 
-    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets
+    stage_pics, stage_assets = stage.assets(out)
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
@@ -86,6 +93,8 @@ def main(out, key_path, tests=False):
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
+    dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
+    dump(out, "Stage401Extra.json", stage.stage_extra())
     dump(out, "Tutorial.json", tutorial.tutorial_scene(out, scripts))
 
 

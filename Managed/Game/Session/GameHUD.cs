@@ -103,6 +103,11 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public GameObject hintA;
     public GameObject hintB;
     public MonoBehaviour resultScreen;
+    // The cue animations the player's unit starts from its action events, and what shows them.
+    public Animation cueAnimation;
+    public GameObject cueDisplay;
+    // The store product whose purchase is under way.
+    public string pendingProduct;
 
     public List<Unit> partyUnits;
     public Unit selectedUnit;
@@ -308,6 +313,9 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         ShowOwn(reviveItemCountText, false);
         ShowOwn(hintA, false);
         ShowOwn(hintB, false);
+        // The spawners of the scene start after every wake-up: they find the stage set.
+        if (WaveSpawner.Stage == null)
+            WaveSpawner.Stage = new CurrentStageWaves();
     }
 
     void WireButtons()
@@ -385,10 +393,49 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             stageObject.enabled = false;
         }
         PlayStageMusic();
+        TellLoadingPanel();
         if (data != null)
             SetText(reviveItemCountText, data.ReviveItemsOwned.ToString(CultureInfo.InvariantCulture));
         if (reviveItemText != null)
             SetText(reviveItemText, GetText(HudTexts.ReviveItemText));
+    }
+
+    void TellLoadingPanel()
+    {
+        if (loadingPanel == null)
+            return;
+        foreach (MonoBehaviour b in loadingPanel.GetComponents<MonoBehaviour>())
+        {
+            IHudLoadingPanel panel = b as IHudLoadingPanel;
+            if (panel != null)
+                panel.SetHud(this);
+        }
+    }
+
+    // The widget roots under the HUD follow the screen; on the phone players their scalers stop
+    // after the first apply, so the HUD applies them again.
+    public void AdaptChildren()
+    {
+        foreach (DesignRootScaler scaler in GetComponentsInChildren<DesignRootScaler>(true))
+            scaler.Apply();
+    }
+
+    void OnLevelWasLoaded(int level)
+    {
+        AdaptChildren();
+    }
+
+    // Pausing and quitting only ask whether the player's data exists: the data saves itself.
+    void OnApplicationPause(bool paused)
+    {
+        if (GameDataManager.Instance == null)
+            return;
+    }
+
+    void OnApplicationQuit()
+    {
+        if (GameDataManager.Instance == null)
+            return;
     }
 
     static GameObject FindTagged(string tag)
@@ -1475,13 +1522,75 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     public void PlayCueA()
     {
+        PlayCue(HudTexts.CueAClip);
     }
 
+    // The second cue takes the clip of the zoom level.
     public void PlayCueB()
     {
+        PlayCue(HudTexts.CueBClips[zoomLevel]);
     }
 
     public void PlayCueC()
+    {
+        if (cueAnimation != null)
+        {
+            cueAnimation.Stop(HudTexts.CueAClip);
+            foreach (string clip in HudTexts.CueBClips)
+                cueAnimation.Stop(clip);
+        }
+        ShowOwn(cueDisplay, false);
+    }
+
+    void PlayCue(string clip)
+    {
+        ShowOwn(cueDisplay, true);
+        if (cueAnimation != null)
+            cueAnimation.Play(clip);
+    }
+
+    // ---- the purchase notice's listener; online the server's reply changes the player's data
+
+    public virtual void OnPurchaseSucceeded(object purchase)
+    {
+        if (GameAssets.OnlineMode)
+            return;
+        if (pendingProduct == HudTexts.ContinueProduct)
+            ContinueWithRevive();
+        else
+            OnStoreProductBought(pendingProduct, purchase);
+        if (data != null)
+            data.Save();
+    }
+
+    public virtual void OnPurchaseFailed()
+    {
+        if (pendingProduct == HudTexts.ContinueProduct)
+            GiveUp();
+        else
+            OnStoreProductDropped(pendingProduct);
+        pendingProduct = null;
+    }
+
+    public virtual void OnPurchaseCancelled()
+    {
+        OnPurchaseFailed();
+    }
+
+    public virtual void ContinueWithRevive()
+    {
+        ReviveParty();
+        modalDialogOpen = false;
+        SetState(2);
+        Time.timeScale = 1;
+    }
+
+    // The store's premium and currency products.
+    public virtual void OnStoreProductBought(string product, object purchase)
+    {
+    }
+
+    public virtual void OnStoreProductDropped(string product)
     {
     }
 }

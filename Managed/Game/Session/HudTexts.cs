@@ -12,6 +12,12 @@ public static class HudTexts
     public const string HideHintA = "HideHintA";
     public const string HideHintB = "HideHintB";
     public const string OpeningPanelStep = "ShowOpeningPanel";
+    public const string CueAClip = "CueA";
+    // The second cue's clip at zoom levels 0 and 1.
+    public static readonly string[] CueBClips = { "CueBFar", "CueBNear" };
+    public const string ContinueProduct = "battle.continue";
+    public const string WaveObjectFormat = "Stage{0}Waves";
+    public const string WaveLevelFormat = "Stage{0}Extra";
     public const string MenuLevel = GameMediator.HomeScene;
     public const string LeaveLevel = GameMediator.HomeScene;
     // Seconds, minutes, hours.
