@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, skin, stage, startup, texts, tutorial  # noqa: E402
+from gamesample import characters, localdata, menu, skin, stage, stagescreens, startup, texts, tutorial  # noqa: E402
 from gamesample.common import game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -22,7 +22,9 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
                 "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GameHUD", "StageController", "GuiButton",
                 "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet", "SpawnPoint", "DesignRootScaler", "Unit",
-                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "TutorialScene", "TutorialActor"]
+                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "TutorialScene", "TutorialActor",
+                "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler", "GUIStageResultStateHandler",
+                "GUIConnectionStateHandler", "GUITeamStateHandler"]
 
 
 def dump(out, name, objects):
@@ -93,6 +95,7 @@ def main(out, key_path, tests=False):
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
+    stage.STAGE_PARTS.append(stagescreens.part(out, pics))
     dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
     dump(out, "Stage401Extra.json", stage.stage_extra())
     dump(out, "Tutorial.json", tutorial.tutorial_scene(out, scripts))

@@ -76,11 +76,16 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         return PageName;
     }
 
+    // The page shows neither panel until the result is booked, then the booked one again.
     public override void OnEnter(object arg)
     {
         if (team != null)
             team.OnEnter(arg);
         countFrom = 0;
+        if (clearPanel != null)
+            clearPanel.visible = finished && won;
+        if (overPanel != null)
+            overPanel.visible = finished && !won;
     }
 
     public override void OnLeave()
