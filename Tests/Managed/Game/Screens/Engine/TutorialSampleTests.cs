@@ -43,7 +43,7 @@ public class TutorialSampleTests
         TutorialSceneBase.TapWentDown = () => taps > 0 && taps-- > 0;
         TutorialSceneBase.EscapeWentDown = () => escapes > 0 && escapes-- > 0;
         TutorialSceneBase.ButtonTapped = b => b != null && b == tapped && (tapped = null) == null;
-        SceneRoute.LoadLevelHook = scene => loads.Add(scene + " at " + Time.timeScale);
+        SceneRoute.LoadLevelHook = scene => loads.Add(scene + " at " + Time.timeScale.ToString(System.Globalization.CultureInfo.InvariantCulture));
         Action onFinished = () => ++told;
         TutorialSceneBase.Finished += onFinished;
         GameMediator mediator = new GameObject("Mediator").AddComponent<GameMediator>();
