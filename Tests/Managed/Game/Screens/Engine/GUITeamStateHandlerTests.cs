@@ -185,4 +185,22 @@ public class GUITeamStateHandlerTests
             }), string.Join("|", rig.Team.Drawn.ToArray()));
         }
     }
+    // The detail overlay on the same object draws its entry through the team panel: the card
+    // side compact, the detail side with the team as context.
+    [Test]
+    public void TheDetailOverlayDrawsThroughTheTeamPanel()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Player.teamMembers = new List<string> { rig.A.uid };
+            rig.Team.OnEnter(null);
+            GUIInfoDetailStateHandler detail = GUIStateHandler.GetOrAddHandler<GUIInfoDetailStateHandler>(rig.Holder);
+            detail.SetInfo(rig.Team.GetSlot(0));
+            GUIPanel cards = GUIManagerRig.Panel(GUIInfoDetailStateHandler.CardPanelName, 0, 0, 960, 640);
+            Assert.IsTrue(detail.OnDrawElement(cards, 0, GUIManagerRig.Widget(GUIInfoDetailStateHandler.FrontWidgetName, GUIWidgetKind.Custom, 1, 2, 3, 4)));
+            Assert.IsTrue(detail.OnDrawElement(cards, 0, GUIManagerRig.Widget(GUIInfoDetailStateHandler.DetailWidgetName, GUIWidgetKind.Custom, 5, 6, 7, 8)));
+            Assert.AreEqual("character " + rig.A.uid + " True True 1,2,3,4|character " + rig.A.uid + " False True 5,6,7,8",
+                            string.Join("|", rig.Team.Drawn.ToArray()));
+        }
+    }
 }
