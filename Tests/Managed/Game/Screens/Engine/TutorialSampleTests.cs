@@ -10,7 +10,7 @@ using VornaTest;
 [TestFixture]
 public class TutorialSampleTests
 {
-    const int TutorialLevel = 5;
+    const int TutorialLevel = 9;
     static readonly string[] SceneObjects = { "Tutorial", "Tutorial Camera", "Hint Image", "Hint Text", "Dialog", "Tutorial Actor" };
 
     static IEnumerable Until(Func<bool> done, float seconds, string what)
