@@ -42,6 +42,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
     public GUITeamStateHandler team;
     public IStageResultSource hud;
     public StageRewardCard rewardCard;
+    public GUIDrawUtil font;
     public GUIWidget doubleButton;
     public GUIPanel clearPanel;
     public GUIPanel overPanel;
@@ -61,6 +62,8 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
     {
         team = GetOrAddHandler<GUITeamStateHandler>(gameObject);
         hud = ResultSource != null ? ResultSource() : null;
+        GUIInGameRootStateHandler root = GUIInGameRootStateHandler.GetInstance();
+        font = root != null ? root.font : null;
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null)
         {

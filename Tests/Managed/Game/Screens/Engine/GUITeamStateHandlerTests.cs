@@ -33,6 +33,7 @@ public class GUITeamStateHandlerTests
             Holder.active = false;
             Menu = Holder.AddComponent<GUIMenuRootStateHandler>();
             Menu.emptySlotPictures = new[] { Named("empty character"), Named("empty supporter") };
+            Menu.cardRenderer = Holder.AddComponent<GUICardRenderer>();
             Holder.active = true;
             Team = GUIStateHandler.GetOrAddHandler<RecordingTeamScreen>(Holder);
         }
@@ -79,6 +80,7 @@ public class GUITeamStateHandlerTests
             rig.Player.teamMembers = new List<string> { rig.A.uid, "999999", rig.C.uid };
             rig.Player.teamSupporter = "";
             rig.Team.OnEnter(null);
+            Assert.IsTrue(rig.Team.cardRenderer != null && rig.Team.cardRenderer == rig.Menu.cardRenderer, "the menu root's card renderer");
             Assert.AreEqual(rig.A.uid + " null " + rig.C.uid + " null", Slots(rig.Team));
             GUIWidget icon = GUIManagerRig.Widget("Icon", GUIWidgetKind.Custom, 10, 20, 30, 40);
             Assert.IsTrue(rig.Team.DrawSlotIcon(icon, 3));
