@@ -247,6 +247,44 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
         enabled = true;
     }
 
+    public void ShowReward(LoadoutSlot reward)
+    {
+        firstRoulette.enabled = true;
+        SetFirstRouletteResult(reward);
+    }
+
+    public void SetCompletion(Action completion)
+    {
+        onClose = completion;
+    }
+
+    public void Refresh()
+    {
+        TakeSnapshot();
+    }
+
+    public void SetRetryOffer(bool on, Action pay)
+    {
+        secondRoulette.enabled = on;
+        secondRoulette.available = on;
+        onSpinConfirmed = on ? pay : null;
+    }
+
+    public void ShowDialog(string text, Action pressed)
+    {
+        ShowMessage(1, text, pressed, null);
+    }
+
+    public void ShowNotice(string text)
+    {
+        ShowMessage(3, text, null, null);
+    }
+
+    public void Finish()
+    {
+        showCloseButton = true;
+    }
+
     static IEnumerable<CharAttrib> Members(IList records)
     {
         if (records == null)

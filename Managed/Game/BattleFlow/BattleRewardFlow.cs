@@ -186,8 +186,17 @@ public class BattleRewardFlow : IFlowResultOwner
             if (data != null)
                 data.Save();
         }
-        if (screen != null)
-            screen.HideRoulette(panel);
+        if (screen == null)
+            return;
+        screen.HideRoulette(panel);
+        RewardRoulettePanel p = panel >= 0 && panel < screen.extraPanels.Length ? screen.extraPanels[panel] : null;
+        // A panel left without a prize has no OK to press: its dialog closes and the spin is offered.
+        if (p != null && !p.isDecided)
+        {
+            screen.CloseDialog(p.dialog);
+            p.dialog = null;
+            OnPanelClosed();
+        }
     }
 
     // Offline: one weighted pick, granted at the scaled count; the entry keeps the unscaled one.
@@ -270,6 +279,8 @@ public class BattleRewardFlow : IFlowResultOwner
         if (screen == null)
             return;
         screen.HideSecondRoulette();
+        if (!screen.secondRoulette.isDecided)
+            screen.CloseSecondRouletteDialog();
         screen.TakeSnapshot();
         screen.showCloseButton = true;
     }

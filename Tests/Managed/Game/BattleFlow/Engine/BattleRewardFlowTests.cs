@@ -138,6 +138,8 @@ public class BattleRewardFlowTests
             rig.Flow.OnExtraDrawStopped();
             Assert.AreEqual(BattleRewardFlow.Done, rig.Manager.step, "an empty pool does not lock the screen");
             Assert.IsTrue(rig.Screen.showCloseButton);
+            Assert.IsNull(rig.Screen.secondRoulette.dialog, "nor leaves its roulette dialog without an OK open");
+            Assert.AreNotEqual(101, rig.Screen.GetTopDialog() != null ? rig.Screen.GetTopDialog().id : 0);
             Assert.AreEqual(9, rig.Data.currency2, "nothing drawn, nothing paid");
         }
     }
@@ -199,6 +201,7 @@ public class BattleRewardFlowTests
             Assert.IsNull(rig.Flow.ServerPrize(rig.Flow.winRewardPool, Reply(0, 1, 1)), "0: no prize");
             rig.Flow.OnPanelStopped(2);
             rig.Flow.OnPanelClosed();
+            Assert.AreEqual(BattleRewardFlow.ExtraOffer, rig.Manager.step);
 
             rig.Data.currency2 = 6;
             rig.Screen.enabled = true;
@@ -216,6 +219,25 @@ public class BattleRewardFlowTests
             Assert.IsTrue(rig.Screen.showCloseButton, "the close button is back");
             Assert.IsFalse(rig.Screen.secondRoulette.isDecided);
             Assert.AreEqual(6, rig.Data.currency2);
+        }
+    }
+
+    [Test]
+    public void ARefusedFreePanelClosesItsDialogAndOffersTheSpin()
+    {
+        using (Rig rig = new Rig(1, true, 0, 0, 0))
+        {
+            rig.Flow.winRewardPool = new[] { Prize(1, 1, 1) };
+            rig.Flow.OnResultShown();
+            rig.Flow.OnPanelChosen(0);
+            Assert.AreEqual(120, rig.Screen.GetTopDialog().id);
+            rig.Screen.enabled = true;
+            rig.Flow.OnPanelRewardReceived(false, 9, 0, null);
+            rig.Flow.OnPanelStopped(0);
+            Assert.IsFalse(rig.Screen.extraPanels[0].shown);
+            Assert.IsNull(rig.Screen.extraPanels[0].dialog, "no dialog without an OK is left");
+            Assert.AreEqual(BattleRewardFlow.ExtraOffer, rig.Manager.step, "the spin is offered");
+            Assert.AreEqual("1 16.3", rig.Screen.GetTopDialog().id + " " + rig.Screen.GetTopDialog().text, "the failure is shown");
         }
     }
 
