@@ -1,11 +1,11 @@
 using System;
 using System.Collections.Generic;
 using VornaEngine;
-using Object = VornaEngine.Object;
 
-// The result half of the army battle: applies the battle's gains when the result screen shows,
+// The rewards of the army battle's result: applies the battle's gains when the result screen shows,
 // runs the free panel after a victory and the paid extra spin, granting offline or asking the
-// server online, answers the session and connection relays with dialogs, and leaves the scene.
+// server online, and shows the server's prizes. The flow screen holds it and tells it its events.
+[Serializable]
 public class BattleRewardFlow : IFlowResultOwner
 {
     public const int Opened = 0;
@@ -14,14 +14,9 @@ public class BattleRewardFlow : IFlowResultOwner
     public const int ExtraOffer = 3;
     public const int ExtraSpinning = 4;
     public const int Done = 5;
-    public const int Closed = 6;
 
     public static readonly int[] WinSpinPrice = { 0, 5 };
     public static readonly int[] LossSpinPrice = { 0, 10 };
-    // The five session-check codes the relay's message is compared with, in order, and their texts.
-    public static readonly string[] SessionCodes = { "session-expired", "session-replaced", "account-locked", "maintenance", "version-old" };
-    static readonly int[] SessionTexts = { 5, 4, 56, 57, 60 };
-    public static string TitleScene = BattleFlowTexts.TitleScene;
     // How a request reaches the server's queue; the scene's mediator unless a test sets another.
     public static Action<GameRequestCommand> SendCommand = c =>
     {
@@ -30,24 +25,26 @@ public class BattleRewardFlow : IFlowResultOwner
             m.EnqueueCommand(c);
     };
 
-    public readonly BattleFlowManager manager;
-    public FlowResultScreen screen;
     public RewardSlot[] winRewardPool;
     public RewardSlot[] extraRewardPool;
     public RewardSlot[] lossRewardPool;
-    public AudioClip leaveSound;
     public AudioClip currencySound;
-    public bool requestPending;
+    [NonSerialized] public BattleFlowManager manager;
+    [NonSerialized] public FlowResultScreen screen;
+    [NonSerialized] public bool requestPending;
     // The price of the spin on offer, taken offline only when its prize is drawn.
-    int[] pendingPrice = { 0, 0 };
+    [NonSerialized] int[] pendingPrice = { 0, 0 };
 
-    public BattleRewardFlow(BattleFlowManager manager, FlowResultScreen screen)
+    public void Attach(BattleFlowManager flow, FlowResultScreen on)
     {
-        this.manager = manager;
-        this.screen = screen;
+        manager = flow;
+        screen = on;
     }
 
-    bool InResult { get { return manager.state == BattleFlowState.ResultWon || manager.state == BattleFlowState.ResultLost; } }
+    bool InResult
+    {
+        get { return manager != null && (manager.state == BattleFlowState.ResultWon || manager.state == BattleFlowState.ResultLost); }
+    }
 
     int[] Figures()
     {
@@ -62,23 +59,6 @@ public class BattleRewardFlow : IFlowResultOwner
     {
         manager.step = step;
         manager.stateEnteredAt = GameClock.RealTime;
-    }
-
-    // The screen's set-up at the start of the scene, when the player has a side.
-    public void SetUpScreen()
-    {
-        if (screen == null || manager.GetPlayerSide() == 0)
-            return;
-        screen.flowOwner = this;
-        if (manager.winnerSide == 0)
-        {
-            screen.Setup(false, null, null, 0, 0, 0, true, OnResultClosed);
-            return;
-        }
-        int[] r = Figures();
-        SoldierGroupList own = manager.playerSquads;
-        screen.Setup(manager.winnerSide == manager.GetPlayerSide(), own != null ? own.Characters : null,
-            own != null ? own.supporter : null, r[0], r[1], r[2], false, OnResultClosed);
     }
 
     public void OnResultShown()
@@ -150,7 +130,7 @@ public class BattleRewardFlow : IFlowResultOwner
 
     public void OnPanelChosen(int panel)
     {
-        if (manager.state != BattleFlowState.ResultWon || manager.step != ChoosePanel)
+        if (manager == null || manager.state != BattleFlowState.ResultWon || manager.step != ChoosePanel)
             return;
         if (GameAssets.OnlineMode)
         {
@@ -170,7 +150,7 @@ public class BattleRewardFlow : IFlowResultOwner
 
     public void OnPanelStopped(int panel)
     {
-        if (manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
+        if (manager == null || manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
             return;
         if (GameAssets.OnlineMode)
         {
@@ -219,7 +199,7 @@ public class BattleRewardFlow : IFlowResultOwner
 
     public void OnPanelClosed()
     {
-        if (manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
+        if (manager == null || manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
             return;
         Enter(ExtraOffer);
         if (screen != null)
@@ -306,7 +286,7 @@ public class BattleRewardFlow : IFlowResultOwner
             ShowFailure();
             return;
         }
-        RewardSlot[] pool = manager.state == BattleFlowState.ResultLost ? lossRewardPool : extraRewardPool;
+        RewardSlot[] pool = manager != null && manager.state == BattleFlowState.ResultLost ? lossRewardPool : extraRewardPool;
         LoadoutSlot entry = ServerPrize(pool, record);
         if (entry != null && screen != null)
             screen.SetSecondRouletteResult(entry);
@@ -340,129 +320,8 @@ public class BattleRewardFlow : IFlowResultOwner
 
     void ShowFailure()
     {
-        if (ScreenShown)
-            screen.ShowMessage(1, Text(16, 3), null, null);
-    }
-
-    public void OnResultClosed()
-    {
-        manager.step = Closed;
-        manager.SetState(BattleFlowState.Leaving);
-        PlaySound(leaveSound);
-        if (screen != null)
-            screen.ShowLeavingMessage();
-        string next = manager.setup != null ? manager.setup.nextScene : null;
-        if (string.IsNullOrEmpty(next))
-            return;
-        manager.ReleaseBattle();
-        if (GameAssets.UseLoadingScreen)
-            GUILoadingStateHandler.LoadLevel(next);
-        else
-            Application.LoadLevel(next);
-    }
-
-    // Only a failed check acts: the message picks the text, and the battle clock stops.
-    public void OnSessionChecked(bool success, string message)
-    {
-        if (success)
-            return;
-        int text = 3;
-        for (int i = 0; i < SessionCodes.Length; i++)
-            if (message == SessionCodes[i])
-            {
-                text = SessionTexts[i];
-                break;
-            }
-        if (ScreenShown)
-            screen.ShowMessage(1, Text(16, text), LeaveToTitle, null);
-        else
-            LabelDialog(Text(16, 50), 1, OnErrorDialogClosed);
-        manager.SetPaused(true);
-    }
-
-    public void OnConnectionStateChanged(int state)
-    {
-        if (state == 1 || state == 3)
-            return;
-        if (state == 2)
-        {
-            string text = Text(16, 6);
-            if (ScreenShown)
-                screen.ShowMessage(2, text, OnRetryChosen, LeaveToTitle);
-            else
-                LabelDialog(text, 2, OnConnectionDialogClosed);
-        }
-        else
-        {
-            string text = Text(16, state == 0 ? 5 : 3);
-            if (ScreenShown)
-                screen.ShowMessage(1, text, LeaveToTitle, null);
-            else
-                LabelDialog(text, 1, OnErrorDialogClosed);
-        }
-        manager.SetPaused(true);
-    }
-
-    bool ScreenShown { get { return screen != null && screen.enabled; } }
-
-    // A label dialog at the shared place from the screen's message prefab; the battle buttons wait.
-    void LabelDialog(string text, int mode, Action<int> callback)
-    {
-        GUILabelPlacer prefab = screen != null ? screen.messageBoxDrawer : null;
-        if (prefab != null)
-        {
-            GUILabelPlacer d = (GUILabelPlacer)Object.Instantiate(prefab);
-            d.enabled = true;
-            d.Show(GUILabelPlacer.defaultPosition.x, GUILabelPlacer.defaultPosition.y, text, mode, callback);
-            manager.dialog = d;
-        }
-        else
-            manager.dialog = text;
-        manager.UpdateControls();
-    }
-
-    void DropDialog()
-    {
-        GUILabelPlacer d = manager.dialog as GUILabelPlacer;
-        if (d != null)
-            Object.Destroy(d.gameObject);
-        manager.dialog = null;
-        manager.UpdateControls();
-    }
-
-    public void OnRetryChosen()
-    {
-        GameMediator m = GameMediator.Instance;
-        if (m != null)
-            m.ResumeRequests();
-        manager.SetPaused(manager.ShouldStayPaused());
-    }
-
-    public void OnConnectionDialogClosed(int answer)
-    {
-        if (answer == 1)
-        {
-            OnRetryChosen();
-            DropDialog();
-            return;
-        }
-        DropDialog();
-        LeaveToTitle();
-    }
-
-    public void OnErrorDialogClosed(int answer)
-    {
-        DropDialog();
-        LeaveToTitle();
-    }
-
-    public void LeaveToTitle()
-    {
-        GameMediator m = GameMediator.Instance;
-        if (m != null)
-            m.ClearBusy();
-        manager.ReleaseBattle();
-        Application.LoadLevel(TitleScene);
+        if (screen != null && screen.enabled)
+            screen.PushMessage(1, Text(16, 3), null, null);
     }
 
     void PlaySound(AudioClip clip)

@@ -10,7 +10,7 @@ using VornaTest;
 [TestFixture]
 public class GameSampleResultTests
 {
-    const int ResultLevel = 5;
+    const string ResultLevel = "ResultScreens";
     public const string StageCapture = "result-stage-won.png";
     public const string FlowCapture = "result-flow-prizes.png";
 
