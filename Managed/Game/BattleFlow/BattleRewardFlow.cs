@@ -35,10 +35,33 @@ public class BattleRewardFlow : IFlowResultOwner
     // The price of the spin on offer, taken offline only when its prize is drawn.
     [NonSerialized] int[] pendingPrice = { 0, 0 };
 
+    [NonSerialized] GameMediator relays;
+    [NonSerialized] GameMediator.Relay34Handler panelReply;
+    [NonSerialized] GameMediator.Relay35Handler extraReply;
+
+    // Takes the flow and its screen, and the server's prize replies relayed by the scene's mediator.
     public void Attach(BattleFlowManager flow, FlowResultScreen on)
     {
         manager = flow;
         screen = on;
+        Detach();
+        relays = GameMediator.Instance;
+        if (relays == null)
+            return;
+        panelReply = OnPanelRewardReceived;
+        extraReply = OnExtraRewardReceived;
+        relays.Relay34 += panelReply;
+        relays.Relay35 += extraReply;
+    }
+
+    public void Detach()
+    {
+        if (relays != null)
+        {
+            relays.Relay34 -= panelReply;
+            relays.Relay35 -= extraReply;
+        }
+        relays = null;
     }
 
     bool InResult

@@ -130,6 +130,12 @@ public class FlowResultScreen : BattleResultScreen
         pointerFlags = 0;
     }
 
+    protected virtual void OnDestroy()
+    {
+        if (rewards != null)
+            rewards.Detach();
+    }
+
     protected override void InitOnEnable()
     {
         InitFromFlow();
