@@ -744,7 +744,7 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
                 return false;
             float t = Time.realtimeSinceStartup - effectStart;
             Texture2D picture = widget.Texture(0);
-            if (t >= 0f && t < 2.0f && picture != null)
+            if (t >= 0f && t < 2.0f && picture != null && slideCurve != null)
                 GUI.DrawTexture(new Rect(widget.rect.x, slideCurve.Evaluate(t), widget.rect.width, widget.rect.height), picture);
             return true;
         }
