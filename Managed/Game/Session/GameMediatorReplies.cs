@@ -1033,6 +1033,8 @@ public partial class GameMediator
         GameVersusTeamData header = Part<GameVersusTeamData>(parts, ServerTexts.D5);
         GameVersusTeamCharData members = Part<GameVersusTeamCharData>(parts, ServerTexts.M40);
         ISessionGameData data = Data;
+        if (SessionDataHolder.Instance != null)
+            SessionDataHolder.Instance.VersusReply = ok && header != null && header.data != null ? parts : null;
         if (ok && header != null && header.data != null)
         {
             if (SessionDataHolder.Instance != null)
