@@ -3,15 +3,16 @@
 start-up scene), Assets.json (skin, pictures made here as PNG, the text table, the local replies
 signed with the key given, the character models in the resources), Game.settings (that key's
 public half), the four data scenes (the characters in the first, the weapon item in the second),
-the loading scene and the menu scene (Home). Deterministic: the same files on every run with the
-same key."""
+the loading scene, the menu scene (Home), the first battle level with its additive level
+(Stage401Main, Stage401Extra) and the army battle scene (ArmyBattle); with --tests also the result
+screens' test level (ResultScreens). Deterministic: the same files on every run with the same key."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, startup, texts  # noqa: E402
+from gamesample import armybattle, characters, localdata, menu, results, stage, startup, texts, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -19,7 +20,12 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "ItemDataTable", "ActionData", "GameDataManager", "GUIPopupQueue", "GUISoundChoiceStateHandler",
                 "GUITitleStateHandler", "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler",
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
-                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler"]
+                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GameHUD", "StageController", "GuiButton",
+                "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet", "SpawnPoint", "DesignRootScaler", "Unit",
+                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "SupporterTableSet", "SupporterDataTable",
+                "GUICardRenderer", "GUIDrawUtil", "GUIUpgradeMenuStateHandler", "GUIUpgradeStateHandler",
+                "GUIInfoDetailStateHandler", "InvItemData",
+                "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet", "BattleResultScreen", "FlowResultScreen", "GUILabelPlacer"]
 
 
 def dump(out, name, objects):
@@ -72,9 +78,10 @@ def check_written(out):
 
 def main(out, key_path, tests=False):
     """With tests, the settings and first level of a test bundle over the same content are written
-    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes;
-    and the test drive's DriveSettings.json, whose levels after the runner are the whole sample
-    with Startup.json (the start-up scene as a later level) first."""
+    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes,
+    levels 3 and 4 the battle level and its additive level; and the test drive's DriveSettings.json,
+    whose levels after the runner are the whole sample with Startup.json (the start-up scene as a
+    later level) first."""
     os.makedirs(out, exist_ok=True)
     local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
@@ -85,14 +92,18 @@ def main(out, key_path, tests=False):
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
     pics.update(menu.pictures(out))
+    pics.update(upgrade.pictures(out))
     character_assets, resources = characters.assets(out)
-    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home"]
+    resources += upgrade.resources(pics)
+    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
+                                                                             "Game/Stage401Main", "Game/Stage401Extra",
+                                                                             "Game/ArmyBattle"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
         {"class": "TagManager", "path": 3},
         {"class": "MonoManager", "path": 6, "fields": {
-            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)],
+            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)] + stage.shared_script_refs(),
             "m_AssemblyNames": ["VornaEngine.dll", "VornaEditor.dll", "P31RestKit.dll", "GamePlugins.dll", "Game.dll"]}},
         {"class": "RenderManager", "path": 7},
         {"class": "TimeManager", "path": 8},
@@ -106,10 +117,11 @@ def main(out, key_path, tests=False):
         test_settings = [dict(o) for o in settings]
         for o in test_settings:
             if o["class"] == "MonoManager":
-                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"],
+                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"] + stage.shared_script_refs(),
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
-                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]]}
+                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
@@ -124,7 +136,10 @@ def main(out, key_path, tests=False):
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
         dump(out, "TestLevel0.json", runner)
 
-    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + menu.font_assets()
+    stage_pics, stage_assets = stage.assets(out)
+    result_pics = results.pictures(out)
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets + menu.font_assets() + armybattle.assets(out) + \
+        [result_pics[k] for k in sorted(result_pics)]
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
@@ -134,11 +149,19 @@ def main(out, key_path, tests=False):
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     dump(out, "Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
-    data_scenes = {"GameData1": characters.character_scene(scripts), "GameData2": characters.item_scene(scripts)}
+    data_scenes = {"GameData1": characters.character_scene(scripts),
+                   "GameData2": upgrade.add_gems(characters.item_scene(scripts), scripts),
+                   "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
+    dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
+    dump(out, "Stage401Extra.json", stage.stage_extra())
+    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts))
+    if tests:
+        dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
+                                                                shared(startup.TEXT_ASSET)))
     check_written(out)
 
 
