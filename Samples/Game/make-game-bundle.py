@@ -86,9 +86,10 @@ def main(out, key_path, tests=False):
     local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
     script_objects = []
+    # The game's scripts from 1000 on, clear of the settings' own objects (the skin script is 250).
     for i, name in enumerate(GAME_SCRIPTS):
-        script_objects.append(script(name, 200 + i))
-        scripts[name] = {"file": "mainData", "path": 200 + i}
+        script_objects.append(script(name, 1000 + i))
+        scripts[name] = {"file": "mainData", "path": 1000 + i}
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
     pics.update(menu.pictures(out))

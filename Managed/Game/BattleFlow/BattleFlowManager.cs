@@ -1418,7 +1418,7 @@ public class BattleFlowManager : MonoBehaviour
     }
 
     // A label dialog from the result screen's message prefab; none, with one log line, without one.
-    Component OpenDialog(string text, int buttons, Action<int> pressed)
+    public Component OpenDialog(string text, int buttons, Action<int> pressed)
     {
         GameObject prefab = resultScreen != null ? resultScreen.MessagePrefab : null;
         GameObject made = prefab != null ? Instantiate(prefab) as GameObject : null;

@@ -280,6 +280,17 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
         return currentMessage;
     }
 
+    public void PushMessage(int kind, string text, Action first, Action second)
+    {
+        ShowMessage(kind, text, first, second);
+    }
+
+    // The battle's label dialogs are copies of the message box drawer's object.
+    public GameObject MessagePrefab
+    {
+        get { return messageBoxDrawer != null ? messageBoxDrawer.gameObject : null; }
+    }
+
     // Without a set-up the party and supporter come from the scene's HUD.
     public void InitFromScene()
     {

@@ -397,22 +397,13 @@ public class BattleRewardFlow : IFlowResultOwner
     // A label dialog at the shared place from the screen's message prefab; the battle buttons wait.
     void LabelDialog(string text, int mode, Action<int> callback)
     {
-        GUILabelPlacer prefab = screen != null ? screen.messageBoxDrawer : null;
-        if (prefab != null)
-        {
-            GUILabelPlacer d = (GUILabelPlacer)Object.Instantiate(prefab);
-            d.enabled = true;
-            d.Show(GUILabelPlacer.defaultPosition.x, GUILabelPlacer.defaultPosition.y, text, mode, callback);
-            manager.dialog = d;
-        }
-        else
-            manager.dialog = text;
+        manager.dialog = manager.OpenDialog(text, mode, callback);
         manager.UpdateControls();
     }
 
     void DropDialog()
     {
-        GUILabelPlacer d = manager.dialog as GUILabelPlacer;
+        Component d = manager.dialog;
         if (d != null)
             Object.Destroy(d.gameObject);
         manager.dialog = null;

@@ -356,7 +356,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         ShowOwn(hintA, false);
         ShowOwn(hintB, false);
         ShowOwn(firstHint, false);
-        // The spawners of the scene start after every wake-up: they find the stage set.
+        // The scene's spawners read the stage at their start, after every object of the level woke.
         if (WaveSpawner.Stage == null)
             WaveSpawner.Stage = new CurrentStageWaves();
     }
@@ -469,7 +469,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         AdaptChildren();
     }
 
-    // Pausing and quitting only ask whether the player's data exists: the data saves itself.
+    // Pausing and quitting only ask whether the player's data exists and change nothing.
     void OnApplicationPause(bool paused)
     {
         if (GameDataManager.Instance == null)

@@ -49,6 +49,7 @@ public class BattleRewardFlowTests
             Manager.setup.rightResult = figures.Length == 3 ? figures : new int[3];
             Manager.winnerSide = winner;
             Screen = new GameObject("Result").AddComponent<FlowResultScreen>();
+            Manager.resultScreen = Screen;
             Screen.enabled = false;
             Flow = new BattleRewardFlow(Manager, Screen);
             Flow.SetUpScreen();
