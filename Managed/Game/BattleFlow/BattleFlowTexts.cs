@@ -15,7 +15,8 @@ public static class BattleFlowTexts
     public const string MissingStats = "BattleFlowManager: no stats for slot {0}; the character's own are used";
     public const string NoBattleEnd = "BattleFlowManager: the server log has no end; one is added from the final troops";
     public const string NoDialog = "BattleFlowManager: no message prefab for the dialog \"{0}\"";
-    public const string TitleScene = "Title";
+    // The first scene, which leads to the title screen.
+    public const string TitleScene = "Startup";
     public const int TextGroup = 16;
     // The session-check messages the battle tells apart, in the order of their texts.
     public static readonly string[] SessionCodes = { "session-expired", "session-replaced", "account-suspended", "server-maintenance", "client-outdated" };

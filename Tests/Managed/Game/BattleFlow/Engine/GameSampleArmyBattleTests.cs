@@ -87,6 +87,7 @@ public class GameSampleArmyBattleTests
             Assert.IsTrue(first.framesA != null && first.framesB != null && first.framesA != first.framesB, "both frame sets");
             Assert.IsTrue(first.hudRoot.transform.parent == m.rightHudAnchors[0], "the HUD panel under its anchor");
             Assert.AreEqual(1600, m.leftTroopsTotal, "the left total at the start");
+            Assert.IsTrue(m.leftNameText.text == "Blue" && m.rightNameText.text == "Red", "the side names");
             for (int i = 0; i < m.actingOrder.Length; i++)
             {
                 SoldierGroup g = m.actingOrder[i];
