@@ -1419,7 +1419,7 @@ public class BattleFlowManager : MonoBehaviour
 
     // A label dialog from the result screen's message prefab, in place of the one open; none, with
     // one log line, without a prefab.
-    Component OpenDialog(string text, int buttons, Action<int> pressed)
+    public Component OpenDialog(string text, int buttons, Action<int> pressed)
     {
         if (dialog != null)
             Destroy(dialog.gameObject);

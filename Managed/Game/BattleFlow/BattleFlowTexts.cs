@@ -4,6 +4,9 @@ public static class BattleFlowTexts
     public const string NoCommandQueue = "BattleTutorial: no command queue takes the lesson report";
     public const string MissingTutorialText = "BattleTutorial: no tutorial text ";
     public const string PercentSuffix = "%";
+    public const string CountPrefix = "x ";
+    // The first scene, which leads to the title screen.
+    public const string TitleScene = "Startup";
     public const string ResultScreenExit = "BattleResultScreen: leaving the result screen";
     public const string PickupWithoutTemplate = "FieldPickup: {0}: the item template is missing from the game data; nothing is granted for it";
     public const string ManagerName = "BattleFlowManager";
@@ -15,8 +18,6 @@ public static class BattleFlowTexts
     public const string MissingStats = "BattleFlowManager: no stats for slot {0}; the character's own are used";
     public const string NoBattleEnd = "BattleFlowManager: the server log has no end; one is added from the final troops";
     public const string NoDialog = "BattleFlowManager: no message prefab for the dialog \"{0}\"";
-    // The first scene, which leads to the title screen.
-    public const string TitleScene = "Startup";
     public const int TextGroup = 16;
     // The session-check messages the battle tells apart, in the order of their texts.
     public static readonly string[] SessionCodes = { "session-expired", "session-replaced", "account-suspended", "server-maintenance", "client-outdated" };

@@ -83,6 +83,10 @@ public static class GameAssets
     // The store products of membership levels 1 and 2.
     public static string MembershipProduct1 = "membership.level1";
     public static string MembershipProduct2 = "membership.level2";
+    // The store products of the shop overlay's three purchase buttons.
+    public static string ShopProduct1 = "currency.pack1";
+    public static string ShopProduct2 = "currency.pack2";
+    public static string ShopProduct3 = "currency.pack3";
 
     // The game server's public key: Base64 of its DER form; empty until the settings file sets it.
     public static string ServerPublicKey = "";

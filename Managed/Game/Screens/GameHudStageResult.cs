@@ -50,7 +50,7 @@ public class GameHudStageResult : IStageResultSource
             hud.PlaySound(hud.victorySound);
     }
 
-    public bool RewardsGranted { get { return false; } }
-    public StageRewardEntry GrantedReward { get { return null; } }
-    public int GrantedAmount { get { return 0; } }
+    public bool RewardsGranted { get { return hud != null && hud.stageRewardsGranted; } }
+    public StageRewardEntry GrantedReward { get { return hud != null ? hud.Results.GrantedEntry : null; } }
+    public int GrantedAmount { get { return hud != null ? hud.Results.GrantedAmount : 0; } }
 }

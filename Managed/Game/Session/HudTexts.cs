@@ -29,4 +29,17 @@ public static class HudTexts
     public const int ContinueOffer = 114;
     public const int ContinueOfferAgain = 115;
     public const int ReviveItemText = 155;
+    public const int ErrorText = 3;
+    public const int NoNetworkText = 5;
+    public const int FailedRequestText = 6;
+    public const int ResultNoticeText = 11;
+    // Failure texts of the request-failure relay and the battle texts they show, in order.
+    public static readonly string[] FailureTokens = { "session", "maintenance", "version", "banned", "busy" };
+    public static readonly int[] FailureTexts = { 5, 4, 56, 57, 60 };
+    public const string HideFirstHint = "HideFirstHint";
+    public const string ShakeClip = "CameraShake";
+    public const string NoReviveItem = "GameHUD: no revive item of its kind; the members revive without it";
+    public const string LoadingElsewhere = "GameHUD: a character is being loaded elsewhere: ";
+    public const string NotUsable = "GameHUD: a character's resources are not usable: ";
+    public const string NoUnitOnPrefab = "GameHUD: the unit prefab has no unit or hero character: ";
 }

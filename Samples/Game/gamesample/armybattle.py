@@ -64,7 +64,7 @@ def solid(colour):
 
 
 def pictures(out):
-    made = [texture(out, "Digit%d" % d, DIGIT_BASE + d, 12, 16, digit_pixel(d)) for d in range(10)]
+    made = [texture(out, "ArmyDigit%d" % d, DIGIT_BASE + d, 12, 16, digit_pixel(d)) for d in range(10)]
     made.append(texture(out, "SoldierStripA", STRIP_A, STRIP_W * FRAMES, STRIP_H, strip_pixel((200, 70, 60), (230, 230, 235))))
     made.append(texture(out, "SoldierStripB", STRIP_B, STRIP_W * FRAMES, STRIP_H, strip_pixel((60, 110, 210), (240, 200, 60))))
     made.append(texture(out, "BattleButton", BUTTON, 64, 40, solid((70, 90, 120, 255))))

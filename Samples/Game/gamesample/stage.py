@@ -7,7 +7,7 @@ through STAGE_PARTS."""
 import math
 
 from gamesample.common import game_object, rect, shared, solid, texture
-from gamesample import characters
+from gamesample import characters, skin
 
 # Path ids: shared assets 2200-2259, the main level 2260-2379, the extra level 2380-2399.
 PICTURE_BASE = 2200
@@ -25,15 +25,19 @@ UNIT_LAYER = 10
 HUD_NAME = "GameHUD"
 STAGE_NAME = "StageController"
 RIG_NAME = "CameraRig"
+# The stage's waves as the current stage names them (HudTexts.WaveObjectFormat).
+WAVES_NAME = "Stage401Waves"
 ZOOM_CLIPS = ["ZoomNear", "ZoomFar", "CameraIntro"]
 
 ENEMY_ID = 2001
 ENEMY_MAX_HP = 60
+HERO_ID = 2002
+HERO_MAX_HP = 400
 
 # The scripts the level's objects use; make-game-bundle.py appends them to GAME_SCRIPTS.
 SCRIPTS = ["GameHUD", "StageController", "GuiButton", "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet",
            "SpawnPoint", "DesignRootScaler", "Unit", "MonsterCharacter", "MonsterDefinition",
-           "PlayerUnitController"]
+           "PlayerUnitController", "GUILabelPlacer"]
 # The scripts of the enemy prefab, kept with it in the shared assets.
 ASSET_SCRIPTS = ["Unit", "MonsterCharacter", "MonsterDefinition", "SpawnMember"]
 
@@ -49,6 +53,9 @@ PICTURES = {
     "SkillButton": (96, 96, (90, 180, 90, 255)), "SkillButtonPressed": (96, 96, (50, 120, 50, 255)),
     "PauseButton": (64, 64, (200, 200, 200, 255)), "PauseButtonPressed": (64, 64, (120, 120, 120, 255)),
     "ZoomButton": (64, 64, (200, 180, 60, 255)), "ZoomButtonPressed": (64, 64, (140, 120, 30, 255)),
+    "SupporterButton": (80, 80, (170, 90, 200, 255)), "SupporterButtonPressed": (80, 80, (110, 50, 140, 255)),
+    "ItemButton": (72, 72, (220, 200, 120, 255)), "ItemButtonPressed": (72, 72, (160, 140, 70, 255)),
+    "MemberButton": (80, 80, (90, 110, 160, 255)), "MemberButtonPressed": (80, 80, (50, 70, 120, 255)),
     "StickBase": (200, 200, (255, 255, 255, 90)), "StickKnob": (80, 80, (255, 255, 255, 200)),
     "GaugeFrame": (256, 24, (30, 30, 40, 255)), "GaugeFill": (8, 8, (255, 255, 255, 255)),
     "Ground": (16, 16, (90, 120, 70, 255)),
@@ -108,15 +115,15 @@ def zoom_clips():
     return made
 
 
-def enemy_definition_fields(script):
-    return {"m_Script": script, "id": ENEMY_ID, "kind": 2, "value2": 1, "value4": 0,
+def enemy_definition_fields(script, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=10):
+    return {"m_Script": script, "id": ident, "kind": 2, "value2": 1, "value4": 0,
             "resource0": characters.no_picture(), "resource1": characters.no_picture(),
             "resource2": characters.no_picture(), "resource3": characters.no_picture(),
             "resource4": characters.no_picture(), "resource5": characters.no_picture(),
-            "statTemplate": characters.attribute(ENEMY_MAX_HP, 10, 5, 2), "statGrowth": characters.attribute(0, 0, 0, 0),
-            "loader": None, "baseLevel": 1, "sortKey": ENEMY_ID, "bodyIndex": 0, "stagger": 10,
+            "statTemplate": characters.attribute(max_hp, attack, 5, 2), "statGrowth": characters.attribute(0, 0, 0, 0),
+            "loader": None, "baseLevel": 1, "sortKey": ident, "bodyIndex": 0, "stagger": 10,
             "aiParamsHolder": None, "extra1": 0, "extra2": 0, "extra3": 0, "extra4": 0, "extra5": 0,
-            "baseAttributes": characters.attribute(ENEMY_MAX_HP, 10, 5, 2), "weaponPrefab": None,
+            "baseAttributes": characters.attribute(max_hp, attack, 5, 2), "weaponPrefab": None,
             "plateHeight": 2.4, "partPrefabs": [], "nameIndex": 0, "killReward": None}
 
 
@@ -231,11 +238,15 @@ def texture_widget(level, name, root, anchor, r, picture, behaviours=()):
 
 
 def button(level, pics, name, root, anchor, r, picture):
+    # The texture element is named: a button switched off before its start never looks for it.
     ids = texture_widget(level, name, root, anchor, r, pic(pics, picture), [{
         "m_Script": level.scripts["GuiButton"], "normalTexture": pic(pics, picture),
         "pressedTexture": pic(pics, picture + "Pressed"), "disabledTexture": pic(pics, picture), "guiTexture": None,
         "inputButton": "", "normalColor": colour(1, 1, 1), "disabledColor": colour(0.5, 0.5, 0.5),
         "hitRect": rect(*r), "anchor": anchor}])
+    for o in level.objects:
+        if o["path"] == ids[2]:
+            o["fields"]["guiTexture"] = "#%d" % ids[1]
     return "#%d" % ids[2]
 
 
@@ -254,7 +265,12 @@ def gauge(level, pics, name, root, anchor, r, fill):
 def hud(level, pics):
     s = level.scripts
     at = level.at
-    h = level.add(HUD_NAME, [{"m_Script": s["GameHUD"]}])
+    box = skin.style("HudDialog", border=4)
+    h = level.add(HUD_NAME, [{"m_Script": s["GameHUD"]}, {
+        "m_Script": s["GUILabelPlacer"], "boxStyle": box, "centerButtonStyle": skin.style("HudCenter", border=4),
+        "leftButtonStyle": skin.style("HudLeft", border=4), "rightButtonStyle": skin.style("HudRight", border=4),
+        "text": "", "leftButtonRect": rect(95, 220, 131, 60), "rightButtonRect": rect(335, 220, 131, 60),
+        "centerButtonRect": rect(215, 220, 131, 60), "x": 0, "y": 0, "mode": 0}])
     at["hud"] = "#%d" % h[1]
     hud_path = h[0]
     bottom_right = widget_root(level, hud_path, 8)
@@ -267,6 +283,10 @@ def hud(level, pics):
     at["skillButton"] = button(level, pics, "Skill Button", bottom_right, 8, (-136, -296, 96, 96), "SkillButton")
     at["pauseButton"] = button(level, pics, "Pause Button", top_right, 2, (-88, 24, 64, 64), "PauseButton")
     at["zoomButton"] = button(level, pics, "Zoom Button", top_right, 2, (-168, 24, 64, 64), "ZoomButton")
+    at["supporterButton"] = button(level, pics, "Supporter Button", bottom_right, 8, (-280, -280, 80, 80), "SupporterButton")
+    at["itemButton"] = button(level, pics, "Item Slot Button", bottom_right, 8, (-392, -96, 72, 72), "ItemButton")
+    at["memberButtons"] = [button(level, pics, "Member Button %d" % i, top_left, 0, (24 + 96 * i, 96, 80, 80), "MemberButton")
+                           for i in range(2)]
     stick_bg = texture_widget(level, "Stick Base", bottom_left, 6, (40, -240, 200, 200), pic(pics, "StickBase"))
     knob = texture_widget(level, "Stick Knob", bottom_left, 6, (100, -180, 80, 80), pic(pics, "StickKnob"))
     stick = level.add("Move Pad", [{"m_Script": s["VirtualStick"], "background": "#%d" % stick_bg[1], "knob": "#%d" % knob[1],
@@ -291,6 +311,10 @@ def wire_hud(level):
         if "#%d" % o["path"] == at["hud"]:
             o["fields"].update({
                 "attackButton": at["attackButton"], "actionButtons": [at["moveButton"]], "skillButton": at["skillButton"],
+                "supporterButton": at["supporterButton"], "memberButtons": at["memberButtons"],
+                "itemSlots": [{"icon": None, "button": at["itemButton"], "countText": None, "cooldownText": None, "itemId": 0,
+                               "cooldownEnd": 0, "uses": 0, "awaitingConfirmation": False, "shownCount": -1,
+                               "shownCooldown": -1}],
                 "pauseButton": at["pauseButton"], "zoomButton": at["zoomButton"], "movePad": at["movePad"],
                 "healthGauge": at["healthGauge"], "pipGauge": at["pipGauge"], "clockText": at["clockText"],
                 "counterTextsA": [at["counterText"]], "stageObject": at["stage"], "cameraRig": None, "cameraAnchor": None})
@@ -315,21 +339,21 @@ def ground(level, pics):
               position=(0, -0.5, 0))
 
 
-def enemy_definition(level):
-    ids = level.add("Enemy Definition %d" % ENEMY_ID, [enemy_definition_fields(level.scripts["MonsterDefinition"])])
-    level.at["enemyDefinition"] = "#%d" % ids[1]
-
-
 def spawner(level):
     s = level.scripts
-    w = level.add("Stage Waves", [
+    w = level.add(WAVES_NAME, [
         {"m_Script": s["WaveSet"], "entries": [{
-            "kindA": level.at["enemyDefinition"], "kindB": None, "specialPayload": None, "subWaveSet": None, "time": 0,
+            "kindA": None, "kindB": None, "specialPayload": None, "subWaveSet": None, "time": 0,
             "maxAlive": 0, "maxCost": 0, "wave": 1, "pointLoad": 0, "countA": 2, "costA": 1, "countB": 0, "costB": 0,
             "spawnSpecial": False}], "maxAlive": 16, "maxCost": 160, "loop": False, "propagate": False, "reserved": 8},
         {"m_Script": s["WaveSpawner"], "subSpawnerPrefab": None, "unitPrefab": shared(ENEMY_PREFAB), "altUnitPrefab": None,
-         "specialPrefab": None, "hud": level.at["hud"], "waveSet": None, "parent": None, "reportsToHud": True}],
+         "specialPrefab": None, "hud": level.at["hud"], "waveSet": None, "parent": None, "reportsToHud": True},
+        enemy_definition_fields(s["MonsterDefinition"])],
         parent=level.at["stagePath"])
+    # The entry's kind: the sample enemy's definition, kept beside the schedule.
+    for o in level.objects:
+        if o["path"] == w[1]:
+            o["fields"]["entries"][0]["kindA"] = "#%d" % w[3]
     for o in level.objects:
         if o["path"] == w[2]:
             o["fields"]["waveSet"] = "#%d" % w[1]
@@ -347,10 +371,15 @@ def stage_controller(level):
 
 def player_unit(level):
     s = level.scripts
-    level.add("Player", [{"m_Script": s["Unit"], "Side": 0}, {"m_Script": s["MonsterCharacter"], "Definition": None},
-                         {"m_Script": s["PlayerUnitController"]}],
-              extra=[("CharacterController", {"m_Height": 1.8, "m_Radius": 0.4, "m_Center": vector(0, 0.9, 0)})],
-              layer=UNIT_LAYER, tag=PLAYER_TAG)
+    ids = level.add("Player", [{"m_Script": s["Unit"], "Side": 0}, {"m_Script": s["MonsterCharacter"], "Definition": None},
+                               {"m_Script": s["PlayerUnitController"]},
+                               enemy_definition_fields(s["MonsterDefinition"], HERO_ID, HERO_MAX_HP, 40)],
+                    extra=[("CharacterController", {"m_Height": 1.8, "m_Radius": 0.4, "m_Center": vector(0, 0.9, 0)})],
+                    layer=UNIT_LAYER, tag=PLAYER_TAG)
+    # The player's unit until the party set-up brings the team: its own definition.
+    for o in level.objects:
+        if o["path"] == ids[3]:
+            o["fields"]["Definition"] = "#%d" % ids[5]
 
 
 def stage_main(pics, scripts):
@@ -360,7 +389,6 @@ def stage_main(pics, scripts):
     stage_controller(level)
     camera_rig(level)
     ground(level, pics)
-    enemy_definition(level)
     spawner(level)
     player_unit(level)
     wire_hud(level)

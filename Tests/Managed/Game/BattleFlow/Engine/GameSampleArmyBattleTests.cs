@@ -11,7 +11,7 @@ using Random = VornaEngine.Random;
 [TestFixture]
 public class GameSampleArmyBattleTests
 {
-    const int BattleLevel = 5;
+    const string BattleLevel = "ArmyBattle";
     const int FrameLimit = 12000;
 
     static bool SampleRun

@@ -36,7 +36,7 @@ public class GUITeamLevelUpStateHandlerTests
             data.currency2 = 20;
             PlayerSaveFile.BeforeReplace = () => ++Saves;
             GUITeamLevelUpStateHandler.RealTime = () => Now;
-            SceneRoute.LoadLevelHook = scene => Loads.Add(scene + " at " + Time.timeScale);
+            SceneRoute.LoadLevelHook = scene => Loads.Add(scene + " at " + Time.timeScale.ToString(System.Globalization.CultureInfo.InvariantCulture));
             GUIOverlay shortfall = new GUIOverlay { name = GUIManager.ShortfallOverlayName };
             Gui = new GUIManagerRig(new GUIPanel[0], null, new[] { shortfall });
             ShortfallPanels = Gui.Set(GUIManagerRig.Panel("a", 0, 0, 1, 1), GUIManagerRig.Panel("b", 0, 0, 1, 1), GUIManagerRig.Panel("c", 0, 0, 1, 1));

@@ -35,7 +35,7 @@ public class TutorialSceneScriptTests
             TutorialSceneBase.EscapeWentDown = () => Escapes > 0 && Escapes-- > 0;
             TutorialSceneBase.ButtonTapped = b => b != null && b == Tapped && TakeTap();
             TutorialSceneBase.QuitGame = () => Quits.Add("quit");
-            SceneRoute.LoadLevelHook = scene => Loads.Add(scene + " at " + Time.timeScale);
+            SceneRoute.LoadLevelHook = scene => Loads.Add(scene + " at " + Time.timeScale.ToString(System.Globalization.CultureInfo.InvariantCulture));
             Holder.active = false;
             HintImageHolder = Child("Hint Image");
             HintImageHolder.AddComponent<GUITexture>();

@@ -68,10 +68,11 @@ public class GameSampleStageTests
                 foreach (string clip in new[] { HudTexts.ZoomNearClip, HudTexts.ZoomFarClip, HudTexts.RigClip })
                     Assert.IsTrue(rig[clip] != null, "the rig's clip " + clip);
 
-                GuiButton[] buttons = { hud.attackButton, hud.actionButtons[0], hud.skillButton, hud.pauseButton, hud.zoomButton };
+                GuiButton[] buttons = { hud.attackButton, hud.actionButtons[0], hud.skillButton, hud.pauseButton, hud.zoomButton,
+                                        hud.supporterButton, hud.itemSlots[0].button, hud.memberButtons[0], hud.memberButtons[1] };
                 foreach (GuiButton b in buttons)
                 {
-                    Assert.IsTrue(b != null && b.guiTexture == b.GetComponent<GUITexture>(), "a button on its texture element");
+                    Assert.IsTrue(b != null && b.guiTexture == b.GetComponent<GUITexture>(), "a button on its texture element: " + Array.IndexOf(buttons, b));
                     Assert.IsTrue(b.normalTexture != null && b.pressedTexture != null && b.normalTexture != b.pressedTexture,
                         b.name + " has its two pictures");
                     Rect area = GuiButton.DesignRectToScreen(b.hitRect, GuiButton.GetDesignScale(), b.anchor);
@@ -81,6 +82,7 @@ public class GameSampleStageTests
                         b.name + " drawn " + drawn + " over its hit area " + area);
                 }
                 Assert.IsTrue(hud.movePad != null && hud.healthGauge != null && hud.clockText != null);
+                Assert.IsTrue(hud.GetComponent<GUILabelPlacer>() != null, "the message dialog");
 
                 WaveSpawner spawner = hud.stageObject.GetComponentInChildren<WaveSpawner>();
                 Assert.IsTrue(spawner != null && spawner.reportsToHud, "the stage's main spawner");
@@ -94,6 +96,8 @@ public class GameSampleStageTests
                 }
                 Assert.AreEqual(2, enemies.Count, "the wave's two units");
                 Transform player = GameObject.FindGameObjectWithTag(UnitTexts.PlayerTag).transform;
+                MonsterCharacter hero = player.GetComponent<MonsterCharacter>();
+                Assert.IsTrue(hero.Definition != null && hero.Definition.baseAttributes.MaxHp > 60, "the player's unit is the stronger");
                 foreach (Unit u in enemies)
                 {
                     MonsterCharacter c = u.GetComponent<MonsterCharacter>();
