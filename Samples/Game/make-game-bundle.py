@@ -159,7 +159,7 @@ def main(out, key_path, tests=False):
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
     dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
     dump(out, "Stage401Extra.json", stage.stage_extra())
-    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts))
+    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts, result_pics))
     if tests:
         dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
                                                                 shared(startup.TEXT_ASSET)))

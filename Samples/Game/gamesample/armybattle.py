@@ -1,8 +1,9 @@
 """The army battle scene: the flow manager with its controls as touch buttons, digit fonts for the
 round and the troop totals, the side names, turn-order entries, HUD anchors, the camera, and two
-frame sets of three-frame sprite strips for the squads' figures. The pictures, frames and the quad are shared
-assets; the squad and figure templates are scene objects. The battle itself comes from the set-up
-the menus leave in the game data."""
+frame sets of three-frame sprite strips for the squads' figures. The pictures, frames and the quad
+are shared assets; the squad and figure templates are scene objects; the result screen comes from
+the results module. The battle itself comes from the set-up the menus leave in the game data."""
+from gamesample import results, stage
 from gamesample.common import shared, texture
 from gamesample.startup import DESIGN_H, DESIGN_W
 
@@ -193,7 +194,8 @@ class Scene:
         return at + 2
 
 
-def battle_scene(scripts):
+def battle_scene(scripts, result_pics):
+    """The scene; result_pics are the result screens' pictures (results.pictures)."""
     s = Scene()
     s.objects += prefabs(scripts)
     camera = s.take(4)
@@ -228,7 +230,7 @@ def battle_scene(scripts):
     round_digits = [s.picture("RoundDigit%d" % i, None, (440 + 14 * i, 590, 12, 16)) for i in range(2)]
     troop_digits = {}
     for side, x in (("left", 40), ("right", 840)):
-        troop_digits[side] = [s.picture("%sTroopDigit%d" % (side, i), None, (x + 14 * i, 600, 12, 16)) for i in range(5)]
+        troop_digits[side] = [s.picture("%sTroopDigit%d" % (side, i), None, (x + 14 * i, 600, 12, 16)) for i in range(4)]
 
     anchors = {}
     for side, x in (("left", 0.1), ("right", 0.8)):
@@ -277,6 +279,12 @@ def battle_scene(scripts):
     marker = s.take(2)
     s.objects += node(marker, "ActorMarker", [])
 
+    # The result screen of the results module, switched on by the battle for its result states.
+    level = stage.Level(s.next, SCENE_END)
+    screen = results.result_screen(level, "FlowResult", result_pics, scripts, None, flow=True, screen_fields={"m_Enabled": 0})
+    s.objects += level.objects
+    s.take(level.next - s.next)
+
     manager = s.take(3)
     s.objects += node(manager, "BattleFlowManager", [("MonoBehaviour", manager + 2)])
     refs = lambda paths: ["#%d" % p for p in paths]
@@ -294,6 +302,7 @@ def battle_scene(scripts):
         "leftNameText": "#%d" % names["left"], "rightNameText": "#%d" % names["right"],
         "speedIndicator": "#%d" % speed, "actorMarker": "#%d" % (marker + 1),
         "turnFrames": refs(turn_frames), "turnPortraits": refs(turn_portraits), "battleCamera": "#%d" % camera,
+        "resultScreenObject": screen,
     }
     for name in BUTTONS:
         fields[name if name == "resultHoldArea" else name + "Button"] = "#%d" % buttons[name]
