@@ -147,6 +147,14 @@ class Signature(object):
     def static(self):
         return "static" in self.modifiers
 
+    @property
+    def takes_self(self):
+        """An instance call, or a static one whose first parameter is the instance, named self."""
+        if not self.static:
+            return True
+        first = self.parameters[0] if self.parameters else None
+        return first is not None and first.name == "self" and first.passing == ""
+
 
 def split_top(text, separator):
     parts = []
@@ -397,6 +405,8 @@ def generate_forwarding(path, family, rows, types, signatures, includes):
             managed_result = signature.result if row.kind == "get" else "void"
         else:
             managed_parameters = list(signature.parameters)
+            if signature.static and signature.takes_self:
+                managed_parameters = managed_parameters[1:]
             managed_result = signature.result
         out_parameter = None
         if managed_parameters and managed_parameters[-1].passing == "out":
@@ -406,7 +416,7 @@ def generate_forwarding(path, family, rows, types, signatures, includes):
                 raise ListError(where + "a forwarding call's out parameter is a struct or a number")
             out_parameter = managed_parameters.pop()
         names = [name for _, name in parameters]
-        if not signature.static:
+        if signature.takes_self:
             names = names[1:]
         arguments = [forward_argument(path, row, types, p, n) for p, n in zip(managed_parameters, names)]
         call_arguments = ", ".join(arguments)
@@ -525,9 +535,9 @@ def check_generated(path, rows, types, families):
                 raise ListError(where + "%r is not a member function or callable to forward to" % (row.target or NONE))
             if row.owner is not None and not OWNER.match(row.owner):
                 raise ListError(where + "%r is not a C++ class name" % row.owner)
-            if signature.static != (row.owner is None):
-                raise ListError(where + ("a static call forwards to a callable, its owner is %r" % NONE if signature.static else
-                                         "an instance call names the owner class it forwards to"))
+            if signature.takes_self != (row.owner is not None):
+                raise ListError(where + ("an instance call (or one taking self first) names the owner class it forwards to"
+                                         if signature.takes_self else "a static call forwards to a callable, its owner is %r" % NONE))
             if row.kind in ("get", "set"):
                 if signature.parameters is not None or not row.method.startswith(row.kind + "_"):
                     raise ListError(where + "kind %s is the %s accessor of a property" % (row.kind, row.kind))
