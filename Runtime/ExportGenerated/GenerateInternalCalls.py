@@ -242,14 +242,17 @@ class Types(object):
         return "MonoObject*"
 
     def forward_declarations(self, managed):
+        """What the declarations need of the type: "struct X;" or '#include "path"'."""
         entry = self.entries.get(managed)
         if entry and entry[1] == "struct" and " " in entry[2]:
-            return [entry[2]]
+            first, second = entry[2].split(" ", 1)
+            return ["%s;" % entry[2]] if first in ("struct", "class") else ['#include "%s"' % second]
         return []
 
 
 def bare_type(native):
-    return native.split(" ", 1)[1] if native.startswith("struct ") or native.startswith("class ") else native
+    first = native.split(" ", 1)[0]
+    return native.split(" ", 1)[1] if first in ("struct", "class") else first
 
 
 def read_types(path):
@@ -263,8 +266,8 @@ def read_types(path):
             if native != NONE:
                 raise ListError("%s:%d: an enum arrives as int: its native is %r" % (path, number, NONE))
         elif kind == "struct":
-            if not re.match(r"^((struct|class) [A-Za-z_][A-Za-z0-9_]*|int|void)$", native):
-                raise ListError("%s:%d: %r is not 'struct Name', 'class Name', 'int' or 'void'" % (path, number, native))
+            if not re.match(r"^((struct|class) [A-Za-z_][A-Za-z0-9_]*|[A-Za-z_][A-Za-z0-9_]* [A-Za-z0-9_./]+\.h|int|void)$", native):
+                raise ListError("%s:%d: %r is not 'struct Name', 'class Name', 'Name header.h', 'int' or 'void'" % (path, number, native))
         else:
             raise ListError("%s:%d: kind %r is neither enum nor struct" % (path, number, kind))
         entries[managed] = (number, kind, native)
@@ -345,9 +348,15 @@ def generate_header(family, rows, types, signatures):
     out.append('#include "Runtime/BaseClasses/BaseTypes.h"')
     out.append('#include "Runtime/Mono/MonoTypes.h"')
     out.append("")
-    for declaration in sorted(forwards):
-        out.append("%s;" % declaration)
-    if forwards:
+    includes = sorted(line for line in forwards if line.startswith("#include"))
+    for line in includes:
+        out.append(line)
+    if includes:
+        out.append("")
+    declarations = sorted(line for line in forwards if not line.startswith("#include"))
+    for line in declarations:
+        out.append(line)
+    if declarations:
         out.append("")
     for row in rows:
         result, parameters = native_declaration(types, row, signatures[row.name])
