@@ -13,7 +13,7 @@
 #include "Runtime/Dynamics/SphereCollider.h"
 #include "Runtime/Dynamics/WheelCollider.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/PhysicsQueryBindings.h"
+#include "Runtime/ExportGenerated/RaycastHitConversion.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Misc/GameObjectUtility.h"

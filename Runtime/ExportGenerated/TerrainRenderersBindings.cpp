@@ -297,7 +297,7 @@ void TreeRenderer_INTERNAL_CALL_RemoveTrees(MonoObject* self, const Vector3f*, f
         renderer->ReloadTrees();
 }
 
-void TreeRenderer_InjectTree(MonoObject* self, const void* tree)
+void TreeRenderer_InjectTree(MonoObject* self, const TreeInstance* tree)
 {
     TreeRenderer* renderer = TreeRendererOrRaise(self);
     if (renderer == NULL || tree == NULL)

@@ -589,7 +589,7 @@ namespace
 const char kLayerHeader[] = "name\tfamily\tnative\towner\tkind\tsignature\ttarget\n";
 const char kLayerTypes[] = "managed\tkind\tnative\nVector3\tstruct\tstruct Vector3f\nColor\tstruct\tstruct ColorRGBAf\n"
                            "Mode\tenum\t-\nHit\tstruct\tvoid\nHandle\tstruct\tint\n";
-const char kLayerFamilies[] = "family\tincludes\nA\tRuntime/A/Thing.h Runtime/Math/Vector3.h\n";
+const char kLayerFamilies[] = "family\tcompanion\tincludes\nA\tRuntime/A/Records.h\tRuntime/A/Thing.h Runtime/Math/Vector3.h\n";
 
 struct LayerRun
 {
@@ -638,7 +638,7 @@ TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardin
 
     std::string header = ReadGenerated(folder / "out/Runtime/ExportGenerated/ABindings.h");
     for (const char* declaration :
-         { "struct ColorRGBAf;", "struct Vector3f;", "float Thing_get_size(MonoObject* self);", "MonoBoolean Thing_get_visible(MonoObject* self);",
+         { "#include \"Runtime/A/Records.h\"", "struct ColorRGBAf;", "struct Vector3f;", "float Thing_get_size(MonoObject* self);", "MonoBoolean Thing_get_visible(MonoObject* self);",
            "void Thing_set_mode(MonoObject* self, int value);", "void Thing_INTERNAL_get_position(MonoObject* self, Vector3f* value);",
            "void Thing_INTERNAL_CALL_Move(MonoObject* self, const Vector3f* by, MonoBoolean snap);", "int Thing_get_count();",
            "void Thing_CUSTOM_Paint(MonoObject* self, MonoString* name, MonoArray* colors, const ColorRGBAf* tint, void* hit);",
@@ -764,16 +764,27 @@ TEST(InternalCallGeneratorTest, RefusesRowsTheLayerCannotBeMadeOfNamingTheLine)
     EXPECT_NE(std::string::npos, runs.back().output.find("calls.tsv:2: the list gives signatures, so the generator needs --out-dir")) << runs.back().output;
 }
 
-TEST(InternalCallGeneratorTest, AHandWrittenHeaderBesideAGeneratedFamilyStopsTheBuild)
+TEST(InternalCallGeneratorTest, WithTheSourcesAGeneratedFamilyNeedsItsCompanionAndNoHandWrittenHeader)
 {
     TempFolder folder;
-    ASSERT_TRUE(CreateDirectory(folder / "src"));
-    ASSERT_TRUE(CreateDirectory(folder / "src/Runtime"));
-    ASSERT_TRUE(CreateDirectory(folder / "src/Runtime/ExportGenerated"));
-    ASSERT_TRUE(WriteBytesToFile("#pragma once\n", 13, folder / "src/Runtime/ExportGenerated/ABindings.h"));
+    std::string root = folder / "src";
+    ASSERT_TRUE(CreateDirectoryRecursive(root + "/Runtime/ExportGenerated"));
+    ASSERT_TRUE(CreateDirectoryRecursive(root + "/Runtime/A"));
     ASSERT_TRUE(WriteLayerInputs(folder.Path(), "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\n"));
-    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()) + " --source-root '" + (folder / "src") + "'");
+    std::string options = LayerOptions(folder.Path()) + " --source-root '" + root + "'";
+    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", options);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.output.find("families.tsv:2: the companion header Runtime/A/Records.h of family A does not exist")) << run.output;
+
+    ASSERT_TRUE(WriteBytesToFile("#pragma once\n", 13, root + "/Runtime/A/Records.h"));
+    ASSERT_TRUE(WriteBytesToFile("#pragma once\n", 13, root + "/Runtime/ExportGenerated/ABindings.h"));
+    run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", options);
     EXPECT_EQ(1, run.status);
     EXPECT_NE(std::string::npos, run.output.find("calls.tsv:2: family A is generated, but the hand-written Runtime/ExportGenerated/ABindings.h would hide its header"))
         << run.output;
+
+    ASSERT_TRUE(DeleteFileOrDirectory(root + "/Runtime/ExportGenerated/ABindings.h"));
+    run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", options);
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_TRUE(IsFileCreated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp"));
 }
