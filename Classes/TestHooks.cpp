@@ -4,7 +4,10 @@
 
 #include "Classes/EngineEntries.h"
 #include "Platform/System/SystemTime.h"
+#include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitTestControl.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/ExportGenerated/EngineServiceHooks.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
@@ -47,6 +50,25 @@ bool PostTouch(int finger, int phase, float x, float y)
     return true;
 }
 
+// The mouse pointer moved to a point of the key window (points, y down) without a touch, as a
+// desktop mouse moves; the buttons are keys.
+bool PostMouse(float x, float y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    NSRunLoop::mainRunLoop().performSelectorOnMainThread(
+        [x, y] {
+            InputManager* input = GetInputManagerPtr();
+            ScreenManager* screen = GetScreenManagerPtr();
+            if (input == NULL || screen == NULL)
+                return;
+            const float scale = GetScreenScale();
+            input->SetMousePosition(Vector2f(x * scale, float(screen->GetHeight()) - y * scale));
+        },
+        false);
+    return true;
+}
+
 // A key as the input manager numbers it, pressed or released in the window.
 bool PostKey(int key, MonoBoolean down)
 {
@@ -71,6 +93,7 @@ void RegisterWithTestHooks()
     mono_add_internal_call("VornaTestHooks::INTERNAL_SetRealClockStep", reinterpret_cast<const void*>(&SetRealClockStep));
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostTouch", reinterpret_cast<const void*>(&PostTouch));
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostKey", reinterpret_cast<const void*>(&PostKey));
+    mono_add_internal_call("VornaTestHooks::INTERNAL_PostMouse", reinterpret_cast<const void*>(&PostMouse));
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostText", reinterpret_cast<const void*>(&PostText));
 }
 } // namespace

@@ -3,6 +3,7 @@
 // The calls a test assembly makes on a player started with --test-hooks, bound at the script
 // runtime's start beside the engine's own: VornaTestHooks.SetRealClockStep (the real clock moves
 // by a fixed step per frame), PostTouch (one finger's change in the key window, points, y down),
-// PostKey (a key pressed or released in the window) and PostText (text typed on the on-screen
+// PostKey (a key pressed or released in the window; the mouse buttons are keys), PostMouse (the
+// mouse pointer moved without a touch, points, y down) and PostText (text typed on the on-screen
 // keyboard). Before the runtime starts.
 void InstallTestHooks();

@@ -325,8 +325,9 @@ Matrix4x4f CalculateClipTextureMatrix(const Rectf& rect)
     m.Get(0, 0) = rect.width > 0.0f ? 0.875f / rect.width : infinity;
     m.Get(1, 1) = rect.height > 0.0f ? 0.875f / rect.height : infinity;
     m.Get(2, 2) = 0.0f;
-    m.Get(0, 3) = 0.125f - rect.x * m.Get(0, 0);
-    m.Get(1, 3) = 0.125f - rect.y * m.Get(1, 1);
+    // The edges land on the inner texels' bounds (1/16 and 15/16), so nothing inside is clipped.
+    m.Get(0, 3) = 0.0625f - rect.x * m.Get(0, 0);
+    m.Get(1, 3) = 0.0625f - rect.y * m.Get(1, 1);
     m.Get(2, 3) = 1.0f;
     return m;
 }

@@ -3,23 +3,29 @@
 start-up scene), Assets.json (skin, pictures made here as PNG, the text table, the local replies
 signed with the key given, the character models in the resources), Game.settings (that key's
 public half), the four data scenes (the characters in the first, the weapon item in the second),
-the loading scene and the menu scene (Home). Deterministic: the same files on every run with the
-same key."""
+the loading scene, the menu scene (Home), the first battle level with its additive level
+(Stage401Main, Stage401Extra) and the army battle scene (ArmyBattle); with --tests also the result
+screens' test level (ResultScreens). Deterministic: the same files on every run with the same key."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import characters, localdata, menu, skin, startup, texts  # noqa: E402
-from gamesample.common import game_object, script, shared  # noqa: E402
+from gamesample import armybattle, characters, localdata, menu, results, stage, startup, texts, upgrade  # noqa: E402
+from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
                 "ItemDataTable", "ActionData", "GameDataManager", "GUIPopupQueue", "GUISoundChoiceStateHandler",
                 "GUITitleStateHandler", "GUILoginStateHandler", "GUIRegisterStateHandler", "GUIOptionsStateHandler",
                 "GUITextRollStateHandler", "GUIWaitStateHandler", "GUIPanelSet", "GameRoot", "GUIMenuRootStateHandler",
-                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler"]
+                "GUICurrencyBarStateHandler", "GUIShopOverlayStateHandler", "GameHUD", "StageController", "GuiButton",
+                "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet", "SpawnPoint", "DesignRootScaler", "Unit",
+                "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "SupporterTableSet", "SupporterDataTable",
+                "GUICardRenderer", "GUIDrawUtil", "GUIUpgradeMenuStateHandler", "GUIUpgradeStateHandler",
+                "GUIInfoDetailStateHandler", "InvItemData",
+                "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet", "BattleResultScreen", "FlowResultScreen", "GUILabelPlacer"]
 
 
 def dump(out, name, objects):
@@ -28,26 +34,77 @@ def dump(out, name, objects):
         f.write("\n")
 
 
+def named_files(value):
+    """The picture and font files a description names, wherever they sit in it."""
+    if isinstance(value, dict):
+        for key, item in value.items():
+            if key in ("png", "ttf") and isinstance(item, str):
+                yield item
+            else:
+                yield from named_files(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from named_files(item)
+
+
+def shared_references(value):
+    if isinstance(value, dict):
+        if value.get("file") == SHARED and "path" in value:
+            yield value["path"]
+        for item in value.values():
+            yield from shared_references(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from shared_references(item)
+
+
+def check_written(out):
+    """Every file a description names exists, and every reference into the shared assets names an
+    object of Assets.json; otherwise the bundle build stops here with the first one missing."""
+    descriptions = sorted(n for n in os.listdir(out) if n.endswith(".json"))
+    with open(os.path.join(out, "Assets.json")) as f:
+        held = {o["path"] for o in json.load(f)["objects"]}
+    for name in descriptions:
+        with open(os.path.join(out, name)) as f:
+            objects = json.load(f)["objects"]
+        for named in named_files(objects):
+            if not os.path.isfile(os.path.join(out, named)):
+                raise SystemExit("make-game-bundle.py: %s names the file %s, which is missing" % (name, named))
+        for path in shared_references(objects):
+            if path not in held:
+                raise SystemExit("make-game-bundle.py: %s names shared asset %s, which Assets.json does not hold"
+                                 % (name, path))
+
+
 def main(out, key_path, tests=False):
     """With tests, the settings and first level of a test bundle over the same content are written
-    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes."""
+    too: TestSettings.json and TestLevel0.json (the test runner), levels 1 and 2 the data scenes,
+    levels 3 and 4 the battle level and its additive level; and the test drive's DriveSettings.json,
+    whose levels after the runner are the whole sample with Startup.json (the start-up scene as a
+    later level) first."""
     os.makedirs(out, exist_ok=True)
     local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
     script_objects = []
+    # The game's scripts from 1000 on, clear of the settings' own objects (the skin script is 250).
     for i, name in enumerate(GAME_SCRIPTS):
-        script_objects.append(script(name, 200 + i))
-        scripts[name] = {"file": "mainData", "path": 200 + i}
+        script_objects.append(script(name, 1000 + i))
+        scripts[name] = {"file": "mainData", "path": 1000 + i}
     script_objects.append(script("GUISkin", 250, "VornaEngine.dll", "VornaEngine"))
     pics = startup.pictures(out)
+    pics.update(menu.pictures(out))
+    pics.update(upgrade.pictures(out))
     character_assets, resources = characters.assets(out)
-    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home"]
+    resources += upgrade.resources(pics)
+    levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
+                                                                             "Game/Stage401Main", "Game/Stage401Extra",
+                                                                             "Game/ArmyBattle"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
         {"class": "TagManager", "path": 3},
         {"class": "MonoManager", "path": 6, "fields": {
-            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)],
+            "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)] + stage.shared_script_refs(),
             "m_AssemblyNames": ["VornaEngine.dll", "VornaEditor.dll", "P31RestKit.dll", "GamePlugins.dll", "Game.dll"]}},
         {"class": "RenderManager", "path": 7},
         {"class": "TimeManager", "path": 8},
@@ -61,16 +118,29 @@ def main(out, key_path, tests=False):
         test_settings = [dict(o) for o in settings]
         for o in test_settings:
             if o["class"] == "MonoManager":
-                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"],
+                o["fields"] = {"m_Scripts": ["EngineTestRunner"] + GAME_SCRIPTS + ["GUISkin"] + stage.shared_script_refs(),
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
-                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]]}
+                o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
+        # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
+        drive_settings = [dict(o) for o in test_settings]
+        for o in drive_settings:
+            if o["class"] == "MonoManager":
+                o["fields"] = dict(o["fields"], m_Scripts=o["fields"]["m_Scripts"] + [shared(startup.TEXT_SCRIPT)])
+            if o["class"] == "BuildSettings":
+                o["fields"] = {"levels": ["Tests/GameSample"] + levels}
+        dump(out, "DriveSettings.json", drive_settings)
+        dump(out, "Startup.json", [menu.sample_skin(300, menu.SKIN_SCRIPT)] + startup.level0(pics, scripts))
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
         dump(out, "TestLevel0.json", runner)
 
-    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets
+    stage_pics, stage_assets = stage.assets(out)
+    result_pics = results.pictures(out)
+    assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets + menu.font_assets() + armybattle.assets(out) + \
+        [result_pics[k] for k in sorted(result_pics)]
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     dump(out, "Assets.json", assets)
@@ -79,12 +149,21 @@ def main(out, key_path, tests=False):
         f.write("GameAssets.ServerPublicKey = " + localdata.public_key(key_path) + "\n")
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
-    dump(out, "Level0.json", [skin.skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
-    data_scenes = {"GameData1": characters.character_scene(scripts), "GameData2": characters.item_scene(scripts)}
+    dump(out, "Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
+    data_scenes = {"GameData1": characters.character_scene(scripts),
+                   "GameData2": upgrade.add_gems(characters.item_scene(scripts), scripts),
+                   "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
+    dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
+    dump(out, "Stage401Extra.json", stage.stage_extra())
+    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts))
+    if tests:
+        dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
+                                                                shared(startup.TEXT_ASSET)))
+    check_written(out)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,8 @@ public class ActionData : MonoBehaviour
     public ActionEvent[] ProjectileHits;
     public bool NotifyWeapon;
     public float Cooldown;
+    // The skill's button picture; null uses the HUD's default.
+    public Texture icon;
     public int CostA;
     public int CostB;
     public int CostC;

@@ -20,10 +20,11 @@ public class BattleFlowManager : MonoBehaviour
     public static readonly Quaternion RightFacing = Quaternion.Euler(0.0f, 270.0f, 0.0f);
     public static TextTables cachedRoot;
     public static bool skipEnabled;
-    // The projectile pool of the scene; none until the projectiles exist.
-    public static IBattleProjectilePool ProjectilePool;
-    // The battle log rows of an online battle, when the session holds a versus reply.
-    public static Func<IList<GameVersusTeamEntryData.Data>> ServerLogSource = () => null;
+    // The session's mediator; none offline or before the session starts.
+    public static IBattleMediator Mediator;
+    // Loads a scene directly; tests put a recorder here.
+    public static Action<string> LoadSceneDirect = Application.LoadLevel;
+    const int ClosedStep = 6;
 
     public SoldierGroup squadPrefab;
     public DataTable[] soldierEntries;
@@ -81,6 +82,12 @@ public class BattleFlowManager : MonoBehaviour
     public Transform actorMarker;
     public GUITexture[] turnFrames;
     public GUITexture[] turnPortraits;
+    // The scene's result screen, a behaviour that is an IBattleResultScreen.
+    public MonoBehaviour resultScreenObject;
+    public GameObject battleCamera;
+    // The behaviour on the camera object that goes off with the camera while the result shows.
+    public Behaviour cameraBehaviour;
+    public AudioClip leaveSound;
 
     public BattleSetup setup;
     // The result screen; none until the result screens exist.
@@ -94,7 +101,7 @@ public class BattleFlowManager : MonoBehaviour
     public List<SoldierGroup> turnOrder;
     public IEnumerator introRoutine;
     public List<DataTable> resourceHandles;
-    public object dialog;
+    public Component dialog;
     public int leftTroopsTotal;
     public int rightTroopsTotal;
     public float savedFixedStep;
@@ -240,9 +247,13 @@ public class BattleFlowManager : MonoBehaviour
 
     void Start()
     {
-        if (ProjectilePool != null)
-            ProjectilePool.CreatePool();
+        if (resultScreen == null)
+            resultScreen = resultScreenObject as IBattleResultScreen;
+        SubscribeMediator(true);
+        Projectile.CreatePool();
         savedFixedStep = Time.fixedDeltaTime;
+        if (resultScreen != null)
+            resultScreen.TakeSnapshot();
         if (setup == null)
         {
             GameDataManager data = GameDataManager.Instance;
@@ -257,6 +268,8 @@ public class BattleFlowManager : MonoBehaviour
         BuildSides();
         ResetBattle();
         BuildLog();
+        if (GetPlayerSide() != 0)
+            SetUpResult();
         ResetBattle();
         timeScale = 1.0f;
         Time.timeScale = 1.0f;
@@ -337,9 +350,10 @@ public class BattleFlowManager : MonoBehaviour
 
     void BuildLog()
     {
-        IList<GameVersusTeamEntryData.Data> rows = GameAssets.OnlineMode && ServerLogSource != null ? ServerLogSource() : null;
+        IList<GameVersusTeamEntryData.Data> rows = GameAssets.OnlineMode && Mediator != null ? Mediator.VersusLog : null;
         if (rows != null)
         {
+            setup.battleId = Mediator.VersusBattleId;
             BuildEventsFromServerLog(rows);
             ReorderForServerLog();
         }
@@ -807,6 +821,12 @@ public class BattleFlowManager : MonoBehaviour
         if (resultScreen != null)
             resultScreen.Enabled = result;
         SetActive(introObject, s == BattleFlowState.Intro);
+        bool cameraOn = resultScreen == null || !resultScreen.Enabled;
+        Camera camera = battleCamera != null ? battleCamera.GetComponent<Camera>() : null;
+        if (camera != null)
+            camera.enabled = cameraOn;
+        if (cameraBehaviour != null)
+            cameraBehaviour.enabled = cameraOn;
     }
 
     IEnumerator IntroRoutine()
@@ -1075,10 +1095,31 @@ public class BattleFlowManager : MonoBehaviour
         if (Tapped(resultControl) || Held(resultHoldControl))
             OpenResult();
         if (Input.GetKeyDown(KeyCode.Escape))
+            OpenQuitDialog();
+    }
+
+    public void OpenQuitDialog()
+    {
+        dialog = OpenDialog(BattleText(50), 2, OnQuitDialogClosed);
+        UpdateControls();
+        SetPaused(true);
+    }
+
+    public void OnQuitDialogClosed(int answer)
+    {
+        if (answer == 1)
         {
-            UpdateControls();
-            SetPaused(true);
+            QuitGame();
+            return;
         }
+        SetPaused(ShouldStayPaused());
+        dialog = null;
+        UpdateControls();
+    }
+
+    public void QuitGame()
+    {
+        GameExit.Quit();
     }
 
     static bool Held(IBattleButton b)
@@ -1093,17 +1134,8 @@ public class BattleFlowManager : MonoBehaviour
         if (side == 0)
         {
             SetState(BattleFlowState.Closing);
-            if (resultScreen != null)
-                resultScreen.ShowLeavingMessage();
-            string next = setup != null ? setup.nextScene : null;
-            if (!string.IsNullOrEmpty(next))
-            {
-                ReleaseBattle();
-                if (GameAssets.UseLoadingScreen)
-                    GUILoadingStateHandler.LoadLevel(next);
-                else
-                    Application.LoadLevel(next);
-            }
+            dialog = OpenDialog(BattleText(11), 3, null);
+            LoadNextScene();
             return;
         }
         SetState(winnerSide == side ? BattleFlowState.ResultWon : BattleFlowState.ResultLost);
@@ -1221,9 +1253,11 @@ public class BattleFlowManager : MonoBehaviour
             {
                 GameDataManager data = GameDataManager.Instance;
                 if (!gameObject.active || data == null)
+                {
                     foreach (DataTable h in resourceHandles)
                         if (h != null)
                             h.Release();
+                }
                 else
                     data.StartCoroutine(ReleaseResourcesRoutine(resourceHandles));
                 resourceHandles = null;
@@ -1238,8 +1272,184 @@ public class BattleFlowManager : MonoBehaviour
         if (savedFixedStep > 0.0f)
             Time.fixedDeltaTime = savedFixedStep;
         ReleaseBattle();
-        if (ProjectilePool != null)
-            ProjectilePool.ReleasePool();
+        Projectile.ClearPool();
+        SubscribeMediator(false);
+    }
+
+    // ---- the result screen, the mediator and the dialogs
+
+    public void SetUpResult()
+    {
+        if (resultScreen == null)
+            return;
+        if (winnerSide == 0)
+        {
+            resultScreen.Setup(false, null, null, 0, 0, 0, true, OnResultClosed);
+            return;
+        }
+        int side = GetPlayerSide();
+        int[] figures = setup != null ? (side == 1 ? setup.rightResult : setup.leftResult) : null;
+        resultScreen.Setup(winnerSide == side, playerSquads != null ? new List<CharAttrib>(playerSquads.Characters) : null,
+                           playerSquads != null ? playerSquads.supporter : null,
+                           Figure(figures, 0), Figure(figures, 1), Figure(figures, 2), false, OnResultClosed);
+    }
+
+    static int Figure(int[] figures, int i)
+    {
+        return figures != null && i < figures.Length ? figures[i] : 0;
+    }
+
+    public void OnResultClosed()
+    {
+        step = ClosedStep;
+        SetState(BattleFlowState.Leaving);
+        if (GameAssets.SoundEnabled && leaveSound != null)
+        {
+            AudioSource source = GetComponent<AudioSource>();
+            if (source != null)
+                source.PlayOneShot(leaveSound);
+        }
+        if (resultScreen != null)
+            resultScreen.PushMessage(3, BattleText(11), null, null);
+        LoadNextScene();
+    }
+
+    void LoadNextScene()
+    {
+        string next = setup != null ? setup.nextScene : null;
+        if (string.IsNullOrEmpty(next))
+            return;
+        ReleaseBattle();
+        if (GameAssets.UseLoadingScreen)
+            GUILoadingStateHandler.LoadLevel(next);
+        else
+            LoadSceneDirect(next);
+    }
+
+    public void SubscribeMediator(bool on)
+    {
+        if (Mediator == null)
+            return;
+        if (on)
+            Mediator.Subscribe(this);
+        else
+            Mediator.Unsubscribe(this);
+    }
+
+    bool ResultScreenShown
+    {
+        get { return resultScreen != null && resultScreen.Enabled; }
+    }
+
+    public void OnSessionChecked(bool success, string message)
+    {
+        int k = Array.IndexOf(BattleFlowTexts.SessionCodes, message);
+        int text = k >= 0 ? SessionCodeTexts[k] : 3;
+        if (ResultScreenShown)
+            resultScreen.PushMessage(1, BattleText(text), LeaveToTitle, null);
+        else
+        {
+            dialog = OpenDialog(BattleText(50), 1, OnErrorDialogClosed);
+            UpdateControls();
+        }
+        SetPaused(true);
+    }
+
+    static readonly int[] SessionCodeTexts = { 5, 4, 56, 57, 60 };
+
+    public void OnConnectionStateChanged(int connectionState)
+    {
+        if (connectionState == (int)GameConnection.ResultState.Busy || connectionState == (int)GameConnection.ResultState.Completed)
+            return;
+        if (connectionState == (int)GameConnection.ResultState.NetworkError)
+        {
+            if (ResultScreenShown)
+                resultScreen.PushMessage(2, BattleText(6), OnRetryChosen, LeaveToTitle);
+            else
+            {
+                dialog = OpenDialog(BattleText(6), 2, OnConnectionDialogClosed);
+                UpdateControls();
+            }
+        }
+        else
+        {
+            int text = connectionState == (int)GameConnection.ResultState.SessionInvalid ? 5 : 3;
+            if (ResultScreenShown)
+                resultScreen.PushMessage(1, BattleText(text), LeaveToTitle, null);
+            else
+            {
+                dialog = OpenDialog(BattleText(text), 1, OnErrorDialogClosed);
+                UpdateControls();
+            }
+        }
+        SetPaused(true);
+    }
+
+    public void OnRetryChosen()
+    {
+        if (Mediator != null)
+            Mediator.RetryCommand();
+        SetPaused(ShouldStayPaused());
+    }
+
+    public void OnConnectionDialogClosed(int answer)
+    {
+        if (answer == 1)
+            OnRetryChosen();
+        dialog = null;
+        UpdateControls();
+        if (answer != 1)
+            LeaveToTitle();
+    }
+
+    public void OnErrorDialogClosed(int answer)
+    {
+        dialog = null;
+        UpdateControls();
+        LeaveToTitle();
+    }
+
+    public void LeaveToTitle()
+    {
+        if (Mediator != null)
+            Mediator.ClearBusy();
+        ReleaseBattle();
+        LoadSceneDirect(BattleFlowTexts.TitleScene);
+    }
+
+    // A label dialog from the result screen's message prefab, in place of the one open; none, with
+    // one log line, without a prefab.
+    public Component OpenDialog(string text, int buttons, Action<int> pressed)
+    {
+        if (dialog != null)
+            Destroy(dialog.gameObject);
+        dialog = null;
+        GameObject prefab = resultScreen != null ? resultScreen.MessagePrefab : null;
+        GameObject made = prefab != null ? Instantiate(prefab) as GameObject : null;
+        if (made != null)
+            foreach (Component c in made.GetComponents(typeof(MonoBehaviour)))
+            {
+                IBattleDialog d = c as IBattleDialog;
+                if (d == null)
+                    continue;
+                d.Open(text, buttons, pressed);
+                return c;
+            }
+        if (made != null)
+            Destroy(made);
+        Debug.LogWarning(string.Format(BattleFlowTexts.NoDialog, text));
+        return null;
+    }
+
+    // Text k of the battle's text group of the current table; empty when the table lacks it.
+    public static string BattleText(int k)
+    {
+        TextTable table = cachedRoot != null ? cachedRoot.GetCurrentTable() : null;
+        if (table == null || table.sections == null || table.sections.Length <= BattleFlowTexts.TextGroup
+            || table.sections[BattleFlowTexts.TextGroup] == null)
+            return "";
+        string[] values = table.sections[BattleFlowTexts.TextGroup].values;
+        return values != null && k >= 0 && k < values.Length ? values[k] ?? "" : "";
     }
 
     static void SetActive(GameObject go, bool active)

@@ -8,19 +8,47 @@ public class FlowResultScreen : BattleResultScreen
     public const int FirstExtraPanelId = 120;
     public const float NoAdvance = -100000f;
 
+    public GUIStyle extraBoxStyle;
+    public Texture extraBoxTexture;
+    public GUIStyle extraButtonStyle;
+    public BattleFlowManager flowManager;
+    // The side told of the screen's events; the scene's flow manager when it takes them.
+    public IFlowResultOwner flowOwner;
     public RewardRoulettePanel[] extraPanels = { new RewardRoulettePanel(), new RewardRoulettePanel(), new RewardRoulettePanel() };
+    public Rect extraBoxRect = new Rect(468, 83, 292, 132);
+    public Rect extraCellRect = new Rect(477, 125, 92, 86);
+    public Rect extraButtonRect = new Rect(1, 1, 90, 83);
+    public Rect extraSlotRect = new Rect(9, 7, 72, 70);
+    public Rect secondGroupRect = new Rect(772, 83, 145, 132);
+    public Rect secondPriceGroupRect = new Rect(30, 15, 115, 26);
+    public Rect secondPrice1IconRect = new Rect(0, 2, 24, 24);
+    public Rect secondPrice1BoxRect = new Rect(27, 0, 65, 26);
+    public Rect secondPrice2IconRect = new Rect(5, 2, 31, 24);
+    public Rect secondPrice2BoxRect = new Rect(44, 0, 48, 26);
+    public Rect secondSpinRect = new Rect(30, 46, 82, 78);
+    public Rect secondSlotRect = new Rect(35, 50, 72, 70);
     public float advanceAt = NoAdvance;
+
+    public IFlowResultOwner FlowOwner
+    {
+        get { return flowOwner ?? flowManager as IFlowResultOwner; }
+    }
 
     // Counts of kinds 1, 3 and 6 are percentages of the battle's figures, in 32-bit arithmetic.
     public int ScaleRewardCount(int kind, int count)
     {
         switch (kind)
         {
-            case 1: return count * Magnitude(amount2) / 100;
-            case 3: return count * Magnitude(amount0) / 100;
-            case 6: return count * Magnitude(amount1) / 100;
+            case 1: return unchecked(count * Magnitude(amount2)) / 100;
+            case 3: return unchecked(count * Magnitude(amount0)) / 100;
+            case 6: return unchecked(count * Magnitude(amount1)) / 100;
             default: return count;
         }
+    }
+
+    public int ScaleRewardCount(RewardSlot source, int count)
+    {
+        return source != null ? ScaleRewardCount(source.kind, count) : count;
     }
 
     static int Magnitude(int v)
@@ -28,21 +56,32 @@ public class FlowResultScreen : BattleResultScreen
         return v < 0 ? unchecked(-v) : v;
     }
 
+    public override void DrawRewardSlot(Rect rect, RewardSlot source, int count)
+    {
+        base.DrawRewardSlot(rect, source, ScaleRewardCount(source, count));
+    }
+
+    public override void DrawRewardDetail(RewardSlot source, int count, bool showTitle)
+    {
+        base.DrawRewardDetail(source, ScaleRewardCount(source, count), showTitle);
+    }
+
+    public override int DrawDialog(ResultDialog entry)
+    {
+        int i = entry.id - FirstExtraPanelId;
+        if (i >= 0 && i < 3)
+            return extraPanels != null && i < extraPanels.Length && extraPanels[i] != null ? DrawRouletteDialog(extraPanels[i]) : 0;
+        return base.DrawDialog(entry);
+    }
+
     public void ShowRoulette(int i, Action onDone)
     {
-        RewardRoulettePanel panel = extraPanels[i];
-        panel.shown = true;
-        panel.dialog = PushDialog(panel.dialog, FirstExtraPanelId + i, null, panel.OnDialogDone, null);
-        panel.onDone = onDone;
-        panel.shownAt = GameClock.RealTime;
-        panel.seed = VornaEngine.Random.seed;
-        PlayRouletteLoop();
+        StartRolling(extraPanels[i], FirstExtraPanelId + i, onDone);
     }
 
     public void HideRoulette(int i)
     {
-        extraPanels[i].shown = false;
-        StopRouletteLoop();
+        HidePanel(extraPanels[i]);
     }
 
     public RewardRoulettePanel SetRouletteResult(int i, LoadoutSlot entry)
@@ -53,8 +92,141 @@ public class FlowResultScreen : BattleResultScreen
         return panel;
     }
 
-    public void SetAdvanceAt(float time)
+    public override void SetAdvanceAt(float time)
     {
         advanceAt = time;
+    }
+
+    // Without a set-up the party and supporter come from the flow manager's player side.
+    public void InitFromFlow()
+    {
+        if (!isSetUp)
+        {
+            BattleFlowManager m = flowManager != null ? flowManager : BattleFlowManager.FindInstance();
+            if (m != null && m.PlayerSquads != null)
+            {
+                SetParty(m.PlayerSquads.Characters);
+                supporter = m.PlayerSquads.supporter;
+                TakeSnapshot();
+            }
+        }
+        if (textSource == null)
+            textSource = BattleFlowManager.cachedRoot;
+        pointerFlags = 0;
+    }
+
+    protected override void InitOnEnable()
+    {
+        InitFromFlow();
+    }
+
+    protected override void DrawScreen(Color c1)
+    {
+        DrawHeader(false);
+        DrawExtraPanels(c1);
+        DrawSecondPanel(c1);
+        if (showCloseButton)
+        {
+            if (!isVictory && !HasDialogs() && DrawExitMenu() == 1 && onClose != null)
+                onClose();
+            DrawCloseButton();
+        }
+    }
+
+    // A press, or the advance time reached, tells the flow the screen is shown.
+    protected override void AfterDialogs()
+    {
+        IFlowResultOwner flow = FlowOwner;
+        if (flow == null)
+            return;
+        if (EventAtStart == EventType.MouseDown || GameClock.RealTime >= advanceAt)
+        {
+            advanceAt = NoAdvance;
+            flow.OnResultShown();
+        }
+    }
+
+    void DrawExtraPanels(Color c1)
+    {
+        if (extraPanels == null || extraPanels.Length == 0 || extraPanels[0] == null || !extraPanels[0].enabled)
+            return;
+        GUI.Box(extraBoxRect, extraBoxTexture, Style(extraBoxStyle));
+        GUIStyle button = Style(extraButtonStyle);
+        bool repaint = Event.current.type == EventType.Repaint;
+        for (int i = 0; i < extraPanels.Length; i++)
+        {
+            RewardRoulettePanel p = extraPanels[i];
+            if (p == null)
+                continue;
+            Rect cell = extraCellRect;
+            cell.x += i * extraCellRect.width;
+            GUI.BeginGroup(cell);
+            bool drawOn = true;
+            if (p.available && !HasDialogs())
+            {
+                drawOn = GUI.Button(extraButtonRect, "", button) && !HasDialogs();
+                if (drawOn && FlowOwner != null)
+                    FlowOwner.OnPanelChosen(i);
+            }
+            else if (repaint)
+                button.Draw(extraButtonRect, false, true, false, false);
+            if (drawOn)
+                DrawExtraPanel(i, p, c1);
+            GUI.EndGroup();
+        }
+    }
+
+    void DrawExtraPanel(int i, RewardRoulettePanel p, Color c1)
+    {
+        if (p.shown)
+        {
+            DrawImage(extraSlotRect, rouletteFrameTexture);
+            if (!p.IsDialogOpen && p.HasCandidates)
+                DrawRollingCandidate(p, extraSlotRect, RewardRoulettePanel.ExtraPanel, c1);
+            if (GameClock.RealTime - p.shownAt >= SettleSeconds && FlowOwner != null)
+                FlowOwner.OnPanelStopped(i);
+        }
+        if (p.isDecided)
+        {
+            DrawImage(extraSlotRect, rouletteFrameTexture);
+            DrawDecided(p, extraSlotRect);
+        }
+    }
+
+    void DrawSecondPanel(Color c1)
+    {
+        RewardRoulettePanel p = secondRoulette;
+        if (p == null || !p.enabled)
+            return;
+        GUI.Label(secondGroupRect, "", Style(secondRouletteFrameStyle));
+        GUI.BeginGroup(secondGroupRect);
+        DrawPrices(secondPriceGroupRect, secondPrice1IconRect, secondPrice1BoxRect, secondPrice2IconRect, secondPrice2BoxRect, p, true);
+        GUIStyle spin = Style(spinButtonStyle);
+        bool drawOn = true;
+        if (p.available && !HasDialogs())
+        {
+            drawOn = GUI.Button(secondSpinRect, "", spin) && !HasDialogs();
+            if (drawOn)
+                RequestSpin(p);
+        }
+        else if (Event.current.type == EventType.Repaint)
+            spin.Draw(secondSpinRect, false, false, false, false);
+        if (drawOn)
+        {
+            if (p.shown)
+            {
+                DrawImage(secondSlotRect, rouletteFrameTexture);
+                if (!p.IsDialogOpen && p.HasCandidates)
+                    DrawRollingCandidate(p, secondSlotRect, RewardRoulettePanel.ExtraPanel, c1);
+                if (GameClock.RealTime - p.shownAt >= SettleSeconds && FlowOwner != null)
+                    FlowOwner.OnExtraDrawStopped();
+            }
+            if (p.isDecided)
+            {
+                DrawImage(secondSlotRect, rouletteFrameTexture);
+                DrawDecided(p, secondSlotRect);
+            }
+        }
+        GUI.EndGroup();
     }
 }

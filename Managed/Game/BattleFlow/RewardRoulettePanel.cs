@@ -7,7 +7,7 @@ public class RewardRoulettePanel
 {
     public ResultDialog dialog;
     public Action onDone;
-    public IWeightedRange[] candidates;
+    public RewardSlot[] candidates;
     public LoadoutSlot decided;
     public bool enabled;
     public bool available;
@@ -41,16 +41,26 @@ public class RewardRoulettePanel
         return (int)Math.Floor((now - shownAt) * 10f);
     }
 
-    // The candidate and amount shown at a time: in the dialog the panel's seed shifts the index.
-    public IWeightedRange Rolling(float now, bool inDialog, out int amount)
+    // Where a rolling candidate is shown: each place picks its index from the step differently.
+    public const int OnScreen = 0;
+    public const int InDialog = 1;
+    public const int ExtraPanel = 2;
+
+    public RewardSlot Rolling(float now, bool inDialog, out int amount)
+    {
+        return Rolling(now, inDialog ? InDialog : OnScreen, out amount);
+    }
+
+    // The candidate and amount shown at a time: in the dialog the panel's seed shifts the index,
+    // an extra panel of the army battle spreads it by t * t + t * seed.
+    public RewardSlot Rolling(float now, int place, out int amount)
     {
         amount = 0;
         if (!HasCandidates)
             return null;
         int t = Step(now);
-        int n = candidates.Length;
-        int index = inDialog ? (int)((uint)unchecked(t + seed) % (uint)n) : (int)((uint)t % (uint)n);
-        IWeightedRange candidate = candidates[index];
+        int index = CandidateIndex(t, place, candidates.Length);
+        RewardSlot candidate = candidates[index];
         if (candidate == null)
             return null;
         ResultRollRandom random = new ResultRollRandom(unchecked(t + seed));
@@ -58,6 +68,18 @@ public class RewardRoulettePanel
         random.Range(0, 10);
         amount = RewardPicks.RandomRoundedAmount(candidate, random);
         return candidate;
+    }
+
+    public int CandidateIndex(int t, int place, int n)
+    {
+        uint k;
+        if (place == InDialog)
+            k = (uint)unchecked(t + seed);
+        else if (place == ExtraPanel)
+            k = (uint)unchecked(t * t + t * seed);
+        else
+            k = (uint)t;
+        return (int)(k % (uint)n);
     }
 
     // The fade-in of the rolling display over its first three seconds.

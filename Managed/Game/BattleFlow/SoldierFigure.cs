@@ -258,11 +258,16 @@ public class SoldierFigure : MonoBehaviour
         Animation prefab = asset as Animation;
         if (prefab == null && asset is GameObject)
             prefab = ((GameObject)asset).GetComponent<Animation>();
+        // A transform loader hands out the model's root transform.
+        if (prefab == null && asset is Component)
+            prefab = ((Component)asset).GetComponent<Animation>();
         if (prefab == null)
             return;
         model = Object.Instantiate(prefab, transform.position, transform.rotation) as Animation;
         if (model == null)
             return;
+        // Under the model-root name, so bone attachments find it.
+        model.gameObject.name = BattleConstants.ModelChildName;
         model.transform.parent = transform;
         LoopIdle();
         if (entry.defaultWeapon != null)

@@ -739,7 +739,6 @@ public class SoldierGroup : MonoBehaviour
         if (prefab == null)
             return;
         float speed = Mathf.Max(prefab.LaunchVelocity.z, Vector3.Distance(target.Position, Position) / 0.3f);
-        IBattleProjectilePool pool = BattleFlowManager.ProjectilePool;
         bool first = true;
         foreach (SoldierFigure f in figures)
         {
@@ -748,7 +747,7 @@ public class SoldierGroup : MonoBehaviour
             Quaternion spread = Quaternion.Euler(0.0f, Random.Range(-5.0f, 5.0f), 0.0f);
             Vector3 at = f.transform.TransformPoint(Vector3.up + prefab.transform.localPosition);
             Quaternion facing = f.transform.rotation * spread * prefab.transform.localRotation;
-            Projectile shot = pool != null ? pool.Spawn(prefab, at, facing) : Projectile.Spawn(prefab, at, facing);
+            Projectile shot = Projectile.Spawn(prefab, at, facing);
             if (shot == null)
                 continue;
             Rigidbody body = shot.GetComponent<Rigidbody>();
@@ -759,10 +758,8 @@ public class SoldierGroup : MonoBehaviour
                 sound.Play();
             first = false;
             shot.enabled = prefab.enabled;
-            if (pool != null)
-                pool.Despawn(shot, 0.5f);
-            else
-                Object.Destroy(shot.gameObject, 0.5f);
+            // Back to the scene's pool (or destroyed, for a prefab without one) after half a second.
+            shot.Invoke("Despawn", 0.5f);
             if (battleManager != null)
                 BattleFlowManager.MarkBattleTemporary(shot.gameObject);
         }

@@ -18,6 +18,10 @@ public static class GameAssets
     public static string[] StorePageTable = FourChannels(Address(GameTexts.StorePagePort, "/store/0"),
         Address(GameTexts.StorePagePort, "/store/4"), Address(GameTexts.StorePagePort, "/store/11"),
         Address(GameTexts.StorePagePort, "/store/13"));
+    // The update download page per channel; only channels 0, 4, 11 and 13 have one.
+    public static string[] UpdatePageUrls = FourChannels(Address(GameTexts.StorePagePort, "/update/0"),
+        Address(GameTexts.StorePagePort, "/update/4"), Address(GameTexts.StorePagePort, "/update/11"),
+        Address(GameTexts.StorePagePort, "/update/13"));
     public static string BaseTextC = Address(GameTexts.LinkPort, "/link/");
     public static string[] LinkTable = FourChannels(BaseTextC + "0", BaseTextC + "4", BaseTextC + "11", BaseTextC + "13");
     public static bool OnlineMode = false;
@@ -73,6 +77,16 @@ public static class GameAssets
     public static bool MenuSwitch7 = false;
     public static bool MenuSwitch8 = false;
     public static bool MenuSwitch9 = false;
+
+    // An item granted as an extra stage reward while the player owns fewer than 10; 0 for none.
+    public static int BonusRewardItemId = 0;
+    // The store products of membership levels 1 and 2.
+    public static string MembershipProduct1 = "membership.level1";
+    public static string MembershipProduct2 = "membership.level2";
+    // The store products of the shop overlay's three purchase buttons.
+    public static string ShopProduct1 = "currency.pack1";
+    public static string ShopProduct2 = "currency.pack2";
+    public static string ShopProduct3 = "currency.pack3";
 
     // The game server's public key: Base64 of its DER form; empty until the settings file sets it.
     public static string ServerPublicKey = "";

@@ -353,7 +353,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         return r;
     }
 
-    static void StartTask(string word, int value, int increment)
+    public static void StartTask(string word, int value, int increment)
     {
         IProgressReporter r = LiveReporter();
         if (r != null)

@@ -1,8 +1,9 @@
 using System;
 
-// One reward shown for a stage: an item or a unit definition, its currency kind and amounts.
+// One reward shown for a stage: an item or a unit definition, its currency kind, its amount range
+// (value to baseValue) and its weight (extra) for the random picks.
 [Serializable]
-public class RewardSlot
+public class RewardSlot : IWeightedRange
 {
     public ItemDataTable item;
     public DataTableBase unit;
@@ -10,6 +11,10 @@ public class RewardSlot
     public int value;
     public int baseValue;
     public int extra;
+
+    public int MinimumCount { get { return value; } }
+    public int MaximumCount { get { return baseValue; } }
+    public int PickWeight { get { return extra; } }
 
     public RewardSlot Clone()
     {

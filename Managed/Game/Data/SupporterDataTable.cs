@@ -10,6 +10,8 @@ public class SupporterDataTable : DataTableBase, ILoadableResource
     public int powerClass;
     public int baseGrade;
     public TextureRef texture;
+    // The name in text section 12 a supporter without skills shows for its effects.
+    public int skillNameIndex;
 
     public int GetBaseGrade() { return baseGrade; }
     public int GetAffinity() { return value2; }

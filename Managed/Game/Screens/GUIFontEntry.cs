@@ -6,5 +6,5 @@ using VornaEngine;
 public class GUIFontEntry
 {
     public string name;
-    public Font font;
+    public GUIDrawUtil font;
 }

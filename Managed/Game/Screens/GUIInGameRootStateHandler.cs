@@ -9,7 +9,8 @@ public class GUIInGameRootStateHandler : GUIStateHandler, IQuitListener
     // Until the game data manager exists the auxiliary table counts as incomplete; it replaces this.
     public static Func<bool> AuxTableComplete = () => false;
 
-    public Font font;
+    public GUICardRenderer cardRenderer;
+    public GUIDrawUtil font;
     public AudioClip firstSound;
     public AudioClip secondSound;
     public GUICurrencyBarStateHandler currencyBar;
@@ -28,7 +29,8 @@ public class GUIInGameRootStateHandler : GUIStateHandler, IQuitListener
 
     void Awake()
     {
-        SceneSingleton.Claim(ref Instance, this);
+        if (SceneSingleton.Claim(ref Instance, this))
+            GUIRootWakeUp.Prepare();
     }
 
     void Start()

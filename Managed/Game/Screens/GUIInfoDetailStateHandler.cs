@@ -45,13 +45,7 @@ public class GUIInfoDetailStateHandler : GUIStateHandler
 
     public override void OnInit()
     {
-        cardHelper = null;
-        foreach (MonoBehaviour b in GetComponents<MonoBehaviour>())
-        {
-            cardHelper = b as IInfoCardDrawer;
-            if (cardHelper != null)
-                break;
-        }
+        cardHelper = InfoCardPainter.FindOn<IInfoCardDrawer>(gameObject);
     }
 
     public override string GetPageName()
@@ -61,8 +55,20 @@ public class GUIInfoDetailStateHandler : GUIStateHandler
 
     public void Show(ItemCharSupporterInfo entry)
     {
+        Show(entry, false);
+    }
+
+    // With toFormation the formation screen on this object is told the entry first.
+    public void Show(ItemCharSupporterInfo entry, bool toFormation)
+    {
         if (!ItemCharSupporterInfo.IsSet(entry))
             return;
+        if (toFormation)
+        {
+            IFormationWeaponView formation = InfoCardPainter.FindOn<IFormationWeaponView>(gameObject);
+            if (formation != null)
+                formation.ShowWeaponOf(entry);
+        }
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null)
         {
@@ -94,21 +100,9 @@ public class GUIInfoDetailStateHandler : GUIStateHandler
             bool front = widget.name == FrontWidgetName;
             if (!front && widget.name != DetailWidgetName)
                 return false;
-            DrawEntry(widget.rect, front);
+            InfoCardPainter.Draw(cardHelper, cardRenderer, texts, widget.rect, info, front);
             return true;
         }
         return GUIBackdrop.Is(panel, ExtraPanelName);
-    }
-
-    void DrawEntry(Rect rect, bool front)
-    {
-        if (!ItemCharSupporterInfo.IsSet(info))
-            return;
-        if (cardHelper != null)
-            cardHelper.DrawEntry(rect, info, front);
-        else if (cardRenderer != null && front)
-            cardRenderer.DrawCardByKind(rect.x, rect.y, info, texts);
-        else if (cardRenderer != null)
-            cardRenderer.DrawDetailByKind(rect.x, rect.y, info, texts);
     }
 }

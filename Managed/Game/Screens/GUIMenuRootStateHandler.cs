@@ -16,11 +16,17 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     public const string ShopCategory2 = "ShopCategory2";
     public const string BackKey = "BackKey";
 
+    // Real seconds between two refreshes of the counters from the server.
+    public const float PollSeconds = 60.0f;
+
     public static GUIMenuRootStateHandler Instance;
+    // The real time in seconds; tests set the clock.
+    internal static System.Func<float> RealTime = () => Time.realtimeSinceStartup;
     // Which screen to open when the menu scene starts; used once.
     public static string startScreenKey;
 
-    public Font defaultFont;
+    public GUICardRenderer cardRenderer;
+    public GUIDrawUtil defaultFont;
     public GUIFontEntry[] fonts = new GUIFontEntry[0];
     public AudioClip itemUpgradeSound;
     public AudioClip characterUpgradeSound;
@@ -60,7 +66,8 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
 
     void Awake()
     {
-        SceneSingleton.Claim(ref Instance, this);
+        if (SceneSingleton.Claim(ref Instance, this))
+            GUIRootWakeUp.Prepare();
     }
 
     void Start()
@@ -124,11 +131,24 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     void Update()
     {
         if (Input.GetKeyDown(KeyCode.Escape) && (popupQueue == null || popupQueue.IsIdle()))
+        {
             QuitConfirmation.GetInstance().Show();
+            return;
+        }
+        if (GameDataManager.Instance != null)
+            GameDataManager.Instance.RegenerateResources();
+        float now = RealTime();
+        if (GameAssets.UseServer && now >= nextPollTime)
+        {
+            GameMediator mediator = GameMediator.Instance;
+            if (mediator != null)
+                mediator.EnqueueCommand(new RefreshCountersCommand());
+            nextPollTime = now + PollSeconds;
+        }
     }
 
     // The last entry of that name; the default font when none has it.
-    public Font FindFont(string fontName)
+    public GUIDrawUtil FindFont(string fontName)
     {
         for (int i = fonts.Length - 1; i >= 0; --i)
         {

@@ -45,6 +45,24 @@ public class GUINotice : MonoBehaviour
         shownTime = Now();
     }
 
+    // Shows the product's notice and asks the store; only a completed, paid purchase of that very
+    // product reaches the listener as bought.
+    public void Show(PurchaseNoticeRecord record, IPurchaseListener listener)
+    {
+        if (record == null)
+            return;
+        AddLine(record.noticeText);
+        StoreStandIn.Transaction t = StoreStandIn.Buy(record.productId);
+        if (listener == null)
+            return;
+        if (t.outcome == StoreStandIn.Outcome.Completed && t.paid && t.productId == record.productId)
+            listener.OnProductPurchased(record);
+        else if (t.outcome == StoreStandIn.Outcome.Cancelled)
+            listener.OnPurchaseNotice3();
+        else
+            listener.OnPurchaseNotice2();
+    }
+
     public bool IsShowing()
     {
         return !string.IsNullOrEmpty(shownText) && Now() - shownTime < ListTexts.NoticeSeconds;

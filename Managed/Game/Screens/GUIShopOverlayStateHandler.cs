@@ -1,8 +1,11 @@
+using System;
+using System.Collections.Generic;
 using VornaEngine;
 
-// The shop overlays: 10 of the second currency exchanged for 12000 of the first, the purchase
-// panel's shortcuts, and a backdrop over the whole screen.
-public class GUIShopOverlayStateHandler : GUIStateHandler
+// The shop overlays: 10 of the second currency exchanged for 12000 of the first, three store
+// products bought through the purchase notice, the purchase panel's shortcuts, and a backdrop
+// over the whole screen.
+public class GUIShopOverlayStateHandler : GUIStateHandler, IPurchaseListener
 {
     public const string PageName = "ShopOverlay";
     public const string ExchangePanelName = "ExchangePanel";
@@ -12,8 +15,19 @@ public class GUIShopOverlayStateHandler : GUIStateHandler
     public const string CloseWidgetName = "CloseButton";
     public const string SwitchWidgetName = "SwitchButton";
     public const string BackdropWidgetName = "CellFrame";
+    public const string Product1WidgetName = "Product1Button";
+    public const string Product2WidgetName = "Product2Button";
+    public const string Product3WidgetName = "Product3Button";
     public const int ExchangeCost = 10;
     public const int ExchangeGain = 12000;
+    const string NoGameData = "GUIShopOverlayStateHandler: no game data to credit the purchase of ";
+
+    // What the game service reports of a granted purchase; the item-mall screen shows its result.
+    public static Action<bool, GameItemmallData.Data, int, bool> PurchaseResult;
+
+    // The product pressed while the product list is on its way.
+    public string pendingProductId;
+    public List<GameItemmallData.Data> products;
 
     public override string GetPageName()
     {
@@ -47,9 +61,72 @@ public class GUIShopOverlayStateHandler : GUIStateHandler
             case SwitchWidgetName:
                 GUIShopShortcut.Open(exchange ? GUIMenuRootStateHandler.ShopCategory1 : GUIMenuRootStateHandler.ShopCategory2);
                 return Close();
+            case Product1WidgetName:
+                return !exchange && RequestProduct(GameAssets.ShopProduct1);
+            case Product2WidgetName:
+                return !exchange && RequestProduct(GameAssets.ShopProduct2);
+            case Product3WidgetName:
+                return !exchange && RequestProduct(GameAssets.ShopProduct3);
             default:
                 return false;
         }
+    }
+
+    // The product is looked up once the local product list arrives; a later press replaces it.
+    bool RequestProduct(string productId)
+    {
+        if (GameAssets.UseServer)
+            return true;
+        pendingProductId = productId;
+        GameService.GetInstance().GetLocalResponder().StartRequest(OnProductList);
+        return true;
+    }
+
+    public void OnProductList(bool ok, GameItemmallData reply)
+    {
+        if (!ok || reply == null)
+            return;
+        products = reply.list;
+        if (pendingProductId != null)
+        {
+            GameItemmallData.Data product = FindProduct(products, pendingProductId);
+            if (product != null)
+                GUINotice.GetInstance().Show(PurchaseNoticeRecord.FromProduct(product), this);
+        }
+        pendingProductId = null;
+    }
+
+    static GameItemmallData.Data FindProduct(List<GameItemmallData.Data> list, string productId)
+    {
+        if (list == null)
+            return null;
+        return list.Find(p => p != null && p.PackId == productId);
+    }
+
+    public void OnProductPurchased(PurchaseNoticeRecord record)
+    {
+        if (GameAssets.UseServer || record == null)
+            return;
+        if (GameDataManager.Instance == null && GameService.Store == null)
+        {
+            Debug.LogError(NoGameData + record.productId);
+            return;
+        }
+        GameService.GetInstance().ProcessRewards(record.productId, products, ReportPurchase);
+    }
+
+    static void ReportPurchase(bool ok, GameItemmallData.Data product, int doubled, bool firstTime)
+    {
+        if (PurchaseResult != null)
+            PurchaseResult(ok, product, doubled, firstTime);
+    }
+
+    public void OnPurchaseNotice2()
+    {
+    }
+
+    public void OnPurchaseNotice3()
+    {
     }
 
     // Closes every overlay, so the exchange does not come back with the next modal one.

@@ -4,6 +4,11 @@ public class GUISimpleRootStateHandler : GUIStateHandler
 {
     public GUIPopupQueue popupQueue;
 
+    void Awake()
+    {
+        GUIRootWakeUp.Prepare();
+    }
+
     void Start()
     {
         InitHandlers();

@@ -38,8 +38,8 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
 
     void Awake()
     {
-        if (!SceneSingleton.Claim(ref Instance, this))
-            return;
+        if (SceneSingleton.Claim(ref Instance, this))
+            GUIRootWakeUp.Prepare();
     }
 
     void Start()

@@ -394,7 +394,23 @@ public class GUICardRenderer : MonoBehaviour
         return 0;
     }
 
+    static int LastPointsOf(AttribBonusData[] effects)
+    {
+        int v = 0;
+        if (effects != null)
+            foreach (AttribBonusData e in effects)
+                if (e != null && e.index == 2 && e.amount < 0)
+                    v = -e.amount;
+        return v;
+    }
+
     public void DrawSupporterFront(float x, float y, SupporterAttrib s)
+    {
+        DrawSupporterFront(x, y, s, null);
+    }
+
+    // The skill label needs the texts; without them it is left out.
+    public void DrawSupporterFront(float x, float y, SupporterAttrib s, TextTables texts)
     {
         if (s == null || !DataTableBase.IsPresent(s.record))
             return;
@@ -412,11 +428,15 @@ public class GUICardRenderer : MonoBehaviour
         Picture(layout[2], r.GetResource1());
         RankMarks(rankPipRect, rankPipStep, s.grade);
         LargeArt(r.GetResource3());
-        SupporterSkill[] skills = s.GetSkillList();
-        int v = skills != null && skills.Length > 0 && skills[0] != null ? (int)skills[0].value : PointsOf(s.GetAttributes());
+        SupporterSkill skill = FirstSkill(s);
+        int v = skill != null ? (int)skill.value : PointsOf(s.GetAttributes());
+        int k = skill != null ? skill.nameIndex : SkillNameIndex(s);
         int i = SupporterBadgeIndex(v);
         if (supporterBadgeIcons != null && i < supporterBadgeIcons.Length)
             Picture(supporterBadgeRect, supporterBadgeIcons[i]);
+        string skillName = k != 0 ? Text(texts, 12, k) : "";
+        if (skillName.Length > 0)
+            PaintLabel(supporterSkillRect, skillName, supporterSkillStyle);
         EndGroup();
     }
 
@@ -436,15 +456,38 @@ public class GUICardRenderer : MonoBehaviour
             PaintLabel(nameRect, Text(texts, 7, r.kind), nameStyle);
         RankMarks(rankPipRect, rankPipStep, s.grade);
         List<string> a = new List<string>(), b = new List<string>();
-        AddPrimaryLines(a, texts, s.GetPrimary());
-        AddBonusLines(a, texts, s.GetAttributes(), true);
-        int v = PointsOf(s.GetAttributes());
-        AddPrimaryLines(b, texts, s.GetPrimaryBonus());
-        AddBonusLines(b, texts, s.GetSecondList(), false);
-        AddBonusLines(b, texts, s.GetThirdAttributes(), false);
-        if (a.Count > 0 || b.Count > 0 || v > 0)
+        // 0 nothing more, 1 the skill form, 2 the effect form.
+        int m = 0, k, v;
+        float d = 0;
+        SupporterSkill skill = FirstSkill(s);
+        if (skill != null)
         {
-            PaintLabel(detailHeadRect, Text(texts, 0, 74), detailStyle);
+            m = 1;
+            k = skill.nameIndex;
+            v = (int)skill.value;
+            d = skill.duration;
+            AddSkillLines(a, texts, skill);
+        }
+        else
+        {
+            k = SkillNameIndex(s);
+            AddPrimaryLines(a, texts, s.GetPrimary());
+            AddBonusLines(a, texts, s.GetAttributes(), true);
+            if (a.Count > 0)
+                m = 2;
+            v = LastPointsOf(s.GetAttributes());
+            AddPrimaryLines(b, texts, s.GetPrimaryBonus());
+            AddBonusLines(b, texts, s.GetSecondList(), false);
+            AddBonusLines(b, texts, s.GetThirdAttributes(), false);
+        }
+        if (m != 0)
+        {
+            PaintLabel(detailHeadRect, Text(texts, 0, m == 1 ? 73 : 74), detailStyle);
+            if (k != 0)
+            {
+                PaintLabel(detailColonRect, Separator, detailStyle);
+                PaintLabel(detailValueRect, Text(texts, 12, k), detailStyle);
+            }
             if (v > 0)
             {
                 PaintLabel(detailHead2Rect, Text(texts, 0, 75), detailStyle);
@@ -456,7 +499,10 @@ public class GUICardRenderer : MonoBehaviour
             if (a.Count > 0)
             {
                 PaintLabel(detailListHeadRect, Text(texts, 0, 78), detailStyle);
-                a.Add(Text(texts, 0, 83));
+                if (m == 1 && d > 0)
+                    a.Add(Format(Text(texts, 0, 81), d));
+                else if (m == 2)
+                    a.Add(Text(texts, 0, 83));
                 ListLines(ref line, a);
             }
             if (b.Count > 0)
@@ -467,6 +513,50 @@ public class GUICardRenderer : MonoBehaviour
             }
         }
         EndGroup();
+    }
+
+    static SupporterSkill FirstSkill(SupporterAttrib s)
+    {
+        SupporterSkill[] skills = s.GetSkillList();
+        return skills != null && skills.Length > 0 ? skills[0] : null;
+    }
+
+    static int SkillNameIndex(SupporterAttrib s)
+    {
+        SupporterDataTable definition = s.record as SupporterDataTable;
+        return definition != null ? definition.skillNameIndex : 0;
+    }
+
+    static void AddSkillLines(List<string> lines, TextTables texts, SupporterSkill skill)
+    {
+        if (skill.effects == null)
+            return;
+        foreach (SupporterSkillEffect e in skill.effects)
+        {
+            if (e == null)
+                continue;
+            switch (e.kind)
+            {
+                case 14:
+                case 15:
+                    lines.Add(Format(Text(texts, 0, e.flag != 0 ? 97 : e.value2 != 0 ? 96 : 95), e.value1, e.value2));
+                    break;
+                case 16:
+                case 17:
+                case 1:
+                case 2:
+                    SkillEffectNumbers t = e.linked as SkillEffectNumbers;
+                    if (t == null)
+                        break;
+                    lines.Add(Format(Text(texts, 2, t.formatIndex), t.value));
+                    lines.Add(Format(Text(texts, 0, 101), (int)t.amount));
+                    break;
+                case 18:
+                case 19:
+                    lines.Add(Text(texts, 0, e.value1 < 0 && e.value2 > 0 ? 100 : e.value1 > 0 ? 98 : 99));
+                    break;
+            }
+        }
     }
 
     void ListLines(ref Rect line, List<string> lines)
@@ -560,7 +650,7 @@ public class GUICardRenderer : MonoBehaviour
                     DrawCharacterFront(x, y, source.TemplateCharacter(r), true);
                     break;
                 case 23:
-                    DrawSupporterFront(x, y, source.TemplateSupporter(r));
+                    DrawSupporterFront(x, y, source.TemplateSupporter(r), texts);
                     break;
             }
         }
@@ -732,6 +822,7 @@ public class GUICardRenderer : MonoBehaviour
             }
         }
     }
+
     // The names the menu screens use for the same operations.
     public void DrawItemCard(float x, float y, InvItemData item, TextTables texts) { DrawItemFront(x, y, item, texts, true); }
     public void DrawItemDetail(float x, float y, InvItemData item, TextTables texts) { DrawItemBack(x, y, item, texts); }
@@ -750,7 +841,7 @@ public class GUICardRenderer : MonoBehaviour
         else if (entry.hasCharacter)
             DrawCharacterCard(x, y, entry.character);
         else if (entry.hasSupporter)
-            DrawSupporterCard(x, y, entry.supporter);
+            DrawSupporterFront(x, y, entry.supporter, texts);
     }
 
     public void DrawDetailByKind(float x, float y, ItemCharSupporterInfo entry, TextTables texts)

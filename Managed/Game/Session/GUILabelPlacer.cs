@@ -5,7 +5,7 @@ using VornaEngine;
 // A message dialog with one or two image buttons, laid out in the 960 x 640 design space and
 // scaled to the screen; also fits texts into a label by the width and line count of its
 // authored text.
-public class GUILabelPlacer : MonoBehaviour
+public class GUILabelPlacer : MonoBehaviour, IBattleDialog
 {
     public const float DesignWidth = 960;
     public const float DesignHeight = 640;
@@ -33,6 +33,12 @@ public class GUILabelPlacer : MonoBehaviour
         text = message;
         mode = buttons;
         callback = pressed;
+    }
+
+    // At the shared dialog place.
+    public void Open(string message, int buttons, Action<int> pressed)
+    {
+        Show(defaultPosition.x, defaultPosition.y, message, buttons, pressed);
     }
 
     public int DrawDialog(float left, float top, string message, int buttons)

@@ -24,6 +24,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public const int AllControls = 0xffff;
     public const float IntroSeconds = 5.0f;
     public const int ContinuePrice = 20;
+    public const int ReviveItemKind = 12;
     const KeyCode EscapeKey = (KeyCode)27;
 
     public static string zoomKey = HudTexts.ZoomKey;
@@ -31,8 +32,14 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public static readonly float[] zoomPitch = { 36, 30 };
     public static readonly Vector3[] zoomOffset = { new Vector3(0, 0.4045029f, -40.293911f), new Vector3(0, 0.5f, -45) };
     public static readonly float[] zoomFieldOfView = { 20, 12.5f };
-    // The player's data as the HUD sees it; null runs the battle without game data.
-    public static IBattleHudData data;
+    static IBattleHudData s_Data;
+    // The player's data as the HUD sees it: the one set, else the player state's instance; null
+    // runs the battle without game data.
+    public static IBattleHudData data
+    {
+        get { return s_Data ?? BattleHudData.FromInstance(); }
+        set { s_Data = value; }
+    }
 
     public Behaviour finishBehaviour;
     public GameObject textTablePrefab;
@@ -103,6 +110,29 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public GameObject hintA;
     public GameObject hintB;
     public MonoBehaviour resultScreen;
+    // The party, set-up and results: prefabs, icons, effects and texts.
+    public GameObject partyUnitPrefab;
+    public GameObject allyUnitPrefab;
+    public Texture defaultSkillIcon;
+    public Texture defaultSupporterSkillIcon;
+    public GameObject swapEffectPrefab;
+    public GameObject reviveEffectPrefab;
+    public GUIText levelText;
+    public GUIText killText;
+    public GUIText comboText;
+    public GameObject firstHint;
+    public Animation damageFlash;
+    public GuiButton payContinueButton;
+    public AudioClip rewardSound;
+    // How far beside the party an ally fighting beside it stands, before the ground test.
+    public float allyDistance = 1.0f;
+    // Offline, the results grant the stage's rewards; a scene whose own screen books the run clears it.
+    public bool grantsStageRewards = true;
+    // The cue animations the player's unit starts from its action events, and what shows them.
+    public Animation cueAnimation;
+    public GameObject cueDisplay;
+    // The store product whose purchase is under way.
+    public string pendingProduct;
 
     public List<Unit> partyUnits;
     public Unit selectedUnit;
@@ -115,6 +145,21 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public ActionData itemSkill;
     public RealTimeAnimationPlayer openingPlayer;
     public RealTimeAnimationPlayer cutInPlayer;
+    public CharAttrib selectedBody;
+    public List<CharAttrib> ownedRecords = new List<CharAttrib>();
+    public int shownLevel;
+    public Vector3[] memberSlotPositions;
+    public Rect[] memberButtonRects;
+    public bool hintShown;
+    public LoadoutSlot resultReward;
+    public LoadoutSlot continueReward;
+    // What the results granted offline, once, for the stage result screen to show.
+    public bool stageRewardsGranted;
+    public int grantedExperience;
+    public int grantedGold;
+    public LoadoutSlot grantedReward;
+    HudParty members;
+    HudResults results;
 
     public int state;
     public float stateEnteredAt;
@@ -155,6 +200,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         return o != null ? o.GetComponent<GameHUD>() : null;
     }
 
+    public HudParty Members { get { return members ?? (members = new HudParty(this)); } }
+    public HudResults Results { get { return results ?? (results = new HudResults(this)); } }
     public int State { get { return state; } }
     public int SubStep { get { return subStep; } set { subStep = value; } }
     public int ZoomLevel { get { return zoomLevel; } }
@@ -308,6 +355,10 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         ShowOwn(reviveItemCountText, false);
         ShowOwn(hintA, false);
         ShowOwn(hintB, false);
+        ShowOwn(firstHint, false);
+        // The scene's spawners read the stage at their start, after every object of the level woke.
+        if (WaveSpawner.Stage == null)
+            WaveSpawner.Stage = new CurrentStageWaves();
     }
 
     void WireButtons()
@@ -317,6 +368,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         Wire(giveUpButton, OnGiveUpButton, null);
         Wire(leaveButton, OnLeaveButton, null);
         Wire(idleButton, OnIdleButton, null);
+        Wire(payContinueButton, OnPayContinueButton, null);
         for (int i = 0; i < memberButtons.Length; i++)
             Wire(memberButtons[i], OnMemberButton, i);
         for (int i = 0; i < itemSlots.Length; i++)
@@ -385,10 +437,49 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             stageObject.enabled = false;
         }
         PlayStageMusic();
+        TellLoadingPanel();
         if (data != null)
             SetText(reviveItemCountText, data.ReviveItemsOwned.ToString(CultureInfo.InvariantCulture));
         if (reviveItemText != null)
             SetText(reviveItemText, GetText(HudTexts.ReviveItemText));
+    }
+
+    void TellLoadingPanel()
+    {
+        if (loadingPanel == null)
+            return;
+        foreach (MonoBehaviour b in loadingPanel.GetComponents<MonoBehaviour>())
+        {
+            IHudLoadingPanel panel = b as IHudLoadingPanel;
+            if (panel != null)
+                panel.SetHud(this);
+        }
+    }
+
+    // The widget roots under the HUD follow the screen; on the phone players their scalers stop
+    // after the first apply, so the HUD applies them again.
+    public void AdaptChildren()
+    {
+        foreach (DesignRootScaler scaler in GetComponentsInChildren<DesignRootScaler>(true))
+            scaler.Apply();
+    }
+
+    void OnLevelWasLoaded(int level)
+    {
+        AdaptChildren();
+    }
+
+    // Pausing and quitting only ask whether the player's data exists and change nothing.
+    void OnApplicationPause(bool paused)
+    {
+        if (GameDataManager.Instance == null)
+            return;
+    }
+
+    void OnApplicationQuit()
+    {
+        if (GameDataManager.Instance == null)
+            return;
     }
 
     static GameObject FindTagged(string tag)
@@ -601,7 +692,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         for (int i = 0; i < partyUnits.Count; i++)
         {
             Unit u = partyUnits[i];
-            if (u == null || !u.IsAlive)
+            if (!HudParty.IsAlive(u))
                 continue;
             if (first < 0)
             {
@@ -733,12 +824,15 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             ClearRewardRecords();
             IHudResultScreen screen = resultScreen as IHudResultScreen;
             if (resultScreen != null && screen != null)
+            {
                 screen.Show(this, won, partyRecords, Supporter, a, b, c, OnResultShown);
+                Results.Attach();
+            }
             if (GameAssets.OnlineMode && data != null && data.CurrentStageId != 0)
             {
                 FinishStageCommand command = new FinishStageCommand();
                 command.InitParams();
-                command.runId = data.PlayerId;
+                command.runId = data.RunId;
                 command.stageId = data.CurrentStageId;
                 command.r0 = rewardA;
                 command.r1 = rewardB;
@@ -760,6 +854,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         else if (subStep == 2)
         {
             SetState(won ? 10 : 12);
+            // The rewards step of the result states.
+            subStep = 2;
             PlayMusic(won ? victoryMusic : defeatMusic, true);
             PlaySound(won ? victorySound : defeatSound);
             if (!won)
@@ -1002,7 +1098,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     bool IsSelectableMember(int i)
     {
         Unit u = MemberUnit(i);
-        return u != null && u.IsAlive && u != selectedUnit;
+        return HudParty.IsAlive(u) && u != selectedUnit;
     }
 
     Unit MemberUnit(int i)
@@ -1336,8 +1432,13 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public void PlayMusic(AudioClip clip, bool loop)
     {
         AudioSource source = GetComponent<AudioSource>();
-        if (source == null || clip == null)
+        if (source == null)
             return;
+        if (clip == null)
+        {
+            source.Stop();
+            return;
+        }
         source.clip = clip;
         source.loop = loop;
         if (GameAssets.MusicEnabled)
@@ -1355,39 +1456,40 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     void ClearRewardRecords()
     {
+        resultReward = null;
+        continueReward = null;
     }
 
     // ---- what the party, items, results and set-up add on top
 
     public virtual IEnumerator CreateSetupRoutine()
     {
-        return null;
+        return new HudSetupRoutine(this).Run();
     }
 
     public virtual void Subscribe(bool on)
     {
+        Results.Subscribe(on);
     }
 
     public virtual void ClearUnits()
     {
+        Members.ClearUnits();
     }
 
     public virtual void GiveUp()
     {
-        battleFinished = true;
-        SetState(11);
-        Time.timeScale = 1;
+        Results.GiveUp();
     }
 
-    public virtual void SelectMember(int index)
+    public virtual bool SelectMember(int index)
     {
-        Unit u = MemberUnit(index);
-        if (u != null)
-            selectedUnit = u;
+        return Members.SelectMember(index);
     }
 
-    public virtual void CycleMember(int step)
+    public virtual bool CycleMember(int step)
     {
+        return Members.CycleMember(step);
     }
 
     public virtual bool UseSlotItem(int slot)
@@ -1397,23 +1499,48 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     public virtual void ReviveParty()
     {
-        reviveUsed = true;
+        Members.ReviveParty();
     }
 
     public virtual void ReturnToMenu()
     {
-        ClearUnits();
-        Time.timeScale = 1;
-        SceneRoute.LoadLevel(HudTexts.MenuLevel);
+        Results.ReturnToMenu();
     }
 
     public virtual void RetryAfterError()
     {
+        Results.RetryAfterError();
     }
 
     public virtual void OnResultShown()
     {
-        SetState(13);
+        Results.OnResultShown();
+    }
+
+    public void OnUnitDied(IAttacked target)
+    {
+        Members.OnUnitDied(target);
+    }
+
+    public void OnHitLanded(int value)
+    {
+        Members.OnHitLanded(value);
+    }
+
+    public void OnSelectedHurt(IAttacker attacker)
+    {
+        Members.OnSelectedHurt(attacker);
+    }
+
+    public void OnPayContinueButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Members.PayContinue();
+    }
+
+    public void HideFirstHint()
+    {
+        ShowOwn(firstHint, false);
     }
 
     // ---- what the player's unit controller and the tutorial use
@@ -1475,13 +1602,75 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     public void PlayCueA()
     {
+        PlayCue(HudTexts.CueAClip);
     }
 
+    // The second cue takes the clip of the zoom level.
     public void PlayCueB()
     {
+        PlayCue(HudTexts.CueBClips[zoomLevel]);
     }
 
     public void PlayCueC()
+    {
+        if (cueAnimation != null)
+        {
+            cueAnimation.Stop(HudTexts.CueAClip);
+            foreach (string clip in HudTexts.CueBClips)
+                cueAnimation.Stop(clip);
+        }
+        ShowOwn(cueDisplay, false);
+    }
+
+    void PlayCue(string clip)
+    {
+        ShowOwn(cueDisplay, true);
+        if (cueAnimation != null)
+            cueAnimation.Play(clip);
+    }
+
+    // ---- the purchase notice's listener; online the server's reply changes the player's data
+
+    public virtual void OnPurchaseSucceeded(object purchase)
+    {
+        if (GameAssets.OnlineMode)
+            return;
+        if (pendingProduct == HudTexts.ContinueProduct)
+            ContinueWithRevive();
+        else
+            OnStoreProductBought(pendingProduct, purchase);
+        if (data != null)
+            data.Save();
+    }
+
+    public virtual void OnPurchaseFailed()
+    {
+        if (pendingProduct == HudTexts.ContinueProduct)
+            GiveUp();
+        else
+            OnStoreProductDropped(pendingProduct);
+        pendingProduct = null;
+    }
+
+    public virtual void OnPurchaseCancelled()
+    {
+        OnPurchaseFailed();
+    }
+
+    public virtual void ContinueWithRevive()
+    {
+        ReviveParty();
+        modalDialogOpen = false;
+        SetState(2);
+        Time.timeScale = 1;
+    }
+
+    // The store's premium and currency products.
+    public virtual void OnStoreProductBought(string product, object purchase)
+    {
+    }
+
+    public virtual void OnStoreProductDropped(string product)
     {
     }
 }

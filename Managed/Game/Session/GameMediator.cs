@@ -24,6 +24,7 @@ public partial class GameMediator : MonoBehaviour
     public float lastSendTime;
     public bool stopped;
 
+    BattleMediatorLink battleLink;
     readonly RequestOwnership sending = new RequestOwnership("GameMediator");
 
     public static GameMediator Instance
@@ -91,6 +92,8 @@ public partial class GameMediator : MonoBehaviour
         Attach();
         // The battle tutorial reports its lessons through the session's queue.
         BattleTutorial.CommandQueue = EnqueueRequest;
+        battleLink = new BattleMediatorLink(this);
+        BattleFlowManager.Mediator = battleLink;
     }
 
     public void Begin()
@@ -125,6 +128,8 @@ public partial class GameMediator : MonoBehaviour
         Action<GameRequestCommand> queue = EnqueueRequest;
         if (BattleTutorial.CommandQueue == queue)
             BattleTutorial.CommandQueue = null;
+        if (battleLink != null && BattleFlowManager.Mediator == battleLink)
+            BattleFlowManager.Mediator = null;
         Detach();
         // A pending first-time continuation belongs to this object and goes with it.
         s_FirstTimeFlowFinished -= ContinueFirstTeam;

@@ -553,23 +553,29 @@ public partial class GameMediator
     void ContinueFirstStage(bool ok, string id1, string id2, string id3)
     {
         Relay8 -= ContinueFirstStage;
-        ISessionGameData data = Data;
-        StageDataTable stage = FirstStage();
-        if (ok && data != null && stage != null && data.CheckCost(stage) > 0)
-        {
-            data.SetCurrentStage(stage, HomeScene);
-            if (GameAssets.OnlineMode)
-            {
-                EnterStageCommand start = new EnterStageCommand();
-                start.a = "";
-                start.stageId = stage.stageId;
-                EnqueueRequest(start);
-            }
-            else
-                OnReply15(true, stage.stageId, 0, null);
+        if (ok && StartStage(FirstStage(), HomeScene))
             return;
-        }
         SceneRoute.LoadLevel(HomeScene);
+    }
+
+    // Starts a stage the player may enter (cost covered, a one-time stage not replayed): online
+    // through the server, offline at once; false when the stage may not start.
+    public bool StartStage(StageDataTable stage, string returnScene)
+    {
+        ISessionGameData data = Data;
+        if (data == null || stage == null || data.CheckCost(stage) <= 0)
+            return false;
+        data.SetCurrentStage(stage, returnScene);
+        if (GameAssets.OnlineMode)
+        {
+            EnterStageCommand start = new EnterStageCommand();
+            start.a = "";
+            start.stageId = stage.stageId;
+            EnqueueRequest(start);
+        }
+        else
+            OnReply15(true, stage.stageId, 0, null);
+        return true;
     }
 
     // ---- the stage start ----
@@ -1027,6 +1033,8 @@ public partial class GameMediator
         GameVersusTeamData header = Part<GameVersusTeamData>(parts, ServerTexts.D5);
         GameVersusTeamCharData members = Part<GameVersusTeamCharData>(parts, ServerTexts.M40);
         ISessionGameData data = Data;
+        if (SessionDataHolder.Instance != null)
+            SessionDataHolder.Instance.VersusReply = ok && header != null && header.data != null ? parts : null;
         if (ok && header != null && header.data != null)
         {
             if (SessionDataHolder.Instance != null)

@@ -32,6 +32,8 @@ public interface ISessionGameData
     void PayCost(StageDataTable stage);
     // 1 when the stage may start, a negative reason otherwise.
     int CheckCost(StageDataTable stage);
+    // The stage being played, or null.
+    StageDataTable CurrentStage { get; }
     // A null return scene keeps the one set before.
     void SetCurrentStage(StageDataTable stage, string returnScene);
     // The stage's main and additive scene names; false when it names none.

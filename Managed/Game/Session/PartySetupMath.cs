@@ -25,9 +25,7 @@ public static class PartySetupMath
     // The party's bonuses for the player value level: none at or below 0.
     public static AttribBonusData[] PartyBonuses(int level)
     {
-        if (level <= 0)
-            return new AttribBonusData[0];
-        return new[] { Bonus(6, 15 * level - 5), Bonus(8, 10 * level - 10) };
+        return GameDataManager.CreateStoreBonuses(level) ?? new AttribBonusData[0];
     }
 
     // An ally beside the party: 20 per level the stage lies above it (at most 20 levels), and two fixed bonuses.

@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using VornaEngine;
 
 // Keeps reply parts for screens and the battle flow of later scenes; the first copy survives
@@ -12,6 +13,8 @@ public class SessionDataHolder : MonoBehaviour
     public GameConnectionData screenPart;
     // The versus set-up's opponent part.
     public GameConnectionData opponentPart;
+    // The whole versus set-up reply, for the battle that replays its log; null when none.
+    public Dictionary<string, GameConnectionData> VersusReply;
 
     void Awake()
     {

@@ -10,6 +10,13 @@ def shared(path):
     return {"file": SHARED, "path": path}
 
 
+def picture_ref(pics, name):
+    """The shared reference of a picture the script made; a name it did not make stops the build."""
+    if name not in pics:
+        raise SystemExit("make-game-bundle.py: no sample picture named %s" % name)
+    return shared(pics[name]["path"])
+
+
 def script(name, path, assembly="Game.dll", namespace=""):
     return {"class": "MonoScript", "name": name, "path": path, "fields": {
         "m_Name": name, "m_ClassName": name, "m_Namespace": namespace, "m_AssemblyName": assembly}}

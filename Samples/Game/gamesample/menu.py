@@ -1,10 +1,65 @@
 """The menu scene, the home scene the title, the login and the session load: the menu root with a blank first screen, the currency bar, the shop overlay and
-the pop-up queue; the page shows the bar and its marker."""
-from gamesample import skin
-from gamesample.common import game_object, rect
+the pop-up queue; the page shows the bar and its marker. The shop overlay is the manager's
+not-enough overlay: a backdrop, the purchase panel with three store products and the exchange
+panel. The sample's own font (DejaVu Sans Bold from fonts-dejavu-core) is the skins' font."""
+from gamesample import skin, upgrade
+from gamesample.common import game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
 SKIN_SCRIPT = {"file": "mainData", "path": 250}
+FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FONT_SIZE = 20
+FONT, FONT_ATLAS = 2000, 2001
+SHOP_SET = 2020
+NOT_ENOUGH = "NotEnough"
+
+# name -> (path, width, height, colour)
+PICTURES = {
+    "ShopFrame": (2010, 600, 400, (60, 40, 90, 255)),
+    "Product160x80": (2011, 160, 80, (220, 160, 40, 255)),
+    "Product160x80Pressed": (2012, 160, 80, (180, 120, 20, 255)),
+}
+
+
+def pictures(out):
+    return {name: texture(out, name, path, w, h, solid(colour)) for name, (path, w, h, colour) in PICTURES.items()}
+
+
+def font_assets():
+    """The font and its atlas, both rendered from the face by the data tool."""
+    return [
+        {"class": "Texture2D", "name": "SampleFont texture", "path": FONT_ATLAS, "fields": {
+            "m_Name": "SampleFont Texture", "fontAtlas": {"ttf": FONT_FILE, "size": FONT_SIZE},
+            "m_TextureSettings": {"m_FilterMode": 0, "m_Aniso": 1, "m_MipBias": 0, "m_WrapMode": 1}}},
+        {"class": "Font", "name": "SampleFont", "path": FONT, "fields": {
+            "m_Name": "SampleFont", "ttf": FONT_FILE, "size": FONT_SIZE, "m_Texture": "#%d" % FONT_ATLAS}},
+    ]
+
+
+def sample_skin(path, script_ref):
+    s = skin.skin(path, script_ref)
+    s["fields"]["m_Font"] = shared(FONT)
+    return s
+
+
+def shop_panels(pics):
+    """The not-enough overlay's panels: 0 the backdrop, 1 the purchase panel (short of the second
+    currency), 2 the exchange panel (short of the first)."""
+    def button(name, x, y, pictures):
+        return widget(name, 1, rect(x, y, 0, 0), [ref(pics, p) for p in pictures])
+    frame = widget("Frame", 7, rect(0, 0, 600, 400), [ref(pics, "ShopFrame")])
+    small = ("Button120x48", "Button120x48Pressed")
+    product = ("Product160x80", "Product160x80Pressed")
+    backdrop = panel("BackdropPanel", rect(0, 0, DESIGN_W, DESIGN_H), [widget("CellFrame", 4, rect(0, 0, DESIGN_W, DESIGN_H),
+                                                                              [ref(pics, "Shade")])], True)
+    purchase = panel("PurchasePanel", rect(180, 120, 600, 400), [
+        frame, button("Product1Button", 20, 120, product), button("Product2Button", 220, 120, product),
+        button("Product3Button", 420, 120, product), button("SwitchButton", 40, 330, small),
+        button("CloseButton", 440, 330, small)])
+    exchange = panel("ExchangePanel", rect(180, 120, 600, 400), [
+        frame, button("ExchangeButton", 200, 160, ("Button200x60", "Button200x60Pressed")),
+        button("SwitchButton", 40, 330, small), button("CloseButton", 440, 330, small)])
+    return [backdrop, purchase, exchange]
 
 
 def menu_scene(pics, scripts):
@@ -19,14 +74,15 @@ def menu_scene(pics, scripts):
     screens = ["GUIManager", "GUIMenuRootStateHandler", "GUIBlankStateHandler", "GUICurrencyBarStateHandler",
                "GUIShopOverlayStateHandler", "GUIPopupQueue"]
     at = {name: "#%d" % (gui + 2 + i) for i, name in enumerate(screens)}
+    overlays = [{"name": NOT_ENOUGH, "content": "#%d" % (SHOP_SET + 2), "active": False}]
     behaviours = [
         {"m_Script": scripts["GUIManager"], "skin": "#300", "background": ref(pics, "Background"), "background2": None,
          "rootHandler": at["GUIMenuRootStateHandler"], "panels": [bar, marker_panel(pics, "Default")], "pages": pages,
-         "overlays": [], "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False, "modal": False,
+         "overlays": overlays, "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False, "modal": False,
          "fillEmptyCustom": False, "refreshPending": False},
         {"m_Script": scripts["GUIMenuRootStateHandler"], "firstScreen": at["GUIBlankStateHandler"],
          "currencyBar": at["GUICurrencyBarStateHandler"], "shopOverlay": at["GUIShopOverlayStateHandler"],
          "popupQueue": at["GUIPopupQueue"]},
     ] + [{"m_Script": scripts[name]} for name in screens[2:]]
-    return [skin.skin(300, SKIN_SCRIPT)] + game_object("GUI", gui, behaviours)
-
+    shop = game_object("Shop Overlay Panels", SHOP_SET, [{"m_Script": scripts["GUIPanelSet"], "panels": shop_panels(pics)}])
+    return upgrade.add_to_menu([sample_skin(300, SKIN_SCRIPT)] + game_object("GUI", gui, behaviours), pics, scripts) + shop

@@ -3,7 +3,7 @@ and the overlays of the options, the credits roll, the waiting indicator and the
 Widget pictures are made at their widget's size, since a panel set sizes widgets by their first
 picture (frames drawn from their second picture keep their size); a backdrop sits alone in its
 panel."""
-from gamesample.common import rect, solid, texture
+from gamesample.common import picture_ref, rect, solid, texture
 
 W, H = 960, 640
 BUTTON, PRESSED = (70, 110, 200, 255), (40, 70, 150, 255)
@@ -38,8 +38,7 @@ class Layout:
         self.pics, self.widget, self.panel = pics, widget, panel
 
     def ref(self, *names):
-        from gamesample.common import shared
-        return [shared(self.pics[n]["path"]) if n else None for n in names]
+        return [picture_ref(self.pics, n) if n else None for n in names]
 
     def button(self, name, x, y, size, kind=1):
         return self.widget(name, kind, rect(x, y, *size), self.ref("Button%dx%d" % size, "Button%dx%dPressed" % size))

@@ -1,7 +1,7 @@
 """The start-up scene: the GUI manager with the splash page, the start-up root, the splash, the
 start-up screens and their overlays, the text root; the four data scenes and the loading scene."""
 from gamesample import menus
-from gamesample.common import game_object, rect, shared, solid, texture
+from gamesample.common import game_object, picture_ref, rect, shared, solid, texture
 
 DESIGN_W, DESIGN_H = 960, 640
 # Each page's marker: a 24 x 24 square at design (928, 8) in a colour of its own.
@@ -39,7 +39,7 @@ def pictures(out):
 
 
 def ref(pics, name):
-    return shared(pics[name]["path"])
+    return picture_ref(pics, name)
 
 
 def widget(name, kind, r, textures):

@@ -3,10 +3,12 @@ names; section 21 is the credits roll."""
 from gamesample.common import game_object
 
 TEXTS = {
-    0: {20: "Characters", 70: "Supporters", 92: "Vorna game sample texts"},
-    15: {53: "Notice", 54: "Remember me", 69: "Play with sound?", 71: "About the sample",
+    0: {4: "Coins", 7: "Experience", 8: "Gold", 9: "Gems", 10: "Points", 11: "Tickets", 20: "Characters",
+        70: "Supporters", 92: "Vorna game sample texts"},
+    15: {7: "Spin for one of these prizes?", 8: "Not enough to spin.", 52: "You won ", 55: "Where to next?", 53: "Notice", 54: "Remember me", 69: "Play with sound?", 71: "About the sample",
          74: "Vorna Game Sample", 75: "A touch-driven battle game", 76: "Made with the Vorna engine"},
     16: {0: "Please wait...", 1: "Something went wrong.", 2: "Connecting...", 3: "The server is busy.",
+         11: "Leaving the battle...", 64: "The game data is missing.",
          20: "The account {0}.", 21: "is taken", 22: "is not valid", 23: "is reserved", 24: "Check the address.",
          25: "The registration failed.", 26: "Done.", 50: "Quit the game?", 57: "Try again later.",
          60: "No connection.", 65: "Wrong password.", 70: "Coming soon.", 84: "Check the nickname.",

@@ -211,10 +211,23 @@ TEST_F(GUIClipTest, TheClipTextureMatrixMapsTheRectangleOntoTheTexturesInside)
     EXPECT_FLOAT_EQ(0.0109375f, m.Get(0, 0));
     EXPECT_FLOAT_EQ(0.021875f, m.Get(1, 1));
     EXPECT_FLOAT_EQ(0.0f, m.Get(2, 2));
-    EXPECT_FLOAT_EQ(0.015625f, m.Get(0, 3));
-    EXPECT_FLOAT_EQ(-0.3125f, m.Get(1, 3));
     EXPECT_FLOAT_EQ(1.0f, m.Get(2, 3));
     EXPECT_FLOAT_EQ(1.0f, m.Get(3, 3));
+    // Every point of the rectangle samples an inner texel (1 to 14 of 16); just outside, the border.
+    unsigned char texels[16 * 16];
+    GUIClip::FillGUIClipTexels(texels);
+    const float probes[][2] = { { 10, 20 }, { 89.99f, 59.99f }, { 10, 59.99f }, { 89.99f, 20 }, { 50, 40 } };
+    for (const float* p : probes)
+    {
+        const Vector3f uv = m.MultiplyPoint3(Vector3f(p[0], p[1], 0));
+        EXPECT_EQ(255, texels[int(uv.y * 16) * 16 + int(uv.x * 16)]) << p[0] << ", " << p[1];
+    }
+    const float outside[][2] = { { 9.9f, 30 }, { 90.1f, 30 }, { 50, 19.9f }, { 50, 60.1f } };
+    for (const float* p : outside)
+    {
+        const Vector3f uv = m.MultiplyPoint3(Vector3f(p[0], p[1], 0));
+        EXPECT_EQ(0, texels[int(uv.y * 16) * 16 + int(uv.x * 16)]) << p[0] << ", " << p[1];
+    }
     const Matrix4x4f flat = GUIClip::CalculateClipTextureMatrix(Rectf(10, 20, 0, -1));
     EXPECT_EQ(std::numeric_limits<float>::infinity(), flat.Get(0, 0));
     EXPECT_EQ(std::numeric_limits<float>::infinity(), flat.Get(1, 1));
@@ -271,7 +284,7 @@ TEST_F(GUIClipTest, ARepaintDrawsLocalCoordinatesAtTheClipsPixel)
     EXPECT_TRUE(CompareApproximately(Matrix4x4f::identity, device.GetViewMatrix()));
     const Matrix4x4f& clip = device.GetBuiltinParamValues().GetMatrixParam(ClipMatrixIndex());
     EXPECT_FLOAT_EQ(0.875f / 100, clip.Get(0, 0));
-    EXPECT_FLOAT_EQ(0.125f, clip.Get(0, 3));
+    EXPECT_FLOAT_EQ(0.0625f, clip.Get(0, 3));
 
     ReplaceScreenManager(previous);
     SetGfxDevice(nullptr);

@@ -7,9 +7,9 @@ using Random = VornaEngine.Random;
 [TestFixture]
 public class BattleFlowManagerTests
 {
-    static float s_Now;
+    internal static float s_Now;
 
-    static BattleSide Side(string name, params object[] commandersAndStats)
+    internal static BattleSide Side(string name, params object[] commandersAndStats)
     {
         BattleSide s = new BattleSide { name = name };
         int n = commandersAndStats.Length / 2;
@@ -24,17 +24,33 @@ public class BattleFlowManagerTests
         return s;
     }
 
+    // The battle's texts, on the manager's own object so they go with it: entry k of its group reads "t" and k.
+    static void UseTexts(GameObject owner)
+    {
+        TextTables texts = owner.AddComponent<TextTables>();
+        TextTable table = new TextTable { name = "Battle" };
+        table.sections = new TextSection[BattleFlowTexts.TextGroup + 1];
+        string[] values = new string[100];
+        for (int i = 0; i < values.Length; i++)
+            values[i] = "t" + i;
+        table.sections[BattleFlowTexts.TextGroup] = new TextSection { name = "Battle", values = values };
+        texts.tables = new[] { table };
+        BattleFlowManager.cachedRoot = texts;
+    }
+
     // A battle scene's manager with a frozen real-time clock; its Start runs in the next frame.
-    static BattleFlowManager Make(BattleSide right, BattleSide left, int playerSide = 0)
+    internal static BattleFlowManager Make(BattleSide right, BattleSide left, int playerSide = 0)
     {
         s_Now = 100.0f;
         GameClock.Source = () => s_Now;
-        BattleFlowManager m = new GameObject(BattleFlowTexts.ManagerName).AddComponent<BattleFlowManager>();
+        GameObject owner = new GameObject(BattleFlowTexts.ManagerName);
+        UseTexts(owner);
+        BattleFlowManager m = owner.AddComponent<BattleFlowManager>();
         m.setup = new BattleSetup { playerSide = playerSide, right = right, left = left };
         return m;
     }
 
-    static string Describe(List<BattleEvent> events)
+    internal static string Describe(List<BattleEvent> events)
     {
         List<string> parts = new List<string>();
         foreach (BattleEvent e in events)
@@ -254,19 +270,17 @@ public class BattleFlowManagerTests
         Assert.IsTrue(m.IsPaused, "factor 0 pauses");
         Assert.AreEqual(3.0f, m.TimeScale, "and keeps the remembered factor");
         m.ApplyTimeScale(3.0f);
-        FakeProjectilePool pool = new FakeProjectilePool();
-        BattleFlowManager.ProjectilePool = pool;
+        Assert.IsNotNull(Projectile.Pool, "the battle's projectile pool");
         Object.Destroy(m.gameObject);
         yield return null;
         yield return null;
         GameClock.Source = null;
-        BattleFlowManager.ProjectilePool = null;
         Assert.AreEqual(1.0f, Time.timeScale, "left at 3x: normal speed again");
         Assert.AreEqual(sceneStep, Time.fixedDeltaTime, "and the scene's fixed step");
-        Assert.AreEqual(1, pool.Released);
+        Assert.IsNull(Projectile.Pool, "the pool is released");
     }
 
-    static Dictionary<string, FakeBattleButton> Buttons(BattleFlowManager m)
+    internal static Dictionary<string, FakeBattleButton> Buttons(BattleFlowManager m)
     {
         Dictionary<string, FakeBattleButton> b = new Dictionary<string, FakeBattleButton>();
         foreach (string name in new[] { "replay", "slower", "pause", "faster", "play", "skip", "result", "hold" })
@@ -282,7 +296,7 @@ public class BattleFlowManagerTests
         return b;
     }
 
-    static string Visible(Dictionary<string, FakeBattleButton> b)
+    internal static string Visible(Dictionary<string, FakeBattleButton> b)
     {
         List<string> shown = new List<string>();
         foreach (string name in new[] { "replay", "slower", "pause", "faster", "play", "skip", "result" })
@@ -296,11 +310,10 @@ public class BattleFlowManagerTests
     {
         BattleFlowManager m = Make(Side("Right", "R", Squads.Stats(1000, 0, 0, 100, 0, 100)),
                                    Side("Left", "L", Squads.Stats(1000, 0, 0, 100, 0, 100)));
-        FakeProjectilePool pool = new FakeProjectilePool();
-        BattleFlowManager.ProjectilePool = pool;
+        Projectile.ClearPool();
         Dictionary<string, FakeBattleButton> b = Buttons(m);
         yield return null;
-        Assert.AreEqual(1, pool.Created);
+        Assert.IsNotNull(Projectile.Pool, "made at the start");
         List<BattleEvent> log = m.events;
         int count = log.Count;
         Assert.AreEqual("replay(off) pause(off) faster(off)", Visible(b), "nothing is live in the intro");
@@ -366,8 +379,7 @@ public class BattleFlowManagerTests
         yield return null;
         yield return null;
         GameClock.Source = null;
-        BattleFlowManager.ProjectilePool = null;
-        Assert.AreEqual(1, pool.Released);
+        Assert.IsNull(Projectile.Pool);
         Assert.AreEqual(1.0f, Time.timeScale);
     }
 
@@ -429,7 +441,10 @@ public class BattleFlowManagerTests
             Assert.AreEqual(states[k], m.State, "player side " + sides[k]);
             if (sides[k] == 0)
             {
-                Assert.AreEqual(1, screen.LeavingMessages, "the message; no next scene, so nothing loads");
+                GUILabelPlacer message = m.dialog as GUILabelPlacer;
+                Assert.IsTrue(message != null && message.text == "t11" && message.mode == 3 && message.callback == null,
+                              "the leaving message without buttons; no next scene, so nothing loads");
+                Assert.AreEqual(GUILabelPlacer.defaultPosition, new Vector2(message.x, message.y));
                 Assert.IsTrue(m.enabled);
             }
             else
@@ -440,9 +455,12 @@ public class BattleFlowManagerTests
             }
             BattleFlowManager.skipEnabled = false;
             Object.Destroy(m.gameObject);
+            if (m.dialog != null)
+                Object.Destroy(m.dialog.gameObject);
             yield return null;
             yield return null;
             GameClock.Source = null;
+            screen.Destroy();
         }
     }
 

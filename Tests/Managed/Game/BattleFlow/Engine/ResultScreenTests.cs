@@ -148,28 +148,12 @@ public class ResultScreenTests
         }
     }
 
-    sealed class ScriptedMessageBox : IResultMessageBox
-    {
-        public int Answer;
-        public readonly List<string> Drawn = new List<string>();
-        public Color Colour;
-        public Matrix4x4 Matrix;
-
-        public int Draw(string text, int kind)
-        {
-            Colour = GUI.color;
-            Matrix = GUI.matrix;
-            Drawn.Add(kind + " " + text);
-            return Answer;
-        }
-    }
-
     [Test]
     public IEnumerator OnlyTheTopDialogAnswersAndAPressItDoesNotTakeIsUsed()
     {
         FlowResultScreen s = Screen();
         ScriptedMessageBox box = new ScriptedMessageBox();
-        s.messageBoxDrawer = box;
+        s.messageBox = box;
         s.enabled = false;
         ResultGuiPass pass = s.gameObject.AddComponent<ResultGuiPass>();
         List<string> log = new List<string>();
@@ -181,7 +165,7 @@ public class ResultScreenTests
         pass.Run(EventType.MouseUp, e => { box.Answer = 1; s.ProcessDialogs(); after.Add(e.type); });
         pass.Run(EventType.MouseDown, e =>
         {
-            s.messageBoxDrawer = null;
+            s.messageBox = null;
             s.PushDialog(null, 7, "no drawer", null, null);
             s.ProcessDialogs();
             after.Add(e.type);
@@ -195,22 +179,6 @@ public class ResultScreenTests
             "a press on no control is used; an answered one is left to the screen");
         Assert.IsTrue(s.HasDialogs(), "a message without buttons stays");
         Object.DestroyImmediate(s.gameObject);
-    }
-
-    sealed class RecordingCards : IResultCardRenderer
-    {
-        public readonly List<Vector2> Cards = new List<Vector2>();
-        public Color Colour;
-        public Matrix4x4 Matrix;
-        public float CardWidth { get { return 100; } }
-        public float CardHeight { get { return 150; } }
-
-        public void DrawCharacterCard(Vector2 position, CharAttrib character)
-        {
-            Cards.Add(position);
-            Colour = GUI.color;
-            Matrix = GUI.matrix;
-        }
     }
 
     [Test]
@@ -259,7 +227,7 @@ public class ResultScreenTests
     {
         FlowResultScreen s = Screen();
         RecordingCards cards = new RecordingCards();
-        s.cardRenderer = cards;
+        s.cards = cards;
         using (PlayerRig rig = new PlayerRig())
         {
             GameDataManager m = rig.Start();
@@ -288,8 +256,8 @@ public class ResultScreenTests
         Assert.IsFalse(s.useGUILayout, "no layout pass from the first frame on");
         RecordingCards cards = new RecordingCards();
         ScriptedMessageBox box = new ScriptedMessageBox();
-        s.cardRenderer = cards;
-        s.messageBoxDrawer = box;
+        s.cards = cards;
+        s.messageBox = box;
         using (PlayerRig rig = new PlayerRig())
         {
             GameDataManager m = rig.Start();

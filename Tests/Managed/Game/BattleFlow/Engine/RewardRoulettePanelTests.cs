@@ -10,7 +10,17 @@ public class RewardRoulettePanelTests
         Assert.IsTrue(System.Math.Abs(expected - actual) <= tolerance, (message ?? "") + ": " + expected + " against " + actual);
     }
 
-    static RewardRoulettePanel Panel(int seed, params WeightedEntry[] candidates)
+    static RewardSlot Prize(int min, int max)
+    {
+        RewardSlot s = new RewardSlot();
+        s.kind = 1;
+        s.value = min;
+        s.baseValue = max;
+        s.extra = 1;
+        return s;
+    }
+
+    static RewardRoulettePanel Panel(int seed, params RewardSlot[] candidates)
     {
         RewardRoulettePanel p = new RewardRoulettePanel();
         p.candidates = candidates;
@@ -47,8 +57,8 @@ public class RewardRoulettePanelTests
     [Test]
     public void TheRollingDisplayHoldsForATenthAndLeavesTheSharedGeneratorAlone()
     {
-        RewardRoulettePanel p = Panel(12345, new WeightedEntry(1, 100, 1000), new WeightedEntry(1, 10, 40),
-            new WeightedEntry(1, 7, 7));
+        RewardRoulettePanel p = Panel(12345, Prize(100, 1000), Prize(10, 40),
+            Prize(7, 7));
         Random.seed = 99;
         float expected1 = Random.value;
         float expected2 = Random.value;
@@ -56,10 +66,10 @@ public class RewardRoulettePanelTests
         int amount, again;
         for (int k = 0; k < 10; k++)
         {
-            IWeightedRange middle = p.Rolling(2.05f + k * 0.1f, true, out again);
+            RewardSlot middle = p.Rolling(2.05f + k * 0.1f, true, out again);
             for (int j = 0; j < 8; j++)
             {
-                IWeightedRange c = p.Rolling(2.01f + k * 0.1f + j * 0.01f, true, out amount);
+                RewardSlot c = p.Rolling(2.01f + k * 0.1f + j * 0.01f, true, out amount);
                 Assert.IsTrue(ReferenceEquals(middle, c), "same candidate within tenth " + k);
                 Assert.AreEqual(again, amount, "same amount within tenth " + k);
                 Assert.IsTrue(amount >= c.MinimumCount && amount <= c.MaximumCount);
@@ -68,7 +78,7 @@ public class RewardRoulettePanelTests
         Assert.AreEqual(expected1, Random.value, "the shared sequence is untouched");
         Assert.AreEqual(expected2, Random.value);
 
-        RewardRoulettePanel fixedAmount = Panel(3, new WeightedEntry(1, 7, 7));
+        RewardRoulettePanel fixedAmount = Panel(3, Prize(7, 7));
         fixedAmount.Rolling(2.55f, false, out amount);
         Assert.AreEqual(7, amount, "min = max shows that amount");
     }
@@ -76,7 +86,7 @@ public class RewardRoulettePanelTests
     [Test]
     public void TheDialogShiftsTheCandidateByTheSeedUnsigned()
     {
-        WeightedEntry[] three = { new WeightedEntry(1, 1, 1), new WeightedEntry(1, 2, 2), new WeightedEntry(1, 3, 3) };
+        RewardSlot[] three = { Prize(1, 1), Prize(2, 2), Prize(3, 3) };
         int amount;
         RewardRoulettePanel p = Panel(-1, three);
         // t = 4: main screen 4 mod 3 = 1; dialog (4 - 1) as unsigned mod 3 = 0.
@@ -86,6 +96,11 @@ public class RewardRoulettePanelTests
         // t = 1: int.MaxValue + 1 wraps to 2^31, which is 2 mod 3 unsigned.
         Assert.IsTrue(ReferenceEquals(three[2], wrap.Rolling(2.15f, true, out amount)));
         Assert.IsNull(Panel(0).Rolling(2.5f, true, out amount), "no candidates");
+        // The army battle's extra panels: (t * t + t * seed) in 32 bits, taken unsigned.
+        Assert.AreEqual(3, Panel(5, three).CandidateIndex(3, RewardRoulettePanel.ExtraPanel, 7));
+        Assert.AreEqual(1, Panel(0, three).CandidateIndex(50000, RewardRoulettePanel.ExtraPanel, 7), "2500000000 mod 7");
+        Assert.IsTrue(ReferenceEquals(three[1], Panel(0, three).Rolling(2f + 5000.05f, RewardRoulettePanel.ExtraPanel, out amount)),
+            "t = 50000 wraps past 2^31 and still picks a candidate");
         Assert.AreEqual(0f, p.Alpha(1f));
         Near(0.5f, p.Alpha(3.5f), 1e-5f);
         Assert.AreEqual(1f, p.Alpha(9f));

@@ -1,3 +1,5 @@
+using System.Collections;
+using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
@@ -126,8 +128,17 @@ public class SoldierGroupPresentationTests
         s.Destroy();
     }
 
+    static int CopiesOf(Projectile prefab)
+    {
+        int n = 0;
+        foreach (Object o in Object.FindObjectsOfType(typeof(Projectile)))
+            if (((Projectile)o).Source == prefab && o != prefab)
+                n++;
+        return n;
+    }
+
     [Test]
-    public void EveryFigureShootsAndTheImpactHoldsTheStrike()
+    public IEnumerator EveryFigureShootsAndTheImpactHoldsTheStrike()
     {
         Scene s = Make();
         SoldierFigure figurePrefab = new GameObject("FigurePrefab").AddComponent<SoldierFigure>();
@@ -144,12 +155,10 @@ public class SoldierGroupPresentationTests
         SoldierGroup other = Squads.Make("T", Squads.Stats(1000, 0, 0, 0, 0, 100), true);
         other.Position = new Vector3(30, 0, 0);
         s.Squad.target = other;
-        FakeProjectilePool pool = new FakeProjectilePool();
-        BattleFlowManager.ProjectilePool = pool;
+        shot.PoolLimit = 9;
+        Projectile.CreatePool();
         s.Squad.PlayAttackPhase(true, 2);
-        BattleFlowManager.ProjectilePool = null;
-        Assert.AreEqual(9, pool.Spawned, "one shot per standing figure");
-        Assert.AreEqual(9, pool.Despawned, "each goes back after its flight");
+        Assert.AreEqual(9, CopiesOf(shot), "one shot per standing figure");
         Assert.IsTrue(s.Squad.ImpactPending);
         Assert.AreEqual(1, other.transform.childCount, "the marked impact sits on the target itself");
         Assert.IsFalse(s.Squad.IsAttackPhaseDone(true, 2, 0.29f));
@@ -157,8 +166,16 @@ public class SoldierGroupPresentationTests
         s.Squad.PlayAttackPhase(true, 3);
         Assert.IsFalse(s.Squad.ImpactPending);
         Assert.IsTrue(s.Squad.IsAttackPhaseDone(true, 2, 0.0f), "no impact pending: done at once");
+        float shotAt = Time.time;
+        for (int i = 0; i < 600 && Time.time < shotAt + 0.6f; i++)
+            yield return null;
+        List<Projectile> parked;
+        Assert.IsTrue(Projectile.Pool.TryGetValue(shot, out parked) && parked.Count == 9, "each goes back to the pool after its flight");
+        Projectile again = Projectile.Spawn(shot, Vector3.zero, Quaternion.identity);
+        Assert.IsTrue(parked.Count == 8 && again.Source == shot && again.gameObject.active, "and is handed out again");
+        Projectile.ClearPool();
         s.Manager.ResetBattle();
-        Squads.Destroy(other, shot, impact.transform, figurePrefab);
+        Squads.Destroy(other, shot, impact.transform, figurePrefab, again);
         s.Destroy();
     }
 }

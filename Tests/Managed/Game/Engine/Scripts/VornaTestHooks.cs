@@ -2,8 +2,8 @@ using System;
 using System.Runtime.CompilerServices;
 
 // What a test script may do as the person at the device, on a player started with --test-hooks:
-// step the real clock per frame, touch the screen, press keys, type text. Without the option every call
-// fails with an InvalidOperationException saying so.
+// step the real clock per frame, touch the screen, press keys, move the mouse, type text. Without
+// the option every call fails with an InvalidOperationException saying so.
 public static class VornaTestHooks
 {
     public const string MissingOptionMessage = "VornaTestHooks: the player was not started with --test-hooks";
@@ -59,6 +59,23 @@ public static class VornaTestHooks
             throw new ArgumentOutOfRangeException("key", key, "a key the input knows");
     }
 
+    // The mouse pointer moved to a point of the key window, y down, without touching; Input sees it
+    // from the next frame on. Its buttons are keys (KeyCode.Mouse0 ...).
+    public static void PostMouse(float x, float y)
+    {
+        bool accepted;
+        try
+        {
+            accepted = INTERNAL_PostMouse(x, y);
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+        if (!accepted)
+            throw new ArgumentOutOfRangeException("x", x, "a finite point");
+    }
+
     // Text typed on the on-screen keyboard into the field that has it.
     public static void PostText(string text)
     {
@@ -82,6 +99,9 @@ public static class VornaTestHooks
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern bool INTERNAL_PostKey(int key, bool down);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern bool INTERNAL_PostMouse(float x, float y);
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern void INTERNAL_PostText(string text);

@@ -199,8 +199,8 @@ public class GuiButtonTouchTests
         Finish();
     }
 
-    // The engine's mouse follows the touches, so the button only ever sees it beside a touch:
-    // a held finger takes the button and the mouse never does.
+    // The engine's mouse follows the touches: a held finger takes the button and the mouse beside
+    // it never does.
     [Test]
     public IEnumerator WhileATouchIsPresentTheMouseIsNotTaken()
     {
@@ -219,5 +219,81 @@ public class GuiButtonTouchTests
         Assert.AreEqual(GuiButton.NoHolder, button.touchId);
         Assert.AreEqual(2, watcher.edges.Count);
         Finish();
+    }
+
+    // The mouse alone, as a desktop player has it: the pointer moved without a touch, its button
+    // pressed and released as a key.
+    static IEnumerator Mouse(float x, float y, bool? down)
+    {
+        VornaTestHooks.PostMouse(x, y);
+        yield return null;
+        if (down.HasValue)
+        {
+            VornaTestHooks.PostKey(KeyCode.Mouse0, down.Value);
+            yield return null;
+            yield return null;
+        }
+    }
+
+    [Test]
+    public IEnumerator TheMouseAloneTapsHoldsWhereverItMovesAndNeverTakesAPressBegunOutside()
+    {
+        if (!HooksRun)
+            yield break;
+        Make();
+        yield return null;
+        try
+        {
+            VornaTestHooks.SetRealClockStep(0.1f);
+            IEnumerator step = Mouse(200, 150, true);
+            while (step.MoveNext())
+                yield return step.Current;
+            Assert.AreEqual(0, Input.touchCount);
+            Assert.AreEqual(GuiButton.MouseHolder, button.touchId, "held by the mouse");
+            step = Mouse(200, 150, false);
+            while (step.MoveNext())
+                yield return step.Current;
+            Assert.AreEqual(new[] { "pressed by -2", "tap" }, watcher.events.ToArray(), "a 0.3 s click is one tap");
+            Assert.AreEqual(new[] { "pressed by -2", "tap" }, watcher.edges.ToArray());
+
+            watcher.events.Clear();
+            step = Mouse(600, 500, true);
+            while (step.MoveNext())
+                yield return step.Current;
+            step = Mouse(200, 150, null);
+            while (step.MoveNext())
+                yield return step.Current;
+            Assert.IsFalse(button.IsDown(), "a press begun outside, moved in");
+            step = Mouse(200, 150, false);
+            while (step.MoveNext())
+                yield return step.Current;
+            Assert.AreEqual(0, watcher.events.Count);
+
+            step = Mouse(200, 150, true);
+            while (step.MoveNext())
+                yield return step.Current;
+            step = Mouse(600, 500, null);
+            while (step.MoveNext())
+                yield return step.Current;
+            Assert.AreEqual(GuiButton.MouseHolder, button.touchId, "the mouse keeps the button outside");
+            step = Mouse(600, 500, false);
+            while (step.MoveNext())
+                yield return step.Current;
+            Assert.AreEqual(new[] { "pressed by -2", "released" }, watcher.events.ToArray(), "let go outside: no tap");
+            Assert.IsFalse(button.releasedInside);
+            try
+            {
+                VornaTestHooks.PostMouse(float.NaN, 0);
+                Assert.Fail("a pointer nowhere went through");
+            }
+            catch (ArgumentOutOfRangeException)
+            {
+            }
+        }
+        finally
+        {
+            VornaTestHooks.PostKey(KeyCode.Mouse0, false);
+            Finish();
+        }
     }
 }

@@ -67,6 +67,35 @@ public class GUIInfoDetailStateHandlerTests
         }
     }
 
+    // For the formation the formation screen is told the entry before the overlay opens; an empty
+    // entry tells nobody.
+    [Test]
+    public void ShowingForTheFormationTellsTheFormationScreenFirst()
+    {
+        GUIOverlay overlay = new GUIOverlay { name = GUIInfoDetailStateHandler.PageName };
+        using (Records.Scope())
+        using (GUIManagerRig rig = new GUIManagerRig(new GUIPanel[0], null, new[] { overlay }))
+        {
+            FormationViewProbe formation = rig.Holder.AddComponent<FormationViewProbe>();
+            GUIInfoDetailStateHandler detail = GUIStateHandler.GetOrAddHandler<GUIInfoDetailStateHandler>(rig.Holder);
+            detail.Show(null, true);
+            detail.Show(new ItemCharSupporterInfo(), true);
+            Assert.AreEqual(0, formation.Told.Count);
+            Assert.IsFalse(overlay.active);
+
+            ItemCharSupporterInfo entry = new ItemCharSupporterInfo();
+            entry.InitWithItem(InvItemData.CreateCopy(Records.ItemDefinition(4001, 1, 1), 1, 0));
+            detail.Show(entry, false);
+            Assert.AreEqual(0, formation.Told.Count, "not for the formation");
+            Assert.IsTrue(overlay.active && rig.Manager.modal);
+            rig.Manager.ShowOverlay("");
+            detail.Show(entry, true);
+            Assert.AreEqual(1, formation.Told.Count);
+            Assert.IsTrue(formation.Told[0] == entry);
+            Assert.IsTrue(overlay.active && rig.Manager.modal && detail.Info == entry);
+        }
+    }
+
     [Test]
     public IEnumerator ASecondOverlayRemovesItself()
     {

@@ -50,4 +50,41 @@ public class GUILoadingStateHandlerTests
             yield return null;
         Assert.IsFalse(Present("VariantBeta Marker"), "only the target this time");
     }
+
+    // A root screen that woke up sends the session's stage scenes through the loading scene; the
+    // game service it started stays across the loads.
+    [Test]
+    public IEnumerator AStageOfTheSessionGoesThroughTheLoadingSceneOnceARootWokeUp()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_LOADING_RUN") != "1")
+            yield break;
+        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
+        bool loadingScreen = GameAssets.UseLoadingScreen;
+        SceneRoute.LoadWith = null;
+        new GameObject("Root").AddComponent<GUISimpleRootStateHandler>();
+        Assert.IsNotNull(GameObject.Find("GameService"), "the service at once");
+        GameAssets.UseLoadingScreen = true;
+        try
+        {
+            SceneRoute.LoadStage("Level1", "VariantBeta");
+        }
+        finally
+        {
+            GameAssets.UseLoadingScreen = loadingScreen;
+        }
+        int frames = 0;
+        for (; GUILoadingStateHandler.GetInstance() == null; frames++)
+        {
+            Assert.IsTrue(frames < 200, "the loading scene did not come");
+            yield return null;
+        }
+        Assert.IsFalse(Present("Root"), "the loading scene replaced the root's");
+        for (frames = 0; !Present("Later Level Marker") || !Present("VariantBeta Marker"); frames++)
+        {
+            Assert.IsTrue(frames < 200, "the stage scenes did not load");
+            yield return null;
+        }
+        Assert.IsNotNull(GameObject.Find("GameService"), "the service stays");
+        Assert.IsTrue(GameDataManager.Reporter() is GameService, "and the game data reports to it");
+    }
 }

@@ -10,6 +10,9 @@ public class GUIManagerRig : IDisposable
     public readonly RecordingScreen Root;
     public readonly GUIEventDriver Driver;
     public readonly GUISkin Skin;
+    // A root screen that wakes up here sets the loading road and starts the game service.
+    readonly SceneRoute.LoadPair m_LoadWith = SceneRoute.LoadWith;
+    readonly bool m_HadService = GameObject.Find(typeof(GameService).Name) != null;
 
     public GUIManagerRig(GUIPanel[] panels, GUIPage[] pages = null, GUIOverlay[] overlays = null)
     {
@@ -90,5 +93,9 @@ public class GUIManagerRig : IDisposable
     {
         VornaEngine.Object.DestroyImmediate(Holder);
         VornaEngine.Object.DestroyImmediate(Skin);
+        SceneRoute.LoadWith = m_LoadWith;
+        GameObject service = GameObject.Find(typeof(GameService).Name);
+        if (service != null && !m_HadService)
+            VornaEngine.Object.DestroyImmediate(service);
     }
 }

@@ -78,7 +78,8 @@ public class GUIMenuRootStateHandlerTests
         using (MenuRig rig = new MenuRig(null))
         {
             yield return null;
-            Font a = new Font(), b = new Font(), fallback = new Font();
+            GUIDrawUtil a = rig.Gui.Holder.AddComponent<GUIDrawUtil>(), b = rig.Gui.Holder.AddComponent<GUIDrawUtil>(),
+                        fallback = rig.Gui.Holder.AddComponent<GUIDrawUtil>();
             rig.Root.defaultFont = fallback;
             rig.Root.fonts = new[] { new GUIFontEntry { name = "f", font = a }, null, new GUIFontEntry { name = "f", font = b } };
             Assert.IsTrue(rig.Root.FindFont("f") == b);
@@ -116,6 +117,54 @@ public class GUIMenuRootStateHandlerTests
             Assert.IsTrue(rig.Root.OnWidgetClicked(exchange, 0, exchange.widgets[0]));
             Assert.AreEqual("9 12005 1", data.currency2 + " " + data.currency1 + " " + rig.Saves, "nothing changed");
             Assert.AreEqual("True False True", shortfall.content.panels[1].visible + " " + shortfall.content.panels[2].visible + " " + rig.Gui.Manager.modal);
+        }
+    }
+
+    // Each frame the game data refills its counters; in server mode the counters are asked for
+    // at the first frame and then every 60 real seconds, offline never.
+    [Test]
+    public IEnumerator EachFrameTheDataRefillsAndTheServerIsAskedEveryMinute()
+    {
+        float clock = 1000;
+        System.Func<float> savedClock = GUIMenuRootStateHandler.RealTime;
+        bool savedServer = GameAssets.UseServer;
+        GUIMenuRootStateHandler.RealTime = () => clock;
+        GameMediator mediator = new GameObject("Mediator").AddComponent<GameMediator>();
+        mediator.holdAfterFailure = true;
+        try
+        {
+            using (MenuRig rig = new MenuRig(null))
+            {
+                GameDataManager data = rig.Data.Manager;
+                data.pointsA = data.GetPointsACap() - 2;
+                data.pointsAStamp = rig.Data.Now.AddMinutes(-30);
+                int saves = rig.Saves;
+                yield return null;
+                yield return null;
+                Assert.AreEqual(data.GetPointsACap(), data.pointsA, "refilled in the first frame");
+                Assert.AreEqual(saves + 1, rig.Saves, "and saved once");
+                Assert.AreEqual(0, mediator.requestQueue.Count, "offline nothing is asked");
+
+                GameAssets.UseServer = true;
+                yield return null;
+                Assert.AreEqual(1, mediator.requestQueue.Count, "the first frame in server mode asks");
+                Assert.IsTrue(mediator.requestQueue[0] is RefreshCountersCommand);
+                clock += 59.9f;
+                yield return null;
+                yield return null;
+                Assert.AreEqual(1, mediator.requestQueue.Count, "not before the minute");
+                clock += 0.1f;
+                yield return null;
+                yield return null;
+                Assert.AreEqual(2, mediator.requestQueue.Count, "once at the minute");
+                Assert.AreEqual(clock + GUIMenuRootStateHandler.PollSeconds, rig.Root.nextPollTime);
+            }
+        }
+        finally
+        {
+            GameAssets.UseServer = savedServer;
+            GUIMenuRootStateHandler.RealTime = savedClock;
+            VornaEngine.Object.DestroyImmediate(mediator.gameObject);
         }
     }
 }

@@ -80,4 +80,41 @@ public class GUIRootEventOrderTests
             Assert.AreEqual("click child draw child select child FalseFalseFalse", Offer(simple, log));
         }
     }
+
+    // Every root, on waking, routes the session's level changes through the loading scene and
+    // starts the game service, so the game data's reports reach it from the first frame.
+    [Test]
+    public IEnumerator EveryRootStartsTheServiceAndTheLoadingRoad()
+    {
+        System.Type[] roots = { typeof(GUIStartupRootStateHandler), typeof(GUIMenuRootStateHandler), typeof(GUIInGameRootStateHandler),
+                                typeof(GUISimpleRootStateHandler) };
+        foreach (System.Type type in roots)
+        {
+            PlayerRig player = new PlayerRig();
+            try
+            {
+                GameDataManager data = player.Start();
+                using (GUIManagerRig rig = new GUIManagerRig(new GUIPanel[0]))
+                {
+                    SceneRoute.LoadWith = null;
+                    Assert.IsNull(GameObject.Find("GameService"), type.Name);
+                    rig.Holder.active = false;
+                    rig.Holder.AddComponent(type);
+                    rig.Holder.active = true;
+                    Assert.IsTrue(SceneRoute.LoadWith != null && SceneRoute.LoadWith.Method.DeclaringType == typeof(GUILoadingStateHandler)
+                                  && SceneRoute.LoadWith.Method.Name == "LoadLevelWith", type.Name);
+                    data.CreateCharacter(player.Hero, 2, 12, true);
+                    Assert.AreEqual(1, data.GetOwnershipRecord(1, player.Hero.GetId()).value, type.Name + ": the new character counted by the service");
+                    Assert.AreEqual(0, player.Reports.Calls.Count, type.Name);
+                    yield return null;
+                }
+                Assert.IsNull(GameObject.Find("GameService"), type.Name + ": removed with the rig");
+            }
+            finally
+            {
+                player.Dispose();
+                GUIMenuRootStateHandler.SetStartScreen(null);
+            }
+        }
+    }
 }

@@ -25,6 +25,7 @@ public class TestDriveTests
             () => VornaTestHooks.SetRealClockStep(1.0 / 30),
             () => VornaTestHooks.PostText("abc"),
             () => VornaTestHooks.PostKey(KeyCode.Escape, true),
+            () => VornaTestHooks.PostMouse(10, 10),
         };
         foreach (Action call in calls)
         {

@@ -13,7 +13,7 @@ public sealed class FakeSessionData : ISessionGameData
     readonly byte[] flags = new byte[11];
     public readonly List<StageProgress> Progress = new List<StageProgress>();
     public int CostCheck = 1;
-    public StageDataTable CurrentStage;
+    public StageDataTable CurrentStage { get; set; }
     public GameLoginPlayerInfoData Player;
 
     public List<InvItemData> Items { get { return items; } }

@@ -184,6 +184,112 @@ public class GUICardRendererTests
         }
     }
 
+    static SupporterAttrib SkilledSupporter(params SupporterSkillEffect[] effects)
+    {
+        SupporterDataTable d = Records.Supporter(3001, 1, 0);
+        d.skillNameIndex = 9;
+        d.lowLevel.skills = new[] { new SupporterSkill { effects = effects, value = 250, nameIndex = 5, duration = 12.5f } };
+        d.lowLevel.attributes = new[] { Records.Bonus(2, -900), Records.Bonus(5, 7) };
+        d.highLevel = d.lowLevel;
+        return SupporterAttrib.CreateSnapshot(d, 0);
+    }
+
+    static List<string> Labels(RecordingCardRenderer r)
+    {
+        return r.Of("label").ConvertAll(c => c.text);
+    }
+
+    // The first skill names the card and gives its badge; without skills the definition names it.
+    [Test]
+    public void TheSupporterFrontNamesItsSkill()
+    {
+        using (Records.Scope())
+        using (ScreenTextTable texts = new ScreenTextTable())
+        {
+            RecordingCardRenderer r = Renderer();
+            TextTables tables = GameRoot.GetInstance(null);
+            SupporterAttrib skilled = SkilledSupporter();
+            r.DrawSupporterFront(0, 0, skilled, tables);
+            List<RecordingCardRenderer.Call> skill = r.calls.FindAll(c => c.rect == r.supporterSkillRect);
+            Assert.AreEqual(1, skill.Count);
+            Assert.AreEqual("12.5", skill[0].text);
+            Assert.IsTrue(skill[0].style == r.supporterSkillStyle);
+            Assert.IsTrue(r.calls.Find(c => c.rect == r.supporterBadgeRect).texture == r.supporterBadgeIcons[2], "250 points of the skill");
+
+            SupporterAttrib plain = SupporterAttrib.CreateSnapshot(Records.Supporter(3002, 1, 0), 0);
+            plain.Definition.skillNameIndex = 9;
+            r.calls.Clear();
+            r.DrawSupporterFront(0, 0, plain, tables);
+            Assert.AreEqual("12.9", r.calls.Find(c => c.rect == r.supporterSkillRect).text);
+            plain.Definition.skillNameIndex = 0;
+            r.calls.Clear();
+            r.DrawSupporterFront(0, 0, plain, tables);
+            Assert.IsFalse(r.calls.Exists(c => c.rect == r.supporterSkillRect), "no name, no label");
+        }
+    }
+
+    // The skill form: its heading, name and points, one line per effect kind and the duration last.
+    [Test]
+    public void TheSupporterBackShowsItsSkillForm()
+    {
+        using (Records.Scope())
+        using (ScreenTextTable texts = new ScreenTextTable())
+        {
+            RecordingCardRenderer r = Renderer();
+            SkillEffectNumbers numbers = Records.Component<SkillEffectNumbers>("Numbers");
+            numbers.formatIndex = 6;
+            numbers.value = 30;
+            numbers.amount = 2.75f;
+            SupporterAttrib s = SkilledSupporter(
+                new SupporterSkillEffect { kind = 14, flag = 1, value1 = 1, value2 = 2 },
+                new SupporterSkillEffect { kind = 15, value1 = 3 },
+                new SupporterSkillEffect { kind = 16, linked = numbers },
+                new SupporterSkillEffect { kind = 1 },
+                new SupporterSkillEffect { kind = 18, value1 = -1, value2 = 4 },
+                new SupporterSkillEffect { kind = 19, value1 = 2 },
+                new SupporterSkillEffect { kind = 19 },
+                new SupporterSkillEffect { kind = 7, value1 = 5 });
+            r.DrawSupporterBack(0, 0, s, GameRoot.GetInstance(null));
+            List<string> labels = Labels(r);
+            // The name (text 7/1), then the form.
+            Assert.AreEqual("7.1|0.73|:|12.5|0.75|:|0.80|0.78|0.97|0.95|2.6|0.101|0.100|0.98|0.99|0.81", string.Join("|", labels.ToArray()));
+            List<RecordingCardRenderer.Call> calls = r.Of("label");
+            Assert.IsTrue(calls[1].rect == r.detailHeadRect && calls[3].rect == r.detailValueRect && calls[7].rect == r.detailListHeadRect);
+            for (int i = 8; i < calls.Count; ++i)
+                Assert.AreEqual(r.detailListRect.y + (i - 7) * r.detailListRect.height, calls[i].rect.y, "line " + i);
+            Assert.AreEqual(0, r.openGroups);
+
+            // Without a duration the last line is left out.
+            s.GetSkillList()[0].duration = 0;
+            r.calls.Clear();
+            r.DrawSupporterBack(0, 0, s, GameRoot.GetInstance(null));
+            Assert.IsFalse(Labels(r).Contains("0.81"));
+        }
+    }
+
+    // Without skills the definition's name index names the effect form.
+    [Test]
+    public void TheSupporterBackWithoutSkillsNamesItsEffects()
+    {
+        using (Records.Scope())
+        using (ScreenTextTable texts = new ScreenTextTable())
+        {
+            RecordingCardRenderer r = Renderer();
+            SupporterDataTable d = Records.Supporter(3001, 1, 0);
+            d.skillNameIndex = 9;
+            d.lowLevel.attributes = new[] { Records.Bonus(2, -300), Records.Bonus(5, 7), Records.Bonus(2, -500) };
+            d.highLevel = d.lowLevel;
+            r.DrawSupporterBack(0, 0, SupporterAttrib.CreateSnapshot(d, 0), GameRoot.GetInstance(null));
+            Assert.AreEqual("7.1|0.74|:|12.9|0.75|:|0.80|0.78|2.5|0.83", string.Join("|", Labels(r).ToArray()));
+
+            // Only points, no effect lines: nothing after the name.
+            d.lowLevel.attributes = new[] { Records.Bonus(2, -300) };
+            r.calls.Clear();
+            r.DrawSupporterBack(0, 0, SupporterAttrib.CreateSnapshot(d, 0), GameRoot.GetInstance(null));
+            Assert.AreEqual("7.1", string.Join("|", Labels(r).ToArray()));
+        }
+    }
+
     static InvItemData Weapon(params AttribBonusData[] bonuses)
     {
         ItemDataTable d = Records.ItemDefinition(4001, 1, 1, bonuses);

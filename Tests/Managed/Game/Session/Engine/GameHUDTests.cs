@@ -520,4 +520,79 @@ public class GameHUDTests
             }
         }
     }
+
+    [Test]
+    public IEnumerator TheContinueProductBoughtOfflineRevivesAndOneNotBoughtGivesUp()
+    {
+        bool online = GameAssets.OnlineMode;
+        using (HudRig rig = new HudRig())
+        {
+            GameHUD hud = rig.Hud;
+            try
+            {
+                rig.Wake();
+                yield return null;
+                hud.SetState(3);
+                Time.timeScale = 0;
+                hud.modalDialogOpen = true;
+                hud.pendingProduct = HudTexts.ContinueProduct;
+                GameAssets.OnlineMode = true;
+                hud.OnPurchaseSucceeded(null);
+                Assert.AreEqual(3, hud.state, "online the server's reply decides");
+                Assert.IsFalse(hud.reviveUsed);
+
+                GameAssets.OnlineMode = false;
+                hud.OnPurchaseSucceeded(null);
+                Assert.IsTrue(hud.reviveUsed, "the party revived");
+                Assert.AreEqual(2, hud.state);
+                Assert.AreEqual(1f, Time.timeScale);
+                Assert.IsFalse(hud.modalDialogOpen);
+
+                foreach (bool cancelled in new[] { false, true })
+                {
+                    hud.SetState(3);
+                    hud.battleFinished = false;
+                    hud.pendingProduct = HudTexts.ContinueProduct;
+                    if (cancelled)
+                        hud.OnPurchaseCancelled();
+                    else
+                        hud.OnPurchaseFailed();
+                    Assert.AreEqual(11, hud.state, "defeat, cancelled " + cancelled);
+                    Assert.IsTrue(hud.battleFinished);
+                    Assert.IsNull(hud.pendingProduct, "nothing pending any more");
+                }
+            }
+            finally
+            {
+                GameAssets.OnlineMode = online;
+            }
+        }
+    }
+
+    [Test]
+    public void TheWaveStageIsTheSessionsCurrentStage()
+    {
+        CurrentStageWaves waves = new CurrentStageWaves();
+        FakeSessionData session = new FakeSessionData();
+        GameObject record = new GameObject("Stage record");
+        SessionGameData.Current = session;
+        try
+        {
+            Assert.IsNull(waves.WaveObjectName, "no stage: the spawner keeps its own waves");
+            Assert.IsNull(waves.WaveLevelName);
+            session.CurrentStage = record.AddComponent<StageDataTable>();
+            session.CurrentStage.stageId = 405;
+            Assert.AreEqual("Stage405Waves", waves.WaveObjectName);
+            Assert.AreEqual("Stage405Extra", waves.WaveLevelName, "the stage's additive level");
+            Assert.AreEqual(0, waves.ResumeWave);
+            VornaEngine.Object.DestroyImmediate(record);
+            Assert.IsNull(waves.WaveObjectName, "a stage record gone with its scene");
+        }
+        finally
+        {
+            SessionGameData.Current = null;
+            if (record != null)
+                VornaEngine.Object.DestroyImmediate(record);
+        }
+    }
 }

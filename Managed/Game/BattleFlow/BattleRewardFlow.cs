@@ -1,0 +1,466 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+using Object = VornaEngine.Object;
+
+// The result half of the army battle: applies the battle's gains when the result screen shows,
+// runs the free panel after a victory and the paid extra spin, granting offline or asking the
+// server online, answers the session and connection relays with dialogs, and leaves the scene.
+public class BattleRewardFlow : IFlowResultOwner
+{
+    public const int Opened = 0;
+    public const int ChoosePanel = 1;
+    public const int PanelSpinning = 2;
+    public const int ExtraOffer = 3;
+    public const int ExtraSpinning = 4;
+    public const int Done = 5;
+    public const int Closed = 6;
+
+    public static readonly int[] WinSpinPrice = { 0, 5 };
+    public static readonly int[] LossSpinPrice = { 0, 10 };
+    // The five session-check codes the relay's message is compared with, in order, and their texts.
+    public static readonly string[] SessionCodes = { "session-expired", "session-replaced", "account-locked", "maintenance", "version-old" };
+    static readonly int[] SessionTexts = { 5, 4, 56, 57, 60 };
+    public static string TitleScene = BattleFlowTexts.TitleScene;
+    // How a request reaches the server's queue; the scene's mediator unless a test sets another.
+    public static Action<GameRequestCommand> SendCommand = c =>
+    {
+        GameMediator m = GameMediator.Instance;
+        if (m != null)
+            m.EnqueueCommand(c);
+    };
+
+    public readonly BattleFlowManager manager;
+    public FlowResultScreen screen;
+    public RewardSlot[] winRewardPool;
+    public RewardSlot[] extraRewardPool;
+    public RewardSlot[] lossRewardPool;
+    public AudioClip leaveSound;
+    public AudioClip currencySound;
+    public bool requestPending;
+    // The price of the spin on offer, taken offline only when its prize is drawn.
+    int[] pendingPrice = { 0, 0 };
+
+    public BattleRewardFlow(BattleFlowManager manager, FlowResultScreen screen)
+    {
+        this.manager = manager;
+        this.screen = screen;
+    }
+
+    bool InResult { get { return manager.state == BattleFlowState.ResultWon || manager.state == BattleFlowState.ResultLost; } }
+
+    int[] Figures()
+    {
+        BattleSetup s = manager.setup;
+        int[] r = s == null ? null : manager.GetPlayerSide() == 1 ? s.rightResult : s.leftResult;
+        return r != null && r.Length >= 3 ? r : new int[3];
+    }
+
+    long BattleId { get { return manager.setup != null ? manager.setup.battleId : 0; } }
+
+    void Enter(int step)
+    {
+        manager.step = step;
+        manager.stateEnteredAt = GameClock.RealTime;
+    }
+
+    // The screen's set-up at the start of the scene, when the player has a side.
+    public void SetUpScreen()
+    {
+        if (screen == null || manager.GetPlayerSide() == 0)
+            return;
+        screen.flowOwner = this;
+        if (manager.winnerSide == 0)
+        {
+            screen.Setup(false, null, null, 0, 0, 0, true, OnResultClosed);
+            return;
+        }
+        int[] r = Figures();
+        SoldierGroupList own = manager.playerSquads;
+        screen.Setup(manager.winnerSide == manager.GetPlayerSide(), own != null ? own.Characters : null,
+            own != null ? own.supporter : null, r[0], r[1], r[2], false, OnResultClosed);
+    }
+
+    public void OnResultShown()
+    {
+        if (!InResult || manager.step != Opened)
+            return;
+        GameDataManager data = GameDataManager.Instance;
+        if (manager.GetPlayerSide() != 0 && data != null)
+        {
+            int[] r = Figures();
+            data.AddExperience(Math.Max(r[1], Math.Min(-data.experience, 0)));
+            data.currency1 += Math.Max(r[2], Math.Min(-data.currency1, 0));
+            data.storedCurrency += Math.Max(r[0], Math.Min(-data.storedCurrency, 0));
+            if (r[2] != 0)
+                PlaySound(currencySound);
+            if (r[1] > 0)
+                foreach (CharAttrib c in OwnedParty(data))
+                    c.AddExperience(r[1]);
+            if (!GameAssets.OnlineMode)
+                data.Save();
+        }
+        if (screen != null)
+            screen.TakeSnapshot();
+        if (manager.state == BattleFlowState.ResultWon)
+        {
+            Enter(ChoosePanel);
+            if (screen != null)
+                foreach (RewardRoulettePanel p in screen.extraPanels)
+                {
+                    p.enabled = true;
+                    p.available = true;
+                    p.candidates = winRewardPool;
+                }
+        }
+        else
+        {
+            Enter(ExtraOffer);
+            OfferExtraSpin(lossRewardPool, LossSpinPrice);
+        }
+    }
+
+    IEnumerable<CharAttrib> OwnedParty(GameDataManager data)
+    {
+        List<CharAttrib> owned = new List<CharAttrib>();
+        if (manager.setup == null || manager.setup.party == null)
+            return owned;
+        foreach (string uid in manager.setup.party)
+        {
+            CharAttrib c = GameDataManager.IsGiven(uid) ? data.FindCharacter(uid) : null;
+            if (c != null)
+                owned.Add(c);
+        }
+        return owned;
+    }
+
+    void OfferExtraSpin(RewardSlot[] pool, int[] price)
+    {
+        pendingPrice = price;
+        if (screen == null)
+            return;
+        RewardRoulettePanel second = screen.secondRoulette;
+        second.enabled = true;
+        screen.SetSecondRouletteCost(price[0], price[1]);
+        second.candidates = pool;
+        screen.onSpinConfirmed = OnExtraDrawAccepted;
+        second.available = true;
+        screen.showCloseButton = true;
+    }
+
+    public void OnPanelChosen(int panel)
+    {
+        if (manager.state != BattleFlowState.ResultWon || manager.step != ChoosePanel)
+            return;
+        if (GameAssets.OnlineMode)
+        {
+            requestPending = true;
+            SubmitBattleResultCommand command = new SubmitBattleResultCommand();
+            command.battleId = BattleId;
+            command.result = panel;
+            SendCommand(command);
+        }
+        Enter(PanelSpinning);
+        if (screen == null)
+            return;
+        foreach (RewardRoulettePanel p in screen.extraPanels)
+            p.available = false;
+        screen.ShowRoulette(panel, OnPanelClosed);
+    }
+
+    public void OnPanelStopped(int panel)
+    {
+        if (manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
+            return;
+        if (GameAssets.OnlineMode)
+        {
+            if (requestPending)
+                return;
+        }
+        else
+        {
+            LoadoutSlot entry = DrawAndGrant(winRewardPool);
+            if (entry != null && screen != null)
+                screen.SetRouletteResult(panel, entry);
+            GameDataManager data = GameDataManager.Instance;
+            if (data != null)
+                data.Save();
+        }
+        if (screen != null)
+            screen.HideRoulette(panel);
+    }
+
+    // Offline: one weighted pick, granted at the scaled count; the entry keeps the unscaled one.
+    LoadoutSlot DrawAndGrant(RewardSlot[] pool)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        RewardSlot source = RewardPicks.PickWeighted(pool);
+        if (source == null || data == null)
+            return null;
+        int count = RewardPicks.RandomRoundedAmount(source);
+        int scaled = screen != null ? screen.ScaleRewardCount(source, count) : count;
+        LoadoutSlot entry = data.GrantReward(null, source, scaled);
+        if (entry != null)
+            entry.extra = count;
+        if (source.kind == 6)
+            foreach (CharAttrib c in OwnedParty(data))
+                c.AddExperience(scaled);
+        return entry;
+    }
+
+    public void OnPanelClosed()
+    {
+        if (manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
+            return;
+        Enter(ExtraOffer);
+        if (screen != null)
+            screen.TakeSnapshot();
+        OfferExtraSpin(extraRewardPool, WinSpinPrice);
+    }
+
+    public void OnExtraDrawAccepted()
+    {
+        if (!InResult || manager.step != ExtraOffer)
+            return;
+        GameDataManager data = GameDataManager.Instance;
+        if (data == null || data.currency1 < pendingPrice[0] || data.currency2 < pendingPrice[1])
+            return;
+        if (GameAssets.OnlineMode)
+        {
+            requestPending = true;
+            DrawExtraPrizeCommand command = new DrawExtraPrizeCommand();
+            command.battleId = BattleId;
+            SendCommand(command);
+        }
+        Enter(ExtraSpinning);
+        if (screen == null)
+            return;
+        screen.TakeSnapshot();
+        screen.secondRoulette.available = false;
+        screen.ShowSecondRoulette();
+        screen.showCloseButton = false;
+    }
+
+    public void OnExtraDrawStopped()
+    {
+        if (!InResult || manager.step != ExtraSpinning)
+            return;
+        GameDataManager data = GameDataManager.Instance;
+        if (GameAssets.OnlineMode)
+        {
+            if (requestPending)
+                return;
+        }
+        else
+        {
+            RewardSlot[] pool = manager.state == BattleFlowState.ResultLost ? lossRewardPool : extraRewardPool;
+            LoadoutSlot entry = DrawAndGrant(pool);
+            if (entry != null && data != null)
+            {
+                data.currency1 -= pendingPrice[0];
+                data.currency2 -= pendingPrice[1];
+                if (screen != null)
+                    screen.SetSecondRouletteResult(entry);
+            }
+            if (data != null)
+                data.Save();
+        }
+        // A spin whose prize is never decided (an empty pool, a refused reply) ends without one.
+        Enter(Done);
+        if (screen == null)
+            return;
+        screen.HideSecondRoulette();
+        screen.TakeSnapshot();
+        screen.showCloseButton = true;
+    }
+
+    public void OnPanelRewardReceived(bool success, int code, int panel, GameStageResultData record)
+    {
+        requestPending = false;
+        if (!success)
+        {
+            ShowFailure();
+            return;
+        }
+        LoadoutSlot entry = ServerPrize(winRewardPool, record);
+        if (entry != null && screen != null && panel >= 0 && panel < screen.extraPanels.Length)
+            screen.SetRouletteResult(panel, entry);
+    }
+
+    public void OnExtraRewardReceived(bool success, int code, GameStageResultData record)
+    {
+        requestPending = false;
+        if (!success)
+        {
+            ShowFailure();
+            return;
+        }
+        RewardSlot[] pool = manager.state == BattleFlowState.ResultLost ? lossRewardPool : extraRewardPool;
+        LoadoutSlot entry = ServerPrize(pool, record);
+        if (entry != null && screen != null)
+            screen.SetSecondRouletteResult(entry);
+    }
+
+    // The prize index is 1-based into the local pool; past it the record describes the prize.
+    public LoadoutSlot ServerPrize(RewardSlot[] pool, GameStageResultData record)
+    {
+        RewardRecord r = record != null ? record.data : null;
+        GameDataManager data = GameDataManager.Instance;
+        if (r == null || r.prizeIndex <= 0)
+            return null;
+        LoadoutSlot entry = new LoadoutSlot();
+        if (pool != null && r.prizeIndex <= pool.Length)
+            entry.reference = pool[r.prizeIndex - 1];
+        else if (data != null)
+            entry.reference = data.ResolveReward(r);
+        entry.extra = r.count;
+        RewardSlot source = entry.reference;
+        if (source != null && data != null)
+        {
+            if (DataTableBase.IsPresent(source.item) && source.item.category == ItemDataTable.EquipmentKind && GameDataManager.IsGiven(r.itemUid))
+                entry.item = data.FindItem(r.itemUid);
+            if (source.unit is DataTable && GameDataManager.IsGiven(r.characterUid))
+                entry.character = data.FindCharacter(r.characterUid);
+            if (source.unit is SupporterDataTable && GameDataManager.IsGiven(r.supporterUid))
+                entry.supporter = data.FindSupporter(r.supporterUid);
+        }
+        return entry;
+    }
+
+    void ShowFailure()
+    {
+        if (ScreenShown)
+            screen.ShowMessage(1, Text(16, 3), null, null);
+    }
+
+    public void OnResultClosed()
+    {
+        manager.step = Closed;
+        manager.SetState(BattleFlowState.Leaving);
+        PlaySound(leaveSound);
+        if (screen != null)
+            screen.ShowLeavingMessage();
+        string next = manager.setup != null ? manager.setup.nextScene : null;
+        if (string.IsNullOrEmpty(next))
+            return;
+        manager.ReleaseBattle();
+        if (GameAssets.UseLoadingScreen)
+            GUILoadingStateHandler.LoadLevel(next);
+        else
+            Application.LoadLevel(next);
+    }
+
+    // Only a failed check acts: the message picks the text, and the battle clock stops.
+    public void OnSessionChecked(bool success, string message)
+    {
+        if (success)
+            return;
+        int text = 3;
+        for (int i = 0; i < SessionCodes.Length; i++)
+            if (message == SessionCodes[i])
+            {
+                text = SessionTexts[i];
+                break;
+            }
+        if (ScreenShown)
+            screen.ShowMessage(1, Text(16, text), LeaveToTitle, null);
+        else
+            LabelDialog(Text(16, 50), 1, OnErrorDialogClosed);
+        manager.SetPaused(true);
+    }
+
+    public void OnConnectionStateChanged(int state)
+    {
+        if (state == 1 || state == 3)
+            return;
+        if (state == 2)
+        {
+            string text = Text(16, 6);
+            if (ScreenShown)
+                screen.ShowMessage(2, text, OnRetryChosen, LeaveToTitle);
+            else
+                LabelDialog(text, 2, OnConnectionDialogClosed);
+        }
+        else
+        {
+            string text = Text(16, state == 0 ? 5 : 3);
+            if (ScreenShown)
+                screen.ShowMessage(1, text, LeaveToTitle, null);
+            else
+                LabelDialog(text, 1, OnErrorDialogClosed);
+        }
+        manager.SetPaused(true);
+    }
+
+    bool ScreenShown { get { return screen != null && screen.enabled; } }
+
+    // A label dialog at the shared place from the screen's message prefab; the battle buttons wait.
+    void LabelDialog(string text, int mode, Action<int> callback)
+    {
+        manager.dialog = manager.OpenDialog(text, mode, callback);
+        manager.UpdateControls();
+    }
+
+    void DropDialog()
+    {
+        Component d = manager.dialog;
+        if (d != null)
+            Object.Destroy(d.gameObject);
+        manager.dialog = null;
+        manager.UpdateControls();
+    }
+
+    public void OnRetryChosen()
+    {
+        GameMediator m = GameMediator.Instance;
+        if (m != null)
+            m.ResumeRequests();
+        manager.SetPaused(manager.ShouldStayPaused());
+    }
+
+    public void OnConnectionDialogClosed(int answer)
+    {
+        if (answer == 1)
+        {
+            OnRetryChosen();
+            DropDialog();
+            return;
+        }
+        DropDialog();
+        LeaveToTitle();
+    }
+
+    public void OnErrorDialogClosed(int answer)
+    {
+        DropDialog();
+        LeaveToTitle();
+    }
+
+    public void LeaveToTitle()
+    {
+        GameMediator m = GameMediator.Instance;
+        if (m != null)
+            m.ClearBusy();
+        manager.ReleaseBattle();
+        Application.LoadLevel(TitleScene);
+    }
+
+    void PlaySound(AudioClip clip)
+    {
+        if (clip == null || !GameAssets.SoundEnabled)
+            return;
+        AudioSource source = manager.GetComponent<AudioSource>();
+        if (source != null)
+            source.PlayOneShot(clip);
+    }
+
+    string Text(int section, int index)
+    {
+        TextTables tables = BattleFlowManager.cachedRoot;
+        TextTable table = tables != null ? tables.GetCurrentTable() : null;
+        if (table == null || table.sections == null || section >= table.sections.Length || table.sections[section] == null)
+            return "";
+        string[] values = table.sections[section].values;
+        return values != null && index < values.Length ? values[index] : "";
+    }
+}

@@ -1,0 +1,484 @@
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using VornaEngine;
+
+// The result screen of a normal stage: watches the battle's end, books the result once, then shows
+// the clear panel with the counted-up gain, grade and reward card (doubled once for members) or
+// the game-over panel whose pictures pop in; a touch leads back into the in-game screens.
+public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
+{
+    public const string PageName = "StageResult";
+    public const string ClearPanelName = "clearPanel";
+    public const string OverPanelName = "overPanel";
+    public const string CountWidget = "Count";
+    public const string GradeWidget = "Grade";
+    public const string RewardWidget = "Reward";
+    public const string TimeWidget = "Time";
+    public const string DoubleWidget = "Double";
+    public const string LeaveWidget = "Leave";
+    public const string OverTouchWidget = "OverTouch";
+    public const string OverPictureA = "OverPictureA";
+    public const string OverPictureB = "OverPictureB";
+    public const string TimeFormat = "{2}:{1:00}:{0:00}";
+    public const string TagDoubled = "StageResultDoubled";
+    public const string TagOffer = "StageResultOffer";
+    public const string ClearAchievementKey = "StageClear";
+    public const float CountSeconds = 1.34f;
+
+    // The real clock of the count-up and the pop-in; tests replace it.
+    public static Func<float> RealTime = () => Time.realtimeSinceStartup;
+    // The battle's end as the screen reads it; by default the HUD found by its name.
+    public static Func<IStageResultSource> ResultSource = () => new GameHudStageResult(GameHUD.Find());
+    // The stage being played.
+    public static Func<StageDataTable> CurrentStage = () =>
+    {
+        GameDataSession session = SessionGameData.Current as GameDataSession;
+        return session != null ? session.CurrentStage : null;
+    };
+    // The paid membership; without one the player counts as no member and nothing is raised.
+    public static IMembershipStore Membership;
+
+    public GUITeamStateHandler team;
+    public IStageResultSource hud;
+    public StageRewardCard rewardCard;
+    public GUIWidget doubleButton;
+    public GUIPanel clearPanel;
+    public GUIPanel overPanel;
+    public AnimationCurve countCurve;
+    public AnimationCurve popCurve;
+    public bool finished;
+    public bool won;
+    public int countFrom;
+    public int gain;
+    public int grade;
+    public float stateTime;
+    public int countState;
+    public int shownValue;
+    public float overTime;
+
+    public override void OnInit()
+    {
+        team = GetOrAddHandler<GUITeamStateHandler>(gameObject);
+        hud = ResultSource != null ? ResultSource() : null;
+        GUIManager manager = GUIManager.GetInstance();
+        if (manager != null)
+        {
+            clearPanel = manager.FindPanel(ClearPanelName);
+            overPanel = manager.FindPanel(OverPanelName);
+            doubleButton = clearPanel != null ? manager.FindWidget(clearPanel, DoubleWidget) : null;
+        }
+        countCurve = new AnimationCurve(new Keyframe(0f, 0f, 0f, 0f), new Keyframe(CountSeconds, 1f, 0f, 0f));
+    }
+
+    public override string GetPageName()
+    {
+        return PageName;
+    }
+
+    public override void OnEnter(object arg)
+    {
+        if (team != null)
+            team.OnEnter(arg);
+        countFrom = 0;
+    }
+
+    public override void OnLeave()
+    {
+    }
+
+    void Update()
+    {
+        Step();
+    }
+
+    public void Step()
+    {
+        if (!finished && hud != null)
+        {
+            int state = hud.EndState;
+            if (state == 9 || state == 10)
+            {
+                finished = true;
+                won = true;
+                Clear();
+            }
+            state = hud.EndState;
+            if (!finished && (state == 11 || state == 12))
+            {
+                finished = true;
+                won = false;
+                GameOver();
+            }
+        }
+        if (!won)
+            return;
+        float now = RealTime();
+        switch (countState)
+        {
+            case 0:
+                // Armed one second after the clear, however long the frame that passes it.
+                if (now >= stateTime + 1f)
+                {
+                    stateTime = now;
+                    countState = 1;
+                    if (hud != null)
+                        hud.PlayResultClip();
+                }
+                break;
+            case 1:
+            {
+                float t = now - stateTime;
+                if (t < CountSeconds)
+                    shownValue = (int)(countFrom + gain * countCurve.Evaluate(t));
+                else
+                {
+                    stateTime = now;
+                    countState = 2;
+                    shownValue = countFrom + gain;
+                }
+                break;
+            }
+        }
+    }
+
+    // The battle books the stage itself once it says so; until then the screen does.
+    bool BooksRewards()
+    {
+        return hud == null || !hud.RewardsGranted;
+    }
+
+    void Clear()
+    {
+        ShowPanels(true);
+        GameDataManager data = GameDataManager.Instance;
+        StageDataTable stage = CurrentStage != null ? CurrentStage() : null;
+        bool book = BooksRewards() && data != null;
+        int gold = hud != null ? hud.Gold : 0;
+        if (book)
+            data.AddCurrency(1, gold);
+        gain += gold;
+        if (stage != null)
+        {
+            if (data == null || !data.HasStageProgress(stage.stageId))
+                gain += stage.firstCurrency1;
+            gain += stage.repeatCurrency1;
+        }
+        StageRewardEntry entry;
+        int amount;
+        if (book)
+        {
+            entry = StageRewardEntry.PickWeighted(RewardList(stage, data));
+            amount = entry != null ? entry.RollAmount() : 0;
+        }
+        else
+        {
+            entry = hud.GrantedReward;
+            amount = hud.GrantedAmount;
+        }
+        if (entry != null)
+        {
+            rewardCard = new StageRewardCard();
+            BuildRewardCard(entry, amount, rewardCard);
+            if (book)
+                data.GrantReward(stage, entry.slot, amount);
+        }
+        if (book && stage != null)
+            data.RecordStageResult(stage.stageId, true, true, hud != null ? hud.ElapsedSeconds : 0, hud != null ? hud.ResultA : 0,
+                                   hud != null ? hud.ResultB : 0, false);
+        stateTime = RealTime();
+        countState = 0;
+        shownValue = countFrom;
+        grade = GetGrade();
+        GameService service = GameService.GetInstance();
+        if (service != null)
+            service.StartTask(ClearAchievementKey, hud != null ? hud.ResultB : 0, 0);
+        if (book)
+            data.Save();
+    }
+
+    static List<StageRewardEntry> RewardList(StageDataTable stage, GameDataManager data)
+    {
+        List<StageRewardEntry> list = StageRewardEntry.FromSlots(stage != null ? stage.rewards : null);
+        int bonus = GameAssets.BonusRewardItemId;
+        if (bonus > 0 && data != null && data.CountItems(bonus) < 10)
+        {
+            ItemDataTable item = data.itemTables != null ? data.itemTables.LocateEntry(bonus) : null;
+            if (item != null)
+                list.Add(StageRewardEntry.ForItem(item, 1, 1, 20));
+        }
+        return list;
+    }
+
+    public int GetGrade()
+    {
+        int n = hud != null ? hud.DownedUnits : 0;
+        return n < 3 ? n : 0;
+    }
+
+    void GameOver()
+    {
+        ShowPanels(false);
+        GameDataManager data = GameDataManager.Instance;
+        StageDataTable stage = CurrentStage != null ? CurrentStage() : null;
+        bool book = BooksRewards() && data != null;
+        if (book && stage != null)
+            data.RecordStageResult(stage.stageId, hud != null && hud.ClearedFlag, false, hud != null ? hud.ElapsedSeconds : 0,
+                                   hud != null ? hud.ResultA : 0, hud != null ? hud.ResultB : 0, false);
+        if (book)
+            data.Save();
+        if (popCurve == null)
+            popCurve = new AnimationCurve(new Keyframe(0f, 0.5f), new Keyframe(0.75f, 1.2f), new Keyframe(1f, 1f));
+        overTime = RealTime();
+    }
+
+    void ShowPanels(bool clear)
+    {
+        if (clearPanel != null)
+            clearPanel.visible = clear;
+        if (overPanel != null)
+            overPanel.visible = !clear;
+    }
+
+    // Reached by name only.
+    public void ForceClear()
+    {
+        finished = true;
+        won = true;
+        if (hud != null)
+            hud.EndState = 9;
+        Clear();
+    }
+
+    public static void BuildRewardCard(StageRewardEntry entry, int amount, StageRewardCard card)
+    {
+        if (card == null)
+            return;
+        card.entry = entry;
+        if (entry == null || entry.slot == null)
+            return;
+        RewardSlot slot = entry.slot;
+        if (slot.kind == 1)
+        {
+            card.gold = amount;
+            card.amount = amount;
+            return;
+        }
+        if (slot.kind != 0)
+            return;
+        if (DataTableBase.IsPresent(slot.item))
+        {
+            bool single = slot.item.category == ItemDataTable.EquipmentKind;
+            int n = single ? 1 : amount;
+            int m = single ? amount : 0;
+            card.amount = n;
+            card.info = new ItemCharSupporterInfo();
+            card.info.InitWithItem(InvItemData.CreateCopy(slot.item, n, m));
+        }
+        else if (slot.unit is DataTable)
+        {
+            card.amount = 1;
+            card.info = new ItemCharSupporterInfo();
+            card.info.InitWithCharacter(CharAttrib.CreateSnapshot((DataTable)slot.unit, amount));
+        }
+        else if (slot.unit is SupporterDataTable)
+        {
+            card.amount = 1;
+            card.info = new ItemCharSupporterInfo();
+            card.info.InitWithSupporter(SupporterAttrib.CreateSnapshot((SupporterDataTable)slot.unit, amount));
+        }
+    }
+
+    public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (widget == null)
+            return true;
+        switch (widget.name)
+        {
+            case LeaveWidget:
+            case OverTouchWidget:
+            {
+                GUIInGameRootStateHandler root = GUIInGameRootStateHandler.GetInstance();
+                if (root != null)
+                    root.SetChild(GetComponent<GUIStateHandler>(), null);
+                return true;
+            }
+            case DoubleWidget:
+                DoubleReward();
+                return true;
+            default:
+                return true;
+        }
+    }
+
+    void DoubleReward()
+    {
+        if (!won || rewardCard == null || rewardCard.entry == null)
+            return;
+        int level = Membership != null ? Membership.MembershipLevel : 0;
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        if (level <= 0)
+        {
+            string offer = string.Format(CultureInfo.InvariantCulture, GameRoot.GetText(16, 156), 1);
+            if (queue != null)
+                queue.Push(GUIPopup.NewRequest(this, TagOffer, offer, 1, 1, 0, 1.0f, -1));
+            return;
+        }
+        GameDataManager data = GameDataManager.Instance;
+        if (data != null)
+        {
+            data.AddCurrency(1, hud != null ? hud.Gold : 0);
+            data.GrantReward(CurrentStage != null ? CurrentStage() : null, rewardCard.entry.slot, rewardCard.amount);
+        }
+        gain *= 2;
+        countState = 0;
+        stateTime = RealTime();
+        shownValue = countFrom;
+        if (data != null)
+            data.Save();
+        if (queue != null)
+            queue.Push(GUIPopup.NewRequest(null, TagDoubled, GameRoot.GetText(16, 27), 1, 1, 0, 1.0f, -1));
+        if (doubleButton != null)
+            doubleButton.visible = false;
+    }
+
+    public bool OnPopupButton(string tag, int button)
+    {
+        return OnPopupResult(tag, button);
+    }
+
+    public bool OnPopupResult(string tag, int button)
+    {
+        if (tag != TagOffer)
+            return false;
+        if (button == 1 && !GameAssets.UseServer)
+        {
+            GameService service = GameService.GetInstance();
+            LocalDataResponder responder = service != null ? service.GetLocalResponder() : null;
+            if (responder != null)
+                responder.StartRequest(OnOfferReply);
+        }
+        return true;
+    }
+
+    public void OnOfferReply(bool ok, GameItemmallData reply)
+    {
+        if (ok && Membership != null)
+            Membership.BuyMembership(reply != null ? reply.list : null, this);
+    }
+
+    // Only a purchase the store completed and charged raises the membership.
+    public void OnStorePurchase(StorePurchase purchase)
+    {
+        if (purchase == null || !purchase.completed || !purchase.paid || Membership == null)
+            return;
+        if (purchase.productIdentifier == GameAssets.MembershipProduct1)
+            Membership.RaiseMaximum(1, 1);
+        else if (purchase.productIdentifier == GameAssets.MembershipProduct2)
+            Membership.RaiseMaximum(2, 1);
+    }
+
+    public void OnStoreNotice2()
+    {
+    }
+
+    public void OnStoreNotice3()
+    {
+    }
+
+    public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (panel == null || widget == null)
+            return false;
+        Rect r = widget.rect;
+        if (panel.name == ClearPanelName)
+        {
+            switch (widget.name)
+            {
+                case CountWidget:
+                    PaintLabel(r, shownValue.ToString(CultureInfo.InvariantCulture));
+                    return true;
+                case GradeWidget:
+                {
+                    Texture2D t = widget.textures != null && grade < widget.textures.Length ? widget.textures[grade] : null;
+                    if (t != null)
+                        PaintTexture(new Rect(r.x + (r.width - t.width) / 2, r.y, t.width, t.height), t);
+                    return true;
+                }
+                case RewardWidget:
+                    if (rewardCard != null)
+                    {
+                        if (team != null)
+                            team.DrawInfoCard(r, rewardCard.info, true, true, false);
+                        if (ItemCharSupporterInfo.IsSet(rewardCard.info) && InvisibleButton(r))
+                        {
+                            GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
+                            if (detail != null)
+                                detail.Show(rewardCard.info);
+                        }
+                    }
+                    return true;
+                case TimeWidget:
+                    PaintLabel(r, TimeText(hud != null ? hud.ElapsedSeconds : 0));
+                    return true;
+                default:
+                    return false;
+            }
+        }
+        if (panel.name == OverPanelName)
+        {
+            float t = RealTime() - overTime;
+            if (t >= 1f)
+            {
+                if (widget.name != OverTouchWidget)
+                    return false;
+                GUIManager manager = GUIManager.GetInstance();
+                if (InvisibleButton(r) && manager != null)
+                    manager.NotifyWidgetClicked(panel, row, widget);
+                return true;
+            }
+            if (widget.name == OverPictureA || widget.name == OverPictureB || widget.name == GradeWidget)
+                PaintPopIn(r, widget.Texture(0), popCurve != null ? popCurve.Evaluate(t) : 1f);
+            return true;
+        }
+        return false;
+    }
+
+    public static string TimeText(int seconds)
+    {
+        return string.Format(CultureInfo.InvariantCulture, TimeFormat, seconds % 60, seconds / 60 % 60, seconds / 3600);
+    }
+
+    protected virtual void PaintLabel(Rect r, string text)
+    {
+        if (GUIManager.Style5 != null)
+            GUI.Label(r, text, GUIManager.Style5);
+        else
+            GUI.Label(r, text);
+    }
+
+    protected virtual void PaintTexture(Rect r, Texture t)
+    {
+        GUI.DrawTexture(r, t);
+    }
+
+    protected virtual bool InvisibleButton(Rect r)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        return manager != null && manager.DrawInvisibleButton(r);
+    }
+
+    // Scaled by p about the widget's centre and faded in; colour and matrix are put back after.
+    protected virtual void PaintPopIn(Rect r, Texture t, float p)
+    {
+        if (t == null)
+            return;
+        Color color = GUI.color;
+        Matrix4x4 matrix = GUI.matrix;
+        GUI.color = new Color(1f, 1f, 1f, Math.Min(1f, p));
+        GUIUtility.ScaleAroundPivot(new Vector2(p, p), new Vector2(r.x + r.width / 2, r.y + r.height / 2));
+        GUI.DrawTexture(r, t);
+        GUI.matrix = matrix;
+        GUI.color = color;
+    }
+}

@@ -1,0 +1,32 @@
+// The short codes of the server's common error notice, the message line each one shows, and the
+// tag the screens give their plain message pop-ups.
+public static class ServerErrorCodes
+{
+    public const string CodeA = "E_REPLY";
+    public const string CodeB = "E_REJECTED";
+    public const string CodeUpdate = "E_UPDATE";
+    public const string CodeC = "E_MAINTENANCE";
+    public const string CodeD = "E_SESSION";
+    public const string TagMessage = "Message";
+    public const int MessageSection = 16;
+
+    // Line of message section 16 for a code; any other code shows the generic line.
+    public static int MessageLine(string code)
+    {
+        switch (code)
+        {
+            case CodeA:
+                return 60;
+            case CodeB:
+                return 5;
+            case CodeUpdate:
+                return 4;
+            case CodeC:
+                return 56;
+            case CodeD:
+                return 57;
+            default:
+                return 3;
+        }
+    }
+}

@@ -1,0 +1,36 @@
+using System;
+
+// The platform store the purchase notice asks. This platform has none, so its answer is a
+// setting: by default every purchase fails and nothing is charged. Tests script other answers.
+public static class StoreStandIn
+{
+    public enum Outcome
+    {
+        Completed,
+        Failed,
+        Cancelled,
+    }
+
+    public sealed class Transaction
+    {
+        public string productId;
+        public Outcome outcome;
+        public bool paid;
+
+        public Transaction(string productId, Outcome outcome, bool paid)
+        {
+            this.productId = productId;
+            this.outcome = outcome;
+            this.paid = paid;
+        }
+    }
+
+    public static Func<string, Transaction> Answer = productId => new Transaction(productId, Outcome.Failed, false);
+
+    public static Transaction Buy(string productId)
+    {
+        Func<string, Transaction> answer = Answer;
+        Transaction t = answer != null ? answer(productId) : null;
+        return t ?? new Transaction(productId, Outcome.Failed, false);
+    }
+}

@@ -1,0 +1,175 @@
+using System.Collections.Generic;
+using VornaEngine;
+
+// The battle HUD's view of the player state: gold is currency 1, premium currency 2 and the
+// points the stored currency (3); the current stage and the run id are the session's, from the
+// stage start; kills, best combo and highest hit are statistics 2, 0 and 1. The ally list and the
+// ally mode have no place in the player state and are kept here for the session.
+public sealed class BattleHudData : IBattleHudData
+{
+    public const int GoldKind = 1;
+    public const int PremiumKind = 2;
+    public const int PointsKind = 3;
+    public const int BestComboStatistic = 0;
+    public const int HighestHitStatistic = 1;
+    public const int KillStatistic = 2;
+    // The shared revive item's definition id.
+    public static int ReviveItemId = 4012;
+    public static bool AllyModeFlag;
+    static CharAttrib[] s_Allies;
+
+    readonly GameDataManager data;
+
+    public BattleHudData(GameDataManager data)
+    {
+        this.data = data;
+    }
+
+    // Over the player state's instance; null without one.
+    public static IBattleHudData FromInstance()
+    {
+        GameDataManager m = GameDataManager.Instance;
+        return m != null ? new BattleHudData(m) : null;
+    }
+
+    public GameDataManager Manager { get { return data; } }
+
+    static GameDataSession Session { get { return SessionGameData.Current as GameDataSession; } }
+
+    StageDataTable Stage
+    {
+        get
+        {
+            GameDataSession s = Session;
+            StageDataTable stage = s != null && s.Manager == data ? s.CurrentStage : null;
+            return DataTableBase.IsPresent(stage) ? stage : null;
+        }
+    }
+
+    public int Gold { get { return data.GetCurrency(GoldKind); } }
+    public int Premium { get { return data.GetCurrency(PremiumKind); } }
+    public void SpendPremium(int amount) { data.SpendCurrency(PremiumKind, amount); }
+    public void SpendGold(int amount) { data.SpendCurrency(GoldKind, amount); }
+    public void Save() { data.Save(); }
+    public long PlayerId { get { return data.playerId; } }
+
+    public long RunId
+    {
+        get
+        {
+            GameDataSession s = Session;
+            return s != null ? s.StageValue : 0;
+        }
+    }
+
+    public int CurrentStageId { get { return Stage != null ? Stage.stageId : 0; } }
+    public bool CurrentStageCleared { get { return Stage != null && data.HasStageProgress(Stage.stageId); } }
+    public Transform CurrentStageTransform { get { return Stage != null ? Stage.transform : null; } }
+    public int CurrentStageLevel { get { return Stage != null ? Stage.requiredPlayerLevel : 0; } }
+
+    public void GetStageBonus(bool firstClear, out int a, out int b, out int c)
+    {
+        StageDataTable s = Stage;
+        a = b = c = 0;
+        if (s == null)
+            return;
+        a = firstClear ? s.firstExperience : s.repeatExperience;
+        b = firstClear ? s.firstCurrency1 : s.repeatCurrency1;
+        c = firstClear ? s.firstStored : s.repeatStored;
+    }
+
+    // The stage's prize list, which a paid retry rolls again.
+    public bool CurrentStageHasFollowUps { get { return Stage != null && Stage.rewards != null && Stage.rewards.Length > 0; } }
+    public int RetryGoldPrice { get { return Stage != null ? Stage.costCurrency1 : 0; } }
+    public int RetryPremiumPrice { get { return Stage != null ? Stage.costCurrency2 : 0; } }
+    public int ReviveItemsOwned { get { return data.CountItems(ReviveItemId); } }
+    public int ItemCount(int itemId) { return data.CountItems(itemId); }
+    public VornaEngine.Object SceneryPrefab { get { return null; } }
+    public bool CounterFlag { get { return false; } }
+
+    public IList<CharAttrib> Characters { get { return data.characters; } }
+    public IList<string> Team { get { return data.teamMembers; } }
+    public IList<SupporterAttrib> Supporters { get { return data.supporters; } }
+    public string SupporterSelection { get { return data.teamSupporter; } }
+
+    public AttribBonusData[] GetLevelBonuses()
+    {
+        return PartySetupMath.PartyBonuses(data.storeLevel);
+    }
+
+    public CharAttrib[] Allies
+    {
+        get { return s_Allies; }
+        set { s_Allies = value; }
+    }
+
+    // The player state holds no ally candidates.
+    public CharAttrib ChooseDefaultAlly() { return null; }
+    public bool AllyMode { get { return AllyModeFlag; } }
+
+    public int EquippedConsumableCount { get { return 0; } }
+    public int EquippedConsumable(int i) { return 0; }
+
+    public InvItemData FindLastItem(int itemId)
+    {
+        InvItemData last = null;
+        foreach (InvItemData item in data.ItemsWithTemplateId(itemId))
+            last = item;
+        return last;
+    }
+
+    public void ConsumeItem(InvItemData item, int amount) { data.ConsumeItem(item, amount, false); }
+
+    public ItemDataTable ReviveItemTemplate
+    {
+        get
+        {
+            ItemDataTable t = data.itemTables != null ? data.itemTables.LocateEntry(ReviveItemId) : null;
+            return DataTableBase.IsPresent(t) ? t : null;
+        }
+    }
+
+    public int ConsumeReviveItems(int amount)
+    {
+        ItemDataTable t = ReviveItemTemplate;
+        return t != null ? data.ConsumeItemsOfKind(t, amount, false) : 0;
+    }
+
+    public void AddReviveItems(int count)
+    {
+        ItemDataTable t = ReviveItemTemplate;
+        if (t != null)
+            data.AddItems(t, count, 0, true);
+    }
+
+    public void CountKill() { data.UpdateStatistic(KillStatistic, 1); }
+    public void RaiseBestCombo(int combo) { data.UpdateStatistic(BestComboStatistic, combo); }
+    public void RaiseHighestHit(int value) { data.UpdateStatistic(HighestHitStatistic, value); }
+
+    public void GrantExperience(int amount) { data.AddExperience(amount); }
+    public void AddGold(int amount) { data.AddCurrency(GoldKind, amount); }
+    public void AddPoints(int amount) { data.AddCurrency(PointsKind, amount); }
+
+    public LoadoutSlot GrantStageReward(LoadoutSlot reward)
+    {
+        return data.GrantReward(Stage, reward != null ? reward.reference : null, reward != null ? reward.extra : 0);
+    }
+
+    public void RecordStageResult(int stageId, bool finished, bool won, int elapsedSeconds, int kills, int bestCombo)
+    {
+        StageDataTable s = Stage;
+        data.RecordStageResult(stageId, finished, won, elapsedSeconds, kills, bestCombo, s != null && s.weeklyLimit > 0);
+    }
+
+    public LoadoutSlot CopyReward(RewardRecord record)
+    {
+        return record != null ? data.BindReward(record, null) : null;
+    }
+
+    public LoadoutSlot GrantRetryPrize()
+    {
+        StageDataTable s = Stage;
+        StageRewardEntry pick = s != null ? StageRewardEntry.PickWeighted(StageRewardEntry.FromSlots(s.rewards)) : null;
+        return pick != null ? data.GrantReward(null, pick.slot, pick.RollAmount()) : null;
+    }
+}

@@ -1,0 +1,273 @@
+"""The card renderer and the upgrade screens of the menu scene (Home): the renderer's pictures
+(frames per quality, weapon-kind icons, count pictures, rank marks, the digit font), the upgrade
+menu and upgrade pages, the detail overlay; and the records the cards are drawn from in the data
+scenes: two socket gems beside the weapon, and a supporter with a skill. Path ids 2600-2799, in
+the shared assets and in the scenes alike."""
+from gamesample.common import game_object, rect, shared, texture
+from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
+
+PICTURES = 2600
+RENDERER = 2600
+SCREENS = 2610
+SUPPORTERS = 2700
+GEMS = 2720
+QUALITIES = [(120, 120, 120), (60, 150, 70), (50, 110, 200), (150, 70, 190), (220, 160, 40), (210, 60, 50)]
+# Seven segments: top, upper left, upper right, middle, lower left, lower right, bottom.
+SEGMENTS = {"0": "1110111", "1": "0010010", "2": "1011101", "3": "1011011", "4": "0111010",
+            "5": "1101011", "6": "1101111", "7": "1010010", "8": "1111111", "9": "1111011"}
+CUSTOM, BUTTON, RADIO = 4, 1, 2
+
+
+def card(colour, dark):
+    edge = tuple(min(255, c + 70) for c in colour) + (255,)
+    fill = tuple(c // 3 if dark else c for c in colour) + (255,)
+
+    def pixel(x, y):
+        if x < 6 or y < 6 or x >= 282 or y >= 401:
+            return edge
+        if not dark and 84 <= y <= 86:
+            return edge
+        return fill
+    return pixel
+
+
+def digit(ch):
+    on = SEGMENTS[ch]
+
+    def pixel(x, y):
+        lit = ((on[0] == "1" and y < 3 and 2 <= x <= 9) or (on[3] == "1" and 8 <= y <= 10 and 2 <= x <= 9)
+               or (on[6] == "1" and y >= 15 and 2 <= x <= 9)
+               or (on[1] == "1" and x < 3 and 2 <= y <= 9) or (on[2] == "1" and x >= 9 and 2 <= y <= 9)
+               or (on[4] == "1" and x < 3 and 9 <= y <= 16) or (on[5] == "1" and x >= 9 and 9 <= y <= 16))
+        return (255, 255, 255, 255) if lit else (0, 0, 0, 0)
+    return pixel
+
+
+def marks(n, colour):
+    def pixel(x, y):
+        if 6 <= y <= 17 and any(4 + 6 * i <= x < 8 + 6 * i for i in range(n)):
+            return (255, 255, 255, 255)
+        return colour + (255,)
+    return pixel
+
+
+def diamond(colour):
+    def pixel(x, y):
+        return colour + (255,) if abs(x - 13) + abs(y - 12) <= 10 else (0, 0, 0, 0)
+    return pixel
+
+
+def disc(colour, rings):
+    def pixel(x, y):
+        d = ((x - 17.5) ** 2 + (y - 17.5) ** 2) ** 0.5
+        if d > 17:
+            return (0, 0, 0, 0)
+        return (255, 255, 255, 255) if rings and int(d) % (18 // (rings + 1) + 1) == 0 else colour + (255,)
+    return pixel
+
+
+def pictures(out):
+    """The shared pictures: (name -> object)."""
+    made = []
+    path = [PICTURES]
+
+    def add(name, w, h, pixel):
+        made.append(texture(out, name, path[0], w, h, pixel))
+        path[0] += 1
+
+    for q, colour in enumerate(QUALITIES):
+        add("CardFront%d" % q, 288, 407, card(colour, False))
+        add("CardBack%d" % q, 288, 407, card(colour, True))
+    add("ItemFront", 288, 407, card((90, 100, 110), False))
+    add("ItemBack", 288, 407, card((90, 100, 110), True))
+    add("CardBorder", 20, 12, lambda x, y: (240, 240, 240, 255) if x in (0, 19) or y in (0, 11) else (0, 0, 0, 0))
+    add("WeaponKind0", 26, 32, lambda x, y: (200, 200, 210, 255) if abs(x - 13) <= 2 else (0, 0, 0, 0))
+    add("WeaponKind1", 26, 32, lambda x, y: (230, 200, 120, 255) if abs(x - y * 26 // 32) <= 2 else (0, 0, 0, 0))
+    for n in range(10):
+        add("Count%d" % n, 64, 24, marks(n + 1, (30, 30, 40)))
+    add("CountOverflow", 64, 24, marks(10, (160, 30, 30)))
+    add("RankPip", 27, 24, diamond((250, 210, 60)))
+    add("LevelBadge", 36, 22, lambda x, y: (30, 90, 160, 255))
+    for ch in sorted(SEGMENTS):
+        add("Digit" + ch, 12, 18, digit(ch))
+    add("SlotFrame", 24, 24, lambda x, y: (220, 220, 220, 255) if x in (0, 23) or y in (0, 23) else (0, 0, 0, 0))
+    add("SlotFilled", 24, 24, lambda x, y: (200, 40, 80, 255) if 5 <= x <= 18 and 5 <= y <= 18 else (0, 0, 0, 0))
+    add("Separator", 4, 2, lambda x, y: (200, 200, 200, 255))
+    for n in range(5):
+        add("SupporterBadge%d" % n, 36, 36, disc((70 + 35 * n, 60, 160 - 25 * n), n))
+    add("DetailBackdrop", DESIGN_W, DESIGN_H, lambda x, y: (10, 12, 20, 255))
+    add("SlotIconNone", 40, 40, lambda x, y: (50, 50, 50, 255))
+    add("SlotIconEmpty", 40, 40, lambda x, y: (200, 200, 200, 255) if x in (0, 39) or y in (0, 39) else (50, 50, 50, 255))
+    add("SlotIconFilled", 40, 40, lambda x, y: (200, 40, 80, 255))
+    add("StarOff", 18, 18, diamond((90, 90, 90)))
+    add("StarOn", 18, 18, diamond((250, 210, 60)))
+    add("InfoFrame", 92, 94, lambda x, y: (70, 70, 90, 255))
+    add("InfoFramePressed", 92, 94, lambda x, y: (120, 120, 150, 255))
+    add("StatIcon", 24, 24, lambda x, y: (240, 120, 40, 255))
+    add("UpgradeFlash", 300, 60, lambda x, y: (255, 240, 160, 255))
+    add("RuneRuby", 64, 64, diamond((220, 30, 60)))
+    add("RuneJade", 64, 64, diamond((40, 200, 120)))
+    add("HelperPortrait", 64, 64, disc((200, 120, 200), 0))
+    assert path[0] <= 2700
+    return {o["name"]: o for o in made}
+
+
+def layout():
+    rects = [rect(0, 0, 288, 407), rect(24, 84, 240, 252), rect(10, 8, 64, 64), rect(24, 84, 240, 252),
+             rect(24, 84, 240, 252), rect(0, 0, 0, 0), rect(24, 84, 240, 160), rect(112, 120, 64, 64),
+             rect(212, 12, 64, 24)]
+    return {"rects": rects}
+
+
+def frames(pics, front, back, border="CardBorder"):
+    return {"front": ref(pics, front), "back": ref(pics, back), "overlay": None, "spare": None, "border": ref(pics, border)}
+
+
+def renderer(pics, scripts):
+    """The card renderer and its digit font, on an object of their own."""
+    return game_object("Card Renderer", RENDERER, [
+        {"m_Script": scripts["GUICardRenderer"],
+         "cardFrames": [frames(pics, "CardFront%d" % q, "CardBack%d" % q) for q in range(len(QUALITIES))],
+         "itemFrames": frames(pics, "ItemFront", "ItemBack"), "layout": layout(),
+         "countOverflowTexture": ref(pics, "CountOverflow"), "countTextures": [ref(pics, "Count%d" % n) for n in range(10)],
+         "rankPipTexture": ref(pics, "RankPip"), "levelBadgeTexture": ref(pics, "LevelBadge"),
+         "levelFont": "#%d" % (RENDERER + 3), "powerFont": "#%d" % (RENDERER + 3),
+         "weaponKindIcons": [ref(pics, "WeaponKind0"), ref(pics, "WeaponKind1")],
+         "supporterBadgeIcons": [ref(pics, "SupporterBadge%d" % n) for n in range(5)],
+         "slotFrameTexture": ref(pics, "SlotFrame"), "slotFilledTexture": ref(pics, "SlotFilled"),
+         "separatorTexture": ref(pics, "Separator"), "decorations": []},
+        {"m_Script": scripts["GUIDrawUtil"], "glyphs": [ref(pics, "Digit" + ch) for ch in sorted(SEGMENTS)],
+         "firstChar": ord("0"), "spacing": 1.0, "spaceWidth": 12.0, "lineHeight": 18.0},
+    ])
+
+
+def pages_and_panels(pics):
+    """The upgrade menu's and the upgrade screen's panels and pages; the detail overlay's panels."""
+    button = [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]
+    menu = panel("UpgradeMenu", rect(360, 200, 240, 240), [
+        widget("UpgradeCharacter", BUTTON, rect(60, 0, 120, 48), button),
+        widget("UpgradeItem", BUTTON, rect(60, 80, 120, 48), button),
+        widget("UpgradeOther", BUTTON, rect(60, 160, 120, 48), button),
+    ])
+    cards = panel("UpgradeCard", rect(24, 80, 288, 407), [widget("Card", CUSTOM, rect(0, 0, 288, 407), [])])
+    cards_b = panel("UpgradeCardB", rect(330, 80, 288, 407), [widget("Card", CUSTOM, rect(0, 0, 288, 407), [])])
+    stat_icon = [ref(pics, "StatIcon"), ref(pics, "StatIcon")]
+    page = panel("UpgradePage", rect(640, 80, 300, 520), [
+        widget("StatIconA", CUSTOM, rect(0, 0, 24, 24), stat_icon),
+        widget("StatA", CUSTOM, rect(30, 0, 100, 24), []),
+        widget("StatArrowA", CUSTOM, rect(130, 0, 20, 24), []),
+        widget("StatIconB", CUSTOM, rect(0, 40, 24, 24), stat_icon),
+        widget("StatB", CUSTOM, rect(30, 40, 100, 24), []),
+        widget("StatArrowB", CUSTOM, rect(130, 40, 20, 24), []),
+        widget("CostFrame", CUSTOM, rect(0, 100, 280, 80), []),
+        widget("Cost1", CUSTOM, rect(10, 110, 120, 30), []),
+        widget("Cost2", CUSTOM, rect(150, 110, 120, 30), []),
+        widget("UpgradeButton", BUTTON, rect(80, 220, 120, 48), button),
+        widget("Pick", BUTTON, rect(80, 300, 120, 48), button),
+    ])
+    effect = panel("UpgradeEffect", rect(330, 0, 300, 640), [widget("Effect", CUSTOM, rect(0, 0, 300, 60), [ref(pics, "UpgradeFlash")])])
+    slot_icons = [ref(pics, n) for n in ("SlotIconNone", "SlotIconEmpty", "SlotIconFilled")]
+    slots = panel("UpgradeSlots", rect(640, 80, 300, 540), [
+        widget("RowTab1", RADIO, rect(0, 0, 120, 48), button),
+        widget("RowTab2", RADIO, rect(0, 56, 120, 48), button),
+        widget("RowTab3", RADIO, rect(0, 112, 120, 48), button),
+        widget("SlotIcon1", CUSTOM, rect(140, 4, 40, 40), slot_icons),
+        widget("SlotIcon2", CUSTOM, rect(140, 60, 40, 40), slot_icons),
+        widget("SlotIcon3", CUSTOM, rect(140, 116, 40, 40), slot_icons),
+        widget("Stars", CUSTOM, rect(190, 20, 18, 18), [ref(pics, "StarOff"), ref(pics, "StarOn")]),
+        widget("Info", CUSTOM, rect(10, 180, 280, 60), [None, ref(pics, "InfoFrame"), ref(pics, "InfoFramePressed")]),
+        widget("Open", BUTTON, rect(80, 470, 120, 48), button),
+        widget("Insert", BUTTON, rect(80, 470, 120, 48), button),
+        widget("Remove", BUTTON, rect(80, 470, 120, 48), button),
+        widget("CancelChoice", BUTTON, rect(210, 470, 80, 48), button),
+    ])
+    panels = [menu, cards, cards_b, page, effect, slots]
+    pages = [
+        {"name": "UpgradeMenu", "shownPanels": ["CurrencyBarPanel", "UpgradeMenu"], "preloadPanels": [], "active": False},
+        {"name": "Upgrade", "shownPanels": ["CurrencyBarPanel", "UpgradeCard", "UpgradeCardB", "UpgradePage", "UpgradeEffect"],
+         "preloadPanels": ["UpgradeSlots"], "active": False},
+    ]
+    detail = [
+        panel("InfoDetailBackdrop", rect(0, 0, DESIGN_W, DESIGN_H),
+              [widget("Close", CUSTOM, rect(0, 0, DESIGN_W, DESIGN_H), [ref(pics, "DetailBackdrop")])], visible=True),
+        panel("InfoDetailCards", rect(0, 0, DESIGN_W, DESIGN_H), [
+            widget("CardFront", CUSTOM, rect(160, 116, 288, 407), []),
+            widget("CardDetail", CUSTOM, rect(512, 116, 288, 407), [])], visible=True),
+        panel("InfoDetailExtra", rect(0, 0, DESIGN_W, 60), [widget("Extra", CUSTOM, rect(0, 0, DESIGN_W, 60), [])], visible=True),
+    ]
+    return panels, pages, detail
+
+
+def add_to_menu(objects, pics, scripts):
+    """Puts the upgrade screens, the detail overlay and the card renderer into the menu scene's
+    objects (the GUI object's manager and root are found by their scripts); returns the objects."""
+    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
+    def behaviour(name):
+        return next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts[name])
+    manager = behaviour("GUIManager")
+    root = behaviour("GUIMenuRootStateHandler")
+    panels, pages, detail = pages_and_panels(pics)
+    manager["panels"] = manager["panels"] + panels
+    manager["pages"] = manager["pages"] + pages
+    cards = "#%d" % (RENDERER + 2)
+    added = [
+        {"m_Script": scripts["GUIUpgradeMenuStateHandler"]},
+        {"m_Script": scripts["GUIUpgradeStateHandler"], "cardRenderer": cards, "numberFont": "#%d" % (RENDERER + 3)},
+        {"m_Script": scripts["GUIInfoDetailStateHandler"], "cardRenderer": cards},
+        {"m_Script": scripts["GUIPanelSet"], "panels": detail},
+    ]
+    manager["overlays"] = manager["overlays"] + [{"name": "InfoDetail", "content": "#%d" % (SCREENS + 3), "active": False}]
+    root["overlayA"] = "#%d" % (SCREENS + 2)
+    for i, fields in enumerate(added):
+        body = {"m_GameObject": "GUI", "m_Enabled": 1}
+        body.update(fields)
+        objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": body})
+        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    return objects + renderer(pics, scripts)
+
+
+def add_gems(objects, scripts):
+    """The item data scene with two socket gems added to its set."""
+    records = []
+    objects = list(objects)
+    for n, (ident, name, bonus) in enumerate([(4002, "RuneRuby", (0, 12)), (4003, "RuneJade", (6, 5))]):
+        path = GEMS + 5 * n
+        records.append("#%d" % (path + 2))
+        objects += game_object("Gem %d" % ident, path, [
+            {"m_Script": scripts["ItemDataTable"], "id": ident, "kind": 0, "value2": 1, "value4": 0,
+             "resource0": {"path": "Assets/Resources/Cards/%s.png" % name, "texture": None},
+             "resource1": none(), "resource2": none(), "resource3": none(), "resource4": none(), "resource5": none(),
+             "category": 4, "slotKind": 0, "nameIndex": 2 + n, "baseGrade": 1 + n,
+             "bonuses": [{"index": bonus[0], "amount": bonus[1]}]}])
+    items = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["ItemTableSet"])
+    items["entries"] = items["entries"] + records
+    return objects
+
+
+def none():
+    return {"path": "", "texture": None}
+
+
+def supporter_scene(scripts, game_data):
+    """The supporter 3001 with one skill, its set, and the player state's copy that hands it over."""
+    level = {"primary": {"Attrib0": 4, "Attrib1": 0, "Attrib2": 2, "Attrib3": 0},
+             "attributes": [{"index": 2, "amount": -250}, {"index": 5, "amount": 7}],
+             "secondList": [], "thirdAttributes": [], "fourthAttributes": [],
+             "skills": [{"effects": [{"kind": 14, "value1": 10, "value2": 3, "flag": 0, "linked": None}],
+                         "value": 250.0, "nameIndex": 1, "duration": 10.0}]}
+    record = SUPPORTERS + 10
+    objects = game_object("Supporter 3001", record, [
+        {"m_Script": scripts["SupporterDataTable"], "id": 3001, "kind": 1, "value2": 2, "value4": 0,
+         "resource0": {"path": "Assets/Resources/Cards/HelperPortrait.png", "texture": None},
+         "resource1": {"path": "Assets/Resources/Cards/HelperPortrait.png", "texture": None},
+         "resource2": none(), "resource3": none(), "resource4": none(), "resource5": none(),
+         "lowLevel": level, "highLevel": level, "powerClass": 1, "baseGrade": 1, "skillNameIndex": 1}])
+    objects += game_object("Supporters", SUPPORTERS, [
+        {"m_Script": scripts["SupporterTableSet"], "entries": ["#%d" % (record + 2)], "baseId": 3001}])
+    objects += game_data(SUPPORTERS + 95, scripts["GameDataManager"], supporterTables="#%d" % (SUPPORTERS + 2))
+    return objects
+
+
+def resources(pics):
+    """The pictures the records name by path."""
+    return [("Cards/" + name, pics[name]["path"]) for name in ("RuneRuby", "RuneJade", "HelperPortrait")]

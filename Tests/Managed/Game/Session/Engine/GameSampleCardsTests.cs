@@ -1,0 +1,103 @@
+using System;
+using System.Collections;
+using System.IO;
+using VornaEngine;
+using VornaTest;
+
+// The game sample's character, supporter and weapon drawn front and back by the menu scene's card
+// renderer, each over a black screen; with VORNA_CARD_CAPTURES naming a folder (the capture run of
+// the sample's bundle, which holds three data scenes and the menu scene) the frames are written there.
+[TestFixture]
+public class GameSampleCardsTests
+{
+    public const string CaptureVariable = "VORNA_CARD_CAPTURES";
+    static readonly string[] Names = { "character", "supporter", "item" };
+    static readonly string[] Levels = { "GameData1", "GameData2", "GameData3", "Home" };
+
+    static string Folder
+    {
+        get { return Environment.GetEnvironmentVariable(CaptureVariable); }
+    }
+
+    static T Find<T>() where T : VornaEngine.Object
+    {
+        return VornaEngine.Object.FindObjectOfType(typeof(T)) as T;
+    }
+
+    static Texture2D Black()
+    {
+        Texture2D t = new Texture2D(4, 4);
+        Color[] pixels = new Color[16];
+        for (int i = 0; i < pixels.Length; ++i)
+            pixels[i] = Color.black;
+        t.SetPixels(pixels);
+        t.Apply();
+        return t;
+    }
+
+    [Test]
+    public IEnumerator TheSampleRecordsDrawBothSidesOfTheirCards()
+    {
+        if (string.IsNullOrEmpty(Folder))
+            yield break;
+        foreach (string level in Levels)
+            Application.LoadLevelAdditive(level);
+        GameObject holder = null;
+        for (int frames = 0; frames < 100 && (holder == null || Find<SupporterTableSet>() == null || Find<ItemTableSet>() == null); frames++)
+        {
+            yield return null;
+            holder = GameObject.Find("Card Renderer");
+        }
+        Assert.IsNotNull(holder, "the menu scene's card renderer");
+        GameObject gui = GameObject.Find("GUI");
+        if (gui != null)
+            gui.active = false;
+        GUICardRenderer cards = holder.GetComponent<GUICardRenderer>();
+        DataTable hero = Find<DataTableSet>().LocateEntry(1001);
+        SupporterDataTable helper = Find<SupporterTableSet>().LocateEntry(3001);
+        ItemTableSet items = Find<ItemTableSet>();
+        Assert.IsTrue(hero != null && helper != null && items.LocateEntry(4001) != null, "the sample's records");
+
+        CharAttrib character = CharAttrib.CreateSnapshot(hero, 3);
+        character.level = 12;
+        SupporterAttrib supporter = SupporterAttrib.CreateSnapshot(helper, 1);
+        InvItemData weapon = InvItemData.CreateCopy(items.LocateEntry(4001), 1, 2);
+        weapon.level = 4;
+        weapon.slots = new[] { items.LocateEntry(4002), null, items.LocateEntry(4003) };
+        Action<float>[] fronts = {
+            x => cards.DrawCharacterFront(x, 156, character, true),
+            x => cards.DrawSupporterFront(x, 156, supporter, null),
+            x => cards.DrawItemFront(x, 156, weapon, null, true),
+        };
+        Action<float>[] backs = {
+            x => cards.DrawCharacterBack(x, 156, character, null, null, null),
+            x => cards.DrawSupporterBack(x, 156, supporter, null),
+            x => cards.DrawItemBack(x, 156, weapon, null),
+        };
+
+        Directory.CreateDirectory(Folder);
+        Texture2D black = Black();
+        GUIPassProbe probe = holder.AddComponent<GUIPassProbe>();
+        int written = 0;
+        for (int i = 0; i < Names.Length; ++i)
+        {
+            int n = i;
+            probe.Add(() =>
+            {
+                int w = Screen.width, h = Screen.height;
+                GUI.DrawTexture(new Rect(0, 0, w, h), black);
+                fronts[n](w / 2 - 300);
+                backs[n](w / 2 + 12);
+                Texture2D frame = new Texture2D(w, h);
+                frame.ReadPixels(new Rect(0, 0, w, h), 0, 0);
+                File.WriteAllBytes(Path.Combine(Folder, Names[n] + ".png"), frame.EncodeToPNG());
+                VornaEngine.Object.Destroy(frame);
+                ++written;
+            });
+        }
+        for (int frames = 0; frames < 30 && !probe.Idle; ++frames)
+            yield return null;
+        Assert.AreEqual(Names.Length, written, "every card drawn in a GUI pass");
+        VornaEngine.Object.Destroy(probe);
+    }
+}

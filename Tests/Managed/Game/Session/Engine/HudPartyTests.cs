@@ -1,0 +1,180 @@
+using System.Collections;
+using VornaEngine;
+using VornaTest;
+
+// Member switching, the units' events and the revive of a party the set-up built.
+[TestFixture]
+public class HudPartyTests
+{
+    static Unit Enemy(int experience, int gold, int points)
+    {
+        GameObject go = new GameObject("Enemy");
+        go.active = false;
+        Unit u = go.AddComponent<Unit>();
+        MonsterCharacter m = go.AddComponent<MonsterCharacter>();
+        m.Definition = Records.Component<MonsterDefinition>("Enemy definition");
+        m.Definition.extra1 = experience;
+        m.Definition.extra2 = gold;
+        m.Definition.extra3 = points;
+        u.character = m;
+        return u;
+    }
+
+    [Test]
+    public IEnumerator SwitchingHandsOverPlaceFollowersAndAlliesAndNeverPicksTheDead()
+    {
+        using (PartyRig rig = new PartyRig(5))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            rig.Member("b", 1002);
+            rig.Data.allies = new[] { rig.Character("x", 1010, 1) };
+            hud.swapEffectPrefab = new GameObject("Swap effect");
+            foreach (object step in rig.SetUp())
+                yield return step;
+            Unit first = hud.partyUnits[0];
+            Unit second = hud.partyUnits[1];
+            RecordingTracker ally = (RecordingTracker)hud.allyUnits[0].tracker;
+            ally.Leader = null;
+            GameObject followerObject = new GameObject("Follower", typeof(RecordingTracker));
+            RecordingTracker follower = followerObject.GetComponent<RecordingTracker>();
+            first.trackers.Add(follower);
+            first.transform.position = new Vector3(3, 0, -2);
+            first.transform.eulerAngles = new Vector3(0, 75, 0);
+
+            second.character.IsDead = true;
+            Assert.IsFalse(hud.CycleMember(1), "the only other member is dead");
+            Assert.IsFalse(hud.CycleMember(-1));
+            Assert.IsFalse(hud.SelectMember(1));
+            Assert.IsFalse(hud.SelectMember(0), "already selected");
+            Assert.IsFalse(hud.SelectMember(2), "out of range");
+            Assert.IsTrue(hud.selectedUnit == first, "nothing changed");
+            Assert.AreEqual(0, follower.Calls.Count);
+
+            second.character.IsDead = false;
+            Assert.IsTrue(hud.CycleMember(-1), "wrapping round");
+            Assert.IsTrue(hud.selectedUnit == second);
+            Assert.IsTrue(ReferenceEquals(rig.Data.Owned[1], hud.selectedBody));
+            Assert.IsTrue(second.gameObject.active);
+            Assert.IsFalse(first.gameObject.active);
+            Assert.IsTrue((second.transform.position - new Vector3(3, 0, -2)).magnitude < 1e-3f, "the place");
+            Assert.IsTrue(Mathf.Abs(second.transform.eulerAngles.y - 75) < 1e-2f, "the facing");
+            Assert.IsTrue(follower.Target == (IAttacked)second, "followers turn to the new member");
+            Assert.IsTrue(ally.Leader == second, "allies follow the new member");
+            Assert.AreEqual(1, second.transform.childCount, "the swap effect rides on the new member");
+            FakeHudButton b0 = HudRig.Fake(hud.memberButtons[0]);
+            FakeHudButton b1 = HudRig.Fake(hud.memberButtons[1]);
+            Assert.IsTrue(b1.IsSelected() && b1.Normal == Color.white && !b1.Enabled);
+            Assert.IsTrue(!b0.IsSelected() && b0.Normal == Color.gray && b0.Enabled, "the one waiting can be tapped back");
+
+            hud.allyUnits[0].character.IsDead = true;
+            hud.Members.RefreshMemberButtons();
+            Assert.AreEqual(Color.gray, HudRig.Fake(hud.memberButtons[3]).Normal, "a dead ally greys");
+            Assert.AreEqual(0, hud.Members.CountFallen());
+            first.character.IsDead = true;
+            Assert.AreEqual(1, hud.Members.CountFallen());
+            VornaEngine.Object.DestroyImmediate(followerObject);
+            VornaEngine.Object.DestroyImmediate(hud.swapEffectPrefab);
+        }
+    }
+
+    [Test]
+    public IEnumerator KillsPayTheSelectedMembersExperienceBonusAndCombosShowFromThree()
+    {
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            rig.Data.levelBonuses = new[] { Records.Bonus(38, -50) };
+            hud.killText = new GameObject("Kills", typeof(GUIText)).GetComponent<GUIText>();
+            hud.killDisplay = new GameObject("Kill display");
+            hud.comboText = new GameObject("Combo", typeof(GUIText)).GetComponent<GUIText>();
+            hud.comboDisplay = new GameObject("Combo display");
+            hud.firstHint = new GameObject("First hint");
+            foreach (object step in rig.SetUp())
+                yield return step;
+            hud.state = 2;
+            Unit enemy = Enemy(100, 7, 3);
+            hud.selectedUnit.RaiseTargetKilled(enemy);
+            Assert.AreEqual(50, hud.rewardA, "100 at -50 %");
+            Assert.AreEqual(7, hud.rewardB);
+            Assert.AreEqual(3, hud.rewardC);
+            Assert.AreEqual(1, hud.kills);
+            Assert.AreEqual("1", hud.killText.text);
+            Assert.IsTrue(hud.killDisplay.active);
+            Assert.AreEqual(1, rig.Data.Count("kill"));
+            hud.OnUnitDied(null);
+            Assert.AreEqual(2, hud.kills, "a kill of no enemy counts without rewards");
+            Assert.AreEqual(50, hud.rewardA);
+            Assert.AreEqual(0, HudParty.KillExperience(100, -150), "never below nothing");
+
+            hud.selectedUnit.RaiseDamageDealt(50);
+            hud.selectedUnit.RaiseDamageDealt(40);
+            Assert.IsFalse(hud.comboDisplay.active, "a combo of two is not shown");
+            Assert.IsFalse(hud.firstHint.active, "no hit of 30 or less yet");
+            hud.selectedUnit.RaiseDamageDealt(30);
+            Assert.IsTrue(hud.comboDisplay.active, "the third hit shows it");
+            Assert.AreEqual("3", hud.comboText.text);
+            Assert.AreEqual(3, hud.bestCombo);
+            Assert.IsTrue(hud.firstHint.active, "the first small hit shows the hint");
+            Assert.IsTrue(rig.Data.Calls.Contains("best combo 3") && rig.Data.Calls.Contains("highest 30"));
+            hud.firstHint.active = false;
+            hud.selectedUnit.RaiseDamageDealt(10);
+            Assert.IsFalse(hud.firstHint.active, "only the first time");
+            hud.OnSelectedHurt(null);
+            Assert.AreEqual(0, hud.combo);
+            Assert.AreEqual(4, hud.bestCombo, "the best stays");
+            foreach (Component c in new Component[] { hud.killText, hud.comboText, enemy })
+                VornaEngine.Object.DestroyImmediate(c.gameObject);
+            foreach (GameObject o in new[] { hud.killDisplay, hud.comboDisplay, hud.firstHint })
+                VornaEngine.Object.DestroyImmediate(o);
+        }
+    }
+
+    [Test]
+    public IEnumerator TheFirstReviveDoublesEachMembersPoolAndTheSecondDoesNot()
+    {
+        using (LogCapture log = new LogCapture(LogType.Log))
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001).record.statTemplate.MaxSp = 300;
+            rig.Member("b", 1002).record.statTemplate.MaxSp = 200;
+            hud.continuePanel = new GameObject("Continue panel");
+            foreach (object step in rig.SetUp())
+                yield return step;
+            CharacterBase a = hud.partyUnits[0].character;
+            CharacterBase b = hud.partyUnits[1].character;
+            int maxA = a.GetAttrib().MaxSp, maxB = b.GetAttrib().MaxSp;
+            Assert.IsTrue(maxA > 0 && maxB > 0 && maxA != maxB, maxA + " " + maxB);
+            a.IsDead = true;
+            b.IsDead = true;
+            hud.ReviveParty();
+            Assert.IsFalse(a.IsDead || b.IsDead, "both revived");
+            Assert.AreEqual(2 * maxA, a.GetAttrib().MaxSp);
+            Assert.AreEqual(2 * maxB, b.GetAttrib().MaxSp, "the waiting member too");
+            Assert.IsTrue(hud.reviveUsed);
+            Assert.IsTrue(hud.selectedUnit.protectionActive, "the selected member is protected");
+            Assert.IsTrue(log.Messages.Contains(HudTexts.NoReviveItem), "no revive item in the tables");
+            b.IsDead = true;
+            hud.ReviveParty();
+            Assert.AreEqual(2 * maxA, a.GetAttrib().MaxSp, "the second revive keeps the maximum");
+            Assert.AreEqual(2 * maxB, b.GetAttrib().MaxSp);
+            Assert.IsFalse(b.IsDead);
+
+            rig.Data.premium = 30;
+            hud.continuePanel.SetActiveRecursively(true);
+            hud.modalDialogOpen = true;
+            hud.SetState(3);
+            Time.timeScale = 0;
+            hud.Members.PayContinue();
+            Assert.AreEqual(10, rig.Data.premium);
+            Assert.AreEqual(new[] { "premium -20", "save" }, rig.Data.Calls.ToArray());
+            Assert.IsFalse(hud.continuePanel.active);
+            Assert.AreEqual(2, hud.state);
+            Assert.AreEqual(1f, Time.timeScale);
+            Assert.IsFalse(hud.modalDialogOpen);
+            VornaEngine.Object.DestroyImmediate(hud.continuePanel);
+        }
+    }
+}
