@@ -1417,9 +1417,13 @@ public class BattleFlowManager : MonoBehaviour
         LoadSceneDirect(BattleFlowTexts.TitleScene);
     }
 
-    // A label dialog from the result screen's message prefab; none, with one log line, without one.
+    // A label dialog from the result screen's message prefab, in place of the one open; none, with
+    // one log line, without a prefab.
     public Component OpenDialog(string text, int buttons, Action<int> pressed)
     {
+        if (dialog != null)
+            Destroy(dialog.gameObject);
+        dialog = null;
         GameObject prefab = resultScreen != null ? resultScreen.MessagePrefab : null;
         GameObject made = prefab != null ? Instantiate(prefab) as GameObject : null;
         if (made != null)
@@ -1428,6 +1432,8 @@ public class BattleFlowManager : MonoBehaviour
                 IBattleDialog d = c as IBattleDialog;
                 if (d == null)
                     continue;
+                // The prefab's own copy may be switched off.
+                ((Behaviour)c).enabled = true;
                 d.Open(text, buttons, pressed);
                 return c;
             }

@@ -120,10 +120,14 @@ public class BattleFlowDialogTests
             rig.Dialog("t50", 2).callback(2);
             Assert.IsFalse(m.IsPaused, "answered no at speed 1: the replay goes on");
 
+            m.OpenQuitDialog();
+            GUILabelPlacer replaced = rig.Dialog("t50", 2);
             m.OnConnectionStateChanged(2);
+            yield return null;
+            Assert.IsTrue(replaced == null, "the connection error takes the question's place");
             rig.Dialog("t6", 2).callback(2);
             Assert.AreEqual("Subscribe Retry Retry ClearBusy", rig.Mediator.Joined, "the second answer leaves");
-            Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()));
+            Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()));
             Assert.IsNull(m.actingOrder, "the battle is released before the title loads");
         }
         Assert.AreEqual(1.0f, Time.timeScale);
@@ -145,7 +149,7 @@ public class BattleFlowDialogTests
                 Assert.IsTrue(rig.Manager.IsPaused);
                 d.callback(1);
                 Assert.AreEqual("Subscribe ClearBusy", rig.Mediator.Joined);
-                Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()));
+                Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()));
             }
         }
     }
@@ -162,7 +166,7 @@ public class BattleFlowDialogTests
             rig.Dialog("t50", 1);
             Assert.IsTrue(m.IsPaused);
             ((GUILabelPlacer)m.dialog).callback(1);
-            Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()), "its button leaves");
+            Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()), "its button leaves");
         }
         using (Rig rig = new Rig(Even("Right", "R"), Even("Left", "L")))
         {
@@ -228,6 +232,14 @@ public class BattleFlowDialogTests
             camera.AddComponent<Camera>();
             m.battleCamera = camera;
             m.cameraBehaviour = camera.AddComponent<AudioListener>();
+            GameObject prefabObject = new GameObject("SquadPrefab");
+            m.squadPrefab = prefabObject.AddComponent<SoldierGroup>();
+            m.squadPrefab.hudRoot = new GameObject("Hud");
+            m.squadPrefab.hudRoot.transform.parent = prefabObject.transform;
+            Transform[] anchors = new Transform[3];
+            for (int i = 0; i < anchors.Length; i++)
+                anchors[i] = new GameObject("Anchor" + i).transform;
+            m.rightHudAnchors = anchors;
             Random.seed = 1;
             yield return null;
             Assert.AreEqual("Player", m.rightName);
@@ -235,6 +247,7 @@ public class BattleFlowDialogTests
             SoldierGroup c = m.FindSquad("C");
             Assert.AreEqual(2, c.slot, "C keeps slot 2");
             Assert.AreEqual(new Vector3(5, 0, -12), c.Position);
+            Assert.IsTrue(c.hudRoot.transform.parent == anchors[2], "under HUD anchor 2");
             Assert.AreEqual(100, c.Stats.maxTroops, "with slot 2's stats");
             Assert.AreEqual(1100, m.rightTroopsTotal);
             Assert.IsTrue(m.playerSquads == m.rightSquads);
@@ -269,6 +282,9 @@ public class BattleFlowDialogTests
             Assert.AreEqual("Next", string.Join(" ", rig.Loads.ToArray()));
             Assert.IsNull(m.actingOrder, "released before the next scene");
             VornaEngine.Object.DestroyImmediate(camera);
+            VornaEngine.Object.DestroyImmediate(prefabObject);
+            foreach (Transform t in anchors)
+                VornaEngine.Object.DestroyImmediate(t.gameObject);
         }
         Drop(data);
     }

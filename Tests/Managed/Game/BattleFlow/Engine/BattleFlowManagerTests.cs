@@ -24,34 +24,28 @@ public class BattleFlowManagerTests
         return s;
     }
 
-    static TextTables s_Texts;
-
-    // The battle's texts: entry k of its group reads "t" and k.
-    static void UseTexts()
+    // The battle's texts, on the manager's own object so they go with it: entry k of its group reads "t" and k.
+    static void UseTexts(GameObject owner)
     {
-        if (s_Texts != null)
-        {
-            BattleFlowManager.cachedRoot = s_Texts;
-            return;
-        }
-        s_Texts = new GameObject("BattleTexts").AddComponent<TextTables>();
+        TextTables texts = owner.AddComponent<TextTables>();
         TextTable table = new TextTable { name = "Battle" };
         table.sections = new TextSection[BattleFlowTexts.TextGroup + 1];
         string[] values = new string[100];
         for (int i = 0; i < values.Length; i++)
             values[i] = "t" + i;
         table.sections[BattleFlowTexts.TextGroup] = new TextSection { name = "Battle", values = values };
-        s_Texts.tables = new[] { table };
-        BattleFlowManager.cachedRoot = s_Texts;
+        texts.tables = new[] { table };
+        BattleFlowManager.cachedRoot = texts;
     }
 
     // A battle scene's manager with a frozen real-time clock; its Start runs in the next frame.
     internal static BattleFlowManager Make(BattleSide right, BattleSide left, int playerSide = 0)
     {
-        UseTexts();
         s_Now = 100.0f;
         GameClock.Source = () => s_Now;
-        BattleFlowManager m = new GameObject(BattleFlowTexts.ManagerName).AddComponent<BattleFlowManager>();
+        GameObject owner = new GameObject(BattleFlowTexts.ManagerName);
+        UseTexts(owner);
+        BattleFlowManager m = owner.AddComponent<BattleFlowManager>();
         m.setup = new BattleSetup { playerSide = playerSide, right = right, left = left };
         return m;
     }
