@@ -163,7 +163,7 @@ def main(out, key_path, tests=False):
     stage.STAGE_PARTS.append(stagescreens.part(out, pics))
     dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
     dump(out, "Stage401Extra.json", stage.stage_extra())
-    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts))
+    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts, result_pics))
     dump(out, "Tutorial.json", tutorial.tutorial_scene(out, scripts))
     if tests:
         dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
