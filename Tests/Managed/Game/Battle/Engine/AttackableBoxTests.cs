@@ -59,9 +59,10 @@ public class AttackableBoxTests
         GameObject go = new GameObject("Unhit Box");
         go.layer = BoxLayer;
         go.AddComponent<BoxCollider>();
+        // The box's clock starts no earlier than its creation.
+        float start = Time.time;
         go.AddComponent<AttackableBox>();
         yield return null;
-        float start = Time.time;
         // Thirty seconds of scaled time pass in about a second and a half.
         Time.timeScale = 20;
         try
