@@ -54,6 +54,9 @@ public class StageDataTable : MonoBehaviour, IDataTableEntry
     public int thirdPointsB;
     public int field10;
     public int field11;
+    // The stage's battle level and the level loaded on top of it.
+    public string mainLevel;
+    public string additiveLevel;
 
     public int GetId() { return stageId; }
     public int GetStageId() { return stageId; }
