@@ -349,7 +349,11 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     static string RefusalText(int check, StageDataTable stage)
     {
         if (check == -4)
-            return string.Format(GameRoot.GetText(16, 9), stage.requiredStage);
+        {
+            GameDataManager data = GameDataManager.Instance;
+            StageDataTable required = data != null && data.stageTables != null ? data.stageTables.LocateEntry(stage.requiredStage) : null;
+            return GUIHomeStateHandler.FormatText(GameRoot.GetText(16, 9), GUIStageListStateHandler.StageName(required));
+        }
         return GameRoot.GetText(16, 10);
     }
 
