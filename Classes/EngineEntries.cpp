@@ -50,7 +50,7 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ExportGenerated/CollisionConversion.h"
-#include "Runtime/ExportGenerated/CharacterControllerBindings.h"
+#include "Runtime/ExportGenerated/ControllerHitConversion.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/ExportGenerated/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"

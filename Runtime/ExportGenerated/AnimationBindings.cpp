@@ -1,4 +1,5 @@
 #include "Runtime/ExportGenerated/AnimationBindings.h"
+#include "Runtime/ExportGenerated/AnimationStateWrapper.h"
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -48,30 +49,6 @@ MonoBoolean Animation_get_playAutomatically(MonoObject* self)
     return BoolToScriptingBool(animation != NULL && animation->GetPlayAutomatically());
 }
 
-void Animation_set_playAutomatically(MonoObject* self, MonoBoolean value)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        animation->SetPlayAutomatically(ScriptingBoolToBool(value));
-}
-
-int Animation_get_wrapMode(MonoObject* self)
-{
-    Animation* animation = AnimationOrRaise(self);
-    return animation != NULL ? animation->GetWrapMode() : 0;
-}
-
-void Animation_set_wrapMode(MonoObject* self, int value)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        animation->SetWrapMode(value);
-}
-
-void Animation_INTERNAL_CALL_Stop(MonoObject* self)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        animation->Stop();
-}
-
 void Animation_Internal_StopByName(MonoObject* self, MonoString* name)
 {
     if (Animation* animation = AnimationOrRaise(self))
@@ -82,18 +59,6 @@ void Animation_Internal_RewindByName(MonoObject* self, MonoString* name)
 {
     if (Animation* animation = AnimationOrRaise(self))
         animation->RewindByName(ScriptingStringToStdString(name));
-}
-
-void Animation_INTERNAL_CALL_Rewind(MonoObject* self)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        animation->Rewind();
-}
-
-void Animation_INTERNAL_CALL_Sample(MonoObject* self)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        animation->Sample();
 }
 
 MonoBoolean Animation_get_isPlaying(MonoObject* self)
@@ -165,22 +130,10 @@ void Animation_RemoveClip2(MonoObject* self, MonoString* clipName)
         animation->RemoveClipByName(ScriptingStringToStdString(clipName));
 }
 
-int Animation_GetClipCount(MonoObject* self)
-{
-    Animation* animation = AnimationOrRaise(self);
-    return animation != NULL ? animation->GetClipCount() : 0;
-}
-
 MonoBoolean Animation_PlayDefaultAnimation(MonoObject* self, int mode)
 {
     Animation* animation = AnimationOrRaise(self);
     return BoolToScriptingBool(animation != NULL && animation->PlayDefaultAnimation(mode));
-}
-
-void Animation_INTERNAL_CALL_SyncLayer(MonoObject* self, int layer)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        animation->SyncLayer(layer);
 }
 
 MonoObject* Animation_GetState(MonoObject* self, MonoString* name)
@@ -203,22 +156,10 @@ MonoObject* Animation_GetStateAtIndex(MonoObject* self, int index)
     return AnimationStateToScriptingObject(animation->GetStateAtIndex(index));
 }
 
-int Animation_GetStateCount(MonoObject* self)
-{
-    Animation* animation = AnimationOrRaise(self);
-    return animation != NULL ? animation->GetStateCount() : 0;
-}
-
 MonoBoolean Animation_get_animatePhysics(MonoObject* self)
 {
     Animation* animation = AnimationOrRaise(self);
     return BoolToScriptingBool(animation != NULL && animation->GetAnimatePhysics());
-}
-
-void Animation_set_animatePhysics(MonoObject* self, MonoBoolean value)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        animation->SetAnimatePhysics(ScriptingBoolToBool(value));
 }
 
 MonoBoolean Animation_get_animateOnlyIfVisible(MonoObject* self)
@@ -231,24 +172,6 @@ void Animation_set_animateOnlyIfVisible(MonoObject* self, MonoBoolean value)
 {
     if (Animation* animation = AnimationOrRaise(self))
         animation->SetCullingType(ScriptingBoolToBool(value) ? Animation::kCullBasedOnRenderers : Animation::kCullAlways);
-}
-
-int Animation_get_cullingType(MonoObject* self)
-{
-    Animation* animation = AnimationOrRaise(self);
-    return animation != NULL ? animation->GetCullingType() : 0;
-}
-
-void Animation_set_cullingType(MonoObject* self, int value)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        animation->SetCullingType(value);
-}
-
-void Animation_INTERNAL_get_localBounds(MonoObject* self, AABB* value)
-{
-    if (Animation* animation = AnimationOrRaise(self))
-        *value = animation->GetLocalCullingBounds();
 }
 
 void Animation_INTERNAL_set_localBounds(MonoObject* self, const AABB* value)

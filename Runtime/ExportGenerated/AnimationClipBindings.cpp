@@ -4,7 +4,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
-#include "Runtime/ExportGenerated/AnimationBindings.h"
+#include "Runtime/ExportGenerated/AnimationStateWrapper.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -253,18 +253,6 @@ void AnimationClip_SetCurve(MonoObject* self, MonoString* relativePath, MonoRefl
     clip->SetCurve(path, classID, PPtr<MonoScript>(script), property, CurveOf(curve));
 }
 
-void AnimationClip_INTERNAL_CALL_EnsureQuaternionContinuity(MonoObject* self)
-{
-    if (AnimationClip* clip = ClipOrRaise(self))
-        clip->EnsureQuaternionContinuity();
-}
-
-void AnimationClip_INTERNAL_CALL_ClearCurves(MonoObject* self)
-{
-    if (AnimationClip* clip = ClipOrRaise(self))
-        clip->ClearCurves();
-}
-
 void AnimationClip_AddEvent(MonoObject* self, MonoObject* evt)
 {
     AnimationClip* clip = ClipOrRaise(self);
@@ -330,10 +318,10 @@ int AnimationCurve_get_length(MonoObject* self)
     return curve != NULL ? curve->GetKeyCount() : 0;
 }
 
-Keyframe AnimationCurve_GetKey_Internal(MonoObject* self, int index)
+void AnimationCurve_GetKey_Internal(MonoObject* self, int index, Keyframe* result)
 {
     AnimationCurve* curve = CurveWithKeyOrRaise(self, index);
-    return curve != NULL ? curve->GetKey(index) : Keyframe(0.0f, 0.0f);
+    *result = curve != NULL ? curve->GetKey(index) : Keyframe(0.0f, 0.0f);
 }
 
 int AnimationCurve_INTERNAL_CALL_AddKey_Internal(MonoObject* self, const Keyframe* key)

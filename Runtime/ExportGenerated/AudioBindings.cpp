@@ -20,34 +20,6 @@ AudioSource* SourceOrRaise(MonoObject* self)
     return ScriptingWrapperToObjectOrRaise<AudioSource>(self);
 }
 
-template<class Value, Value (AudioSource::*Get)() const>
-Value SourceValue(MonoObject* self)
-{
-    AudioSource* source = SourceOrRaise(self);
-    return source != NULL ? (source->*Get)() : Value();
-}
-
-template<class Value, void (AudioSource::*Set)(Value)>
-void SetSourceValue(MonoObject* self, Value value)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        (source->*Set)(value);
-}
-
-template<bool (AudioSource::*Get)() const>
-MonoBoolean SourceFlag(MonoObject* self)
-{
-    AudioSource* source = SourceOrRaise(self);
-    return BoolToScriptingBool(source != NULL && (source->*Get)());
-}
-
-template<void (AudioSource::*Set)(bool)>
-void SetSourceFlag(MonoObject* self, MonoBoolean value)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        (source->*Set)(ScriptingBoolToBool(value));
-}
-
 float* ArrayFloats(MonoArray* samples, int* count)
 {
     *count = samples ? int(mono_array_length(samples)) : 0;
@@ -64,12 +36,6 @@ int AudioListener_get_velocityUpdateMode(MonoObject* self)
 {
     AudioListener* listener = ScriptingWrapperToObjectOrRaise<AudioListener>(self);
     return listener ? listener->GetVelocityUpdateMode() : 0;
-}
-
-void AudioListener_set_velocityUpdateMode(MonoObject* self, int value)
-{
-    if (AudioListener* listener = ScriptingWrapperToObjectOrRaise<AudioListener>(self))
-        listener->SetVelocityUpdateMode(value);
 }
 
 int AudioListener_GetOutputDataHelper(MonoArray* samples, int channel)
@@ -108,18 +74,6 @@ void AudioSource_Play(MonoObject* self, uint64_t delay)
         source->Play(delay);
 }
 
-void AudioSource_INTERNAL_CALL_Stop(MonoObject* self)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        source->Stop();
-}
-
-void AudioSource_INTERNAL_CALL_Pause(MonoObject* self)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        source->Pause();
-}
-
 void AudioSource_PlayOneShot(MonoObject* self, MonoObject* clip, float volumeScale)
 {
     AudioSource* source = SourceOrRaise(self);
@@ -152,12 +106,6 @@ float AudioSource_get_time(MonoObject* self)
     return source ? source->GetTime() : 0.0f;
 }
 
-void AudioSource_set_time(MonoObject* self, float value)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        source->SetTime(value);
-}
-
 int AudioSource_get_timeSamples(MonoObject* self)
 {
     AudioSource* source = SourceOrRaise(self);
@@ -169,39 +117,6 @@ void AudioSource_set_timeSamples(MonoObject* self, int value)
     if (AudioSource* source = SourceOrRaise(self))
         source->SetSamplePosition(UInt32(value));
 }
-
-float AudioSource_get_volume(MonoObject* self) { return SourceValue<float, &AudioSource::GetVolume>(self); }
-void AudioSource_set_volume(MonoObject* self, float value) { SetSourceValue<float, &AudioSource::SetVolume>(self, value); }
-float AudioSource_get_pitch(MonoObject* self) { return SourceValue<float, &AudioSource::GetPitch>(self); }
-void AudioSource_set_pitch(MonoObject* self, float value) { SetSourceValue<float, &AudioSource::SetPitch>(self, value); }
-float AudioSource_get_pan(MonoObject* self) { return SourceValue<float, &AudioSource::GetPan>(self); }
-void AudioSource_set_pan(MonoObject* self, float value) { SetSourceValue<float, &AudioSource::SetPan>(self, value); }
-int AudioSource_get_priority(MonoObject* self) { return SourceValue<int, &AudioSource::GetPriority>(self); }
-void AudioSource_set_priority(MonoObject* self, int value) { SetSourceValue<int, &AudioSource::SetPriority>(self, value); }
-float AudioSource_get_dopplerLevel(MonoObject* self) { return SourceValue<float, &AudioSource::GetDopplerLevel>(self); }
-void AudioSource_set_dopplerLevel(MonoObject* self, float value) { SetSourceValue<float, &AudioSource::SetDopplerLevel>(self, value); }
-float AudioSource_get_minDistance(MonoObject* self) { return SourceValue<float, &AudioSource::GetMinDistance>(self); }
-void AudioSource_set_minDistance(MonoObject* self, float value) { SetSourceValue<float, &AudioSource::SetMinDistance>(self, value); }
-float AudioSource_get_maxDistance(MonoObject* self) { return SourceValue<float, &AudioSource::GetMaxDistance>(self); }
-void AudioSource_set_maxDistance(MonoObject* self, float value) { SetSourceValue<float, &AudioSource::SetMaxDistance>(self, value); }
-int AudioSource_get_rolloffMode(MonoObject* self) { return SourceValue<int, &AudioSource::GetRolloffMode>(self); }
-void AudioSource_set_rolloffMode(MonoObject* self, int value) { SetSourceValue<int, &AudioSource::SetRolloffMode>(self, value); }
-MonoBoolean AudioSource_get_mute(MonoObject* self) { return SourceFlag<&AudioSource::GetMute>(self); }
-void AudioSource_set_mute(MonoObject* self, MonoBoolean value) { SetSourceFlag<&AudioSource::SetMute>(self, value); }
-MonoBoolean AudioSource_get_loop(MonoObject* self) { return SourceFlag<&AudioSource::GetLoop>(self); }
-void AudioSource_set_loop(MonoObject* self, MonoBoolean value) { SetSourceFlag<&AudioSource::SetLoop>(self, value); }
-MonoBoolean AudioSource_get_bypassEffects(MonoObject* self) { return SourceFlag<&AudioSource::GetBypassEffects>(self); }
-void AudioSource_set_bypassEffects(MonoObject* self, MonoBoolean value) { SetSourceFlag<&AudioSource::SetBypassEffects>(self, value); }
-MonoBoolean AudioSource_get_ignoreListenerVolume(MonoObject* self) { return SourceFlag<&AudioSource::GetIgnoreListenerVolume>(self); }
-void AudioSource_set_ignoreListenerVolume(MonoObject* self, MonoBoolean value) { SetSourceFlag<&AudioSource::SetIgnoreListenerVolume>(self, value); }
-MonoBoolean AudioSource_get_playOnAwake(MonoObject* self) { return SourceFlag<&AudioSource::GetPlayOnAwake>(self); }
-void AudioSource_set_playOnAwake(MonoObject* self, MonoBoolean value) { SetSourceFlag<&AudioSource::SetPlayOnAwake>(self, value); }
-int AudioSource_get_velocityUpdateMode(MonoObject* self) { return SourceValue<int, &AudioSource::GetVelocityUpdateMode>(self); }
-void AudioSource_set_velocityUpdateMode(MonoObject* self, int value) { SetSourceValue<int, &AudioSource::SetVelocityUpdateMode>(self, value); }
-float AudioSource_get_panLevel(MonoObject* self) { return SourceValue<float, &AudioSource::GetPanLevel>(self); }
-void AudioSource_set_panLevel(MonoObject* self, float value) { SetSourceValue<float, &AudioSource::SetPanLevel>(self, value); }
-float AudioSource_get_spread(MonoObject* self) { return SourceValue<float, &AudioSource::GetSpread>(self); }
-void AudioSource_set_spread(MonoObject* self, float value) { SetSourceValue<float, &AudioSource::SetSpread>(self, value); }
 
 void AudioSource_GetOutputDataHelper(MonoObject* self, MonoArray* samples, int channel)
 {

@@ -29,41 +29,6 @@ Camera* CameraOrRaise(MonoObject* self)
     return ScriptingWrapperToObjectOrRaise<Camera>(self);
 }
 
-template<class Value, Value (Camera::*Get)() const>
-Value CameraValue(MonoObject* self)
-{
-    Camera* camera = CameraOrRaise(self);
-    return camera != NULL ? (camera->*Get)() : Value();
-}
-
-template<class Value, void (Camera::*Set)(Value)>
-void SetCameraValue(MonoObject* self, Value value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        (camera->*Set)(value);
-}
-
-template<bool (Camera::*Get)() const>
-MonoBoolean CameraFlag(MonoObject* self)
-{
-    Camera* camera = CameraOrRaise(self);
-    return camera != NULL ? BoolToScriptingBool((camera->*Get)()) : 0;
-}
-
-template<void (Camera::*Set)(bool)>
-void SetCameraFlag(MonoObject* self, MonoBoolean value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        (camera->*Set)(ScriptingBoolToBool(value));
-}
-
-template<Vector3f (Camera::*Convert)(const Vector3f&) const>
-void ConvertPoint(MonoObject* self, const Vector3f* position, Vector3f* result)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *result = (camera->*Convert)(*position);
-}
-
 void RenderCamera(MonoObject* self, int flags, MonoObject* shader, MonoString* replacementTag)
 {
     Camera* camera = CameraOrRaise(self);
@@ -73,90 +38,11 @@ void RenderCamera(MonoObject* self, int flags, MonoObject* shader, MonoString* r
 }
 } // namespace
 
-float Camera_get_fieldOfView(MonoObject* self) { return CameraValue<float, &Camera::GetFov>(self); }
-void Camera_set_fieldOfView(MonoObject* self, float value) { SetCameraValue<float, &Camera::SetFov>(self, value); }
-float Camera_get_nearClipPlane(MonoObject* self) { return CameraValue<float, &Camera::GetNear>(self); }
-void Camera_set_nearClipPlane(MonoObject* self, float value) { SetCameraValue<float, &Camera::SetNear>(self, value); }
-float Camera_get_farClipPlane(MonoObject* self) { return CameraValue<float, &Camera::GetFar>(self); }
-void Camera_set_farClipPlane(MonoObject* self, float value) { SetCameraValue<float, &Camera::SetFar>(self, value); }
-float Camera_get_orthographicSize(MonoObject* self) { return CameraValue<float, &Camera::GetOrthographicSize>(self); }
-void Camera_set_orthographicSize(MonoObject* self, float value) { SetCameraValue<float, &Camera::SetOrthographicSize>(self, value); }
-MonoBoolean Camera_get_orthographic(MonoObject* self) { return CameraFlag<&Camera::GetOrthographic>(self); }
-void Camera_set_orthographic(MonoObject* self, MonoBoolean value) { SetCameraFlag<&Camera::SetOrthographic>(self, value); }
-float Camera_get_aspect(MonoObject* self) { return CameraValue<float, &Camera::GetAspect>(self); }
-void Camera_set_aspect(MonoObject* self, float value) { SetCameraValue<float, &Camera::SetAspect>(self, value); }
-float Camera_get_depth(MonoObject* self) { return CameraValue<float, &Camera::GetDepth>(self); }
-void Camera_set_depth(MonoObject* self, float value) { SetCameraValue<float, &Camera::SetDepth>(self, value); }
-
-int Camera_get_cullingMask(MonoObject* self)
-{
-    return (int)CameraValue<UInt32, &Camera::GetCullingMask>(self);
-}
-
-void Camera_set_cullingMask(MonoObject* self, int value)
-{
-    SetCameraValue<UInt32, &Camera::SetCullingMask>(self, (UInt32)value);
-}
-
-int Camera_get_clearFlags(MonoObject* self)
-{
-    return (int)CameraValue<UInt32, &Camera::GetClearFlags>(self);
-}
-
-void Camera_set_clearFlags(MonoObject* self, int value)
-{
-    SetCameraValue<UInt32, &Camera::SetClearFlags>(self, (UInt32)value);
-}
-
-void Camera_INTERNAL_get_backgroundColor(MonoObject* self, ColorRGBAf* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *value = camera->GetBackgroundColor();
-}
-
-void Camera_INTERNAL_set_backgroundColor(MonoObject* self, const ColorRGBAf* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->SetBackgroundColor(*value);
-}
-
-void Camera_INTERNAL_get_rect(MonoObject* self, Rectf* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *value = camera->GetNormalizedViewportRect();
-}
-
-void Camera_INTERNAL_set_rect(MonoObject* self, const Rectf* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->SetNormalizedViewportRect(*value);
-}
-
-int Camera_get_renderingPath(MonoObject* self) { return CameraValue<int, &Camera::GetRenderingPathSetting>(self); }
-void Camera_set_renderingPath(MonoObject* self, int value) { SetCameraValue<int, &Camera::SetRenderingPathSetting>(self, value); }
-int Camera_get_transparencySortMode(MonoObject* self) { return CameraValue<int, &Camera::GetTransparencySortMode>(self); }
-void Camera_set_transparencySortMode(MonoObject* self, int value) { SetCameraValue<int, &Camera::SetTransparencySortMode>(self, value); }
-int Camera_get_depthTextureMode(MonoObject* self) { return CameraValue<int, &Camera::GetDepthTextureMode>(self); }
-void Camera_set_depthTextureMode(MonoObject* self, int value) { SetCameraValue<int, &Camera::SetDepthTextureMode>(self, value); }
-MonoBoolean Camera_get_useOcclusionCulling(MonoObject* self) { return CameraFlag<&Camera::GetUseOcclusionCulling>(self); }
-void Camera_set_useOcclusionCulling(MonoObject* self, MonoBoolean value) { SetCameraFlag<&Camera::SetUseOcclusionCulling>(self, value); }
-MonoBoolean Camera_get_layerCullSpherical(MonoObject* self) { return CameraFlag<&Camera::GetLayerCullSpherical>(self); }
-void Camera_set_layerCullSpherical(MonoObject* self, MonoBoolean value) { SetCameraFlag<&Camera::SetLayerCullSpherical>(self, value); }
-void Camera_set_hdr(MonoObject* self, MonoBoolean value) { SetCameraFlag<&Camera::SetHDR>(self, value); }
-
-void Camera_INTERNAL_get_velocity(MonoObject* self, Vector3f* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *value = camera->GetVelocity();
-}
-
 MonoBoolean Camera_get_hdr(MonoObject* self)
 {
     Camera* camera = CameraOrRaise(self);
     return camera != NULL ? BoolToScriptingBool(camera->GetHDR() && camera->IsUsingHDR()) : 0;
 }
-
-int Camera_get_actualRenderingPath(MonoObject* self) { return CameraValue<int, &Camera::GetRenderingPath>(self); }
 
 float Camera_get_pixelWidth(MonoObject* self)
 {
@@ -170,98 +56,6 @@ float Camera_get_pixelHeight(MonoObject* self)
     return camera != NULL ? camera->GetScreenViewportRect().height : 0.0f;
 }
 
-void Camera_INTERNAL_get_pixelRect(MonoObject* self, Rectf* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *value = camera->GetScreenViewportRect();
-}
-
-void Camera_INTERNAL_set_pixelRect(MonoObject* self, const Rectf* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->SetPixelRect(*value);
-}
-
-void Camera_INTERNAL_get_projectionMatrix(MonoObject* self, Matrix4x4f* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *value = camera->GetProjectionMatrix();
-}
-
-void Camera_INTERNAL_set_projectionMatrix(MonoObject* self, const Matrix4x4f* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->SetProjectionMatrix(*value);
-}
-
-void Camera_INTERNAL_CALL_ResetProjectionMatrix(MonoObject* self)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->ResetProjectionMatrix();
-}
-
-void Camera_INTERNAL_get_worldToCameraMatrix(MonoObject* self, Matrix4x4f* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *value = camera->GetWorldToCameraMatrix();
-}
-
-void Camera_INTERNAL_set_worldToCameraMatrix(MonoObject* self, const Matrix4x4f* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->SetWorldToCameraMatrix(*value);
-}
-
-void Camera_INTERNAL_CALL_ResetWorldToCameraMatrix(MonoObject* self)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->ResetWorldToCameraMatrix();
-}
-
-void Camera_INTERNAL_get_cameraToWorldMatrix(MonoObject* self, Matrix4x4f* value)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *value = camera->GetCameraToWorldMatrix();
-}
-
-void Camera_INTERNAL_CALL_ResetAspect(MonoObject* self)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->ResetAspect();
-}
-
-void Camera_INTERNAL_CALL_WorldToScreenPoint(MonoObject* self, const Vector3f* position, Vector3f* result)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *result = camera->WorldToScreenPoint(*position);
-}
-
-void Camera_INTERNAL_CALL_WorldToViewportPoint(MonoObject* self, const Vector3f* position, Vector3f* result)
-{
-    ConvertPoint<&Camera::WorldToViewportPoint>(self, position, result);
-}
-
-void Camera_INTERNAL_CALL_ViewportToWorldPoint(MonoObject* self, const Vector3f* position, Vector3f* result)
-{
-    ConvertPoint<&Camera::ViewportToWorldPoint>(self, position, result);
-}
-
-void Camera_INTERNAL_CALL_ScreenToWorldPoint(MonoObject* self, const Vector3f* position, Vector3f* result)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        *result = camera->ScreenToWorldPoint(*position);
-}
-
-void Camera_INTERNAL_CALL_ScreenToViewportPoint(MonoObject* self, const Vector3f* position, Vector3f* result)
-{
-    ConvertPoint<&Camera::ScreenToViewportPoint>(self, position, result);
-}
-
-void Camera_INTERNAL_CALL_ViewportToScreenPoint(MonoObject* self, const Vector3f* position, Vector3f* result)
-{
-    ConvertPoint<&Camera::ViewportToScreenPoint>(self, position, result);
-}
-
 void Camera_INTERNAL_CALL_ScreenPointToRay(MonoObject* self, const Vector3f* position, Ray* result)
 {
     if (Camera* camera = CameraOrRaise(self))
@@ -272,12 +66,6 @@ void Camera_INTERNAL_CALL_ViewportPointToRay(MonoObject* self, const Vector3f* p
 {
     if (Camera* camera = CameraOrRaise(self))
         *result = camera->ViewportPointToRay(Vector3f(position->x, position->y, 0.0f));
-}
-
-void Camera_DoClear(MonoObject* self)
-{
-    if (Camera* camera = CameraOrRaise(self))
-        camera->DoClear();
 }
 
 MonoArray* Camera_get_layerCullDistances(MonoObject* self)

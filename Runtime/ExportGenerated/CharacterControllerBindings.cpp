@@ -1,4 +1,5 @@
 #include "Runtime/ExportGenerated/CharacterControllerBindings.h"
+#include "Runtime/ExportGenerated/ControllerHitConversion.h"
 
 #include "Runtime/Dynamics/CharacterController.h"
 #include "Runtime/Export/BindingUtility.h"
@@ -15,13 +16,6 @@ Value ControllerValue(MonoObject* self)
 {
     CharacterController* controller = ScriptingWrapperToObjectOrRaise<CharacterController>(self);
     return controller != NULL ? (controller->*Get)() : Value();
-}
-
-template<void (CharacterController::*Set)(float)>
-void SetControllerFloat(MonoObject* self, float value)
-{
-    if (CharacterController* controller = ScriptingWrapperToObjectOrRaise<CharacterController>(self))
-        (controller->*Set)(value);
 }
 
 void* MakeControllerHit(CharacterController& controller, const ControllerHitRecord& hit)
@@ -73,42 +67,8 @@ MonoBoolean CharacterController_INTERNAL_CALL_SimpleMove(MonoObject* self, const
 }
 
 MonoBoolean CharacterController_get_isGrounded(MonoObject* self) { return BoolToScriptingBool(ControllerValue<bool, &CharacterController::IsGrounded>(self)); }
-int CharacterController_get_collisionFlags(MonoObject* self) { return (int)ControllerValue<UInt32, &CharacterController::GetCollisionFlags>(self); }
 
-void CharacterController_INTERNAL_get_velocity(MonoObject* self, Vector3f* value)
-{
-    if (CharacterController* controller = ScriptingWrapperToObjectOrRaise<CharacterController>(self))
-        *value = controller->GetVelocity();
-}
-
-float CharacterController_get_radius(MonoObject* self) { return ControllerValue<float, &CharacterController::GetRadius>(self); }
-void CharacterController_set_radius(MonoObject* self, float value) { SetControllerFloat<&CharacterController::SetRadius>(self, value); }
-float CharacterController_get_height(MonoObject* self) { return ControllerValue<float, &CharacterController::GetHeight>(self); }
-void CharacterController_set_height(MonoObject* self, float value) { SetControllerFloat<&CharacterController::SetHeight>(self, value); }
-
-void CharacterController_INTERNAL_get_center(MonoObject* self, Vector3f* value)
-{
-    if (CharacterController* controller = ScriptingWrapperToObjectOrRaise<CharacterController>(self))
-        *value = controller->GetCenter();
-}
-
-void CharacterController_INTERNAL_set_center(MonoObject* self, const Vector3f* value)
-{
-    if (CharacterController* controller = ScriptingWrapperToObjectOrRaise<CharacterController>(self))
-        controller->SetCenter(*value);
-}
-
-float CharacterController_get_slopeLimit(MonoObject* self) { return ControllerValue<float, &CharacterController::GetSlopeLimit>(self); }
-void CharacterController_set_slopeLimit(MonoObject* self, float value) { SetControllerFloat<&CharacterController::SetSlopeLimit>(self, value); }
-float CharacterController_get_stepOffset(MonoObject* self) { return ControllerValue<float, &CharacterController::GetStepOffset>(self); }
-void CharacterController_set_stepOffset(MonoObject* self, float value) { SetControllerFloat<&CharacterController::SetStepOffset>(self, value); }
 MonoBoolean CharacterController_get_detectCollisions(MonoObject* self) { return BoolToScriptingBool(ControllerValue<bool, &CharacterController::GetDetectCollisions>(self)); }
-
-void CharacterController_set_detectCollisions(MonoObject* self, MonoBoolean value)
-{
-    if (CharacterController* controller = ScriptingWrapperToObjectOrRaise<CharacterController>(self))
-        controller->SetDetectCollisions(ScriptingBoolToBool(value));
-}
 
 void InstallControllerHitConversion()
 {

@@ -13,7 +13,7 @@
 #include "Runtime/Dynamics/SphereCollider.h"
 #include "Runtime/Dynamics/WheelCollider.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/PhysicsQueryBindings.h"
+#include "Runtime/ExportGenerated/RaycastHitConversion.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -28,13 +28,6 @@ Value ColliderValue(MonoObject* self)
 {
     T* object = ScriptingWrapperToObjectOrRaise<T>(self);
     return object != NULL ? (object->*Get)() : Value();
-}
-
-template<class T, class Value, void (T::*Set)(Value)>
-void SetColliderValue(MonoObject* self, Value value)
-{
-    if (T* object = ScriptingWrapperToObjectOrRaise<T>(self))
-        (object->*Set)(value);
 }
 
 template<class T, const Vector3f& (T::*Get)() const>
@@ -56,20 +49,6 @@ void SetMaterialOf(MonoObject* self, MonoObject* material)
     if (Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self))
         collider->SetMaterial(ScriptingWrapperToObject<PhysicMaterial>(material));
 }
-template<class T, class Value, const Value& (T::*Get)() const>
-void CopyColliderValueOut(MonoObject* self, Value* value)
-{
-    if (T* object = ScriptingWrapperToObjectOrRaise<T>(self))
-        *value = (object->*Get)();
-}
-
-template<class T, class Value, void (T::*Set)(const Value&)>
-void CopyColliderValueIn(MonoObject* self, const Value* value)
-{
-    if (T* object = ScriptingWrapperToObjectOrRaise<T>(self))
-        (object->*Set)(*value);
-}
-
 // Offsets inside the unboxed managed WheelHit, taken from Mono.
 struct WheelHitLayout
 {
@@ -132,9 +111,7 @@ void WriteWheelHit(const WheelHitLayout& layout, char* dest, const WheelGroundHi
 using namespace ColliderBindingsDetail;
 
 MonoBoolean Collider_get_enabled(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetEnabled>(self)); }
-void Collider_set_enabled(MonoObject* self, MonoBoolean value) { SetColliderValue<Collider, bool, &Collider::SetEnabled>(self, ScriptingBoolToBool(value)); }
 MonoBoolean Collider_get_isTrigger(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetIsTrigger>(self)); }
-void Collider_set_isTrigger(MonoObject* self, MonoBoolean value) { SetColliderValue<Collider, bool, &Collider::SetIsTrigger>(self, ScriptingBoolToBool(value)); }
 
 MonoObject* Collider_get_attachedRigidbody(MonoObject* self)
 {
@@ -142,16 +119,10 @@ MonoObject* Collider_get_attachedRigidbody(MonoObject* self)
     return collider != NULL ? ObjectToScriptingObject(collider->GetRigidbody()) : NULL;
 }
 
-void Collider_INTERNAL_get_bounds(MonoObject* self, AABB* value)
-{
-    if (Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self))
-        *value = collider->GetBounds();
-}
-
-Vector3f Collider_INTERNAL_CALL_ClosestPointOnBounds(MonoObject* self, const Vector3f* position)
+void Collider_INTERNAL_CALL_ClosestPointOnBounds(MonoObject* self, const Vector3f* position, Vector3f* result)
 {
     Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
-    return collider != NULL ? collider->ClosestPointOnBounds(*position) : Vector3f();
+    *result = collider != NULL ? collider->ClosestPointOnBounds(*position) : Vector3f();
 }
 
 // The ray's direction is taken as given.
@@ -190,23 +161,6 @@ MonoObject* Collider_get_material(MonoObject* self)
     return ObjectToScriptingObject(instance);
 }
 
-void BoxCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<BoxCollider, &BoxCollider::GetCenter>(self, value); }
-void BoxCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<BoxCollider, &BoxCollider::SetCenter>(self, value); }
-void BoxCollider_INTERNAL_get_size(MonoObject* self, Vector3f* value) { GetVector<BoxCollider, &BoxCollider::GetSize>(self, value); }
-void BoxCollider_INTERNAL_set_size(MonoObject* self, const Vector3f* value) { SetVector<BoxCollider, &BoxCollider::SetSize>(self, value); }
-void SphereCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<SphereCollider, &SphereCollider::GetCenter>(self, value); }
-void SphereCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<SphereCollider, &SphereCollider::SetCenter>(self, value); }
-float SphereCollider_get_radius(MonoObject* self) { return ColliderValue<SphereCollider, float, &SphereCollider::GetRadius>(self); }
-void SphereCollider_set_radius(MonoObject* self, float value) { SetColliderValue<SphereCollider, float, &SphereCollider::SetRadius>(self, value); }
-void CapsuleCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<CapsuleCollider, &CapsuleCollider::GetCenter>(self, value); }
-void CapsuleCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<CapsuleCollider, &CapsuleCollider::SetCenter>(self, value); }
-float CapsuleCollider_get_radius(MonoObject* self) { return ColliderValue<CapsuleCollider, float, &CapsuleCollider::GetRadius>(self); }
-void CapsuleCollider_set_radius(MonoObject* self, float value) { SetColliderValue<CapsuleCollider, float, &CapsuleCollider::SetRadius>(self, value); }
-float CapsuleCollider_get_height(MonoObject* self) { return ColliderValue<CapsuleCollider, float, &CapsuleCollider::GetHeight>(self); }
-void CapsuleCollider_set_height(MonoObject* self, float value) { SetColliderValue<CapsuleCollider, float, &CapsuleCollider::SetHeight>(self, value); }
-int CapsuleCollider_get_direction(MonoObject* self) { return ColliderValue<CapsuleCollider, int, &CapsuleCollider::GetDirection>(self); }
-void CapsuleCollider_set_direction(MonoObject* self, int value) { SetColliderValue<CapsuleCollider, int, &CapsuleCollider::SetDirection>(self, value); }
-
 // Reset and awoken before the wrapper is attached, unlike other scripted constructors.
 void PhysicMaterial_Internal_CreateDynamicsMaterial(MonoObject* self, MonoString* name)
 {
@@ -222,28 +176,6 @@ void PhysicMaterial_Internal_CreateDynamicsMaterial(MonoObject* self, MonoString
     AttachScriptingWrapper(self, material);
 }
 
-float PhysicMaterial_get_dynamicFriction(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetDynamicFriction>(self); }
-void PhysicMaterial_set_dynamicFriction(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetDynamicFriction>(self, value); }
-float PhysicMaterial_get_staticFriction(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetStaticFriction>(self); }
-void PhysicMaterial_set_staticFriction(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetStaticFriction>(self, value); }
-float PhysicMaterial_get_bounciness(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetBounciness>(self); }
-void PhysicMaterial_set_bounciness(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetBounciness>(self, value); }
-float PhysicMaterial_get_dynamicFriction2(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetDynamicFriction2>(self); }
-void PhysicMaterial_set_dynamicFriction2(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetDynamicFriction2>(self, value); }
-float PhysicMaterial_get_staticFriction2(MonoObject* self) { return ColliderValue<PhysicMaterial, float, &PhysicMaterial::GetStaticFriction2>(self); }
-void PhysicMaterial_set_staticFriction2(MonoObject* self, float value) { SetColliderValue<PhysicMaterial, float, &PhysicMaterial::SetStaticFriction2>(self, value); }
-void PhysicMaterial_INTERNAL_get_frictionDirection2(MonoObject* self, Vector3f* value) { GetVector<PhysicMaterial, &PhysicMaterial::GetFrictionDirection2>(self, value); }
-void PhysicMaterial_INTERNAL_set_frictionDirection2(MonoObject* self, const Vector3f* value) { SetVector<PhysicMaterial, &PhysicMaterial::SetFrictionDirection2>(self, value); }
-int PhysicMaterial_get_frictionCombine(MonoObject* self) { return ColliderValue<PhysicMaterial, int, &PhysicMaterial::GetFrictionCombine>(self); }
-void PhysicMaterial_set_frictionCombine(MonoObject* self, int value) { SetColliderValue<PhysicMaterial, int, &PhysicMaterial::SetFrictionCombine>(self, value); }
-int PhysicMaterial_get_bounceCombine(MonoObject* self) { return ColliderValue<PhysicMaterial, int, &PhysicMaterial::GetBounceCombine>(self); }
-void PhysicMaterial_set_bounceCombine(MonoObject* self, int value) { SetColliderValue<PhysicMaterial, int, &PhysicMaterial::SetBounceCombine>(self, value); }
-
-void RaycastCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<RaycastCollider, &RaycastCollider::GetCenter>(self, value); }
-void RaycastCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<RaycastCollider, &RaycastCollider::SetCenter>(self, value); }
-float RaycastCollider_get_length(MonoObject* self) { return ColliderValue<RaycastCollider, float, &RaycastCollider::GetLength>(self); }
-void RaycastCollider_set_length(MonoObject* self, float value) { SetColliderValue<RaycastCollider, float, &RaycastCollider::SetLength>(self, value); }
-
 MonoObject* MeshCollider_get_sharedMesh(MonoObject* self)
 {
     MeshCollider* collider = ScriptingWrapperToObjectOrRaise<MeshCollider>(self);
@@ -257,56 +189,12 @@ void MeshCollider_set_sharedMesh(MonoObject* self, MonoObject* mesh)
 }
 
 MonoBoolean MeshCollider_get_convex(MonoObject* self) { return BoolToScriptingBool(ColliderValue<MeshCollider, bool, &MeshCollider::GetConvex>(self)); }
-void MeshCollider_set_convex(MonoObject* self, MonoBoolean value) { SetColliderValue<MeshCollider, bool, &MeshCollider::SetConvex>(self, ScriptingBoolToBool(value)); }
 MonoBoolean MeshCollider_get_smoothSphereCollisions(MonoObject* self)
 {
     return BoolToScriptingBool(ColliderValue<MeshCollider, bool, &MeshCollider::GetSmoothSphereCollisions>(self));
 }
-void MeshCollider_set_smoothSphereCollisions(MonoObject* self, MonoBoolean value)
-{
-    SetColliderValue<MeshCollider, bool, &MeshCollider::SetSmoothSphereCollisions>(self, ScriptingBoolToBool(value));
-}
 
-void WheelCollider_INTERNAL_get_center(MonoObject* self, Vector3f* value) { GetVector<WheelCollider, &WheelCollider::GetCenter>(self, value); }
-void WheelCollider_INTERNAL_set_center(MonoObject* self, const Vector3f* value) { SetVector<WheelCollider, &WheelCollider::SetCenter>(self, value); }
-float WheelCollider_get_radius(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetRadius>(self); }
-void WheelCollider_set_radius(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetRadius>(self, value); }
-float WheelCollider_get_suspensionDistance(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetSuspensionDistance>(self); }
-void WheelCollider_set_suspensionDistance(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetSuspensionDistance>(self, value); }
-void WheelCollider_INTERNAL_get_suspensionSpring(MonoObject* self, JointSpring* value)
-{
-    CopyColliderValueOut<WheelCollider, JointSpring, &WheelCollider::GetSuspensionSpring>(self, value);
-}
-void WheelCollider_INTERNAL_set_suspensionSpring(MonoObject* self, const JointSpring* value)
-{
-    CopyColliderValueIn<WheelCollider, JointSpring, &WheelCollider::SetSuspensionSpring>(self, value);
-}
-float WheelCollider_get_mass(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetMass>(self); }
-void WheelCollider_set_mass(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetMass>(self, value); }
-void WheelCollider_INTERNAL_get_forwardFriction(MonoObject* self, WheelFrictionCurve* value)
-{
-    CopyColliderValueOut<WheelCollider, WheelFrictionCurve, &WheelCollider::GetForwardFriction>(self, value);
-}
-void WheelCollider_INTERNAL_set_forwardFriction(MonoObject* self, const WheelFrictionCurve* value)
-{
-    CopyColliderValueIn<WheelCollider, WheelFrictionCurve, &WheelCollider::SetForwardFriction>(self, value);
-}
-void WheelCollider_INTERNAL_get_sidewaysFriction(MonoObject* self, WheelFrictionCurve* value)
-{
-    CopyColliderValueOut<WheelCollider, WheelFrictionCurve, &WheelCollider::GetSidewaysFriction>(self, value);
-}
-void WheelCollider_INTERNAL_set_sidewaysFriction(MonoObject* self, const WheelFrictionCurve* value)
-{
-    CopyColliderValueIn<WheelCollider, WheelFrictionCurve, &WheelCollider::SetSidewaysFriction>(self, value);
-}
-float WheelCollider_get_motorTorque(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetMotorTorque>(self); }
-void WheelCollider_set_motorTorque(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetMotorTorque>(self, value); }
-float WheelCollider_get_brakeTorque(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetBrakeTorque>(self); }
-void WheelCollider_set_brakeTorque(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetBrakeTorque>(self, value); }
-float WheelCollider_get_steerAngle(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetSteerAngle>(self); }
-void WheelCollider_set_steerAngle(MonoObject* self, float value) { SetColliderValue<WheelCollider, float, &WheelCollider::SetSteerAngle>(self, value); }
 MonoBoolean WheelCollider_get_isGrounded(MonoObject* self) { return BoolToScriptingBool(ColliderValue<WheelCollider, bool, &WheelCollider::IsGrounded>(self)); }
-float WheelCollider_get_rpm(MonoObject* self) { return ColliderValue<WheelCollider, float, &WheelCollider::GetRpm>(self); }
 
 // Without contact the record is left as the caller passed it.
 MonoBoolean WheelCollider_GetGroundHit(MonoObject* self, void* hit)

@@ -67,7 +67,6 @@ MonoBoolean iPhoneKeyboard_get_done(MonoObject* self) { return TouchScreenKeyboa
 MonoBoolean iPhoneKeyboard_get_hideInput() { return TouchScreenKeyboard_get_hideInput(); }
 void iPhoneKeyboard_set_hideInput(MonoBoolean hide) { TouchScreenKeyboard_set_hideInput(hide); }
 MonoBoolean iPhoneKeyboard_get_visible() { return TouchScreenKeyboard_get_visible(); }
-Rectf iPhoneKeyboard_get_area() { return TouchScreenKeyboard_get_area(); }
 MonoBoolean iPhoneKeyboard_get_autorotateToPortrait() { return TouchScreenKeyboard_get_autorotateToPortrait(); }
 void iPhoneKeyboard_set_autorotateToPortrait(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToPortrait(allowed); }
 MonoBoolean iPhoneKeyboard_get_autorotateToPortraitUpsideDown() { return TouchScreenKeyboard_get_autorotateToPortraitUpsideDown(); }
@@ -78,11 +77,7 @@ MonoBoolean iPhoneKeyboard_get_autorotateToLandscapeRight() { return TouchScreen
 void iPhoneKeyboard_set_autorotateToLandscapeRight(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToLandscapeRight(allowed); }
 
 int iPhoneInput_get_touchCount() { return Input_get_touchCount(); }
-Touch iPhoneInput_GetTouch(int index) { return Input_CUSTOM_GetTouch(index); }
 MonoBoolean iPhoneInput_get_multiTouchEnabled() { return Input_get_multiTouchEnabled(); }
 void iPhoneInput_set_multiTouchEnabled(MonoBoolean value) { Input_set_multiTouchEnabled(value); }
-Vector3f iPhoneInput_get_acceleration() { return Input_get_acceleration(); }
 int iPhoneInput_get_accelerationEventCount() { return Input_get_accelerationEventCount(); }
-Acceleration iPhoneInput_GetAccelerationEvent(int index) { return Input_CUSTOM_GetAccelerationEvent(index); }
 int iPhoneInput_get_orientation() { return Input_get_deviceOrientation(); }
-LocationInfo iPhoneInput_get_lastLocation() { return LocationService::GetLastData(); }

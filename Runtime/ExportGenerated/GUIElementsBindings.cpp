@@ -23,19 +23,6 @@
 
 namespace
 {
-template<class Value, Value (TextMesh::*Get)() const>
-Value TextMeshValue(MonoObject* self)
-{
-    TextMesh* textMesh = ScriptingWrapperToObjectOrRaise<TextMesh>(self);
-    return textMesh != NULL ? (textMesh->*Get)() : Value();
-}
-
-template<class Value, void (TextMesh::*Set)(Value)>
-void SetTextMeshValue(MonoObject* self, Value value)
-{
-    if (TextMesh* textMesh = ScriptingWrapperToObjectOrRaise<TextMesh>(self))
-        (textMesh->*Set)(value);
-}
 } // namespace
 
 MonoObject* Font_get_material(MonoObject* self)
@@ -96,27 +83,10 @@ void TextMesh_set_font(MonoObject* self, MonoObject* font)
         textMesh->SetFont(ScriptingWrapperToObject<Font>(font));
 }
 
-float TextMesh_get_offsetZ(MonoObject* self) { return TextMeshValue<float, &TextMesh::GetOffsetZ>(self); }
-void TextMesh_set_offsetZ(MonoObject* self, float value) { SetTextMeshValue<float, &TextMesh::SetOffsetZ>(self, value); }
-float TextMesh_get_characterSize(MonoObject* self) { return TextMeshValue<float, &TextMesh::GetCharacterSize>(self); }
-void TextMesh_set_characterSize(MonoObject* self, float value) { SetTextMeshValue<float, &TextMesh::SetCharacterSize>(self, value); }
-float TextMesh_get_lineSpacing(MonoObject* self) { return TextMeshValue<float, &TextMesh::GetLineSpacing>(self); }
-void TextMesh_set_lineSpacing(MonoObject* self, float value) { SetTextMeshValue<float, &TextMesh::SetLineSpacing>(self, value); }
-float TextMesh_get_tabSize(MonoObject* self) { return TextMeshValue<float, &TextMesh::GetTabSize>(self); }
-void TextMesh_set_tabSize(MonoObject* self, float value) { SetTextMeshValue<float, &TextMesh::SetTabSize>(self, value); }
-int TextMesh_get_alignment(MonoObject* self) { return TextMeshValue<int, &TextMesh::GetAlignment>(self); }
-void TextMesh_set_alignment(MonoObject* self, int value) { SetTextMeshValue<int, &TextMesh::SetAlignment>(self, value); }
-int TextMesh_get_anchor(MonoObject* self) { return TextMeshValue<int, &TextMesh::GetAnchor>(self); }
-void TextMesh_set_anchor(MonoObject* self, int value) { SetTextMeshValue<int, &TextMesh::SetAnchor>(self, value); }
-int TextMesh_get_fontSize(MonoObject* self) { return TextMeshValue<int, &TextMesh::GetFontSize>(self); }
-void TextMesh_set_fontSize(MonoObject* self, int value) { SetTextMeshValue<int, &TextMesh::SetFontSize>(self, value); }
-int TextMesh_get_fontStyle(MonoObject* self) { return TextMeshValue<int, &TextMesh::GetFontStyle>(self); }
-void TextMesh_set_fontStyle(MonoObject* self, int value) { SetTextMeshValue<int, &TextMesh::SetFontStyle>(self, value); }
-
-Rectf GUIElement_GetScreenRect(MonoObject* self, MonoObject* camera)
+void GUIElement_GetScreenRect(MonoObject* self, MonoObject* camera, Rectf* result)
 {
     GUIElement* element = ScriptingWrapperToObjectOrRaise<GUIElement>(self);
-    return element != NULL ? element->GetScreenRectForCamera(ScriptingWrapperToObject<Camera>(camera)) : Rectf();
+    *result = element != NULL ? element->GetScreenRectForCamera(ScriptingWrapperToObject<Camera>(camera)) : Rectf();
 }
 
 MonoBoolean GUIElement_INTERNAL_CALL_HitTest(MonoObject* self, const Vector3f* screenPosition, MonoObject* camera)
@@ -230,22 +200,10 @@ void GUITexture_INTERNAL_get_color(MonoObject* self, ColorRGBAf* color)
     *color = texture != NULL ? texture->GetColor() : ColorRGBAf();
 }
 
-void GUITexture_INTERNAL_set_color(MonoObject* self, const ColorRGBAf* color)
-{
-    if (GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self))
-        texture->SetColor(*color);
-}
-
 void GUITexture_INTERNAL_get_pixelInset(MonoObject* self, Rectf* inset)
 {
     GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self);
     *inset = texture != NULL ? texture->GetPixelInset() : Rectf();
-}
-
-void GUITexture_INTERNAL_set_pixelInset(MonoObject* self, const Rectf* inset)
-{
-    if (GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self))
-        texture->SetPixelInset(*inset);
 }
 
 MonoObject* GUITexture_get_texture(MonoObject* self)

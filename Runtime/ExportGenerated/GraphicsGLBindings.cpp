@@ -9,7 +9,7 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/MaterialBindings.h"
+#include "Runtime/ExportGenerated/MaterialBindingState.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/DrawUtil.h"
@@ -92,7 +92,7 @@ void Graphics_INTERNAL_CALL_Internal_DrawMeshNow2(MonoObject* mesh, const Matrix
     DrawMeshWithMatrix(*channels, *native, *matrix, subMeshIndex, 2);
 }
 
-void Graphics_DrawTexture(ScriptingTextureDrawRequest* request)
+void Graphics_DrawTexture(const ScriptingTextureDrawRequest* request)
 {
     DrawGUITexture(request->screenRect, ScriptingWrapperToObject<Texture>(request->texture), request->sourceRect,
                    request->leftBorder, request->rightBorder, request->topBorder, request->bottomBorder, request->color,

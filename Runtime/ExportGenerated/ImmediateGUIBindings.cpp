@@ -235,11 +235,6 @@ void GUIClip_INTERNAL_CALL_SetMatrix(MonoObject* event, int type, const Matrix4x
     WithEventCopy(event, [&](InputEvent& copy) { GUIClip::SetMatrix(copy, type, *matrix); });
 }
 
-Matrix4x4f GUIClip_GetMatrix()
-{
-    return GUIClip::GetMatrix();
-}
-
 MonoBoolean GUIClip_get_enabled()
 {
     GUIClip::State* state = GUIClip::GetState();
@@ -275,35 +270,10 @@ void GUIClip_INTERNAL_CALL_SetGUIClipRect(const Rectf* rect)
     GUIClip::SetGUIClipRect(*rect);
 }
 
-Rectf GUIClip_get_visibleRect()
+void GUIClip_get_visibleRect(Rectf* result)
 {
     GUIClip::State* state = GUIClip::GetState();
-    return state != NULL ? state->visibleRect : Rectf();
-}
-
-Rectf GUIClip_get_topmostRect()
-{
-    return GUIClip::GetTopRect();
-}
-
-Rectf GUIClip_INTERNAL_CALL_Clip_Rect_icall(const Rectf* rect)
-{
-    return GUIClip::Clip(*rect);
-}
-
-Rectf GUIClip_INTERNAL_CALL_Unclip_Rect_icall(const Rectf* rect)
-{
-    return GUIClip::Unclip(*rect);
-}
-
-Vector2f GUIClip_INTERNAL_CALL_Clip_Vector2_icall(const Vector2f* point)
-{
-    return GUIClip::Clip(*point);
-}
-
-Vector2f GUIClip_INTERNAL_CALL_Unclip_Vector2_icall(const Vector2f* point)
-{
-    return GUIClip::Unclip(*point);
+    *result = state != NULL ? state->visibleRect : Rectf();
 }
 
 void Event_CopyInternal(MonoObject* source, MonoObject* destination)

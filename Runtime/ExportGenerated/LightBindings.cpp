@@ -21,20 +21,6 @@ Light* LightOrRaise(MonoObject* self)
     return ScriptingWrapperToObjectOrRaise<Light>(self);
 }
 
-template<class Value, Value (Light::*Get)() const>
-Value LightValue(MonoObject* self)
-{
-    Light* light = LightOrRaise(self);
-    return light != NULL ? (light->*Get)() : Value();
-}
-
-template<class Value, void (Light::*Set)(Value)>
-void SetLightValue(MonoObject* self, Value value)
-{
-    if (Light* light = LightOrRaise(self))
-        (light->*Set)(value);
-}
-
 template<float ShadowSettings::*Field>
 float ShadowValue(MonoObject* self)
 {
@@ -49,28 +35,6 @@ void SetShadowValue(MonoObject* self, float value)
         light->GetShadowSettings().*Field = value;
 }
 } // namespace
-
-int Light_get_type(MonoObject* self) { return LightValue<int, &Light::GetType>(self); }
-void Light_set_type(MonoObject* self, int value) { SetLightValue<int, &Light::SetType>(self, value); }
-
-void Light_INTERNAL_get_color(MonoObject* self, ColorRGBAf* value)
-{
-    if (Light* light = LightOrRaise(self))
-        *value = light->GetColor();
-}
-
-void Light_INTERNAL_set_color(MonoObject* self, const ColorRGBAf* value)
-{
-    if (Light* light = LightOrRaise(self))
-        light->SetColor(*value);
-}
-
-float Light_get_intensity(MonoObject* self) { return LightValue<float, &Light::GetIntensity>(self); }
-void Light_set_intensity(MonoObject* self, float value) { SetLightValue<float, &Light::SetIntensity>(self, value); }
-float Light_get_range(MonoObject* self) { return LightValue<float, &Light::GetRange>(self); }
-void Light_set_range(MonoObject* self, float value) { SetLightValue<float, &Light::SetRange>(self, value); }
-float Light_get_spotAngle(MonoObject* self) { return LightValue<float, &Light::GetSpotAngle>(self); }
-void Light_set_spotAngle(MonoObject* self, float value) { SetLightValue<float, &Light::SetSpotAngle>(self, value); }
 
 MonoObject* Light_get_cookie(MonoObject* self)
 {
@@ -99,8 +63,6 @@ void Light_set_flare(MonoObject* self, MonoObject* value)
     light->SetFlareInstanceID(flare != NULL ? flare->GetInstanceID() : 0);
 }
 
-int Light_get_shadows(MonoObject* self) { return LightValue<int, &Light::GetShadowType>(self); }
-void Light_set_shadows(MonoObject* self, int value) { SetLightValue<int, &Light::SetShadowType>(self, value); }
 float Light_get_shadowStrength(MonoObject* self) { return ShadowValue<&ShadowSettings::m_Strength>(self); }
 void Light_set_shadowStrength(MonoObject* self, float value) { SetShadowValue<&ShadowSettings::m_Strength>(self, value); }
 float Light_get_shadowBias(MonoObject* self) { return ShadowValue<&ShadowSettings::m_Bias>(self); }
@@ -109,19 +71,6 @@ float Light_get_shadowSoftness(MonoObject* self) { return ShadowValue<&ShadowSet
 void Light_set_shadowSoftness(MonoObject* self, float value) { SetShadowValue<&ShadowSettings::m_Softness>(self, value); }
 float Light_get_shadowSoftnessFade(MonoObject* self) { return ShadowValue<&ShadowSettings::m_SoftnessFade>(self); }
 void Light_set_shadowSoftnessFade(MonoObject* self, float value) { SetShadowValue<&ShadowSettings::m_SoftnessFade>(self, value); }
-
-int Light_get_cullingMask(MonoObject* self)
-{
-    return (int)LightValue<UInt32, &Light::GetCullingMask>(self);
-}
-
-void Light_set_cullingMask(MonoObject* self, int value)
-{
-    SetLightValue<UInt32, &Light::SetCullingMask>(self, (UInt32)value);
-}
-
-int Light_get_renderMode(MonoObject* self) { return LightValue<int, &Light::GetRenderMode>(self); }
-void Light_set_renderMode(MonoObject* self, int value) { SetLightValue<int, &Light::SetRenderMode>(self, value); }
 
 int Light_get_pixelLightCount()
 {

@@ -152,24 +152,6 @@ void Material_set_shader(MonoObject* self, MonoObject* shader)
         material->SetShader(ScriptingWrapperToObject<Shader>(shader));
 }
 
-int Material_get_renderQueue(MonoObject* self)
-{
-    Material* material = ScriptingWrapperToObjectOrRaise<Material>(self);
-    return material != NULL ? material->GetRenderQueue() : 0;
-}
-
-void Material_set_renderQueue(MonoObject* self, int queue)
-{
-    if (Material* material = ScriptingWrapperToObjectOrRaise<Material>(self))
-        material->SetCustomRenderQueue(queue);
-}
-
-int Material_get_passCount(MonoObject* self)
-{
-    Material* material = ScriptingWrapperToObjectOrRaise<Material>(self);
-    return material != NULL ? material->GetPassCount() : 0;
-}
-
 MonoBoolean Material_SetPass(MonoObject* self, int pass)
 {
     Material* material = ScriptingWrapperToObjectOrRaise<Material>(self);
@@ -209,10 +191,10 @@ void Material_SetFloat(MonoObject* self, MonoString* name, float value)
         material->SetFloat(MaterialPropertyName(name), value);
 }
 
-ColorRGBAf Material_GetColor(MonoObject* self, MonoString* name)
+void Material_GetColor(MonoObject* self, MonoString* name, ColorRGBAf* result)
 {
     Material* material = ScriptingWrapperToObjectOrRaise<Material>(self);
-    return material != NULL ? material->GetColor(MaterialPropertyName(name)) : ColorRGBAf();
+    *result = material != NULL ? material->GetColor(MaterialPropertyName(name)) : ColorRGBAf();
 }
 
 void Material_INTERNAL_CALL_SetColor(MonoObject* self, MonoString* name, const ColorRGBAf* color)
@@ -221,10 +203,10 @@ void Material_INTERNAL_CALL_SetColor(MonoObject* self, MonoString* name, const C
         material->SetColor(MaterialPropertyName(name), *color);
 }
 
-Matrix4x4f Material_GetMatrix(MonoObject* self, MonoString* name)
+void Material_GetMatrix(MonoObject* self, MonoString* name, Matrix4x4f* result)
 {
     Material* material = ScriptingWrapperToObjectOrRaise<Material>(self);
-    return material != NULL ? material->GetMatrix(MaterialPropertyName(name)) : Matrix4x4f::identity;
+    *result = material != NULL ? material->GetMatrix(MaterialPropertyName(name)) : Matrix4x4f::identity;
 }
 
 void Material_INTERNAL_CALL_SetMatrix(MonoObject* self, MonoString* name, const Matrix4x4f* matrix)
@@ -344,16 +326,16 @@ void MaterialPropertyBlock_AddFloat(MonoObject* self, int nameID, float value)
         block->AddProperty(nameID, &value, 1, 1, 1);
 }
 
-void MaterialPropertyBlock_INTERNAL_CALL_AddVector(MonoObject* self, int nameID, const float* vector)
+void MaterialPropertyBlock_INTERNAL_CALL_AddVector(MonoObject* self, int nameID, const Vector4f* vector)
 {
     if (MaterialPropertyBlock* block = ScriptingWrapperToPropertyBlock(self))
-        block->AddProperty(nameID, vector, 1, 4, 1);
+        block->AddProperty(nameID, &vector->x, 1, 4, 1);
 }
 
-void MaterialPropertyBlock_INTERNAL_CALL_AddColor(MonoObject* self, int nameID, const float* color)
+void MaterialPropertyBlock_INTERNAL_CALL_AddColor(MonoObject* self, int nameID, const ColorRGBAf* color)
 {
     if (MaterialPropertyBlock* block = ScriptingWrapperToPropertyBlock(self))
-        block->AddProperty(nameID, color, 1, 4, 1);
+        block->AddProperty(nameID, &color->r, 1, 4, 1);
 }
 
 void MaterialPropertyBlock_INTERNAL_CALL_AddMatrix(MonoObject* self, int nameID, const Matrix4x4f* matrix)
@@ -377,24 +359,6 @@ MonoBoolean Shader_get_isSupported(MonoObject* self)
 {
     Shader* shader = ScriptingWrapperToObjectOrRaise<Shader>(self);
     return BoolToScriptingBool(shader != NULL && shader->IsSupported());
-}
-
-int Shader_get_renderQueue(MonoObject* self)
-{
-    Shader* shader = ScriptingWrapperToObjectOrRaise<Shader>(self);
-    return shader != NULL ? shader->GetRenderQueue() : 0;
-}
-
-int Shader_get_maximumLOD(MonoObject* self)
-{
-    Shader* shader = ScriptingWrapperToObjectOrRaise<Shader>(self);
-    return shader != NULL ? shader->GetMaximumLOD() : 0;
-}
-
-void Shader_set_maximumLOD(MonoObject* self, int lod)
-{
-    if (Shader* shader = ScriptingWrapperToObjectOrRaise<Shader>(self))
-        shader->SetMaximumLOD(lod);
 }
 
 int Shader_get_globalMaximumLOD() { return Shader::GetGlobalMaximumLOD(); }

@@ -74,12 +74,6 @@ void Mesh_Internal_Create(MonoObject* mono)
     CreateObjectForWrapper<Mesh>(mono, kGraphicsBindingsSource, 1130);
 }
 
-int Mesh_get_vertexCount(MonoObject* self)
-{
-    Mesh* mesh = MeshOrRaise(self);
-    return mesh != NULL ? (int)mesh->GetVertexCount() : 0;
-}
-
 MonoArray* Mesh_get_vertices(MonoObject* self)
 {
     return ChannelArray<Vector3f>(self, kShaderChannelVertex, CommonScriptingClasses::kVector3);
@@ -220,18 +214,6 @@ void Mesh_set_bindposes(MonoObject* self, MonoArray* value)
         mesh->SetBindposes(poses, count);
 }
 
-int Mesh_get_subMeshCount(MonoObject* self)
-{
-    Mesh* mesh = MeshOrRaise(self);
-    return mesh != NULL ? mesh->GetSubMeshCount() : 0;
-}
-
-void Mesh_set_subMeshCount(MonoObject* self, int value)
-{
-    if (Mesh* mesh = MeshOrRaise(self))
-        mesh->SetSubMeshCount(value);
-}
-
 MonoArray* Mesh_get_triangles(MonoObject* self)
 {
     Mesh* mesh = MeshOrRaise(self);
@@ -284,42 +266,6 @@ void Mesh_SetTriangleStrip(MonoObject* self, MonoArray* triangles, int submesh)
 void Mesh_SetTrianglesDontRebuildCollisionTriangles(MonoObject* self, MonoArray* triangles, MonoBoolean strip, int submesh)
 {
     SetIndices(self, triangles, submesh, ScriptingBoolToBool(strip) ? kMeshIndicesStrip : 0);
-}
-
-void Mesh_INTERNAL_get_bounds(MonoObject* self, AABB* value)
-{
-    if (Mesh* mesh = MeshOrRaise(self))
-        *value = mesh->GetBounds();
-}
-
-void Mesh_INTERNAL_set_bounds(MonoObject* self, const AABB* value)
-{
-    if (Mesh* mesh = MeshOrRaise(self))
-        mesh->SetBounds(*value);
-}
-
-void Mesh_INTERNAL_CALL_RecalculateBounds(MonoObject* self)
-{
-    if (Mesh* mesh = MeshOrRaise(self))
-        mesh->RecalculateBounds();
-}
-
-void Mesh_INTERNAL_CALL_RecalculateNormals(MonoObject* self)
-{
-    if (Mesh* mesh = MeshOrRaise(self))
-        mesh->RecalculateNormals();
-}
-
-void Mesh_Optimize(MonoObject* self)
-{
-    if (Mesh* mesh = MeshOrRaise(self))
-        mesh->Optimize();
-}
-
-void Mesh_Clear(MonoObject* self, MonoBoolean keepVertexLayout)
-{
-    if (Mesh* mesh = MeshOrRaise(self))
-        mesh->Clear(ScriptingBoolToBool(keepVertexLayout));
 }
 
 void Mesh_CombineMeshes(MonoObject* self, MonoArray* combine, MonoBoolean mergeSubMeshes, MonoBoolean useMatrices)

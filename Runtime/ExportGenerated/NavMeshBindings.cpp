@@ -37,11 +37,6 @@ void FillNoMeshSample(NavMeshHit* hit)
     hit->hit = 0;
 }
 
-OffMeshLink* OffMeshLinkOrRaise(MonoObject* self)
-{
-    return ScriptingWrapperToObjectOrRaise<OffMeshLink>(self);
-}
-
 MonoClass* NavMeshVector3Class()
 {
     MonoManager* manager = GetMonoManagerPtr();
@@ -134,36 +129,6 @@ MonoBoolean NavMesh_INTERNAL_CALL_CalculatePathInternal(const Vector3f* sourcePo
     if (mesh == NULL)
         return 0;
     return BoolToScriptingBool(mesh->CalculatePathPolygons(*sourcePosition, *targetPosition, MaskFilter(passableMask), *record) > 0);
-}
-
-MonoBoolean OffMeshLink_get_activated(MonoObject* self)
-{
-    OffMeshLink* link = OffMeshLinkOrRaise(self);
-    return link != NULL ? BoolToScriptingBool(link->GetActivated()) : 0;
-}
-
-void OffMeshLink_set_activated(MonoObject* self, MonoBoolean value)
-{
-    if (OffMeshLink* link = OffMeshLinkOrRaise(self))
-        link->SetActivated(ScriptingBoolToBool(value));
-}
-
-float OffMeshLink_get_costOverride(MonoObject* self)
-{
-    OffMeshLink* link = OffMeshLinkOrRaise(self);
-    return link != NULL ? link->GetCostOverride() : 0.0f;
-}
-
-void OffMeshLink_set_costOverride(MonoObject* self, float value)
-{
-    if (OffMeshLink* link = OffMeshLinkOrRaise(self))
-        link->SetCostOverride(value);
-}
-
-MonoBoolean OffMeshLink_get_occupied(MonoObject* self)
-{
-    OffMeshLink* link = OffMeshLinkOrRaise(self);
-    return link != NULL ? BoolToScriptingBool(link->GetOccupied()) : 0;
 }
 
 int NavMeshPath_get_status(MonoObject* self)

@@ -4,30 +4,6 @@
 #include "Runtime/Camera/OcclusionPortal.h"
 #include "Runtime/Export/BindingUtility.h"
 
-void OcclusionArea_INTERNAL_get_center(MonoObject* self, Vector3f* value)
-{
-    if (OcclusionArea* area = ScriptingWrapperToObjectOrRaise<OcclusionArea>(self))
-        *value = area->GetCenter();
-}
-
-void OcclusionArea_INTERNAL_set_center(MonoObject* self, const Vector3f* value)
-{
-    if (OcclusionArea* area = ScriptingWrapperToObjectOrRaise<OcclusionArea>(self))
-        area->SetCenter(*value);
-}
-
-void OcclusionArea_INTERNAL_get_size(MonoObject* self, Vector3f* value)
-{
-    if (OcclusionArea* area = ScriptingWrapperToObjectOrRaise<OcclusionArea>(self))
-        *value = area->GetSize();
-}
-
-void OcclusionArea_INTERNAL_set_size(MonoObject* self, const Vector3f* value)
-{
-    if (OcclusionArea* area = ScriptingWrapperToObjectOrRaise<OcclusionArea>(self))
-        area->SetSize(*value);
-}
-
 MonoBoolean OcclusionPortal_get_open(MonoObject* self)
 {
     OcclusionPortal* portal = ScriptingWrapperToObjectOrRaise<OcclusionPortal>(self);

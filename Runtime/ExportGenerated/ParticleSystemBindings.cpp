@@ -94,12 +94,6 @@ void ParticleSystem_set_time(MonoObject* self, float value)
         system->GetRuntime().time = value;
 }
 
-MonoBoolean ParticleSystem_get_isPlaying(MonoObject* self)
-{
-    ParticleSystem* system = ParticleSystemOrRaise(self);
-    return system != NULL ? BoolToScriptingBool(system->IsPlaying()) : 0;
-}
-
 MonoBoolean ParticleSystem_get_enableEmission(MonoObject* self)
 {
     ParticleSystem* system = ParticleSystemOrRaise(self);
@@ -196,52 +190,10 @@ void ParticleSystem_INTERNAL_set_startColor(MonoObject* self, const ColorRGBAf* 
         system->GetInitialModule().GetColor().maxColor = ColorRGBA32(*value);
 }
 
-int ParticleSystem_get_particleCount(MonoObject* self)
-{
-    ParticleSystem* system = ParticleSystemOrRaise(self);
-    return system != NULL ? system->GetParticleCount() : 0;
-}
-
 void ParticleSystem_Internal_Play(MonoObject* self)
 {
     if (ParticleSystem* system = ParticleSystemOrRaise(self))
         system->Play(true);
-}
-
-void ParticleSystem_Internal_Stop(MonoObject* self)
-{
-    if (ParticleSystem* system = ParticleSystemOrRaise(self))
-        system->Stop();
-}
-
-void ParticleSystem_Internal_Pause(MonoObject* self)
-{
-    if (ParticleSystem* system = ParticleSystemOrRaise(self))
-        system->Pause();
-}
-
-void ParticleSystem_Internal_Clear(MonoObject* self)
-{
-    if (ParticleSystem* system = ParticleSystemOrRaise(self))
-        system->Clear();
-}
-
-void ParticleSystem_Internal_Simulate(MonoObject* self, float t)
-{
-    if (ParticleSystem* system = ParticleSystemOrRaise(self))
-        system->Simulate(t);
-}
-
-MonoBoolean ParticleSystem_Internal_IsAlive(MonoObject* self)
-{
-    ParticleSystem* system = ParticleSystemOrRaise(self);
-    return system != NULL ? BoolToScriptingBool(system->IsAlive()) : 0;
-}
-
-void ParticleSystem_INTERNAL_CALL_Emit(MonoObject* self, int count)
-{
-    if (ParticleSystem* system = ParticleSystemOrRaise(self))
-        system->Emit(count);
 }
 
 int ParticleSystem_GetParticles(MonoObject* self, MonoArray* particles)
@@ -272,66 +224,6 @@ void ParticleSystem_SetParticles(MonoObject* self, MonoArray* particles, int siz
         size = length;
     const ParticleRecord* records = size > 0 ? GetScriptingArrayStart<ParticleRecord>(particles) : NULL;
     system->SetParticles(records, records != NULL ? size : 0);
-}
-
-int ParticleSystemRenderer_get_renderMode(MonoObject* self)
-{
-    ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self);
-    return renderer != NULL ? renderer->GetRenderMode() : 0;
-}
-
-void ParticleSystemRenderer_set_renderMode(MonoObject* self, int value)
-{
-    if (ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self))
-        renderer->SetRenderMode(value);
-}
-
-float ParticleSystemRenderer_get_maxParticleSize(MonoObject* self)
-{
-    ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self);
-    return renderer != NULL ? renderer->GetMaxParticleSize() : 0.0f;
-}
-
-void ParticleSystemRenderer_set_maxParticleSize(MonoObject* self, float value)
-{
-    if (ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self))
-        renderer->SetMaxParticleSize(value);
-}
-
-float ParticleSystemRenderer_get_cameraVelocityScale(MonoObject* self)
-{
-    ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self);
-    return renderer != NULL ? renderer->GetCameraVelocityScale() : 0.0f;
-}
-
-void ParticleSystemRenderer_set_cameraVelocityScale(MonoObject* self, float value)
-{
-    if (ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self))
-        renderer->SetCameraVelocityScale(value);
-}
-
-float ParticleSystemRenderer_get_velocityScale(MonoObject* self)
-{
-    ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self);
-    return renderer != NULL ? renderer->GetVelocityScale() : 0.0f;
-}
-
-void ParticleSystemRenderer_set_velocityScale(MonoObject* self, float value)
-{
-    if (ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self))
-        renderer->SetVelocityScale(value);
-}
-
-float ParticleSystemRenderer_get_lengthScale(MonoObject* self)
-{
-    ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self);
-    return renderer != NULL ? renderer->GetLengthScale() : 0.0f;
-}
-
-void ParticleSystemRenderer_set_lengthScale(MonoObject* self, float value)
-{
-    if (ParticleSystemRenderer* renderer = ParticleRendererOrRaise(self))
-        renderer->SetLengthScale(value);
 }
 
 MonoObject* ParticleSystemRenderer_get_mesh(MonoObject* self)

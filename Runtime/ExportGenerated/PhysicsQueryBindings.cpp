@@ -267,12 +267,13 @@ void Physics_set_penetrationPenaltyForce(float) {}
 // Terrain colliders give the hit's place on the terrain, mesh colliders the hit face's uvs
 // blended by the barycentric coordinate; the others have no coordinate. A null or destroyed
 // collider raises nothing.
-Vector2f RaycastHit_INTERNAL_CALL_CalculateRaycastTexCoord(MonoObject* collider, const Vector2f* barycentric, const Vector3f* point, int faceID,
-                                                           int textureSet)
+void RaycastHit_INTERNAL_CALL_CalculateRaycastTexCoord(MonoObject* collider, const Vector2f* barycentric, const Vector3f* point, int faceID,
+                                                       int textureSet, Vector2f* result)
 {
     if (TerrainCollider* terrain = ScriptingWrapperToObject<TerrainCollider>(collider))
-        return terrain->GetTextureCoord(*point);
-    if (MeshCollider* meshCollider = ScriptingWrapperToObject<MeshCollider>(collider))
-        return MeshTextureCoord(meshCollider->GetSharedMesh(), *barycentric, faceID, textureSet);
-    return Vector2f(0.0f, 0.0f);
+        *result = terrain->GetTextureCoord(*point);
+    else if (MeshCollider* meshCollider = ScriptingWrapperToObject<MeshCollider>(collider))
+        *result = MeshTextureCoord(meshCollider->GetSharedMesh(), *barycentric, faceID, textureSet);
+    else
+        *result = Vector2f(0.0f, 0.0f);
 }

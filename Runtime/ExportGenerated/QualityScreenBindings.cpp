@@ -237,17 +237,16 @@ float Screen_get_dpi()
     return screen != NULL ? screen->GetDPI() : 0.0f;
 }
 
-ScriptingResolution Screen_get_currentResolution()
+void Screen_get_currentResolution(ScriptingResolution* result)
 {
-    ScriptingResolution result = {0, 0, 0, 0};
+    *result = ScriptingResolution{ 0, 0, 0, 0 };
     if (ScreenManager* screen = GetScreenManagerPtr())
     {
         Resolution current = screen->GetCurrentResolution();
-        result.width = current.width;
-        result.height = current.height;
-        result.refreshRate = current.refreshRate;
+        result->width = current.width;
+        result->height = current.height;
+        result->refreshRate = current.refreshRate;
     }
-    return result;
 }
 
 MonoArray* Screen_get_resolutions()

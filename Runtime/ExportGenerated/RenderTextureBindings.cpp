@@ -102,11 +102,6 @@ void RenderTexture_Internal_CreateRenderTexture(MonoObject* self)
     texture->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
 }
 
-int RenderTexture_Internal_GetWidth(MonoObject* self) { return RenderTextureValue<int, &RenderTexture::GetWidth>(self); }
-int RenderTexture_Internal_GetHeight(MonoObject* self) { return RenderTextureValue<int, &RenderTexture::GetHeight>(self); }
-void RenderTexture_Internal_SetWidth(MonoObject* self, int width) { SetRenderTextureValue<int, &RenderTexture::SetWidth>(self, width); }
-void RenderTexture_Internal_SetHeight(MonoObject* self, int height) { SetRenderTextureValue<int, &RenderTexture::SetHeight>(self, height); }
-
 int RenderTexture_get_depth(MonoObject* self)
 {
     static const int kDepthBits[] = { 0, 16, 24 };
@@ -119,17 +114,9 @@ void RenderTexture_set_depth(MonoObject* self, int bits)
     SetRenderTextureValue<int, &RenderTexture::SetDepthFormat>(self, DepthFormatFromBits(bits));
 }
 
-int RenderTexture_get_format(MonoObject* self) { return RenderTextureValue<int, &RenderTexture::GetColorFormat>(self); }
-void RenderTexture_set_format(MonoObject* self, int format) { SetRenderTextureValue<int, &RenderTexture::SetColorFormat>(self, format); }
-
 MonoBoolean RenderTexture_get_isCubemap(MonoObject* self)
 {
     return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::IsCubemap>(self));
-}
-
-void RenderTexture_set_isCubemap(MonoObject* self, MonoBoolean cubemap)
-{
-    SetRenderTextureValue<bool, &RenderTexture::SetCubemap>(self, ScriptingBoolToBool(cubemap));
 }
 
 MonoBoolean RenderTexture_get_useMipMap(MonoObject* self)
@@ -137,19 +124,9 @@ MonoBoolean RenderTexture_get_useMipMap(MonoObject* self)
     return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::HasMipMap>(self));
 }
 
-void RenderTexture_set_useMipMap(MonoObject* self, MonoBoolean mipMap)
-{
-    SetRenderTextureValue<bool, &RenderTexture::SetMipMap>(self, ScriptingBoolToBool(mipMap));
-}
-
 MonoBoolean RenderTexture_get_sRGB(MonoObject* self)
 {
     return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::GetSRGBReadWrite>(self));
-}
-
-void RenderTexture_Internal_SetSRGBReadWrite(MonoObject* self, MonoBoolean sRGB)
-{
-    SetRenderTextureValue<bool, &RenderTexture::SetSRGBReadWrite>(self, ScriptingBoolToBool(sRGB));
 }
 
 MonoBoolean RenderTexture_get_isPowerOfTwo(MonoObject* self)
@@ -161,30 +138,6 @@ MonoBoolean RenderTexture_get_isPowerOfTwo(MonoObject* self)
 void RenderTexture_set_isPowerOfTwo(MonoObject* self, MonoBoolean)
 {
     RenderTextureOrRaise(self);
-}
-
-MonoBoolean RenderTexture_INTERNAL_CALL_Create(MonoObject* self)
-{
-    RenderTexture* texture = RenderTextureOrRaise(self);
-    return texture != NULL ? BoolToScriptingBool(texture->Create()) : 0;
-}
-
-MonoBoolean RenderTexture_INTERNAL_CALL_IsCreated(MonoObject* self)
-{
-    RenderTexture* texture = RenderTextureOrRaise(self);
-    return texture != NULL ? BoolToScriptingBool(texture->IsCreated()) : 0;
-}
-
-void RenderTexture_INTERNAL_CALL_Release(MonoObject* self)
-{
-    if (RenderTexture* texture = RenderTextureOrRaise(self))
-        texture->Release();
-}
-
-void RenderTexture_INTERNAL_CALL_DiscardContents(MonoObject* self)
-{
-    if (RenderTexture* texture = RenderTextureOrRaise(self))
-        texture->DiscardContents();
 }
 
 void RenderTexture_GetColorBuffer(MonoObject* self, ScriptingRenderBuffer* buffer) { WriteRenderTextureBuffer(self, buffer, true); }

@@ -5,7 +5,7 @@
 
 #include "Runtime/Camera/ApplyObjectMatrix.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/MaterialBindings.h"
+#include "Runtime/ExportGenerated/MaterialBindingState.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"
@@ -27,20 +27,6 @@ const char* const kRendererBindingsSource = "Runtime/ExportGenerated/iPhonePlaye
 Renderer* RendererOrRaise(MonoObject* self)
 {
     return ScriptingWrapperToObjectOrRaise<Renderer>(self);
-}
-
-template<bool (BaseRenderer::*Get)() const>
-MonoBoolean RendererFlag(MonoObject* self)
-{
-    Renderer* renderer = RendererOrRaise(self);
-    return renderer != NULL ? BoolToScriptingBool((renderer->*Get)()) : 0;
-}
-
-template<void (Renderer::*Set)(bool)>
-void SetRendererFlag(MonoObject* self, MonoBoolean value)
-{
-    if (Renderer* renderer = RendererOrRaise(self))
-        (renderer->*Set)(ScriptingBoolToBool(value));
 }
 
 template<class T>
@@ -88,26 +74,6 @@ MeshFilter* MeshFilterOrRaise(MonoObject* self)
 }
 } // namespace
 
-MonoBoolean Renderer_get_enabled(MonoObject* self)
-{
-    Renderer* renderer = RendererOrRaise(self);
-    return renderer != NULL ? BoolToScriptingBool(renderer->GetEnabled()) : 0;
-}
-
-void Renderer_set_enabled(MonoObject* self, MonoBoolean value) { SetRendererFlag<&Renderer::SetEnabled>(self, value); }
-MonoBoolean Renderer_get_castShadows(MonoObject* self) { return RendererFlag<&BaseRenderer::GetCastShadows>(self); }
-void Renderer_set_castShadows(MonoObject* self, MonoBoolean value) { SetRendererFlag<&Renderer::SetCastShadows>(self, value); }
-MonoBoolean Renderer_get_receiveShadows(MonoObject* self) { return RendererFlag<&BaseRenderer::GetReceiveShadows>(self); }
-void Renderer_set_receiveShadows(MonoObject* self, MonoBoolean value) { SetRendererFlag<&Renderer::SetReceiveShadows>(self, value); }
-
-MonoBoolean Renderer_get_useLightProbes(MonoObject* self)
-{
-    Renderer* renderer = RendererOrRaise(self);
-    return renderer != NULL ? BoolToScriptingBool(renderer->GetUseLightProbes()) : 0;
-}
-
-void Renderer_set_useLightProbes(MonoObject* self, MonoBoolean value) { SetRendererFlag<&Renderer::SetUseLightProbes>(self, value); }
-
 MonoObject* Renderer_get_lightProbeAnchor(MonoObject* self)
 {
     Renderer* renderer = RendererOrRaise(self);
@@ -138,12 +104,6 @@ MonoBoolean Renderer_get_isPartOfStaticBatch(MonoObject* self)
     return renderer != NULL ? BoolToScriptingBool(renderer->GetStaticBatchIndex() != 0) : 0;
 }
 
-int Renderer_get_staticBatchIndex(MonoObject* self)
-{
-    Renderer* renderer = RendererOrRaise(self);
-    return renderer != NULL ? renderer->GetStaticBatchIndex() : 0;
-}
-
 void Renderer_SetSubsetIndex(MonoObject* self, int index, int subSetIndexForMaterial)
 {
     Renderer* renderer = RendererOrRaise(self);
@@ -154,52 +114,10 @@ void Renderer_SetSubsetIndex(MonoObject* self, int index, int subSetIndexForMate
         renderer->SetSubsetIndex(index, subSetIndexForMaterial);
 }
 
-int Renderer_get_lightmapIndex(MonoObject* self)
+void Renderer_get_bounds(MonoObject* self, AABB* result)
 {
     Renderer* renderer = RendererOrRaise(self);
-    return renderer != NULL ? renderer->GetLightmapIndex() : 0;
-}
-
-void Renderer_set_lightmapIndex(MonoObject* self, int value)
-{
-    if (Renderer* renderer = RendererOrRaise(self))
-        renderer->SetLightmapIndex(value);
-}
-
-void Renderer_INTERNAL_get_lightmapTilingOffset(MonoObject* self, Vector4f* value)
-{
-    if (Renderer* renderer = RendererOrRaise(self))
-        *value = renderer->GetLightmapST();
-}
-
-void Renderer_INTERNAL_set_lightmapTilingOffset(MonoObject* self, const Vector4f* value)
-{
-    if (Renderer* renderer = RendererOrRaise(self))
-        renderer->SetLightmapTilingOffset(*value);
-}
-
-MonoBoolean Renderer_get_isVisible(MonoObject* self)
-{
-    Renderer* renderer = RendererOrRaise(self);
-    return renderer != NULL ? BoolToScriptingBool(renderer->IsVisibleInScene()) : 0;
-}
-
-AABB Renderer_get_bounds(MonoObject* self)
-{
-    Renderer* renderer = RendererOrRaise(self);
-    return renderer != NULL ? renderer->GetWorldAABB() : AABB();
-}
-
-void Renderer_INTERNAL_get_localToWorldMatrix(MonoObject* self, Matrix4x4f* value)
-{
-    if (Renderer* renderer = RendererOrRaise(self))
-        *value = renderer->GetLocalToWorldMatrix();
-}
-
-void Renderer_INTERNAL_get_worldToLocalMatrix(MonoObject* self, Matrix4x4f* value)
-{
-    if (Renderer* renderer = RendererOrRaise(self))
-        *value = renderer->GetWorldToLocalMatrix();
+    *result = renderer != NULL ? renderer->GetWorldAABB() : AABB();
 }
 
 MonoObject* Renderer_get_sharedMaterial(MonoObject* self)
@@ -337,38 +255,3 @@ void SkinnedMeshRenderer_set_sharedMesh(MonoObject* self, MonoObject* mesh)
         renderer->SetMesh(ScriptingWrapperToObject<Mesh>(mesh));
 }
 
-int SkinnedMeshRenderer_get_quality(MonoObject* self)
-{
-    SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self);
-    return renderer != NULL ? renderer->GetQuality() : 0;
-}
-
-void SkinnedMeshRenderer_set_quality(MonoObject* self, int quality)
-{
-    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
-        renderer->SetQuality(quality);
-}
-
-MonoBoolean SkinnedMeshRenderer_get_updateWhenOffscreen(MonoObject* self)
-{
-    SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self);
-    return renderer != NULL ? BoolToScriptingBool(renderer->GetUpdateWhenOffscreen()) : 0;
-}
-
-void SkinnedMeshRenderer_set_updateWhenOffscreen(MonoObject* self, MonoBoolean update)
-{
-    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
-        renderer->SetUpdateWhenOffscreen(ScriptingBoolToBool(update));
-}
-
-void SkinnedMeshRenderer_INTERNAL_get_localBounds(MonoObject* self, AABB* bounds)
-{
-    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
-        *bounds = renderer->GetLocalAABB();
-}
-
-void SkinnedMeshRenderer_INTERNAL_set_localBounds(MonoObject* self, const AABB* bounds)
-{
-    if (SkinnedMeshRenderer* renderer = SkinnedMeshRendererOrRaise(self))
-        renderer->SetLocalAABB(*bounds);
-}

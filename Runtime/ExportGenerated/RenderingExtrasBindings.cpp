@@ -33,30 +33,6 @@ void LensFlare_set_flare(MonoObject* self, MonoObject* flare)
         lensFlare->SetFlare(ScriptingWrapperToObject<Flare>(flare));
 }
 
-void LensFlare_INTERNAL_get_color(MonoObject* self, ColorRGBAf* color)
-{
-    if (LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self))
-        *color = lensFlare->GetColor();
-}
-
-void LensFlare_INTERNAL_set_color(MonoObject* self, const ColorRGBAf* color)
-{
-    if (LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self))
-        lensFlare->SetColor(*color);
-}
-
-float LensFlare_get_brightness(MonoObject* self)
-{
-    LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self);
-    return lensFlare != NULL ? lensFlare->GetBrightness() : 0.0f;
-}
-
-void LensFlare_set_brightness(MonoObject* self, float brightness)
-{
-    if (LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self))
-        lensFlare->SetBrightness(brightness);
-}
-
 MonoObject* Skybox_get_material(MonoObject* self)
 {
     Skybox* skybox = ScriptingWrapperToObjectOrRaise<Skybox>(self);

@@ -179,45 +179,15 @@ MonoArray* TerrainRecordsToScripting(const std::vector<Record>& records, int cla
 }
 } // namespace
 
-int TerrainData_get_heightmapWidth(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetHeightmap().GetWidth() : 0;
-}
-
 int TerrainData_get_heightmapResolution(MonoObject* self)
 {
     return TerrainData_get_heightmapWidth(self);
 }
 
-int TerrainData_get_heightmapHeight(MonoObject* self)
+void TerrainData_get_heightmapScale(MonoObject* self, Vector3f* result)
 {
     TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetHeightmap().GetHeight() : 0;
-}
-
-void TerrainData_set_heightmapResolution(MonoObject* self, int value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetHeightmap().SetResolution(value);
-}
-
-Vector3f TerrainData_get_heightmapScale(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetHeightmap().GetScale() : Vector3f(0.0f, 0.0f, 0.0f);
-}
-
-void TerrainData_INTERNAL_get_size(MonoObject* self, Vector3f* value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        *value = terrain->GetHeightmap().GetSize();
-}
-
-void TerrainData_INTERNAL_set_size(MonoObject* self, const Vector3f* value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetHeightmap().SetSize(*value);
+    *result = terrain != NULL ? terrain->GetHeightmap().GetScale() : Vector3f(0.0f, 0.0f, 0.0f);
 }
 
 float TerrainData_GetHeight(MonoObject* self, int x, int y)
@@ -232,10 +202,10 @@ float TerrainData_GetInterpolatedHeight(MonoObject* self, float x, float y)
     return terrain != NULL ? terrain->GetHeightmap().GetInterpolatedHeight(x, y) : 0.0f;
 }
 
-Vector3f TerrainData_GetInterpolatedNormal(MonoObject* self, float x, float y)
+void TerrainData_GetInterpolatedNormal(MonoObject* self, float x, float y, Vector3f* result)
 {
     TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetHeightmap().GetInterpolatedNormal(x, y) : Vector3f(0.0f, 0.0f, 0.0f);
+    *result = terrain != NULL ? terrain->GetHeightmap().GetInterpolatedNormal(x, y) : Vector3f(0.0f, 0.0f, 0.0f);
 }
 
 float TerrainData_GetSteepness(MonoObject* self, float x, float y)
@@ -342,18 +312,6 @@ void TerrainData_set_splatPrototypes(MonoObject* self, MonoArray* value)
         terrain->GetSplatDatabase().SetSplatPrototypes(splats);
 }
 
-int TerrainData_get_alphamapLayers(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetSplatDatabase().GetSplatCount() : 0;
-}
-
-int TerrainData_get_alphamapResolution(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetSplatDatabase().GetAlphamapResolution() : 0;
-}
-
 int TerrainData_get_alphamapWidth(MonoObject* self)
 {
     return TerrainData_get_alphamapResolution(self);
@@ -362,30 +320,6 @@ int TerrainData_get_alphamapWidth(MonoObject* self)
 int TerrainData_get_alphamapHeight(MonoObject* self)
 {
     return TerrainData_get_alphamapResolution(self);
-}
-
-void TerrainData_set_alphamapResolution(MonoObject* self, int value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetSplatDatabase().SetAlphamapResolution(value);
-}
-
-int TerrainData_get_baseMapResolution(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetSplatDatabase().GetBaseMapResolution() : 0;
-}
-
-void TerrainData_set_baseMapResolution(MonoObject* self, int value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetSplatDatabase().SetBaseMapResolution(value);
-}
-
-int TerrainData_get_alphamapTextureCount(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetSplatDatabase().GetAlphamapTextureCount() : 0;
 }
 
 MonoObject* TerrainData_GetAlphamapTexture(MonoObject* self, int index)
@@ -437,18 +371,6 @@ void TerrainData_Internal_SetAlphamaps(MonoObject* self, int x, int y, int width
     splats.SetAlphamaps(x, y, width, height, weights);
 }
 
-void TerrainData_SetBasemapDirty(MonoObject* self, MonoBoolean dirty)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetSplatDatabase().SetBasemapDirty(ScriptingBoolToBool(dirty));
-}
-
-void TerrainData_RecalculateBasemapIfDirty(MonoObject* self)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetSplatDatabase().RecalculateBasemapIfDirty();
-}
-
 MonoArray* TerrainData_get_detailPrototypes(MonoObject* self)
 {
     TerrainData* terrain = TerrainDataOrRaise(self);
@@ -468,12 +390,6 @@ void TerrainData_set_detailPrototypes(MonoObject* self, MonoArray* value)
         terrain->GetDetailDatabase().SetDetailPrototypes(prototypes);
 }
 
-void TerrainData_RemoveDetailPrototype(MonoObject* self, int index)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetDetailDatabase().RemoveDetailPrototype(index);
-}
-
 void TerrainData_RefreshPrototypes(MonoObject* self)
 {
     if (TerrainData* terrain = TerrainDataOrRaise(self))
@@ -481,12 +397,6 @@ void TerrainData_RefreshPrototypes(MonoObject* self)
         terrain->GetDetailDatabase().RefreshPrototypes();
         terrain->GetTreeDatabase().RefreshPrototypes();
     }
-}
-
-int TerrainData_get_detailWidth(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetDetailDatabase().GetResolution() : 0;
 }
 
 int TerrainData_get_detailHeight(MonoObject* self)
@@ -497,18 +407,6 @@ int TerrainData_get_detailHeight(MonoObject* self)
 int TerrainData_get_detailResolution(MonoObject* self)
 {
     return TerrainData_get_detailWidth(self);
-}
-
-int TerrainData_get_detailResolutionPerPatch(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetDetailDatabase().GetPatchSamples() : 0;
-}
-
-void TerrainData_SetDetailResolution(MonoObject* self, int detailResolution, int resolutionPerPatch)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetDetailDatabase().SetDetailResolution(detailResolution, resolutionPerPatch);
 }
 
 MonoArray* TerrainData_GetDetailLayer(MonoObject* self, int xBase, int yBase, int width, int height, int layer)
@@ -558,60 +456,6 @@ MonoArray* TerrainData_GetSupportedLayers(MonoObject* self, int xBase, int yBase
     return CreateScriptingValueArray(layers.data(), layers.size(), mono_get_int32_class());
 }
 
-void TerrainData_ResetDirtyDetails(MonoObject* self)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetDetailDatabase().ResetDirtyDetails();
-}
-
-float TerrainData_get_wavingGrassStrength(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetDetailDatabase().GetWavingGrassStrength() : 0.0f;
-}
-
-void TerrainData_set_wavingGrassStrength(MonoObject* self, float value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetDetailDatabase().SetWavingGrassStrength(value);
-}
-
-float TerrainData_get_wavingGrassAmount(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetDetailDatabase().GetWavingGrassAmount() : 0.0f;
-}
-
-void TerrainData_set_wavingGrassAmount(MonoObject* self, float value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetDetailDatabase().SetWavingGrassAmount(value);
-}
-
-float TerrainData_get_wavingGrassSpeed(MonoObject* self)
-{
-    TerrainData* terrain = TerrainDataOrRaise(self);
-    return terrain != NULL ? terrain->GetDetailDatabase().GetWavingGrassSpeed() : 0.0f;
-}
-
-void TerrainData_set_wavingGrassSpeed(MonoObject* self, float value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetDetailDatabase().SetWavingGrassSpeed(value);
-}
-
-void TerrainData_INTERNAL_get_wavingGrassTint(MonoObject* self, ColorRGBAf* value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        *value = terrain->GetDetailDatabase().GetWavingGrassTint();
-}
-
-void TerrainData_INTERNAL_set_wavingGrassTint(MonoObject* self, const ColorRGBAf* value)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetDetailDatabase().SetWavingGrassTint(*value);
-}
-
 MonoArray* TerrainData_get_treePrototypes(MonoObject* self)
 {
     TerrainData* terrain = TerrainDataOrRaise(self);
@@ -629,12 +473,6 @@ void TerrainData_set_treePrototypes(MonoObject* self, MonoArray* value)
     std::vector<TreePrototype> prototypes;
     if (ScriptingArrayToVectorWithConverter<TreePrototype>(value, prototypes, TreePrototypeFromScripting))
         terrain->GetTreeDatabase().SetTreePrototypes(prototypes);
-}
-
-void TerrainData_RemoveTreePrototype(MonoObject* self, int index)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetTreeDatabase().RemoveTreePrototype(index);
 }
 
 MonoArray* TerrainData_get_treeInstances(MonoObject* self)
@@ -665,22 +503,10 @@ MonoBoolean TerrainData_HasTreeInstances(MonoObject* self)
     return BoolToScriptingBool(terrain != NULL && !terrain->GetTreeDatabase().GetInstances().empty());
 }
 
-void TerrainData_AddTree(MonoObject* self, const TreeInstance* tree)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetTreeDatabase().AddTree(*tree);
-}
-
 int TerrainData_INTERNAL_CALL_RemoveTrees(MonoObject* self, const Vector2f* position, float radius, int prototypeIndex)
 {
     TerrainData* terrain = TerrainDataOrRaise(self);
     return terrain != NULL ? terrain->GetTreeDatabase().RemoveTrees(*position, radius, prototypeIndex) : 0;
-}
-
-void TerrainData_RecalculateTreePositions(MonoObject* self)
-{
-    if (TerrainData* terrain = TerrainDataOrRaise(self))
-        terrain->GetTreeDatabase().RecalculateTreePositions();
 }
 
 void TerrainData_CUSTOM_ctor(MonoObject* self)

@@ -141,18 +141,6 @@ void Texture2D_Internal_Create(MonoObject* self, int width, int height, int form
     texture->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
 }
 
-int Texture2D_get_format(MonoObject* self)
-{
-    Texture2D* texture = ScriptingWrapperToObjectOrRaise<Texture2D>(self);
-    return texture != NULL ? texture->GetTextureFormat() : 0;
-}
-
-int Texture2D_get_mipmapCount(MonoObject* self)
-{
-    Texture2D* texture = ScriptingWrapperToObjectOrRaise<Texture2D>(self);
-    return texture != NULL ? texture->CountDataMipmaps() : 0;
-}
-
 MonoArray* Texture2D_EncodeToPNG(MonoObject* self)
 {
     Texture2D* texture = ReadableTexture2DOrRaise(self);
@@ -176,16 +164,16 @@ MonoBoolean Texture2D_LoadImage(MonoObject* self, MonoArray* data)
     return BoolToScriptingBool(LoadImageIntoTexture(*texture, bytes, (size_t)length, compress, false));
 }
 
-ColorRGBAf Texture2D_GetPixel(MonoObject* self, int x, int y)
+void Texture2D_GetPixel(MonoObject* self, int x, int y, ColorRGBAf* result)
 {
     Texture2D* texture = ReadableTexture2DOrRaise(self);
-    return texture != NULL ? texture->GetPixel(0, x, y) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
+    *result = texture != NULL ? texture->GetPixel(0, x, y) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-ColorRGBAf Texture2D_GetPixelBilinear(MonoObject* self, float u, float v)
+void Texture2D_GetPixelBilinear(MonoObject* self, float u, float v, ColorRGBAf* result)
 {
     Texture2D* texture = ReadableTexture2DOrRaise(self);
-    return texture != NULL ? texture->GetPixelBilinear(0, u, v) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
+    *result = texture != NULL ? texture->GetPixelBilinear(0, u, v) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void Texture2D_INTERNAL_CALL_SetPixel(MonoObject* self, int x, int y, const ColorRGBAf* color)
@@ -241,12 +229,6 @@ void Texture2D_Apply(MonoObject* self, MonoBoolean updateMipmaps, MonoBoolean ma
 {
     if (Texture2D* texture = ReadableTexture2DOrRaise(self))
         texture->Apply(ScriptingBoolToBool(updateMipmaps), ScriptingBoolToBool(makeNoLongerReadable));
-}
-
-void Texture2D_INTERNAL_CALL_Compress(MonoObject* self, MonoBoolean highQuality)
-{
-    if (Texture2D* texture = ScriptingWrapperToObjectOrRaise<Texture2D>(self))
-        texture->Compress(ScriptingBoolToBool(highQuality));
 }
 
 MonoBoolean Texture2D_INTERNAL_CALL_Resize(MonoObject* self, int width, int height, int format, MonoBoolean mipmap)
@@ -324,16 +306,10 @@ void Cubemap_Internal_Create(MonoObject* self, int size, int format, MonoBoolean
     cubemap->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
 }
 
-int Cubemap_get_format(MonoObject* self)
+void Cubemap_GetPixel(MonoObject* self, int face, int x, int y, ColorRGBAf* result)
 {
     Cubemap* cubemap = CubemapOrRaise(self);
-    return cubemap != NULL ? cubemap->GetTextureFormat() : 0;
-}
-
-ColorRGBAf Cubemap_GetPixel(MonoObject* self, int face, int x, int y)
-{
-    Cubemap* cubemap = CubemapOrRaise(self);
-    return cubemap != NULL ? cubemap->GetPixel(face, x, y) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
+    *result = cubemap != NULL ? cubemap->GetPixel(face, x, y) : ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void Cubemap_INTERNAL_CALL_SetPixel(MonoObject* self, int face, int x, int y, const ColorRGBAf* color)

@@ -20,20 +20,6 @@ WebCamTexture* WebCamTextureOrRaise(MonoObject* self)
     return ScriptingWrapperToObjectOrRaise<WebCamTexture>(self);
 }
 
-template<class Value, Value (WebCamTexture::*Get)() const>
-Value WebCamTextureValue(MonoObject* self)
-{
-    WebCamTexture* texture = WebCamTextureOrRaise(self);
-    return texture != NULL ? (texture->*Get)() : Value();
-}
-
-template<class Value, void (WebCamTexture::*Set)(Value)>
-void SetWebCamTextureValue(MonoObject* self, Value value)
-{
-    if (WebCamTexture* texture = WebCamTextureOrRaise(self))
-        (texture->*Set)(value);
-}
-
 MonoClass* WebCamPixelClass(int which)
 {
     MonoManager* manager = GetMonoManagerPtr();
@@ -65,47 +51,10 @@ void WebCamTexture_set_deviceName(MonoObject* self, MonoString* name)
         texture->SetDevice(ScriptingStringToStdString(name));
 }
 
-int WebCamTexture_get_requestedWidth(MonoObject* self) { return WebCamTextureValue<int, &WebCamTexture::GetRequestedWidth>(self); }
-void WebCamTexture_set_requestedWidth(MonoObject* self, int width) { SetWebCamTextureValue<int, &WebCamTexture::SetRequestedWidth>(self, width); }
-int WebCamTexture_get_requestedHeight(MonoObject* self) { return WebCamTextureValue<int, &WebCamTexture::GetRequestedHeight>(self); }
-void WebCamTexture_set_requestedHeight(MonoObject* self, int height) { SetWebCamTextureValue<int, &WebCamTexture::SetRequestedHeight>(self, height); }
-float WebCamTexture_get_requestedFPS(MonoObject* self) { return WebCamTextureValue<float, &WebCamTexture::GetRequestedFPS>(self); }
-void WebCamTexture_set_requestedFPS(MonoObject* self, float fps) { SetWebCamTextureValue<float, &WebCamTexture::SetRequestedFPS>(self, fps); }
-
-void WebCamTexture_INTERNAL_CALL_Play(MonoObject* self)
-{
-    if (WebCamTexture* texture = WebCamTextureOrRaise(self))
-        texture->Play();
-}
-
-void WebCamTexture_INTERNAL_CALL_Pause(MonoObject* self)
-{
-    if (WebCamTexture* texture = WebCamTextureOrRaise(self))
-        texture->Pause();
-}
-
-void WebCamTexture_INTERNAL_CALL_Stop(MonoObject* self)
-{
-    if (WebCamTexture* texture = WebCamTextureOrRaise(self))
-        texture->Stop();
-}
-
-MonoBoolean WebCamTexture_get_isPlaying(MonoObject* self)
+void WebCamTexture_GetPixel(MonoObject* self, int x, int y, ColorRGBAf* result)
 {
     WebCamTexture* texture = WebCamTextureOrRaise(self);
-    return texture != NULL ? BoolToScriptingBool(texture->IsPlaying()) : 0;
-}
-
-MonoBoolean WebCamTexture_get_didUpdateThisFrame(MonoObject* self)
-{
-    WebCamTexture* texture = WebCamTextureOrRaise(self);
-    return texture != NULL ? BoolToScriptingBool(texture->DidUpdateThisFrame()) : 0;
-}
-
-ColorRGBAf WebCamTexture_GetPixel(MonoObject* self, int x, int y)
-{
-    WebCamTexture* texture = WebCamTextureOrRaise(self);
-    return texture != NULL ? texture->GetPixel(x, y) : ColorRGBAf(0.0f, 0.0f, 0.0f, 0.0f);
+    *result = texture != NULL ? texture->GetPixel(x, y) : ColorRGBAf(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 MonoArray* WebCamTexture_GetPixels(MonoObject* self, int x, int y, int blockWidth, int blockHeight)

@@ -817,11 +817,11 @@ void ADBannerView_set_requiredSizeIdentifiers(MonoObject* self, MonoArray* ident
     banner->SetRequiredSizeIdentifiers(values != NULL ? std::vector<int>(values, values + count) : std::vector<int>());
 }
 
-Vector2f ADBannerView_GetSizeFromSizeIdentifier(int identifier)
+void ADBannerView_GetSizeFromSizeIdentifier(int identifier, Vector2f* result)
 {
     Vector2f size(0.0f, 0.0f);
     GetBannerSizeFromSizeIdentifier(identifier, &size.x, &size.y);
-    return size;
+    *result = size;
 }
 
 void ADInterstitialAd_InitWrapper(MonoObject* self) { CreateRecord<iPhoneADInterstitialAd>(self); }

@@ -9,6 +9,13 @@ class ListError(Exception):
 
 def read_rows(path, columns):
     """The data rows as (line number, fields) after the column line."""
+    return read_rows_of_any(path, [columns])[1]
+
+
+def read_rows_of_any(path, column_sets):
+    """The column line, which must be one of the sets, and the data rows as (line number, fields);
+    a fault names the first set."""
+    columns = None
     rows = []
     seen_header = False
     with open(path, encoding="utf-8") as f:
@@ -18,13 +25,14 @@ def read_rows(path, columns):
                 continue
             fields = line.split("\t")
             if not seen_header:
-                if fields != columns:
-                    raise ListError("%s:%d: expected the column line %r" % (path, number, "\t".join(columns)))
+                if fields not in column_sets:
+                    raise ListError("%s:%d: expected the column line %r" % (path, number, "\t".join(column_sets[0])))
+                columns = fields
                 seen_header = True
                 continue
             if len(fields) != len(columns):
                 raise ListError("%s:%d: %d columns, expected %d separated by one tab" % (path, number, len(fields), len(columns)))
             rows.append((number, fields))
     if not seen_header:
-        raise ListError("%s: no column line %r" % (path, "\t".join(columns)))
-    return rows
+        raise ListError("%s: no column line %r" % (path, "\t".join(column_sets[0])))
+    return columns, rows

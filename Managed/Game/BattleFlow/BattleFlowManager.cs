@@ -1432,6 +1432,8 @@ public class BattleFlowManager : MonoBehaviour
                 IBattleDialog d = c as IBattleDialog;
                 if (d == null)
                     continue;
+                // The prefab's own copy may be switched off.
+                ((Behaviour)c).enabled = true;
                 d.Open(text, buttons, pressed);
                 return c;
             }

@@ -6,56 +6,31 @@ namespace VornaEngine
 {
     public partial class Animation : Behaviour, IEnumerable
     {
-        public extern AnimationClip clip { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool playAutomatically { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern WrapMode wrapMode { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
         public void Stop()
         {
             INTERNAL_CALL_Stop(this);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Stop(Animation self);
-
         public void Stop(string name)
         {
             Internal_StopByName(name);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void Internal_StopByName(string name);
 
         public void Rewind(string name)
         {
             Internal_RewindByName(name);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void Internal_RewindByName(string name);
-
         public void Rewind()
         {
             INTERNAL_CALL_Rewind(this);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Rewind(Animation self);
-
         public void Sample()
         {
             INTERNAL_CALL_Sample(this);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Sample(Animation self);
-
-        public extern bool isPlaying { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool IsPlaying(string name);
 
         public AnimationState this[string name]
         {
@@ -72,9 +47,6 @@ namespace VornaEngine
             return PlayDefaultAnimation(mode);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool Play(string animation, PlayMode mode);
-
         public bool Play(string animation)
         {
             return Play(animation, PlayMode.StopSameLayer);
@@ -90,9 +62,6 @@ namespace VornaEngine
             return Play(animation, (PlayMode)mode);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void CrossFade(string animation, float fadeLength, PlayMode mode);
-
         public void CrossFade(string animation, float fadeLength)
         {
             CrossFade(animation, fadeLength, PlayMode.StopSameLayer);
@@ -103,9 +72,6 @@ namespace VornaEngine
             CrossFade(animation, 0.3F, PlayMode.StopSameLayer);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Blend(string animation, float targetWeight, float fadeLength);
-
         public void Blend(string animation, float targetWeight)
         {
             Blend(animation, targetWeight, 0.3F);
@@ -115,9 +81,6 @@ namespace VornaEngine
         {
             Blend(animation, 1.0F, 0.3F);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern AnimationState CrossFadeQueued(string animation, float fadeLength, QueueMode queue, PlayMode mode);
 
         public AnimationState CrossFadeQueued(string animation, float fadeLength, QueueMode queue)
         {
@@ -134,9 +97,6 @@ namespace VornaEngine
             return CrossFadeQueued(animation, 0.3F, QueueMode.CompleteOthers, PlayMode.StopSameLayer);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern AnimationState PlayQueued(string animation, QueueMode queue, PlayMode mode);
-
         public AnimationState PlayQueued(string animation, QueueMode queue)
         {
             return PlayQueued(animation, queue, PlayMode.StopSameLayer);
@@ -146,9 +106,6 @@ namespace VornaEngine
         {
             return PlayQueued(animation, QueueMode.CompleteOthers, PlayMode.StopSameLayer);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void AddClip(AnimationClip clip, string newName, int firstFrame, int lastFrame, bool addLoopFrame);
 
         public void AddClip(AnimationClip clip, string newName, int firstFrame, int lastFrame)
         {
@@ -160,44 +117,20 @@ namespace VornaEngine
             AddClip(clip, newName, Int32.MinValue, Int32.MaxValue);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void RemoveClip(AnimationClip clip);
-
         public void RemoveClip(string clipName)
         {
             RemoveClip2(clipName);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void RemoveClip2(string clipName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern int GetClipCount();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern bool PlayDefaultAnimation(PlayMode mode);
 
         public void SyncLayer(int layer)
         {
             INTERNAL_CALL_SyncLayer(this, layer);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_SyncLayer(Animation self, int layer);
-
         public IEnumerator GetEnumerator()
         {
             return new Animation.Enumerator(this);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern AnimationState GetState(string name);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern AnimationState GetStateAtIndex(int index);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern int GetStateCount();
 
         public AnimationClip GetClip(string name)
         {
@@ -207,23 +140,11 @@ namespace VornaEngine
             return null;
         }
 
-        public extern bool animatePhysics { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool animateOnlyIfVisible { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern AnimationCullingType cullingType { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
         public Bounds localBounds
         {
             get { Bounds value; INTERNAL_get_localBounds(out value); return value; }
             set { INTERNAL_set_localBounds(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_localBounds(out Bounds value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_localBounds(ref Bounds value);
 
         // Reads the state count anew at every step: states added meanwhile are visited too.
         sealed class Enumerator : IEnumerator

@@ -6,7 +6,7 @@ namespace VornaEngine
 {
     // Owns its engine curve from the constructor to the finalizer.
     [StructLayout(LayoutKind.Sequential)]
-    public sealed class AnimationCurve
+    public sealed partial class AnimationCurve
     {
         internal IntPtr m_Ptr;
 
@@ -25,29 +25,11 @@ namespace VornaEngine
             Cleanup();
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void Init(Keyframe[] keys);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void Cleanup();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern float Evaluate(float time);
-
         public Keyframe[] keys
         {
             get { return GetKeys(); }
             set { SetKeys(value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void SetKeys(Keyframe[] keys);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern Keyframe[] GetKeys();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern int AddKey(float time, float value);
 
         public int AddKey(Keyframe key)
         {
@@ -59,19 +41,10 @@ namespace VornaEngine
             return INTERNAL_CALL_AddKey_Internal(this, ref key);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern int INTERNAL_CALL_AddKey_Internal(AnimationCurve self, ref Keyframe key);
-
         public int MoveKey(int index, Keyframe key)
         {
             return INTERNAL_CALL_MoveKey(this, index, ref key);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern int INTERNAL_CALL_MoveKey(AnimationCurve self, int index, ref Keyframe key);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void RemoveKey(int index);
 
         public Keyframe this[int index]
         {
@@ -84,18 +57,6 @@ namespace VornaEngine
             GetKey_Internal(index, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void GetKey_Internal(int index, out Keyframe result);
-
-        public extern int length { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SmoothTangents(int index, float weight);
-
-        public extern WrapMode preWrapMode { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern WrapMode postWrapMode { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
         public static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd)
         {

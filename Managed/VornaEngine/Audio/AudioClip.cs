@@ -27,22 +27,6 @@ namespace VornaEngine
             remove { pcmSetPositionCallback = (PCMSetPositionCallback)System.Delegate.Remove(pcmSetPositionCallback, value); }
         }
 
-        public extern float length { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern int samples { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern int channels { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern int frequency { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern bool isReadyToPlay { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void GetData(float[] data, int offsetSamples);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetData(float[] data, int offsetSamples);
-
         public static AudioClip Create(string name, int lengthSamples, int channels, int frequency, bool _3D, bool stream)
         {
             return Create(name, lengthSamples, channels, frequency, _3D, stream, null, null);
@@ -75,11 +59,5 @@ namespace VornaEngine
             if (pcmSetPositionCallback != null)
                 pcmSetPositionCallback(position);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern AudioClip Construct_Internal();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void Init_Internal(string name, int lengthSamples, int channels, int frequency, bool _3D, bool stream);
     }
 }

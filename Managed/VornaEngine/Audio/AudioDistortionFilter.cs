@@ -2,8 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class AudioDistortionFilter : Behaviour
+    public sealed partial class AudioDistortionFilter : Behaviour
     {
-        public extern float distortionLevel { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

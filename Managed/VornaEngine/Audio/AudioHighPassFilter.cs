@@ -2,10 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class AudioHighPassFilter : Behaviour
+    public sealed partial class AudioHighPassFilter : Behaviour
     {
-        public extern float cutoffFrequency { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern float highpassResonaceQ { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

@@ -2,23 +2,11 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class AudioListener : Behaviour
+    public sealed partial class AudioListener : Behaviour
     {
         public AudioListener()
         {
         }
-
-        public static extern float volume { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern bool pause { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern AudioVelocityUpdateMode velocityUpdateMode { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern int GetOutputDataHelper(float[] samples, int channel);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern int GetSpectrumDataHelper(float[] samples, int channel, FFTWindow window);
 
         public static float[] GetOutputData(int numSamples, int channel)
         {

@@ -2,23 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class Microphone
+    public sealed partial class Microphone
     {
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern AudioClip Start(string deviceName, bool loop, int lengthSec, int frequency);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void End(string deviceName);
-
-        public static extern string[] devices { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern bool IsRecording(string deviceName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int GetPosition(string deviceName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void GetDeviceCaps(string deviceName, out int minFreq, out int maxFreq);
     }
 }

@@ -8,7 +8,7 @@ namespace VornaEngine
     // The fields are the engine's input event record, in its order and widths; the engine copies
     // the record in and out as one block.
     [StructLayout(LayoutKind.Sequential)]
-    public sealed class Event
+    public sealed partial class Event
     {
         private EventType m_Type;
         private Vector2 m_MousePosition;
@@ -376,14 +376,5 @@ namespace VornaEngine
                 return string.Format("Event: {0}   Position: {1} Modifiers: {2}", type, m_MousePosition, modifiers);
             return "Event: " + type;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void CopyInternal(Event source, Event destination);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern IntPtr ConvertStringToCString(IntPtr old, string text);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern string ConvertCStringToString(IntPtr text);
     }
 }

@@ -447,35 +447,7 @@ namespace VornaEngine
             Graphics.DrawTexture(ref arguments);
         }
 
-        public static extern int depth
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
         // The engine's materials for clipped blended and for unblended texture drawing.
-        internal static extern Material blendMaterial
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        internal static extern Material blitMaterial
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void InitializeGUIClipTexture();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_SetEnabled(bool enabled);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Internal_UpdateColors(ref Color color, ref Color backgroundColor, ref Color contentColor);
 
         public static void BeginGroup(Rect position)
         {
@@ -784,15 +756,6 @@ namespace VornaEngine
                 InternalRepaintEditorWindow();
             return result;
         }
-
-        internal static extern bool usePageScrollbars
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void InternalRepaintEditorWindow();
 
         // Text fields, text areas and password fields. Text is typed on the on-screen keyboard, which
         // a touch on the field opens; each repaint copies the keyboard's text into the field.

@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // The engine's GUI clip stack and GUI matrix; the event-taking calls work on the current event.
-    internal sealed class GUIClip
+    internal sealed partial class GUIClip
     {
         static EventType CurrentType()
         {
@@ -93,29 +93,15 @@ namespace VornaEngine
             INTERNAL_CALL_SetAbsoluteGUIScroll(ref scroll);
         }
 
-        internal static extern bool enabled
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
         internal static Rect topmostRect
         {
             get { Rect result; get_topmostRect(out result); return result; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void get_topmostRect(out Rect result);
-
         internal static Rect visibleRect
         {
             get { Rect result; get_visibleRect(out result); return result; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void get_visibleRect(out Rect result);
 
         internal static Matrix4x4 GetMatrix()
         {
@@ -124,51 +110,12 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void GetMatrix(out Matrix4x4 result);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void Begin(Event evt, EventType type);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void End(EventType type);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void EndThroughException();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Push(Event evt, EventType type, ref Rect screenRect, ref Vector2 scrollOffset, ref Vector2 renderOffset, bool resetOffset);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void Pop(Event evt, EventType type);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void Reapply(Event evt, EventType type);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_SetMatrix(Event evt, EventType type, ref Matrix4x4 m);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_GetAbsoluteMousePosition(out Vector2 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_SetAbsoluteMousePosition(ref Vector2 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_SetAbsoluteGUIScroll(ref Vector2 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_SetGUIClipRect(ref Rect rect);
-
         private static Rect INTERNAL_CALL_Clip_Rect_icall(ref Rect absoluteRect)
         {
             Rect result;
             INTERNAL_CALL_Clip_Rect_icall(ref absoluteRect, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Clip_Rect_icall(ref Rect absoluteRect, out Rect result);
 
         private static Rect INTERNAL_CALL_Unclip_Rect_icall(ref Rect rect)
         {
@@ -177,9 +124,6 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Unclip_Rect_icall(ref Rect rect, out Rect result);
-
         private static Vector2 INTERNAL_CALL_Clip_Vector2_icall(ref Vector2 absolutePos)
         {
             Vector2 result;
@@ -187,17 +131,11 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Clip_Vector2_icall(ref Vector2 absolutePos, out Vector2 result);
-
         private static Vector2 INTERNAL_CALL_Unclip_Vector2_icall(ref Vector2 pos)
         {
             Vector2 result;
             INTERNAL_CALL_Unclip_Vector2_icall(ref pos, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Unclip_Vector2_icall(ref Vector2 pos, out Vector2 result);
     }
 }

@@ -25,11 +25,5 @@ namespace VornaEngine
             GetScreenRect(camera, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void GetScreenRect(Camera camera, out Rect result);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_HitTest(GUIElement self, ref Vector3 screenPosition, Camera camera);
     }
 }

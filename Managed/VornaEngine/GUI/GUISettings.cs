@@ -5,7 +5,7 @@ namespace VornaEngine
 {
     // Cursor and selection settings of a skin.
     [Serializable]
-    public sealed class GUISettings
+    public sealed partial class GUISettings
     {
         [SerializeField]
         private bool m_DoubleClickSelectsWord = true;
@@ -48,8 +48,5 @@ namespace VornaEngine
             get { return m_SelectionColor; }
             set { m_SelectionColor = value; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern float Internal_GetCursorFlashSpeed();
     }
 }

@@ -7,7 +7,7 @@ namespace VornaEngine
     // What one kind of control looks like; every change is copied into the engine's record of it.
     [Serializable]
     [StructLayout(LayoutKind.Sequential)]
-    public sealed class GUIStyle
+    public sealed partial class GUIStyle
     {
         [NonSerialized]
         internal IntPtr m_Ptr;
@@ -365,50 +365,5 @@ namespace VornaEngine
         {
             return INTERNAL_CALL_Internal_GetCursorStringIndex(style, ref position, text, image, ref cursorPixelPosition);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Init();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Cleanup();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Internal_ApplyToCache();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void SetDefaultFont(Font font);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern float Internal_GetLineHeight(IntPtr style);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_CalcSize(IntPtr style, string text, Texture image, out Vector2 result);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern float Internal_CalcHeight(IntPtr style, string text, Texture image, float width);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_CalcMinMaxWidth(IntPtr style, string text, Texture image, out float minWidth, out float maxWidth);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int INTERNAL_CALL_Internal_GetCursorStringIndex(IntPtr style, ref Rect position, string text, Texture image, ref Vector2 cursorPixelPosition);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Internal_GetCursorPixelPosition(IntPtr style, ref Rect position, string text, Texture image, int cursorStringIndex, out Vector2 result);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_Draw(ref Internal_DrawArguments arguments, string text, bool isHover, bool isActive, bool on, bool hasKeyboardFocus);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_DrawWithTextSelection(ref Internal_DrawWithTextSelectionArguments arguments, string text, bool isHover, bool isActive, bool on, bool hasKeyboardFocus, bool drawSelectionAsComposition);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Internal_DrawCursor(IntPtr style, ref Rect position, string text, Texture image, int pos, ref Color cursorColor);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern float Internal_GetCursorFlashOffset();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern bool Internal_AnyTouchesOnScreen();
     }
 }

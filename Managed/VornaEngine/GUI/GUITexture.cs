@@ -15,23 +15,5 @@ namespace VornaEngine
             get { Rect value; INTERNAL_get_pixelInset(out value); return value; }
             set { INTERNAL_set_pixelInset(ref value); }
         }
-
-        public extern Texture texture
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_color(out Color value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_color(ref Color value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_pixelInset(out Rect value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_pixelInset(ref Rect value);
     }
 }

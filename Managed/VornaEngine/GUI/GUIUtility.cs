@@ -399,57 +399,5 @@ namespace VornaEngine
             GUI.matrix = Matrix4x4.TRS(pivot, Quaternion.identity, new Vector3(scale.x, scale.y, 1))
                          * Matrix4x4.TRS(-pivot, Quaternion.identity, Vector3.one) * m;
         }
-
-        internal static extern bool textFieldInput
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern string systemCopyBuffer
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void SetKeyboardScriptInstanceID(int instanceID);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern bool CurrentScriptHasKeyboardFocus();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void SetMouseUsed(bool used);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern bool GetMouseUsed();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern int GetKeyboardDirection();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void SetKeyboardDirection(int direction);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void SetHasKeyboardControl(bool value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void SetDidGUIWindowsEatLastEvent(bool ate);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern IDList GetInGameWindowsIDList();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern GUISkin Internal_LoadSkin(int skinIndex);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void Internal_ExitGUI();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void UpdateUndoName();
     }
 }

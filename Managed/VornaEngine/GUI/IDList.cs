@@ -6,7 +6,7 @@ namespace VornaEngine
 {
     // The first field points at the record of one GUI owner, whose first member is its engine
     // control-ID list.
-    public sealed class IDList
+    public sealed partial class IDList
     {
         private IntPtr m_Ptr;
         internal ArrayList focusOrder;
@@ -94,14 +94,5 @@ namespace VornaEngine
         {
             Internal_SkipToControlID(m_Ptr, id);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void ResetIdx(IntPtr list);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int CalculateNextFromHintList(IntPtr list, int hint);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_SkipToControlID(IntPtr list, int id);
     }
 }

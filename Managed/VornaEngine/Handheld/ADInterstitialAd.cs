@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class ADInterstitialAd
+    public sealed partial class ADInterstitialAd
     {
         private IntPtr interstitialWrapper;
 
@@ -18,41 +18,6 @@ namespace VornaEngine
                 Destroy();
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void InitWrapper();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Destroy();
-
-        public extern bool loaded
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern bool actionInProgress
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void CancelAction();
-
-        public extern ADError error
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern bool visible
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
         // Pauses the player while the advertisement is shown.
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool Present();
     }
 }

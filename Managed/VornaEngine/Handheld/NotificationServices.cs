@@ -2,16 +2,8 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class NotificationServices
+    public sealed partial class NotificationServices
     {
-        public static extern int localNotificationCount
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern LocalNotification GetLocalNotification(int index);
 
         public static LocalNotification[] localNotifications
         {
@@ -25,33 +17,6 @@ namespace VornaEngine
             }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void ScheduleLocalNotification(LocalNotification notification);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void PresentLocalNotificationNow(LocalNotification notification);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void CancelLocalNotification(LocalNotification notification);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void CancelAllLocalNotifications();
-
-        public static extern LocalNotification[] scheduledLocalNotifications
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern int remoteNotificationCount
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern RemoteNotification GetRemoteNotification(int index);
-
         public static RemoteNotification[] remoteNotifications
         {
             get
@@ -62,36 +27,6 @@ namespace VornaEngine
                     result[i] = GetRemoteNotification(i);
                 return result;
             }
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void ClearLocalNotifications();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void ClearRemoteNotifications();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void RegisterForRemoteNotificationTypes(RemoteNotificationType notificationTypes);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void UnregisterForRemoteNotifications();
-
-        public static extern RemoteNotificationType enabledRemoteNotificationTypes
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern byte[] deviceToken
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern string registrationError
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
         }
     }
 }

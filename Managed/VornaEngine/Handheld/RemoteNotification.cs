@@ -5,7 +5,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // Only the engine makes these, with the native notification already set.
-    public sealed class RemoteNotification
+    public sealed partial class RemoteNotification
     {
         private IntPtr notificationWrapper;
 
@@ -13,39 +13,6 @@ namespace VornaEngine
         {
             if (notificationWrapper != IntPtr.Zero)
                 Destroy();
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Destroy();
-
-        public extern string alertBody
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern bool hasAction
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern int applicationIconBadgeNumber
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern string soundName
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern IDictionary userInfo
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
         }
     }
 }

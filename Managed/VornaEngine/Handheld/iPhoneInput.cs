@@ -2,13 +2,8 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class iPhoneInput
+    public sealed partial class iPhoneInput
     {
-        public static extern int touchCount
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
 
         public static iPhoneTouch GetTouch(int index)
         {
@@ -16,9 +11,6 @@ namespace VornaEngine
             GetTouch(index, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void GetTouch(int index, out iPhoneTouch result);
 
         public static iPhoneTouch[] touches
         {
@@ -32,21 +24,12 @@ namespace VornaEngine
             }
         }
 
-        public static extern int accelerationEventCount
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
         public static iPhoneAccelerationEvent GetAccelerationEvent(int index)
         {
             iPhoneAccelerationEvent result;
             GetAccelerationEvent(index, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void GetAccelerationEvent(int index, out iPhoneAccelerationEvent result);
 
         public static iPhoneAccelerationEvent[] accelerationEvents
         {
@@ -60,34 +43,14 @@ namespace VornaEngine
             }
         }
 
-        public static extern bool multiTouchEnabled
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
         public static Vector3 acceleration
         {
             get { Vector3 result; get_acceleration(out result); return result; }
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void get_acceleration(out Vector3 result);
-
-        public static extern iPhoneOrientation orientation
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
         }
 
         public static LocationInfo lastLocation
         {
             get { LocationInfo result; get_lastLocation(out result); return result; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void get_lastLocation(out LocationInfo result);
     }
 }

@@ -4,7 +4,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // Every keyboard object drives the platform's one on-screen keyboard.
-    public sealed class iPhoneKeyboard
+    public sealed partial class iPhoneKeyboard
     {
         private IntPtr keyboardWrapper;
 
@@ -26,12 +26,6 @@ namespace VornaEngine
             if (keyboardWrapper != IntPtr.Zero)
                 Destroy();
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Destroy();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void iPhoneKeyboard_InternalConstructorHelper(iPhoneKeyboard_InternalConstructorHelperArguments arguments);
 
         public static iPhoneKeyboard Open(string text, iPhoneKeyboardType keyboardType, bool autocorrection, bool multiline, bool secure, bool alert, string textPlaceholder)
         {
@@ -69,80 +63,10 @@ namespace VornaEngine
         }
 
         // Without a native keyboard the engine answers "" and false and drops writes.
-        public extern string text
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public extern bool active
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public extern bool done
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern bool hideInput
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool autorotateToPortrait
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool autorotateToPortraitUpsideDown
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool autorotateToLandscapeLeft
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool autorotateToLandscapeRight
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
 
         public static Rect area
         {
             get { Rect result; get_area(out result); return result; }
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void get_area(out Rect result);
-
-        public static extern bool visible
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
         }
     }
 }

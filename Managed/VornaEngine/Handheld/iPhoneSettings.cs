@@ -2,88 +2,8 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class iPhoneSettings
+    public sealed partial class iPhoneSettings
     {
-        public static extern iPhoneScreenOrientation screenOrientation
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool verticalOrientation
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool screenCanDarken
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern string uniqueIdentifier
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern string name
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern string model
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern string systemName
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern string systemVersion
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern iPhoneNetworkReachability internetReachability
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern iPhoneGeneration generation
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern LocationServiceStatus locationServiceStatus
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern bool locationServiceEnabledByUser
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void StartLocationServiceUpdates(float desiredAccuracyInMeters, float updateDistanceInMeters);
 
         public static void StartLocationServiceUpdates(float desiredAccuracyInMeters)
         {
@@ -94,8 +14,5 @@ namespace VornaEngine
         {
             StartLocationServiceUpdates(10.0f, 10.0f);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void StopLocationServiceUpdates();
     }
 }

@@ -2,15 +2,12 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class NavMeshAgent : Behaviour
+    public sealed partial class NavMeshAgent : Behaviour
     {
         public bool SetDestination(Vector3 target)
         {
             return INTERNAL_CALL_SetDestination(this, ref target);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_SetDestination(NavMeshAgent self, ref Vector3 target);
 
         public Vector3 destination
         {
@@ -18,25 +15,11 @@ namespace VornaEngine
             set { INTERNAL_set_destination(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_destination(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_destination(ref Vector3 value);
-
-        public extern float stoppingDistance { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
         public Vector3 velocity
         {
             get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
             set { INTERNAL_set_velocity(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_velocity(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_velocity(ref Vector3 value);
 
         public Vector3 nextPosition
         {
@@ -44,34 +27,15 @@ namespace VornaEngine
             set { INTERNAL_set_nextPosition(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_nextPosition(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_nextPosition(ref Vector3 value);
-
         public Vector3 steeringTarget
         {
             get { Vector3 value; INTERNAL_get_steeringTarget(out value); return value; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_steeringTarget(out Vector3 value);
-
         public Vector3 desiredVelocity
         {
             get { Vector3 value; INTERNAL_get_desiredVelocity(out value); return value; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_desiredVelocity(out Vector3 value);
-
-        public extern float remainingDistance { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern float baseOffset { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern bool isOnOffMeshLink { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void ActivateCurrentOffMeshLink(bool activated);
 
         public OffMeshLinkData currentOffMeshLinkData { get { return GetCurrentOffMeshLinkDataInternal(); } }
 
@@ -82,45 +46,15 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void GetCurrentOffMeshLinkDataInternal(out OffMeshLinkData result);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void CompleteOffMeshLink();
-
-        public extern bool autoTraverseOffMeshLink { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern bool autoRepath { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern bool hasPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern bool pathPending { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern bool isPathStale { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern NavMeshPathStatus pathStatus { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
         public Vector3 pathEndPosition
         {
             get { Vector3 value; INTERNAL_get_pathEndPosition(out value); return value; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_pathEndPosition(out Vector3 value);
-
-        public extern int walkableMask { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Stop(bool stopUpdates);
-
         public void Stop()
         {
             Stop(false);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Resume();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void ResetPath();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool SetPath(NavMeshPath path);
 
         public NavMeshPath path
         {
@@ -133,19 +67,10 @@ namespace VornaEngine
             set { SetPath(value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void CopyPathTo(NavMeshPath path);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool FindClosestEdge(out NavMeshHit hit);
-
         public bool Raycast(Vector3 targetPosition, out NavMeshHit hit)
         {
             return INTERNAL_CALL_Raycast(this, ref targetPosition, out hit);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_Raycast(NavMeshAgent self, ref Vector3 targetPosition, out NavMeshHit hit);
 
         public bool CalculatePath(Vector3 targetPosition, NavMeshPath path)
         {
@@ -158,33 +83,9 @@ namespace VornaEngine
             return INTERNAL_CALL_CalculatePathInternal(this, ref targetPosition, path);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_CalculatePathInternal(NavMeshAgent self, ref Vector3 targetPosition, NavMeshPath path);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool SamplePathPosition(int passableMask, float maxDistance, out NavMeshHit hit);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetLayerCost(int layer, float cost);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern float GetLayerCost(int layer);
-
         public void Move(Vector3 offset)
         {
             INTERNAL_CALL_Move(this, ref offset);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Move(NavMeshAgent self, ref Vector3 offset);
-
-        public extern bool updatePosition { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern bool updateRotation { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float radius { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float speed { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float acceleration { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float angularSpeed { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float height { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern ObstacleAvoidanceType obstacleAvoidanceType { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

@@ -3,25 +3,16 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class NavMeshPath
+    public sealed partial class NavMeshPath
     {
         // The engine's path record; the first field, 0 after it is released.
         internal IntPtr nativePath;
         internal Vector3[] cornersCache;
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern NavMeshPath();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void DestroyNavMeshPath();
-
         ~NavMeshPath()
         {
             DestroyNavMeshPath();
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern Vector3[] CalculateCornersInternal();
 
         public Vector3[] corners
         {
@@ -42,7 +33,5 @@ namespace VornaEngine
         {
             cornersCache = null;
         }
-
-        public extern NavMeshPathStatus status { [MethodImpl(MethodImplOptions.InternalCall)] get; }
     }
 }

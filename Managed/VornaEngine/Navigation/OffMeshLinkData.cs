@@ -4,7 +4,7 @@ using System.Runtime.InteropServices;
 namespace VornaEngine
 {
     [StructLayout(LayoutKind.Sequential)]
-    public struct OffMeshLinkData
+    public partial struct OffMeshLinkData
     {
         int m_Valid;
         int m_Activated;
@@ -19,8 +19,5 @@ namespace VornaEngine
         public Vector3 startPos { get { return m_StartPos; } }
         public Vector3 endPos { get { return m_EndPos; } }
         public OffMeshLink offMeshLink { get { return GetOffMeshLinkInternal(m_InstanceID); } }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern OffMeshLink GetOffMeshLinkInternal(int instanceID);
     }
 }

@@ -5,34 +5,16 @@ namespace VornaEngine
 {
     public sealed partial class Network
     {
-        public static extern bool useNat { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern string natFacilitatorIP { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern int natFacilitatorPort { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern string connectionTesterIP { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern int connectionTesterPort { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern ConnectionTesterStatus TestConnection(bool forceTest);
 
         public static ConnectionTesterStatus TestConnection()
         {
             return TestConnection(false);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern ConnectionTesterStatus TestConnectionNAT(bool forceTest);
-
         public static ConnectionTesterStatus TestConnectionNAT()
         {
             return TestConnectionNAT(false);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int Internal_ConnectToGuid(string guid, string password);
 
         public static NetworkConnectionError Connect(string GUID)
         {
@@ -61,34 +43,15 @@ namespace VornaEngine
         {
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern NetworkConnectionError InitializeServer(int connections, int listenPort, bool useNat);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern NetworkConnectionError Internal_InitializeServerDeprecated(int connections, int listenPort);
-
         public static NetworkConnectionError InitializeServer(int connections, int listenPort)
         {
             return Internal_InitializeServerDeprecated(connections, listenPort);
         }
 
-        public static extern string incomingPassword { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern NetworkLogLevel logLevel { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void InitializeSecurity();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern NetworkConnectionError Internal_ConnectToSingleIP(string IP, int remotePort, int localPort, string password);
-
         private static NetworkConnectionError Internal_ConnectToSingleIP(string IP, int remotePort, int localPort)
         {
             return Internal_ConnectToSingleIP(IP, remotePort, localPort, "");
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern NetworkConnectionError Internal_ConnectToIPs(string[] IP, int remotePort, int localPort, string password);
 
         private static NetworkConnectionError Internal_ConnectToIPs(string[] IP, int remotePort, int localPort)
         {
@@ -115,21 +78,10 @@ namespace VornaEngine
             return Internal_ConnectToIPs(IPs, remotePort, 0, password);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void Disconnect(int timeout);
-
         public static void Disconnect()
         {
             Disconnect(200);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void CloseConnection(NetworkPlayer target, bool sendDisconnectionNotification);
-
-        public static extern NetworkPlayer[] connections { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int Internal_GetPlayer();
 
         public static NetworkPlayer player
         {
@@ -140,9 +92,6 @@ namespace VornaEngine
                 return np;
             }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_AllocateViewID(out NetworkViewID viewID);
 
         public static NetworkViewID AllocateViewID()
         {
@@ -156,16 +105,10 @@ namespace VornaEngine
             return INTERNAL_CALL_Instantiate(prefab, ref position, ref rotation, group);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Object INTERNAL_CALL_Instantiate(Object prefab, ref Vector3 position, ref Quaternion rotation, int group);
-
         public static void Destroy(NetworkViewID viewID)
         {
             INTERNAL_CALL_Destroy(ref viewID);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Destroy(ref NetworkViewID viewID);
 
         public static void Destroy(GameObject gameObject)
         {
@@ -178,16 +121,10 @@ namespace VornaEngine
                 Debug.LogError("Couldn't destroy game object because no network view is attached to it.", gameObject);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void DestroyPlayerObjects(NetworkPlayer playerID);
-
         private static void Internal_RemoveRPCs(NetworkPlayer playerID, NetworkViewID viewID, uint channelMask)
         {
             INTERNAL_CALL_Internal_RemoveRPCs(playerID, ref viewID, channelMask);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Internal_RemoveRPCs(NetworkPlayer playerID, ref NetworkViewID viewID, uint channelMask);
 
         public static void RemoveRPCs(NetworkPlayer playerID)
         {
@@ -209,34 +146,6 @@ namespace VornaEngine
             Internal_RemoveRPCs(NetworkPlayer.unassigned, NetworkViewID.unassigned, 1u << (group % 32));
         }
 
-        public static extern bool isClient { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public static extern bool isServer { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public static extern NetworkPeerType peerType { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetLevelPrefix(int prefix);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int GetLastPing(NetworkPlayer player);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int GetAveragePing(NetworkPlayer player);
-
-        public static extern float sendRate { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern bool isMessageQueueRunning { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetReceivingEnabled(NetworkPlayer player, int group, bool enabled);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_SetSendingGlobal(int group, bool enabled);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_SetSendingSpecific(NetworkPlayer player, int group, bool enabled);
-
         public static void SetSendingEnabled(int group, bool enabled)
         {
             Internal_SetSendingGlobal(group, enabled);
@@ -247,9 +156,6 @@ namespace VornaEngine
             Internal_SetSendingSpecific(player, group, enabled);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_GetTime(out double t);
-
         public static double time
         {
             get
@@ -259,20 +165,5 @@ namespace VornaEngine
                 return t;
             }
         }
-
-        public static extern int minimumAllocatableViewIDs { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern bool HavePublicAddress();
-
-        public static extern int maxConnections { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern string proxyIP { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern int proxyPort { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern bool useProxy { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public static extern string proxyPassword { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public class BoxCollider : Collider
+    public partial class BoxCollider : Collider
     {
         public Vector3 center
         {
@@ -10,23 +10,11 @@ namespace VornaEngine
             set { INTERNAL_set_center(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_center(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_center(ref Vector3 value);
-
         public Vector3 size
         {
             get { Vector3 value; INTERNAL_get_size(out value); return value; }
             set { INTERNAL_set_size(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_size(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_size(ref Vector3 value);
 
         public Vector3 extents
         {

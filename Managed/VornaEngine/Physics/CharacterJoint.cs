@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public class CharacterJoint : Joint
+    public partial class CharacterJoint : Joint
     {
         public CharacterJoint()
         {
@@ -14,23 +14,11 @@ namespace VornaEngine
             set { INTERNAL_set_swingAxis(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_swingAxis(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_swingAxis(ref Vector3 value);
-
         public SoftJointLimit lowTwistLimit
         {
             get { SoftJointLimit value; INTERNAL_get_lowTwistLimit(out value); return value; }
             set { INTERNAL_set_lowTwistLimit(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_lowTwistLimit(out SoftJointLimit value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_lowTwistLimit(ref SoftJointLimit value);
 
         public SoftJointLimit highTwistLimit
         {
@@ -38,23 +26,11 @@ namespace VornaEngine
             set { INTERNAL_set_highTwistLimit(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_highTwistLimit(out SoftJointLimit value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_highTwistLimit(ref SoftJointLimit value);
-
         public SoftJointLimit swing1Limit
         {
             get { SoftJointLimit value; INTERNAL_get_swing1Limit(out value); return value; }
             set { INTERNAL_set_swing1Limit(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_swing1Limit(out SoftJointLimit value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_swing1Limit(ref SoftJointLimit value);
 
         public SoftJointLimit swing2Limit
         {
@@ -62,23 +38,11 @@ namespace VornaEngine
             set { INTERNAL_set_swing2Limit(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_swing2Limit(out SoftJointLimit value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_swing2Limit(ref SoftJointLimit value);
-
         public Quaternion targetRotation
         {
             get { Quaternion value; INTERNAL_get_targetRotation(out value); return value; }
             set { INTERNAL_set_targetRotation(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_targetRotation(out Quaternion value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_targetRotation(ref Quaternion value);
 
         public Vector3 targetAngularVelocity
         {
@@ -86,22 +50,10 @@ namespace VornaEngine
             set { INTERNAL_set_targetAngularVelocity(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_targetAngularVelocity(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_targetAngularVelocity(ref Vector3 value);
-
         public JointDrive rotationDrive
         {
             get { JointDrive value; INTERNAL_get_rotationDrive(out value); return value; }
             set { INTERNAL_set_rotationDrive(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_rotationDrive(out JointDrive value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_rotationDrive(ref JointDrive value);
     }
 }

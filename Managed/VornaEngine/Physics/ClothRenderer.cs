@@ -2,12 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class ClothRenderer : Renderer
+    public sealed partial class ClothRenderer : Renderer
     {
-        public extern bool pauseWhenNotVisible
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
     }
 }

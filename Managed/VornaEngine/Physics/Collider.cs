@@ -4,11 +4,6 @@ namespace VornaEngine
 {
     public partial class Collider : Component
     {
-        public extern bool enabled { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern Rigidbody attachedRigidbody { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern bool isTrigger { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern PhysicMaterial material { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern PhysicMaterial sharedMaterial { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
         public Vector3 ClosestPointOnBounds(Vector3 position)
         {
@@ -22,24 +17,15 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_ClosestPointOnBounds(Collider self, ref Vector3 position, out Vector3 result);
-
         public Bounds bounds
         {
             get { Bounds value; INTERNAL_get_bounds(out value); return value; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_bounds(out Bounds value);
-
         private static bool Internal_Raycast(Collider col, Ray ray, out RaycastHit hitInfo, float distance)
         {
             return INTERNAL_CALL_Internal_Raycast(col, ref ray, out hitInfo, distance);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_Internal_Raycast(Collider col, ref Ray ray, out RaycastHit hitInfo, float distance);
 
         public bool Raycast(Ray ray, out RaycastHit hitInfo, float distance)
         {

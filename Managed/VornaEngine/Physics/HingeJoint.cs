@@ -14,40 +14,16 @@ namespace VornaEngine
             set { INTERNAL_set_motor(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_motor(out JointMotor value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_motor(ref JointMotor value);
-
         public JointLimits limits
         {
             get { JointLimits value; INTERNAL_get_limits(out value); return value; }
             set { INTERNAL_set_limits(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_limits(out JointLimits value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_limits(ref JointLimits value);
-
         public JointSpring spring
         {
             get { JointSpring value; INTERNAL_get_spring(out value); return value; }
             set { INTERNAL_set_spring(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_spring(out JointSpring value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_spring(ref JointSpring value);
-
-        public extern bool useMotor { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern bool useLimits { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern bool useSpring { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float velocity { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern float angle { [MethodImpl(MethodImplOptions.InternalCall)] get; }
     }
 }

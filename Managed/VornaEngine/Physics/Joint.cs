@@ -8,33 +8,16 @@ namespace VornaEngine
         {
         }
 
-        public extern Rigidbody connectedBody { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
         public Vector3 axis
         {
             get { Vector3 value; INTERNAL_get_axis(out value); return value; }
             set { INTERNAL_set_axis(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_axis(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_axis(ref Vector3 value);
-
         public Vector3 anchor
         {
             get { Vector3 value; INTERNAL_get_anchor(out value); return value; }
             set { INTERNAL_set_anchor(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_anchor(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_anchor(ref Vector3 value);
-
-        public extern float breakForce { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float breakTorque { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public class PhysicMaterial : Object
+    public partial class PhysicMaterial : Object
     {
         public PhysicMaterial()
         {
@@ -13,13 +13,6 @@ namespace VornaEngine
         {
             Internal_CreateDynamicsMaterial(this, name);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Internal_CreateDynamicsMaterial(PhysicMaterial mat, string name);
-
-        public extern float dynamicFriction { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float staticFriction { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float bounciness { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
         public float bouncyness { get { return bounciness; } set { bounciness = value; } }
 
         public Vector3 frictionDirection2
@@ -28,16 +21,6 @@ namespace VornaEngine
             set { INTERNAL_set_frictionDirection2(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_frictionDirection2(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_frictionDirection2(ref Vector3 value);
-
         public Vector3 frictionDirection { get { return frictionDirection2; } set { frictionDirection2 = value; } }
-        public extern float dynamicFriction2 { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern float staticFriction2 { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern PhysicMaterialCombine frictionCombine { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public extern PhysicMaterialCombine bounceCombine { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public class Physics
+    public partial class Physics
     {
         private const int kDefaultRaycastLayers = -5;
         private const int kAllLayers = -1;
@@ -13,46 +13,22 @@ namespace VornaEngine
             get { Vector3 value; INTERNAL_get_gravity(out value); return value; }
             set { INTERNAL_set_gravity(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_get_gravity(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_set_gravity(ref Vector3 value);
-
-        public static extern float minPenetrationForPenalty { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public static extern float bounceThreshold { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
         public static float bounceTreshold { get { return bounceThreshold; } set { bounceThreshold = value; } }
-        public static extern float sleepVelocity { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public static extern float sleepAngularVelocity { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public static extern float maxAngularVelocity { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public static extern int solverIterationCount { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-        public static extern float penetrationPenaltyForce { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
         private static bool Internal_Raycast(Vector3 origin, Vector3 direction, out RaycastHit hitInfo, float distance, int layerMask)
         {
             return INTERNAL_CALL_Internal_Raycast(ref origin, ref direction, out hitInfo, distance, layerMask);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_Internal_Raycast(ref Vector3 origin, ref Vector3 direction, out RaycastHit hitInfo, float distance, int layerMask);
-
         private static bool Internal_RaycastTest(Vector3 origin, Vector3 direction, float distance, int layerMask)
         {
             return INTERNAL_CALL_Internal_RaycastTest(ref origin, ref direction, distance, layerMask);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_Internal_RaycastTest(ref Vector3 origin, ref Vector3 direction, float distance, int layerMask);
-
         private static bool Internal_CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, out RaycastHit hitInfo, float distance, int layerMask)
         {
             return INTERNAL_CALL_Internal_CapsuleCast(ref point1, ref point2, radius, ref direction, out hitInfo, distance, layerMask);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_Internal_CapsuleCast(ref Vector3 point1, ref Vector3 point2, float radius, ref Vector3 direction, out RaycastHit hitInfo,
-                                                                      float distance, int layerMask);
 
         public static bool Raycast(Vector3 origin, Vector3 direction, float distance, int layerMask) { return Internal_RaycastTest(origin, direction, distance, layerMask); }
         public static bool Raycast(Vector3 origin, Vector3 direction, float distance) { return Raycast(origin, direction, distance, kDefaultRaycastLayers); }
@@ -91,9 +67,6 @@ namespace VornaEngine
         public static RaycastHit[] RaycastAll(Ray ray, float distance) { return RaycastAll(ray, distance, kDefaultRaycastLayers); }
         public static RaycastHit[] RaycastAll(Ray ray) { return RaycastAll(ray, kInfinity, kDefaultRaycastLayers); }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern RaycastHit[] INTERNAL_CALL_RaycastAll(ref Vector3 origin, ref Vector3 direction, float distance, int layerMask);
-
         public static bool Linecast(Vector3 start, Vector3 end, int layerMask)
         {
             Vector3 direction = end - start;
@@ -112,9 +85,6 @@ namespace VornaEngine
 
         public static Collider[] OverlapSphere(Vector3 position, float radius, int layerMask) { return INTERNAL_CALL_OverlapSphere(ref position, radius, layerMask); }
         public static Collider[] OverlapSphere(Vector3 position, float radius) { return INTERNAL_CALL_OverlapSphere(ref position, radius, kAllLayers); }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern Collider[] INTERNAL_CALL_OverlapSphere(ref Vector3 position, float radius, int layerMask);
 
         public static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float distance, int layerMask)
         {
@@ -194,9 +164,6 @@ namespace VornaEngine
             return INTERNAL_CALL_CapsuleCastAll(ref point1, ref point2, radius, ref direction, kInfinity, kDefaultRaycastLayers);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern RaycastHit[] INTERNAL_CALL_CapsuleCastAll(ref Vector3 point1, ref Vector3 point2, float radius, ref Vector3 direction, float distance, int layerMask);
-
         public static RaycastHit[] SphereCastAll(Vector3 origin, float radius, Vector3 direction, float distance, int layerMask)
         {
             return CapsuleCastAll(origin, origin, radius, direction, distance, layerMask);
@@ -216,26 +183,11 @@ namespace VornaEngine
         public static bool CheckSphere(Vector3 position, float radius, int layerMask) { return INTERNAL_CALL_CheckSphere(ref position, radius, layerMask); }
         public static bool CheckSphere(Vector3 position, float radius) { return INTERNAL_CALL_CheckSphere(ref position, radius, kDefaultRaycastLayers); }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_CheckSphere(ref Vector3 position, float radius, int layerMask);
-
         public static bool CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask) { return INTERNAL_CALL_CheckCapsule(ref start, ref end, radius, layerMask); }
         public static bool CheckCapsule(Vector3 start, Vector3 end, float radius) { return INTERNAL_CALL_CheckCapsule(ref start, ref end, radius, kDefaultRaycastLayers); }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_CheckCapsule(ref Vector3 start, ref Vector3 end, float radius, int layerMask);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void IgnoreCollision(Collider collider1, Collider collider2, bool ignore);
-
         public static void IgnoreCollision(Collider collider1, Collider collider2) { IgnoreCollision(collider1, collider2, true); }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
-
         public static void IgnoreLayerCollision(int layer1, int layer2) { IgnoreLayerCollision(layer1, layer2, true); }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern bool GetIgnoreLayerCollision(int layer1, int layer2);
     }
 }

@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public class RaycastCollider : Collider
+    public partial class RaycastCollider : Collider
     {
         public RaycastCollider()
         {
@@ -13,13 +13,5 @@ namespace VornaEngine
             get { Vector3 value; INTERNAL_get_center(out value); return value; }
             set { INTERNAL_set_center(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_get_center(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void INTERNAL_set_center(ref Vector3 value);
-
-        public extern float length { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

@@ -4,7 +4,7 @@ using System.Runtime.InteropServices;
 namespace VornaEngine
 {
     [StructLayout(LayoutKind.Sequential)]
-    public struct RaycastHit
+    public partial struct RaycastHit
     {
         private Vector3 m_Point;
         private Vector3 m_Normal;
@@ -67,8 +67,5 @@ namespace VornaEngine
             INTERNAL_CALL_CalculateRaycastTexCoord(collider, ref uv, ref point, face, index, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_CalculateRaycastTexCoord(Collider collider, ref Vector2 uv, ref Vector3 point, int face, int index, out Vector2 result);
     }
 }

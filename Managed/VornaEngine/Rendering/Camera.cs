@@ -4,23 +4,6 @@ namespace VornaEngine
 {
     public sealed partial class Camera : Behaviour
     {
-        public extern float fieldOfView { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern float nearClipPlane { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern float farClipPlane { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern float orthographicSize { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern float aspect { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern float depth { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern int cullingMask { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool orthographic { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern CameraClearFlags clearFlags { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
         public Color backgroundColor
         {
@@ -28,49 +11,16 @@ namespace VornaEngine
             set { INTERNAL_set_backgroundColor(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_backgroundColor(out Color value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_backgroundColor(ref Color value);
-
         public Rect rect
         {
             get { Rect value; INTERNAL_get_rect(out value); return value; }
             set { INTERNAL_set_rect(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_rect(out Rect value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_rect(ref Rect value);
-
-        public extern RenderingPath renderingPath { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern TransparencySortMode transparencySortMode { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern DepthTextureMode depthTextureMode { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool useOcclusionCulling { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool layerCullSpherical { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool hdr { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
         public Vector3 velocity
         {
             get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_velocity(out Vector3 value);
-
-        public extern RenderingPath actualRenderingPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern float pixelWidth { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern float pixelHeight { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         public Rect pixelRect
         {
@@ -78,23 +28,11 @@ namespace VornaEngine
             set { INTERNAL_set_pixelRect(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_pixelRect(out Rect value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_pixelRect(ref Rect value);
-
         public Matrix4x4 projectionMatrix
         {
             get { Matrix4x4 value; INTERNAL_get_projectionMatrix(out value); return value; }
             set { INTERNAL_set_projectionMatrix(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_projectionMatrix(out Matrix4x4 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_projectionMatrix(ref Matrix4x4 value);
 
         public Matrix4x4 worldToCameraMatrix
         {
@@ -102,51 +40,30 @@ namespace VornaEngine
             set { INTERNAL_set_worldToCameraMatrix(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_worldToCameraMatrix(out Matrix4x4 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_worldToCameraMatrix(ref Matrix4x4 value);
-
         public Matrix4x4 cameraToWorldMatrix
         {
             get { Matrix4x4 value; INTERNAL_get_cameraToWorldMatrix(out value); return value; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_cameraToWorldMatrix(out Matrix4x4 value);
 
         public void ResetProjectionMatrix()
         {
             INTERNAL_CALL_ResetProjectionMatrix(this);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ResetProjectionMatrix(Camera self);
-
         public void ResetWorldToCameraMatrix()
         {
             INTERNAL_CALL_ResetWorldToCameraMatrix(this);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ResetWorldToCameraMatrix(Camera self);
 
         public void ResetAspect()
         {
             INTERNAL_CALL_ResetAspect(this);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ResetAspect(Camera self);
-
         public void ResetReplacementShader()
         {
             INTERNAL_CALL_ResetReplacementShader(this);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ResetReplacementShader(Camera self);
 
         public Vector3 WorldToScreenPoint(Vector3 position)
         {
@@ -155,18 +72,12 @@ namespace VornaEngine
             return value;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_WorldToScreenPoint(Camera self, ref Vector3 position, out Vector3 value);
-
         public Vector3 WorldToViewportPoint(Vector3 position)
         {
             Vector3 value;
             INTERNAL_CALL_WorldToViewportPoint(this, ref position, out value);
             return value;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_WorldToViewportPoint(Camera self, ref Vector3 position, out Vector3 value);
 
         public Vector3 ViewportToWorldPoint(Vector3 position)
         {
@@ -175,18 +86,12 @@ namespace VornaEngine
             return value;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ViewportToWorldPoint(Camera self, ref Vector3 position, out Vector3 value);
-
         public Vector3 ScreenToWorldPoint(Vector3 position)
         {
             Vector3 value;
             INTERNAL_CALL_ScreenToWorldPoint(this, ref position, out value);
             return value;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ScreenToWorldPoint(Camera self, ref Vector3 position, out Vector3 value);
 
         public Vector3 ScreenToViewportPoint(Vector3 position)
         {
@@ -195,18 +100,12 @@ namespace VornaEngine
             return value;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ScreenToViewportPoint(Camera self, ref Vector3 position, out Vector3 value);
-
         public Vector3 ViewportToScreenPoint(Vector3 position)
         {
             Vector3 value;
             INTERNAL_CALL_ViewportToScreenPoint(this, ref position, out value);
             return value;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ViewportToScreenPoint(Camera self, ref Vector3 position, out Vector3 value);
 
         public Ray ScreenPointToRay(Vector3 position)
         {
@@ -215,64 +114,12 @@ namespace VornaEngine
             return value;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ScreenPointToRay(Camera self, ref Vector3 position, out Ray value);
-
         public Ray ViewportPointToRay(Vector3 position)
         {
             Ray value;
             INTERNAL_CALL_ViewportPointToRay(this, ref position, out value);
             return value;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ViewportPointToRay(Camera self, ref Vector3 position, out Ray value);
-
-        public extern RenderTexture targetTexture { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern bool Internal_RenderToCubemapTexture(Cubemap cubemap, int faceMask);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern bool Internal_RenderToCubemapRT(RenderTexture cubemap, int faceMask);
-
-        public extern float[] layerCullDistances { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void DoClear();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetReplacementShader(Shader shader, string replacementTag);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Render();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void RenderWithShader(Shader shader, string replacementTag);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void RenderDontRestore();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetupCurrent(Camera cur);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void CopyFrom(Camera other);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern float GetScreenWidth();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern float GetScreenHeight();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool IsFiltered(GameObject go);
-
-        public static extern Camera main { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public static extern Camera current { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public static extern Camera[] allCameras { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         const int AllCubeFaces = 63;
 

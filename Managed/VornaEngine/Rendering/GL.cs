@@ -5,83 +5,36 @@ namespace VornaEngine
     // Immediate drawing over the graphics device.
     public sealed partial class GL
     {
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void Begin(int mode);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void End();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void Vertex3(float x, float y, float z);
 
         public static void Vertex(Vector3 v)
         {
             INTERNAL_CALL_Vertex(ref v);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Vertex(ref Vector3 v);
-
         public static void Color(Color c)
         {
             INTERNAL_CALL_Color(ref c);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Color(ref Color c);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void TexCoord2(float x, float y);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void TexCoord3(float x, float y, float z);
 
         public static void TexCoord(Vector3 v)
         {
             INTERNAL_CALL_TexCoord(ref v);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_TexCoord(ref Vector3 v);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void MultiTexCoord2(int unit, float x, float y);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void MultiTexCoord3(int unit, float x, float y, float z);
-
         public static void MultiTexCoord(int unit, Vector3 v)
         {
             INTERNAL_CALL_MultiTexCoord(unit, ref v);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_MultiTexCoord(int unit, ref Vector3 v);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void LoadOrtho();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void LoadPixelMatrix();
 
         public static void LoadPixelMatrix(float left, float right, float bottom, float top)
         {
             LoadPixelMatrixArgs(left, right, bottom, top);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void LoadPixelMatrixArgs(float left, float right, float bottom, float top);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void LoadIdentity();
-
         public static void LoadProjectionMatrix(Matrix4x4 mat)
         {
             INTERNAL_CALL_LoadProjectionMatrix(ref mat);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_LoadProjectionMatrix(ref Matrix4x4 mat);
 
         public static Matrix4x4 modelview
         {
@@ -89,25 +42,10 @@ namespace VornaEngine
             set { INTERNAL_set_modelview(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_get_modelview(out Matrix4x4 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_set_modelview(ref Matrix4x4 value);
-
         public static void MultMatrix(Matrix4x4 mat)
         {
             INTERNAL_CALL_MultMatrix(ref mat);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_MultMatrix(ref Matrix4x4 mat);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void PushMatrix();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void PopMatrix();
 
         public static Matrix4x4 GetGPUProjectionMatrix(Matrix4x4 proj, bool renderIntoTexture)
         {
@@ -116,35 +54,14 @@ namespace VornaEngine
             return value;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_GetGPUProjectionMatrix(ref Matrix4x4 proj, bool renderIntoTexture, out Matrix4x4 value);
-
         public static void Viewport(Rect pixelRect)
         {
             INTERNAL_CALL_Viewport(ref pixelRect);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Viewport(ref Rect pixelRect);
-
         public static void Clear(bool clearDepth, bool clearColor, Color backgroundColor)
         {
             INTERNAL_CALL_Clear(clearDepth, clearColor, ref backgroundColor);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Clear(bool clearDepth, bool clearColor, ref Color backgroundColor);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void ClearWithSkybox(bool clearDepth, Camera camera);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetRevertBackfacing(bool revertBackFaces);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void InvalidateState();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void IssuePluginEvent(int eventID);
     }
 }

@@ -16,15 +16,9 @@ namespace VornaEngine
             return planes;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Internal_ExtractPlanes(Plane[] planes, ref Matrix4x4 worldToProjectionMatrix);
-
         public static bool TestPlanesAABB(Plane[] planes, Bounds bounds)
         {
             return INTERNAL_CALL_TestPlanesAABB(planes, ref bounds);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_TestPlanesAABB(Plane[] planes, ref Bounds bounds);
     }
 }

@@ -15,22 +15,10 @@ namespace VornaEngine
             INTERNAL_CALL_Internal_DrawMeshNow2(mesh, ref matrix, materialIndex);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Internal_DrawMeshNow1(Mesh mesh, ref Vector3 position, ref Quaternion rotation);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Internal_DrawMeshNow2(Mesh mesh, ref Matrix4x4 matrix, int materialIndex);
-
         public static void DrawTexture(Rect screenRect, Texture texture, Rect sourceRect, int leftBorder, int rightBorder, int topBorder, int bottomBorder, Color color, Material mat)
         {
             DrawTextureTinted(screenRect, texture, sourceRect, leftBorder, rightBorder, topBorder, bottomBorder, color, mat);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void DrawTexture(ref InternalDrawTextureArguments arguments);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetupVertexLights(Light[] lights);
 
         // Mid grey at half alpha, as bytes: through a Color it would truncate to 127.
         static readonly Color32 DefaultTextureTint = new Color32(128, 128, 128, 128);
@@ -102,12 +90,6 @@ namespace VornaEngine
             arguments.properties = properties;
             Internal_DrawMeshMatrix(ref arguments, castShadows, receiveShadows);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_DrawMeshTR(ref DrawMeshPoseArguments arguments, bool castShadows, bool receiveShadows);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_DrawMeshMatrix(ref DrawMeshMatrixArguments arguments, bool castShadows, bool receiveShadows);
 
         // The engine's position-and-rotation call draws every sub-mesh; one sub-mesh goes through
         // the matrix call with the same placement.
@@ -194,9 +176,6 @@ namespace VornaEngine
             DrawTexture(screenRect, texture, sourceRect, leftBorder, rightBorder, topBorder, bottomBorder, color, null);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void Blit(Texture source, RenderTexture dest);
-
         public static void Blit(Texture source, RenderTexture dest, Material mat)
         {
             Blit(source, dest, mat, -1);
@@ -217,16 +196,10 @@ namespace VornaEngine
             Internal_BlitMaterial(source, null, mat, pass, false);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_BlitMaterial(Texture source, RenderTexture dest, Material mat, int pass, bool setRT);
-
         public static void BlitMultiTap(Texture source, RenderTexture dest, Material mat, params Vector2[] offsets)
         {
             Internal_BlitMultiTap(source, dest, mat, offsets);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_BlitMultiTap(Texture source, RenderTexture dest, Material mat, Vector2[] offsets);
 
         public static void SetRenderTarget(RenderTexture rt)
         {
@@ -243,15 +216,6 @@ namespace VornaEngine
             Internal_SetRTBuffers(colorBuffers, ref depthBuffer);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_SetRT(RenderTexture rt);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_SetRTBuffer(ref RenderBufferRef colorBuffer, ref RenderBufferRef depthBuffer);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_SetRTBuffers(RenderBufferRef[] colorBuffers, ref RenderBufferRef depthBuffer);
-
         public static RenderBufferRef activeColorBuffer
         {
             get { RenderBufferRef buffer; GetActiveColorBuffer(out buffer); return buffer; }
@@ -261,12 +225,6 @@ namespace VornaEngine
         {
             get { RenderBufferRef buffer; GetActiveDepthBuffer(out buffer); return buffer; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void GetActiveColorBuffer(out RenderBufferRef buffer);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void GetActiveDepthBuffer(out RenderBufferRef buffer);
 
         public static string deviceName
         {

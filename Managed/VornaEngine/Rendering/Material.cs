@@ -25,44 +25,6 @@ namespace VornaEngine
             Internal_CreateWithMaterial(this, source);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_CreateWithString(Material self, string contents);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_CreateWithShader(Material self, Shader shader);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_CreateWithMaterial(Material self, Material source);
-
-        public extern Shader shader
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern int renderQueue
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern int passCount
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool SetPass(int pass);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool HasProperty(string propertyName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern float GetFloat(string propertyName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetFloat(string propertyName, float value);
-
         public Color GetColor(string propertyName)
         {
             Color result;
@@ -70,16 +32,10 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void GetColor(string propertyName, out Color result);
-
         public void SetColor(string propertyName, Color color)
         {
             INTERNAL_CALL_SetColor(this, propertyName, ref color);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_SetColor(Material self, string propertyName, ref Color color);
 
         public Matrix4x4 GetMatrix(string propertyName)
         {
@@ -88,31 +44,10 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void GetMatrix(string propertyName, out Matrix4x4 result);
-
         public void SetMatrix(string propertyName, Matrix4x4 matrix)
         {
             INTERNAL_CALL_SetMatrix(this, propertyName, ref matrix);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_SetMatrix(Material self, string propertyName, ref Matrix4x4 matrix);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Texture GetTexture(string propertyName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetTexture(string propertyName, Texture texture);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_GetTextureScale(Material self, string propertyName, out Vector2 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_GetTextureOffset(Material self, string propertyName, out Vector2 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_GetTexturePivot(Material self, string propertyName, out Vector2 value);
 
         public Vector2 GetTextureScale(string propertyName)
         {
@@ -137,21 +72,6 @@ namespace VornaEngine
         {
             INTERNAL_CALL_SetTextureOffset(this, propertyName, ref offset);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_SetTextureScale(Material self, string propertyName, ref Vector2 scale);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_SetTextureOffset(Material self, string propertyName, ref Vector2 offset);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern string GetTag(string tag, bool searchFallbacks, string defaultValue);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void CopyPropertiesFromMaterial(Material material);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Lerp(Material start, Material end, float t);
 
         // The names under which the built-in shaders declare their main colour and texture.
         const string MainColorName = "_Color";

@@ -18,18 +18,6 @@ namespace VornaEngine
             DestroyBlock();
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void InitBlock();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void DestroyBlock();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Clear();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void AddFloat(int nameID, float value);
-
         public void AddVector(int nameID, Vector4 vector)
         {
             INTERNAL_CALL_AddVector(this, nameID, ref vector);
@@ -44,15 +32,6 @@ namespace VornaEngine
         {
             INTERNAL_CALL_AddMatrix(this, nameID, ref matrix);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_AddVector(MaterialPropertyBlock self, int nameID, ref Vector4 vector);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_AddColor(MaterialPropertyBlock self, int nameID, ref Color color);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_AddMatrix(MaterialPropertyBlock self, int nameID, ref Matrix4x4 matrix);
 
         public void AddFloat(string name, float value)
         {

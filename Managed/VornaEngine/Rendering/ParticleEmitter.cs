@@ -4,53 +4,6 @@ namespace VornaEngine
 {
     public partial class ParticleEmitter : Component
     {
-        public extern bool emit
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float minSize
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float maxSize
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float minEnergy
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float maxEnergy
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float minEmission
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float maxEmission
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float emitterVelocityScale
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
 
         public Vector3 worldVelocity
         {
@@ -58,23 +11,11 @@ namespace VornaEngine
             set { INTERNAL_set_worldVelocity(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_worldVelocity(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_worldVelocity(ref Vector3 value);
-
         public Vector3 localVelocity
         {
             get { Vector3 value; INTERNAL_get_localVelocity(out value); return value; }
             set { INTERNAL_set_localVelocity(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_localVelocity(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_localVelocity(ref Vector3 value);
 
         public Vector3 rndVelocity
         {
@@ -82,60 +23,10 @@ namespace VornaEngine
             set { INTERNAL_set_rndVelocity(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_rndVelocity(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_rndVelocity(ref Vector3 value);
-
-        public extern bool useWorldSpace
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern bool rndRotation
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float angularVelocity
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float rndAngularVelocity
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern Particle[] particles
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern int particleCount
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-        }
-
-        public extern bool enabled
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
         public void ClearParticles()
         {
             INTERNAL_CALL_ClearParticles(this);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ClearParticles(ParticleEmitter self);
 
         public void Emit()
         {
@@ -164,14 +55,5 @@ namespace VornaEngine
             args.angularVelocity = angularVelocity;
             Emit3(ref args);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void Emit2(int count);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void Emit3(ref InternalEmitParticleArguments args);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Simulate(float deltaTime);
     }
 }

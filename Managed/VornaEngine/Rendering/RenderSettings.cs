@@ -5,17 +5,6 @@ namespace VornaEngine
     // The scene's fog, ambient light, halo and flare strength and skybox.
     public sealed partial class RenderSettings : Object
     {
-        public static extern bool fog
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public static extern int fogMode
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
 
         public static Color fogColor
         {
@@ -23,58 +12,10 @@ namespace VornaEngine
             set { INTERNAL_set_fogColor(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_get_fogColor(out Color value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_set_fogColor(ref Color value);
-
-        public static extern float fogDensity
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public static extern float fogStartDistance
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public static extern float fogEndDistance
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
         public static Color ambientLight
         {
             get { Color value; INTERNAL_get_ambientLight(out value); return value; }
             set { INTERNAL_set_ambientLight(ref value); }
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_get_ambientLight(out Color value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_set_ambientLight(ref Color value);
-
-        public static extern float haloStrength
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public static extern float flareStrength
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public static extern Material skybox
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
     }
 }

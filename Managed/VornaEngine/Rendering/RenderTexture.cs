@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // A texture the engine renders into; formats are the render-texture format codes.
-    public sealed class RenderTexture : Texture
+    public sealed partial class RenderTexture : Texture
     {
         // Format 7 is the device's default render-texture format.
         const int DefaultFormat = 7;
@@ -40,15 +40,6 @@ namespace VornaEngine
             isPowerOfTwo = Mathf.IsPowerOfTwo(width) && Mathf.IsPowerOfTwo(height);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_CreateRenderTexture(RenderTexture self);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_SetSRGBReadWrite(RenderTexture self, bool sRGB);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern RenderTexture GetTemporary(int width, int height, int depthBuffer, int format, int readWrite);
-
         public static RenderTexture GetTemporary(int width, int height, int depthBuffer, int format)
         {
             return GetTemporary(width, height, depthBuffer, format, ReadWriteDefault);
@@ -64,9 +55,6 @@ namespace VornaEngine
             return GetTemporary(width, height, 0, DefaultFormat, ReadWriteDefault);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void ReleaseTemporary(RenderTexture temp);
-
         public override int width
         {
             get { return Internal_GetWidth(this); }
@@ -79,84 +67,25 @@ namespace VornaEngine
             set { Internal_SetHeight(this, value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern int Internal_GetWidth(RenderTexture self);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern int Internal_GetHeight(RenderTexture self);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_SetWidth(RenderTexture self, int width);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_SetHeight(RenderTexture self, int height);
-
-        public extern int depth
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern bool isPowerOfTwo
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern bool sRGB
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-        }
-
-        public extern int format
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern bool useMipMap
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern bool isCubemap
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
         public bool Create()
         {
             return INTERNAL_CALL_Create(this);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_Create(RenderTexture self);
 
         public void Release()
         {
             INTERNAL_CALL_Release(this);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Release(RenderTexture self);
-
         public bool IsCreated()
         {
             return INTERNAL_CALL_IsCreated(this);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_IsCreated(RenderTexture self);
-
         public void DiscardContents()
         {
             INTERNAL_CALL_DiscardContents(this);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_DiscardContents(RenderTexture self);
 
         public RenderBufferRef colorBuffer
         {
@@ -168,36 +97,12 @@ namespace VornaEngine
             get { RenderBufferRef buffer; GetDepthBuffer(out buffer); return buffer; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void GetColorBuffer(out RenderBufferRef buffer);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void GetDepthBuffer(out RenderBufferRef buffer);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetGlobalShaderProperty(string propertyName);
-
-        public static extern RenderTexture active
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public static extern bool enabled
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
         public Vector2 GetTexelOffset()
         {
             Vector2 offset;
             Internal_GetTexelOffset(this, out offset);
             return offset;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_GetTexelOffset(RenderTexture self, out Vector2 offset);
 
         // Render textures have no border colour on this platform.
         public void SetClampColor(Color color)

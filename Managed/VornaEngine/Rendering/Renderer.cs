@@ -4,26 +4,6 @@ namespace VornaEngine
 {
     public partial class Renderer : Component
     {
-        public extern bool enabled { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool castShadows { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool receiveShadows { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool useLightProbes { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern Transform lightProbeAnchor { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern Transform staticBatchRootTransform { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern bool isPartOfStaticBatch { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern int staticBatchIndex { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetSubsetIndex(int index, int subSetIndexForMaterial);
-
-        public extern int lightmapIndex { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
         public Vector4 lightmapTilingOffset
         {
@@ -31,50 +11,19 @@ namespace VornaEngine
             set { INTERNAL_set_lightmapTilingOffset(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_lightmapTilingOffset(out Vector4 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_lightmapTilingOffset(ref Vector4 value);
-
-        public extern bool isVisible { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
         public Bounds bounds
         {
             get { Bounds result; get_bounds(out result); return result; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void get_bounds(out Bounds result);
 
         public Matrix4x4 localToWorldMatrix
         {
             get { Matrix4x4 value; INTERNAL_get_localToWorldMatrix(out value); return value; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_localToWorldMatrix(out Matrix4x4 value);
-
         public Matrix4x4 worldToLocalMatrix
         {
             get { Matrix4x4 value; INTERNAL_get_worldToLocalMatrix(out value); return value; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_worldToLocalMatrix(out Matrix4x4 value);
-
-        public extern Material sharedMaterial { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern Material material { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern Material[] sharedMaterials { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        public extern Material[] materials { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetPropertyBlock(MaterialPropertyBlock properties);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Render(int material);
     }
 }

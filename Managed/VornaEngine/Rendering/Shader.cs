@@ -5,73 +5,16 @@ namespace VornaEngine
     // A shader asset, and the global shader state.
     public sealed partial class Shader : Object
     {
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern Shader Find(string name);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern Shader FindBuiltin(string name);
-
-        public extern bool isSupported
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-        }
-
-        public extern int renderQueue
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-        }
-
-        public extern int maximumLOD
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public static extern int globalMaximumLOD
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void EnableKeyword(string keyword);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void DisableKeyword(string keyword);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int PropertyToID(string name);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetGlobalFloat(string propertyName, float value);
 
         public static void SetGlobalColor(string propertyName, Color color)
         {
             INTERNAL_CALL_SetGlobalColor(propertyName, ref color);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_SetGlobalColor(string propertyName, ref Color color);
-
         public static void SetGlobalMatrix(string propertyName, Matrix4x4 matrix)
         {
             INTERNAL_CALL_SetGlobalMatrix(propertyName, ref matrix);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_SetGlobalMatrix(string propertyName, ref Matrix4x4 matrix);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetGlobalTexture(string propertyName, Texture texture);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetGlobalTextureMatrixName(string propertyName, string matrixName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void SetGlobalTexGenMode(string propertyName, int mode);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void WarmupAllShaders();
 
         public static void SetGlobalVector(string propertyName, Vector4 vec)
         {

@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class StaticBatchingUtility
+    public sealed partial class StaticBatchingUtility
     {
         public static void Combine(GameObject staticBatchRoot)
         {
@@ -13,11 +13,5 @@ namespace VornaEngine
         {
             StaticBatchCombiner.CombineGameObjects(gos, staticBatchRoot, true);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern Mesh InternalCombineVertices(BatchMeshInstance[] meshes, string meshName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal static extern void InternalCombineIndices(BatchSubMeshInstance[] subMeshes, bool generateStrips, ref Mesh combinedMesh);
     }
 }

@@ -11,25 +11,6 @@ namespace VornaEngine
             Internal_Create(this, width, height, format, mipmap, linear);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_Create(Texture2D self, int width, int height, int format, bool mipmap, bool linear);
-
-        public extern int format
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-        }
-
-        public extern int mipmapCount
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern byte[] EncodeToPNG();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool LoadImage(byte[] data);
-
         // Format 5 is ARGB32.
         public Texture2D(int width, int height)
         {
@@ -46,9 +27,6 @@ namespace VornaEngine
             INTERNAL_CALL_SetPixel(this, x, y, ref color);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_SetPixel(Texture2D self, int x, int y, ref Color color);
-
         public Color GetPixel(int x, int y)
         {
             Color result;
@@ -56,18 +34,12 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void GetPixel(int x, int y, out Color result);
-
         public Color GetPixelBilinear(float u, float v)
         {
             Color result;
             GetPixelBilinear(u, v, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void GetPixelBilinear(float u, float v, out Color result);
 
         int LevelWidth(int miplevel)
         {
@@ -94,16 +66,10 @@ namespace VornaEngine
             SetPixels(x, y, blockWidth, blockHeight, colors, 0);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetPixels(int x, int y, int blockWidth, int blockHeight, Color[] colors, int miplevel);
-
         public void SetPixels32(Color32[] colors)
         {
             SetPixels32(colors, 0);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetPixels32(Color32[] colors, int miplevel);
 
         public Color[] GetPixels()
         {
@@ -120,16 +86,10 @@ namespace VornaEngine
             return GetPixels(x, y, blockWidth, blockHeight, 0);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color[] GetPixels(int x, int y, int blockWidth, int blockHeight, int miplevel);
-
         public Color32[] GetPixels32()
         {
             return GetPixels32(0);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color32[] GetPixels32(int miplevel);
 
         public void Apply()
         {
@@ -141,32 +101,20 @@ namespace VornaEngine
             Apply(updateMipmaps, false);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Apply(bool updateMipmaps, bool makeNoLongerReadable);
-
         public bool Resize(int width, int height, int format, bool hasMipMap)
         {
             return INTERNAL_CALL_Resize(this, width, height, format, hasMipMap);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_Resize(Texture2D self, int width, int height, int format, bool hasMipMap);
 
         public bool Resize(int width, int height)
         {
             return Internal_ResizeWH(this, width, height);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool Internal_ResizeWH(Texture2D self, int width, int height);
-
         public void Compress(bool highQuality)
         {
             INTERNAL_CALL_Compress(this, highQuality);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Compress(Texture2D self, bool highQuality);
 
         public Rect[] PackTextures(Texture2D[] textures, int padding)
         {
@@ -178,9 +126,6 @@ namespace VornaEngine
             return PackTextures(textures, padding, maximumAtlasSize, false);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Rect[] PackTextures(Texture2D[] textures, int padding, int maximumAtlasSize, bool makeNoLongerReadable);
-
         public void ReadPixels(Rect source, int destX, int destY)
         {
             ReadPixels(source, destX, destY, true);
@@ -190,8 +135,5 @@ namespace VornaEngine
         {
             INTERNAL_CALL_ReadPixels(this, ref source, destX, destY, recalculateMipMaps);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_ReadPixels(Texture2D self, ref Rect source, int destX, int destY, bool recalculateMipMaps);
     }
 }

@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // A texture fed by a camera of the device.
-    public sealed class WebCamTexture : Texture
+    public sealed partial class WebCamTexture : Texture
     {
         public WebCamTexture(string deviceName, int requestedWidth, int requestedHeight, int requestedFPS)
         {
@@ -35,65 +35,19 @@ namespace VornaEngine
             Internal_CreateWebCamTexture(this, "", 0, 0, 0);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void Internal_CreateWebCamTexture(WebCamTexture self, string device, int requestedWidth, int requestedHeight, int requestedFPS);
-
         public void Play()
         {
             INTERNAL_CALL_Play(this);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Play(WebCamTexture self);
 
         public void Pause()
         {
             INTERNAL_CALL_Pause(this);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Pause(WebCamTexture self);
-
         public void Stop()
         {
             INTERNAL_CALL_Stop(this);
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Stop(WebCamTexture self);
-
-        public extern bool isPlaying
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-        }
-
-        public extern string deviceName
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern float requestedFPS
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern int requestedWidth
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern int requestedHeight
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public static extern WebCamDevice[] devices
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
         }
 
         public Color GetPixel(int x, int y)
@@ -103,28 +57,14 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void GetPixel(int x, int y, out Color result);
-
         public Color[] GetPixels()
         {
             return GetPixels(0, 0, width, height);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color[] GetPixels(int x, int y, int blockWidth, int blockHeight);
-
         public Color32[] GetPixels32()
         {
             return GetPixels32(null);
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Color32[] GetPixels32(Color32[] colors);
-
-        public extern bool didUpdateThisFrame
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
         }
     }
 }

@@ -7,7 +7,7 @@ namespace VornaEngine.SocialPlatforms.GameCenter
 {
     // The social platform over the engine's Game Center service. Each request keeps the latest
     // callback of its kind; the service answers through the static entry points below, by name.
-    public class GameCenterPlatform : ISocialPlatform
+    public partial class GameCenterPlatform : ISocialPlatform
     {
         const string kNotAuthenticated = "Not authenticated: the local user must sign in first";
 
@@ -326,23 +326,5 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             if (s_ResetAchievements != null)
                 s_ResetAchievements(success);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_Authenticate();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool Internal_Authenticated();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern string Internal_UserName();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern string Internal_UserID();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool Internal_Underage();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern Texture2D Internal_UserImage();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadFriends();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadUsers(string[] userIds);
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ReportScore(long score, string category);
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ReportProgress(string id, double progress);
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadAchievements();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadAchievementDescriptions();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_LoadScores(string category);
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ResetAllAchievements();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowAchievementsUI();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowLeaderboardUI();
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ShowDefaultAchievementBanner(bool value);
     }
 }

@@ -8,7 +8,7 @@ namespace VornaEngine.SocialPlatforms.GameCenter
     // A leaderboard load for one board: the service fills the board through the methods below, by
     // name. The first field holds the service's request (0 without one).
     [StructLayout(LayoutKind.Sequential)]
-    public class GcLeaderboard
+    public partial class GcLeaderboard
     {
         IntPtr m_InternalLeaderboard;
         Leaderboard m_GenericLeaderboard;
@@ -55,17 +55,5 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             if (m_GenericLeaderboard != null)
                 m_GenericLeaderboard.SetTitle(title);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern void Internal_LoadScores(string category, int from, int count, int playerScope, int timeScope);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern void Internal_LoadScoresWithUsers(string category, int timeScope, string[] userIDs);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern bool Loading();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern void Dispose();
     }
 }

@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    class DetailRenderer
+    partial class DetailRenderer
     {
         IntPtr m_Ptr;
 
@@ -11,16 +11,5 @@ namespace VornaEngine
         {
             INTERNAL_CALL_DetailRenderer(this, terrainData, ref position, lightmapIndex);
         }
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_DetailRenderer(DetailRenderer self, TerrainData terrainData, ref Vector3 position, int lightmapIndex);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Render(Camera camera, float viewDistance, int layer, float detailDensity);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Dispose();
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void ReloadAllDetails();
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void ReloadDirtyDetails();
-        public extern int lightmapIndex { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

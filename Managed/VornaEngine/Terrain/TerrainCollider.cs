@@ -2,8 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class TerrainCollider : Collider
+    public sealed partial class TerrainCollider : Collider
     {
-        public extern TerrainData terrainData { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

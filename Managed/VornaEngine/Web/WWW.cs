@@ -8,7 +8,7 @@ using System.Text;
 namespace VornaEngine
 {
     // One HTTP download or upload; a coroutine that yields it resumes once it is done.
-    public sealed class WWW : IDisposable
+    public sealed partial class WWW : IDisposable
     {
         // The engine's download; the first field, null after disposal.
         internal IntPtr nativeRequest;
@@ -228,9 +228,6 @@ namespace VornaEngine
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern AudioClip GetAudioClip(bool threeD, bool stream, int audioType);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void LoadImageIntoTexture(Texture2D tex);
 
         public extern bool isDone
@@ -261,12 +258,6 @@ namespace VornaEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void LoadVornaWeb();
-
-        public extern AudioClip oggVorbis
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
 
         public extern string url
         {

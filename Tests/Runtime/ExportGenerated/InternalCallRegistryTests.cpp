@@ -583,3 +583,208 @@ TEST(InternalCallGeneratorTest, RefusesMalformedListsNamingTheLine)
     EXPECT_EQ(1, run.status);
     EXPECT_NE(std::string::npos, run.output.find("calls.tsv:1: expected the column line")) << run.output;
 }
+
+namespace
+{
+const char kLayerHeader[] = "name\tfamily\tnative\towner\tkind\tsignature\ttarget\n";
+const char kLayerTypes[] = "managed\tkind\tnative\nVector3\tstruct\tstruct Vector3f\nColor\tstruct\tstruct ColorRGBAf\n"
+                           "Mode\tenum\t-\nHit\tstruct\tvoid\nHandle\tstruct\tint\n";
+const char kLayerFamilies[] = "family\tcompanion\tincludes\nA\tRuntime/A/Records.h\tRuntime/A/Thing.h Runtime/Math/Vector3.h\n";
+
+struct LayerRun
+{
+    GeneratorRun run;
+    std::string folder;
+};
+
+std::string LayerOptions(const std::string& folder)
+{
+    return "--out-dir '" + folder + "/out' --types '" + folder + "/types.tsv' --families '" + folder + "/families.tsv'";
+}
+
+bool WriteLayerInputs(const std::string& folder, const std::string& rows)
+{
+    std::string list = std::string(kLayerHeader) + rows;
+    return WriteBytesToFile(list.data(), list.size(), folder + "/calls.tsv") &&
+           WriteBytesToFile(kLayerTypes, strlen(kLayerTypes), folder + "/types.tsv") &&
+           WriteBytesToFile(kLayerFamilies, strlen(kLayerFamilies), folder + "/families.tsv");
+}
+
+std::string ReadGenerated(const std::string& path)
+{
+    std::string text;
+    return ReadStringFromFile(&text, path) ? text : std::string("<missing " + path + ">");
+}
+} // namespace
+
+TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardingNativesAndManagedDeclarations)
+{
+    TempFolder folder;
+    const std::string rows =
+        "VornaEngine.Thing::get_size\tA\tThing_get_size\tThing\tget\tpublic float\tGetSize\n"
+        "VornaEngine.Thing::get_visible\tA\tThing_get_visible\tThing\tget\tpublic bool\tIsVisible\n"
+        "VornaEngine.Thing::set_visible\tA\tThing_set_visible\tThing\tset\tpublic bool\tSetVisible\n"
+        "VornaEngine.Thing::set_mode\tA\tThing_set_mode\tThing\tset\tpublic Mode\tSetMode\n"
+        "VornaEngine.Thing::INTERNAL_get_position\tA\tThing_INTERNAL_get_position\tThing\tmethod\tvoid(out Vector3 value)\tGetPosition\n"
+        "VornaEngine.Thing::INTERNAL_CALL_Move\tA\tThing_INTERNAL_CALL_Move\tThing\tmethod\tstatic void(Thing self, ref Vector3 by, bool snap)\tMove\n"
+        "VornaEngine.Thing::get_count\tA\tThing_get_count\t-\tget\tpublic static int\tGetThingManager().GetCount\n"
+        "VornaEngine.Thing::Paint\tA\tThing_CUSTOM_Paint\t-\tcustom\tpublic void(string name, Color[] colors, ref Color tint, out Hit hit)\t-\n"
+        "VornaEngine.Thing::.ctor\tA\tThing_CUSTOM_Create\t-\tcustom\tpublic (Handle handle)\t-\n"
+        "VornaEngine.Handle::get_id\tA\tHandle_get_id\t-\tcustom\tpublic int\t-\n"
+        "VornaEngine.Other::Run\tB\tOther_Run\t-\t-\t-\t-\n";
+    ASSERT_TRUE(WriteLayerInputs(folder.Path(), rows));
+    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()));
+    ASSERT_EQ(0, run.status) << run.output;
+
+    std::string header = ReadGenerated(folder / "out/Runtime/ExportGenerated/ABindings.h");
+    for (const char* declaration :
+         { "#include \"Runtime/A/Records.h\"", "struct ColorRGBAf;", "struct Vector3f;", "float Thing_get_size(MonoObject* self);", "MonoBoolean Thing_get_visible(MonoObject* self);",
+           "void Thing_set_mode(MonoObject* self, int value);", "void Thing_INTERNAL_get_position(MonoObject* self, Vector3f* value);",
+           "void Thing_INTERNAL_CALL_Move(MonoObject* self, const Vector3f* by, MonoBoolean snap);", "int Thing_get_count();",
+           "void Thing_CUSTOM_Paint(MonoObject* self, MonoString* name, MonoArray* colors, const ColorRGBAf* tint, void* hit);",
+           "void Thing_CUSTOM_Create(MonoObject* self, int handle);", "int Handle_get_id(MonoObject* self);" })
+        EXPECT_NE(std::string::npos, header.find(declaration)) << declaration << "\n" << header;
+    EXPECT_EQ(std::string::npos, header.find("Other_Run"));
+
+    std::string natives = ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp");
+    for (const char* line : { "#include \"Runtime/A/Thing.h\"", "Thing* owner = ScriptingWrapperToObjectOrRaise<Thing>(self);",
+                              "return owner->GetSize();", "return BoolToScriptingBool(owner->IsVisible());",
+                              "owner->SetVisible(ScriptingBoolToBool(value));", "owner->SetMode(ScriptingEnumValue{ value });",
+                              "*value = owner->GetPosition();", "owner->Move(*by, ScriptingBoolToBool(snap));",
+                              "return GetThingManager().GetCount();" })
+        EXPECT_NE(std::string::npos, natives.find(line)) << line << "\n" << natives;
+    // A missing owner returns at once, with the result's zero value.
+    EXPECT_NE(std::string::npos, natives.find("    if (owner == NULL)\n        return {};\n    return owner->GetSize();"));
+    EXPECT_NE(std::string::npos, natives.find("    if (owner == NULL)\n        return;\n    *value = owner->GetPosition();"));
+    EXPECT_EQ(std::string::npos, natives.find("Paint"));
+    EXPECT_EQ(std::string::npos, natives.find("Handle_get_id"));
+
+    std::string managed = ReadGenerated(folder / "out/Managed/VornaEngine/InternalCalls.cs");
+    for (const char* line : { "    partial class Thing", "    partial struct Handle",
+                              "        public extern bool visible { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }",
+                              "        public extern Mode mode { [MethodImpl(MethodImplOptions.InternalCall)] set; }",
+                              "        public static extern int count { [MethodImpl(MethodImplOptions.InternalCall)] get; }",
+                              "        extern void INTERNAL_get_position(out Vector3 value);",
+                              "        static extern void INTERNAL_CALL_Move(Thing self, ref Vector3 by, bool snap);",
+                              "        public extern void Paint(string name, Color[] colors, ref Color tint, out Hit hit);",
+                              "        public extern Thing(Handle handle);" })
+        EXPECT_NE(std::string::npos, managed.find(line)) << line << "\n" << managed;
+    EXPECT_EQ(std::string::npos, managed.find("Other"));
+
+    std::string table = ReadGenerated(folder / "out/table.cpp");
+    EXPECT_NE(std::string::npos, table.find("{ \"VornaEngine.Thing::get_size\", \"A\", InternalCallAddress<&Thing_get_size>(), true },"));
+    EXPECT_NE(std::string::npos, table.find("#include \"Runtime/ExportGenerated/ABindings.h\""));
+    std::string cmake = ReadGenerated(folder / "out/InternalCalls.cmake");
+    EXPECT_NE(std::string::npos, cmake.find("/Generated/Runtime/ExportGenerated/AForwarding.cpp")) << cmake;
+    EXPECT_NE(std::string::npos, cmake.find("set(VORNA_INTERNAL_CALL_FAMILIES A)")) << cmake;
+}
+
+TEST(InternalCallGeneratorTest, TheManagedDeclarationsCompileWithTheClassesTheyComplete)
+{
+    const char* mcs = getenv("VORNA_MCS");
+    if (mcs == NULL || mcs[0] == '\0')
+        GTEST_SKIP() << "VORNA_MCS names no C# compiler";
+    TempFolder folder;
+    const std::string rows =
+        "VornaEngine.Thing::get_visible\tA\tThing_get_visible\tThing\tget\tpublic bool\tIsVisible\n"
+        "VornaEngine.Thing::set_visible\tA\tThing_set_visible\tThing\tset\tpublic bool\tSetVisible\n"
+        "VornaEngine.Thing::INTERNAL_CALL_Move\tA\tThing_INTERNAL_CALL_Move\tThing\tmethod\tstatic void(Thing self, ref Vector3 by, Mode mode)\tMove\n"
+        "VornaEngine.Thing::get_count\tA\tThing_get_count\t-\tget\tpublic static int\tCount\n"
+        "VornaEngine.Handle::get_id\tA\tHandle_get_id\t-\tcustom\tpublic int\t-\n";
+    ASSERT_TRUE(WriteLayerInputs(folder.Path(), rows));
+    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()));
+    ASSERT_EQ(0, run.status) << run.output;
+    const std::string classes = "namespace VornaEngine {\n"
+                                "public struct Vector3 { public float x, y, z; }\npublic enum Mode { A, B }\n"
+                                "public partial struct Handle { int m_Value; }\n"
+                                "public sealed partial class Thing { public void Move(Vector3 by) { INTERNAL_CALL_Move(this, ref by, Mode.B); } }\n}\n";
+    ASSERT_TRUE(WriteBytesToFile(classes.data(), classes.size(), folder / "Classes.cs"));
+    std::string command = std::string(mcs) + " -nologo -target:library -out:'" + (folder / "out.dll") + "' '" + (folder / "Classes.cs") + "' '" +
+                          (folder / "out/Managed/VornaEngine/InternalCalls.cs") + "' 2>&1";
+    GeneratorRun compile = RunGenerators(std::vector<std::string>(1, command))[0];
+    EXPECT_EQ(0, compile.status) << compile.output;
+}
+
+TEST(InternalCallGeneratorTest, RefusesRowsTheLayerCannotBeMadeOfNamingTheLine)
+{
+    struct Case
+    {
+        const char* rows;
+        const char* message;
+    };
+    const char* const forward = "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\n";
+    const Case cases[] = {
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\nVornaEngine.T::y\tA\tT_y\t-\t-\t-\t-\n",
+          ":3: family A is generated from line 2 on, but VornaEngine.T::y gives no kind" },
+        { "VornaEngine.T::y\tA\tT_y\t-\t-\t-\t-\nVornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\n",
+          ":3: family A is hand-written (line 2), but VornaEngine.T::get_x gives a kind" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tfetch\tpublic float\tGetX\n", ":2: kind 'fetch' is none of get, set, method, custom" },
+        { "VornaEngine.T::get_x\tA\t-\tT\tget\tpublic float\tGetX\n", ":2: a generated call names its native function" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\t-\tGetX\n", ":2: a generated call gives its managed signature" },
+        { "VornaEngine.T::Run\tA\tT_Run\t-\tcustom\tpublic void\t-\n", ":2: VornaEngine.T::Run is no property accessor" },
+        { "VornaEngine.T::Run\tA\tT_Run\t-\tcustom\tpublic void(int)\t-\n", ":2: parameter 'int' is not '[ref|out] Type name'" },
+        { "VornaEngine.T::Run\tA\tT_Run\t-\tcustom\tpublic void(int a\t-\n", ":2: signature 'public void(int a' is not 'Result(parameters)'" },
+        { "VornaEngine.T::Run\tA\tT_Run\t-\tcustom\tpublic Vector3()\t-\n", ":2: a struct never comes back by value" },
+        { "VornaEngine.T::Run\tA\tT_Run\t-\tcustom\tpublic void(Hit hit)\t-\n", ":2: struct Hit is passed by reference only" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\t-\tget\tpublic float\tGetX\n", ":2: an instance call (or one taking self first) names the owner class" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic static float\tGetX\n", ":2: a static call forwards to a callable" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tset\tpublic float\tSetX\n", ":2: kind set is the set accessor of a property" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGet X\n", ":2: 'Get X' is not a member function or callable" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tcustom\tpublic float\tGetX\n", ":2: a custom call's native is hand-written" },
+        { "VornaEngine.T::get_x\tC\tT_get_x\tT\tget\tpublic float\tGetX\n", ":2: family C forwards calls but is not in the family list" },
+        { "VornaEngine.T::get_name\tA\tT_get_name\tT\tget\tpublic string\tGetName\n", ":2: a forwarding call cannot return string: make it custom" },
+        { "VornaEngine.T::Take\tA\tT_Take\tT\tmethod\tpublic void(Thing other)\tTake\n", ":2: a forwarding call cannot pass Thing other: make it custom" },
+        { "VornaEngine.T::Take\tA\tT_Take\tT\tmethod\tpublic int(out Vector3 value)\tTake\n", ":2: a forwarding call gives back either its result or its last out parameter" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\nVornaEngine.T::set_x\tA\tT_set_x\tT\tset\tpublic int\tSetX\n",
+          ":3: the accessors of property x differ in type or modifiers" },
+    };
+    TempFolder folder;
+    std::vector<std::string> commands;
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
+    {
+        std::string sub = folder / std::to_string(i);
+        ASSERT_TRUE(CreateDirectory(sub));
+        ASSERT_TRUE(WriteLayerInputs(sub, cases[i].rows));
+        commands.push_back(GeneratorCommand(sub + "/calls.tsv", sub + "/out/table.cpp", LayerOptions(sub)));
+    }
+    // Without the layer's options a list that gives signatures is refused as well.
+    std::string plain = folder / "plain";
+    ASSERT_TRUE(CreateDirectory(plain));
+    ASSERT_TRUE(WriteLayerInputs(plain, forward));
+    commands.push_back(GeneratorCommand(plain + "/calls.tsv", plain + "/table.cpp", ""));
+    std::vector<GeneratorRun> runs = RunGenerators(commands);
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
+    {
+        EXPECT_EQ(1, runs[i].status) << cases[i].rows;
+        EXPECT_NE(std::string::npos, runs[i].output.find(std::string("calls.tsv") + cases[i].message)) << cases[i].rows << runs[i].output;
+        EXPECT_FALSE(IsFileCreated(folder / std::to_string(i) + "/out/table.cpp")) << cases[i].rows;
+        EXPECT_FALSE(IsFileCreated(folder / std::to_string(i) + "/out/Managed/VornaEngine/InternalCalls.cs")) << cases[i].rows;
+    }
+    EXPECT_EQ(1, runs.back().status);
+    EXPECT_NE(std::string::npos, runs.back().output.find("calls.tsv:2: the list gives signatures, so the generator needs --out-dir")) << runs.back().output;
+}
+
+TEST(InternalCallGeneratorTest, WithTheSourcesAGeneratedFamilyNeedsItsCompanionAndNoHandWrittenHeader)
+{
+    TempFolder folder;
+    std::string root = folder / "src";
+    ASSERT_TRUE(CreateDirectoryRecursive(root + "/Runtime/ExportGenerated"));
+    ASSERT_TRUE(CreateDirectoryRecursive(root + "/Runtime/A"));
+    ASSERT_TRUE(WriteLayerInputs(folder.Path(), "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\n"));
+    std::string options = LayerOptions(folder.Path()) + " --source-root '" + root + "'";
+    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", options);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.output.find("families.tsv:2: the companion header Runtime/A/Records.h of family A does not exist")) << run.output;
+
+    ASSERT_TRUE(WriteBytesToFile("#pragma once\n", 13, root + "/Runtime/A/Records.h"));
+    ASSERT_TRUE(WriteBytesToFile("#pragma once\n", 13, root + "/Runtime/ExportGenerated/ABindings.h"));
+    run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", options);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.output.find("calls.tsv:2: family A is generated, but the hand-written Runtime/ExportGenerated/ABindings.h would hide its header"))
+        << run.output;
+
+    ASSERT_TRUE(DeleteFileOrDirectory(root + "/Runtime/ExportGenerated/ABindings.h"));
+    run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", options);
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_TRUE(IsFileCreated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp"));
+}

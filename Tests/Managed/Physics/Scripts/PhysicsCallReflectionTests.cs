@@ -36,7 +36,7 @@ public class PhysicsCallReflectionTests
         foreach (string line in File.ReadAllLines(table))
         {
             string[] columns = line.Split('\t');
-            if (columns.Length != 3 || Array.IndexOf(Families, columns[1]) < 0)
+            if (columns.Length < 3 || Array.IndexOf(Families, columns[1]) < 0)
                 continue;
             string name = columns[0].Substring("VornaEngine.".Length);
             string[] parts = name.Split(new[] { "::" }, StringSplitOptions.None);

@@ -127,7 +127,7 @@ public class BattleFlowDialogTests
             Assert.IsTrue(replaced == null, "the connection error takes the question's place");
             rig.Dialog("t6", 2).callback(2);
             Assert.AreEqual("Subscribe Retry Retry ClearBusy", rig.Mediator.Joined, "the second answer leaves");
-            Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()));
+            Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()));
             Assert.IsNull(m.actingOrder, "the battle is released before the title loads");
         }
         Assert.AreEqual(1.0f, Time.timeScale);
@@ -149,7 +149,7 @@ public class BattleFlowDialogTests
                 Assert.IsTrue(rig.Manager.IsPaused);
                 d.callback(1);
                 Assert.AreEqual("Subscribe ClearBusy", rig.Mediator.Joined);
-                Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()));
+                Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()));
             }
         }
     }
@@ -166,7 +166,7 @@ public class BattleFlowDialogTests
             rig.Dialog("t50", 1);
             Assert.IsTrue(m.IsPaused);
             ((GUILabelPlacer)m.dialog).callback(1);
-            Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()), "its button leaves");
+            Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()), "its button leaves");
         }
         using (Rig rig = new Rig(Even("Right", "R"), Even("Left", "L")))
         {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the character controller's hit reports into VornaEngine.ControllerColliderHit objects.
+void InstallControllerHitConversion();
