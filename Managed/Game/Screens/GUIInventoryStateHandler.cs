@@ -76,8 +76,8 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         { BattleItemSlotMode, new[] { 3, 0, -1 } },
     };
 
-    // The team formation screen the slot-filling actions return to; none until a scene names it.
-    public static Func<GameObject, GUIStateHandler> FindFormation = owner => null;
+    // The team formation screen the slot-filling actions return to: the one on the same object.
+    public static Func<GameObject, GUIStateHandler> FindFormation = owner => owner != null ? owner.GetComponent<GUIFormationStateHandler>() : null;
 
     public GUIPanel tabPanel;
     public GUIPanel listPanel;
