@@ -429,6 +429,189 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         manager.ScrollPanelBy(listPanel, 0, -n * (listPanel.scroll != null ? listPanel.scroll.stepY : 0));
     }
 
+    // ---- drawing
+
+    public const string StatSuffix = "%";
+    public static readonly Vector2[] StatOffsets = { new Vector2(0, 0), new Vector2(160, 0), new Vector2(0, 30), new Vector2(160, 30) };
+
+    static TextTable CurrentTable()
+    {
+        TextTables root = GameRoot.GetInstance(null);
+        return root != null ? root.CurrentTable : null;
+    }
+
+    static void DrawTexture(Rect r, Texture2D t)
+    {
+        if (t != null)
+            GUI.DrawTexture(r, t);
+    }
+
+    void DrawBlack(Rect r, string text, GUIStyle style)
+    {
+        if (style == null)
+            return;
+        savedTextColor = style.normal.textColor;
+        style.normal.textColor = Color.black;
+        try
+        {
+            GUI.Label(r, text, style);
+        }
+        finally
+        {
+            style.normal.textColor = savedTextColor;
+        }
+    }
+
+    public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (panel == null || widget == null)
+            return false;
+        if (panel == tabPanel)
+            return DrawTabWidget(widget);
+        if (panel != listPanel)
+            return false;
+        Rect rowRect = widget.rect;
+        if (panel.scroll != null)
+        {
+            rowRect.x += row * panel.scroll.stepX;
+            rowRect.y += row * panel.scroll.stepY;
+        }
+        for (int column = 0; column < 2; column++)
+        {
+            int index = row * 2 + column;
+            if (index < 0 || index >= entries.Count)
+                continue;
+            Rect cell = rowRect;
+            cell.x += columnWidth * column;
+            DrawCell(panel, row, widget, entries[index], index, cell);
+        }
+        return true;
+    }
+
+    bool DrawTabWidget(GUIWidget widget)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        switch (widget.name)
+        {
+            case OwnedCounterWidgetName:
+                int owned = data != null ? data.characters.Count + data.supporters.Count + data.items.Count : 0;
+                GUI.Label(widget.rect, Text(15, 21) + owned.ToString(System.Globalization.CultureInfo.InvariantCulture), GUIManager.Style1);
+                return true;
+            case SecondCounterWidgetName:
+                int collected = data != null ? data.GetCollectCount() : 0;
+                GUI.Label(widget.rect, Text(15, 22) + collected.ToString(System.Globalization.CultureInfo.InvariantCulture), GUIManager.Style1);
+                return true;
+        }
+        return false;
+    }
+
+    public static bool Shows(InventoryEntry e, string button)
+    {
+        switch (button)
+        {
+            case GrowWidgetName: return e.canGrow;
+            case WorkWidgetName: return e.isGear || e.isMaterial;
+            case OpenWidgetName: return e.canOpen;
+            case AssignWidgetName: return e.canAssign;
+            case UnassignWidgetName: return e.isAssigned;
+            case DiscardWidgetName: return e.canDiscard;
+        }
+        return false;
+    }
+
+    void DrawCell(GUIPanel panel, int row, GUIWidget widget, InventoryEntry e, int index, Rect cell)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        TextTable texts = CurrentTable();
+        switch (widget.name)
+        {
+            case FrameWidgetName:
+                if (manager != null)
+                    manager.DrawFramedBox(cell, widget.Texture(1));
+                return;
+            case BackgroundWidgetName:
+                DrawTexture(cell, widget.Texture(0));
+                return;
+            case InUseWidgetName:
+                if (e.inUse)
+                    DrawTexture(cell, widget.Texture(0));
+                return;
+            case HolderWidgetName:
+                if (e.holderNameIndex != -1)
+                    DrawBlack(cell, Text(NameSection, e.holderNameIndex), GUIManager.Style4);
+                return;
+            case IconWidgetName:
+                DrawTexture(cell, widget.Texture(0));
+                DrawTexture(cell, e.GetTableEntry());
+                if (ItemCharSupporterInfo.IsSet(e) && manager != null && manager.DrawInvisibleButton(cell))
+                {
+                    GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
+                    if (detail != null)
+                        detail.Show(e, false);
+                }
+                return;
+            case SocketsWidgetName:
+                ItemDataTable[] sockets = e.hasItem ? e.GetItemPayload() : null;
+                if (sockets != null)
+                    for (int i = 0; i < sockets.Length; i++)
+                    {
+                        Rect s = new Rect(cell.x + 24 * i, cell.y, cell.width, cell.height);
+                        DrawTexture(s, widget.Texture(0));
+                        if (sockets[i] != null)
+                            DrawTexture(s, widget.Texture(1));
+                    }
+                return;
+            case KindWidgetName:
+                if (texts != null)
+                    DrawBlack(cell, e.GetKindText(texts), GUIManager.Style1);
+                return;
+            case StarsWidgetName:
+                if (e.IsStackable())
+                {
+                    Texture2D star = widget.Texture(1);
+                    float step = star != null ? star.width : 0;
+                    for (int j = 0; j <= e.GetLevel(); j++)
+                        DrawTexture(new Rect(cell.x + j * step, cell.y, star != null ? star.width : 0, star != null ? star.height : 0), star);
+                }
+                return;
+            case GradeWidgetName:
+                if (e.IsUpgradable())
+                    DrawTexture(cell, widget.Texture(e.GetSortKey()));
+                return;
+            case LevelWidgetName:
+                string caption;
+                int number;
+                if (texts != null && e.GetCountLabel(texts, out caption, out number))
+                    DrawBlack(cell, caption + number.ToString(System.Globalization.CultureInfo.InvariantCulture), GUIManager.Style4);
+                return;
+            case StatsWidgetName:
+                if (texts == null)
+                    return;
+                for (int n = 0; n < StatOffsets.Length; n++)
+                {
+                    string label, second;
+                    int value, format;
+                    if (!e.BuildDescription(texts, n, out label, out second, out value, out format, true) || string.IsNullOrEmpty(label))
+                        continue;
+                    string v = value.ToString(System.Globalization.CultureInfo.InvariantCulture);
+                    string line = format == 0 ? label + v : format == 1 ? label + v + StatSuffix : format == 2 ? label : null;
+                    if (line != null)
+                        DrawBlack(new Rect(cell.x + StatOffsets[n].x, cell.y + StatOffsets[n].y, cell.width, cell.height), line, GUIManager.Style10);
+                }
+                return;
+        }
+        if (ActionOf(widget.name) == null || !Shows(e, widget.name) || manager == null)
+            return;
+        GUIStyle style = manager.buttonStyle;
+        style.normal.background = widget.Texture(0);
+        style.active.background = widget.Texture(1);
+        if (GUI.Button(cell, GUIContent.none, style))
+        {
+            pressedIndex = index;
+            manager.NotifyWidgetClicked(panel, row, widget);
+        }
+    }
+
     // ---- clicks
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)

@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
@@ -22,7 +23,8 @@ public class GUIInventoryStateHandlerTests
         readonly bool savedServer = GameAssets.UseServer;
         readonly Func<GameObject, GUIStateHandler> savedFormation = GUIInventoryStateHandler.FindFormation;
 
-        public Rig()
+        // Without the menu root, frames may pass: its start-up would take the scene elsewhere.
+        public Rig(bool withMenu = true)
         {
             Data.Hero.value4 = 10;
             Data.Mage.value4 = 11;
@@ -43,10 +45,13 @@ public class GUIInventoryStateHandlerTests
             list.scroll.stepY = 100;
             Gui = new GUIManagerRig(new[] { GUIManagerRig.Panel(GUIInventoryStateHandler.TabPanelName, 0, 0, 960, 100, tabs.ToArray()), list });
             Popups = Gui.Holder.AddComponent<GUIPopupQueue>();
-            Screens.active = false;
-            Menu = Screens.AddComponent<GUIMenuRootStateHandler>();
-            Menu.cardRenderer = Screens.AddComponent<GUICardRenderer>();
-            Screens.active = true;
+            if (withMenu)
+            {
+                Screens.active = false;
+                Menu = Screens.AddComponent<GUIMenuRootStateHandler>();
+                Menu.cardRenderer = Screens.AddComponent<GUICardRenderer>();
+                Screens.active = true;
+            }
             Inventory = GUIStateHandler.GetOrAddHandler<GUIInventoryStateHandler>(Screens);
             Formation = Screens.AddComponent<RecordingScreen>();
             GUIInventoryStateHandler.FindFormation = owner => Formation;
@@ -406,6 +411,46 @@ public class GUIInventoryStateHandlerTests
             Assert.IsTrue(ReferenceEquals(rig.Formation, rig.Menu.child));
             rig.Data.Start();
             Assert.AreEqual(3, rig.Data.Manager.markedIds.Count);
+        }
+    }
+
+    // Inside real GUI passes: the action button of the second column of the second row asks
+    // about the fourth entry; a row with one entry leaves its second cell empty, so a tap there
+    // does nothing.
+    [Test]
+    public IEnumerator ActionButtonsActOnTheirOwnCell()
+    {
+        using (Rig rig = new Rig(false))
+        {
+            for (int i = 0; i < 4; i++)
+                rig.Item(rig.Data.Armor, "armor" + i);
+            foreach (object step in rig.Gui.Run())
+                yield return step;
+            rig.Gui.Manager.rootHandler = rig.Inventory;
+            rig.Inventory.OnEnter(null);
+            rig.Inventory.SelectTab(4, true, false);
+            float x = 380 + rig.Inventory.columnWidth + 30, y = 100 + 100 + 10 + 15;
+            rig.Gui.Driver.Click(x, y);
+            foreach (object step in rig.Gui.Run())
+                yield return step;
+            Assert.AreEqual(-1, rig.Inventory.pressedIndex, "the click came back and was used");
+            Assert.IsTrue(ReferenceEquals(rig.Inventory.entries[3], rig.Inventory.pendingDiscard), "asked about entry " + rig.Inventory.entries.IndexOf(rig.Inventory.pendingDiscard));
+            Assert.AreEqual(1, rig.Popups.queue.Count);
+            rig.Popups.Dismiss(GUIInventoryStateHandler.ItemDiscardTag);
+            Assert.AreEqual(0, rig.Popups.queue.Count);
+            Assert.IsFalse(rig.Gui.Manager.modal);
+
+            rig.Player.items.Remove(rig.Inventory.entries[3].item);
+            rig.Inventory.SelectTab(4, true, false);
+            rig.Gui.Driver.Click(x, y);
+            foreach (object step in rig.Gui.Run())
+                yield return step;
+            Assert.AreEqual(0, rig.Popups.queue.Count, "no cell, no button");
+            rig.Gui.Driver.Click(380 + 30, y);
+            foreach (object step in rig.Gui.Run())
+                yield return step;
+            Assert.AreEqual(1, rig.Popups.queue.Count);
+            Assert.IsTrue(ReferenceEquals(rig.Inventory.entries[2], rig.Inventory.pendingDiscard));
         }
     }
 }
