@@ -892,9 +892,29 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         CollectionListRoute.OpenFromRoot(upgrade, p);
     }
 
-    // Item definitions carry no reward list yet, so there is nothing a pack could grant.
+    // Only on the client's own data: with a server the client would choose its own reward. The
+    // opening is saved at once, so a quit can neither lose nor repeat it.
     public void OpenPack(InventoryEntry entry)
     {
+        GameDataManager data = GameDataManager.Instance;
+        if (GameAssets.UseServer || data == null || entry == null || !entry.hasItem || entry.item == null)
+            return;
+        InvItemData pack = entry.item;
+        if (pack.record.slotKind != PackSubkind || pack.count <= 0)
+            return;
+        StageRewardEntry reward = StageRewardEntry.PickWeighted(StageRewardEntry.FromSlots(pack.record.rewards));
+        if (reward == null)
+            return;
+        int amount = reward.RollAmount();
+        data.GrantReward(null, reward.slot, amount);
+        StageRewardCard card = new StageRewardCard();
+        GUIStageResultStateHandler.BuildRewardCard(reward, amount, card);
+        GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
+        if (detail != null && ItemCharSupporterInfo.IsSet(card.info))
+            detail.Show(card.info, false);
+        data.ConsumeItem(pack, 1, false);
+        data.Save();
+        SelectTab(tab, false, false);
     }
 
     public void Assign(InventoryEntry entry)

@@ -453,4 +453,52 @@ public class GUIInventoryStateHandlerTests
             Assert.IsTrue(ReferenceEquals(rig.Inventory.entries[2], rig.Inventory.pendingDiscard));
         }
     }
+
+    // Opening a pack grants one of its rewards, shows it in the detail overlay, uses one pack and
+    // saves; with a server the open button is not offered and nothing is granted here.
+    [Test]
+    public void OpeningAPackGrantsShowsAndSaves()
+    {
+        using (Rig rig = new Rig())
+        {
+            GameObject overlay = new GameObject("Detail");
+            GUIInfoDetailStateHandler detail = overlay.AddComponent<GUIInfoDetailStateHandler>();
+            try
+            {
+                ItemDataTable packed = Records.ItemDefinition(4300, 6, GUIInventoryStateHandler.PackSubkind);
+                packed.rewards = new[] { new RewardSlot { item = rig.Data.Potion, value = 3 } };
+                InvItemData pack = rig.Item(packed, "pack");
+                pack.count = 2;
+                rig.Inventory.OnEnter(null);
+                rig.Inventory.SelectTab(2, true, false);
+                InventoryEntry e = rig.Entry("pack");
+                Assert.IsTrue(e.canOpen);
+                rig.Saves = 0;
+                rig.Inventory.OpenPack(e);
+                Assert.AreEqual(1, pack.count);
+                Assert.AreEqual(3, rig.Player.CountItems(rig.Data.Potion.GetId()));
+                Assert.AreEqual(1, rig.Saves);
+                Assert.IsTrue(detail.Info != null && ReferenceEquals(rig.Data.Potion, detail.Info.item.record), "the reward is shown");
+
+                rig.Inventory.OpenPack(rig.Entry("pack"));
+                Assert.IsFalse(rig.Player.items.Contains(pack), "the last pack is used up");
+                Assert.IsNull(rig.Entry("pack"), "and leaves the list");
+                Assert.AreEqual(6, rig.Player.CountItems(rig.Data.Potion.GetId()));
+
+                InvItemData online = rig.Item(packed, "online");
+                GameAssets.UseServer = true;
+                rig.Saves = 0;
+                rig.Inventory.SelectTab(2, true, false);
+                Assert.IsFalse(rig.Entry("online").canOpen);
+                rig.Inventory.OpenPack(rig.Entry("online"));
+                Assert.AreEqual(1, online.count);
+                Assert.AreEqual(6, rig.Player.CountItems(rig.Data.Potion.GetId()));
+                Assert.AreEqual(0, rig.Saves);
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(overlay);
+            }
+        }
+    }
 }
