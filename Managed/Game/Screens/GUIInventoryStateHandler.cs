@@ -803,12 +803,16 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         }
         else if (tag == CharacterDiscardTag && e.hasCharacter && e.character != null)
         {
-            if (!GameAssets.UseServer && data.RemoveCharacter(e.character))
+            if (GameAssets.UseServer)
+                Enqueue(new AddCharacterCommand { characterId = e.character.uid, value = e.GetId() });
+            else if (data.RemoveCharacter(e.character))
                 OnCharacterDiscarded();
         }
         else if (tag == SupporterDiscardTag && e.hasSupporter && e.supporter != null)
         {
-            if (!GameAssets.UseServer && data.RemoveSupporter(e.supporter))
+            if (GameAssets.UseServer)
+                Enqueue(new AddSupporterCommand { supporterId = e.supporter.uid, value = e.GetId() });
+            else if (data.RemoveSupporter(e.supporter))
                 OnSupporterDiscarded();
         }
         return true;
@@ -820,6 +824,14 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         c.itemId = item.uid;
         c.count = item.record.GetId();
         return c;
+    }
+
+    // The requests keep the catalogue's names: discards are RemoveItem, AddCharacter and
+    // AddSupporter, the team SetCharacterSlots, the supporter ClearSupporterSlots and the battle
+    // items SaveFormation.
+    static GameRequestCommand ChooseSupporterCommand(string id, int tableId)
+    {
+        return new ClearSupporterSlotsCommand { supporterId = id, value = tableId };
     }
 
     static GameRequestCommand SetTeamCommand(string[] ids, int[] tableIds)
@@ -1134,6 +1146,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
             return;
         if (GameAssets.UseServer)
         {
+            Enqueue(ChooseSupporterCommand(supporter.uid, DataTableBase.IsPresent(supporter.record) ? supporter.record.GetId() : 0));
             return;
         }
         if (target != null)
@@ -1155,6 +1168,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
             return;
         if (GameAssets.UseServer)
         {
+            Enqueue(ChooseSupporterCommand(ServerTexts.NoChange, 0));
             return;
         }
         data.teamSupporter = "";

@@ -1,6 +1,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Reflection;
 using VornaEngine;
 using VornaTest;
 
@@ -498,6 +499,81 @@ public class GUIInventoryStateHandlerTests
             finally
             {
                 VornaEngine.Object.DestroyImmediate(overlay);
+            }
+        }
+    }
+
+    // With a server every change is a request and the game data stays as it is: a removed
+    // member's slot is sent empty in place, a new member goes into its slot, a discard names the
+    // unit; the discard relays refresh the list while the screen is shown, and only then.
+    [Test]
+    public void OnlineChangesAreRequests()
+    {
+        using (Rig rig = new Rig())
+        {
+            GameObject holder = GameMediator.Instance == null ? new GameObject("Mediator") : null;
+            GameMediator mediator = holder != null ? holder.AddComponent<GameMediator>() : GameMediator.Instance;
+            try
+            {
+                CharAttrib a = rig.Character(rig.Data.Hero, "a");
+                CharAttrib b = rig.Character(rig.Data.Mage, "b");
+                DataTable third = Records.Character(1003, 3);
+                third.value4 = 13;
+                CharAttrib c = rig.Character(third, "c");
+                InvItemData potion = rig.Item(rig.Data.Potion, "potion");
+                rig.Player.teamMembers = new List<string> { a.uid, b.uid };
+                GameAssets.UseServer = true;
+                mediator.ResetRequests();
+                rig.Saves = 0;
+
+                rig.Open(GUIInventoryStateHandler.CharacterSlotMode, Rig.Info(a), GUIInventoryStateHandler.CharacterSlotNames[0]);
+                rig.Inventory.Unassign(rig.Entry("a"));
+                SetCharacterSlotsCommand removal = mediator.requestQueue[0] as SetCharacterSlotsCommand;
+                Assert.AreEqual(new[] { ServerTexts.NoChange, b.uid, ServerTexts.NoChange }, removal.texts, "b keeps its slot");
+                Assert.AreEqual(new[] { 0, rig.Data.Mage.GetId(), 0 }, removal.numbers);
+
+                rig.Open(GUIInventoryStateHandler.CharacterSlotMode, null, GUIInventoryStateHandler.CharacterSlotNames[2]);
+                rig.Inventory.Assign(rig.Entry("c"));
+                SetCharacterSlotsCommand joining = mediator.requestQueue[1] as SetCharacterSlotsCommand;
+                Assert.AreEqual(new[] { a.uid, b.uid, c.uid }, joining.texts);
+                Assert.AreEqual(new[] { rig.Data.Hero.GetId(), rig.Data.Mage.GetId(), 1003 }, joining.numbers);
+
+                rig.Open(GUIInventoryStateHandler.BattleItemSlotMode, null, GUIInventoryStateHandler.BattleItemSlotNames[1]);
+                rig.Inventory.Assign(rig.Entry("potion"));
+                SaveFormationCommand items = mediator.requestQueue[2] as SaveFormationCommand;
+                Assert.AreEqual(new[] { 0, rig.Data.Potion.GetId(), 0 }, items.numbers);
+
+                rig.Inventory.OnLeave();
+                rig.Inventory.OnEnter(null);
+                rig.Inventory.SelectTab(0, true, false);
+                rig.Inventory.AskDiscard(rig.Entry("c"));
+                Assert.IsTrue(rig.Inventory.OnPopupButton(GUIInventoryStateHandler.CharacterDiscardTag, 1));
+                AddCharacterCommand discard = mediator.requestQueue[3] as AddCharacterCommand;
+                Assert.AreEqual(c.uid, discard.characterId);
+                Assert.AreEqual(1003, discard.value);
+
+                Assert.AreEqual("a b", rig.Team(), "the game data waits for the server");
+                Assert.IsFalse(rig.Player.markedIds.Contains(rig.Data.Potion.GetId()));
+                Assert.IsTrue(rig.Player.characters.Contains(c));
+                Assert.AreEqual(0, rig.Saves);
+
+                MethodInfo relay4 = typeof(GameMediator).GetMethod("RaiseRelay4", BindingFlags.Instance | BindingFlags.NonPublic);
+                rig.Player.characters.Remove(c);
+                relay4.Invoke(mediator, null);
+                Assert.IsNull(rig.Entry("c"), "the relay refreshed the list");
+                Assert.AreEqual(0, rig.Saves);
+                rig.Inventory.OnLeave();
+                rig.Player.characters.Add(c);
+                rig.Inventory.SelectTab(0, true, false);
+                relay4.Invoke(mediator, null);
+                Assert.IsNotNull(rig.Entry("c"), "no refresh once the screen is left");
+            }
+            finally
+            {
+                GameAssets.UseServer = false;
+                mediator.ResetRequests();
+                if (holder != null)
+                    VornaEngine.Object.DestroyImmediate(holder);
             }
         }
     }
