@@ -3,14 +3,16 @@ the team level-up screen (the object's first screen, where Leave goes), the in-g
 stage result (the root's first child: its clear and game-over panels are root panels of its page),
 the connection watcher, the team panel and the pop-up queue with its overlay; each page has its
 marker."""
-from gamesample import menus, skin
+from gamesample import menus, skin, upgrade
 from gamesample.common import rect, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
-# Path ids: pictures 3310-3329, the skin 3330, the screens' object 3340 and on.
+# Path ids: pictures 3310-3329, the skin 3330, the screens' object 3340 and on, the card renderer
+# with its digit font 3380-3383.
 PICTURE_BASE = 3310
 SKIN_PATH = 3330
 GUI_PATH = 3340
+RENDERER_PATH = 3380
 SKIN_SCRIPT = {"file": "mainData", "path": 250}
 MARKERS = {"StageResult": (255, 140, 0, 255), "TeamLevelUp": (0, 160, 90, 255)}
 # name -> (width, height, colour)
@@ -41,7 +43,8 @@ def part(out, shared_pics):
     """The STAGE_PARTS function: (scripts, at) -> the screens' objects."""
     def screens(scripts, at):
         made, pic = pictures(out)
-        return made + [skin.skin(SKIN_PATH, SKIN_SCRIPT)] + screen_object(scripts, pic, shared_pics)
+        return (made + [skin.skin(SKIN_PATH, SKIN_SCRIPT)] + screen_object(scripts, pic, shared_pics)
+                + upgrade.renderer(shared_pics, scripts, RENDERER_PATH))
     return screens
 
 
@@ -87,6 +90,7 @@ def screen_object(scripts, pic, shared_pics):
          "modal": False, "fillEmptyCustom": False, "refreshPending": False},
         {"m_Script": scripts["GUITeamLevelUpStateHandler"]},
         {"m_Script": scripts["GUIInGameRootStateHandler"], "popupQueue": at["GUIPopupQueue"],
+         "cardRenderer": "#%d" % (RENDERER_PATH + 2), "font": "#%d" % (RENDERER_PATH + 3),
          "screenA": at["GUIStageResultStateHandler"], "screenB": at["GUIStageResultStateHandler"]},
     ] + [{"m_Script": scripts[name]} for name in NAMES[3:]]
     behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": sets} for _, sets in overlay_sets]

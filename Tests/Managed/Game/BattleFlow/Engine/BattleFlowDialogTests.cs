@@ -177,9 +177,13 @@ public class BattleFlowDialogTests
             string[] messages = { BattleFlowTexts.SessionCodes[0], BattleFlowTexts.SessionCodes[1], BattleFlowTexts.SessionCodes[2],
                                   BattleFlowTexts.SessionCodes[3], BattleFlowTexts.SessionCodes[4], "", null, "other" };
             string[] texts = { "t5", "t4", "t56", "t57", "t60", "t3", "t3", "t3" };
+            int shown = rig.Screen.Calls.Count;
+            m.OnSessionChecked(true, BattleFlowTexts.SessionCodes[0]);
+            Assert.AreEqual(shown, rig.Screen.Calls.Count, "a successful check shows nothing");
+            Assert.IsNull(m.dialog);
             for (int i = 0; i < messages.Length; i++)
             {
-                m.OnSessionChecked(true, messages[i]);
+                m.OnSessionChecked(false, messages[i]);
                 Assert.AreEqual("Message 1 " + texts[i], rig.Screen.Calls[rig.Screen.Calls.Count - 1], "message " + messages[i]);
                 Assert.IsTrue(rig.Screen.First == m.LeaveToTitle, "its button leaves");
             }

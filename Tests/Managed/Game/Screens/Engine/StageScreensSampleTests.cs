@@ -37,6 +37,8 @@ public class StageScreensSampleTests
                 Assert.IsTrue(root.child == result, "the stage result first");
                 Assert.IsTrue(root.GetComponent<GUIStateHandler>() == levelUp, "the level-up screen is the object's first screen");
                 Assert.IsTrue(root.GetComponent<GUIConnectionStateHandler>() != null && result.team != null);
+                Assert.IsTrue(root.cardRenderer != null && result.team.cardRenderer == root.cardRenderer, "the battle root's card renderer");
+                Assert.IsTrue(root.font != null && levelUp.font == root.font && result.font == root.font, "its digit font");
                 GUIManager manager = GUIManager.GetInstance();
                 Assert.IsTrue(result.clearPanel != null && result.overPanel != null && result.doubleButton != null);
                 Assert.IsFalse(result.clearPanel.visible || result.overPanel.visible, "neither panel before the end");

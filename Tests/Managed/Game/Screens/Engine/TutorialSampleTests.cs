@@ -1,7 +1,6 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
-using System.Reflection;
 using VornaEngine;
 using VornaTest;
 
@@ -108,8 +107,7 @@ public class TutorialSampleTests
             Assert.IsFalse(scene.dialogShown);
             Assert.AreEqual(1f, Time.timeScale);
 
-            typeof(GameMediator).GetMethod("OnStateChanged", BindingFlags.Instance | BindingFlags.NonPublic)
-                .Invoke(mediator, new object[] { GameConnection.ResultState.SessionInvalid });
+            MediatorNotices.State(mediator, 0);
             Assert.AreEqual(GameRoot.GetText(16, 5), Shown(scene.dialogText));
             scene.yesButton.gameObject.SetActiveRecursively(true);
             tapped = scene.yesButton;

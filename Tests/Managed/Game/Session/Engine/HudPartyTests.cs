@@ -281,4 +281,67 @@ public class HudPartyTests
                 VornaEngine.Object.DestroyImmediate(p.gameObject);
         }
     }
+
+    // Every member down, the selected one lying still: the unit stops so its fall stays settled.
+    static void FellAll(GameHUD hud)
+    {
+        foreach (Unit u in hud.partyUnits)
+            u.character.IsDead = true;
+        Unit selected = hud.selectedUnit;
+        selected.Die(null);
+        selected.Tick();
+        selected.enabled = false;
+        ((UnitDeadState)selected.runningState).groundTime = 5;
+    }
+
+    // The test table ends before the offer texts: which one was asked shows in its error line.
+    static bool Asked(LogCapture errors, int text)
+    {
+        foreach (string m in errors.Messages)
+            if (m.StartsWith(HudTexts.MissingText + text + ":"))
+                return true;
+        return false;
+    }
+
+    [Test]
+    public IEnumerator WhenAllHaveFallenTheContinueIsOfferedOnlyForItsPrice()
+    {
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            rig.Member("b", 1002);
+            hud.continuePanel = new GameObject("Continue panel");
+            hud.continuePriceText = new GameObject("Continue text", typeof(GUIText)).GetComponent<GUIText>();
+            foreach (object step in rig.SetUp())
+                yield return step;
+            hud.SetState(2);
+            rig.Data.premium = 20;
+            FellAll(hud);
+            yield return null;
+            Assert.AreEqual(3, hud.state, "the offer pauses");
+            Assert.AreEqual(0f, Time.timeScale);
+            Assert.IsTrue(hud.continuePanel.active);
+            Assert.IsTrue(Asked(errors, 114) && !Asked(errors, 115), "the first offer's text");
+
+            hud.continuePanel.SetActiveRecursively(false);
+            hud.reviveUsed = true;
+            hud.SetState(2);
+            Time.timeScale = 1;
+            yield return null;
+            Assert.IsTrue(Asked(errors, 115), "after a revive the other text");
+
+            hud.continuePanel.SetActiveRecursively(false);
+            rig.Data.premium = 19;
+            hud.SetState(2);
+            Time.timeScale = 1;
+            yield return null;
+            Assert.IsTrue(hud.state == 11 || hud.state == 12, "given up: " + hud.state);
+            Assert.IsTrue(hud.battleFinished);
+            Assert.IsFalse(hud.continuePanel.active, "no offer below its price");
+            VornaEngine.Object.DestroyImmediate(hud.continuePanel);
+            VornaEngine.Object.DestroyImmediate(hud.continuePriceText.gameObject);
+        }
+    }
 }
