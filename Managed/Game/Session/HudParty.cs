@@ -281,10 +281,10 @@ public class HudParty
         IBattleHudData data = Data;
         ItemDataTable template = data != null ? data.ReviveItemTemplate : null;
         IUsableItem item = null;
-        if (template == null || template.itemKind != GameHUD.ReviveItemKind)
+        if (template == null || template.category != GameHUD.ReviveItemKind)
             Debug.Log(HudTexts.NoReviveItem);
         else
-            item = template as IUsableItem;
+            item = ItemRecoveryUse.From(template);
         bool first = !hud.reviveUsed;
         if (Party != null)
         {
@@ -442,7 +442,7 @@ public class HudParty
         IBattleHudData data = Data;
         if (data == null || Party == null || item == null || !DataTableBase.IsPresent(item.record))
             return false;
-        if (item.record.itemKind != BattleConsumableKind)
+        if (item.record.category != BattleConsumableKind)
             return false;
         IUsableItem usable = data.UsableOf(item);
         bool applied = false;
