@@ -1650,6 +1650,11 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
         set { Enable(extraButton, value); }
     }
 
+    public bool CanUseExtra()
+    {
+        return Members.CanUseExtra();
+    }
+
     public virtual bool CanUseItemSkill(bool checkCount)
     {
         return Members.CanUseItemSkill(checkCount);

@@ -190,6 +190,14 @@ public class HudParty
         return skill != null && hero.CanUseSkill(0, skill);
     }
 
+    // The selected unit between actions, its character able to start the unit's own skill.
+    public bool CanUseExtra()
+    {
+        Unit u = hud.selectedUnit;
+        HeroCharacter hero = u != null ? u.character as HeroCharacter : null;
+        return hero != null && HasFinishedAction(u) && hero.CanUseSkill(-1, u.ownSkill);
+    }
+
     public int CountFallen()
     {
         int fallen = 0;
@@ -614,6 +622,12 @@ public class HudParty
             SetText(hud.skillCooldownText, seconds.ToString(CultureInfo.InvariantCulture));
             if (hud.skillCooldownText != null)
                 hud.skillCooldownText.enabled = remaining > 0;
+        }
+        if (hud.extraButton != null)
+        {
+            bool on = CanUseExtra() && (hud.lockMask & GameHUD.LockExtra) != 0;
+            if (hud.extraButton.enabled != on)
+                hud.extraButton.SetEnabled(on);
         }
         if (hud.reviveItemButton != null)
         {

@@ -344,4 +344,40 @@ public class HudPartyTests
             VornaEngine.Object.DestroyImmediate(hud.continuePriceText.gameObject);
         }
     }
+    // The extra button follows whether the selected character can pay for its unit's own skill.
+    [Test]
+    public IEnumerator TheExtraButtonWaitsUntilTheUnitsOwnSkillIsAffordable()
+    {
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            ScriptedCharacter a = rig.Member("a", 1001);
+            a.record.statTemplate.MaxSp = 500;
+            a.record.statTemplate.MaxHp = 50;
+            foreach (object step in rig.SetUp())
+                yield return step;
+            Unit u = hud.selectedUnit;
+            u.character.Hp = 5000;
+            ActionData own = new GameObject("Own skill").AddComponent<ActionData>();
+            own.CostB = 200;
+            u.ownSkill = own;
+            hud.SetState(2);
+            hud.SetLockMask(0xffff);
+            u.character.Sp = 150;
+            hud.Members.StepPanel();
+            Assert.IsFalse(hud.CanUseExtra(), "too few points");
+            Assert.IsFalse(hud.extraButton.enabled);
+            u.character.Sp = 250;
+            hud.Members.StepPanel();
+            Assert.IsTrue(hud.CanUseExtra(), "state " + (u.CurrentState != null ? u.CurrentState.action.ToString() : "none"));
+            Assert.IsTrue(hud.extraButton.enabled);
+            hud.SetLockMask(0xffff & ~GameHUD.LockExtra);
+            hud.Members.StepPanel();
+            Assert.IsFalse(hud.extraButton.enabled, "locked");
+            hud.selectedUnit = null;
+            Assert.IsFalse(hud.CanUseExtra(), "no selected unit");
+            hud.selectedUnit = u;
+            VornaEngine.Object.DestroyImmediate(own.gameObject);
+        }
+    }
 }
