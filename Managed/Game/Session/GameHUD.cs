@@ -138,6 +138,9 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
     public Animation reviveItemCutIn;
     public Animation skillCutIn;
     public GameObject supporterFrame;
+    // Shows the supporter's portrait during a supporter skill; the pictures a cut-in may name.
+    public GUITexture supporterPortrait;
+    public Texture[] portraitPictures = new Texture[0];
     public Texture pipFull;
     public Texture pipEmpty;
     public Texture pipUnavailable;
@@ -1648,6 +1651,11 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
     {
         get { return IsLive(extraButton); }
         set { Enable(extraButton, value); }
+    }
+
+    public void ShowSkillCutIn(int portrait)
+    {
+        Members.PlaySkillCutIn(portrait);
     }
 
     public bool CanUseExtra()

@@ -569,8 +569,21 @@ public class HudParty
         hud.modalDialogOpen = false;
         Time.timeScale = 1;
         hud.SetState(2);
+        PlaySkillCutIn(-1);
+    }
+
+    // The skill cut-in with the supporter portrait showing picture `portrait` of its list (kept
+    // as it is outside the list), without the supporter's frame; the rig plays its skill clip.
+    public void PlaySkillCutIn(int portrait)
+    {
         if (hud.skillCutIn != null)
             hud.skillCutIn.Play();
+        GUITexture shown = hud.supporterPortrait;
+        if (shown != null && portrait >= 0 && portrait < hud.portraitPictures.Length)
+        {
+            shown.texture = hud.portraitPictures[portrait];
+            ShowOwn(shown.gameObject, true);
+        }
         ShowOwn(hud.supporterFrame, false);
         hud.PlayRigAnimation();
     }

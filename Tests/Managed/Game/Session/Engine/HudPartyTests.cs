@@ -380,4 +380,27 @@ public class HudPartyTests
             VornaEngine.Object.DestroyImmediate(own.gameObject);
         }
     }
+    [Test]
+    public void ASkillCutInShowsTheNamedPortraitWithoutTheSupportersFrame()
+    {
+        using (HudRig rig = new HudRig())
+        {
+            GameHUD hud = rig.Hud;
+            Texture2D first = new Texture2D(2, 2), second = new Texture2D(2, 2);
+            hud.portraitPictures = new Texture[] { first, second };
+            hud.supporterPortrait = new GameObject("Supporter portrait", typeof(GUITexture)).GetComponent<GUITexture>();
+            hud.supporterPortrait.gameObject.active = false;
+            hud.supporterFrame = new GameObject("Supporter frame");
+            hud.ShowSkillCutIn(1);
+            Assert.IsTrue(hud.supporterPortrait.texture == second, "the second picture");
+            Assert.IsTrue(hud.supporterPortrait.gameObject.active);
+            Assert.IsFalse(hud.supporterFrame.active);
+            hud.ShowSkillCutIn(2);
+            Assert.IsTrue(hud.supporterPortrait.texture == second, "outside the list the portrait stays");
+            hud.ShowSkillCutIn(-1);
+            Assert.IsTrue(hud.supporterPortrait.texture == second);
+            foreach (VornaEngine.Object o in new VornaEngine.Object[] { hud.supporterPortrait.gameObject, hud.supporterFrame, first, second })
+                VornaEngine.Object.DestroyImmediate(o);
+        }
+    }
 }
