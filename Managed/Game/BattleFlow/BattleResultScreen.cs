@@ -19,8 +19,8 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
     // The menu screens' next-screen keys of the exit menu's three destinations.
     public static readonly string[] ExitDestinationKeys =
         { GUIMenuRootStateHandler.MenuKeyB, GUIMenuRootStateHandler.MenuKeyC, GUIMenuRootStateHandler.MenuKeyD };
-    // The stage being played, whose candidate lists fill a roulette shown without any.
-    public static Func<StageDataTable> CurrentStage = () => null;
+    // The stage whose rewards a roulette without candidates offers: the session's current stage.
+    public static Func<StageDataTable> CurrentStage = SessionGameData.CurrentStage;
 
     static BattleResultScreen()
     {

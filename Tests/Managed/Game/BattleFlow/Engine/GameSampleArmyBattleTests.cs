@@ -7,7 +7,7 @@ using Random = VornaEngine.Random;
 
 // The game sample's army battle scene with the sample's characters 1001-1004, two squads a side,
 // played headless at a capture frame rate of 30 from the set-up to the next scene
-// (VORNA_GAME_SAMPLE_RUN=1; the battle is the run's level 5).
+// (VORNA_GAME_SAMPLE_RUN=1).
 [TestFixture]
 public class GameSampleArmyBattleTests
 {

@@ -168,6 +168,49 @@ public class ResultScreenDialogTests
     }
 
     [Test]
+    public void ARouletteWithoutCandidatesOffersTheSessionsCurrentStage()
+    {
+        GameObject holder = new GameObject("GameData");
+        holder.active = false;
+        GameDataManager data = holder.AddComponent<GameDataManager>();
+        GameDataManager kept = GameDataManager.Instance;
+        GameDataManager.Instance = data;
+        GameObject record = new GameObject("Stage Record");
+        StageDataTable stage = record.AddComponent<StageDataTable>();
+        stage.stageId = 401;
+        stage.rewards = new[] { Prize(1, 5, 5) };
+        stage.firstClearRewards = new[] { Prize(2, 1, 1) };
+        stage.repeatRewards = new[] { Prize(3, 2, 2) };
+        FakeSessionData session = new FakeSessionData();
+        session.CurrentStage = stage;
+        SessionGameData.Current = session;
+        BattleResultScreen first = Screen<BattleResultScreen>();
+        BattleResultScreen again = Screen<BattleResultScreen>();
+        try
+        {
+            first.ShowFirstRoulette();
+            first.ShowSecondRoulette();
+            Assert.IsTrue(first.firstRoulette.candidates == stage.firstClearRewards, "a first clear offers the first-clear list");
+            Assert.IsTrue(first.secondRoulette.candidates == stage.rewards, "the second roulette offers the stage's rewards");
+            StageProgress won = new StageProgress();
+            won.stageId = 401;
+            won.wonRuns = 1;
+            data.StoreStageProgress(won);
+            again.ShowFirstRoulette();
+            Assert.IsTrue(again.firstRoulette.candidates == stage.repeatRewards, "a cleared stage offers the repeat list");
+        }
+        finally
+        {
+            SessionGameData.Current = null;
+            GameDataManager.Instance = kept;
+            Drop(first);
+            Drop(again);
+            VornaEngine.Object.DestroyImmediate(record);
+            VornaEngine.Object.DestroyImmediate(holder);
+        }
+    }
+
+    [Test]
     public IEnumerator ARouletteRollsInItsDialogThenItsPrizeAndOkCompleteIt()
     {
         BattleResultScreen s = Screen<BattleResultScreen>();
