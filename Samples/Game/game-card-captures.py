@@ -36,7 +36,7 @@ def play(build, folder):
     result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "600", "--size", "1280x720",
                              "--bundle", bundle], capture_output=True, text=True, timeout=300, env=env)
     out = result.stdout + result.stderr
-    if result.returncode != 0 or "1 passed, 0 failed" not in out:
+    if result.returncode != 0 or "2 passed, 0 failed" not in out:
         sys.stdout.write(out)
         raise SystemExit("the card captures did not run (status %d)" % result.returncode)
     for name in NAMES:

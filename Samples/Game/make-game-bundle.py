@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import armybattle, characters, localdata, menu, results, stage, startup, texts, upgrade  # noqa: E402
+from gamesample import armybattle, characters, localdata, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -25,7 +25,9 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "MonsterCharacter", "MonsterDefinition", "PlayerUnitController", "SupporterTableSet", "SupporterDataTable",
                 "GUICardRenderer", "GUIDrawUtil", "GUIUpgradeMenuStateHandler", "GUIUpgradeStateHandler",
                 "GUIInfoDetailStateHandler", "InvItemData",
-                "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet", "BattleResultScreen", "FlowResultScreen", "GUILabelPlacer"]
+                "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet", "BattleResultScreen", "FlowResultScreen", "GUILabelPlacer",
+                "TutorialScene", "TutorialActor", "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler",
+                "GUIStageResultStateHandler", "GUIConnectionStateHandler", "GUITeamStateHandler"]
 
 
 def dump(out, name, objects):
@@ -98,7 +100,7 @@ def main(out, key_path, tests=False):
     resources += upgrade.resources(pics)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
                                                                              "Game/Stage401Main", "Game/Stage401Extra",
-                                                                             "Game/ArmyBattle"]
+                                                                             "Game/ArmyBattle", "Game/Tutorial"]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
@@ -122,7 +124,8 @@ def main(out, key_path, tests=False):
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
-                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens"]}
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens",
+                                "Game/Tutorial"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
@@ -157,9 +160,11 @@ def main(out, key_path, tests=False):
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
     dump(out, "Home.json", menu.menu_scene(pics, scripts))
+    stage.STAGE_PARTS.append(stagescreens.part(out, pics))
     dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
     dump(out, "Stage401Extra.json", stage.stage_extra())
-    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts))
+    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts, result_pics))
+    dump(out, "Tutorial.json", tutorial.tutorial_scene(out, scripts))
     if tests:
         dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
                                                                 shared(startup.TEXT_ASSET)))

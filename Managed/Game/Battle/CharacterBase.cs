@@ -90,7 +90,8 @@ public abstract class CharacterBase : MonoBehaviour, ICharacter
     {
         if (GetDefinition() == null)
             return false;
-        if (slot < 0 || Cooldowns == null)
+        // A copied character may hold an empty list: no cooldown started yet.
+        if (slot < 0 || Cooldowns == null || slot >= Cooldowns.Length)
             return true;
         return Time.time >= Cooldowns[slot];
     }
@@ -100,18 +101,20 @@ public abstract class CharacterBase : MonoBehaviour, ICharacter
         if (slot < 0)
             return;
         float now = Time.time;
-        if (Cooldowns == null)
+        if (Cooldowns == null || Cooldowns.Length <= slot)
         {
-            Cooldowns = new float[SkillCount() + 1];
-            for (int i = 0; i < Cooldowns.Length; i++)
-                Cooldowns[i] = now;
+            int kept = Cooldowns != null ? Cooldowns.Length : 0;
+            float[] grown = new float[Math.Max(SkillCount() + 1, slot + 1)];
+            for (int i = 0; i < grown.Length; i++)
+                grown[i] = i < kept ? Cooldowns[i] : now;
+            Cooldowns = grown;
         }
         Cooldowns[slot] = now + (skill != null ? skill.Cooldown : 0f);
     }
 
     public float GetCooldownRemaining(int slot)
     {
-        if (slot < 0 || Cooldowns == null)
+        if (slot < 0 || Cooldowns == null || slot >= Cooldowns.Length)
             return 0f;
         return Cooldowns[slot] - Time.time;
     }

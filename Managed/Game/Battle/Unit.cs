@@ -215,6 +215,13 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, IEquipme
             protectedFromId = 0;
         }
         Tick();
+        // A spawned unit that has lain dead for its settling time leaves its wave, so the wave can clear.
+        if (IsDeathSettled())
+        {
+            SpawnMember member = GetComponent<SpawnMember>();
+            if (member != null)
+                member.Retire();
+        }
     }
 
     public void Tick()

@@ -1341,8 +1341,11 @@ public class BattleFlowManager : MonoBehaviour
         get { return resultScreen != null && resultScreen.Enabled; }
     }
 
+    // Only a failed check acts: a successful one leaves the battle and its screen as they are.
     public void OnSessionChecked(bool success, string message)
     {
+        if (success)
+            return;
         int k = Array.IndexOf(BattleFlowTexts.SessionCodes, message);
         int text = k >= 0 ? SessionCodeTexts[k] : 3;
         if (ResultScreenShown)
@@ -1432,6 +1435,8 @@ public class BattleFlowManager : MonoBehaviour
                 IBattleDialog d = c as IBattleDialog;
                 if (d == null)
                     continue;
+                // The prefab's own copy may be switched off.
+                ((Behaviour)c).enabled = true;
                 d.Open(text, buttons, pressed);
                 return c;
             }

@@ -5,7 +5,8 @@ public static class BattleFlowTexts
     public const string MissingTutorialText = "BattleTutorial: no tutorial text ";
     public const string PercentSuffix = "%";
     public const string CountPrefix = "x ";
-    public const string TitleScene = "Title";
+    // The first scene, which leads to the title screen.
+    public const string TitleScene = "Startup";
     public const string ResultScreenExit = "BattleResultScreen: leaving the result screen";
     public const string PickupWithoutTemplate = "FieldPickup: {0}: the item template is missing from the game data; nothing is granted for it";
     public const string ManagerName = "BattleFlowManager";

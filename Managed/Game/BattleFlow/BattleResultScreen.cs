@@ -6,7 +6,7 @@ using VornaEngine;
 
 // The screen that closes a stage, drawn in a 960 x 640 design space; it keeps its own stack of
 // modal dialogs and a snapshot of the player taken before the rewards are applied.
-public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResultScreen
+public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResultScreen, IHudResultFlow
 {
     public const int FirstRouletteId = 100;
     public const int SecondRouletteId = 101;
@@ -19,8 +19,8 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
     // The menu screens' next-screen keys of the exit menu's three destinations.
     public static readonly string[] ExitDestinationKeys =
         { GUIMenuRootStateHandler.MenuKeyB, GUIMenuRootStateHandler.MenuKeyC, GUIMenuRootStateHandler.MenuKeyD };
-    // The stage being played, whose candidate lists fill a roulette shown without any.
-    public static Func<StageDataTable> CurrentStage = () => null;
+    // The stage whose rewards a roulette without candidates offers: the session's current stage.
+    public static Func<StageDataTable> CurrentStage = SessionGameData.CurrentStage;
 
     static BattleResultScreen()
     {
@@ -247,6 +247,56 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
         enabled = true;
     }
 
+    public void ShowReward(LoadoutSlot reward)
+    {
+        firstRoulette.enabled = true;
+        SetFirstRouletteResult(reward);
+    }
+
+    public void SetCallback(Action callback)
+    {
+        onClose = callback;
+    }
+
+    public void Refresh()
+    {
+        TakeSnapshot();
+    }
+
+    public void OfferRetry(bool on, Action pay)
+    {
+        secondRoulette.enabled = on;
+        secondRoulette.available = on;
+        onSpinConfirmed = on ? pay : null;
+    }
+
+    public void ShowDialog(string text, Action first, Action second)
+    {
+        PushMessage(second != null ? 2 : 1, text, first, second);
+    }
+
+    public void ShowNotice(string text)
+    {
+        PushMessage(3, text, null, null);
+    }
+
+    public void Finish()
+    {
+        showCloseButton = true;
+    }
+
+    // The paid retry's prize; without one the roulette stops and its dialog, which has no OK, closes.
+    public void DecideSecondPrize(LoadoutSlot prize)
+    {
+        if (prize != null)
+        {
+            SetSecondRouletteResult(prize);
+            return;
+        }
+        HideSecondRoulette();
+        CloseSecondRouletteDialog();
+    }
+
     static IEnumerable<CharAttrib> Members(IList records)
     {
         if (records == null)
@@ -268,11 +318,6 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
     {
     }
 
-    public void ShowLeavingMessage()
-    {
-        currentMessage = PushDialog(currentMessage, 3, Text(16, 11), null, null);
-    }
-
     // A message of the owner through the dialog stack: kind 1 one button, kind 2 two.
     public ResultDialog ShowMessage(int kind, string text, Action okAction, Action cancelAction)
     {
@@ -280,9 +325,13 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
         return currentMessage;
     }
 
+    // The first button of a two-button message answers 2, so it runs the cancel action.
     public void PushMessage(int kind, string text, Action first, Action second)
     {
-        ShowMessage(kind, text, first, second);
+        if (kind == 2)
+            ShowMessage(kind, text, second, first);
+        else
+            ShowMessage(kind, text, first, second);
     }
 
     // The battle's label dialogs are copies of the message box drawer's object.

@@ -1,11 +1,11 @@
 using System;
 using System.Collections.Generic;
 using VornaEngine;
-using Object = VornaEngine.Object;
 
-// The result half of the army battle: applies the battle's gains when the result screen shows,
+// The rewards of the army battle's result: applies the battle's gains when the result screen shows,
 // runs the free panel after a victory and the paid extra spin, granting offline or asking the
-// server online, answers the session and connection relays with dialogs, and leaves the scene.
+// server online, and shows the server's prizes. The flow screen holds it and tells it its events.
+[Serializable]
 public class BattleRewardFlow : IFlowResultOwner
 {
     public const int Opened = 0;
@@ -14,14 +14,9 @@ public class BattleRewardFlow : IFlowResultOwner
     public const int ExtraOffer = 3;
     public const int ExtraSpinning = 4;
     public const int Done = 5;
-    public const int Closed = 6;
 
     public static readonly int[] WinSpinPrice = { 0, 5 };
     public static readonly int[] LossSpinPrice = { 0, 10 };
-    // The five session-check codes the relay's message is compared with, in order, and their texts.
-    public static readonly string[] SessionCodes = { "session-expired", "session-replaced", "account-locked", "maintenance", "version-old" };
-    static readonly int[] SessionTexts = { 5, 4, 56, 57, 60 };
-    public static string TitleScene = BattleFlowTexts.TitleScene;
     // How a request reaches the server's queue; the scene's mediator unless a test sets another.
     public static Action<GameRequestCommand> SendCommand = c =>
     {
@@ -30,24 +25,49 @@ public class BattleRewardFlow : IFlowResultOwner
             m.EnqueueCommand(c);
     };
 
-    public readonly BattleFlowManager manager;
-    public FlowResultScreen screen;
     public RewardSlot[] winRewardPool;
     public RewardSlot[] extraRewardPool;
     public RewardSlot[] lossRewardPool;
-    public AudioClip leaveSound;
     public AudioClip currencySound;
-    public bool requestPending;
+    [NonSerialized] public BattleFlowManager manager;
+    [NonSerialized] public FlowResultScreen screen;
+    [NonSerialized] public bool requestPending;
     // The price of the spin on offer, taken offline only when its prize is drawn.
-    int[] pendingPrice = { 0, 0 };
+    [NonSerialized] int[] pendingPrice = { 0, 0 };
 
-    public BattleRewardFlow(BattleFlowManager manager, FlowResultScreen screen)
+    [NonSerialized] GameMediator relays;
+    [NonSerialized] GameMediator.Relay34Handler panelReply;
+    [NonSerialized] GameMediator.Relay35Handler extraReply;
+
+    // Takes the flow and its screen, and the server's prize replies relayed by the scene's mediator.
+    public void Attach(BattleFlowManager flow, FlowResultScreen on)
     {
-        this.manager = manager;
-        this.screen = screen;
+        manager = flow;
+        screen = on;
+        Detach();
+        relays = GameMediator.Instance;
+        if (relays == null)
+            return;
+        panelReply = OnPanelRewardReceived;
+        extraReply = OnExtraRewardReceived;
+        relays.Relay34 += panelReply;
+        relays.Relay35 += extraReply;
     }
 
-    bool InResult { get { return manager.state == BattleFlowState.ResultWon || manager.state == BattleFlowState.ResultLost; } }
+    public void Detach()
+    {
+        if (relays != null)
+        {
+            relays.Relay34 -= panelReply;
+            relays.Relay35 -= extraReply;
+        }
+        relays = null;
+    }
+
+    bool InResult
+    {
+        get { return manager != null && (manager.state == BattleFlowState.ResultWon || manager.state == BattleFlowState.ResultLost); }
+    }
 
     int[] Figures()
     {
@@ -62,23 +82,6 @@ public class BattleRewardFlow : IFlowResultOwner
     {
         manager.step = step;
         manager.stateEnteredAt = GameClock.RealTime;
-    }
-
-    // The screen's set-up at the start of the scene, when the player has a side.
-    public void SetUpScreen()
-    {
-        if (screen == null || manager.GetPlayerSide() == 0)
-            return;
-        screen.flowOwner = this;
-        if (manager.winnerSide == 0)
-        {
-            screen.Setup(false, null, null, 0, 0, 0, true, OnResultClosed);
-            return;
-        }
-        int[] r = Figures();
-        SoldierGroupList own = manager.playerSquads;
-        screen.Setup(manager.winnerSide == manager.GetPlayerSide(), own != null ? own.Characters : null,
-            own != null ? own.supporter : null, r[0], r[1], r[2], false, OnResultClosed);
     }
 
     public void OnResultShown()
@@ -150,7 +153,7 @@ public class BattleRewardFlow : IFlowResultOwner
 
     public void OnPanelChosen(int panel)
     {
-        if (manager.state != BattleFlowState.ResultWon || manager.step != ChoosePanel)
+        if (manager == null || manager.state != BattleFlowState.ResultWon || manager.step != ChoosePanel)
             return;
         if (GameAssets.OnlineMode)
         {
@@ -170,7 +173,7 @@ public class BattleRewardFlow : IFlowResultOwner
 
     public void OnPanelStopped(int panel)
     {
-        if (manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
+        if (manager == null || manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
             return;
         if (GameAssets.OnlineMode)
         {
@@ -186,8 +189,17 @@ public class BattleRewardFlow : IFlowResultOwner
             if (data != null)
                 data.Save();
         }
-        if (screen != null)
-            screen.HideRoulette(panel);
+        if (screen == null)
+            return;
+        screen.HideRoulette(panel);
+        RewardRoulettePanel p = panel >= 0 && panel < screen.extraPanels.Length ? screen.extraPanels[panel] : null;
+        // A panel left without a prize has no OK to press: its dialog closes and the spin is offered.
+        if (p != null && !p.isDecided)
+        {
+            screen.CloseDialog(p.dialog);
+            p.dialog = null;
+            OnPanelClosed();
+        }
     }
 
     // Offline: one weighted pick, granted at the scaled count; the entry keeps the unscaled one.
@@ -210,7 +222,7 @@ public class BattleRewardFlow : IFlowResultOwner
 
     public void OnPanelClosed()
     {
-        if (manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
+        if (manager == null || manager.state != BattleFlowState.ResultWon || manager.step != PanelSpinning)
             return;
         Enter(ExtraOffer);
         if (screen != null)
@@ -270,6 +282,8 @@ public class BattleRewardFlow : IFlowResultOwner
         if (screen == null)
             return;
         screen.HideSecondRoulette();
+        if (!screen.secondRoulette.isDecided)
+            screen.CloseSecondRouletteDialog();
         screen.TakeSnapshot();
         screen.showCloseButton = true;
     }
@@ -295,7 +309,7 @@ public class BattleRewardFlow : IFlowResultOwner
             ShowFailure();
             return;
         }
-        RewardSlot[] pool = manager.state == BattleFlowState.ResultLost ? lossRewardPool : extraRewardPool;
+        RewardSlot[] pool = manager != null && manager.state == BattleFlowState.ResultLost ? lossRewardPool : extraRewardPool;
         LoadoutSlot entry = ServerPrize(pool, record);
         if (entry != null && screen != null)
             screen.SetSecondRouletteResult(entry);
@@ -329,120 +343,8 @@ public class BattleRewardFlow : IFlowResultOwner
 
     void ShowFailure()
     {
-        if (ScreenShown)
-            screen.ShowMessage(1, Text(16, 3), null, null);
-    }
-
-    public void OnResultClosed()
-    {
-        manager.step = Closed;
-        manager.SetState(BattleFlowState.Leaving);
-        PlaySound(leaveSound);
-        if (screen != null)
-            screen.ShowLeavingMessage();
-        string next = manager.setup != null ? manager.setup.nextScene : null;
-        if (string.IsNullOrEmpty(next))
-            return;
-        manager.ReleaseBattle();
-        if (GameAssets.UseLoadingScreen)
-            GUILoadingStateHandler.LoadLevel(next);
-        else
-            Application.LoadLevel(next);
-    }
-
-    // Only a failed check acts: the message picks the text, and the battle clock stops.
-    public void OnSessionChecked(bool success, string message)
-    {
-        if (success)
-            return;
-        int text = 3;
-        for (int i = 0; i < SessionCodes.Length; i++)
-            if (message == SessionCodes[i])
-            {
-                text = SessionTexts[i];
-                break;
-            }
-        if (ScreenShown)
-            screen.ShowMessage(1, Text(16, text), LeaveToTitle, null);
-        else
-            LabelDialog(Text(16, 50), 1, OnErrorDialogClosed);
-        manager.SetPaused(true);
-    }
-
-    public void OnConnectionStateChanged(int state)
-    {
-        if (state == 1 || state == 3)
-            return;
-        if (state == 2)
-        {
-            string text = Text(16, 6);
-            if (ScreenShown)
-                screen.ShowMessage(2, text, OnRetryChosen, LeaveToTitle);
-            else
-                LabelDialog(text, 2, OnConnectionDialogClosed);
-        }
-        else
-        {
-            string text = Text(16, state == 0 ? 5 : 3);
-            if (ScreenShown)
-                screen.ShowMessage(1, text, LeaveToTitle, null);
-            else
-                LabelDialog(text, 1, OnErrorDialogClosed);
-        }
-        manager.SetPaused(true);
-    }
-
-    bool ScreenShown { get { return screen != null && screen.enabled; } }
-
-    // A label dialog at the shared place from the screen's message prefab; the battle buttons wait.
-    void LabelDialog(string text, int mode, Action<int> callback)
-    {
-        manager.dialog = manager.OpenDialog(text, mode, callback);
-        manager.UpdateControls();
-    }
-
-    void DropDialog()
-    {
-        Component d = manager.dialog;
-        if (d != null)
-            Object.Destroy(d.gameObject);
-        manager.dialog = null;
-        manager.UpdateControls();
-    }
-
-    public void OnRetryChosen()
-    {
-        GameMediator m = GameMediator.Instance;
-        if (m != null)
-            m.ResumeRequests();
-        manager.SetPaused(manager.ShouldStayPaused());
-    }
-
-    public void OnConnectionDialogClosed(int answer)
-    {
-        if (answer == 1)
-        {
-            OnRetryChosen();
-            DropDialog();
-            return;
-        }
-        DropDialog();
-        LeaveToTitle();
-    }
-
-    public void OnErrorDialogClosed(int answer)
-    {
-        DropDialog();
-        LeaveToTitle();
-    }
-
-    public void LeaveToTitle()
-    {
-        GameMediator m = GameMediator.Instance;
-        if (m != null)
-            m.ClearBusy();
-        manager.ReleaseBattle();
-        Application.LoadLevel(TitleScene);
+        if (screen != null && screen.enabled)
+            screen.PushMessage(1, Text(16, 3), null, null);
     }
 
     void PlaySound(AudioClip clip)

@@ -12,8 +12,10 @@ public class FlowResultScreen : BattleResultScreen
     public Texture extraBoxTexture;
     public GUIStyle extraButtonStyle;
     public BattleFlowManager flowManager;
-    // The side told of the screen's events; the scene's flow manager when it takes them.
+    // The side told of the screen's events: one set here, the flow manager when it takes them, else
+    // the screen's own rewards for the scene's flow manager.
     public IFlowResultOwner flowOwner;
+    public BattleRewardFlow rewards = new BattleRewardFlow();
     public RewardRoulettePanel[] extraPanels = { new RewardRoulettePanel(), new RewardRoulettePanel(), new RewardRoulettePanel() };
     public Rect extraBoxRect = new Rect(468, 83, 292, 132);
     public Rect extraCellRect = new Rect(477, 125, 92, 86);
@@ -31,7 +33,18 @@ public class FlowResultScreen : BattleResultScreen
 
     public IFlowResultOwner FlowOwner
     {
-        get { return flowOwner ?? flowManager as IFlowResultOwner; }
+        get
+        {
+            if (flowOwner != null)
+                return flowOwner;
+            if (flowManager is IFlowResultOwner)
+                return (IFlowResultOwner)flowManager;
+            if (rewards == null || flowManager == null)
+                return null;
+            if (rewards.manager != flowManager)
+                rewards.Attach(flowManager, this);
+            return rewards;
+        }
     }
 
     // Counts of kinds 1, 3 and 6 are percentages of the battle's figures, in 32-bit arithmetic.
@@ -100,9 +113,11 @@ public class FlowResultScreen : BattleResultScreen
     // Without a set-up the party and supporter come from the flow manager's player side.
     public void InitFromFlow()
     {
+        if (flowManager == null)
+            flowManager = BattleFlowManager.FindInstance();
         if (!isSetUp)
         {
-            BattleFlowManager m = flowManager != null ? flowManager : BattleFlowManager.FindInstance();
+            BattleFlowManager m = flowManager;
             if (m != null && m.PlayerSquads != null)
             {
                 SetParty(m.PlayerSquads.Characters);
@@ -113,6 +128,12 @@ public class FlowResultScreen : BattleResultScreen
         if (textSource == null)
             textSource = BattleFlowManager.cachedRoot;
         pointerFlags = 0;
+    }
+
+    protected virtual void OnDestroy()
+    {
+        if (rewards != null)
+            rewards.Detach();
     }
 
     protected override void InitOnEnable()

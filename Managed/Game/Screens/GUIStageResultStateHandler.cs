@@ -42,6 +42,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
     public GUITeamStateHandler team;
     public IStageResultSource hud;
     public StageRewardCard rewardCard;
+    public GUIDrawUtil font;
     public GUIWidget doubleButton;
     public GUIPanel clearPanel;
     public GUIPanel overPanel;
@@ -61,6 +62,8 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
     {
         team = GetOrAddHandler<GUITeamStateHandler>(gameObject);
         hud = ResultSource != null ? ResultSource() : null;
+        GUIInGameRootStateHandler root = GUIInGameRootStateHandler.GetInstance();
+        font = root != null ? root.font : null;
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null)
         {
@@ -76,11 +79,16 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         return PageName;
     }
 
+    // The page shows neither panel until the result is booked, then the booked one again.
     public override void OnEnter(object arg)
     {
         if (team != null)
             team.OnEnter(arg);
         countFrom = 0;
+        if (clearPanel != null)
+            clearPanel.visible = finished && won;
+        if (overPanel != null)
+            overPanel.visible = finished && !won;
     }
 
     public override void OnLeave()

@@ -1,4 +1,3 @@
-using System;
 using System.Globalization;
 using VornaEngine;
 
@@ -7,12 +6,12 @@ public abstract class GUIStatusPanel : GUIStateHandler
 {
     public const int UnknownNeed = 999999;
 
-    // The glyph font of a name: a scene object of that name carrying one.
-    public static Func<string, GUIDrawUtil> FindGlyphFont = name =>
+    // The menu root's glyph font of that name (its default one for a name it does not hold).
+    public static GUIDrawUtil FindGlyphFont(string name)
     {
-        GameObject found = GameObject.Find(name);
-        return found != null ? found.GetComponent<GUIDrawUtil>() : null;
-    };
+        GUIMenuRootStateHandler menu = GUIMenuRootStateHandler.GetInstance();
+        return menu != null ? menu.FindFont(name) : null;
+    }
 
     public static int Level(GameDataManager data)
     {

@@ -45,6 +45,7 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
     public static string StageSelectKey = GUIMenuRootStateHandler.MenuKeyD;
 
     public GameHUD hud;
+    public GUIDrawUtil font;
     public List<LevelUpSlot> levelSlots;
     public AnimationCurve bannerCurve;
     public LevelUpSlot pendingSlot;
@@ -57,6 +58,8 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
     {
         levelSlots = new List<LevelUpSlot>(new LevelUpSlot[SlotCount]);
         hud = GameHUD.Find();
+        GUIInGameRootStateHandler root = GUIInGameRootStateHandler.GetInstance();
+        font = root != null ? root.font : null;
         bannerCurve = new AnimationCurve(new Keyframe(0f, -400f), new Keyframe(0.5f, 100f), new Keyframe(2f, 100f));
     }
 
@@ -407,8 +410,6 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
 
     protected virtual void PaintNumber(Rect r, int value, int anchor)
     {
-        GUIInGameRootStateHandler root = GUIInGameRootStateHandler.GetInstance();
-        GUIDrawUtil font = root != null ? root.GetComponent<GUIDrawUtil>() : null;
         string text = value.ToString(CultureInfo.InvariantCulture);
         if (font != null)
             font.DrawText(r, text, 1f, 1f, anchor);

@@ -23,14 +23,14 @@ public class GUITeamStateHandler : GUIStateHandler, IInfoCardDrawer
         gameRoot = GameRoot.GetInstance(null);
     }
 
-    // The card renderer the roots hold on their objects: the menu root's first, else the battle root's.
+    // The card renderer the roots hold: the menu root's first, else the battle root's.
     public static GUICardRenderer RootCardRenderer()
     {
         GUIMenuRootStateHandler menu = GUIMenuRootStateHandler.GetInstance();
         if (menu != null)
-            return menu.GetComponent<GUICardRenderer>();
+            return menu.cardRenderer;
         GUIInGameRootStateHandler battle = GUIInGameRootStateHandler.GetInstance();
-        return battle != null ? battle.GetComponent<GUICardRenderer>() : null;
+        return battle != null ? battle.cardRenderer : null;
     }
 
     public override void OnEnter(object arg)

@@ -465,6 +465,24 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
         return 0;
     }
 
+    // The price of the action; a shortage opens its overlay and answers false.
+    bool Affordable(GameDataManager data, int r, int k, out int c1, out int c2)
+    {
+        SlotPrice(r, k, out c1, out c2);
+        int shortage = Shortage(data, c1, c2);
+        if (shortage != 0)
+            ShowFailure(shortage);
+        return shortage == 0;
+    }
+
+    // The price is paid whatever the roll; success when the chance is at least the roll.
+    bool RollAndSpend(GameDataManager data, int r, int k, int c1, int c2)
+    {
+        int roll = Roll();
+        Spend(data, c1, c2);
+        return SlotChance(r, k) >= roll;
+    }
+
     void Spend(GameDataManager data, int c1, int c2)
     {
         data.SpendCurrency(1, c1);
@@ -498,13 +516,8 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
         if (data == null || SlotsOpen >= SlotCount)
             return;
         int c1, c2;
-        SlotPrice(r, 0, out c1, out c2);
-        int shortage = Shortage(data, c1, c2);
-        if (shortage != 0)
-        {
-            ShowFailure(shortage);
+        if (!Affordable(data, r, 0, out c1, out c2))
             return;
-        }
         if (GameAssets.UseServer)
         {
             SendSlotCommand(0, r, c1, c2, Placeholder);
@@ -512,9 +525,7 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
         }
         if (SlotsOpen != r)
             return;
-        int roll = Roll();
-        Spend(data, c1, c2);
-        bool success = SlotChance(r, 0) >= roll;
+        bool success = RollAndSpend(data, r, 0, c1, c2);
         if (success)
         {
             InvItemData item = EntryItem;
@@ -539,13 +550,8 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         int c1, c2;
-        SlotPrice(r, 3, out c1, out c2);
-        int shortage = Shortage(data, c1, c2);
-        if (shortage != 0)
-        {
-            ShowFailure(shortage);
+        if (!Affordable(data, r, 3, out c1, out c2))
             return;
-        }
         if (GameAssets.UseServer)
         {
             SendSlotCommand(1, r, c1, c2, insertItem.uid);
@@ -554,9 +560,7 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
         // A filled slot is emptied first, so inserting never drops what it holds.
         if (r >= SlotsOpen || IsFilled(r))
             return;
-        int roll = Roll();
-        Spend(data, c1, c2);
-        bool success = SlotChance(r, 3) >= roll;
+        bool success = RollAndSpend(data, r, 3, c1, c2);
         if (success)
         {
             ItemDataTable template = LocateItem(data, insertItem.record.GetId());
@@ -740,7 +744,7 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
                 return false;
             float t = Time.realtimeSinceStartup - effectStart;
             Texture2D picture = widget.Texture(0);
-            if (t >= 0f && t < 2.0f && picture != null)
+            if (t >= 0f && t < 2.0f && picture != null && slideCurve != null)
                 GUI.DrawTexture(new Rect(widget.rect.x, slideCurve.Evaluate(t), widget.rect.width, widget.rect.height), picture);
             return true;
         }

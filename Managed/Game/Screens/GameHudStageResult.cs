@@ -1,7 +1,7 @@
 using VornaEngine;
 
-// The battle HUD as the stage result screen reads it. The HUD grants no rewards of its own yet,
-// so the screen books them.
+// The battle HUD as the stage result screen reads it; once the HUD has granted the stage offline,
+// the screen shows what it granted and books nothing.
 public class GameHudStageResult : IStageResultSource
 {
     readonly GameHUD hud;

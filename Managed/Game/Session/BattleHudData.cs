@@ -120,6 +120,11 @@ public sealed class BattleHudData : IBattleHudData
 
     public void ConsumeItem(InvItemData item, int amount) { data.ConsumeItem(item, amount, false); }
 
+    // The item definitions hold no battle effect, cooldown or consumption kind yet.
+    public IUsableItem UsableOf(InvItemData item) { return item != null ? item.record as IUsableItem : null; }
+    public float ItemCooldown(InvItemData item) { return 0; }
+    public bool IsConsumedOnUse(InvItemData item) { return true; }
+
     public ItemDataTable ReviveItemTemplate
     {
         get

@@ -7,9 +7,7 @@ public class CurrentStageWaves : IWaveStage
 {
     static StageDataTable Current()
     {
-        ISessionGameData data = SessionGameData.Current;
-        StageDataTable stage = data != null ? data.CurrentStage : null;
-        return DataTableBase.IsPresent(stage) ? stage : null;
+        return SessionGameData.CurrentStage();
     }
 
     public string WaveObjectName

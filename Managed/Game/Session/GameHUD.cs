@@ -25,6 +25,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public const float IntroSeconds = 5.0f;
     public const int ContinuePrice = 20;
     public const int ReviveItemKind = 12;
+    public const int ReviveItemPrice = 150;
+    public const int ReviveItemBundle = 6;
     const KeyCode EscapeKey = (KeyCode)27;
 
     public static string zoomKey = HudTexts.ZoomKey;
@@ -124,6 +126,18 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public Animation damageFlash;
     public GuiButton payContinueButton;
     public AudioClip rewardSound;
+    public GameObject reviveOfferPanel;
+    public GameObject storePanel;
+    public GameObject purchaseOfferPanel;
+    public GuiButton storeCloseButton;
+    public GuiButton reviveBuyButton;
+    public GuiButton reviveOfferCloseButton;
+    public Animation reviveItemCutIn;
+    public Animation skillCutIn;
+    public GameObject supporterFrame;
+    public Texture pipFull;
+    public Texture pipEmpty;
+    public Texture pipUnavailable;
     // How far beside the party an ally fighting beside it stands, before the ground test.
     public float allyDistance = 1.0f;
     // Offline, the results grant the stage's rewards; a scene whose own screen books the run clears it.
@@ -148,6 +162,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public CharAttrib selectedBody;
     public List<CharAttrib> ownedRecords = new List<CharAttrib>();
     public int shownLevel;
+    public int shownSkillSeconds = -1;
     public Vector3[] memberSlotPositions;
     public Rect[] memberButtonRects;
     public bool hintShown;
@@ -158,6 +173,8 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public int grantedExperience;
     public int grantedGold;
     public LoadoutSlot grantedReward;
+    // The store's product list as the store responder gave it.
+    public List<GameItemmallData.Data> productList;
     HudParty members;
     HudResults results;
 
@@ -369,6 +386,10 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         Wire(leaveButton, OnLeaveButton, null);
         Wire(idleButton, OnIdleButton, null);
         Wire(payContinueButton, OnPayContinueButton, null);
+        Wire(reviveItemButton, OnReviveItemButton, null);
+        Wire(reviveBuyButton, OnReviveBuyButton, null);
+        Wire(reviveOfferCloseButton, OnReviveOfferCloseButton, null);
+        Wire(storeCloseButton, OnStoreCloseButton, null);
         for (int i = 0; i < memberButtons.Length; i++)
             Wire(memberButtons[i], OnMemberButton, i);
         for (int i = 0; i < itemSlots.Length; i++)
@@ -419,6 +440,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             Enable(slot.button, false);
         }
         slotRefreshDue = Time.time;
+        Members.FillItemSlots();
         if (stageObject != null)
         {
             stageObject.StageEvent += OnStageEventSound;
@@ -542,6 +564,10 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             SetText(goldText, shownGold.ToString(CultureInfo.InvariantCulture));
         }
         StepMemberGauges();
+        if (state >= 1 && state <= 8)
+            Members.StepPanel();
+        if (ItemPanelOpen && Time.time >= slotRefreshDue)
+            Members.RefreshItemSlots();
         if (highlightMask != 0)
             StepHighlight();
         if (dialogRoutine != null && !dialogRoutine.MoveNext())
@@ -1494,7 +1520,9 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     public virtual bool UseSlotItem(int slot)
     {
-        return false;
+        if (slot < 0 || slot >= itemSlots.Length || itemSlots[slot] == null)
+            return false;
+        return Members.UseSlotItem(itemSlots[slot].itemId, slot);
     }
 
     public virtual void ReviveParty()
@@ -1517,6 +1545,16 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         Results.OnResultShown();
     }
 
+    public void ApplyResultRewards()
+    {
+        Results.ApplyResultRewards();
+    }
+
+    public void PayRetry()
+    {
+        Results.PayRetry();
+    }
+
     public void OnUnitDied(IAttacked target)
     {
         Members.OnUnitDied(target);
@@ -1536,6 +1574,35 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     {
         if (b.IsTap())
             Members.PayContinue();
+    }
+
+    public void OnReviveItemButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Members.OnReviveItemButton();
+    }
+
+    public void OnReviveBuyButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Members.BuyReviveItems();
+    }
+
+    public void OnReviveOfferCloseButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Members.CloseReviveOffer();
+    }
+
+    public void OnStoreCloseButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Results.CloseStore();
+    }
+
+    public void UseReviveItem()
+    {
+        Members.UseReviveItem();
     }
 
     public void HideFirstHint()
@@ -1579,7 +1646,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
 
     public virtual bool CanUseItemSkill(bool checkCount)
     {
-        return false;
+        return Members.CanUseItemSkill(checkCount);
     }
 
     public virtual void UseItemSkill()
@@ -1668,9 +1735,11 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     // The store's premium and currency products.
     public virtual void OnStoreProductBought(string product, object purchase)
     {
+        Results.OnStoreProductBought(product);
     }
 
     public virtual void OnStoreProductDropped(string product)
     {
+        Results.OnStoreProductDropped(product);
     }
 }

@@ -773,7 +773,8 @@ public partial class GameMediator
     // Status and character status; the reward lists only when the reply holds a stage result.
     static GameStageResultData ApplyResultParts(bool ok, Dictionary<string, GameConnectionData> parts)
     {
-        GameStageResultData reward = Part<GameStageResultData>(parts, ServerTexts.M20);
+        // The battle's prize replies keep the record under their section key.
+        GameStageResultData reward = Part<GameStageResultData>(parts, ServerTexts.M20) ?? Part<GameStageResultData>(parts, ServerTexts.D3);
         if (!ok || Data == null)
             return reward;
         ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));

@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using VornaEngine;
 
 // The battle HUD's end and its talk with the server: the replies to its result report, retry
@@ -31,7 +32,15 @@ public class HudResults
 
     IHudResultFlow Screen
     {
-        get { return hud.resultScreen != null ? hud.resultScreen as IHudResultFlow : null; }
+        get
+        {
+            if (hud.resultScreen == null)
+                return null;
+            BattleResultScreen battle = hud.resultScreen as BattleResultScreen;
+            if (battle != null)
+                return new BattleResultScreenFlow(battle, Data);
+            return hud.resultScreen as IHudResultFlow;
+        }
     }
 
     bool ScreenEnabled
@@ -43,31 +52,32 @@ public class HudResults
 
     public void Subscribe(bool on)
     {
-        GameMediator mediator = on ? GameMediator.Instance : subscribed;
-        if (mediator == null)
-            return;
-        if (on && subscribed == mediator)
-            return;
-        if (on)
+        if (!on)
         {
-            GlobalEvents.SessionRefreshed += globalSignal;
-            mediator.Relay16 += resultReply;
-            mediator.Relay17 += paymentReply;
-            mediator.Relay28 += itemReply;
-            mediator.Relay26 += relayError;
-            mediator.ConnectionStateChanged += connectionState;
-            subscribed = mediator;
-        }
-        else
-        {
+            // The holder's event is static: it lets go of this HUD even when the mediator went first.
             GlobalEvents.SessionRefreshed -= globalSignal;
-            mediator.Relay16 -= resultReply;
-            mediator.Relay17 -= paymentReply;
-            mediator.Relay28 -= itemReply;
-            mediator.Relay26 -= relayError;
-            mediator.ConnectionStateChanged -= connectionState;
+            GameMediator was = subscribed;
             subscribed = null;
+            if (was == null)
+                return;
+            was.Relay16 -= resultReply;
+            was.Relay17 -= paymentReply;
+            was.Relay28 -= itemReply;
+            was.Relay26 -= relayError;
+            was.ConnectionStateChanged -= connectionState;
+            return;
         }
+        GameMediator mediator = GameMediator.Instance;
+        if (mediator == null || subscribed == mediator)
+            return;
+        Subscribe(false);
+        GlobalEvents.SessionRefreshed += globalSignal;
+        mediator.Relay16 += resultReply;
+        mediator.Relay17 += paymentReply;
+        mediator.Relay28 += itemReply;
+        mediator.Relay26 += relayError;
+        mediator.ConnectionStateChanged += connectionState;
+        subscribed = mediator;
     }
 
     // Requests go out only online: offline the connection answers with no network and the
@@ -386,5 +396,81 @@ public class HudResults
         hud.continueReward = prize;
         if (screen != null)
             screen.DecideSecondPrize(prize);
+    }
+
+    // ---- the store's products, once the purchase notice has answered
+
+    public static bool IsCurrencyProduct(string product)
+    {
+        return product != null && Array.IndexOf(HudTexts.CurrencyProducts, product) >= 0;
+    }
+
+    public void OnStoreProductBought(string product)
+    {
+        if (product == HudTexts.PremiumProduct)
+            OnPremiumPurchased();
+        else if (IsCurrencyProduct(product))
+        {
+            // Without the responder's list there is nothing the product could grant.
+            GameService service = GameService.GetInstance();
+            if (service != null && hud.productList != null)
+                service.ProcessRewards(product, hud.productList, OnRewardsProcessed);
+            SwapStorePanels();
+        }
+    }
+
+    public void OnStoreProductDropped(string product)
+    {
+        if (product == HudTexts.PremiumProduct)
+            CloseOfferPanel();
+        else if (IsCurrencyProduct(product))
+            CloseStore();
+    }
+
+    static void OnRewardsProcessed(bool ok, GameItemmallData.Data entry, int amount, bool firstTime)
+    {
+    }
+
+    public void SwapStorePanels()
+    {
+        Show(hud.storePanel, false);
+        Show(hud.reviveOfferPanel, true);
+    }
+
+    // Back to the battle with the panel closed.
+    void Resume(GameObject panel)
+    {
+        hud.modalDialogOpen = false;
+        Time.timeScale = 1;
+        hud.SetState(2);
+        Show(panel, false);
+    }
+
+    public void CloseOfferPanel()
+    {
+        Resume(hud.purchaseOfferPanel);
+    }
+
+    public void CloseStore()
+    {
+        Resume(hud.storePanel);
+    }
+
+    // The stage starts again from its beginning, through the loading screen.
+    public void OnPremiumPurchased()
+    {
+        Resume(hud.purchaseOfferPanel);
+        hud.ClearUnits();
+        string level = Application.loadedLevelName;
+        if (GameAssets.UseLoadingScreen && SceneRoute.LoadWith != null)
+            SceneRoute.LoadWith(level, null);
+        else
+            SceneRoute.LoadLevel(level);
+    }
+
+    static void Show(GameObject o, bool on)
+    {
+        if (o != null)
+            o.SetActiveRecursively(on);
     }
 }

@@ -16,6 +16,8 @@ public static class HudTexts
     // The second cue's clip at zoom levels 0 and 1.
     public static readonly string[] CueBClips = { "CueBFar", "CueBNear" };
     public const string ContinueProduct = "battle.continue";
+    public const string PremiumProduct = "battle.premium";
+    public static readonly string[] CurrencyProducts = { "battle.currency1", "battle.currency2", "battle.currency3" };
     public const string WaveObjectFormat = "Stage{0}Waves";
     public const string WaveLevelFormat = "Stage{0}Extra";
     public const string MenuLevel = GameMediator.HomeScene;

@@ -51,6 +51,10 @@ public interface IBattleHudData
     // The last owned item with the id, or null.
     InvItemData FindLastItem(int itemId);
     void ConsumeItem(InvItemData item, int amount);
+    // What using a battle consumable applies, or null; its cooldown; whether a use consumes one.
+    IUsableItem UsableOf(InvItemData item);
+    float ItemCooldown(InvItemData item);
+    bool IsConsumedOnUse(InvItemData item);
     // The shared revive item's template, or null when the tables lack it.
     ItemDataTable ReviveItemTemplate { get; }
     int ConsumeReviveItems(int amount);

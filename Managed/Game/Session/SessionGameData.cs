@@ -19,4 +19,12 @@ public static class SessionGameData
         }
         set { s_Current = value; }
     }
+
+    // The session's current stage when it names a present one, else null.
+    public static StageDataTable CurrentStage()
+    {
+        ISessionGameData data = Current;
+        StageDataTable stage = data != null ? data.CurrentStage : null;
+        return DataTableBase.IsPresent(stage) ? stage : null;
+    }
 }

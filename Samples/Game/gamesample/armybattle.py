@@ -1,9 +1,11 @@
 """The army battle scene: the flow manager with its controls as touch buttons, digit fonts for the
-round and the troop totals, turn-order entries, HUD anchors, the camera, and two frame sets of
-three-frame sprite strips for the squads' figures. The pictures, frames and the quad are shared
-assets; the squad and figure templates are scene objects. The battle itself comes from the set-up
-the menus leave in the game data."""
+round and the troop totals, the side names, turn-order entries, HUD anchors, the camera, and two
+frame sets of three-frame sprite strips for the squads' figures. The pictures, frames and the quad
+are shared assets; the squad and figure templates are scene objects; the result screen comes from
+the results module. The battle itself comes from the set-up the menus leave in the game data."""
+from gamesample import results, stage
 from gamesample.common import shared, texture
+from gamesample.startup import DESIGN_H, DESIGN_W
 
 # Shared assets take 2800-2829, the scene's objects 2830-2999 (the two templates first).
 DIGIT_BASE = 2800
@@ -19,6 +21,7 @@ SCENE_BASE = 2850
 SCENE_END = 3000
 
 PARTICLE_SHADER = {"file": "library/vorna default resources", "path": 203}
+DEFAULT_FONT = {"file": "library/vorna default resources", "path": 10102}
 BUTTONS = ["replay", "slower", "pause", "faster", "play", "skip", "resultHoldArea", "result"]
 FRAMES = 3
 STRIP_W, STRIP_H = 32, 48
@@ -97,7 +100,7 @@ def vector(x, y, z):
     return {"x": x, "y": y, "z": z}
 
 
-def node(path, name, components, father=None, children=(), position=(0, 0, 0), active=1):
+def node(path, name, components, father=None, children=(), position=(0, 0, 0), scale=(1, 1, 1), active=1):
     """A game object at path, its transform at path + 1; components are (class, path) pairs."""
     objects = [
         {"class": "GameObject", "name": name, "path": path, "fields": {
@@ -105,7 +108,7 @@ def node(path, name, components, father=None, children=(), position=(0, 0, 0), a
                            [{"first": c, "second": "#%d" % p} for c, p in components],
             "m_Name": name, "m_IsActive": active}},
         {"class": "Transform", "path": path + 1, "fields": dict(
-            {"m_GameObject": "#%d" % path, "m_LocalPosition": vector(*position),
+            {"m_GameObject": "#%d" % path, "m_LocalPosition": vector(*position), "m_LocalScale": vector(*scale),
              "m_Children": ["#%d" % c for c in children]}, **({"m_Father": "#%d" % father} if father else {}))},
     ]
     return objects
@@ -117,12 +120,20 @@ def behaviour(path, owner, script, fields):
     return {"class": "MonoBehaviour", "path": path, "fields": body}
 
 
-def gui_texture(path, owner, picture, inset, colour=(0.5, 0.5, 0.5, 0.5)):
+def gui_texture(path, owner, picture, colour=(0.5, 0.5, 0.5, 0.5)):
+    """A picture sized by its transform, so the layout follows the screen."""
     r, g, b, a = colour
     return {"class": "GUITexture", "path": path, "fields": {
         "m_GameObject": "#%d" % owner, "m_Enabled": 1, "m_Texture": picture,
         "m_Color": {"r": r, "g": g, "b": b, "a": a},
-        "m_PixelInset": {"x": inset[0], "y": inset[1], "width": inset[2], "height": inset[3]}}}
+        "m_PixelInset": {"x": 0, "y": 0, "width": 0, "height": 0}}}
+
+
+def placed(rect):
+    """Position and scale of a design-space rectangle (x, y from the bottom left, width, height)."""
+    x, y, w, h = rect
+    return {"position": ((x + w / 2.0) / DESIGN_W, (y + h / 2.0) / DESIGN_H, 0),
+            "scale": (w / float(DESIGN_W), h / float(DESIGN_H), 1)}
 
 
 def sprite(path, father, name, x):
@@ -145,9 +156,11 @@ def prefabs(scripts):
     objects += node(SQUAD, "SquadPrefab", [("MonoBehaviour", SQUAD + 2)], children=(SQUAD + 4,), position=(0, -100, 0))
     objects.append(behaviour(SQUAD + 2, SQUAD, scripts["SoldierGroup"], {
         "leaderPrefab": "#%d" % (FIGURE + 2), "soldierPrefab": "#%d" % (FIGURE + 2), "hudRoot": "#%d" % (SQUAD + 3),
-        "portrait": "#%d" % (SQUAD + 5), "portraitColour": {"r": 1, "g": 1, "b": 1, "a": 1}}))
-    objects += node(SQUAD + 3, "SquadHud", [("GUITexture", SQUAD + 5)], father=SQUAD + 1)
-    objects.append(gui_texture(SQUAD + 5, SQUAD + 3, None, (0, 0, 40, 40)))
+        "portrait": "#%d" % (SQUAD + 7), "portraitColour": {"r": 1, "g": 1, "b": 1, "a": 1}}))
+    objects += node(SQUAD + 3, "SquadHud", [], father=SQUAD + 1, children=(SQUAD + 6,))
+    objects += node(SQUAD + 5, "SquadPortrait", [("GUITexture", SQUAD + 7)], father=SQUAD + 4,
+                    scale=placed((0, 0, 40, 40))["scale"])
+    objects.append(gui_texture(SQUAD + 7, SQUAD + 5, None))
     objects[-1]["fields"]["m_Enabled"] = 0
     return objects
 
@@ -173,23 +186,32 @@ class Scene:
         assert self.next <= SCENE_END, "the army battle scene ran out of its path ids"
         return at
 
-    def picture(self, name, picture, inset):
-        """A GUI picture of its own object; the GUITexture's path."""
+    def picture(self, name, picture, rect):
+        """A GUI picture of its own object over a design-space rectangle; the GUITexture's path."""
         at = self.take(3)
-        self.objects += node(at, name, [("GUITexture", at + 2)])
-        self.objects.append(gui_texture(at + 2, at, picture, inset))
+        self.objects += node(at, name, [("GUITexture", at + 2)], **placed(rect))
+        self.objects.append(gui_texture(at + 2, at, picture))
         return at + 2
 
 
-def battle_scene(scripts):
+def battle_scene(scripts, result_pics):
+    """The scene; result_pics are the result screens' pictures (results.pictures)."""
     s = Scene()
     s.objects += prefabs(scripts)
-    camera = s.take(3)
-    s.objects += node(camera, "BattleCamera", [("Camera", camera + 2)], position=(0, 16, -30))
+    camera = s.take(4)
+    s.objects += node(camera, "BattleCamera", [("Camera", camera + 2), ("GUILayer", camera + 3)], position=(0, 13, -24))
     s.objects[-1]["fields"]["m_LocalRotation"] = {"x": 0.2164, "y": 0, "z": 0, "w": 0.9763}
     s.objects.append({"class": "Camera", "path": camera + 2, "fields": {
         "m_GameObject": "#%d" % camera, "m_Enabled": 1, "m_BackGroundColor": {"r": 0.35, "g": 0.45, "b": 0.3, "a": 1},
         "m_ClearFlags": 2, "field of view": 50, "near clip plane": 0.3, "far clip plane": 200}})
+    s.objects.append({"class": "GUILayer", "path": camera + 3, "fields": {"m_GameObject": "#%d" % camera, "m_Enabled": 1}})
+
+    light = s.take(3)
+    s.objects += node(light, "BattleLight", [("Light", light + 2)])
+    s.objects[-1]["fields"]["m_LocalRotation"] = {"x": 0.4226, "y": 0.2, "z": 0, "w": 0.8839}
+    s.objects.append({"class": "Light", "path": light + 2, "fields": {
+        "m_GameObject": "#%d" % light, "m_Enabled": 1, "m_Type": 1, "m_Color": {"r": 1, "g": 0.97, "b": 0.9, "a": 1},
+        "m_Intensity": 0.8}})
 
     digits = s.take(3)
     s.objects += node(digits, "Digits", [("MonoBehaviour", digits + 2)])
@@ -208,7 +230,7 @@ def battle_scene(scripts):
     round_digits = [s.picture("RoundDigit%d" % i, None, (440 + 14 * i, 590, 12, 16)) for i in range(2)]
     troop_digits = {}
     for side, x in (("left", 40), ("right", 840)):
-        troop_digits[side] = [s.picture("%sTroopDigit%d" % (side, i), None, (x + 14 * i, 600, 12, 16)) for i in range(5)]
+        troop_digits[side] = [s.picture("%sTroopDigit%d" % (side, i), None, (x + 14 * i, 600, 12, 16)) for i in range(4)]
 
     anchors = {}
     for side, x in (("left", 0.1), ("right", 0.8)):
@@ -221,20 +243,22 @@ def battle_scene(scripts):
     gauges = {}
     for name, inset in (("roundGaugeA", (420, 570, 120, 8)), ("leftTroopGauge", (40, 580, 160, 8)),
                         ("rightTroopGauge", (760, 580, 160, 8))):
-        at = s.take(4)
-        s.objects += node(at, name, [("GUITexture", at + 2), ("MonoBehaviour", at + 3)])
-        s.objects.append(gui_texture(at + 2, at, shared(BAR), inset))
-        s.objects.append(behaviour(at + 3, at, scripts["GUIGauge"], {
-            "bar": "#%d" % (at + 2), "rect": {"x": inset[0], "y": inset[1], "width": inset[2], "height": inset[3]},
-            "anchor": 0, "vertical": False, "value": 1}))
-        gauges[name] = at + 3
+        # The gauge's object spans the rectangle; its bar is a child whose scale is the fill.
+        at = s.take(6)
+        s.objects += node(at, name, [("MonoBehaviour", at + 2)], children=(at + 4,), **placed(inset))
+        s.objects += node(at + 3, name + "Bar", [("GUITexture", at + 5)], father=at + 1)
+        s.objects.append(gui_texture(at + 5, at + 3, shared(BAR)))
+        s.objects.append(behaviour(at + 2, at, scripts["GUIGauge"], {
+            "bar": "#%d" % (at + 5), "anchor": 0, "vertical": False, "value": 1,
+            "rect": {"x": inset[0], "y": DESIGN_H - inset[1] - inset[3], "width": inset[2], "height": inset[3]}}))
+        gauges[name] = at + 2
 
     buttons = {}
     for i, name in enumerate(BUTTONS):
         at = s.take(4)
         x, y = 40 + 80 * (i % 6), 20 + 50 * (i // 6)
-        s.objects += node(at, name + "Button", [("GUITexture", at + 2), ("MonoBehaviour", at + 3)])
-        s.objects.append(gui_texture(at + 2, at, shared(BUTTON), (x, y, 64, 40)))
+        s.objects += node(at, name + "Button", [("GUITexture", at + 2), ("MonoBehaviour", at + 3)], **placed((x, y, 64, 40)))
+        s.objects.append(gui_texture(at + 2, at, shared(BUTTON)))
         s.objects.append(behaviour(at + 3, at, scripts["GuiButton"], {
             "normalTexture": shared(BUTTON), "pressedTexture": shared(BUTTON_PRESSED), "disabledTexture": shared(BUTTON_DISABLED),
             "guiTexture": "#%d" % (at + 2), "inputButton": "", "hitRect": {"x": x, "y": 640 - y - 40, "width": 64, "height": 40},
@@ -244,8 +268,22 @@ def battle_scene(scripts):
     turn_frames = [s.picture("TurnFrame%d" % i, shared(FRAME_LEFT), (700 + 56 * (i % 4), 20, 48, 48)) for i in range(2 * SLOTS)]
     turn_portraits = [s.picture("TurnPortrait%d" % i, None, (704 + 56 * (i % 4), 24, 40, 40)) for i in range(2 * SLOTS)]
     speed = s.picture("SpeedIndicator", shared(SPEED_ICON_BASE + 1), (520, 24, 32, 32))
+    names = {}
+    for side, x in (("left", 0.05), ("right", 0.75)):
+        at = s.take(3)
+        s.objects += node(at, side + "NameText", [("GUIText", at + 2)], position=(x, 0.96, 0))
+        s.objects.append({"class": "GUIText", "path": at + 2, "fields": {
+            "m_GameObject": "#%d" % at, "m_Enabled": 1, "m_Text": "", "m_Font": DEFAULT_FONT, "m_Anchor": 0,
+            "m_FontSize": 0, "m_PixelCorrect": 1}})
+        names[side] = at + 2
     marker = s.take(2)
     s.objects += node(marker, "ActorMarker", [])
+
+    # The result screen of the results module, switched on by the battle for its result states.
+    level = stage.Level(s.next, SCENE_END)
+    screen = results.result_screen(level, "FlowResult", result_pics, scripts, None, flow=True, screen_fields={"m_Enabled": 0})
+    s.objects += level.objects
+    s.take(level.next - s.next)
 
     manager = s.take(3)
     s.objects += node(manager, "BattleFlowManager", [("MonoBehaviour", manager + 2)])
@@ -261,8 +299,10 @@ def battle_scene(scripts):
         "roundGaugeA": "#%d" % gauges["roundGaugeA"], "leftTroopGauge": "#%d" % gauges["leftTroopGauge"],
         "rightTroopGauge": "#%d" % gauges["rightTroopGauge"],
         "leftHudAnchors": refs(anchors["left"]), "rightHudAnchors": refs(anchors["right"]),
+        "leftNameText": "#%d" % names["left"], "rightNameText": "#%d" % names["right"],
         "speedIndicator": "#%d" % speed, "actorMarker": "#%d" % (marker + 1),
         "turnFrames": refs(turn_frames), "turnPortraits": refs(turn_portraits), "battleCamera": "#%d" % camera,
+        "resultScreenObject": screen,
     }
     for name in BUTTONS:
         fields[name if name == "resultHoldArea" else name + "Button"] = "#%d" % buttons[name]

@@ -157,7 +157,8 @@ def result_screen(level, name, pics, scripts, texts, flow=False, screen_fields=N
 
 def result_level(pics, scripts, text_script, text_asset):
     """Both screens in fixed states: the stage's won with its free roulette decided, and the army
-    battle's (disabled until a test shows it) with a paid spin offered over 26 prizes; their texts
+    battle's (disabled until a test shows it) with a paid spin offered over 26 prizes and reward pools
+    of three sources; their texts
     from the sample's text table."""
     from gamesample.stage import Level
     level = Level(LEVEL_BASE, LEVEL_LIMIT)
@@ -173,5 +174,7 @@ def result_level(pics, scripts, text_script, text_asset):
     prizes = [prize(1 + i % 2, 10 * (i + 1), 10 * (i + 1)) for i in range(26)]
     result_screen(level, "FlowResult", pics, scripts, texts, flow=True, screen_fields={
         "m_Enabled": 0, "isSetUp": 1, "isVictory": 0, "amount0": 100, "amount1": 100, "amount2": 100, "showCloseButton": 0,
-        "secondRoulette": panel(enabled=1, available=1, price2=10, candidates=prizes)})
+        "secondRoulette": panel(enabled=1, available=1, price2=10, candidates=prizes),
+        "rewards": {"winRewardPool": [prize(1, 100, 300, 3), prize(2, 5, 5, 1), prize(6, 50, 50, 2)],
+                    "extraRewardPool": prizes[:10], "lossRewardPool": prizes[:5], "currencySound": None}})
     return level.objects

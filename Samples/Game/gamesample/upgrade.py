@@ -123,15 +123,15 @@ def frames(pics, front, back, border="CardBorder"):
     return {"front": ref(pics, front), "back": ref(pics, back), "overlay": None, "spare": None, "border": ref(pics, border)}
 
 
-def renderer(pics, scripts):
-    """The card renderer and its digit font, on an object of their own."""
-    return game_object("Card Renderer", RENDERER, [
+def renderer(pics, scripts, base=RENDERER):
+    """The card renderer and its digit font, on an object of their own at base."""
+    return game_object("Card Renderer", base, [
         {"m_Script": scripts["GUICardRenderer"],
          "cardFrames": [frames(pics, "CardFront%d" % q, "CardBack%d" % q) for q in range(len(QUALITIES))],
          "itemFrames": frames(pics, "ItemFront", "ItemBack"), "layout": layout(),
          "countOverflowTexture": ref(pics, "CountOverflow"), "countTextures": [ref(pics, "Count%d" % n) for n in range(10)],
          "rankPipTexture": ref(pics, "RankPip"), "levelBadgeTexture": ref(pics, "LevelBadge"),
-         "levelFont": "#%d" % (RENDERER + 3), "powerFont": "#%d" % (RENDERER + 3),
+         "levelFont": "#%d" % (base + 3), "powerFont": "#%d" % (base + 3),
          "weaponKindIcons": [ref(pics, "WeaponKind0"), ref(pics, "WeaponKind1")],
          "supporterBadgeIcons": [ref(pics, "SupporterBadge%d" % n) for n in range(5)],
          "slotFrameTexture": ref(pics, "SlotFrame"), "slotFilledTexture": ref(pics, "SlotFilled"),

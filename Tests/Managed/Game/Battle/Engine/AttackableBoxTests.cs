@@ -54,6 +54,39 @@ public class AttackableBoxTests
     }
 
     [Test]
+    public IEnumerator AnUnhitBoxGoesAfterThirtySecondsOfGameTime()
+    {
+        GameObject go = new GameObject("Unhit Box");
+        go.layer = BoxLayer;
+        go.AddComponent<BoxCollider>();
+        // The box's clock starts no earlier than its creation.
+        float start = Time.time;
+        go.AddComponent<AttackableBox>();
+        yield return null;
+        // Thirty seconds of scaled time pass in about a second and a half.
+        Time.timeScale = 20;
+        try
+        {
+            float until = Time.realtimeSinceStartup + 10;
+            float lastSeen = 0;
+            while (go != null && Time.realtimeSinceStartup < until)
+            {
+                lastSeen = Time.time - start;
+                yield return null;
+            }
+            Assert.IsTrue(go == null, "gone");
+            Assert.IsTrue(Time.time - start >= 30.0f, "not before 30 s: " + (Time.time - start));
+            Assert.IsTrue(lastSeen < 33.0f, "soon after: last seen at " + lastSeen);
+        }
+        finally
+        {
+            Time.timeScale = 1;
+        }
+        if (go != null)
+            Object.Destroy(go);
+    }
+
+    [Test]
     public void FromComponentKnowsTheBoxAndItsChildrenOnlyOnBoxLayers()
     {
         AttackableBox box = Box("Crate Parent");

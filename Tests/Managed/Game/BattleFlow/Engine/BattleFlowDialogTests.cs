@@ -127,7 +127,7 @@ public class BattleFlowDialogTests
             Assert.IsTrue(replaced == null, "the connection error takes the question's place");
             rig.Dialog("t6", 2).callback(2);
             Assert.AreEqual("Subscribe Retry Retry ClearBusy", rig.Mediator.Joined, "the second answer leaves");
-            Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()));
+            Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()));
             Assert.IsNull(m.actingOrder, "the battle is released before the title loads");
         }
         Assert.AreEqual(1.0f, Time.timeScale);
@@ -149,7 +149,7 @@ public class BattleFlowDialogTests
                 Assert.IsTrue(rig.Manager.IsPaused);
                 d.callback(1);
                 Assert.AreEqual("Subscribe ClearBusy", rig.Mediator.Joined);
-                Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()));
+                Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()));
             }
         }
     }
@@ -166,7 +166,7 @@ public class BattleFlowDialogTests
             rig.Dialog("t50", 1);
             Assert.IsTrue(m.IsPaused);
             ((GUILabelPlacer)m.dialog).callback(1);
-            Assert.AreEqual("Title", string.Join(" ", rig.Loads.ToArray()), "its button leaves");
+            Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()), "its button leaves");
         }
         using (Rig rig = new Rig(Even("Right", "R"), Even("Left", "L")))
         {
@@ -177,9 +177,13 @@ public class BattleFlowDialogTests
             string[] messages = { BattleFlowTexts.SessionCodes[0], BattleFlowTexts.SessionCodes[1], BattleFlowTexts.SessionCodes[2],
                                   BattleFlowTexts.SessionCodes[3], BattleFlowTexts.SessionCodes[4], "", null, "other" };
             string[] texts = { "t5", "t4", "t56", "t57", "t60", "t3", "t3", "t3" };
+            int shown = rig.Screen.Calls.Count;
+            m.OnSessionChecked(true, BattleFlowTexts.SessionCodes[0]);
+            Assert.AreEqual(shown, rig.Screen.Calls.Count, "a successful check shows nothing");
+            Assert.IsNull(m.dialog);
             for (int i = 0; i < messages.Length; i++)
             {
-                m.OnSessionChecked(true, messages[i]);
+                m.OnSessionChecked(false, messages[i]);
                 Assert.AreEqual("Message 1 " + texts[i], rig.Screen.Calls[rig.Screen.Calls.Count - 1], "message " + messages[i]);
                 Assert.IsTrue(rig.Screen.First == m.LeaveToTitle, "its button leaves");
             }

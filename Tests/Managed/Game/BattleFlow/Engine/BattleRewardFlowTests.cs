@@ -3,8 +3,8 @@ using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
-// The army battle's result half against real game data, a real result screen and a recorded
-// request queue.
+// The army battle's rewards against real game data, a real result screen held by a flow manager
+// and a recorded request queue.
 [TestFixture]
 public class BattleRewardFlowTests
 {
@@ -49,10 +49,11 @@ public class BattleRewardFlowTests
             Manager.setup.rightResult = figures.Length == 3 ? figures : new int[3];
             Manager.winnerSide = winner;
             Screen = new GameObject("Result").AddComponent<FlowResultScreen>();
-            Manager.resultScreen = Screen;
             Screen.enabled = false;
-            Flow = new BattleRewardFlow(Manager, Screen);
-            Flow.SetUpScreen();
+            Screen.flowManager = Manager;
+            Manager.resultScreen = Screen;
+            Flow = (BattleRewardFlow)Screen.FlowOwner;
+            Manager.SetUpResult();
             Manager.SetState(winner == 1 ? BattleFlowState.ResultWon : BattleFlowState.ResultLost);
         }
 
@@ -139,6 +140,8 @@ public class BattleRewardFlowTests
             rig.Flow.OnExtraDrawStopped();
             Assert.AreEqual(BattleRewardFlow.Done, rig.Manager.step, "an empty pool does not lock the screen");
             Assert.IsTrue(rig.Screen.showCloseButton);
+            Assert.IsNull(rig.Screen.secondRoulette.dialog, "nor leaves its roulette dialog without an OK open");
+            Assert.AreNotEqual(101, rig.Screen.GetTopDialog() != null ? rig.Screen.GetTopDialog().id : 0);
             Assert.AreEqual(9, rig.Data.currency2, "nothing drawn, nothing paid");
         }
     }
@@ -200,6 +203,7 @@ public class BattleRewardFlowTests
             Assert.IsNull(rig.Flow.ServerPrize(rig.Flow.winRewardPool, Reply(0, 1, 1)), "0: no prize");
             rig.Flow.OnPanelStopped(2);
             rig.Flow.OnPanelClosed();
+            Assert.AreEqual(BattleRewardFlow.ExtraOffer, rig.Manager.step);
 
             rig.Data.currency2 = 6;
             rig.Screen.enabled = true;
@@ -221,44 +225,21 @@ public class BattleRewardFlowTests
     }
 
     [Test]
-    public void SessionAndConnectionTroubleShowDialogsAndStopTheClock()
+    public void ARefusedFreePanelClosesItsDialogAndOffersTheSpin()
     {
         using (Rig rig = new Rig(1, true, 0, 0, 0))
         {
-            GUILabelPlacer prefab = new GameObject("Message").AddComponent<GUILabelPlacer>();
-            prefab.enabled = false;
-            rig.Screen.messageBoxDrawer = prefab;
+            rig.Flow.winRewardPool = new[] { Prize(1, 1, 1) };
+            rig.Flow.OnResultShown();
+            rig.Flow.OnPanelChosen(0);
+            Assert.AreEqual(120, rig.Screen.GetTopDialog().id);
             rig.Screen.enabled = true;
-            rig.Flow.OnSessionChecked(true, "anything");
-            Assert.IsFalse(rig.Screen.HasDialogs(), "a successful check leaves the screen as it was");
-            rig.Flow.OnSessionChecked(false, "no such code");
-            Assert.AreEqual("1 16.3", rig.Screen.GetTopDialog().id + " " + rig.Screen.GetTopDialog().text);
-            Assert.IsTrue(rig.Manager.IsPaused);
-            rig.Flow.OnSessionChecked(false, BattleRewardFlow.SessionCodes[2]);
-            Assert.AreEqual("16.56", rig.Screen.GetTopDialog().text, "a new message replaces the last");
-
-            rig.Screen.enabled = false;
-            rig.Manager.SetState(BattleFlowState.Playback);
-            rig.Manager.speedIndex = 1;
-            rig.Manager.SetPaused(false);
-            rig.Flow.OnConnectionStateChanged(1);
-            Assert.IsNull(rig.Manager.dialog, "busy is a retry: nothing shown");
-            Assert.IsFalse(rig.Manager.IsPaused);
-            rig.Flow.OnConnectionStateChanged(2);
-            GUILabelPlacer shown = rig.Manager.dialog as GUILabelPlacer;
-            Assert.IsTrue(shown != null && shown.mode == 2 && shown.text == "16.6", "a two-button label dialog");
-            Assert.IsTrue(rig.Manager.IsPaused);
-            shown.callback(1);
-            Assert.IsNull(rig.Manager.dialog);
-            Assert.IsFalse(rig.Manager.IsPaused, "answer 1 resumes at speed 1");
-            rig.Manager.speedIndex = 0;
-            rig.Flow.OnConnectionStateChanged(2);
-            ((GUILabelPlacer)rig.Manager.dialog).callback(1);
-            Assert.IsTrue(rig.Manager.IsPaused, "at speed 0 it stays paused");
-            rig.Flow.OnSessionChecked(false, "x");
-            Assert.AreEqual("16.50", ((GUILabelPlacer)rig.Manager.dialog).text, "during the battle: the fixed text");
-            VornaEngine.Object.DestroyImmediate(((GUILabelPlacer)rig.Manager.dialog).gameObject);
-            VornaEngine.Object.DestroyImmediate(prefab.gameObject);
+            rig.Flow.OnPanelRewardReceived(false, 9, 0, null);
+            rig.Flow.OnPanelStopped(0);
+            Assert.IsFalse(rig.Screen.extraPanels[0].shown);
+            Assert.IsNull(rig.Screen.extraPanels[0].dialog, "no dialog without an OK is left");
+            Assert.AreEqual(BattleRewardFlow.ExtraOffer, rig.Manager.step, "the spin is offered");
+            Assert.AreEqual("1 16.3", rig.Screen.GetTopDialog().id + " " + rig.Screen.GetTopDialog().text, "the failure is shown");
         }
     }
 }

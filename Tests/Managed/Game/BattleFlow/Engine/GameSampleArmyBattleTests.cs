@@ -7,7 +7,7 @@ using Random = VornaEngine.Random;
 
 // The game sample's army battle scene with the sample's characters 1001-1004, two squads a side,
 // played headless at a capture frame rate of 30 from the set-up to the next scene
-// (VORNA_GAME_SAMPLE_RUN=1; the battle is the run's level 5).
+// (VORNA_GAME_SAMPLE_RUN=1).
 [TestFixture]
 public class GameSampleArmyBattleTests
 {
@@ -87,6 +87,7 @@ public class GameSampleArmyBattleTests
             Assert.IsTrue(first.framesA != null && first.framesB != null && first.framesA != first.framesB, "both frame sets");
             Assert.IsTrue(first.hudRoot.transform.parent == m.rightHudAnchors[0], "the HUD panel under its anchor");
             Assert.AreEqual(1600, m.leftTroopsTotal, "the left total at the start");
+            Assert.IsTrue(m.leftNameText.text == "Blue" && m.rightNameText.text == "Red", "the side names");
             for (int i = 0; i < m.actingOrder.Length; i++)
             {
                 SoldierGroup g = m.actingOrder[i];
@@ -99,7 +100,7 @@ public class GameSampleArmyBattleTests
                 yield return f;
             GUIDrawUtil digits = m.troopDigitFont;
             Assert.IsTrue(m.leftTroopDigits[0].texture == digits.glyphs[1] && m.leftTroopDigits[1].texture == digits.glyphs[6]
-                          && m.leftTroopDigits[3].texture == digits.glyphs[0] && !m.leftTroopDigits[4].enabled, "1600 in the digit font");
+                          && m.leftTroopDigits[3].texture == digits.glyphs[0], "1600 in the digit font");
             Assert.IsTrue(m.roundDigits[0].texture == m.roundDigitFont.glyphs[1], "round 1");
             SoldierFigure soldier = first.figures[1];
             Assert.IsNull(soldier.model, "a plain soldier without a soldier entry");
@@ -137,6 +138,10 @@ public class GameSampleArmyBattleTests
             // The end button's tap.
             m.OpenResult();
             Assert.AreEqual(BattleFlowState.Closing, m.State);
+            GUILabelPlacer message = m.dialog as GUILabelPlacer;
+            Assert.IsTrue(message != null && message.enabled && message.mode == 3 && message.callback == null,
+                          "the leaving message, from the result screen's message box, without buttons");
+            Assert.IsTrue(m.resultScreen is FlowResultScreen && !m.resultScreen.Enabled, "the scene's result screen stays off");
             Assert.AreEqual("GameData2", string.Join(" ", loads.ToArray()), "on to the next scene");
             Assert.IsNull(m.actingOrder, "the battle released first");
             ResourceLoader model = set.LocateEntry(1001).loader;

@@ -168,6 +168,49 @@ public class ResultScreenDialogTests
     }
 
     [Test]
+    public void ARouletteWithoutCandidatesOffersTheSessionsCurrentStage()
+    {
+        GameObject holder = new GameObject("GameData");
+        holder.active = false;
+        GameDataManager data = holder.AddComponent<GameDataManager>();
+        GameDataManager kept = GameDataManager.Instance;
+        GameDataManager.Instance = data;
+        GameObject record = new GameObject("Stage Record");
+        StageDataTable stage = record.AddComponent<StageDataTable>();
+        stage.stageId = 401;
+        stage.rewards = new[] { Prize(1, 5, 5) };
+        stage.firstClearRewards = new[] { Prize(2, 1, 1) };
+        stage.repeatRewards = new[] { Prize(3, 2, 2) };
+        FakeSessionData session = new FakeSessionData();
+        session.CurrentStage = stage;
+        SessionGameData.Current = session;
+        BattleResultScreen first = Screen<BattleResultScreen>();
+        BattleResultScreen again = Screen<BattleResultScreen>();
+        try
+        {
+            first.ShowFirstRoulette();
+            first.ShowSecondRoulette();
+            Assert.IsTrue(first.firstRoulette.candidates == stage.firstClearRewards, "a first clear offers the first-clear list");
+            Assert.IsTrue(first.secondRoulette.candidates == stage.rewards, "the second roulette offers the stage's rewards");
+            StageProgress won = new StageProgress();
+            won.stageId = 401;
+            won.wonRuns = 1;
+            data.StoreStageProgress(won);
+            again.ShowFirstRoulette();
+            Assert.IsTrue(again.firstRoulette.candidates == stage.repeatRewards, "a cleared stage offers the repeat list");
+        }
+        finally
+        {
+            SessionGameData.Current = null;
+            GameDataManager.Instance = kept;
+            Drop(first);
+            Drop(again);
+            VornaEngine.Object.DestroyImmediate(record);
+            VornaEngine.Object.DestroyImmediate(holder);
+        }
+    }
+
+    [Test]
     public IEnumerator ARouletteRollsInItsDialogThenItsPrizeAndOkCompleteIt()
     {
         BattleResultScreen s = Screen<BattleResultScreen>();
@@ -457,6 +500,33 @@ public class ResultScreenDialogTests
             Assert.AreEqual(2, s.Snapshot.party.Count);
             s.onClose();
             Assert.AreEqual(1, shown);
+            LoadoutSlot reward = new LoadoutSlot();
+            IHudResultFlow flowHud = s;
+            flowHud.ShowReward(reward);
+            Assert.IsTrue(s.firstRoulette.enabled && s.firstRoulette.isDecided && ReferenceEquals(reward, s.firstRoulette.decided));
+            int paid = 0, pressed = 0;
+            flowHud.OfferRetry(true, () => paid++);
+            Assert.IsTrue(s.secondRoulette.enabled && s.secondRoulette.available);
+            s.onSpinConfirmed();
+            Assert.AreEqual(1, paid);
+            flowHud.OfferRetry(false, () => paid++);
+            Assert.IsFalse(s.secondRoulette.enabled || s.secondRoulette.available);
+            flowHud.ShowDialog("pay?", () => pressed++, null);
+            ResultDialog message = s.GetTopDialog();
+            Assert.AreEqual("1 pay?", message.id + " " + message.text);
+            message.okAction();
+            Assert.AreEqual(1, pressed);
+            flowHud.ShowNotice("done");
+            Assert.IsTrue(ReferenceEquals(message, s.GetTopDialog()), "a new message replaces the last");
+            Assert.AreEqual("3 done", message.id + " " + message.text);
+            m.currency1 = 77;
+            flowHud.Refresh();
+            Assert.AreEqual(77, s.Snapshot.currency1);
+            flowHud.SetCallback(() => shown += 10);
+            flowHud.Finish();
+            Assert.IsTrue(s.showCloseButton);
+            s.onClose();
+            Assert.AreEqual(11, shown);
             s.Setup(true, null, null, 0, 0, 0, true, null);
             Assert.AreEqual(0, s.startLevels.Length, "no party clears the levels");
         }

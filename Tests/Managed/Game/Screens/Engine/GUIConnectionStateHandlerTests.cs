@@ -1,7 +1,6 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
-using System.Reflection;
 using VornaEngine;
 using VornaTest;
 
@@ -41,14 +40,12 @@ public class GUIConnectionStateHandlerTests
 
         public void State(int state)
         {
-            typeof(GameMediator).GetMethod("OnStateChanged", BindingFlags.Instance | BindingFlags.NonPublic)
-                .Invoke(Mediator, new object[] { (GameConnection.ResultState)state });
+            MediatorNotices.State(Mediator, state);
         }
 
         public void ServerError(bool ok, string code)
         {
-            typeof(GameMediator).GetMethod("RaiseRelay26", BindingFlags.Instance | BindingFlags.NonPublic)
-                .Invoke(Mediator, new object[] { ok, code });
+            MediatorNotices.ServerError(Mediator, ok, code);
         }
 
         public string Head()

@@ -298,4 +298,34 @@ public class GUIStageResultStateHandlerTests
             Assert.IsFalse(rig.Screen.OnPopupResult("another", 1));
         }
     }
+    // Read from the battle HUD: once the HUD has granted the stage offline, the screen shows its
+    // grant and books nothing; a HUD that granted nothing leaves the booking to the screen.
+    [Test]
+    public void TheHudsOwnGrantIsShownAndNotBookedAgain()
+    {
+        foreach (bool granted in new[] { true, false })
+        {
+            using (Rig rig = new Rig())
+            using (HudRig hudRig = new HudRig())
+            {
+                GameHUD hud = hudRig.Hud;
+                hud.rewardB = 50;
+                hud.elapsedSeconds = 61;
+                hud.kills = 3;
+                hud.bestCombo = 2;
+                hud.stageRewardsGranted = granted;
+                hud.grantedReward = granted ? new LoadoutSlot { reference = new RewardSlot { kind = 1 }, extra = 25 } : null;
+                rig.Screen.hud = new GameHudStageResult(hud);
+                hud.state = 10;
+                rig.StepAt(100f);
+                Assert.IsTrue(rig.Screen.finished && rig.Screen.won);
+                Assert.AreEqual(170, rig.Screen.gain);
+                Assert.AreEqual(granted ? 1000 : 1180, rig.Player.currency1, "granted by the HUD: " + granted);
+                Assert.AreEqual(granted ? 0 : 1, rig.Saves);
+                Assert.AreEqual(granted ? 0 : 1, Won(rig));
+                Assert.AreEqual(granted ? 25 : 30, rig.Screen.rewardCard.gold);
+                Assert.AreEqual("0:01:01", GUIStageResultStateHandler.TimeText(rig.Screen.hud.ElapsedSeconds));
+            }
+        }
+    }
 }

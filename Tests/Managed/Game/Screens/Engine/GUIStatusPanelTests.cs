@@ -11,18 +11,26 @@ public class GUIStatusPanelTests
     {
         public readonly PlayerRig Data = new PlayerRig();
         public readonly GameObject Holder = new GameObject("Status");
-        public readonly GameObject LevelDigits = new GameObject(GUIPlayerInfoStateHandler.LevelFontName);
-        public readonly GameObject PercentDigits = new GameObject(GUIPlayerInfoStateHandler.PercentFontName);
+        public readonly GameObject LevelDigits = new GameObject("Level Digits");
+        public readonly GameObject PercentDigits = new GameObject("Percent Digits");
         public readonly RecordingPlayerInfo Info;
         public readonly RecordingPlayerGauges Gauges;
         readonly int[] savedTable = CharAttrib.levelExp;
         readonly GUIStyle savedStyle = GUIManager.Style1;
 
+        public readonly GUIMenuRootStateHandler Menu;
+
         public Rig()
         {
             Data.Start();
-            LevelDigits.AddComponent<GUIDrawUtil>();
-            PercentDigits.AddComponent<GUIDrawUtil>();
+            Holder.active = false;
+            Menu = Holder.AddComponent<GUIMenuRootStateHandler>();
+            Menu.fonts = new[]
+            {
+                new GUIFontEntry { name = GUIPlayerInfoStateHandler.LevelFontName, font = LevelDigits.AddComponent<GUIDrawUtil>() },
+                new GUIFontEntry { name = GUIPlayerInfoStateHandler.PercentFontName, font = PercentDigits.AddComponent<GUIDrawUtil>() }
+            };
+            Holder.active = true;
             CharAttrib.levelExp = new[] { 0, 300, 500, 700, 900, 1100, 1300, 1500, 1700, 1900, 2100, 2300 };
             GUIManager.Style1 = new GUIStyle();
             GUIManager.Style1.normal.textColor = Color.red;
@@ -114,11 +122,8 @@ public class GUIStatusPanelTests
             Assert.AreEqual("texture 200|label 0/68|label -2/5|texture 0|texture 0|Other not taken",
                             Draw(rig.Gauges, rig.Gauges.Drawn, GUIPlayerGaugesStateHandler.PanelName, widgets));
 
-            rig.Holder.active = false;
-            GUIMenuRootStateHandler menu = rig.Holder.AddComponent<GUIMenuRootStateHandler>();
             GUIPlainStateHandler hiding = rig.Holder.AddComponent<GUIPlainStateHandler>();
-            rig.Holder.active = true;
-            menu.child = hiding;
+            rig.Menu.child = hiding;
             GUIPlayerGaugesStateHandler.GaugeHidingScreen = typeof(GUIPlainStateHandler);
             rig.Player.pointsA = 68;
             Assert.AreEqual("label 68/68|texture 200|Other not taken",

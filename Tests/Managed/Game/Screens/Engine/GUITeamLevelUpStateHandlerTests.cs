@@ -257,6 +257,15 @@ public class GUITeamLevelUpStateHandlerTests
                 GUITeamLevelUpStateHandler.RetryStage();
                 Assert.AreEqual(1, started.Count, "not free when the balance is short");
                 Assert.AreEqual(100, rig.Player.currency1);
+
+                GameAssets.OnlineMode = true;
+                rig.Player.currency1 = 1000;
+                mediator.requestQueue.Clear();
+                GUITeamLevelUpStateHandler.RetryStage();
+                Assert.AreEqual(1, mediator.requestQueue.Count, "online the server is asked");
+                Assert.IsTrue(mediator.requestQueue[0] is EnterStageCommand);
+                Assert.AreEqual(1000, rig.Player.currency1, "and the server charges");
+                mediator.requestQueue.Clear();
                 mediator.Relay15 -= onStart;
             }
             finally

@@ -33,6 +33,7 @@ public class GUITeamStateHandlerTests
             Holder.active = false;
             Menu = Holder.AddComponent<GUIMenuRootStateHandler>();
             Menu.emptySlotPictures = new[] { Named("empty character"), Named("empty supporter") };
+            Menu.cardRenderer = Holder.AddComponent<GUICardRenderer>();
             Holder.active = true;
             Team = GUIStateHandler.GetOrAddHandler<RecordingTeamScreen>(Holder);
         }
@@ -79,6 +80,7 @@ public class GUITeamStateHandlerTests
             rig.Player.teamMembers = new List<string> { rig.A.uid, "999999", rig.C.uid };
             rig.Player.teamSupporter = "";
             rig.Team.OnEnter(null);
+            Assert.IsTrue(rig.Team.cardRenderer != null && rig.Team.cardRenderer == rig.Menu.cardRenderer, "the menu root's card renderer");
             Assert.AreEqual(rig.A.uid + " null " + rig.C.uid + " null", Slots(rig.Team));
             GUIWidget icon = GUIManagerRig.Widget("Icon", GUIWidgetKind.Custom, 10, 20, 30, 40);
             Assert.IsTrue(rig.Team.DrawSlotIcon(icon, 3));
@@ -183,6 +185,24 @@ public class GUITeamStateHandlerTests
                 "character " + rig.A.uid + " True True 7,8,9,10", "supporter " + rig.S.uid + " False 7,8,9,10",
                 "item 4001 True False 5,6,100,100", "character " + rig.A.uid + " False True 5,6,100,100"
             }), string.Join("|", rig.Team.Drawn.ToArray()));
+        }
+    }
+    // The detail overlay on the same object draws its entry through the team panel: the card
+    // side compact, the detail side with the team as context.
+    [Test]
+    public void TheDetailOverlayDrawsThroughTheTeamPanel()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Player.teamMembers = new List<string> { rig.A.uid };
+            rig.Team.OnEnter(null);
+            GUIInfoDetailStateHandler detail = GUIStateHandler.GetOrAddHandler<GUIInfoDetailStateHandler>(rig.Holder);
+            detail.SetInfo(rig.Team.GetSlot(0));
+            GUIPanel cards = GUIManagerRig.Panel(GUIInfoDetailStateHandler.CardPanelName, 0, 0, 960, 640);
+            Assert.IsTrue(detail.OnDrawElement(cards, 0, GUIManagerRig.Widget(GUIInfoDetailStateHandler.FrontWidgetName, GUIWidgetKind.Custom, 1, 2, 3, 4)));
+            Assert.IsTrue(detail.OnDrawElement(cards, 0, GUIManagerRig.Widget(GUIInfoDetailStateHandler.DetailWidgetName, GUIWidgetKind.Custom, 5, 6, 7, 8)));
+            Assert.AreEqual("character " + rig.A.uid + " True True 1,2,3,4|character " + rig.A.uid + " False True 5,6,7,8",
+                            string.Join("|", rig.Team.Drawn.ToArray()));
         }
     }
 }

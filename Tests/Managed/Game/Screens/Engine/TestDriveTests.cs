@@ -110,4 +110,52 @@ public class TestDriveTests
         Assert.AreEqual("xyz", keyboard.text);
         keyboard.active = false;
     }
+
+    // Escape on the menu scene asks whether to quit and does nothing else that frame: the game
+    // data's refill waits for the next one.
+    [Test]
+    public IEnumerator EscapeOnTheMenuAsksToQuitAndSkipsTheFrame()
+    {
+        if (!HooksRun)
+            yield break;
+        PlayerRig player = new PlayerRig();
+        try
+        {
+            GameDataManager data = player.Start();
+            using (GUIManagerRig rig = new GUIManagerRig(new GUIPanel[0]))
+            {
+                rig.Holder.active = false;
+                GUIMenuRootStateHandler root = rig.Holder.AddComponent<GUIMenuRootStateHandler>();
+                rig.Manager.rootHandler = root;
+                rig.Holder.active = true;
+                yield return null;
+                yield return null;
+                GUIPopupQueue queue = root.popupQueue;
+                Assert.IsTrue(queue != null && (queue.queue == null || queue.queue.Count == 0));
+                VornaTestHooks.PostKey(KeyCode.Escape, true);
+                bool asked = false;
+                for (int frame = 0; frame < 6 && !asked; frame++)
+                {
+                    data.pointsA = data.GetPointsACap() - 2;
+                    data.pointsAStamp = player.Now.AddMinutes(-30);
+                    yield return null;
+                    asked = queue.queue != null && queue.queue.Count > 0;
+                    if (!asked)
+                        Assert.AreEqual(data.GetPointsACap(), data.pointsA, "a frame without the key refills");
+                }
+                VornaTestHooks.PostKey(KeyCode.Escape, false);
+                Assert.IsTrue(asked, "the quit question came");
+                Assert.AreEqual(GameTexts.QuitPopupTag, queue.queue[0].tag);
+                Assert.AreEqual(data.GetPointsACap() - 2, data.pointsA, "nothing else in the frame of the key");
+                yield return null;
+                Assert.AreEqual(data.GetPointsACap(), data.pointsA, "the next frame refills");
+                Assert.AreEqual(1, queue.queue.Count, "asked once");
+            }
+        }
+        finally
+        {
+            player.Dispose();
+            GUIMenuRootStateHandler.SetStartScreen(null);
+        }
+    }
 }

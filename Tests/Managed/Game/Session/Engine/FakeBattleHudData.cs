@@ -27,6 +27,11 @@ public sealed class FakeBattleHudData : IBattleHudData
     public ItemDataTable reviveTemplate;
     public LoadoutSlot granted = new LoadoutSlot();
     public LoadoutSlot prize;
+    public readonly List<int> Equipped = new List<int>();
+    public readonly Dictionary<int, InvItemData> ItemsById = new Dictionary<int, InvItemData>();
+    public IUsableItem usable;
+    public float itemCooldown = 4;
+    public bool consumed = true;
 
     public int Count(string call)
     {
@@ -60,7 +65,11 @@ public sealed class FakeBattleHudData : IBattleHudData
     public int RetryGoldPrice { get { return retryGold; } }
     public int RetryPremiumPrice { get { return retryPremium; } }
     public int ReviveItemsOwned { get { return reviveItems; } }
-    public int ItemCount(int itemId) { return 0; }
+    public int ItemCount(int itemId)
+    {
+        InvItemData item;
+        return ItemsById.TryGetValue(itemId, out item) ? item.count : 0;
+    }
     public VornaEngine.Object SceneryPrefab { get { return null; } }
     public bool CounterFlag { get { return false; } }
     public IList<CharAttrib> Characters { get { return Owned; } }
@@ -71,10 +80,19 @@ public sealed class FakeBattleHudData : IBattleHudData
     public CharAttrib[] Allies { get { return allies; } set { allies = value; Calls.Add("allies " + (value == null ? "none" : value.Length.ToString())); } }
     public CharAttrib ChooseDefaultAlly() { return defaultAlly; }
     public bool AllyMode { get { return allyMode; } }
-    public int EquippedConsumableCount { get { return 0; } }
-    public int EquippedConsumable(int i) { return 0; }
-    public InvItemData FindLastItem(int itemId) { return null; }
-    public void ConsumeItem(InvItemData item, int amount) { Calls.Add("consume " + amount); }
+    public int EquippedConsumableCount { get { return Equipped.Count; } }
+    public int EquippedConsumable(int i) { return Equipped[i]; }
+
+    public InvItemData FindLastItem(int itemId)
+    {
+        InvItemData item;
+        return ItemsById.TryGetValue(itemId, out item) && item.count > 0 ? item : null;
+    }
+
+    public void ConsumeItem(InvItemData item, int amount) { item.count -= amount; Calls.Add("consume " + amount); }
+    public IUsableItem UsableOf(InvItemData item) { return usable; }
+    public float ItemCooldown(InvItemData item) { return itemCooldown; }
+    public bool IsConsumedOnUse(InvItemData item) { return consumed; }
     public ItemDataTable ReviveItemTemplate { get { return reviveTemplate; } }
     public int ConsumeReviveItems(int amount) { reviveItems -= amount; return amount; }
     public void AddReviveItems(int count) { reviveItems += count; }

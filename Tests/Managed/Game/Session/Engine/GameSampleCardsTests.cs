@@ -7,6 +7,7 @@ using VornaTest;
 // The game sample's character, supporter and weapon drawn front and back by the menu scene's card
 // renderer, each over a black screen; with VORNA_CARD_CAPTURES naming a folder (the capture run of
 // the sample's bundle, which holds three data scenes and the menu scene) the frames are written there.
+// The same run checks the menu scene's upgrade screens.
 [TestFixture]
 public class GameSampleCardsTests
 {
@@ -35,23 +36,62 @@ public class GameSampleCardsTests
         return t;
     }
 
+    // The data scenes and the menu scene, loaded once; the menu's GUI manager is kept from drawing.
+    static IEnumerable Scenes()
+    {
+        if (GameObject.Find("Card Renderer") == null)
+        {
+            foreach (string level in Levels)
+                Application.LoadLevelAdditive(level);
+        }
+        for (int frames = 0; frames < 100 && (GameObject.Find("Card Renderer") == null || Find<SupporterTableSet>() == null
+                                              || Find<ItemTableSet>() == null || GUIManager.GetInstance() == null); frames++)
+            yield return null;
+        if (GUIManager.GetInstance() != null)
+            GUIManager.GetInstance().enabled = false;
+    }
+
+    // The menu scene's upgrade screens find their panels and widgets, and the detail overlay is the
+    // root's overlay A with the card renderer.
+    [Test]
+    public IEnumerator TheMenuSceneHoldsTheUpgradeScreens()
+    {
+        if (string.IsNullOrEmpty(Folder))
+            yield break;
+        foreach (object f in Scenes())
+            yield return f;
+        GameObject gui = GameObject.Find("GUI");
+        Assert.IsNotNull(gui, "the menu scene's GUI object");
+        GUIUpgradeStateHandler upgrade = gui.GetComponent<GUIUpgradeStateHandler>();
+        Assert.IsTrue(upgrade != null && gui.GetComponent<GUIUpgradeMenuStateHandler>() != null);
+        Assert.IsTrue(upgrade.cardGroup != null && upgrade.cardGroupB != null && upgrade.upgradeGroup != null
+                      && upgrade.effectGroup != null && upgrade.slotGroup != null, "the five panels");
+        Assert.IsTrue(upgrade.insertButton != null && upgrade.openButton != null && upgrade.removeButton != null
+                      && upgrade.rowTab2 != null && upgrade.rowTab3 != null, "the five widgets");
+        Assert.IsTrue(upgrade.numberFont != null && upgrade.cardRenderer == GameObject.Find("Card Renderer").GetComponent<GUICardRenderer>());
+        GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
+        GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
+        Assert.IsTrue(detail != null && detail.gameObject == gui && root.overlayA == detail && detail.cardRenderer == upgrade.cardRenderer);
+        Assert.IsNotNull(GUIManager.GetInstance().FindOverlay(GUIInfoDetailStateHandler.PageName));
+
+        ItemCharSupporterInfo entry = new ItemCharSupporterInfo();
+        entry.InitWithItem(InvItemData.CreateCopy(Find<ItemTableSet>().LocateEntry(4001), 1, 0));
+        root.SetChild(upgrade, new UpgradeEntryParam { pageKey = GUIUpgradeStateHandler.SlotPageKey, entry = entry });
+        Assert.IsTrue(upgrade.slotGroup.visible && !upgrade.upgradeGroup.visible && upgrade.openButton.visible && upgrade.rowTab2.locked);
+        root.SetChild(upgrade, new UpgradeEntryParam { pageKey = GUIUpgradeStateHandler.UpgradePageKey, entry = entry });
+        Assert.IsTrue(upgrade.upgradeGroup.visible && upgrade.cardGroup.visible && !upgrade.slotGroup.visible);
+        Assert.AreEqual(ItemDataTable.ExperienceTable[0].ToString(), upgrade.cost1Text);
+    }
+
     [Test]
     public IEnumerator TheSampleRecordsDrawBothSidesOfTheirCards()
     {
         if (string.IsNullOrEmpty(Folder))
             yield break;
-        foreach (string level in Levels)
-            Application.LoadLevelAdditive(level);
-        GameObject holder = null;
-        for (int frames = 0; frames < 100 && (holder == null || Find<SupporterTableSet>() == null || Find<ItemTableSet>() == null); frames++)
-        {
-            yield return null;
-            holder = GameObject.Find("Card Renderer");
-        }
+        foreach (object f in Scenes())
+            yield return f;
+        GameObject holder = GameObject.Find("Card Renderer");
         Assert.IsNotNull(holder, "the menu scene's card renderer");
-        GameObject gui = GameObject.Find("GUI");
-        if (gui != null)
-            gui.active = false;
         GUICardRenderer cards = holder.GetComponent<GUICardRenderer>();
         DataTable hero = Find<DataTableSet>().LocateEntry(1001);
         SupporterDataTable helper = Find<SupporterTableSet>().LocateEntry(3001);

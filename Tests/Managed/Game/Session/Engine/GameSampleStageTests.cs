@@ -121,4 +121,48 @@ public class GameSampleStageTests
             RemoveAllBut(before);
         }
     }
+
+    [Test]
+    public IEnumerator TheWaveKilledLeavesTheFieldAndTheStageEnds()
+    {
+        if (!SampleRun)
+            yield break;
+        HashSet<GameObject> before = Present();
+        try
+        {
+            Application.LoadLevelAdditive(StageLevel);
+            GameHUD hud = null;
+            for (int i = 0; i < 100 && hud == null; i++)
+            {
+                yield return null;
+                hud = GameHUD.Find();
+            }
+            List<Unit> enemies = Enemies();
+            for (int i = 0; i < 400 && enemies.Count < 2; i++)
+            {
+                yield return null;
+                enemies = Enemies();
+            }
+            Assert.AreEqual(2, enemies.Count, "the wave's two units");
+            // Wait for the bodies to stand on the ground, then kill them where they stand.
+            for (int i = 0; i < 200 && !(enemies[0].IsGrounded() && enemies[1].IsGrounded()); i++)
+                yield return null;
+            foreach (Unit u in enemies)
+                u.character.Die(null);
+            Assert.AreEqual(0, hud.endPhase, "dead bodies still lie on the field");
+            Time.timeScale = 4;
+            float until = Time.realtimeSinceStartup + 20;
+            while (hud.endPhase == 0 && Time.realtimeSinceStartup < until)
+                yield return null;
+            Assert.AreEqual(1, hud.endPhase, "the killed wave cleared the field and ended the stage");
+            Assert.IsTrue(hud.battleFinished);
+            for (int i = 0; i < 200 && (enemies[0] != null || enemies[1] != null); i++)
+                yield return null;
+            Assert.IsTrue(enemies[0] == null && enemies[1] == null, "the bodies are taken away");
+        }
+        finally
+        {
+            RemoveAllBut(before);
+        }
+    }
 }

@@ -72,6 +72,28 @@ public class HeroCharacterTests
     }
 
     [Test]
+    public void ACopiedCharacterWithAnEmptyCooldownListStartsItsSkillsReady()
+    {
+        using (Records.Scope())
+        {
+            HeroCharacter hero = Hero(Character());
+            hero.Cooldowns = new float[0];
+            Assert.IsTrue(hero.IsSkillReady(0), "no cooldown started yet");
+            Assert.AreEqual(0f, hero.GetCooldownRemaining(2));
+            ActionData skill = Skill(0, 0, 0);
+            skill.Cooldown = 5;
+            hero.StartCooldown(1, skill);
+            Assert.IsFalse(hero.IsSkillReady(1));
+            Assert.IsTrue(hero.IsSkillReady(0), "the others stay ready");
+            Assert.IsTrue(Mathf.Abs(hero.GetCooldownRemaining(1) - 5) < 0.01f);
+            hero.StartCooldown(3, skill);
+            Assert.IsFalse(hero.IsSkillReady(1), "growing the list keeps what was started");
+            Destroy(hero);
+            VornaEngine.Object.DestroyImmediate(skill.gameObject);
+        }
+    }
+
+    [Test]
     public void TheDamageModifierScalesAndNeverTurnsNegative()
     {
         using (Records.Scope())

@@ -177,4 +177,171 @@ public class HudPartyTests
             VornaEngine.Object.DestroyImmediate(hud.continuePanel);
         }
     }
+
+    [Test]
+    public IEnumerator ReviveItemsAreOfferedBoughtInSixesAndUsedBehindTheirCutIn()
+    {
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            hud.reviveOfferPanel = new GameObject("Revive offer");
+            hud.storePanel = new GameObject("Store");
+            hud.supporterFrame = new GameObject("Supporter frame");
+            hud.reviveItemCountText = new GameObject("Revive count", typeof(GUIText)).GetComponent<GUIText>();
+            GameObject cutIn = new GameObject("Revive cut-in", typeof(Animation));
+            AnimationClip clip = new AnimationClip();
+            clip.SetCurve("", typeof(Transform), "localPosition.x", AnimationCurve.Linear(0, 0, 0.3f, 1));
+            cutIn.animation.AddClip(clip, "CutIn");
+            cutIn.animation.clip = clip;
+            hud.reviveItemCutIn = cutIn.animation;
+            foreach (object step in rig.SetUp())
+                yield return step;
+            hud.SetState(2);
+            hud.reviveOfferPanel.SetActiveRecursively(false);
+            hud.storePanel.SetActiveRecursively(false);
+
+            rig.Data.premium = 100;
+            hud.Members.OnReviveItemButton();
+            Assert.AreEqual(3, hud.state);
+            Assert.AreEqual(0f, Time.timeScale);
+            Assert.IsTrue(hud.storePanel.active && !hud.reviveOfferPanel.active, "short of 150: the store");
+            hud.Members.BuyReviveItems();
+            Assert.AreEqual(0, rig.Data.reviveItems, "nothing bought");
+            Assert.AreEqual(2, hud.state);
+            Assert.AreEqual(1f, Time.timeScale);
+
+            rig.Data.premium = 200;
+            hud.storePanel.SetActiveRecursively(false);
+            hud.Members.OnReviveItemButton();
+            Assert.IsTrue(hud.reviveOfferPanel.active, "the offer");
+            Assert.IsTrue(hud.modalDialogOpen);
+            hud.Members.BuyReviveItems();
+            Assert.AreEqual(50, rig.Data.premium);
+            Assert.AreEqual(6, rig.Data.reviveItems);
+            Assert.AreEqual(new[] { "premium -150", "save" }, rig.Data.Calls.ToArray());
+            Assert.AreEqual("6", hud.reviveItemCountText.text);
+            Assert.IsFalse(hud.reviveOfferPanel.active);
+            Assert.IsFalse(hud.modalDialogOpen);
+            hud.Members.OnReviveItemButton();
+            Assert.AreEqual(2, hud.state, "with items owned the button offers nothing");
+
+            hud.UseReviveItem();
+            Assert.AreEqual(5, rig.Data.reviveItems);
+            Assert.AreEqual("5", hud.reviveItemCountText.text);
+            Assert.AreEqual(3, hud.state);
+            Assert.AreEqual(0f, Time.timeScale);
+            float until = Time.realtimeSinceStartup + 2.0f;
+            for (int i = 0; i < 10000 && hud.state == 3 && Time.realtimeSinceStartup < until; i++)
+                yield return null;
+            Assert.AreEqual(2, hud.state, "the cut-in ended by real time");
+            Assert.AreEqual(1f, Time.timeScale);
+            Assert.IsFalse(hud.supporterFrame.active, "the skill cut-in shows without the supporter's frame");
+            foreach (GameObject o in new[] { hud.reviveOfferPanel, hud.storePanel, hud.supporterFrame, cutIn, hud.reviveItemCountText.gameObject })
+                VornaEngine.Object.DestroyImmediate(o);
+        }
+    }
+
+    [Test]
+    public IEnumerator TheSelectedUnitsPanelShowsHealthInWholePointsAndThePips()
+    {
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            ScriptedCharacter a = rig.Member("a", 1001);
+            a.record.statTemplate.MaxHp = 80;
+            a.record.statTemplate.MaxSp = 300;
+            hud.healthGauge = new GameObject("Health", typeof(GUIGauge)).GetComponent<GUIGauge>();
+            hud.pipGauge = new GameObject("Pip progress", typeof(GUIGauge)).GetComponent<GUIGauge>();
+            hud.pips = new GUITexture[4];
+            for (int i = 0; i < hud.pips.Length; i++)
+                hud.pips[i] = new GameObject("Pip " + i, typeof(GUITexture)).GetComponent<GUITexture>();
+            hud.pipFull = new Texture2D(2, 2);
+            hud.pipEmpty = new Texture2D(2, 2);
+            hud.pipUnavailable = new Texture2D(2, 2);
+            hud.levelText = new GameObject("Level", typeof(GUIText)).GetComponent<GUIText>();
+            foreach (object step in rig.SetUp())
+                yield return step;
+            CharacterBase c = hud.selectedUnit.character;
+            int max = c.GetAttrib().MaxHp;
+            c.Hp = max * 100 / 4 + 99;
+            c.Sp = 150;
+            a.level = 7;
+            hud.Members.StepPanel();
+            Assert.AreEqual((float)(max / 4) / max, hud.healthGauge.GetValue(), "whole points of both");
+            int capacity = c.GetAttrib().MaxSp / 100;
+            Assert.IsTrue(hud.pips[0].texture == hud.pipFull, "one whole pip");
+            Assert.IsTrue(hud.pips[1].texture == (capacity > 1 ? hud.pipEmpty : hud.pipUnavailable));
+            Assert.IsTrue(hud.pips[3].texture == (capacity > 3 ? hud.pipEmpty : hud.pipUnavailable), "capacity " + capacity);
+            Assert.AreEqual(0.5f, hud.pipGauge.GetValue(), "half way to the next");
+            Assert.AreEqual("7", hud.levelText.text);
+            foreach (Component o in new Component[] { hud.healthGauge, hud.pipGauge, hud.levelText })
+                VornaEngine.Object.DestroyImmediate(o.gameObject);
+            foreach (GUITexture p in hud.pips)
+                VornaEngine.Object.DestroyImmediate(p.gameObject);
+        }
+    }
+
+    // Every member down, the selected one lying still: the unit stops so its fall stays settled.
+    static void FellAll(GameHUD hud)
+    {
+        foreach (Unit u in hud.partyUnits)
+            u.character.IsDead = true;
+        Unit selected = hud.selectedUnit;
+        selected.Die(null);
+        selected.Tick();
+        selected.enabled = false;
+        ((UnitDeadState)selected.runningState).groundTime = 5;
+    }
+
+    // The test table ends before the offer texts: which one was asked shows in its error line.
+    static bool Asked(LogCapture errors, int text)
+    {
+        foreach (string m in errors.Messages)
+            if (m.StartsWith(HudTexts.MissingText + text + ":"))
+                return true;
+        return false;
+    }
+
+    [Test]
+    public IEnumerator WhenAllHaveFallenTheContinueIsOfferedOnlyForItsPrice()
+    {
+        using (LogCapture errors = new LogCapture(LogType.Error))
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            rig.Member("b", 1002);
+            hud.continuePanel = new GameObject("Continue panel");
+            hud.continuePriceText = new GameObject("Continue text", typeof(GUIText)).GetComponent<GUIText>();
+            foreach (object step in rig.SetUp())
+                yield return step;
+            hud.SetState(2);
+            rig.Data.premium = 20;
+            FellAll(hud);
+            yield return null;
+            Assert.AreEqual(3, hud.state, "the offer pauses");
+            Assert.AreEqual(0f, Time.timeScale);
+            Assert.IsTrue(hud.continuePanel.active);
+            Assert.IsTrue(Asked(errors, 114) && !Asked(errors, 115), "the first offer's text");
+
+            hud.continuePanel.SetActiveRecursively(false);
+            hud.reviveUsed = true;
+            hud.SetState(2);
+            Time.timeScale = 1;
+            yield return null;
+            Assert.IsTrue(Asked(errors, 115), "after a revive the other text");
+
+            hud.continuePanel.SetActiveRecursively(false);
+            rig.Data.premium = 19;
+            hud.SetState(2);
+            Time.timeScale = 1;
+            yield return null;
+            Assert.IsTrue(hud.state == 11 || hud.state == 12, "given up: " + hud.state);
+            Assert.IsTrue(hud.battleFinished);
+            Assert.IsFalse(hud.continuePanel.active, "no offer below its price");
+            VornaEngine.Object.DestroyImmediate(hud.continuePanel);
+            VornaEngine.Object.DestroyImmediate(hud.continuePriceText.gameObject);
+        }
+    }
 }

@@ -257,4 +257,118 @@ public class HudResultsTests
         GameAssets.OnlineMode = online;
         VornaEngine.Object.DestroyImmediate(mediator.gameObject);
     }
+
+    [Test]
+    public IEnumerator StoreAnswersRestartOnPremiumAndResumeOnCurrencyProducts()
+    {
+        bool online = GameAssets.OnlineMode;
+        GameAssets.OnlineMode = false;
+        System.Action<string> savedHook = SceneRoute.LoadLevelHook;
+        SceneRoute.LoadPair savedPair = SceneRoute.LoadWith;
+        System.Collections.Generic.List<string> loads = new System.Collections.Generic.List<string>();
+        SceneRoute.LoadLevelHook = scene => loads.Add(scene + " at " + Time.timeScale);
+        SceneRoute.LoadWith = null;
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            hud.purchaseOfferPanel = new GameObject("Purchase offer");
+            hud.storePanel = new GameObject("Store");
+            hud.reviveOfferPanel = new GameObject("Revive offer");
+            foreach (object step in rig.SetUp())
+                yield return step;
+
+            foreach (bool cancelled in new[] { false, true })
+            {
+                hud.SetState(3);
+                Time.timeScale = 0;
+                hud.modalDialogOpen = true;
+                hud.storePanel.SetActiveRecursively(true);
+                hud.pendingProduct = HudTexts.CurrencyProducts[1];
+                if (cancelled)
+                    hud.OnPurchaseCancelled();
+                else
+                    hud.OnPurchaseFailed();
+                Assert.AreEqual(2, hud.state, "a dropped purchase resumes, cancelled " + cancelled);
+                Assert.AreEqual(1f, Time.timeScale);
+                Assert.IsFalse(hud.modalDialogOpen);
+                Assert.IsFalse(hud.storePanel.active, "the store closes");
+                Assert.IsNull(hud.pendingProduct);
+            }
+
+            hud.storePanel.SetActiveRecursively(true);
+            hud.reviveOfferPanel.SetActiveRecursively(false);
+            hud.pendingProduct = HudTexts.CurrencyProducts[0];
+            hud.OnPurchaseSucceeded(null);
+            Assert.IsFalse(hud.storePanel.active);
+            Assert.IsTrue(hud.reviveOfferPanel.active, "back to the revive offer");
+            Assert.AreEqual(1, rig.Data.Count("save"));
+
+            hud.SetState(3);
+            Time.timeScale = 0;
+            hud.purchaseOfferPanel.SetActiveRecursively(true);
+            hud.pendingProduct = HudTexts.PremiumProduct;
+            hud.OnPurchaseFailed();
+            Assert.IsFalse(hud.purchaseOfferPanel.active, "a dropped premium purchase closes its offer");
+            Assert.AreEqual(2, hud.state);
+            Assert.AreEqual(0, loads.Count);
+
+            hud.purchaseOfferPanel.SetActiveRecursively(true);
+            hud.pendingProduct = HudTexts.PremiumProduct;
+            Time.timeScale = 0;
+            hud.OnPurchaseSucceeded(null);
+            Assert.AreEqual(new[] { Application.loadedLevelName + " at 1" }, loads.ToArray(), "the stage again");
+            Assert.AreEqual(0, hud.partyUnits.Count, "the units are gone");
+            Assert.IsFalse(hud.purchaseOfferPanel.active);
+            foreach (GameObject o in new[] { hud.purchaseOfferPanel, hud.storePanel, hud.reviveOfferPanel })
+                VornaEngine.Object.DestroyImmediate(o);
+        }
+        SceneRoute.LoadLevelHook = savedHook;
+        SceneRoute.LoadWith = savedPair;
+        GameAssets.OnlineMode = online;
+    }
+
+    [Test]
+    public IEnumerator TheBattleResultScreenShowsTheHudsDialogsAndOffersItsRetryAsTheSecondRoulette()
+    {
+        bool online = GameAssets.OnlineMode;
+        GameAssets.OnlineMode = false;
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            rig.Data.followUps = true;
+            BattleResultScreen screen = new GameObject("Battle result screen").AddComponent<BattleResultScreen>();
+            hud.resultScreen = screen;
+            foreach (object step in rig.SetUp())
+                yield return step;
+            screen.enabled = true;
+            hud.SetState(12);
+            hud.Results.OnConnectionStateChanged(2);
+            ResultDialog top = screen.GetTopDialog();
+            Assert.AreEqual(2, top.id, "two buttons");
+            top.okAction();
+            Assert.IsFalse(GameMediator.Instance != null && GameMediator.Instance.holdAfterFailure);
+            Assert.IsTrue(top.cancelAction != null, "the second returns to the menu");
+
+            hud.SetState(10);
+            hud.subStep = 2;
+            hud.ApplyResultRewards();
+            Assert.AreEqual(3, hud.subStep);
+            Assert.IsTrue(screen.SecondRoulettePaid, "the retry is offered");
+            Assert.IsTrue(screen.onSpinConfirmed != null, "its spin pays");
+            rig.Data.premium = 5;
+            rig.Data.prize = new LoadoutSlot { extra = 1 };
+            screen.onSpinConfirmed();
+            Assert.AreEqual(4, hud.subStep, "paid");
+            Assert.IsFalse(screen.SecondRoulettePaid);
+            Assert.IsTrue(ReferenceEquals(rig.Data.prize, screen.secondRoulette.decided), "the prize decided offline");
+            Assert.IsTrue(screen.secondRoulette.isDecided);
+
+            hud.OnResultShown();
+            Assert.AreEqual(3, screen.GetTopDialog().id, "the closing notice");
+            VornaEngine.Object.DestroyImmediate(screen.gameObject);
+        }
+        GameAssets.OnlineMode = online;
+    }
 }

@@ -1,0 +1,98 @@
+"""The battle level's screens, added to Stage401Main through stage.STAGE_PARTS: the GUI manager,
+the team level-up screen (the object's first screen, where Leave goes), the in-game root, the
+stage result (the root's first child: its clear and game-over panels are root panels of its page),
+the connection watcher, the team panel and the pop-up queue with its overlay; each page has its
+marker."""
+from gamesample import menus, skin, upgrade
+from gamesample.common import rect, solid, texture
+from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
+
+# Path ids: pictures 3310-3329, the skin 3330, the screens' object 3340 and on, the card renderer
+# with its digit font 3380-3383.
+PICTURE_BASE = 3310
+SKIN_PATH = 3330
+GUI_PATH = 3340
+RENDERER_PATH = 3380
+SKIN_SCRIPT = {"file": "mainData", "path": 250}
+MARKERS = {"StageResult": (255, 140, 0, 255), "TeamLevelUp": (0, 160, 90, 255)}
+# name -> (width, height, colour)
+PICTURES = {
+    "ResultButton": (160, 64, (70, 110, 200, 255)), "ResultButtonPressed": (160, 64, (40, 70, 150, 255)),
+    "GradeA": (96, 96, (250, 210, 60, 255)), "GradeB": (96, 96, (200, 200, 210, 255)), "GradeC": (96, 96, (200, 130, 60, 255)),
+    "OverPicture": (200, 100, (180, 40, 40, 255)), "Clear": (8, 8, (0, 0, 0, 0)),
+    "SlotCard": (96, 96, (40, 48, 80, 255)), "SlotArrow": (24, 24, (90, 220, 90, 255)),
+    "SlotDecoration": (8, 8, (255, 255, 255, 60)), "LevelUp": (120, 48, (90, 180, 90, 255)),
+    "LevelUpOff": (120, 48, (90, 90, 90, 255)), "Banner": (400, 80, (250, 230, 120, 255)),
+}
+NAMES = ["GUIManager", "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler", "GUIStageResultStateHandler",
+         "GUIConnectionStateHandler", "GUITeamStateHandler", "GUIPopupQueue", "GUIWaitStateHandler"]
+# The scripts of these objects; make-game-bundle.py appends them to GAME_SCRIPTS.
+SCRIPTS = NAMES[1:]
+
+
+def pictures(out):
+    made = []
+    names = sorted(PICTURES) + ["Marker" + p for p in sorted(MARKERS)]
+    for i, name in enumerate(names):
+        w, h, colour = PICTURES[name] if name in PICTURES else (24, 24, MARKERS[name[len("Marker"):]])
+        made.append(texture(out, "Stage" + name, PICTURE_BASE + i, w, h, solid(colour)))
+    return made, {o["name"][len("Stage"):]: "#%d" % o["path"] for o in made}
+
+
+def part(out, shared_pics):
+    """The STAGE_PARTS function: (scripts, at) -> the screens' objects."""
+    def screens(scripts, at):
+        made, pic = pictures(out)
+        return (made + [skin.skin(SKIN_PATH, SKIN_SCRIPT)] + screen_object(scripts, pic, shared_pics)
+                + upgrade.renderer(shared_pics, scripts, RENDERER_PATH))
+    return screens
+
+
+def screen_object(scripts, pic, shared_pics):
+    def button(name, x, y):
+        return widget(name, 1, rect(x, y, 160, 64), [pic["ResultButton"], pic["ResultButtonPressed"]])
+
+    def custom(name, x, y, w, h, textures=()):
+        return widget(name, 4, rect(x, y, w, h), [pic[t] for t in textures])
+
+    clear = panel("clearPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
+        custom("Count", 380, 120, 200, 60), custom("Grade", 432, 200, 96, 96, ["GradeA", "GradeB", "GradeC"]),
+        custom("Reward", 336, 300, 288, 160), custom("Time", 380, 60, 200, 50),
+        button("Double", 260, 540), button("Leave", 540, 540)])
+    over = panel("overPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
+        custom("OverPictureA", 180, 160, 200, 100, ["OverPicture"]), custom("OverPictureB", 580, 160, 200, 100, ["OverPicture"]),
+        custom("Grade", 432, 320, 96, 96, ["GradeC"]), custom("OverTouch", 0, 0, DESIGN_W, DESIGN_H, ["Clear"])])
+    slot_widgets = [custom("Card", 60, 120, 96, 96, ["SlotCard"]), custom("Arrow", 300, 150, 24, 24, ["SlotArrow"])]
+    slot_widgets += [custom(n, 160 + 40 * i, 120, 8, 96, ["SlotDecoration"]) for i, n in enumerate(["DecorA", "DecorB", "DecorC"])]
+    slot_widgets += [custom("Level", 180, 130, 60, 30), custom("NextLevel", 330, 130, 60, 30),
+                     custom("Cost1", 180, 170, 80, 30), custom("Cost2", 270, 170, 80, 30),
+                     custom("Menu", 180, 200, 120, 48, ["LevelUp", "LevelUpOff"])]
+    slots = panel("LevelUpSlots", rect(0, 0, DESIGN_W, DESIGN_H), slot_widgets)
+    banner = panel("LevelUpBanner", rect(0, 0, DESIGN_W, DESIGN_H), [custom("Banner", 280, 0, 400, 80, ["Banner"])])
+    exit_panel = panel("LevelUpExit", rect(0, 560, DESIGN_W, 80), [
+        button(n, 20 + 188 * i, 8) for i, n in enumerate(["Retry", "Menu", "Shop", "Home", "Next"])])
+    markers = [panel("Marker " + p, rect(928, 8, 24, 24), [widget("Marker", 0, rect(0, 0, 24, 24), [pic["Marker" + p]])])
+               for p in sorted(MARKERS)]
+    pages = [
+        {"name": "StageResult", "shownPanels": ["Marker StageResult"], "preloadPanels": ["clearPanel", "overPanel"],
+         "active": False},
+        {"name": "TeamLevelUp", "shownPanels": ["LevelUpSlots", "LevelUpBanner", "LevelUpExit", "Marker TeamLevelUp"],
+         "preloadPanels": [], "active": False}]
+    at = {name: "#%d" % (GUI_PATH + 2 + i) for i, name in enumerate(NAMES)}
+    layout = menus.Layout(shared_pics, widget, panel)
+    overlay_sets = [(name, sets) for name, sets in layout.overlays() if name in ("PopupQueue", "Wait")]
+    first_set = GUI_PATH + 2 + len(NAMES)
+    overlays = [{"name": name, "content": "#%d" % (first_set + i), "active": False} for i, (name, _) in enumerate(overlay_sets)]
+    behaviours = [
+        {"m_Script": scripts["GUIManager"], "skin": "#%d" % SKIN_PATH, "background": None, "background2": None,
+         "rootHandler": at["GUIInGameRootStateHandler"], "panels": [clear, over, slots, banner, exit_panel] + markers,
+         "pages": pages, "overlays": overlays, "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False,
+         "modal": False, "fillEmptyCustom": False, "refreshPending": False},
+        {"m_Script": scripts["GUITeamLevelUpStateHandler"]},
+        {"m_Script": scripts["GUIInGameRootStateHandler"], "popupQueue": at["GUIPopupQueue"],
+         "cardRenderer": "#%d" % (RENDERER_PATH + 2), "font": "#%d" % (RENDERER_PATH + 3),
+         "screenA": at["GUIStageResultStateHandler"], "screenB": at["GUIStageResultStateHandler"]},
+    ] + [{"m_Script": scripts[name]} for name in NAMES[3:]]
+    behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": sets} for _, sets in overlay_sets]
+    from gamesample.common import game_object
+    return game_object("Stage Screens", GUI_PATH, behaviours)
