@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """The game sample's cards at 1280 x 720: the character 1001, the supporter 3001 and the weapon
 4001 with two gems in its three sockets, each front and back, drawn by the menu scene's card
-renderer over a black screen (GameSampleCardsTests in the sample's test bundle).
+renderer over a black screen; and the menu scene's upgrade page and slot page of the weapon
+(GameSampleCardsTests in the sample's test bundle).
 
   game-card-captures.py regenerate --build DIR   plays the bundle and writes the golden pictures
   game-card-captures.py check --build DIR        compares with them: ImageMagick's
                                                  compare -alpha off -metric AE -fuzz 2% may count
                                                  at most 16 pixels per picture
 
-The sample's bundle carries no text table for the cards, so their texts are the numbers and the
-separators only. A regenerated picture is checked by eye before it is committed.
+The sample's bundle carries no text table for these screens, so their texts are the numbers and
+the separators only. A regenerated picture is checked by eye before it is committed.
 """
 import argparse
 import os
@@ -19,7 +20,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN_FOLDER = os.path.join(ROOT, "Tests", "Golden")
-NAMES = ["character", "supporter", "item"]
+NAMES = ["character", "supporter", "item", "upgrade-page", "slot-page"]
 FUZZ = "2%"
 MOST_PIXELS = 16
 
@@ -36,7 +37,7 @@ def play(build, folder):
     result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "600", "--size", "1280x720",
                              "--bundle", bundle], capture_output=True, text=True, timeout=300, env=env)
     out = result.stdout + result.stderr
-    if result.returncode != 0 or "2 passed, 0 failed" not in out:
+    if result.returncode != 0 or "3 passed, 0 failed" not in out:
         sys.stdout.write(out)
         raise SystemExit("the card captures did not run (status %d)" % result.returncode)
     for name in NAMES:

@@ -51,9 +51,9 @@ def marks(n, colour):
     return pixel
 
 
-def diamond(colour):
+def diamond(colour, cx=13, cy=12, r=10):
     def pixel(x, y):
-        return colour + (255,) if abs(x - 13) + abs(y - 12) <= 10 else (0, 0, 0, 0)
+        return colour + (255,) if abs(x - cx) + abs(y - cy) <= r else (0, 0, 0, 0)
     return pixel
 
 
@@ -99,8 +99,8 @@ def pictures(out):
     add("SlotIconNone", 40, 40, lambda x, y: (50, 50, 50, 255))
     add("SlotIconEmpty", 40, 40, lambda x, y: (200, 200, 200, 255) if x in (0, 39) or y in (0, 39) else (50, 50, 50, 255))
     add("SlotIconFilled", 40, 40, lambda x, y: (200, 40, 80, 255))
-    add("StarOff", 18, 18, diamond((90, 90, 90)))
-    add("StarOn", 18, 18, diamond((250, 210, 60)))
+    add("StarOff", 18, 18, diamond((90, 90, 90), 9, 9, 8))
+    add("StarOn", 18, 18, diamond((250, 210, 60), 9, 9, 8))
     add("InfoFrame", 92, 94, lambda x, y: (70, 70, 90, 255))
     add("InfoFramePressed", 92, 94, lambda x, y: (120, 120, 150, 255))
     add("StatIcon", 24, 24, lambda x, y: (240, 120, 40, 255))
@@ -149,8 +149,8 @@ def pages_and_panels(pics):
         widget("UpgradeItem", BUTTON, rect(60, 80, 120, 48), button),
         widget("UpgradeOther", BUTTON, rect(60, 160, 120, 48), button),
     ])
-    cards = panel("UpgradeCard", rect(24, 80, 288, 407), [widget("Card", CUSTOM, rect(0, 0, 288, 407), [])])
-    cards_b = panel("UpgradeCardB", rect(330, 80, 288, 407), [widget("Card", CUSTOM, rect(0, 0, 288, 407), [])])
+    cards = panel("UpgradeCard", rect(330, 80, 288, 407), [widget("Card", CUSTOM, rect(0, 0, 288, 407), [])])
+    cards_b = panel("UpgradeCardB", rect(24, 80, 288, 407), [widget("Card", CUSTOM, rect(0, 0, 288, 407), [])])
     stat_icon = [ref(pics, "StatIcon"), ref(pics, "StatIcon")]
     page = panel("UpgradePage", rect(640, 80, 300, 520), [
         widget("StatIconA", CUSTOM, rect(0, 0, 24, 24), stat_icon),

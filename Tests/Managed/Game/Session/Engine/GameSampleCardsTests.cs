@@ -1,6 +1,8 @@
 using System;
 using System.Collections;
 using System.IO;
+using System.Reflection;
+using System.Text;
 using VornaEngine;
 using VornaTest;
 
@@ -83,6 +85,78 @@ public class GameSampleCardsTests
         Assert.AreEqual(ItemDataTable.ExperienceTable[0].ToString(), upgrade.cost1Text);
     }
 
+    static void WriteFrame(string name)
+    {
+        int w = Screen.width, h = Screen.height;
+        Texture2D frame = new Texture2D(w, h);
+        frame.ReadPixels(new Rect(0, 0, w, h), 0, 0);
+        File.WriteAllBytes(Path.Combine(Folder, name + ".png"), frame.EncodeToPNG());
+        VornaEngine.Object.Destroy(frame);
+    }
+
+    // A text table of empty lines: the screens' texts show empty, as the sample has none of them.
+    static GameObject EmptyTexts()
+    {
+        GameObject root = GameObject.Find(GameTexts.RootObjectName);
+        if (root != null)
+            return null;
+        StringBuilder text = new StringBuilder("Empty\n");
+        for (int section = 0; section <= 22; ++section)
+            text.Append("[").Append(section).Append("]\n").Append(new string('\n', 200));
+        TextTable table = new TextTable();
+        table.ParseText(text.ToString());
+        root = new GameObject(GameTexts.RootObjectName);
+        root.AddComponent<TextTables>().AddTable(table);
+        return root;
+    }
+
+    // The upgrade page and the slot page of the weapon, drawn by the menu scene's GUI manager.
+    [Test]
+    public IEnumerator TheUpgradePagesShowTheWeapon()
+    {
+        if (string.IsNullOrEmpty(Folder))
+            yield break;
+        foreach (object f in Scenes())
+            yield return f;
+        GameObject texts = EmptyTexts();
+        GUIManager manager = GUIManager.GetInstance();
+        GUIUpgradeStateHandler upgrade = GameObject.Find("GUI").GetComponent<GUIUpgradeStateHandler>();
+        GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
+        ItemTableSet items = Find<ItemTableSet>();
+        InvItemData weapon = InvItemData.CreateCopy(items.LocateEntry(4001), 1, 2);
+        weapon.level = 5;
+        weapon.slots = new[] { items.LocateEntry(4002), null };
+        ItemCharSupporterInfo entry = new ItemCharSupporterInfo();
+        entry.InitWithItem(weapon);
+        MethodInfo draw = typeof(GUIManager).GetMethod("OnGUI", BindingFlags.Instance | BindingFlags.NonPublic);
+        string[] pages = { GUIUpgradeStateHandler.UpgradePageKey, GUIUpgradeStateHandler.SlotPageKey };
+        string[] names = { "upgrade-page", "slot-page" };
+        GUIPassProbe probe = GameObject.Find("Card Renderer").AddComponent<GUIPassProbe>();
+        int written = 0;
+        for (int i = 0; i < pages.Length; ++i)
+        {
+            int n = i;
+            probe.Add(() =>
+            {
+                root.SetChild(upgrade, new UpgradeEntryParam { pageKey = pages[n], entry = entry });
+                GUIPanel bar = manager.FindPanel("CurrencyBarPanel");
+                if (bar != null)
+                    bar.visible = false;
+                draw.Invoke(manager, null);
+                WriteFrame(names[n]);
+                ++written;
+            });
+        }
+        for (int frames = 0; frames < 30 && !probe.Idle; ++frames)
+            yield return null;
+        Assert.AreEqual(pages.Length, written, "both pages drawn in a GUI pass");
+        Assert.IsTrue(upgrade.slotGroup.visible && upgrade.removeButton.visible && !upgrade.rowTab2.locked && !upgrade.rowTab3.locked,
+                      "the first of two open slots filled");
+        VornaEngine.Object.Destroy(probe);
+        if (texts != null)
+            VornaEngine.Object.Destroy(texts);
+    }
+
     [Test]
     public IEnumerator TheSampleRecordsDrawBothSidesOfTheirCards()
     {
@@ -128,10 +202,7 @@ public class GameSampleCardsTests
                 GUI.DrawTexture(new Rect(0, 0, w, h), black);
                 fronts[n](w / 2 - 300);
                 backs[n](w / 2 + 12);
-                Texture2D frame = new Texture2D(w, h);
-                frame.ReadPixels(new Rect(0, 0, w, h), 0, 0);
-                File.WriteAllBytes(Path.Combine(Folder, Names[n] + ".png"), frame.EncodeToPNG());
-                VornaEngine.Object.Destroy(frame);
+                WriteFrame(Names[n]);
                 ++written;
             });
         }

@@ -197,7 +197,8 @@ public class SceneUtilityTests
                 yield return null;
             Assert.AreEqual(expected[step], picture.texture.name, "before second " + (step + 1));
             Assert.AreEqual(0, hud.Played, "no start sound yet");
-            while (Time.time < start + step + 1.1f)
+            // Each wait ends on the first frame past its second, so slow frames add up over the steps.
+            while (Time.time < start + step + 1.5f)
                 yield return null;
             Assert.AreEqual(expected[step + 1], picture.texture.name, "after second " + (step + 1));
         }
