@@ -87,6 +87,8 @@ public static class GameAssets
     public static string ShopProduct1 = "currency.pack1";
     public static string ShopProduct2 = "currency.pack2";
     public static string ShopProduct3 = "currency.pack3";
+    // The most materials a material selection holds outside its same-kind and single-pick modes.
+    public static int MaterialLimit = 5;
 
     // The game server's public key: Base64 of its DER form; empty until the settings file sets it.
     public static string ServerPublicKey = "";

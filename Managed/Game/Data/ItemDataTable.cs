@@ -39,6 +39,8 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     public string boneName;
     public GameObject effectPrefab;
     public EquipmentEffectSettings effectSettings;
+    // What a packed item may give when opened, one drawn per opening.
+    public RewardSlot[] rewards;
 
     // The icon lists show: the first picture.
     public Texture2D GetEntry()

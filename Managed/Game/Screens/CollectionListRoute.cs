@@ -2,11 +2,11 @@ using System;
 using VornaEngine;
 
 // How the upgrade screens open other menu screens: as the menu root's current child. The
-// collection list is found through Find, which gives a blank screen on the owner's object until
-// the list screen exists; a scene or test may name another.
+// collection list is found through Find: the inventory screen on the owner's object; a scene or
+// test may name another.
 public static class CollectionListRoute
 {
-    public static Func<GameObject, GUIStateHandler> Find = owner => GUIStateHandler.GetOrAddHandler<GUIBlankStateHandler>(owner);
+    public static Func<GameObject, GUIStateHandler> Find = owner => GUIStateHandler.GetOrAddHandler<GUIInventoryStateHandler>(owner);
 
     public static void Open(GameObject owner, ListEntryParam param)
     {
