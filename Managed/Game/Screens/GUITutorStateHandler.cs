@@ -23,7 +23,8 @@ public class GUITutorStateHandler : GUIStateHandler
 
     public static Func<float> RealTime = () => Time.realtimeSinceStartup;
     // The screen class of each lesson, taken from (or added to) the controller's object.
-    public static readonly Dictionary<int, Type> LessonScreens = new Dictionary<int, Type>();
+    public static readonly Dictionary<int, Type> LessonScreens = new Dictionary<int, Type> {
+        { GUITutorLesson18StateHandler.Lesson, typeof(GUITutorLesson18StateHandler) } };
 
     static GUITutorStateHandler instance;
 

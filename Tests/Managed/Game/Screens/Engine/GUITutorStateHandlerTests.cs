@@ -14,6 +14,8 @@ public class GUITutorStateHandlerTests
         public float Now = 500f;
         public int Saves;
         readonly Func<float> m_Clock = GUITutorStateHandler.RealTime;
+        readonly System.Collections.Generic.Dictionary<int, Type> m_Screens =
+            new System.Collections.Generic.Dictionary<int, Type>(GUITutorStateHandler.LessonScreens);
 
         public TutorRig()
         {
@@ -44,6 +46,8 @@ public class GUITutorStateHandlerTests
         {
             GUITutorStateHandler.RealTime = m_Clock;
             GUITutorStateHandler.LessonScreens.Clear();
+            foreach (System.Collections.Generic.KeyValuePair<int, Type> e in m_Screens)
+                GUITutorStateHandler.LessonScreens[e.Key] = e.Value;
             Map.Dispose();
         }
     }
@@ -145,6 +149,33 @@ public class GUITutorStateHandlerTests
             GameAssets.OnlineMode = false;
             rig.Step();
             Assert.AreEqual(18, rig.Tutor.currentLesson);
+        }
+    }
+
+    // Lesson 18 opens the stage screen at the stage after the last one, then only a press of its
+    // start button gets through: it ends the lesson and reaches the screen.
+    [Test]
+    public IEnumerator TheStageLessonLeadsToTheStartButton()
+    {
+        using (TutorRig rig = new TutorRig())
+        {
+            yield return null;
+            GUITutorStateHandler.LessonScreens[18] = typeof(GUITutorLesson18StateHandler);
+            rig.Tutor.lessonsEnabled = true;
+            rig.Done(16);
+            rig.Step();
+            GUITutorLesson18StateHandler lesson = rig.Tutor.child as GUITutorLesson18StateHandler;
+            Assert.IsNotNull(lesson);
+            Assert.IsFalse(lesson.ShowStageScreen());
+            Assert.IsTrue(rig.Map.Root.child == rig.Map.Select);
+            Assert.AreEqual("401 402 403 [401]", rig.Map.Listed());
+            Assert.IsTrue(lesson.ShowStageScreen());
+            Assert.IsTrue(lesson.OnWidgetClicked(rig.Map.SelectPage, 0, rig.Map.Find(rig.Map.SelectPage, GUIStageSelectStateHandler.NextWidgetName)),
+                          "any other widget is swallowed");
+            Assert.AreEqual(0, lesson.stepB);
+            Assert.IsFalse(lesson.OnWidgetClicked(rig.Map.SelectPage, 0, rig.Map.Find(rig.Map.SelectPage, GUIStageSelectStateHandler.StartWidgetName)));
+            Assert.IsTrue(GUITutorStateHandler.IsLessonDone(18));
+            Assert.IsTrue(rig.Tutor.currentLesson == 0 && rig.Tutor.child == null);
         }
     }
 
