@@ -27,8 +27,6 @@ float* ArrayFloats(MonoArray* samples, int* count)
 }
 } // namespace
 
-float AudioListener_get_volume() { return GetAudioManager().GetMasterVolume(); }
-void AudioListener_set_volume(float value) { GetAudioManager().SetMasterVolume(value); }
 MonoBoolean AudioListener_get_pause() { return BoolToScriptingBool(GetAudioManager().IsPaused()); }
 void AudioListener_set_pause(MonoBoolean value) { GetAudioManager().SetPaused(value != 0); }
 
@@ -168,12 +166,6 @@ void AudioSource_set_rolloffFactor(MonoObject*, float)
 {
     ErrorString("rolloffFactor is not supported anymore. Use min-, maxDistance and rolloffMode instead.");
 }
-
-int AudioSettings_get_driverCaps() { return GetAudioManager().GetDriverSpeakerMode(); }
-int AudioSettings_get_speakerMode() { return GetAudioManager().GetSpeakerModeSetting(); }
-void AudioSettings_set_speakerMode(int value) { GetAudioManager().SetSpeakerModeSetting(value); }
-int AudioSettings_get_outputSampleRate() { return GetAudioManager().GetOutputSampleRate(); }
-void AudioSettings_set_outputSampleRate(int value) { GetAudioManager().SetOutputSampleRate(value); }
 
 void AudioSettings_GetDSPBufferSize(int* bufferLength, int* numBuffers)
 {

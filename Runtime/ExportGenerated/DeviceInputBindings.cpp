@@ -16,8 +16,6 @@ MonoString* iPhoneSettings_get_model() { return ScriptingStringFromStdString(Get
 MonoString* iPhoneSettings_get_systemName() { return ScriptingStringFromStdString(GetSystemName()); }
 MonoString* iPhoneSettings_get_systemVersion() { return ScriptingStringFromStdString(GetSystemVersion()); }
 MonoString* iPhoneSettings_get_uniqueIdentifier() { return ScriptingStringFromStdString(GetDeviceUniqueIdentifier()); }
-int iPhoneSettings_get_generation() { return GetDeviceGeneration(); }
-int iPhoneSettings_get_internetReachability() { return GetInternetReachability(); }
 MonoBoolean iPhoneSettings_get_screenCanDarken() { return BoolToScriptingBool(GetScreenCanDarken()); }
 void iPhoneSettings_set_screenCanDarken(MonoBoolean value) { SetScreenCanDarken(ScriptingBoolToBool(value)); }
 
@@ -49,8 +47,6 @@ void iPhoneSettings_StartLocationServiceUpdates(float desiredAccuracyInMeters, f
     LocationService::Start(desiredAccuracyInMeters, updateDistanceInMeters);
 }
 
-void iPhoneSettings_StopLocationServiceUpdates() { LocationService::Stop(); }
-int iPhoneSettings_get_locationServiceStatus() { return LocationService::GetStatus(); }
 MonoBoolean iPhoneSettings_get_locationServiceEnabledByUser() { return BoolToScriptingBool(LocationService::IsEnabledByUser()); }
 
 void iPhoneKeyboard_iPhoneKeyboard_InternalConstructorHelper(MonoObject* self, TouchScreenKeyboardConstructorArguments arguments)
@@ -64,20 +60,4 @@ void iPhoneKeyboard_set_text(MonoObject* self, MonoString* text) { TouchScreenKe
 MonoBoolean iPhoneKeyboard_get_active(MonoObject* self) { return TouchScreenKeyboard_get_active(self); }
 void iPhoneKeyboard_set_active(MonoObject* self, MonoBoolean active) { TouchScreenKeyboard_set_active(self, active); }
 MonoBoolean iPhoneKeyboard_get_done(MonoObject* self) { return TouchScreenKeyboard_get_done(self); }
-MonoBoolean iPhoneKeyboard_get_hideInput() { return TouchScreenKeyboard_get_hideInput(); }
-void iPhoneKeyboard_set_hideInput(MonoBoolean hide) { TouchScreenKeyboard_set_hideInput(hide); }
-MonoBoolean iPhoneKeyboard_get_visible() { return TouchScreenKeyboard_get_visible(); }
-MonoBoolean iPhoneKeyboard_get_autorotateToPortrait() { return TouchScreenKeyboard_get_autorotateToPortrait(); }
-void iPhoneKeyboard_set_autorotateToPortrait(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToPortrait(allowed); }
-MonoBoolean iPhoneKeyboard_get_autorotateToPortraitUpsideDown() { return TouchScreenKeyboard_get_autorotateToPortraitUpsideDown(); }
-void iPhoneKeyboard_set_autorotateToPortraitUpsideDown(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToPortraitUpsideDown(allowed); }
-MonoBoolean iPhoneKeyboard_get_autorotateToLandscapeLeft() { return TouchScreenKeyboard_get_autorotateToLandscapeLeft(); }
-void iPhoneKeyboard_set_autorotateToLandscapeLeft(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToLandscapeLeft(allowed); }
-MonoBoolean iPhoneKeyboard_get_autorotateToLandscapeRight() { return TouchScreenKeyboard_get_autorotateToLandscapeRight(); }
-void iPhoneKeyboard_set_autorotateToLandscapeRight(MonoBoolean allowed) { TouchScreenKeyboard_set_autorotateToLandscapeRight(allowed); }
 
-int iPhoneInput_get_touchCount() { return Input_get_touchCount(); }
-MonoBoolean iPhoneInput_get_multiTouchEnabled() { return Input_get_multiTouchEnabled(); }
-void iPhoneInput_set_multiTouchEnabled(MonoBoolean value) { Input_set_multiTouchEnabled(value); }
-int iPhoneInput_get_accelerationEventCount() { return Input_get_accelerationEventCount(); }
-int iPhoneInput_get_orientation() { return Input_get_deviceOrientation(); }

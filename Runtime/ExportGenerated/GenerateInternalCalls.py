@@ -301,11 +301,20 @@ def native_parameter(types, parameter):
     return native + "*"
 
 
+def self_type(types, row):
+    """An instance call of a managed struct gets the struct itself; of a class, its wrapper."""
+    managed = row.cls.rsplit(".", 1)[1]
+    if types.kind(managed) != "struct":
+        return "MonoObject*"
+    native = types.native(managed)
+    return "void*" if native == "void" else "const %s*" % native
+
+
 def native_declaration(types, row, signature):
     """(result, [(type, name)]) of the row's native function."""
     parameters = []
     if not signature.static:
-        parameters.append(("MonoObject*", "self"))
+        parameters.append((self_type(types, row), "self"))
     if signature.parameters is None:
         if row.method.startswith("get_"):
             result = types.native(signature.result)
@@ -463,14 +472,21 @@ def generate_forwarding(path, family, rows, types, signatures, includes):
 ICALL = "[MethodImpl(MethodImplOptions.InternalCall)]"
 
 
-def generate_managed(rows, types, signatures):
-    classes = []
-    by_class = {}
+def group_in_order(rows, key):
+    """([keys in first-seen order], {key: rows})."""
+    order = []
+    groups = {}
     for row in rows:
-        if row.cls not in by_class:
-            by_class[row.cls] = []
-            classes.append(row.cls)
-        by_class[row.cls].append(row)
+        value = key(row)
+        if value not in groups:
+            groups[value] = []
+            order.append(value)
+        groups[value].append(row)
+    return order, groups
+
+
+def generate_managed(rows, types, signatures):
+    classes, by_class = group_in_order(rows, lambda row: row.cls)
     out = []
     out.append("// Generated from InternalCalls.tsv by GenerateInternalCalls.py; edit the list, not this file.")
     out.append("using System;")
@@ -550,6 +566,8 @@ def check_generated(path, rows, types, families):
                 raise ListError(where + "%r is not a member function or callable to forward to" % (row.target or NONE))
             if row.owner is not None and not OWNER.match(row.owner):
                 raise ListError(where + "%r is not a C++ class name" % row.owner)
+            if not signature.static and types.kind(row.cls.rsplit(".", 1)[1]) == "struct":
+                raise ListError(where + "a call on a managed struct gets the struct, not an owner: make it custom")
             if signature.takes_self != (row.owner is not None):
                 raise ListError(where + ("an instance call (or one taking self first) names the owner class it forwards to"
                                          if signature.takes_self else "a static call forwards to a callable, its owner is %r" % NONE))
@@ -636,13 +654,7 @@ def generate_layer(list_path, rows, types, families, out_dir):
     generated = [row for row in rows if row.generated]
     signatures = check_generated(list_path, rows, types, families)
     files = {}
-    order = []
-    by_family = {}
-    for row in generated:
-        if row.family not in by_family:
-            by_family[row.family] = []
-            order.append(row.family)
-        by_family[row.family].append(row)
+    order, by_family = group_in_order(generated, lambda row: row.family)
     sources = []
     for family in order:
         family_rows = by_family[family]

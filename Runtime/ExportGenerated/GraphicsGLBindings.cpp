@@ -124,15 +124,11 @@ void GL_Begin(int mode)
     GetGfxDevice().ImmediateBegin(type);
 }
 
-void GL_End() { GetGfxDevice().ImmediateEnd(); }
-void GL_Vertex3(float x, float y, float z) { GetGfxDevice().ImmediateVertex(x, y, z); }
 void GL_INTERNAL_CALL_Vertex(const Vector3f* vertex) { GetGfxDevice().ImmediateVertex(vertex->x, vertex->y, vertex->z); }
 void GL_INTERNAL_CALL_Color(const ColorRGBAf* color) { GetGfxDevice().ImmediateColor(color->r, color->g, color->b, color->a); }
 void GL_TexCoord2(float x, float y) { GetGfxDevice().ImmediateTexCoordAll(x, y, 0.0f); }
-void GL_TexCoord3(float x, float y, float z) { GetGfxDevice().ImmediateTexCoordAll(x, y, z); }
 void GL_INTERNAL_CALL_TexCoord(const Vector3f* coordinate) { GetGfxDevice().ImmediateTexCoordAll(coordinate->x, coordinate->y, coordinate->z); }
 void GL_MultiTexCoord2(int unit, float x, float y) { GetGfxDevice().ImmediateTexCoord(unit, x, y, 0.0f); }
-void GL_MultiTexCoord3(int unit, float x, float y, float z) { GetGfxDevice().ImmediateTexCoord(unit, x, y, z); }
 void GL_INTERNAL_CALL_MultiTexCoord(int unit, const Vector3f* coordinate)
 {
     GetGfxDevice().ImmediateTexCoord(unit, coordinate->x, coordinate->y, coordinate->z);
@@ -192,4 +188,3 @@ void GL_InvalidateState()
     PopDeviceMatrices(device);
 }
 
-void GL_IssuePluginEvent(int eventID) { GetGfxDevice().IssuePluginEvent(eventID); }

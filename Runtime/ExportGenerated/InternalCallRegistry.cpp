@@ -1,6 +1,6 @@
 #include "Runtime/ExportGenerated/InternalCallRegistry.h"
 
-#include "Runtime/ExportGenerated/MathBindings.h"
+#include "Runtime/ExportGenerated/MathTypeLayouts.h"
 #include "Runtime/Mono/MonoManager.h"
 
 #include "Runtime/Mono/MonoIncludes.h"

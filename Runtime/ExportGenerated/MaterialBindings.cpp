@@ -361,9 +361,6 @@ MonoBoolean Shader_get_isSupported(MonoObject* self)
     return BoolToScriptingBool(shader != NULL && shader->IsSupported());
 }
 
-int Shader_get_globalMaximumLOD() { return Shader::GetGlobalMaximumLOD(); }
-void Shader_set_globalMaximumLOD(int lod) { Shader::SetGlobalMaximumLOD(lod); }
-
 void Shader_EnableKeyword(MonoString* keyword)
 {
     g_ShaderKeywords.Enable(GetShaderKeywordIndex(ScriptingStringToStdString(keyword)));
@@ -423,4 +420,3 @@ void Shader_SetGlobalTexGenMode(MonoString* name, int mode)
         env->SetTexGen(mode);
 }
 
-void Shader_WarmupAllShaders() { WarmupAllShaders(); }

@@ -80,14 +80,15 @@ void Vector3_INTERNAL_CALL_RotateTowards(const Vector3f* current, const Vector3f
     *result = RotateTowards(*current, *target, maxRadiansDelta, maxMagnitudeDelta);
 }
 
-void Vector3_INTERNAL_CALL_Internal_OrthoNormalize2(Vector3f* normal, Vector3f* tangent)
+// Both vectors are passed by ref and read back by the managed side.
+void Vector3_INTERNAL_CALL_Internal_OrthoNormalize2(const Vector3f* normal, const Vector3f* tangent)
 {
-    OrthoNormalize(normal, tangent);
+    OrthoNormalize(const_cast<Vector3f*>(normal), const_cast<Vector3f*>(tangent));
 }
 
-void Vector3_INTERNAL_CALL_Internal_OrthoNormalize3(Vector3f* normal, Vector3f* tangent, Vector3f* binormal)
+void Vector3_INTERNAL_CALL_Internal_OrthoNormalize3(const Vector3f* normal, const Vector3f* tangent, const Vector3f* binormal)
 {
-    OrthoNormalize(normal, tangent, binormal);
+    OrthoNormalize(const_cast<Vector3f*>(normal), const_cast<Vector3f*>(tangent), const_cast<Vector3f*>(binormal));
 }
 
 void Quaternion_INTERNAL_CALL_AngleAxis(float angle, const Vector3f* axis, Quaternionf* result)
@@ -165,18 +166,14 @@ void Quaternion_INTERNAL_CALL_Internal_ToAxisAngleRad(const Quaternionf* rotatio
     *axis = Vector3f(q.x * k, q.y * k, q.z * k);
 }
 
-Matrix4x4f Matrix4x4_Perspective(float fov, float aspect, float zNear, float zFar)
+void Matrix4x4_Perspective(float fov, float aspect, float zNear, float zFar, Matrix4x4f* result)
 {
-    Matrix4x4f m;
-    m.SetPerspective(fov, aspect, zNear, zFar);
-    return m;
+    result->SetPerspective(fov, aspect, zNear, zFar);
 }
 
-Matrix4x4f Matrix4x4_Ortho(float left, float right, float bottom, float top, float zNear, float zFar)
+void Matrix4x4_Ortho(float left, float right, float bottom, float top, float zNear, float zFar, Matrix4x4f* result)
 {
-    Matrix4x4f m;
-    m.SetOrtho(left, right, bottom, top, zNear, zFar);
-    return m;
+    result->SetOrtho(left, right, bottom, top, zNear, zFar);
 }
 
 void Matrix4x4_INTERNAL_CALL_TRS(const Vector3f* position, const Quaternionf* rotation, const Vector3f* scale, Matrix4x4f* result)
@@ -257,21 +254,6 @@ MonoBoolean Mathf_IsPowerOfTwo(int value)
 {
     const uint32_t v = static_cast<uint32_t>(value);
     return BoolToScriptingBool(((v - 1u) & v) == 0u);
-}
-
-float Mathf_PerlinNoise(float x, float y)
-{
-    return PerlinNoise::NoiseNormalized(x, y);
-}
-
-float Mathf_GammaToLinearSpace(float value)
-{
-    return GammaToLinearSpace(value);
-}
-
-float Mathf_LinearToGammaSpace(float value)
-{
-    return LinearToGammaSpace(value);
 }
 
 void LightProbeGroup_set_probePositions(MonoObject*, MonoArray*)

@@ -84,8 +84,6 @@ int QualitySettings_GetQualityLevel()
     return settings != NULL ? settings->GetCurrentIndex() : 0;
 }
 
-int QualitySettings_get_currentLevel() { return QualitySettings_GetQualityLevel(); }
-
 void QualitySettings_SetQualityLevel(int index, MonoBoolean applyExpensiveChanges)
 {
     if (QualitySettings* settings = GetQualitySettingsPtr())
@@ -117,9 +115,6 @@ void QualitySettings_set_vSyncCount(int value) { SetQualityValue(&QualitySetting
 MonoBoolean QualitySettings_get_softVegetation() { return BoolToScriptingBool(CurrentQualityValue(&QualitySetting::softVegetation)); }
 void QualitySettings_set_softVegetation(MonoBoolean value) { SetQualityValue(&QualitySettings::SetSoftVegetation, ScriptingBoolToBool(value)); }
 
-int QualitySettings_get_anisotropicFiltering() { return Texture::GetAnisotropicFilteringMode(); }
-void QualitySettings_set_anisotropicFiltering(int value) { Texture::SetAnisotropicFilteringMode(value); }
-int QualitySettings_get_masterTextureLimit() { return Texture::GetMasterTextureLimit(); }
 void QualitySettings_set_masterTextureLimit(int value) { Texture::SetMasterTextureLimit(value, true); }
 
 int QualitySettings_get_maxQueuedFrames()

@@ -111,9 +111,6 @@ int Texture_get_filterMode(MonoObject* self) { return TextureValue(self, &Textur
 void Texture_set_filterMode(MonoObject* self, int mode) { SetTextureValue(self, &Texture::SetFilterMode, mode); }
 int Texture_Internal_GetWidth(MonoObject* self) { return TextureValue(self, &Texture::GetDataWidth); }
 int Texture_Internal_GetHeight(MonoObject* self) { return TextureValue(self, &Texture::GetDataHeight); }
-int Texture_get_anisotropicFiltering() { return Texture::GetAnisotropicFilteringMode(); }
-void Texture_set_anisotropicFiltering(int mode) { Texture::SetAnisotropicFilteringMode(mode); }
-int Texture_get_masterTextureLimit() { return Texture::GetMasterTextureLimit(); }
 void Texture_set_masterTextureLimit(int limit) { Texture::SetMasterTextureLimit(limit, true); }
 
 void Texture2D_Internal_Create(MonoObject* self, int width, int height, int format, MonoBoolean mipmap, MonoBoolean linear)

@@ -396,10 +396,6 @@ LocalNotificationHandle* HandleOf(MonoObject* notification)
 }
 } // namespace
 
-void NotificationServices_RegisterForRemoteNotificationTypes(int types) { RegisterForRemoteNotificationTypes(types); }
-void NotificationServices_UnregisterForRemoteNotifications() { UnregisterForRemoteNotifications(); }
-int NotificationServices_get_enabledRemoteNotificationTypes() { return GetEnabledRemoteNotificationTypes(); }
-
 MonoArray* NotificationServices_get_deviceToken()
 {
     const std::vector<uint8_t>* token = GetRemoteNotificationDeviceToken();
@@ -448,9 +444,6 @@ MonoObject* NotificationServices_GetRemoteNotification(int index)
     return wrapper;
 }
 
-void NotificationServices_ClearLocalNotifications() { ClearLocalNotifications(); }
-void NotificationServices_ClearRemoteNotifications() { ClearRemoteNotifications(); }
-
 MonoArray* NotificationServices_get_scheduledLocalNotifications()
 {
     std::vector<LocalNotificationHandle*> handles = CopyScheduledLocalNotifications();
@@ -488,8 +481,6 @@ void NotificationServices_CancelLocalNotification(MonoObject* notification)
     if (LocalNotificationHandle* handle = HandleOf(notification))
         CancelLocalNotification(*handle);
 }
-
-void NotificationServices_CancelAllLocalNotifications() { CancelAllLocalNotifications(); }
 
 void LocalNotification_InitWrapper(MonoObject* self)
 {

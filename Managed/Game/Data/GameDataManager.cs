@@ -113,6 +113,12 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public int[] hubValues = new int[12];
     public DateTime[] giftLastClaim = new DateTime[5];
     public int fileVersion;
+    // Filled by the login reply, not saved: the rewards gathered while away, the player's tier
+    // with its expiry day, and the notice bits the menu bar shows.
+    public int[] awayRewards = new int[3];
+    public int tier;
+    public int tierExpiryYear, tierExpiryMonth, tierExpiryDay;
+    public int noticeFlags;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
 

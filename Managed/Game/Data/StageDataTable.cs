@@ -54,6 +54,14 @@ public class StageDataTable : MonoBehaviour, IDataTableEntry
     public int thirdPointsB;
     public int field10;
     public int field11;
+    // The stage's name in text section 9; a hidden stage is left out of the area lists.
+    public int nameText;
+    public bool hidden;
+    // The stage's place within its chapter: the lowest one decides whether the chapter is open.
+    public int order;
+    // The stage's battle level and the level loaded on top of it.
+    public string mainLevel;
+    public string additiveLevel;
 
     public int GetId() { return stageId; }
     public int GetStageId() { return stageId; }

@@ -96,7 +96,7 @@ public class GUIShopOverlayStateHandler : GUIStateHandler, IPurchaseListener
         pendingProductId = null;
     }
 
-    static GameItemmallData.Data FindProduct(List<GameItemmallData.Data> list, string productId)
+    public static GameItemmallData.Data FindProduct(List<GameItemmallData.Data> list, string productId)
     {
         if (list == null)
             return null;

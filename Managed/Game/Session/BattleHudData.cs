@@ -120,8 +120,9 @@ public sealed class BattleHudData : IBattleHudData
 
     public void ConsumeItem(InvItemData item, int amount) { data.ConsumeItem(item, amount, false); }
 
-    // The item definitions hold no battle effect, cooldown or consumption kind yet.
-    public IUsableItem UsableOf(InvItemData item) { return item != null ? item.record as IUsableItem : null; }
+    // The definition's effect entries; definitions hold no cooldown or consumption kind, so a use
+    // has no cooldown and consumes one.
+    public IUsableItem UsableOf(InvItemData item) { return item != null ? ItemRecoveryUse.From(item.record) : null; }
     public float ItemCooldown(InvItemData item) { return 0; }
     public bool IsConsumedOnUse(InvItemData item) { return true; }
 

@@ -79,8 +79,14 @@ public sealed class GameDataSession : ISessionGameData
     {
         main = null;
         additive = null;
-        Unkept("stage scene names");
-        return false;
+        if (stage == null || string.IsNullOrEmpty(stage.mainLevel))
+        {
+            Unkept("stage scene names");
+            return false;
+        }
+        main = stage.mainLevel;
+        additive = stage.additiveLevel;
+        return true;
     }
 
     public void SetStageValue(long value) { stageValue = value; }

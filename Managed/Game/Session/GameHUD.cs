@@ -7,7 +7,7 @@ using VornaEngine;
 // Runs a battle scene from the player's side: one state with a sub-step advanced every frame,
 // the clock, pause and its dialogs, the end phase, the camera zoom, the input-lock and highlight
 // masks of the controls and the stage's events. Game speed is set here through Time.timeScale.
-public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
+public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurchaseListener
 {
     public const int LockPause = 1;
     public const int LockMovePad = 2;
@@ -130,11 +130,17 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public GameObject storePanel;
     public GameObject purchaseOfferPanel;
     public GuiButton storeCloseButton;
+    // One per currency product, in the products' order; the offer's button buys the continue.
+    public GuiButton[] productButtons = new GuiButton[0];
+    public GuiButton buyOfferButton;
     public GuiButton reviveBuyButton;
     public GuiButton reviveOfferCloseButton;
     public Animation reviveItemCutIn;
     public Animation skillCutIn;
     public GameObject supporterFrame;
+    // Shows the supporter's portrait during a supporter skill; the pictures a cut-in may name.
+    public GUITexture supporterPortrait;
+    public Texture[] portraitPictures = new Texture[0];
     public Texture pipFull;
     public Texture pipEmpty;
     public Texture pipUnavailable;
@@ -390,6 +396,9 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         Wire(reviveBuyButton, OnReviveBuyButton, null);
         Wire(reviveOfferCloseButton, OnReviveOfferCloseButton, null);
         Wire(storeCloseButton, OnStoreCloseButton, null);
+        Wire(buyOfferButton, OnBuyOfferButton, null);
+        for (int i = 0; i < productButtons.Length; i++)
+            Wire(productButtons[i], OnProductButton, i);
         for (int i = 0; i < memberButtons.Length; i++)
             Wire(memberButtons[i], OnMemberButton, i);
         for (int i = 0; i < itemSlots.Length; i++)
@@ -1644,6 +1653,16 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         set { Enable(extraButton, value); }
     }
 
+    public void ShowSkillCutIn(int portrait)
+    {
+        Members.PlaySkillCutIn(portrait);
+    }
+
+    public bool CanUseExtra()
+    {
+        return Members.CanUseExtra();
+    }
+
     public virtual bool CanUseItemSkill(bool checkCount)
     {
         return Members.CanUseItemSkill(checkCount);
@@ -1696,7 +1715,47 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             cueAnimation.Play(clip);
     }
 
+    public void OnProductButton(GuiButton b)
+    {
+        if (!b.IsTap() || !(b.tag is int))
+            return;
+        int i = (int)b.tag;
+        if (i >= 0 && i < HudTexts.CurrencyProducts.Length)
+            Results.RequestProduct(HudTexts.CurrencyProducts[i]);
+    }
+
+    public void OnBuyOfferButton(GuiButton b)
+    {
+        if (b.IsTap())
+            BuyContinueProduct();
+    }
+
+    public void BuyContinueProduct()
+    {
+        Results.RequestProduct(HudTexts.ContinueProduct);
+    }
+
+    public void OnProductList(bool ok, GameItemmallData reply)
+    {
+        Results.OnProductList(ok, reply);
+    }
+
     // ---- the purchase notice's listener; online the server's reply changes the player's data
+
+    public void OnProductPurchased(PurchaseNoticeRecord record)
+    {
+        OnPurchaseSucceeded(record);
+    }
+
+    public void OnPurchaseNotice2()
+    {
+        OnPurchaseFailed();
+    }
+
+    public void OnPurchaseNotice3()
+    {
+        OnPurchaseCancelled();
+    }
 
     public virtual void OnPurchaseSucceeded(object purchase)
     {

@@ -190,6 +190,14 @@ public class HudParty
         return skill != null && hero.CanUseSkill(0, skill);
     }
 
+    // The selected unit between actions, its character able to start the unit's own skill.
+    public bool CanUseExtra()
+    {
+        Unit u = hud.selectedUnit;
+        HeroCharacter hero = u != null ? u.character as HeroCharacter : null;
+        return hero != null && HasFinishedAction(u) && hero.CanUseSkill(-1, u.ownSkill);
+    }
+
     public int CountFallen()
     {
         int fallen = 0;
@@ -281,10 +289,10 @@ public class HudParty
         IBattleHudData data = Data;
         ItemDataTable template = data != null ? data.ReviveItemTemplate : null;
         IUsableItem item = null;
-        if (template == null || template.itemKind != GameHUD.ReviveItemKind)
+        if (template == null || template.category != GameHUD.ReviveItemKind)
             Debug.Log(HudTexts.NoReviveItem);
         else
-            item = template as IUsableItem;
+            item = ItemRecoveryUse.From(template);
         bool first = !hud.reviveUsed;
         if (Party != null)
         {
@@ -442,7 +450,7 @@ public class HudParty
         IBattleHudData data = Data;
         if (data == null || Party == null || item == null || !DataTableBase.IsPresent(item.record))
             return false;
-        if (item.record.itemKind != BattleConsumableKind)
+        if (item.record.category != BattleConsumableKind)
             return false;
         IUsableItem usable = data.UsableOf(item);
         bool applied = false;
@@ -561,8 +569,21 @@ public class HudParty
         hud.modalDialogOpen = false;
         Time.timeScale = 1;
         hud.SetState(2);
+        PlaySkillCutIn(-1);
+    }
+
+    // The skill cut-in with the supporter portrait showing picture `portrait` of its list (kept
+    // as it is outside the list), without the supporter's frame; the rig plays its skill clip.
+    public void PlaySkillCutIn(int portrait)
+    {
         if (hud.skillCutIn != null)
             hud.skillCutIn.Play();
+        GUITexture shown = hud.supporterPortrait;
+        if (shown != null && portrait >= 0 && portrait < hud.portraitPictures.Length)
+        {
+            shown.texture = hud.portraitPictures[portrait];
+            ShowOwn(shown.gameObject, true);
+        }
         ShowOwn(hud.supporterFrame, false);
         hud.PlayRigAnimation();
     }
@@ -614,6 +635,12 @@ public class HudParty
             SetText(hud.skillCooldownText, seconds.ToString(CultureInfo.InvariantCulture));
             if (hud.skillCooldownText != null)
                 hud.skillCooldownText.enabled = remaining > 0;
+        }
+        if (hud.extraButton != null)
+        {
+            bool on = CanUseExtra() && (hud.lockMask & GameHUD.LockExtra) != 0;
+            if (hud.extraButton.enabled != on)
+                hud.extraButton.SetEnabled(on);
         }
         if (hud.reviveItemButton != null)
         {

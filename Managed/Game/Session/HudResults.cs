@@ -398,7 +398,29 @@ public class HudResults
             screen.DecideSecondPrize(prize);
     }
 
-    // ---- the store's products, once the purchase notice has answered
+    // ---- the store: the product list, the purchase notice and what a purchase gives
+
+    // The product waits for the local product list; a later request replaces it.
+    public void RequestProduct(string product)
+    {
+        hud.pendingProduct = product;
+        GameService service = GameService.GetInstance();
+        LocalDataResponder responder = service != null ? service.GetLocalResponder() : null;
+        if (responder != null)
+            responder.StartRequest(hud.OnProductList);
+    }
+
+    // A product the list lacks shows no notice.
+    public void OnProductList(bool ok, GameItemmallData reply)
+    {
+        if (!ok || reply == null)
+            return;
+        hud.productList = reply.list;
+        GameItemmallData.Data entry = hud.pendingProduct != null
+            ? GUIShopOverlayStateHandler.FindProduct(hud.productList, hud.pendingProduct) : null;
+        if (entry != null)
+            GUINotice.GetInstance().Show(PurchaseNoticeRecord.FromProduct(entry), hud);
+    }
 
     public static bool IsCurrencyProduct(string product)
     {

@@ -269,13 +269,21 @@ public class HudSetupRoutine
                 u.tracker.enabled = false;
         }
         else
-            u.deactivateAfterStart = true;
+            WaitOffField(u);
         if (i < hud.memberSlots.Length)
         {
             hud.Members.Paint(i, i == 0 ? Color.white : Color.gray, i == 0, i != 0);
             ShowPicture(i, c);
         }
         return true;
+    }
+
+    // A copy that has already run its start step leaves the field at once.
+    static void WaitOffField(Unit u)
+    {
+        u.deactivateAfterStart = true;
+        if (u.startState >= 2)
+            u.gameObject.SetActiveRecursively(false);
     }
 
     void ShowPicture(int i, CharAttrib c)
@@ -354,7 +362,7 @@ public class HudSetupRoutine
         if (u == null)
             return;
         JoinParty(u);
-        u.deactivateAfterStart = true;
+        WaitOffField(u);
         if (i < hud.memberSlots.Length)
         {
             hud.Members.Paint(i, Color.gray, false, true);

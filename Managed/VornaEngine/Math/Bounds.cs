@@ -4,7 +4,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // The box spans center - extents to center + extents; nothing keeps the extents non-negative.
-    public struct Bounds
+    public partial struct Bounds
     {
         Vector3 m_Center;
         Vector3 m_Extents;
@@ -119,15 +119,6 @@ namespace VornaEngine
         {
             return INTERNAL_CALL_Internal_IntersectRay(ref ray, ref bounds, out distance);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_Internal_Contains(ref Bounds bounds, ref Vector3 point);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern float INTERNAL_CALL_Internal_SqrDistance(ref Bounds bounds, ref Vector3 point);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_Internal_IntersectRay(ref Ray ray, ref Bounds bounds, out float distance);
 
         public override string ToString()
         {

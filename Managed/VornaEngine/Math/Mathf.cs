@@ -5,7 +5,7 @@ namespace VornaEngine
 {
     // Float expressions are widened to double and rounded to float where a value is stored,
     // so every multi-step expression below is written out in double.
-    public struct Mathf
+    public partial struct Mathf
     {
         public static float Sin(float f)
         {
@@ -410,23 +410,5 @@ namespace VornaEngine
             u = (float)(((double)c.x * b.y - (double)c.y * b.x) / denominator);
             return true;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int ClosestPowerOfTwo(int value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern bool IsPowerOfTwo(int value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int NextPowerOfTwo(int value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern float GammaToLinearSpace(float value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern float LinearToGammaSpace(float value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern float PerlinNoise(float x, float y);
     }
 }

@@ -4,7 +4,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // Column-major: element (row, column) is at index row + 4 * column, eRC names row R, column C.
-    public struct Matrix4x4
+    public partial struct Matrix4x4
     {
         public float e00;
         public float e10;
@@ -260,18 +260,12 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Ortho(float left, float right, float bottom, float top, float zNear, float zFar, out Matrix4x4 result);
-
         public static Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar)
         {
             Matrix4x4 result;
             Perspective(fov, aspect, zNear, zFar, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void Perspective(float fov, float aspect, float zNear, float zFar, out Matrix4x4 result);
 
         public static Matrix4x4 Inverse(Matrix4x4 m)
         {
@@ -302,24 +296,6 @@ namespace VornaEngine
         {
             get { return Transpose(this); }
         }
-
-        public extern bool isIdentity
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_TRS(ref Vector3 pos, ref Quaternion q, ref Vector3 s, out Matrix4x4 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Inverse(ref Matrix4x4 m, out Matrix4x4 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Transpose(ref Matrix4x4 m, out Matrix4x4 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern bool INTERNAL_CALL_Invert(ref Matrix4x4 m, out Matrix4x4 dest);
 
         public override int GetHashCode()
         {

@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public struct Vector3
+    public partial struct Vector3
     {
         public float x;
         public float y;
@@ -349,18 +349,6 @@ namespace VornaEngine
         {
             INTERNAL_CALL_Internal_OrthoNormalize3(ref normal, ref tangent, ref binormal);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Slerp(ref Vector3 a, ref Vector3 b, float t, out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_RotateTowards(ref Vector3 current, ref Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta, out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Internal_OrthoNormalize2(ref Vector3 normal, ref Vector3 tangent);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_Internal_OrthoNormalize3(ref Vector3 normal, ref Vector3 tangent, ref Vector3 binormal);
 
         public override int GetHashCode()
         {

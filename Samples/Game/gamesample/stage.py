@@ -1,8 +1,8 @@
 """The first battle level, Stage401Main, and its additive level Stage401Extra: the battle HUD with
 its controls in the 960 x 640 design space (widget roots at the screen anchors, scaled by
 DesignRootScaler), the camera rig with its zoom clips, the ground, the wave spawner with three
-spawn points, the player's unit and the stage controller; the extra level holds the scenery and a
-light. The level is built from small functions; other parts of the sample add their objects to it
+spawn points, the player's unit and the stage controller, and in the shared assets the party unit
+prefab the HUD's set-up spawns the team from; the extra level holds the scenery and a light. The level is built from small functions; other parts of the sample add their objects to it
 through STAGE_PARTS."""
 import math
 
@@ -16,6 +16,11 @@ SCRIPT_BASE = 2236
 ENEMY_PREFAB = 2240
 MAIN_BASE = 2260
 EXTRA_BASE = 2380
+# The party's unit prefab in the shared assets: its scripts 3600-3609, the prefab from 3610.
+PARTY_SCRIPT_BASE = 3600
+PARTY_PREFAB = 3610
+# The member slots in the main level: 3620-3629.
+MEMBER_SLOT_BASE = 3620
 
 DESIGN_W, DESIGN_H = 960, 640
 MAIN_CAMERA_TAG = 5
@@ -40,6 +45,8 @@ SCRIPTS = ["GameHUD", "StageController", "GuiButton", "GUIGauge", "VirtualStick"
            "PlayerUnitController", "GUILabelPlacer"]
 # The scripts of the enemy prefab, kept with it in the shared assets.
 ASSET_SCRIPTS = ["Unit", "MonsterCharacter", "MonsterDefinition", "SpawnMember"]
+# The party's unit prefab's own scripts (its unit script is the enemy prefab's).
+PARTY_SCRIPTS = ["HeroCharacter", "PlayerUnitController"]
 
 # Functions (scripts, at) -> objects of other parts of the sample, added to Stage401Main; at maps
 # the level's named objects ("hud", "hudRoot", ...) to their references.
@@ -92,9 +99,15 @@ def asset_scripts():
         [local_script(name, SCRIPT_BASE + i) for i, name in enumerate(ASSET_SCRIPTS)]
 
 
+def party_scripts():
+    return {name: "#%d" % (PARTY_SCRIPT_BASE + i) for i, name in enumerate(PARTY_SCRIPTS)}, \
+        [local_script(name, PARTY_SCRIPT_BASE + i) for i, name in enumerate(PARTY_SCRIPTS)]
+
+
 def shared_script_refs():
     """The asset scripts as the MonoManager lists them."""
-    return [shared(SCRIPT_BASE + i) for i in range(len(ASSET_SCRIPTS))]
+    return [shared(SCRIPT_BASE + i) for i in range(len(ASSET_SCRIPTS))] + \
+        [shared(PARTY_SCRIPT_BASE + i) for i in range(len(PARTY_SCRIPTS))]
 
 
 def position_key(t, pos):
@@ -163,10 +176,35 @@ def enemy_prefab():
     return objects
 
 
+def party_prefab():
+    """The unit the HUD's set-up spawns for each member of the team: unit, hero character (its
+    record, model and supporter come from the set-up) and the player's control."""
+    refs, objects = party_scripts()
+    refs["Unit"] = asset_scripts()[0]["Unit"]
+    root = PARTY_PREFAB
+    objects += [
+        {"class": "GameObject", "name": "Party Unit", "path": root, "fields": {
+            "m_Component": [{"first": 4, "second": "#%d" % (root + 1)}, {"first": 143, "second": "#%d" % (root + 2)},
+                            {"first": 114, "second": "#%d" % (root + 3)}, {"first": 114, "second": "#%d" % (root + 4)},
+                            {"first": 114, "second": "#%d" % (root + 5)}],
+            "m_Name": "Party Unit", "m_Layer": UNIT_LAYER, "m_IsActive": 1}},
+        {"class": "Transform", "path": root + 1, "fields": {"m_GameObject": "#%d" % root}},
+        {"class": "CharacterController", "path": root + 2, "fields": {
+            "m_GameObject": "#%d" % root, "m_Height": 1.8, "m_Radius": 0.4, "m_Center": vector(0, 0.9, 0)}},
+        {"class": "MonoBehaviour", "path": root + 3, "fields": {
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 0}},
+        {"class": "MonoBehaviour", "path": root + 4, "fields": {
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["HeroCharacter"]}},
+        {"class": "MonoBehaviour", "path": root + 5, "fields": {
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["PlayerUnitController"]}},
+    ]
+    return objects
+
+
 def assets(out):
     """The level's shared pictures (name -> object) and every shared object it adds."""
     pics = pictures(out)
-    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_prefab()
+    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_prefab() + party_prefab()
 
 
 class Level:
@@ -219,6 +257,15 @@ class Level:
             at += 1
         self.objects += objects
         return ids
+
+    def add_at(self, path, *args, **kw):
+        """add with ids from path on, for objects whose ids come from a range of their own."""
+        saved = self.next, self.limit
+        self.next, self.limit = path, path + 100
+        try:
+            return self.add(*args, **kw)
+        finally:
+            self.next, self.limit = saved
 
 
 # Anchor -> viewport pivot (x, y up) of a widget root.
@@ -285,7 +332,10 @@ def hud(level, pics):
     at["zoomButton"] = button(level, pics, "Zoom Button", top_right, 2, (-168, 24, 64, 64), "ZoomButton")
     at["supporterButton"] = button(level, pics, "Supporter Button", bottom_right, 8, (-280, -280, 80, 80), "SupporterButton")
     at["itemButton"] = button(level, pics, "Item Slot Button", bottom_right, 8, (-392, -96, 72, 72), "ItemButton")
-    at["memberButtons"] = [button(level, pics, "Member Button %d" % i, top_left, 0, (24 + 96 * i, 96, 80, 80), "MemberButton")
+    # Each member button in its slot, which the HUD shows once the party has two members.
+    slots = [level.add_at(MEMBER_SLOT_BASE + 2 * i, "Member Slot %d" % i, [], parent=top_left) for i in range(2)]
+    at["memberSlots"] = ["#%d" % (slot[0] + 1) for slot in slots]
+    at["memberButtons"] = [button(level, pics, "Member Button %d" % i, slots[i][0], 0, (24 + 96 * i, 96, 80, 80), "MemberButton")
                            for i in range(2)]
     stick_bg = texture_widget(level, "Stick Base", bottom_left, 6, (40, -240, 200, 200), pic(pics, "StickBase"))
     knob = texture_widget(level, "Stick Knob", bottom_left, 6, (100, -180, 80, 80), pic(pics, "StickKnob"))
@@ -311,13 +361,14 @@ def wire_hud(level):
         if "#%d" % o["path"] == at["hud"]:
             o["fields"].update({
                 "attackButton": at["attackButton"], "actionButtons": [at["moveButton"]], "skillButton": at["skillButton"],
-                "supporterButton": at["supporterButton"], "memberButtons": at["memberButtons"],
+                "supporterButton": at["supporterButton"], "memberButtons": at["memberButtons"], "memberSlots": at["memberSlots"],
                 "itemSlots": [{"icon": None, "button": at["itemButton"], "countText": None, "cooldownText": None, "itemId": 0,
                                "cooldownEnd": 0, "uses": 0, "awaitingConfirmation": False, "shownCount": -1,
                                "shownCooldown": -1}],
                 "pauseButton": at["pauseButton"], "zoomButton": at["zoomButton"], "movePad": at["movePad"],
                 "healthGauge": at["healthGauge"], "pipGauge": at["pipGauge"], "clockText": at["clockText"],
-                "counterTextsA": [at["counterText"]], "stageObject": at["stage"], "cameraRig": None, "cameraAnchor": None})
+                "counterTextsA": [at["counterText"]], "stageObject": at["stage"], "cameraRig": None, "cameraAnchor": None,
+                "partyUnitPrefab": shared(PARTY_PREFAB)})
 
 
 def camera_rig(level):

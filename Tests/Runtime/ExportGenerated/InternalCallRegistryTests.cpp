@@ -631,6 +631,7 @@ TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardin
         "VornaEngine.Thing::Paint\tA\tThing_CUSTOM_Paint\t-\tcustom\tpublic void(string name, Color[] colors, ref Color tint, out Hit hit)\t-\n"
         "VornaEngine.Thing::.ctor\tA\tThing_CUSTOM_Create\t-\tcustom\tpublic (Handle handle)\t-\n"
         "VornaEngine.Handle::get_id\tA\tHandle_get_id\t-\tcustom\tpublic int\t-\n"
+        "VornaEngine.Vector3::get_isZero\tA\tVector3_get_isZero\t-\tcustom\tpublic bool\t-\n"
         "VornaEngine.Other::Run\tB\tOther_Run\t-\t-\t-\t-\n";
     ASSERT_TRUE(WriteLayerInputs(folder.Path(), rows));
     GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()));
@@ -642,7 +643,9 @@ TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardin
            "void Thing_set_mode(MonoObject* self, int value);", "void Thing_INTERNAL_get_position(MonoObject* self, Vector3f* value);",
            "void Thing_INTERNAL_CALL_Move(MonoObject* self, const Vector3f* by, MonoBoolean snap);", "int Thing_get_count();",
            "void Thing_CUSTOM_Paint(MonoObject* self, MonoString* name, MonoArray* colors, const ColorRGBAf* tint, void* hit);",
-           "void Thing_CUSTOM_Create(MonoObject* self, int handle);", "int Handle_get_id(MonoObject* self);" })
+           "void Thing_CUSTOM_Create(MonoObject* self, int handle);",
+           // An instance call of a managed struct gets the struct itself.
+           "int Handle_get_id(const int* self);", "MonoBoolean Vector3_get_isZero(const Vector3f* self);" })
         EXPECT_NE(std::string::npos, header.find(declaration)) << declaration << "\n" << header;
     EXPECT_EQ(std::string::npos, header.find("Other_Run"));
 
@@ -737,6 +740,8 @@ TEST(InternalCallGeneratorTest, RefusesRowsTheLayerCannotBeMadeOfNamingTheLine)
         { "VornaEngine.T::Take\tA\tT_Take\tT\tmethod\tpublic int(out Vector3 value)\tTake\n", ":2: a forwarding call gives back either its result or its last out parameter" },
         { "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\nVornaEngine.T::set_x\tA\tT_set_x\tT\tset\tpublic int\tSetX\n",
           ":3: the accessors of property x differ in type or modifiers" },
+        { "VornaEngine.Vector3::get_x\tA\tVector3_get_x\tVector3f\tget\tpublic float\tGetX\n",
+          ":2: a call on a managed struct gets the struct, not an owner: make it custom" },
     };
     TempFolder folder;
     std::vector<std::string> commands;

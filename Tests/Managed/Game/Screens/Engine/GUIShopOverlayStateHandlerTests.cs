@@ -76,7 +76,7 @@ public class GUIShopOverlayStateHandlerTests
     }
 
     // Rows of (identifier, store product id, second-currency amount, first-time marker, notice text).
-    static string Mall(params object[] rows)
+    internal static string Mall(params object[] rows)
     {
         StringBuilder text = new StringBuilder("[[\"header\"]");
         for (int i = 0; i < rows.Length; i += 5)

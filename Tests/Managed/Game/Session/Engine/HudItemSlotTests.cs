@@ -16,7 +16,7 @@ public class HudItemSlotTests
     static InvItemData Item(int id, int kind, int count)
     {
         ItemDataTable r = Records.ItemDefinition(id, 0, 0);
-        r.itemKind = kind;
+        r.category = kind;
         InvItemData item = (InvItemData)ScriptableObject.CreateInstance(typeof(InvItemData));
         item.record = r;
         item.count = count;

@@ -344,4 +344,63 @@ public class HudPartyTests
             VornaEngine.Object.DestroyImmediate(hud.continuePriceText.gameObject);
         }
     }
+    // The extra button follows whether the selected character can pay for its unit's own skill.
+    [Test]
+    public IEnumerator TheExtraButtonWaitsUntilTheUnitsOwnSkillIsAffordable()
+    {
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            ScriptedCharacter a = rig.Member("a", 1001);
+            a.record.statTemplate.MaxSp = 500;
+            a.record.statTemplate.MaxHp = 50;
+            foreach (object step in rig.SetUp())
+                yield return step;
+            Unit u = hud.selectedUnit;
+            u.character.Hp = 5000;
+            ActionData own = new GameObject("Own skill").AddComponent<ActionData>();
+            own.CostB = 200;
+            u.ownSkill = own;
+            hud.SetState(2);
+            hud.SetLockMask(0xffff);
+            u.character.Sp = 150;
+            hud.Members.StepPanel();
+            Assert.IsFalse(hud.CanUseExtra(), "too few points");
+            Assert.IsFalse(hud.extraButton.enabled);
+            u.character.Sp = 250;
+            hud.Members.StepPanel();
+            Assert.IsTrue(hud.CanUseExtra(), "state " + (u.CurrentState != null ? u.CurrentState.action.ToString() : "none"));
+            Assert.IsTrue(hud.extraButton.enabled);
+            hud.SetLockMask(0xffff & ~GameHUD.LockExtra);
+            hud.Members.StepPanel();
+            Assert.IsFalse(hud.extraButton.enabled, "locked");
+            hud.selectedUnit = null;
+            Assert.IsFalse(hud.CanUseExtra(), "no selected unit");
+            hud.selectedUnit = u;
+            VornaEngine.Object.DestroyImmediate(own.gameObject);
+        }
+    }
+    [Test]
+    public void ASkillCutInShowsTheNamedPortraitWithoutTheSupportersFrame()
+    {
+        using (HudRig rig = new HudRig())
+        {
+            GameHUD hud = rig.Hud;
+            Texture2D first = new Texture2D(2, 2), second = new Texture2D(2, 2);
+            hud.portraitPictures = new Texture[] { first, second };
+            hud.supporterPortrait = new GameObject("Supporter portrait", typeof(GUITexture)).GetComponent<GUITexture>();
+            hud.supporterPortrait.gameObject.active = false;
+            hud.supporterFrame = new GameObject("Supporter frame");
+            hud.ShowSkillCutIn(1);
+            Assert.IsTrue(hud.supporterPortrait.texture == second, "the second picture");
+            Assert.IsTrue(hud.supporterPortrait.gameObject.active);
+            Assert.IsFalse(hud.supporterFrame.active);
+            hud.ShowSkillCutIn(2);
+            Assert.IsTrue(hud.supporterPortrait.texture == second, "outside the list the portrait stays");
+            hud.ShowSkillCutIn(-1);
+            Assert.IsTrue(hud.supporterPortrait.texture == second);
+            foreach (VornaEngine.Object o in new VornaEngine.Object[] { hud.supporterPortrait.gameObject, hud.supporterFrame, first, second })
+                VornaEngine.Object.DestroyImmediate(o);
+        }
+    }
 }

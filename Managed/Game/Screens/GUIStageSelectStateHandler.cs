@@ -1,0 +1,366 @@
+using System.Collections.Generic;
+using VornaEngine;
+
+// The stages of one chapter in one mode: step through them, see the selected one's details and
+// start it. A stage that may not start posts why and starts nothing; a confirmed start is
+// remembered so that the menu comes back to it after the battle.
+public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
+{
+    public const string ScreenName = "StageSelect";
+    public const string SideGroupName = "StageSide";
+    public const string StartWidgetName = "Start";
+    public const string PulseWidgetName = "Pulse";
+    public const string PreviousWidgetName = "Prev";
+    public const string NextWidgetName = "Next";
+    public const string BackWidgetName = "Back";
+    public const string BlockedWidgetName = "Blocked";
+    public const string RecordWidgetName = "Record";
+    public const string CostWidgetName = "Cost";
+    public const string StartTag = "StageStart";
+    public const string RefusedTag = "StageRefused";
+    // The keys the menu opens this screen with: the chapter last played, and the stage after it.
+    public const string ContinueKey = "StageContinue";
+    public const string NextStageKey = "StageNext";
+    public const float RecordYWithSide = 330f;
+    public const float RecordY = 422f;
+
+    // The chapter, mode and id of the last stage whose start was confirmed.
+    public static int lastChapter;
+    public static int lastMode;
+    public static int lastStageId;
+
+    static GameMediator subscribed;
+
+    public GUIPanel sideGroup;
+    public GUIWidget startButton, pulseWidget, prevButton, nextButton, blockedWidget;
+    public AuxTableSet stageTables;
+    public StageDataTable selectedStage;
+    public List<StageDataTable> stages = new List<StageDataTable>();
+    public AnimationCurve pulseCurve;
+    public int selectedIndex;
+    // Drawn greyed, yet a press still reaches the start and its check.
+    public bool startGreyed;
+
+    public override void OnInit()
+    {
+        stages = new List<StageDataTable>();
+        GameDataManager data = GameDataManager.Instance;
+        stageTables = data != null ? data.stageTables : null;
+        pulseCurve = new AnimationCurve(new Keyframe(0.0f, 0.3f), new Keyframe(0.5f, 1.0f), new Keyframe(1.5f, 0.3f),
+                                        new Keyframe(2.0f, 1.0f), new Keyframe(2.5f, 0.3f));
+        GUIManager manager = GUIManager.GetInstance();
+        if (manager == null)
+            return;
+        sideGroup = manager.FindPanel(SideGroupName);
+        GUIPanel page = manager.FindPanel(ScreenName);
+        startButton = manager.FindWidget(page, StartWidgetName);
+        pulseWidget = manager.FindWidget(page, PulseWidgetName);
+        prevButton = manager.FindWidget(page, PreviousWidgetName);
+        nextButton = manager.FindWidget(page, NextWidgetName);
+        blockedWidget = manager.FindWidget(page, BlockedWidgetName);
+    }
+
+    public override void OnEnter(object arg)
+    {
+        if (stageTables == null && GameDataManager.Instance != null)
+            stageTables = GameDataManager.Instance.stageTables;
+        StageListParam list = arg as StageListParam;
+        ScreenKeyParam key = arg as ScreenKeyParam;
+        if (list != null)
+        {
+            lastChapter = list.chapter;
+            lastMode = list.mode;
+            StageDataTable newest = NewestPlayed(list.chapter, list.mode);
+            ShowChapter(list.chapter, list.mode, newest != null ? newest.stageId : 0);
+        }
+        else if (key != null)
+        {
+            if (key.key == NextStageKey && lastChapter > 0 && lastStageId > 0)
+                SelectAfterStage(lastChapter, lastMode, lastStageId);
+            else if (key.key == NextStageKey || key.key == ContinueKey)
+                Continue();
+        }
+        else if (arg != null)
+            ShowChapter(1, 0, 0);
+        if (sideGroup != null)
+            sideGroup.visible = false;
+    }
+
+    void Continue()
+    {
+        if (lastChapter <= 0)
+            ShowChapter(1, 0, 0);
+        else
+            SelectAfterProgress(lastChapter, lastMode);
+    }
+
+    StageDataTable[] Entries()
+    {
+        StageDataTable[] entries = stageTables != null ? stageTables.GetEntryArray() : null;
+        return entries ?? new StageDataTable[0];
+    }
+
+    StageDataTable Locate(int id)
+    {
+        return stageTables != null ? stageTables.LocateEntry(id) : null;
+    }
+
+    // The stage of the newest progress record in that chapter and mode.
+    StageDataTable NewestPlayed(int chapter, int m)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        if (data == null)
+            return null;
+        for (int i = data.stageProgress.Count - 1; i >= 0; --i)
+        {
+            StageDataTable s = Locate(data.stageProgress[i].stageId);
+            if (DataTableBase.IsPresent(s) && s.area == chapter && s.group == m)
+                return s;
+        }
+        return null;
+    }
+
+    public void ShowChapter(int chapter, int m, int stageId)
+    {
+        stages.Clear();
+        foreach (StageDataTable s in Entries())
+            if (DataTableBase.IsPresent(s) && s.area == chapter && s.group == m)
+                stages.Add(s);
+        selectedIndex = 0;
+        for (int i = 0; i < stages.Count; ++i)
+            if (stages[i].stageId == stageId)
+                selectedIndex = i;
+        selectedStage = stages.Count > 0 ? stages[selectedIndex] : null;
+        Refresh();
+    }
+
+    // The stage that follows the given one when it may start now, else the given one.
+    public void SelectAfterStage(int chapter, int m, int stageId)
+    {
+        StageDataTable given = Locate(stageId);
+        if (!DataTableBase.IsPresent(given))
+        {
+            ShowChapter(chapter, m, 0);
+            return;
+        }
+        StageDataTable[] entries = Entries();
+        GameDataManager data = GameDataManager.Instance;
+        for (int i = entries.Length - 1; i >= 0; --i)
+        {
+            StageDataTable s = entries[i];
+            if (!DataTableBase.IsPresent(s) || s.group != m || s.requiredStage != stageId)
+                continue;
+            if (data != null && data.CheckCost(s) == 1)
+            {
+                ShowChapter(s.area, s.group, s.stageId);
+                return;
+            }
+            break;
+        }
+        ShowChapter(given.area, given.group, given.stageId);
+    }
+
+    public void SelectAfterProgress(int chapter, int m)
+    {
+        StageDataTable newest = NewestPlayed(chapter, m);
+        if (newest == null)
+            ShowChapter(chapter, m, 0);
+        else
+            SelectAfterStage(chapter, m, newest.stageId);
+    }
+
+    void Refresh()
+    {
+        int last = stages.Count - 1;
+        if (prevButton != null)
+            prevButton.locked = selectedIndex <= 0;
+        if (nextButton != null)
+            nextButton.locked = selectedIndex >= last;
+        GameDataManager data = GameDataManager.Instance;
+        int e = selectedStage != null && data != null ? data.CheckCost(selectedStage) : 0;
+        startGreyed = e < 1;
+        if (pulseWidget != null)
+            pulseWidget.visible = e > 0;
+        if (blockedWidget != null)
+            blockedWidget.visible = e < 1;
+    }
+
+    public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (widget == null)
+            return false;
+        switch (widget.name)
+        {
+            case BackWidgetName:
+                GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
+                if (root != null)
+                    root.SetChild(GetComponent<GUIChapterStateHandler>(), null);
+                return true;
+            case StartWidgetName:
+                if (selectedStage != null)
+                    StartStage(selectedStage);
+                return true;
+            case PreviousWidgetName:
+            case NextWidgetName:
+                if (stages.Count == 0)
+                    return true;
+                int step = widget.name == NextWidgetName ? 1 : -1;
+                selectedIndex = System.Math.Max(0, System.Math.Min(stages.Count - 1, selectedIndex + step));
+                selectedStage = stages[selectedIndex];
+                Refresh();
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // The pulse's alpha: the curve over one second, a value above 1 taken less 1.
+    public float PulseAlpha(float time)
+    {
+        float a = pulseCurve.Evaluate(time % 1.0f);
+        return a > 1.0f ? a - 1.0f : a;
+    }
+
+    public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (widget == null)
+            return false;
+        switch (widget.name)
+        {
+            case PulseWidgetName:
+            {
+                Color saved = GUI.color;
+                GUI.color = new Color(1f, 1f, 1f, PulseAlpha(Time.time));
+                if (widget.Texture(0) != null)
+                    GUI.DrawTexture(widget.rect, widget.Texture(0));
+                GUI.color = saved;
+                return true;
+            }
+            case StartWidgetName:
+            {
+                GUIManager manager = GUIManager.GetInstance();
+                if (manager == null)
+                    return false;
+                Texture2D normal = startGreyed && widget.Texture(2) != null ? widget.Texture(2) : widget.Texture(0);
+                manager.buttonStyle.normal.background = normal;
+                manager.buttonStyle.active.background = startGreyed ? normal : widget.Texture(1);
+                if (GUI.Button(widget.rect, GUIContent.none, manager.buttonStyle))
+                    manager.NotifyWidgetClicked(panel, row, widget);
+                return true;
+            }
+            case RecordWidgetName:
+                DrawRecord(widget);
+                return true;
+            case CostWidgetName:
+                if (selectedStage != null)
+                    GUI.Label(widget.rect, GUIHomeStateHandler.FormatText(GameRoot.GetText(15, 7), selectedStage.costCurrency1),
+                              GUIManager.labelStyle);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // The record label sits higher while the side group shows.
+    public Rect RecordRect(GUIWidget widget)
+    {
+        Rect r = widget.rect;
+        r.y = sideGroup != null && sideGroup.visible ? RecordYWithSide : RecordY;
+        return r;
+    }
+
+    void DrawRecord(GUIWidget widget)
+    {
+        if (selectedStage == null)
+            return;
+        string text = GameRoot.GetText(15, 0);
+        GameDataManager data = GameDataManager.Instance;
+        StageProgress p = data != null ? data.FindStageProgress(selectedStage.stageId) : null;
+        if (p != null && p.wonRuns > 0)
+        {
+            System.TimeSpan best = System.TimeSpan.FromSeconds(System.Math.Max(p.lowestWon, 0));
+            text += GUIHomeStateHandler.FormatText(GameRoot.GetText(15, 1), (int)best.TotalHours, best.Minutes, best.Seconds);
+        }
+        GUI.Label(RecordRect(widget), text, GUIManager.labelStyle);
+    }
+
+    public override string GetPageName()
+    {
+        return ScreenName;
+    }
+
+    public bool OnPopupButton(string tag, int button)
+    {
+        return true;
+    }
+
+    // False when nothing was started.
+    public static bool StartStage(StageDataTable stage)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        GameMediator mediator = GameMediator.Instance;
+        if (stage == null || data == null || mediator == null)
+            return false;
+        int check = data.CheckCost(stage);
+        if (check < 1)
+        {
+            Post(RefusedTag, RefusalText(check, stage), 1);
+            return false;
+        }
+        if (GameAssets.OnlineMode)
+        {
+            Unsubscribe();
+            subscribed = mediator;
+            mediator.Relay15 += OnStartReply;
+        }
+        else
+            Confirm(stage);
+        if (mediator.StartStage(stage, null))
+            return true;
+        Unsubscribe();
+        return false;
+    }
+
+    static void OnStartReply(bool ok, int stageId, long value)
+    {
+        Unsubscribe();
+        GameDataManager data = GameDataManager.Instance;
+        StageDataTable stage = ok && data != null && data.stageTables != null ? data.stageTables.LocateEntry(stageId) : null;
+        if (stage != null)
+            Confirm(stage);
+    }
+
+    static void Unsubscribe()
+    {
+        if (subscribed != null)
+            subscribed.Relay15 -= OnStartReply;
+        subscribed = null;
+    }
+
+    static void Confirm(StageDataTable stage)
+    {
+        Post(StartTag, GameRoot.GetText(16, 11), 0);
+        lastChapter = stage.area;
+        lastMode = stage.group;
+        lastStageId = stage.stageId;
+    }
+
+    // -4 names the stage to clear first; the other refusals share one message.
+    static string RefusalText(int check, StageDataTable stage)
+    {
+        if (check == -4)
+        {
+            GameDataManager data = GameDataManager.Instance;
+            StageDataTable required = data != null && data.stageTables != null ? data.stageTables.LocateEntry(stage.requiredStage) : null;
+            return GUIHomeStateHandler.FormatText(GameRoot.GetText(16, 9), GUIStageListStateHandler.StageName(required));
+        }
+        return GameRoot.GetText(16, 10);
+    }
+
+    static void Post(string tag, string text, int firstButton)
+    {
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        if (queue != null)
+            queue.Push(GUIPopup.NewRequest(null, tag, text, 1, firstButton, 0, 1.0f, -1));
+    }
+}

@@ -1,0 +1,182 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// The area stage list and its quick clear over a real player state, offline.
+[TestFixture]
+public class GUIStageListStateHandlerTests
+{
+    sealed class ListRig : IDisposable
+    {
+        public readonly GUIStageSelectStateHandlerTests.StartRig Start = new GUIStageSelectStateHandlerTests.StartRig(false);
+        public readonly GUIManagerRig Gui;
+        public readonly GUIStageListStateHandler List;
+        public readonly CharAttrib Member;
+        public int Saves;
+
+        public ListRig()
+        {
+            StageDataTable weekly = Start.Data.Weekly;
+            weekly.weeklyLimit = 3;
+            weekly.costCurrency1 = 10;
+            weekly.thirdExperience = 5;
+            weekly.thirdCurrency1 = 30;
+            Start.Data.Second.area = weekly.area;
+            Start.Data.Second.hidden = true;
+            Member = Start.Player.CreateCharacter(Start.Data.Hero, 1, 1, false);
+            Start.Player.teamMembers = new List<string> { Member.uid, "", "missing" };
+            PlayerSaveFile.BeforeReplace = () => ++Saves;
+            GUIPanel[] panels = new GUIPanel[5];
+            for (int i = 0; i < 4; ++i)
+                panels[i] = GUIManagerRig.Panel(GUIStageListStateHandler.TabGroupNames[i], 0, 0, 400, 400);
+            panels[1].widgets = new[] { GUIManagerRig.Widget(GUIStageListStateHandler.ClearWidgetName, GUIWidgetKind.Button, 0, 0, 90, 30) };
+            panels[1].repeated = true;
+            panels[1].scroll.vertical = true;
+            panels[1].scroll.stepY = 40;
+            panels[4] = GUIManagerRig.Panel(GUIStageListStateHandler.OtherTabGroupName, 0, 0, 400, 400);
+            Gui = new GUIManagerRig(panels);
+            Gui.Holder.AddComponent<GUIPopupQueue>();
+            List = GUIStateHandler.GetOrAddHandler<GUIStageListStateHandler>(Gui.Holder);
+        }
+
+        public GameDataManager Player { get { return Start.Player; } }
+
+        public void Dispose()
+        {
+            Gui.Dispose();
+            Start.Dispose();
+        }
+    }
+
+    // Hidden stages and other areas' stages are left out; an area without stages lists nothing.
+    [Test]
+    public void AnAreaListsItsShownStages()
+    {
+        using (ListRig rig = new ListRig())
+        {
+            Assert.AreEqual(0, rig.List.shownStages.Count);
+            rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            Assert.AreEqual(1, rig.List.shownStages.Count);
+            Assert.IsTrue(rig.List.selectedStage == rig.Start.Data.Weekly);
+            Assert.AreEqual(1, rig.List.stageGroup.scroll.itemCount);
+            rig.List.SelectArea(1);
+            Assert.IsTrue(rig.List.selectedStage == rig.Start.Data.First && rig.List.shownStages.Count == 1);
+            rig.List.OnEnter(null);
+            Assert.IsTrue(rig.List.tabGroups[2].visible && !rig.List.otherTabGroup.visible);
+            rig.List.SetTab(2);
+            Assert.IsTrue(!rig.List.tabGroups[2].visible && rig.List.otherTabGroup.visible);
+            rig.List.OnLeave();
+        }
+    }
+
+    // One quick clear pays, grants the player and the team, counts once and saves once; the
+    // result lists the amounts above 0; at the limit the clear is refused with its message.
+    [Test]
+    public void AQuickClearPaysGrantsAndCountsOnce()
+    {
+        using (ListRig rig = new ListRig())
+        {
+            rig.Player.currency1 = 100;
+            int experience = rig.Player.experience;
+            int memberExperience = rig.Member.exp;
+            rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            Assert.IsTrue(rig.List.OnWidgetClicked(rig.List.stageGroup, 0, rig.List.stageGroup.widgets[0]));
+            Assert.AreEqual(120, rig.Player.currency1);
+            Assert.AreEqual(experience + 5, rig.Player.experience);
+            Assert.AreEqual(memberExperience + 5, rig.Member.exp);
+            StageProgress p = rig.Player.FindStageProgress(403);
+            Assert.AreEqual("1 0 0", p.weeklyCount + " " + p.finishedRuns + " " + p.wonRuns);
+            Assert.AreEqual(1, rig.Saves);
+            Assert.AreEqual(GUIStageListStateHandler.RewardTag + ":0.41 +5\n0.42 +30", rig.Start.Pushed());
+            Assert.AreEqual("33%", GUIStageListStateHandler.PercentText(rig.Start.Data.Weekly));
+            int percent;
+            Assert.IsTrue(Math.Abs(GUIStageListStateHandler.UsedShare(rig.Start.Data.Weekly, out percent) - 1f / 3f) < 1e-5f, "a third of the row");
+
+            rig.List.QuickClear(rig.Start.Data.Weekly);
+            rig.List.QuickClear(rig.Start.Data.Weekly);
+            GUIPopupQueue.GetInstance().queue.Clear();
+            rig.List.QuickClear(rig.Start.Data.Weekly);
+            Assert.AreEqual(GUIStageListStateHandler.NoticeTag + ":16.17", rig.Start.Pushed());
+            Assert.AreEqual(3, p.weeklyCount);
+            Assert.AreEqual("100%", GUIStageListStateHandler.PercentText(rig.Start.Data.Weekly));
+            Assert.IsFalse(rig.List.OnWidgetClicked(GUIManagerRig.Panel("Other", 0, 0, 1, 1), 0, rig.List.stageGroup.widgets[0]));
+            Assert.IsTrue(rig.List.OnWidgetClicked(rig.List.stageGroup, 5, rig.List.stageGroup.widgets[0]), "a row past the list");
+            Assert.AreEqual(3, p.weeklyCount);
+        }
+    }
+
+    // A stage without a limit shows neither bar nor percentage.
+    [Test]
+    public void NoLimitShowsNoShare()
+    {
+        using (ListRig rig = new ListRig())
+        {
+            int percent;
+            Assert.AreEqual(-1f, GUIStageListStateHandler.UsedShare(rig.Start.Data.First, out percent));
+            Assert.AreEqual("", GUIStageListStateHandler.PercentText(rig.Start.Data.First));
+        }
+    }
+
+    // The refusals by code; the short counter asks whether to buy.
+    [Test]
+    public void RefusedClearsPostTheirMessages()
+    {
+        using (ListRig rig = new ListRig())
+        {
+            StageDataTable weekly = rig.Start.Data.Weekly;
+            weekly.costPointsA = 1000;
+            rig.List.QuickClear(weekly);
+            PopupRequest head = GUIPopupQueue.GetInstance().GetHead();
+            Assert.AreEqual(GUIStageListStateHandler.PurchaseTag + " 16.46 1 2", head.tag + " " + head.text + " " + head.firstButton + " " + head.secondButton);
+            Assert.IsTrue(ReferenceEquals(head.listener, rig.List));
+            weekly.costPointsA = 0;
+            weekly.requiredPlayerLevel = 1000;
+            GUIPopupQueue.GetInstance().queue.Clear();
+            rig.List.QuickClear(weekly);
+            Assert.AreEqual(GUIStageListStateHandler.NoticeTag + ":16.8", rig.Start.Pushed());
+            weekly.requiredPlayerLevel = 0;
+            weekly.onceOnly = true;
+            GUIPopupQueue.GetInstance().queue.Clear();
+            rig.List.QuickClear(weekly);
+            Assert.AreEqual(GUIStageListStateHandler.NoticeTag + ":16.10", rig.Start.Pushed());
+            Assert.AreEqual(0, rig.Saves);
+            Assert.IsNull(rig.Player.FindStageProgress(weekly.stageId));
+        }
+    }
+
+    // The wait is written with its parts: 1 day 2 h 3 min 4 s gives 1, 2, 3, 4.
+    [Test]
+    public void TheWaitIsWrittenByParts()
+    {
+        Assert.AreEqual("1 2 3 4", GUIStageListStateHandler.FormatWait("{0} {1} {2} {3}", new TimeSpan(1, 2, 3, 4)));
+    }
+
+    // The reset: asked when the time is over, applied and saved on the first button only; while
+    // the time runs the toast tells how long.
+    [Test]
+    public void TheResetAsksThenApplies()
+    {
+        using (ListRig rig = new ListRig())
+        {
+            GameRoot.GetInstance(null).GetCurrentTable().sections[16].values[28] = "{0}d {1}h {2}m {3}s";
+            rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            rig.List.QuickClear(rig.Start.Data.Weekly);
+            int saves = rig.Saves;
+            GUIPopupQueue.GetInstance().queue.Clear();
+            rig.List.ResetTimers();
+            Assert.AreEqual(GUIStageListStateHandler.ResetTag + ":16.27", rig.Start.Pushed());
+            Assert.IsTrue(rig.List.OnPopupButton(GUIStageListStateHandler.ResetTag, 2));
+            Assert.AreEqual(1, rig.Player.FindStageProgress(403).weeklyCount, "the second button does nothing");
+            Assert.IsTrue(rig.List.OnPopupButton(GUIStageListStateHandler.ResetTag, 1));
+            Assert.AreEqual(0, rig.Player.FindStageProgress(403).weeklyCount);
+            Assert.AreEqual(saves + 1, rig.Saves);
+
+            rig.Player.FindStageProgress(403).weeklyCount = 1;
+            rig.Start.Data.Now = rig.Start.Data.Now.AddDays(1).AddHours(-2).AddSeconds(-3);
+            GUIPopupQueue.GetInstance().queue.Clear();
+            rig.List.ResetTimers();
+            Assert.AreEqual(GUIStageListStateHandler.ToastTag + ":6d 2h 0m 3s", rig.Start.Pushed());
+        }
+    }
+}

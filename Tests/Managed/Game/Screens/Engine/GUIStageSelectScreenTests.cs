@@ -1,0 +1,133 @@
+using System.Collections;
+using VornaEngine;
+using VornaTest;
+
+// The stage screen's list, buttons and keys over a real stage table (StageMapRig).
+[TestFixture]
+public class GUIStageSelectScreenTests
+{
+    static void Press(StageMapRig rig, string name)
+    {
+        Assert.IsTrue(rig.Select.OnWidgetClicked(rig.SelectPage, 0, rig.Find(rig.SelectPage, name)), name);
+    }
+
+    static string Buttons(StageMapRig rig)
+    {
+        return (rig.Select.prevButton.locked ? "-" : "<") + (rig.Select.nextButton.locked ? "-" : ">");
+    }
+
+    // The chapter's stages in table order; the buttons stop at both ends.
+    [Test]
+    public IEnumerator TheButtonsStepThroughTheChapter()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        {
+            yield return null;
+            rig.Root.SetChild(rig.Select, new StageListParam { chapter = 2, mode = 0 });
+            Assert.AreEqual("404 405 [404]", rig.Listed());
+            Assert.AreEqual("->", Buttons(rig));
+            Press(rig, GUIStageSelectStateHandler.NextWidgetName);
+            Assert.AreEqual("404 405 [405]", rig.Listed());
+            Assert.AreEqual("<-", Buttons(rig));
+            Press(rig, GUIStageSelectStateHandler.NextWidgetName);
+            Assert.AreEqual(1, rig.Select.selectedIndex);
+            Press(rig, GUIStageSelectStateHandler.PreviousWidgetName);
+            Press(rig, GUIStageSelectStateHandler.PreviousWidgetName);
+            Assert.AreEqual(0, rig.Select.selectedIndex);
+            rig.Root.SetChild(rig.Select, new StageListParam { chapter = 9, mode = 0 });
+            Assert.AreEqual(" []", rig.Listed());
+            Press(rig, GUIStageSelectStateHandler.NextWidgetName);
+            Press(rig, GUIStageSelectStateHandler.StartWidgetName);
+            Assert.AreEqual(0, rig.Start.Log.Count);
+            Assert.IsFalse(rig.Select.OnWidgetClicked(rig.SelectPage, 0, GUIManagerRig.Widget("Other", GUIWidgetKind.Button, 0, 0, 1, 1)));
+        }
+    }
+
+    // A stage that may not start greys Start and shows the blocked mark; pressing Start then
+    // posts the reason and starts nothing.
+    [Test]
+    public IEnumerator AStageThatMayNotStartIsGreyed()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        {
+            yield return null;
+            rig.Root.SetChild(rig.Select, new StageListParam { chapter = 1, mode = 0 });
+            Assert.IsTrue(!rig.Select.startGreyed && rig.Select.pulseWidget.visible && !rig.Select.blockedWidget.visible);
+            Press(rig, GUIStageSelectStateHandler.NextWidgetName);
+            Assert.IsTrue(rig.Select.startGreyed && !rig.Select.pulseWidget.visible && rig.Select.blockedWidget.visible);
+            Press(rig, GUIStageSelectStateHandler.StartWidgetName);
+            Assert.AreEqual(GUIStageSelectStateHandler.RefusedTag + ":16.9", rig.Start.Pushed());
+            Assert.AreEqual(0, rig.Start.Log.Count);
+            Assert.AreEqual(0, GUIStageSelectStateHandler.lastStageId);
+        }
+    }
+
+    // The next-stage key: before any start it is the continue key; after a start it selects the
+    // follow-up when that may start, else the stage last started.
+    [Test]
+    public IEnumerator TheNextStageKeyFollowsTheLastStart()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        {
+            yield return null;
+            ScreenKeyParam next = new ScreenKeyParam { key = GUIStageSelectStateHandler.NextStageKey };
+            rig.Root.SetChild(rig.Select, next);
+            Assert.AreEqual("401 402 403 [401]", rig.Listed(), "nothing started yet: chapter 1, mode 0");
+
+            Assert.IsTrue(GUIStageSelectStateHandler.StartStage(rig.Stages[0]));
+            rig.Won(401);
+            rig.Root.SetChild(rig.Home, null);
+            rig.Root.SetChild(rig.Select, next);
+            Assert.AreEqual("401 402 403 [402]", rig.Listed());
+
+            rig.Stages[1].costCurrency2 = 50;
+            rig.Root.SetChild(rig.Select, next);
+            Assert.AreEqual("401 402 403 [401]", rig.Listed(), "a follow-up that may not start leaves the last stage");
+
+            rig.Root.SetChild(rig.Select, new ScreenKeyParam { key = "Other" });
+            Assert.AreEqual("401 402 403 [401]", rig.Listed(), "another key keeps the list");
+            rig.Root.SetChild(rig.Select, "not a parameter");
+            Assert.AreEqual("401 402 403 [401]", rig.Listed());
+            rig.Root.SetChild(rig.Select, new StageListParam { chapter = 2, mode = 0 });
+            rig.Root.SetChild(rig.Select, null);
+            Assert.AreEqual("404 405 [404]", rig.Listed(), "no argument keeps the list");
+            rig.Root.SetChild(rig.Select, 5);
+            Assert.AreEqual("401 402 403 [401]", rig.Listed(), "any other argument: chapter 1, mode 0");
+        }
+    }
+
+    // The continue key picks the stage after the newest one played in the last chapter and mode.
+    [Test]
+    public IEnumerator TheContinueKeyFollowsTheNewestProgress()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        {
+            yield return null;
+            GUIStageSelectStateHandler.lastChapter = 1;
+            GUIStageSelectStateHandler.lastMode = 0;
+            rig.Won(401);
+            rig.Won(402);
+            rig.Root.SetChild(rig.Select, new ScreenKeyParam { key = GUIStageSelectStateHandler.ContinueKey });
+            Assert.AreEqual("404 405 [405]", rig.Listed(), "of 403 and 405 after 402 the later in the table, in its own chapter");
+            rig.Stages[4].costCurrency2 = 50;
+            rig.Root.SetChild(rig.Select, new ScreenKeyParam { key = GUIStageSelectStateHandler.ContinueKey });
+            Assert.AreEqual("401 402 403 [402]", rig.Listed(), "405 may not start: 402 stays, 403 is not searched");
+        }
+    }
+
+    // The record label sits at 422, or at 330 while the side group shows.
+    [Test]
+    public IEnumerator TheRecordLabelMovesWithTheSideGroup()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        {
+            yield return null;
+            rig.SelectSide.visible = true;
+            rig.Root.SetChild(rig.Select, new StageListParam { chapter = 1, mode = 0 });
+            GUIWidget record = rig.Find(rig.SelectPage, GUIStageSelectStateHandler.RecordWidgetName);
+            Assert.AreEqual(422f, rig.Select.RecordRect(record).y, "entering hides the side group");
+            rig.SelectSide.visible = true;
+            Assert.AreEqual(330f, rig.Select.RecordRect(record).y);
+        }
+    }
+}

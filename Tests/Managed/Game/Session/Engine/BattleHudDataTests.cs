@@ -1,0 +1,87 @@
+using System.Collections;
+using VornaEngine;
+using VornaTest;
+
+// The HUD's adapter over the real player state: an owned item's definition decides what a use
+// heals, restores and revives, and the revive item's definition what a party revive gives.
+[TestFixture]
+public class BattleHudDataTests
+{
+    static ItemEffectEntry Effect(int healFlat, int healPercent, int spFlat, int spPercent, bool revive)
+    {
+        return new ItemEffectEntry { value1 = healFlat, value2 = healPercent, value3 = spFlat, value4 = spPercent, flag = revive };
+    }
+
+    [Test]
+    public IEnumerator AnOwnedItemsDefinitionDecidesWhatItsUseGives()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            GameDataManager manager = player.Start();
+            player.Potion.effects = new[] { Effect(10, 0, 0, 50, false) };
+            player.Charm.effects = null;
+            manager.AddItems(player.Potion, 3, 0, true);
+            manager.AddItems(player.Charm, 1, 0, true);
+            BattleHudData data = new BattleHudData(manager);
+            IUsableItem potion = data.UsableOf(data.FindLastItem(player.Potion.id));
+            Assert.IsNotNull(potion, "an owned potion");
+            Assert.IsNull(data.UsableOf(data.FindLastItem(player.Charm.id)), "a definition without effects applies nothing");
+            Assert.IsNull(data.UsableOf(null));
+
+            using (PartyRig rig = new PartyRig(3))
+            {
+                ScriptedCharacter first = rig.Member("a", 1001);
+                first.record.statTemplate.MaxHp = 50;
+                first.record.statTemplate.MaxSp = 300;
+                rig.Member("b", 1002).record.statTemplate.MaxHp = 50;
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                CharacterBase a = rig.Hud.Hud.partyUnits[0].character;
+                CharacterBase b = rig.Hud.Hud.partyUnits[1].character;
+                int maxSp = a.GetAttrib().MaxSp;
+                Assert.IsTrue(maxSp >= 2, "a pool to fill: " + maxSp);
+                a.Hp = 100;
+                a.Sp = 0;
+                Assert.IsTrue(a.UseItem(potion, false, true));
+                Assert.AreEqual(1100, a.Hp, "ten points healed");
+                Assert.AreEqual(maxSp / 2, a.Sp, "half the pool restored");
+
+                b.IsDead = true;
+                Assert.IsFalse(b.UseItem(potion, false, true), "a plain potion does not raise the fallen");
+                Assert.IsTrue(b.IsDead);
+                player.Potion.effects = new[] { Effect(0, 20, 0, 0, true) };
+                Assert.IsTrue(b.UseItem(data.UsableOf(data.FindLastItem(player.Potion.id)), false, true));
+                Assert.IsFalse(b.IsDead, "the revive flag raises the fallen");
+                Assert.AreEqual(100 + 20 * 50, b.Hp, "one point and a fifth of fifty");
+            }
+        }
+    }
+
+    [Test]
+    public IEnumerator ThePartyReviveHealsAsTheReviveItemsDefinitionSays()
+    {
+        using (LogCapture log = new LogCapture(LogType.Log))
+        using (PartyRig rig = new PartyRig(3))
+        {
+            rig.Member("a", 1001).record.statTemplate.MaxHp = 40;
+            ItemDataTable revive = Records.ItemDefinition(BattleHudData.ReviveItemId, GameHUD.ReviveItemKind, 0);
+            revive.effects = new[] { Effect(0, 50, 0, 0, true) };
+            rig.Data.reviveTemplate = revive;
+            foreach (object step in rig.SetUp())
+                yield return step;
+            CharacterBase a = rig.Hud.Hud.partyUnits[0].character;
+            a.IsDead = true;
+            rig.Hud.Hud.ReviveParty();
+            Assert.IsFalse(a.IsDead);
+            Assert.AreEqual(100 + 50 * 40, a.Hp, "half of the maximum on top of the revive's point");
+            Assert.IsFalse(log.Messages.Contains(HudTexts.NoReviveItem));
+
+            revive.category = 2;
+            a.IsDead = true;
+            rig.Hud.Hud.ReviveParty();
+            Assert.IsFalse(a.IsDead, "revived without the item");
+            Assert.IsTrue(log.Messages.Contains(HudTexts.NoReviveItem), "not a revive item");
+            Assert.IsTrue(a.Hp < 100 + 50 * 40, "the bare revive: " + a.Hp);
+        }
+    }
+}
