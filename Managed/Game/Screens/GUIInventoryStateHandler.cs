@@ -285,13 +285,11 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
 
     // ---- questions about one entry
 
+    // Held by a team character or the chosen supporter.
     public static bool IsItemHeld(GameDataManager data, InvItemData item)
     {
-        return HolderNameIndex(data, item) != -1 || HeldByTeam(data, item);
-    }
-
-    static bool HeldByTeam(GameDataManager data, InvItemData item)
-    {
+        if (data == null || item == null)
+            return false;
         foreach (string uid in data.teamMembers)
         {
             CharAttrib c = data.FindCharacter(uid);
@@ -342,7 +340,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         if (data == null || info == null)
             return false;
         if (info.hasItem)
-            return info.item != null && (HeldByTeam(data, info.item) || data.markedIds.Contains(info.item.record.GetId()));
+            return info.item != null && (IsItemHeld(data, info.item) || data.markedIds.Contains(info.item.record.GetId()));
         if (info.hasCharacter)
             return info.character != null && data.IsInTeam(info.character.uid);
         if (info.hasSupporter)

@@ -164,6 +164,18 @@ public class HudSetupRoutine
                 break;
             }
         }
+        SupporterAttrib chosen = hud.Supporter as SupporterAttrib;
+        SupporterSkill[] skills = chosen != null && DataTableBase.IsPresent(chosen.Definition) ? chosen.GetSkillList() : null;
+        GuiButton button = hud.supporterButton;
+        if (button == null || skills == null || skills.Length == 0)
+            return;
+        // A supporter skill has no picture of its own: the default supporter-skill icon.
+        Texture icon = hud.defaultSupporterSkillIcon;
+        button.SetNormalTexture(icon);
+        if (button.guiTexture != null)
+            button.guiTexture.texture = icon;
+        if (!button.enabled)
+            button.SetEnabled(true);
     }
 
     void InitialisePanel(CharAttrib c)

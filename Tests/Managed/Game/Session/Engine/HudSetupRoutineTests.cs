@@ -194,4 +194,35 @@ public class HudSetupRoutineTests
             Near(new Vector3(1, 0, 2), hud.partyUnits[1].transform.position, "it takes the place of the one it replaces");
         }
     }
+    // The chosen supporter's button: the default supporter-skill icon and enabled when it has a skill.
+    [Test]
+    public IEnumerator TheSupporterButtonShowsTheDefaultIconOnlyForASupporterWithSkills()
+    {
+        foreach (bool withSkill in new[] { true, false })
+        {
+            using (PartyRig rig = new PartyRig(3))
+            {
+                GameHUD hud = rig.Hud.Hud;
+                rig.Member("a", 1001);
+                SupporterDataTable d = Records.Supporter(3001, 5, 1);
+                SupporterLevelRecord level = new SupporterLevelRecord();
+                level.skills = withSkill ? new[] { new SupporterSkill { nameIndex = 1, duration = 5 } } : new SupporterSkill[0];
+                d.lowLevel = level;
+                d.highLevel = level;
+                rig.Data.OwnedSupporters.Add(new SupporterAttrib { uid = "s1", record = d, grade = 1 });
+                rig.Data.supporterSelection = "s1";
+                Texture2D icon = new Texture2D(2, 2);
+                hud.defaultSupporterSkillIcon = icon;
+                Texture before = hud.supporterButton.guiTexture.texture;
+                hud.supporterButton.SetEnabled(false);
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                Assert.AreEqual(withSkill, hud.supporterButton.guiTexture.texture == icon, "the icon, with a skill " + withSkill);
+                Assert.AreEqual(withSkill, hud.supporterButton.normalTexture == icon);
+                if (!withSkill)
+                    Assert.IsTrue(hud.supporterButton.guiTexture.texture == before);
+                VornaEngine.Object.DestroyImmediate(icon);
+            }
+        }
+    }
 }
