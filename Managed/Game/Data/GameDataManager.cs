@@ -119,6 +119,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public int tier;
     public int tierExpiryYear, tierExpiryMonth, tierExpiryDay;
     public int noticeFlags;
+    // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
+    public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
 

@@ -1,0 +1,190 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+
+// The player rankings in five tabs: each tab's list is asked for the first time it is shown and
+// kept; the player's own row is found by id and shown apart. Offline nothing is asked for.
+public class GUIRankingStateHandler : GUIStateHandler
+{
+    public const string ScreenName = "Ranking";
+    public const string ListGroupName = "RankingList";
+    public const string OwnRowGroupName = "RankingOwn";
+    public static readonly string[] TabWidgetNames = { "Tab0", "Tab1", "Tab2", "Tab3", "Tab4" };
+    public static readonly string[] TabKeys = { "level", "power", "versus", "weekly", "special" };
+    public const string PositionWidgetName = "Position";
+    public const string NameWidgetName = "Name";
+    public const int FirstTab = 2;
+    // The tab whose rows come in the second list form.
+    public const int SecondFormTab = 4;
+
+    public List<GameLoadRankingInfoData.Data> rowsA, rowsB;
+    public GUIPanel listGroup;
+    public GameLoadRankingInfoData.Data ownRowA, ownRowB;
+    public GameLoadRankingInfoData[] tabs = new GameLoadRankingInfoData[5];
+    public int currentTab;
+    public int ownRank;
+    bool subscribed;
+
+    public override string GetPageName()
+    {
+        return ScreenName;
+    }
+
+    public override void OnInit()
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        listGroup = manager != null ? manager.FindPanel(ListGroupName) : null;
+        RequestRanking(TabKeys[FirstTab]);
+        ShowTab(FirstTab);
+    }
+
+    public override void OnEnter(object arg)
+    {
+        Subscribe(true);
+    }
+
+    public override void OnLeave()
+    {
+        Subscribe(false);
+    }
+
+    void OnDestroy()
+    {
+        Subscribe(false);
+    }
+
+    void Subscribe(bool on)
+    {
+        if (subscribed == on)
+            return;
+        if (on)
+            GameConnection.LoadRankingDone += OnRankingReply;
+        else
+            GameConnection.LoadRankingDone -= OnRankingReply;
+        subscribed = on;
+    }
+
+    public void RequestRanking(string key)
+    {
+        GameMediator mediator = GameMediator.Instance;
+        if (GameAssets.OnlineMode && mediator != null)
+            mediator.EnqueueRequest(new LoadRankingCommand { a = key });
+    }
+
+    public void OnRankingReply(bool ok, string key, GameLoadRankingInfoData first, GameLoadRankingTaoFaInfoData second)
+    {
+        int tab = Array.IndexOf(TabKeys, key);
+        if (ok && tab >= 0)
+            tabs[tab] = tab == SecondFormTab ? second : first;
+        ShowTab(currentTab);
+    }
+
+    public override bool OnItemSelected(GUIPanel panel, int row, GUIWidget widget)
+    {
+        return false;
+    }
+
+    // Never reported as handled, so the tab widgets keep their own behaviour.
+    public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
+    {
+        int tab = widget != null ? Array.IndexOf(TabWidgetNames, widget.name) : -1;
+        if (tab < 0)
+            return false;
+        if (tabs[tab] == null)
+            RequestRanking(TabKeys[tab]);
+        ShowTab(tab);
+        return false;
+    }
+
+    public List<GameLoadRankingInfoData.Data> CurrentRows()
+    {
+        return currentTab == SecondFormTab ? rowsB : rowsA;
+    }
+
+    public void ShowTab(int tab)
+    {
+        if (tab < 0 || tab >= tabs.Length)
+            return;
+        GUIManager manager = GUIManager.GetInstance();
+        if (manager != null)
+            manager.ResetPanelScroll(listGroup);
+        rowsA = null;
+        rowsB = null;
+        List<GameLoadRankingInfoData.Data> rows = tabs[tab] != null ? tabs[tab].list : null;
+        if (tab == SecondFormTab)
+            rowsB = rows;
+        else
+            rowsA = rows;
+        currentTab = tab;
+        if (listGroup != null && listGroup.scroll != null)
+            listGroup.scroll.itemCount = rows != null ? Math.Max(rows.Count - 1, 0) : 0;
+        ownRowA = ownRowB = null;
+        ownRank = 0;
+        if (rows == null || rows.Count == 0)
+            return;
+        GameLoadRankingInfoData.Data own = null;
+        if (rows[0] != null && rows[0].Cell0 != 0)
+        {
+            own = rows[0];
+            ownRank = rows[0].Cell0;
+        }
+        else
+        {
+            GameDataManager data = GameDataManager.Instance;
+            string id = data != null ? data.accountId : null;
+            for (int i = 1; i < rows.Count && !string.IsNullOrEmpty(id); ++i)
+            {
+                if (rows[i] != null && rows[i].Cell0.ToString(System.Globalization.CultureInfo.InvariantCulture) == id)
+                {
+                    own = rows[i];
+                    ownRank = i;
+                    break;
+                }
+            }
+        }
+        if (tab == SecondFormTab)
+            ownRowB = own;
+        else
+            ownRowA = own;
+    }
+
+    public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (panel == null || widget == null)
+            return false;
+        GameLoadRankingInfoData.Data shown;
+        Rect r = widget.rect;
+        if (panel.name == OwnRowGroupName)
+            shown = currentTab == SecondFormTab ? ownRowB : ownRowA;
+        else if (panel == listGroup)
+        {
+            List<GameLoadRankingInfoData.Data> rows = CurrentRows();
+            shown = rows != null && row + 1 < rows.Count && row >= 0 ? rows[row + 1] : null;
+            if (panel.scroll != null)
+            {
+                r.x += row * panel.scroll.stepX;
+                r.y += row * panel.scroll.stepY;
+            }
+        }
+        else
+            return false;
+        string text;
+        switch (widget.name)
+        {
+            case PositionWidgetName:
+                text = shown != null ? shown.Cell2.ToString() : GameRoot.GetText(15, 49);
+                break;
+            case NameWidgetName:
+                text = shown != null ? shown.Cell1 : "";
+                r.x += 30.0f;
+                break;
+            default:
+                return false;
+        }
+        Color saved = GUI.color;
+        GUI.color = Color.black;
+        GUI.Label(r, text);
+        GUI.color = saved;
+        return true;
+    }
+}

@@ -1,0 +1,104 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// The ranking tabs over a real mediator; replies handed in.
+[TestFixture]
+public class GUIRankingStateHandlerTests
+{
+    sealed class RankingRig : IDisposable
+    {
+        public readonly GUIStageSelectStateHandlerTests.StartRig Start = new GUIStageSelectStateHandlerTests.StartRig(false);
+        public readonly GUIManagerRig Gui;
+        public readonly GUIRankingStateHandler Ranking;
+        public readonly GUIPanel List;
+
+        public RankingRig(bool online)
+        {
+            GameAssets.OnlineMode = online;
+            Start.Player.accountId = "77";
+            List = GUIManagerRig.Panel(GUIRankingStateHandler.ListGroupName, 0, 0, 400, 400,
+                                       GUIManagerRig.Widget(GUIRankingStateHandler.NameWidgetName, GUIWidgetKind.Image, 0, 0, 100, 30));
+            Gui = new GUIManagerRig(new[] { List });
+            Ranking = GUIStateHandler.GetOrAddHandler<GUIRankingStateHandler>(Gui.Holder);
+        }
+
+        public string Requests()
+        {
+            List<string> keys = new List<string>();
+            foreach (GameRequestCommand c in Start.Mediator.requestQueue)
+                keys.Add(c is LoadRankingCommand ? ((LoadRankingCommand)c).a : c.GetType().Name);
+            Start.Mediator.requestQueue.Clear();
+            return string.Join("|", keys.ToArray());
+        }
+
+        public bool Click(int tab)
+        {
+            return Ranking.OnWidgetClicked(List, 0, GUIManagerRig.Widget(GUIRankingStateHandler.TabWidgetNames[tab], GUIWidgetKind.Button, 0, 0, 1, 1));
+        }
+
+        public void Dispose()
+        {
+            Start.Mediator.requestQueue.Clear();
+            Gui.Dispose();
+            Start.Dispose();
+        }
+    }
+
+    static GameLoadRankingInfoData Rows(params int[] ids)
+    {
+        GameLoadRankingInfoData reply = new GameLoadRankingInfoData();
+        reply.list = new List<GameLoadRankingInfoData.Data>();
+        foreach (int id in ids)
+            reply.list.Add(new GameLoadRankingInfoData.Data { Cell0 = id, Cell1 = "p" + id });
+        return reply;
+    }
+
+    // Tab 2 first; a tab is asked for once, kept, and its own row found by the player's id.
+    [Test]
+    public void TabsAreAskedForOnceAndKept()
+    {
+        using (RankingRig rig = new RankingRig(true))
+        {
+            string[] keys = GUIRankingStateHandler.TabKeys;
+            Assert.AreEqual(keys[2], rig.Requests());
+            Assert.AreEqual(2, rig.Ranking.currentTab);
+            Assert.IsFalse(rig.Click(0), "never reported as handled");
+            Assert.AreEqual(keys[0], rig.Requests());
+            Assert.AreEqual(0, rig.List.scroll.itemCount, "no reply yet: an empty list");
+            rig.Ranking.OnRankingReply(true, keys[0], Rows(0, 5, 77, 9), null);
+            Assert.AreEqual(3, rig.List.scroll.itemCount);
+            Assert.AreEqual("p77 2", rig.Ranking.ownRowA.Cell1 + " " + rig.Ranking.ownRank);
+            rig.Ranking.OnRankingReply(true, keys[2], Rows(12, 77), null);
+            Assert.AreEqual(0, rig.Ranking.currentTab, "a reply for another tab is kept");
+            rig.Click(2);
+            Assert.AreEqual("", rig.Requests());
+            Assert.AreEqual("p12 12", rig.Ranking.ownRowA.Cell1 + " " + rig.Ranking.ownRank, "a header id names the own row");
+            rig.Ranking.OnRankingReply(true, "nokey", Rows(1), null);
+            rig.Ranking.OnRankingReply(true, keys[1], Rows(0, 5), null);
+            rig.Click(1);
+            Assert.IsTrue(rig.Ranking.ownRowA == null && rig.Ranking.ownRank == 0, "header 0 and no match: no own row");
+            GameLoadRankingTaoFaInfoData second = new GameLoadRankingTaoFaInfoData();
+            second.list = Rows(0, 77).list;
+            rig.Ranking.OnRankingReply(true, keys[4], null, second);
+            rig.Click(4);
+            Assert.IsTrue(rig.Ranking.rowsA == null && rig.Ranking.rowsB.Count == 2 && rig.Ranking.ownRowB.Cell1 == "p77");
+            Assert.AreEqual("", rig.Requests());
+        }
+    }
+
+    [Test]
+    public void OfflineNothingIsAskedFor()
+    {
+        using (RankingRig rig = new RankingRig(false))
+        {
+            rig.Click(0);
+            rig.Click(4);
+            rig.Ranking.OnEnter(null);
+            rig.Ranking.OnLeave();
+            Assert.AreEqual(0, rig.Start.Mediator.requestQueue.Count);
+            Assert.IsNull(rig.Ranking.rowsB);
+        }
+    }
+}

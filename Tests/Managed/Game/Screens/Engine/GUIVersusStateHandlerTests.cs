@@ -1,0 +1,207 @@
+using System;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// The versus screen over a real player state, mediator and pop-up queue; replies handed in.
+[TestFixture]
+public class GUIVersusStateHandlerTests
+{
+    sealed class VersusRig : IDisposable
+    {
+        public readonly GUIStageSelectStateHandlerTests.StartRig Start = new GUIStageSelectStateHandlerTests.StartRig(false);
+        public readonly GUIManagerRig Gui;
+        public readonly GUIVersusStateHandler Versus;
+        public readonly EnterLeaveScreen Shop;
+        public readonly GUIPanel Main, List;
+
+        public VersusRig(bool online)
+        {
+            GameAssets.OnlineMode = online;
+            GameDataManager data = Start.Player;
+            data.level = 3;
+            data.versusRank = 0;
+            data.versusBalanceA = 123456;
+            data.versusBalanceB = 777;
+            data.versusBalanceC = 30;
+            data.pointsB = 2;
+            Main = GUIManagerRig.Panel(GUIVersusStateHandler.MainGroupName, 0, 0, 960, 640,
+                                       GUIManagerRig.Widget(GUIVersusStateHandler.PageWidgetName, GUIWidgetKind.Button, 0, 0, 40, 40),
+                                       GUIManagerRig.Widget(GUIVersusStateHandler.TabWidgetNames[0], GUIWidgetKind.Button, 40, 0, 40, 40),
+                                       GUIManagerRig.Widget(GUIVersusStateHandler.TabWidgetNames[1], GUIWidgetKind.Button, 80, 0, 40, 40),
+                                       GUIManagerRig.Widget(GUIVersusStateHandler.TabWidgetNames[2], GUIWidgetKind.Button, 120, 0, 40, 40),
+                                       GUIManagerRig.Widget(GUIVersusStateHandler.ChallengeWidgetName, GUIWidgetKind.Button, 160, 0, 40, 40),
+                                       GUIManagerRig.Widget(GUIVersusStateHandler.OfflineWidgetName, GUIWidgetKind.Image, 200, 0, 40, 40));
+            List = GUIManagerRig.Panel(GUIVersusStateHandler.ListGroupName, 0, 100, 400, 300,
+                                       GUIManagerRig.Widget("Entry", GUIWidgetKind.Button, 0, 0, 400, 60));
+            Gui = new GUIManagerRig(new[] { Main, List });
+            Gui.Holder.AddComponent<GUIPopupQueue>();
+            Shop = Gui.Holder.AddComponent<EnterLeaveScreen>();
+            Versus = GUIStateHandler.GetOrAddHandler<GUIVersusStateHandler>(Gui.Holder);
+            Versus.shopScreen = Shop;
+            Gui.Holder.AddComponent<GUIMenuRootStateHandler>();
+        }
+
+        public List<GameRequestCommand> Queue { get { return Start.Mediator.requestQueue; } }
+
+        public string Requests()
+        {
+            List<string> parts = new List<string>();
+            foreach (GameRequestCommand c in Queue)
+            {
+                FindVersusTargetCommand page = c as FindVersusTargetCommand;
+                parts.Add(page != null ? "page " + page.a + " " + page.b + " " + page.c : c.GetType().Name);
+            }
+            Queue.Clear();
+            return string.Join("|", parts.ToArray());
+        }
+
+        public void Click(string name)
+        {
+            Assert.IsTrue(Versus.OnWidgetClicked(Main, 0, Gui.Manager.FindWidget(Main, name)), name);
+        }
+
+        public void Dispose()
+        {
+            Queue.Clear();
+            Gui.Dispose();
+            Start.Dispose();
+        }
+    }
+
+    static GameVersusTargetData.Data Target(string id)
+    {
+        return new GameVersusTargetData.Data { Cell0 = id, Cell1 = "name " + id, Cell6 = 0, Cell7 = 0, Cell8 = 5 };
+    }
+
+    static GameVersusTargetData Page(params string[] ids)
+    {
+        GameVersusTargetData reply = new GameVersusTargetData();
+        reply.list = new List<GameVersusTargetData.Data>();
+        foreach (string id in ids)
+            reply.list.Add(Target(id));
+        return reply;
+    }
+
+    // Offline nothing is sent, whatever the player presses, and the screen says it is offline.
+    [Test]
+    public void OfflineNothingIsSent()
+    {
+        using (VersusRig rig = new VersusRig(false))
+        {
+            rig.Versus.OnEnter(null);
+            rig.Click(GUIVersusStateHandler.TabWidgetNames[1]);
+            rig.Click(GUIVersusStateHandler.PageWidgetName);
+            rig.Versus.OnTargets(true, 1, 3, 0, Page("p1"));
+            rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
+            Assert.AreEqual(0, rig.Queue.Count);
+            Assert.IsTrue(rig.Versus.offlineWidget.visible);
+            rig.Versus.OnLeave();
+        }
+    }
+
+    // Pages of five: tab 0 pages on and starts again after an empty page; tab 1 alternates;
+    // tab 2 never pages.
+    [Test]
+    public void TabsPageByTheirLimits()
+    {
+        using (VersusRig rig = new VersusRig(true))
+        {
+            Assert.AreEqual("page 0 0 5", rig.Requests(), "the first page at set-up");
+            rig.Versus.OnEnter(null);
+            Assert.AreEqual("LoadVersusCharStatusCommand", rig.Requests());
+            Assert.IsFalse(rig.Versus.offlineWidget.visible);
+            rig.Click(GUIVersusStateHandler.PageWidgetName);
+            rig.Click(GUIVersusStateHandler.PageWidgetName);
+            Assert.AreEqual("page 0 5 5|page 0 10 5", rig.Requests());
+            rig.Versus.OnTargets(true, 0, 12, 0, Page());
+            Assert.AreEqual("page 0 0 5", rig.Requests(), "an empty page of a positive total starts again");
+            Assert.AreEqual(0, rig.Versus.tabPages[0].page);
+            rig.Click(GUIVersusStateHandler.TabWidgetNames[1]);
+            rig.Click(GUIVersusStateHandler.PageWidgetName);
+            rig.Click(GUIVersusStateHandler.PageWidgetName);
+            Assert.AreEqual("page 1 0 5|page 1 5 5|page 1 0 5", rig.Requests());
+            rig.Click(GUIVersusStateHandler.TabWidgetNames[2]);
+            Assert.IsTrue(rig.Versus.pageButton.locked);
+            rig.Click(GUIVersusStateHandler.PageWidgetName);
+            Assert.AreEqual("page 2 0 5|page 2 0 5", rig.Requests());
+            rig.Versus.OnTargets(true, 2, 2, 0, Page("a", "b"));
+            Assert.AreEqual("a", rig.Versus.selected.Cell0);
+            Assert.IsTrue(rig.Versus.OnItemSelected(rig.List, 1, rig.List.widgets[0]));
+            Assert.AreEqual("b", rig.Versus.selected.Cell0);
+            rig.Versus.OnTargets(false, 2, 0, 0, Page());
+            Assert.AreEqual(2, rig.Versus.currentList.Count, "a failed reply is ignored");
+            rig.Versus.OnLeave();
+        }
+    }
+
+    // Costs 50, 7 and 30 at rank 0, balance A 123456, level 3 and balance B 777; checks in order.
+    [Test]
+    public void TheChallengeIsCheckedInOrder()
+    {
+        using (VersusRig rig = new VersusRig(true))
+        {
+            GameDataManager data = rig.Start.Player;
+            Assert.AreEqual(new[] { 50, 7, 30 }, GUIVersusStateHandler.Costs(data));
+            Assert.AreEqual(3, GUIVersusStateHandler.TicketMaximum(data));
+            rig.Versus.OnTargets(true, 0, 1, 0, Page("p1"));
+            rig.Requests();
+            data.versusBalanceC = 29;
+            rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
+            Assert.AreEqual(GUIVersusStateHandler.ErrorTag + ":16.76", rig.Start.Pushed());
+            Assert.AreEqual("", rig.Requests());
+
+            GUIPopupQueue.GetInstance().queue.Clear();
+            data.versusBalanceC = 30;
+            data.pointsB = 0;
+            rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
+            PopupRequest head = GUIPopupQueue.GetInstance().GetHead();
+            Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag + " 16.77 1 2", head.tag + " " + head.text + " " + head.firstButton + " " + head.secondButton);
+            Assert.IsTrue(rig.Versus.OnPopupButton(head.tag, 1));
+            Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag, ((ScreenKeyParam)rig.Shop.lastArg).key);
+
+            data.pointsB = 1;
+            GameVersusTargetData.Data target = rig.Versus.selected;
+            target.Cell5 = 2;
+            target.Cell6 = 2;
+            Assert.AreEqual(-42, GUIVersusStateHandler.Check(data, target));
+            target.Cell6 = 0;
+            target.Cell7 = 5;
+            Assert.AreEqual(-44, GUIVersusStateHandler.Check(data, target));
+            target.Cell7 = 4;
+            data.versusBalanceA = 49;
+            Assert.AreEqual(new[] { 0, 7, 30 }, GUIVersusStateHandler.Costs(data), "0.1 % of 49 truncates to 0");
+            Assert.AreEqual(1, GUIVersusStateHandler.Check(data, target));
+            rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
+            Assert.AreEqual("LoadVersusTeamCommand", rig.Requests());
+        }
+    }
+
+    // A refused challenge shows its error (others as the general one); an accepted one loads the
+    // battle and leaves a start key the menu root knows.
+    [Test]
+    public void TheChallengeReplyLoadsTheBattle()
+    {
+        using (VersusRig rig = new VersusRig(true))
+        {
+            GameAssets.UseLoadingScreen = false;
+            rig.Versus.OnChallengeReply(false, -43, null);
+            rig.Versus.OnChallengeReply(false, -45, null);
+            string error = GUIVersusStateHandler.ErrorTag + ":";
+            Assert.AreEqual(error + "16.82," + error + "16.81", rig.Start.Pushed());
+            Assert.AreEqual(0, rig.Start.Log.Count);
+            GUIPopupQueue.GetInstance().queue.Clear();
+            try
+            {
+                rig.Versus.OnChallengeReply(true, 0, null);
+                Assert.AreEqual(GUIVersusStateHandler.StartTag + ":16.11", rig.Start.Pushed());
+                Assert.AreEqual("load " + GUIVersusStateHandler.BattleLevel + " " + GUIVersusStateHandler.StartTag + ":16.11", rig.Start.Log[0]);
+                Assert.AreEqual(GUIMenuRootStateHandler.MenuKeyE, GUIMenuRootStateHandler.startScreenKey);
+            }
+            finally
+            {
+                GUIMenuRootStateHandler.SetStartScreen(null);
+            }
+        }
+    }
+}
