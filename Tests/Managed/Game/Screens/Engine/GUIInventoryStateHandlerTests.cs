@@ -520,7 +520,7 @@ public class GUIInventoryStateHandlerTests
                 DataTable third = Records.Character(1003, 3);
                 third.value4 = 13;
                 CharAttrib c = rig.Character(third, "c");
-                InvItemData potion = rig.Item(rig.Data.Potion, "potion");
+                rig.Item(rig.Data.Potion, "potion");
                 rig.Player.teamMembers = new List<string> { a.uid, b.uid };
                 GameAssets.UseServer = true;
                 mediator.ResetRequests();
