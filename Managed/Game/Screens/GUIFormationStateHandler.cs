@@ -137,10 +137,10 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
 
     static void DrawEmpty(GUIWidget widget)
     {
-        CellDrawing.DrawTexture(widget.rect, widget.Texture(0));
+        ScreenDrawing.DrawTexture(widget.rect, widget.Texture(0));
         Rect lower = widget.rect;
         lower.y += 20;
-        CellDrawing.DrawTexture(lower, widget.Texture(1));
+        ScreenDrawing.DrawTexture(lower, widget.Texture(1));
     }
 
     static int SlotNumber(string name, string prefix, int count)
@@ -165,7 +165,7 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
                 {
                     case CompactCardWidgetName:
                         if (team == null || !team.DrawTeamSlotCard(panel, widget, currentSlot, true, !showViewer))
-                            CellDrawing.DrawTexture(widget.rect, widget.Texture(0));
+                            ScreenDrawing.DrawTexture(widget.rect, widget.Texture(0));
                         return true;
                     case DetailCardWidgetName:
                         if (team != null)
@@ -191,7 +191,7 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
                 int n = SlotNumber(widget.name, SlotWidgetPrefix, SupporterSlot + 1);
                 if (n < 0)
                     return false;
-                CellDrawing.DrawTexture(widget.rect, widget.Texture(n == currentSlot ? 1 : 0));
+                ScreenDrawing.DrawTexture(widget.rect, widget.Texture(n == currentSlot ? 1 : 0));
                 if (team != null)
                     team.DrawSlotIcon(widget, n);
                 return true;
@@ -199,7 +199,7 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
                 if (widget.name == GUIInventoryStateHandler.GearButtonName)
                 {
                     if (slot != null && weaponIcon != null)
-                        CellDrawing.DrawTexture(widget.rect, weaponIcon);
+                        ScreenDrawing.DrawTexture(widget.rect, weaponIcon);
                     else
                         DrawEmpty(widget);
                     return true;

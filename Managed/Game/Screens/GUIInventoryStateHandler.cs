@@ -516,19 +516,19 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
                     manager.DrawFramedBox(cell, widget.Texture(1));
                 return;
             case BackgroundWidgetName:
-                CellDrawing.DrawTexture(cell, widget.Texture(0));
+                ScreenDrawing.DrawTexture(cell, widget.Texture(0));
                 return;
             case InUseWidgetName:
                 if (e.inUse)
-                    CellDrawing.DrawTexture(cell, widget.Texture(0));
+                    ScreenDrawing.DrawTexture(cell, widget.Texture(0));
                 return;
             case HolderWidgetName:
                 if (e.holderNameIndex != -1)
                     DrawBlack(cell, ScreenTexts.Text(NameSection, e.holderNameIndex), GUIManager.Style4);
                 return;
             case IconWidgetName:
-                CellDrawing.DrawTexture(cell, widget.Texture(0));
-                CellDrawing.DrawTexture(cell, e.GetTableEntry());
+                ScreenDrawing.DrawTexture(cell, widget.Texture(0));
+                ScreenDrawing.DrawTexture(cell, e.GetTableEntry());
                 if (ItemCharSupporterInfo.IsSet(e) && manager != null && manager.DrawInvisibleButton(cell))
                 {
                     GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
@@ -537,7 +537,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
                 }
                 return;
             case SocketsWidgetName:
-                CellDrawing.DrawSockets(cell, e.hasItem ? e.GetItemPayload() : null, widget);
+                ScreenDrawing.DrawSockets(cell, e.hasItem ? e.GetItemPayload() : null, widget);
                 return;
             case KindWidgetName:
                 if (texts != null)
@@ -549,12 +549,12 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
                     Texture2D star = widget.Texture(1);
                     float step = star != null ? star.width : 0;
                     for (int j = 0; j <= e.GetLevel(); j++)
-                        CellDrawing.DrawTexture(new Rect(cell.x + j * step, cell.y, star != null ? star.width : 0, star != null ? star.height : 0), star);
+                        ScreenDrawing.DrawTexture(new Rect(cell.x + j * step, cell.y, star != null ? star.width : 0, star != null ? star.height : 0), star);
                 }
                 return;
             case GradeWidgetName:
                 if (e.IsUpgradable())
-                    CellDrawing.DrawTexture(cell, widget.Texture(e.GetSortKey()));
+                    ScreenDrawing.DrawTexture(cell, widget.Texture(e.GetSortKey()));
                 return;
             case LevelWidgetName:
                 string caption;

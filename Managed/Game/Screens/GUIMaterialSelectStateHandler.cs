@@ -462,8 +462,8 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
         switch (widget.name)
         {
             case IconWidgetName:
-                CellDrawing.DrawTexture(r, widget.Texture(0));
-                CellDrawing.DrawTexture(new Rect(r.x + 3, r.y + 3, 62, 62), e.GetTableEntry());
+                ScreenDrawing.DrawTexture(r, widget.Texture(0));
+                ScreenDrawing.DrawTexture(new Rect(r.x + 3, r.y + 3, 62, 62), e.GetTableEntry());
                 return true;
             case CellWidgetName:
                 if (manager != null)
@@ -474,9 +474,9 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                     if (GUI.Button(new Rect(r.x - 823, r.y - 53, 908, 100), GUIContent.none, style))
                         manager.NotifyItemSelected(panel, row, widget);
                 }
-                CellDrawing.DrawTexture(r, widget.Texture(1));
+                ScreenDrawing.DrawTexture(r, widget.Texture(1));
                 if (e.selected)
-                    CellDrawing.DrawTexture(r, widget.Texture(2));
+                    ScreenDrawing.DrawTexture(r, widget.Texture(2));
                 return true;
             case NameWidgetName:
                 if (ScreenTexts.CurrentTable() != null)
@@ -497,7 +497,7 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                     GUI.Label(r, ScreenTexts.Text(15, 9) + PointsSeparator + e.copies.ToString(CultureInfo.CurrentCulture), GUIManager.Style4);
                 return true;
             case GradeWidgetName:
-                CellDrawing.DrawTexture(r, widget.Texture(e.GetSortKey()));
+                ScreenDrawing.DrawTexture(r, widget.Texture(e.GetSortKey()));
                 return true;
             case StarsWidgetName:
                 if (e.IsStackable())
@@ -505,15 +505,15 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                     Texture2D empty = widget.Texture(0);
                     float step = empty != null ? empty.width : 0;
                     for (int j = 0; j <= e.GetRarity(); j++)
-                        CellDrawing.DrawTexture(new Rect(r.x + j * step, r.y, r.width, r.height), widget.Texture(e.GetLevel() < j ? 0 : 1));
+                        ScreenDrawing.DrawTexture(new Rect(r.x + j * step, r.y, r.width, r.height), widget.Texture(e.GetLevel() < j ? 0 : 1));
                 }
                 return true;
             case TypeWidgetName:
                 if (!e.hasItem)
-                    CellDrawing.DrawTexture(r, widget.Texture(e.GetAffinity()));
+                    ScreenDrawing.DrawTexture(r, widget.Texture(e.GetAffinity()));
                 return true;
             case SlotsWidgetName:
-                CellDrawing.DrawSockets(r, e.GetItemPayload(), widget);
+                ScreenDrawing.DrawSockets(r, e.GetItemPayload(), widget);
                 return true;
             case TapWidgetName:
                 if (ItemCharSupporterInfo.IsSet(e) && manager != null && manager.DrawInvisibleButton(r))

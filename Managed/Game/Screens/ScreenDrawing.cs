@@ -1,12 +1,21 @@
 using VornaEngine;
 
-// Drawing steps shared by the list cells of the owned-entry screens.
-public static class CellDrawing
+// Drawing steps shared by the game's screens.
+public static class ScreenDrawing
 {
-    public static void DrawTexture(Rect r, Texture2D t)
+    public static void DrawTexture(Rect r, Texture t)
     {
         if (t != null)
             GUI.DrawTexture(r, t);
+    }
+
+    // A label in the style, or in the default one without it.
+    public static void Label(Rect r, string text, GUIStyle style)
+    {
+        if (style != null)
+            GUI.Label(r, text, style);
+        else
+            GUI.Label(r, text);
     }
 
     // One socket a slot, side by side from r: the widget's first texture, the second over a filled one.
