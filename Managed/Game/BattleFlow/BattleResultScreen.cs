@@ -916,7 +916,7 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
             if (HasDialogs() && repaint)
                 spin.Draw(spinButtonRect, false, false, false, false);
         }
-        else if (p.shown)
+        else if (p.shown || p.isDecided)
         {
             DrawSecondFrame();
             if (repaint)
@@ -924,19 +924,10 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
             if (!p.IsDialogOpen)
             {
                 DrawImage(secondRouletteSlotRect, rouletteFrameTexture);
-                if (p.HasCandidates)
+                if (!p.shown)
+                    DrawDecided(p, secondRouletteSlotRect);
+                else if (p.HasCandidates)
                     DrawRollingCandidate(p, secondRouletteSlotRect, RewardRoulettePanel.OnScreen, c1);
-            }
-        }
-        else if (p.isDecided)
-        {
-            DrawSecondFrame();
-            if (repaint)
-                spin.Draw(spinButtonRect, true, true, false, false);
-            if (!p.IsDialogOpen)
-            {
-                DrawImage(secondRouletteSlotRect, rouletteFrameTexture);
-                DrawDecided(p, secondRouletteSlotRect);
             }
         }
     }

@@ -135,18 +135,12 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
             viewer.enabled = false;
     }
 
-    static void DrawTexture(Rect r, Texture2D t)
-    {
-        if (t != null)
-            GUI.DrawTexture(r, t);
-    }
-
     static void DrawEmpty(GUIWidget widget)
     {
-        DrawTexture(widget.rect, widget.Texture(0));
+        ScreenDrawing.DrawTexture(widget.rect, widget.Texture(0));
         Rect lower = widget.rect;
         lower.y += 20;
-        DrawTexture(lower, widget.Texture(1));
+        ScreenDrawing.DrawTexture(lower, widget.Texture(1));
     }
 
     static int SlotNumber(string name, string prefix, int count)
@@ -171,7 +165,7 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
                 {
                     case CompactCardWidgetName:
                         if (team == null || !team.DrawTeamSlotCard(panel, widget, currentSlot, true, !showViewer))
-                            DrawTexture(widget.rect, widget.Texture(0));
+                            ScreenDrawing.DrawTexture(widget.rect, widget.Texture(0));
                         return true;
                     case DetailCardWidgetName:
                         if (team != null)
@@ -197,7 +191,7 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
                 int n = SlotNumber(widget.name, SlotWidgetPrefix, SupporterSlot + 1);
                 if (n < 0)
                     return false;
-                DrawTexture(widget.rect, widget.Texture(n == currentSlot ? 1 : 0));
+                ScreenDrawing.DrawTexture(widget.rect, widget.Texture(n == currentSlot ? 1 : 0));
                 if (team != null)
                     team.DrawSlotIcon(widget, n);
                 return true;
@@ -205,7 +199,7 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
                 if (widget.name == GUIInventoryStateHandler.GearButtonName)
                 {
                     if (slot != null && weaponIcon != null)
-                        DrawTexture(widget.rect, weaponIcon);
+                        ScreenDrawing.DrawTexture(widget.rect, weaponIcon);
                     else
                         DrawEmpty(widget);
                     return true;

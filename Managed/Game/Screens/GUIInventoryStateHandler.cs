@@ -432,18 +432,6 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
     public const string StatSuffix = "%";
     public static readonly Vector2[] StatOffsets = { new Vector2(0, 0), new Vector2(160, 0), new Vector2(0, 30), new Vector2(160, 30) };
 
-    static TextTable CurrentTable()
-    {
-        TextTables root = GameRoot.GetInstance(null);
-        return root != null ? root.CurrentTable : null;
-    }
-
-    static void DrawTexture(Rect r, Texture2D t)
-    {
-        if (t != null)
-            GUI.DrawTexture(r, t);
-    }
-
     void DrawBlack(Rect r, string text, GUIStyle style)
     {
         if (style == null)
@@ -493,11 +481,11 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         {
             case OwnedCounterWidgetName:
                 int owned = data != null ? data.characters.Count + data.supporters.Count + data.items.Count : 0;
-                GUI.Label(widget.rect, Text(15, 21) + owned.ToString(System.Globalization.CultureInfo.InvariantCulture), GUIManager.Style1);
+                GUI.Label(widget.rect, ScreenTexts.Text(15, 21) + owned.ToString(System.Globalization.CultureInfo.InvariantCulture), GUIManager.Style1);
                 return true;
             case SecondCounterWidgetName:
                 int collected = data != null ? data.GetCollectCount() : 0;
-                GUI.Label(widget.rect, Text(15, 22) + collected.ToString(System.Globalization.CultureInfo.InvariantCulture), GUIManager.Style1);
+                GUI.Label(widget.rect, ScreenTexts.Text(15, 22) + collected.ToString(System.Globalization.CultureInfo.InvariantCulture), GUIManager.Style1);
                 return true;
         }
         return false;
@@ -520,7 +508,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
     void DrawCell(GUIPanel panel, int row, GUIWidget widget, InventoryEntry e, int index, Rect cell)
     {
         GUIManager manager = GUIManager.GetInstance();
-        TextTable texts = CurrentTable();
+        TextTable texts = ScreenTexts.CurrentTable();
         switch (widget.name)
         {
             case FrameWidgetName:
@@ -528,19 +516,19 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
                     manager.DrawFramedBox(cell, widget.Texture(1));
                 return;
             case BackgroundWidgetName:
-                DrawTexture(cell, widget.Texture(0));
+                ScreenDrawing.DrawTexture(cell, widget.Texture(0));
                 return;
             case InUseWidgetName:
                 if (e.inUse)
-                    DrawTexture(cell, widget.Texture(0));
+                    ScreenDrawing.DrawTexture(cell, widget.Texture(0));
                 return;
             case HolderWidgetName:
                 if (e.holderNameIndex != -1)
-                    DrawBlack(cell, Text(NameSection, e.holderNameIndex), GUIManager.Style4);
+                    DrawBlack(cell, ScreenTexts.Text(NameSection, e.holderNameIndex), GUIManager.Style4);
                 return;
             case IconWidgetName:
-                DrawTexture(cell, widget.Texture(0));
-                DrawTexture(cell, e.GetTableEntry());
+                ScreenDrawing.DrawTexture(cell, widget.Texture(0));
+                ScreenDrawing.DrawTexture(cell, e.GetTableEntry());
                 if (ItemCharSupporterInfo.IsSet(e) && manager != null && manager.DrawInvisibleButton(cell))
                 {
                     GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
@@ -549,15 +537,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
                 }
                 return;
             case SocketsWidgetName:
-                ItemDataTable[] sockets = e.hasItem ? e.GetItemPayload() : null;
-                if (sockets != null)
-                    for (int i = 0; i < sockets.Length; i++)
-                    {
-                        Rect s = new Rect(cell.x + 24 * i, cell.y, cell.width, cell.height);
-                        DrawTexture(s, widget.Texture(0));
-                        if (sockets[i] != null)
-                            DrawTexture(s, widget.Texture(1));
-                    }
+                ScreenDrawing.DrawSockets(cell, e.hasItem ? e.GetItemPayload() : null, widget);
                 return;
             case KindWidgetName:
                 if (texts != null)
@@ -569,12 +549,12 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
                     Texture2D star = widget.Texture(1);
                     float step = star != null ? star.width : 0;
                     for (int j = 0; j <= e.GetLevel(); j++)
-                        DrawTexture(new Rect(cell.x + j * step, cell.y, star != null ? star.width : 0, star != null ? star.height : 0), star);
+                        ScreenDrawing.DrawTexture(new Rect(cell.x + j * step, cell.y, star != null ? star.width : 0, star != null ? star.height : 0), star);
                 }
                 return;
             case GradeWidgetName:
                 if (e.IsUpgradable())
-                    DrawTexture(cell, widget.Texture(e.GetSortKey()));
+                    ScreenDrawing.DrawTexture(cell, widget.Texture(e.GetSortKey()));
                 return;
             case LevelWidgetName:
                 string caption;
@@ -741,16 +721,6 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
             data.Save();
     }
 
-    static string Text(int section, int index)
-    {
-        TextTables root = GameRoot.GetInstance(null);
-        TextTable texts = root != null ? root.CurrentTable : null;
-        if (texts == null || texts.sections == null || section >= texts.sections.Length || texts.sections[section] == null)
-            return "";
-        string[] values = texts.sections[section].values;
-        return values != null && index >= 0 && index < values.Length ? values[index] : "";
-    }
-
     public void AskDiscard(InventoryEntry entry)
     {
         if (entry == null || entry.IsEmpty())
@@ -758,17 +728,17 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         string text, tag;
         if (entry.hasItem)
         {
-            text = Text(16, 18) + Text(3, entry.item.record.category);
+            text = ScreenTexts.Text(16, 18) + ScreenTexts.Text(3, entry.item.record.category);
             tag = ItemDiscardTag;
         }
         else if (entry.hasCharacter)
         {
-            text = Text(16, 18) + Text(0, 20);
+            text = ScreenTexts.Text(16, 18) + ScreenTexts.Text(0, 20);
             tag = CharacterDiscardTag;
         }
         else
         {
-            text = Text(16, 18) + Text(0, 70);
+            text = ScreenTexts.Text(16, 18) + ScreenTexts.Text(0, 70);
             tag = SupporterDiscardTag;
         }
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();

@@ -418,10 +418,10 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
     public string HeaderText()
     {
         if (singlePickMode)
-            return Format(Text(15, 50), selectedCount, 1);
+            return Format(ScreenTexts.Text(15, 50), selectedCount, 1);
         if (sameKindMode)
-            return Format(Text(15, 15), selectedCount, maxCount);
-        return Format(Text(15, 14), selectedCount, GameAssets.MaterialLimit);
+            return Format(ScreenTexts.Text(15, 15), selectedCount, maxCount);
+        return Format(ScreenTexts.Text(15, 14), selectedCount, GameAssets.MaterialLimit);
     }
 
     static string Format(string format, params object[] values)
@@ -434,16 +434,6 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
         {
             return format;
         }
-    }
-
-    static string Text(int section, int index)
-    {
-        TextTables root = GameRoot.GetInstance(null);
-        TextTable texts = root != null ? root.CurrentTable : null;
-        if (texts == null || texts.sections == null || section >= texts.sections.Length || texts.sections[section] == null)
-            return "";
-        string[] values = texts.sections[section].values;
-        return values != null && index >= 0 && index < values.Length ? values[index] : "";
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
@@ -472,8 +462,8 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
         switch (widget.name)
         {
             case IconWidgetName:
-                DrawTexture(r, widget.Texture(0));
-                DrawTexture(new Rect(r.x + 3, r.y + 3, 62, 62), e.GetTableEntry());
+                ScreenDrawing.DrawTexture(r, widget.Texture(0));
+                ScreenDrawing.DrawTexture(new Rect(r.x + 3, r.y + 3, 62, 62), e.GetTableEntry());
                 return true;
             case CellWidgetName:
                 if (manager != null)
@@ -484,30 +474,30 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                     if (GUI.Button(new Rect(r.x - 823, r.y - 53, 908, 100), GUIContent.none, style))
                         manager.NotifyItemSelected(panel, row, widget);
                 }
-                DrawTexture(r, widget.Texture(1));
+                ScreenDrawing.DrawTexture(r, widget.Texture(1));
                 if (e.selected)
-                    DrawTexture(r, widget.Texture(2));
+                    ScreenDrawing.DrawTexture(r, widget.Texture(2));
                 return true;
             case NameWidgetName:
-                if (CurrentTable() != null)
-                    GUI.Label(r, e.GetKindText(CurrentTable()), GUIManager.Style1);
+                if (ScreenTexts.CurrentTable() != null)
+                    GUI.Label(r, e.GetKindText(ScreenTexts.CurrentTable()), GUIManager.Style1);
                 return true;
             case CaptionWidgetName:
-                GUI.Label(r, Text(15, 2), GUIManager.Style4);
+                GUI.Label(r, ScreenTexts.Text(15, 2), GUIManager.Style4);
                 return true;
             case LevelWidgetName:
                 if (e.copies < 1)
                 {
                     string caption;
                     int number;
-                    if (CurrentTable() != null && e.GetCountLabel(CurrentTable(), out caption, out number))
+                    if (ScreenTexts.CurrentTable() != null && e.GetCountLabel(ScreenTexts.CurrentTable(), out caption, out number))
                         GUI.Label(r, caption + number.ToString(CultureInfo.CurrentCulture), GUIManager.Style4);
                 }
                 else
-                    GUI.Label(r, Text(15, 9) + PointsSeparator + e.copies.ToString(CultureInfo.CurrentCulture), GUIManager.Style4);
+                    GUI.Label(r, ScreenTexts.Text(15, 9) + PointsSeparator + e.copies.ToString(CultureInfo.CurrentCulture), GUIManager.Style4);
                 return true;
             case GradeWidgetName:
-                DrawTexture(r, widget.Texture(e.GetSortKey()));
+                ScreenDrawing.DrawTexture(r, widget.Texture(e.GetSortKey()));
                 return true;
             case StarsWidgetName:
                 if (e.IsStackable())
@@ -515,23 +505,15 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                     Texture2D empty = widget.Texture(0);
                     float step = empty != null ? empty.width : 0;
                     for (int j = 0; j <= e.GetRarity(); j++)
-                        DrawTexture(new Rect(r.x + j * step, r.y, r.width, r.height), widget.Texture(e.GetLevel() < j ? 0 : 1));
+                        ScreenDrawing.DrawTexture(new Rect(r.x + j * step, r.y, r.width, r.height), widget.Texture(e.GetLevel() < j ? 0 : 1));
                 }
                 return true;
             case TypeWidgetName:
                 if (!e.hasItem)
-                    DrawTexture(r, widget.Texture(e.GetAffinity()));
+                    ScreenDrawing.DrawTexture(r, widget.Texture(e.GetAffinity()));
                 return true;
             case SlotsWidgetName:
-                ItemDataTable[] slots = e.GetItemPayload();
-                if (slots != null)
-                    for (int i = 0; i < slots.Length; i++)
-                    {
-                        Rect s = new Rect(r.x + 24 * i, r.y, r.width, r.height);
-                        DrawTexture(s, widget.Texture(0));
-                        if (slots[i] != null)
-                            DrawTexture(s, widget.Texture(1));
-                    }
+                ScreenDrawing.DrawSockets(r, e.GetItemPayload(), widget);
                 return true;
             case TapWidgetName:
                 if (ItemCharSupporterInfo.IsSet(e) && manager != null && manager.DrawInvisibleButton(r))
@@ -543,17 +525,5 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                 return true;
         }
         return false;
-    }
-
-    static TextTable CurrentTable()
-    {
-        TextTables root = GameRoot.GetInstance(null);
-        return root != null ? root.CurrentTable : null;
-    }
-
-    static void DrawTexture(Rect r, Texture2D t)
-    {
-        if (t != null)
-            GUI.DrawTexture(r, t);
     }
 }

@@ -459,10 +459,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
 
     protected virtual void PaintLabel(Rect r, string text)
     {
-        if (GUIManager.Style5 != null)
-            GUI.Label(r, text, GUIManager.Style5);
-        else
-            GUI.Label(r, text);
+        ScreenDrawing.Label(r, text, GUIManager.Style5);
     }
 
     protected virtual void PaintTexture(Rect r, Texture t)

@@ -37,16 +37,12 @@ public abstract class GUIStatusPanel : GUIStateHandler
 
     protected virtual void PaintTexture(Rect r, Texture picture)
     {
-        if (picture != null)
-            GUI.DrawTexture(r, picture);
+        ScreenDrawing.DrawTexture(r, picture);
     }
 
     protected virtual void PaintLabel(Rect r, string text, GUIStyle style)
     {
-        if (style != null)
-            GUI.Label(r, text, style);
-        else
-            GUI.Label(r, text);
+        ScreenDrawing.Label(r, text, style);
     }
 
     protected virtual void PaintGlyphs(GUIDrawUtil font, Rect r, string text)

@@ -99,10 +99,7 @@ public class GUICardRenderer : MonoBehaviour
 
     protected virtual void PaintLabel(Rect rect, string text, GUIStyle style)
     {
-        if (style != null)
-            GUI.Label(rect, text, style);
-        else
-            GUI.Label(rect, text);
+        ScreenDrawing.Label(rect, text, style);
     }
 
     protected virtual void PaintPictureLabel(Rect rect, Texture picture, GUIStyle style)

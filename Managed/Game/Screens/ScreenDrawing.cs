@@ -1,0 +1,34 @@
+using VornaEngine;
+
+// Drawing steps shared by the game's screens.
+public static class ScreenDrawing
+{
+    public static void DrawTexture(Rect r, Texture t)
+    {
+        if (t != null)
+            GUI.DrawTexture(r, t);
+    }
+
+    // A label in the style, or in the default one without it.
+    public static void Label(Rect r, string text, GUIStyle style)
+    {
+        if (style != null)
+            GUI.Label(r, text, style);
+        else
+            GUI.Label(r, text);
+    }
+
+    // One socket a slot, side by side from r: the widget's first texture, the second over a filled one.
+    public static void DrawSockets(Rect r, ItemDataTable[] sockets, GUIWidget widget)
+    {
+        if (sockets == null)
+            return;
+        for (int i = 0; i < sockets.Length; i++)
+        {
+            Rect s = new Rect(r.x + 24 * i, r.y, r.width, r.height);
+            DrawTexture(s, widget.Texture(0));
+            if (sockets[i] != null)
+                DrawTexture(s, widget.Texture(1));
+        }
+    }
+}
