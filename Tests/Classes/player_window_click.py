@@ -17,13 +17,37 @@ import time
 SKIP = 77
 
 
-def wait_for(predicate, seconds):
+def wait_for(predicate, seconds, interval=0.05):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         if predicate():
             return True
-        time.sleep(0.05)
+        time.sleep(interval)
     return False
+
+
+def missing_tools(*tools):
+    """The tools not installed, told as the reason to skip; empty when all are there."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        print("skipped: %s not installed (scripts/install-deps installs it)" % ", ".join(missing))
+    return missing
+
+
+def start_xvfb(screen):
+    """Starts Xvfb on a free display with one screen of the given WIDTHxHEIGHTxDEPTH; returns the
+    process and the display's number, empty when it did not start."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as displays:
+            return xvfb, displays.readline().strip()
+    except BaseException:
+        xvfb.terminate()
+        xvfb.wait()
+        raise
 
 
 def touch_problems(text):
@@ -112,19 +136,12 @@ def main():
         return 2
     player, bundle = arguments
     started, size, clicks, check = MODES[mode]
-    missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
-    if missing:
-        print("skipped: %s not installed (scripts/install-deps installs it)" % ", ".join(missing))
+    if missing_tools("Xvfb", "xdotool"):
         return SKIP
 
     with tempfile.TemporaryDirectory() as folder:
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x640x24", "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        xvfb, number = start_xvfb("640x640x24")
         try:
-            with os.fdopen(read_end) as displays:
-                number = displays.readline().strip()
             if not number:
                 print("Xvfb did not start", file=sys.stderr)
                 return 1

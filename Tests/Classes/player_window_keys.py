@@ -14,14 +14,13 @@ import ctypes
 import ctypes.util
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from player_window_click import SKIP, wait_for  # noqa: E402
+from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
 
 
 class XClientMessageEvent(ctypes.Structure):
@@ -87,19 +86,12 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     mode, player, bundle = sys.argv[1:]
-    missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
-    if missing:
-        print("skipped: %s not installed (scripts/install-deps installs it)" % ", ".join(missing))
+    if missing_tools("Xvfb", "xdotool"):
         return SKIP
 
     with tempfile.TemporaryDirectory() as folder:
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x640x24", "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        xvfb, number = start_xvfb("640x640x24")
         try:
-            with os.fdopen(read_end) as displays:
-                number = displays.readline().strip()
             if not number:
                 print("Xvfb did not start", file=sys.stderr)
                 return 1

@@ -4,19 +4,18 @@ window shows screen B (the sound choice's marker at design (928, 8), the side ba
 background colour), clicks its No button with xdotool at the screen point of the button's design
 centre, and checks that the title screen's marker follows. Quits the player with SIGTERM."""
 import os
-import shutil
 import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
-                                "Samples", "Game"))
+_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(_ROOT, "Samples", "Game"))
+sys.path.insert(0, os.path.join(_ROOT, "Tests", "Classes"))
 
 from gamesample import startup  # noqa: E402
+from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
 
-SKIP = 77
 WIDTH, HEIGHT = 1136, 640
 # The design space sits in the middle: 88 pixels of bar on each side.
 LEFT = (WIDTH - 960) // 2
@@ -29,33 +28,17 @@ def near(a, b):
     return all(abs(p - q) <= 8 for p, q in zip(a, b))
 
 
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if predicate():
-            return True
-        time.sleep(0.2)
-    return False
-
-
 def main():
     if len(sys.argv) != 3:
         print("usage: game_sample_window.py PLAYER BUNDLE", file=sys.stderr)
         return 2
     player, bundle = sys.argv[1:]
-    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
-    if missing:
-        print("skipped: %s not installed (scripts/install-deps installs it)" % ", ".join(missing))
+    if missing_tools("Xvfb", "xdotool", "import"):
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        xvfb, number = start_xvfb("1280x720x24")
         run = None
         try:
-            with os.fdopen(read_end) as displays:
-                number = displays.readline().strip()
             if not number:
                 print("Xvfb did not start", file=sys.stderr)
                 return 1
@@ -89,7 +72,7 @@ def main():
             def showing(page):
                 return near(pixel(LEFT + MARKER[0], MARKER[1]), startup.MARKERS[page])
 
-            if not wait_for(lambda: showing("SoundChoice"), 120):
+            if not wait_for(lambda: showing("SoundChoice"), 120, 0.2):
                 print("screen B did not come; the marker is %s:\n%s" % (pixel(LEFT + MARKER[0], MARKER[1]), output()),
                       file=sys.stderr)
                 return 1
@@ -99,7 +82,7 @@ def main():
                     problems.append("the bar pixel (%d, %d) is %s" % (x, HEIGHT // 2, pixel(x, HEIGHT // 2)))
             subprocess.run(["xdotool", "mousemove", "--window", window, str(LEFT + NO_BUTTON[0]), str(NO_BUTTON[1]),
                             "click", "1"], env=env, check=True, timeout=30)
-            if not wait_for(lambda: showing("Title"), 30):
+            if not wait_for(lambda: showing("Title"), 30, 0.2):
                 problems.append("the click on No did not lead to the title screen; the marker is %s"
                                 % (pixel(LEFT + MARKER[0], MARKER[1]),))
             run.send_signal(signal.SIGTERM)

@@ -64,6 +64,11 @@ public class BattleFlowDialogTests
         return BattleFlowManagerTests.Side(name, id, Squads.Stats(1000, 0, 0, 100, 0, 100));
     }
 
+    static Rig EvenRig(int playerSide = 0)
+    {
+        return new Rig(Even("Right", "R"), Even("Left", "L"), playerSide);
+    }
+
     static IEnumerable ToPlayback(Rig rig)
     {
         yield return null;
@@ -76,7 +81,7 @@ public class BattleFlowDialogTests
     [Test]
     public IEnumerator AConnectionErrorCanBeRetriedAndTheClockResumesOnlyAboveSpeedZero()
     {
-        using (Rig rig = new Rig(Even("Right", "R"), Even("Left", "L")))
+        using (Rig rig = EvenRig())
         {
             foreach (object f in ToPlayback(rig))
                 yield return f;
@@ -140,7 +145,7 @@ public class BattleFlowDialogTests
         string[] texts = { "t5", "t3" };
         for (int k = 0; k < states.Length; k++)
         {
-            using (Rig rig = new Rig(Even("Right", "R"), Even("Left", "L")))
+            using (Rig rig = EvenRig())
             {
                 foreach (object f in ToPlayback(rig))
                     yield return f;
@@ -157,7 +162,7 @@ public class BattleFlowDialogTests
     [Test]
     public IEnumerator ASessionCheckPicksItsTextOnTheResultScreenAndOneFixedTextInBattle()
     {
-        using (Rig rig = new Rig(Even("Right", "R"), Even("Left", "L")))
+        using (Rig rig = EvenRig())
         {
             foreach (object f in ToPlayback(rig))
                 yield return f;
@@ -168,7 +173,7 @@ public class BattleFlowDialogTests
             ((GUILabelPlacer)m.dialog).callback(1);
             Assert.AreEqual(BattleFlowTexts.TitleScene, string.Join(" ", rig.Loads.ToArray()), "its button leaves");
         }
-        using (Rig rig = new Rig(Even("Right", "R"), Even("Left", "L")))
+        using (Rig rig = EvenRig())
         {
             foreach (object f in ToPlayback(rig))
                 yield return f;
@@ -300,7 +305,7 @@ public class BattleFlowDialogTests
         GameDataManager data = Owner("L");
         try
         {
-            using (Rig rig = new Rig(Even("Right", "R"), Even("Left", "L"), -1))
+            using (Rig rig = EvenRig(-1))
             {
                 BattleFlowManager m = rig.Manager;
                 m.setup.party = new List<string> { "L" };

@@ -62,10 +62,12 @@ public class ResultScreenDialogTests
         return p;
     }
 
-    static void Click(ResultGuiPass pass, BattleResultScreen s, Vector2 at)
+    // Presses and releases at a point, then gives back the frames that drain the pass.
+    static IEnumerator Click(ResultGuiPass pass, BattleResultScreen s, Vector2 at)
     {
         pass.Run(EventType.MouseDown, at, e => s.DrawFrame());
         pass.Run(EventType.MouseUp, at, e => s.DrawFrame());
+        return Drain(pass);
     }
 
     static IEnumerator Drain(ResultGuiPass pass)
@@ -102,8 +104,7 @@ public class ResultScreenDialogTests
         List<string> seen = new List<string>();
         using (PlayerRig rig = new PlayerRig())
         {
-            Click(pass, s, spin);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, spin); d.MoveNext(); )
                 yield return d.Current;
             seen.Add(Top(s));
             s.CloseDialog(s.GetTopDialog());
@@ -111,18 +112,15 @@ public class ResultScreenDialogTests
             m.NewGame();
             m.currency1 = 3;
             m.currency2 = 4;
-            Click(pass, s, spin);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, spin); d.MoveNext(); )
                 yield return d.Current;
             seen.Add(Top(s));
-            Click(pass, s, spin);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, spin); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(1, CountOpen(s), "a second press under the open message does nothing");
             s.CloseDialog(s.GetTopDialog());
             m.currency2 = 5;
-            Click(pass, s, spin);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, spin); d.MoveNext(); )
                 yield return d.Current;
             seen.Add(Top(s));
         }
@@ -155,13 +153,11 @@ public class ResultScreenDialogTests
         int closed = 0;
         s.Setup(true, null, null, 0, 0, 0, true, () => closed++);
         s.PushDialog(null, 7, "wait", null, null);
-        Click(pass, s, Centre(s.closeButtonRect));
-        for (IEnumerator d = Drain(pass); d.MoveNext(); )
+        for (IEnumerator d = Click(pass, s, Centre(s.closeButtonRect)); d.MoveNext(); )
             yield return d.Current;
         Assert.AreEqual(0, closed, "dead under a dialog");
         s.CloseDialog(s.GetTopDialog());
-        Click(pass, s, Centre(s.closeButtonRect));
-        for (IEnumerator d = Drain(pass); d.MoveNext(); )
+        for (IEnumerator d = Click(pass, s, Centre(s.closeButtonRect)); d.MoveNext(); )
             yield return d.Current;
         Assert.AreEqual(1, closed);
         Drop(s);
@@ -232,21 +228,18 @@ public class ResultScreenDialogTests
             clock = 53f;
             Assert.IsTrue(s.IsFirstRouletteSettled(), "three seconds after showing");
             Vector2 ok = Centre(s.rouletteOkRect, s.rouletteDialogRect.x, s.rouletteDialogRect.y);
-            Click(pass, s, ok);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, ok); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(0, done, "no OK while it rolls");
             s.SetFirstRouletteResult(prize, 9);
             s.HideFirstRoulette();
-            Click(pass, s, ok);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, ok); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(1, done);
             Assert.IsFalse(s.HasDialogs());
             Assert.IsNull(s.firstRoulette.dialog);
             Assert.AreEqual(9, s.firstRoulette.decided.extra);
-            Click(pass, s, Centre(s.firstRouletteSlotRect));
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, Centre(s.firstRouletteSlotRect)); d.MoveNext(); )
                 yield return d.Current;
             Assert.IsFalse(s.HasDialogs(), "a currency prize has no detail to show");
         }
@@ -272,8 +265,7 @@ public class ResultScreenDialogTests
             armor.item = rig.Armor;
             s.firstRoulette.enabled = true;
             s.SetFirstRouletteResult(armor, 2);
-            Click(pass, s, Centre(s.firstRouletteSlotRect));
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, Centre(s.firstRouletteSlotRect)); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(BattleResultScreen.RewardDetailId, s.GetTopDialog().id);
             Assert.IsTrue(ReferenceEquals(rig.Armor, s.rewardPreview.item.record));
@@ -356,15 +348,13 @@ public class ResultScreenDialogTests
 
             s.PushDialog(s.GetTopDialog(), BattleResultScreen.PrizeListId, "prizes", () => confirmed++, null);
             Vector2 cell7 = At(ox + area.x + 2 * s.listCellPitch.x + 30, oy + area.y + s.listCellPitch.y + 30);
-            Click(pass, s, cell7);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, cell7); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(7, s.listSelectedIndex);
             Assert.IsTrue(s.listSelection != null && ReferenceEquals(rig.Charm, s.listSelection.item.record));
             Assert.AreEqual(BattleResultScreen.PrizeListId, s.GetTopDialog().id, "the detail it built is not left open");
             Assert.AreEqual(1, CountOpen(s));
-            Click(pass, s, Centre(s.listOkRect, ox, oy));
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, Centre(s.listOkRect, ox, oy)); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(1, confirmed);
             Assert.AreEqual(-1, s.listSelectedIndex);
@@ -386,16 +376,14 @@ public class ResultScreenDialogTests
         {
             GUIMenuRootStateHandler.startScreenKey = null;
             s.ShowExitMenu();
-            Click(pass, s, Centre(s.exitDestination2Rect, s.exitMenuRect.x, s.exitMenuRect.y));
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, Centre(s.exitDestination2Rect, s.exitMenuRect.x, s.exitMenuRect.y)); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(GUIMenuRootStateHandler.MenuKeyC, GUIMenuRootStateHandler.startScreenKey);
             Assert.AreEqual(1, closed);
             Assert.IsFalse(s.HasDialogs());
             GUIMenuRootStateHandler.startScreenKey = null;
             s.ShowExitMenu();
-            Click(pass, s, Centre(s.closeButtonRect));
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, Centre(s.closeButtonRect)); d.MoveNext(); )
                 yield return d.Current;
             Assert.IsNull(GUIMenuRootStateHandler.startScreenKey, "the close button keeps the key");
             Assert.AreEqual(2, closed);
@@ -426,8 +414,7 @@ public class ResultScreenDialogTests
             }
             Rect cell = s.extraCellRect;
             Vector2 second = Centre(s.extraButtonRect, cell.x + cell.width, cell.y);
-            Click(pass, s, second);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, second); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(0, flow.Count("chosen 1"), "with panel 0 disabled none of the three is drawn");
             Assert.AreEqual(2, flow.Count("shown"), "at its default advance time on every event");
@@ -437,8 +424,7 @@ public class ResultScreenDialogTests
             for (IEnumerator d = Drain(pass); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(2, flow.Count("shown"), "not before the advance time");
-            Click(pass, s, second);
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, second); d.MoveNext(); )
                 yield return d.Current;
             Assert.AreEqual(1, flow.Count("chosen 1"));
             Assert.AreEqual(4, flow.Count("shown"), "a press tells it, and from then on every event");
@@ -460,8 +446,7 @@ public class ResultScreenDialogTests
             Assert.AreEqual(2, flow.Count("stopped 2"), "from three seconds on, every event");
             s.SetRouletteResult(2, new LoadoutSlot());
             s.HideRoulette(2);
-            Click(pass, s, Centre(s.rouletteOkRect, s.rouletteDialogRect.x, s.rouletteDialogRect.y));
-            for (IEnumerator d = Drain(pass); d.MoveNext(); )
+            for (IEnumerator d = Click(pass, s, Centre(s.rouletteOkRect, s.rouletteDialogRect.x, s.rouletteDialogRect.y)); d.MoveNext(); )
                 yield return d.Current;
             Assert.IsFalse(s.HasDialogs(), "the extra panel's dialog answers its OK");
         }

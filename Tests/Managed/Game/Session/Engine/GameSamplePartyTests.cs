@@ -12,25 +12,12 @@ public class GameSamplePartyTests
     const int CharacterLevel = 1;
     const int StageLevel = 3;
 
-    static bool SampleRun
-    {
-        get { return Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") == "1"; }
-    }
-
-    static HashSet<GameObject> Present()
-    {
-        HashSet<GameObject> present = new HashSet<GameObject>();
-        foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-            present.Add(o);
-        return present;
-    }
-
     [Test]
     public IEnumerator TheTeamSpawnsAtTheRigFacingAwayWithTheFirstMemberSelected()
     {
-        if (!SampleRun)
+        if (!GameSampleScene.SampleRun)
             yield break;
-        HashSet<GameObject> before = Present();
+        HashSet<GameObject> before = GameSampleScene.Present();
         IBattleHudData savedData = GameHUD.data;
         List<CharAttrib> team = new List<CharAttrib>();
         GameDataManager manager = null;
@@ -98,11 +85,7 @@ public class GameSamplePartyTests
                 manager.teamMembers.AddRange(savedTeam ?? new List<string>());
             }
             GameHUD.data = savedData;
-            foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-                if (!before.Contains(o) && o != null)
-                    VornaEngine.Object.DestroyImmediate(o);
-            Time.timeScale = 1;
-            PlayerPrefs.DeleteKey(GameHUD.zoomKey);
+            GameSampleScene.RemoveAllBut(before);
         }
     }
 }

@@ -12,43 +12,12 @@ public class GameSampleStageTests
     const int StageLevel = 3;
     const int ExtraLevel = 4;
 
-    static bool SampleRun
-    {
-        get { return Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") == "1"; }
-    }
-
-    static HashSet<GameObject> Present()
-    {
-        HashSet<GameObject> present = new HashSet<GameObject>();
-        foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-            present.Add(o);
-        return present;
-    }
-
-    static void RemoveAllBut(HashSet<GameObject> kept)
-    {
-        foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-            if (!kept.Contains(o) && o != null)
-                VornaEngine.Object.DestroyImmediate(o);
-        Time.timeScale = 1;
-        PlayerPrefs.DeleteKey(GameHUD.zoomKey);
-    }
-
-    static List<Unit> Enemies()
-    {
-        List<Unit> found = new List<Unit>();
-        foreach (Unit u in VornaEngine.Object.FindObjectsOfType(typeof(Unit)))
-            if (u.Side == 2)
-                found.Add(u);
-        return found;
-    }
-
     [Test]
     public IEnumerator TheBattleLevelSpawnsItsWaveBeforeThePlayerWithTheHudsControlsInPlace()
     {
-        if (!SampleRun)
+        if (!GameSampleScene.SampleRun)
             yield break;
-        HashSet<GameObject> before = Present();
+        HashSet<GameObject> before = GameSampleScene.Present();
         try
         {
             using (LogCapture errors = new LogCapture(LogType.Exception))
@@ -88,11 +57,11 @@ public class GameSampleStageTests
                 Assert.IsTrue(spawner != null && spawner.reportsToHud, "the stage's main spawner");
                 Assert.AreEqual(3, spawner.spawnPoints.Length);
                 Assert.IsTrue(spawner.hud == hud);
-                List<Unit> enemies = Enemies();
+                List<Unit> enemies = GameSampleScene.Enemies();
                 for (int i = 0; i < 10 && enemies.Count < 2; i++)
                 {
                     yield return null;
-                    enemies = Enemies();
+                    enemies = GameSampleScene.Enemies();
                 }
                 Assert.AreEqual(2, enemies.Count, "the wave's two units");
                 Transform player = GameObject.FindGameObjectWithTag(UnitTexts.PlayerTag).transform;
@@ -118,16 +87,16 @@ public class GameSampleStageTests
         }
         finally
         {
-            RemoveAllBut(before);
+            GameSampleScene.RemoveAllBut(before);
         }
     }
 
     [Test]
     public IEnumerator TheWaveKilledLeavesTheFieldAndTheStageEnds()
     {
-        if (!SampleRun)
+        if (!GameSampleScene.SampleRun)
             yield break;
-        HashSet<GameObject> before = Present();
+        HashSet<GameObject> before = GameSampleScene.Present();
         try
         {
             Application.LoadLevelAdditive(StageLevel);
@@ -137,11 +106,11 @@ public class GameSampleStageTests
                 yield return null;
                 hud = GameHUD.Find();
             }
-            List<Unit> enemies = Enemies();
+            List<Unit> enemies = GameSampleScene.Enemies();
             for (int i = 0; i < 400 && enemies.Count < 2; i++)
             {
                 yield return null;
-                enemies = Enemies();
+                enemies = GameSampleScene.Enemies();
             }
             Assert.AreEqual(2, enemies.Count, "the wave's two units");
             // Wait for the bodies to stand on the ground, then kill them where they stand.
@@ -162,7 +131,7 @@ public class GameSampleStageTests
         }
         finally
         {
-            RemoveAllBut(before);
+            GameSampleScene.RemoveAllBut(before);
         }
     }
 }

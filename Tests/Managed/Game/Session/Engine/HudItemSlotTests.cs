@@ -41,9 +41,7 @@ public class HudItemSlotTests
     [Test]
     public IEnumerator SlotsFillFromTheEquippedItemsAndAUseHealsThePartyOnce()
     {
-        bool online = GameAssets.OnlineMode;
-        GameAssets.OnlineMode = false;
-        using (PartyRig rig = new PartyRig(3))
+        using (PartyRig rig = PartyRig.Offline(3))
         {
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001).record.statTemplate.MaxHp = 50;
@@ -95,7 +93,6 @@ public class HudItemSlotTests
             Drop(s0);
             Drop(s1);
         }
-        GameAssets.OnlineMode = online;
     }
 
     [Test]

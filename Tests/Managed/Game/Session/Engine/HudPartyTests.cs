@@ -29,7 +29,7 @@ public class HudPartyTests
             rig.Member("a", 1001);
             rig.Member("b", 1002);
             rig.Data.allies = new[] { rig.Character("x", 1010, 1) };
-            hud.swapEffectPrefab = new GameObject("Swap effect");
+            hud.swapEffectPrefab = rig.Hud.Part("Swap effect");
             foreach (object step in rig.SetUp())
                 yield return step;
             Unit first = hud.partyUnits[0];
@@ -74,7 +74,6 @@ public class HudPartyTests
             first.character.IsDead = true;
             Assert.AreEqual(1, hud.Members.CountFallen());
             VornaEngine.Object.DestroyImmediate(followerObject);
-            VornaEngine.Object.DestroyImmediate(hud.swapEffectPrefab);
         }
     }
 
@@ -86,11 +85,11 @@ public class HudPartyTests
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001);
             rig.Data.levelBonuses = new[] { Records.Bonus(38, -50) };
-            hud.killText = new GameObject("Kills", typeof(GUIText)).GetComponent<GUIText>();
-            hud.killDisplay = new GameObject("Kill display");
-            hud.comboText = new GameObject("Combo", typeof(GUIText)).GetComponent<GUIText>();
-            hud.comboDisplay = new GameObject("Combo display");
-            hud.firstHint = new GameObject("First hint");
+            hud.killText = rig.Hud.Part<GUIText>("Kills");
+            hud.killDisplay = rig.Hud.Part("Kill display");
+            hud.comboText = rig.Hud.Part<GUIText>("Combo");
+            hud.comboDisplay = rig.Hud.Part("Combo display");
+            hud.firstHint = rig.Hud.Part("First hint");
             foreach (object step in rig.SetUp())
                 yield return step;
             hud.state = 2;
@@ -124,10 +123,7 @@ public class HudPartyTests
             hud.OnSelectedHurt(null);
             Assert.AreEqual(0, hud.combo);
             Assert.AreEqual(4, hud.bestCombo, "the best stays");
-            foreach (Component c in new Component[] { hud.killText, hud.comboText, enemy })
-                VornaEngine.Object.DestroyImmediate(c.gameObject);
-            foreach (GameObject o in new[] { hud.killDisplay, hud.comboDisplay, hud.firstHint })
-                VornaEngine.Object.DestroyImmediate(o);
+            VornaEngine.Object.DestroyImmediate(enemy.gameObject);
         }
     }
 
@@ -140,7 +136,7 @@ public class HudPartyTests
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001).record.statTemplate.MaxSp = 300;
             rig.Member("b", 1002).record.statTemplate.MaxSp = 200;
-            hud.continuePanel = new GameObject("Continue panel");
+            hud.continuePanel = rig.Hud.Part("Continue panel");
             foreach (object step in rig.SetUp())
                 yield return step;
             CharacterBase a = hud.partyUnits[0].character;
@@ -174,7 +170,6 @@ public class HudPartyTests
             Assert.AreEqual(2, hud.state);
             Assert.AreEqual(1f, Time.timeScale);
             Assert.IsFalse(hud.modalDialogOpen);
-            VornaEngine.Object.DestroyImmediate(hud.continuePanel);
         }
     }
 
@@ -185,10 +180,10 @@ public class HudPartyTests
         {
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001);
-            hud.reviveOfferPanel = new GameObject("Revive offer");
-            hud.storePanel = new GameObject("Store");
-            hud.supporterFrame = new GameObject("Supporter frame");
-            hud.reviveItemCountText = new GameObject("Revive count", typeof(GUIText)).GetComponent<GUIText>();
+            hud.reviveOfferPanel = rig.Hud.Part("Revive offer");
+            hud.storePanel = rig.Hud.Part("Store");
+            hud.supporterFrame = rig.Hud.Part("Supporter frame");
+            hud.reviveItemCountText = rig.Hud.Part<GUIText>("Revive count");
             GameObject cutIn = new GameObject("Revive cut-in", typeof(Animation));
             AnimationClip clip = new AnimationClip();
             clip.SetCurve("", typeof(Transform), "localPosition.x", AnimationCurve.Linear(0, 0, 0.3f, 1));
@@ -237,8 +232,7 @@ public class HudPartyTests
             Assert.AreEqual(2, hud.state, "the cut-in ended by real time");
             Assert.AreEqual(1f, Time.timeScale);
             Assert.IsFalse(hud.supporterFrame.active, "the skill cut-in shows without the supporter's frame");
-            foreach (GameObject o in new[] { hud.reviveOfferPanel, hud.storePanel, hud.supporterFrame, cutIn, hud.reviveItemCountText.gameObject })
-                VornaEngine.Object.DestroyImmediate(o);
+            VornaEngine.Object.DestroyImmediate(cutIn);
         }
     }
 
@@ -251,15 +245,15 @@ public class HudPartyTests
             ScriptedCharacter a = rig.Member("a", 1001);
             a.record.statTemplate.MaxHp = 80;
             a.record.statTemplate.MaxSp = 300;
-            hud.healthGauge = new GameObject("Health", typeof(GUIGauge)).GetComponent<GUIGauge>();
-            hud.pipGauge = new GameObject("Pip progress", typeof(GUIGauge)).GetComponent<GUIGauge>();
+            hud.healthGauge = rig.Hud.Part<GUIGauge>("Health");
+            hud.pipGauge = rig.Hud.Part<GUIGauge>("Pip progress");
             hud.pips = new GUITexture[4];
             for (int i = 0; i < hud.pips.Length; i++)
-                hud.pips[i] = new GameObject("Pip " + i, typeof(GUITexture)).GetComponent<GUITexture>();
+                hud.pips[i] = rig.Hud.Part<GUITexture>("Pip " + i);
             hud.pipFull = new Texture2D(2, 2);
             hud.pipEmpty = new Texture2D(2, 2);
             hud.pipUnavailable = new Texture2D(2, 2);
-            hud.levelText = new GameObject("Level", typeof(GUIText)).GetComponent<GUIText>();
+            hud.levelText = rig.Hud.Part<GUIText>("Level");
             foreach (object step in rig.SetUp())
                 yield return step;
             CharacterBase c = hud.selectedUnit.character;
@@ -275,10 +269,6 @@ public class HudPartyTests
             Assert.IsTrue(hud.pips[3].texture == (capacity > 3 ? hud.pipEmpty : hud.pipUnavailable), "capacity " + capacity);
             Assert.AreEqual(0.5f, hud.pipGauge.GetValue(), "half way to the next");
             Assert.AreEqual("7", hud.levelText.text);
-            foreach (Component o in new Component[] { hud.healthGauge, hud.pipGauge, hud.levelText })
-                VornaEngine.Object.DestroyImmediate(o.gameObject);
-            foreach (GUITexture p in hud.pips)
-                VornaEngine.Object.DestroyImmediate(p.gameObject);
         }
     }
 
@@ -312,8 +302,8 @@ public class HudPartyTests
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001);
             rig.Member("b", 1002);
-            hud.continuePanel = new GameObject("Continue panel");
-            hud.continuePriceText = new GameObject("Continue text", typeof(GUIText)).GetComponent<GUIText>();
+            hud.continuePanel = rig.Hud.Part("Continue panel");
+            hud.continuePriceText = rig.Hud.Part<GUIText>("Continue text");
             foreach (object step in rig.SetUp())
                 yield return step;
             hud.SetState(2);
@@ -340,8 +330,6 @@ public class HudPartyTests
             Assert.IsTrue(hud.state == 11 || hud.state == 12, "given up: " + hud.state);
             Assert.IsTrue(hud.battleFinished);
             Assert.IsFalse(hud.continuePanel.active, "no offer below its price");
-            VornaEngine.Object.DestroyImmediate(hud.continuePanel);
-            VornaEngine.Object.DestroyImmediate(hud.continuePriceText.gameObject);
         }
     }
     // The extra button follows whether the selected character can pay for its unit's own skill.
@@ -388,9 +376,9 @@ public class HudPartyTests
             GameHUD hud = rig.Hud;
             Texture2D first = new Texture2D(2, 2), second = new Texture2D(2, 2);
             hud.portraitPictures = new Texture[] { first, second };
-            hud.supporterPortrait = new GameObject("Supporter portrait", typeof(GUITexture)).GetComponent<GUITexture>();
+            hud.supporterPortrait = rig.Part<GUITexture>("Supporter portrait");
             hud.supporterPortrait.gameObject.active = false;
-            hud.supporterFrame = new GameObject("Supporter frame");
+            hud.supporterFrame = rig.Part("Supporter frame");
             hud.ShowSkillCutIn(1);
             Assert.IsTrue(hud.supporterPortrait.texture == second, "the second picture");
             Assert.IsTrue(hud.supporterPortrait.gameObject.active);
@@ -399,8 +387,8 @@ public class HudPartyTests
             Assert.IsTrue(hud.supporterPortrait.texture == second, "outside the list the portrait stays");
             hud.ShowSkillCutIn(-1);
             Assert.IsTrue(hud.supporterPortrait.texture == second);
-            foreach (VornaEngine.Object o in new VornaEngine.Object[] { hud.supporterPortrait.gameObject, hud.supporterFrame, first, second })
-                VornaEngine.Object.DestroyImmediate(o);
+            foreach (Texture2D t in new[] { first, second })
+                VornaEngine.Object.DestroyImmediate(t);
         }
     }
 }

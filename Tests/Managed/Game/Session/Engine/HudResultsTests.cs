@@ -23,9 +23,7 @@ public class HudResultsTests
     [Test]
     public IEnumerator AnOfflineWinGrantsEachRewardOnceAndSavesOnce()
     {
-        bool online = GameAssets.OnlineMode;
-        GameAssets.OnlineMode = false;
-        using (PartyRig rig = new PartyRig(3))
+        using (PartyRig rig = PartyRig.Offline(3))
         {
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001);
@@ -70,15 +68,12 @@ public class HudResultsTests
             Assert.AreEqual("notice", screen.Calls[screen.Calls.Count - 1]);
             VornaEngine.Object.DestroyImmediate(screen.gameObject);
         }
-        GameAssets.OnlineMode = online;
     }
 
     [Test]
     public IEnumerator ASceneThatBooksItsOwnRunGrantsNothingAndAPaidRetryDecidesOffline()
     {
-        bool online = GameAssets.OnlineMode;
-        GameAssets.OnlineMode = false;
-        using (PartyRig rig = new PartyRig(3))
+        using (PartyRig rig = PartyRig.Offline(3))
         {
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001);
@@ -117,7 +112,6 @@ public class HudResultsTests
             Assert.IsFalse(hud.resultRequestSent, "nothing was sent");
             VornaEngine.Object.DestroyImmediate(screen.gameObject);
         }
-        GameAssets.OnlineMode = online;
     }
 
     [Test]
@@ -261,14 +255,12 @@ public class HudResultsTests
     [Test]
     public IEnumerator StoreAnswersRestartOnPremiumAndResumeOnCurrencyProducts()
     {
-        bool online = GameAssets.OnlineMode;
-        GameAssets.OnlineMode = false;
         System.Action<string> savedHook = SceneRoute.LoadLevelHook;
         SceneRoute.LoadPair savedPair = SceneRoute.LoadWith;
         System.Collections.Generic.List<string> loads = new System.Collections.Generic.List<string>();
         SceneRoute.LoadLevelHook = scene => loads.Add(scene + " at " + Time.timeScale);
         SceneRoute.LoadWith = null;
-        using (PartyRig rig = new PartyRig(3))
+        using (PartyRig rig = PartyRig.Offline(3))
         {
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001);
@@ -325,15 +317,12 @@ public class HudResultsTests
         }
         SceneRoute.LoadLevelHook = savedHook;
         SceneRoute.LoadWith = savedPair;
-        GameAssets.OnlineMode = online;
     }
 
     [Test]
     public IEnumerator TheBattleResultScreenShowsTheHudsDialogsAndOffersItsRetryAsTheSecondRoulette()
     {
-        bool online = GameAssets.OnlineMode;
-        GameAssets.OnlineMode = false;
-        using (PartyRig rig = new PartyRig(3))
+        using (PartyRig rig = PartyRig.Offline(3))
         {
             GameHUD hud = rig.Hud.Hud;
             rig.Member("a", 1001);
@@ -369,6 +358,5 @@ public class HudResultsTests
             Assert.AreEqual(3, screen.GetTopDialog().id, "the closing notice");
             VornaEngine.Object.DestroyImmediate(screen.gameObject);
         }
-        GameAssets.OnlineMode = online;
     }
 }

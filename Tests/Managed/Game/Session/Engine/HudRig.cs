@@ -50,10 +50,22 @@ public sealed class HudRig : IDisposable
         owned.Add(Hud.portrait.gameObject);
     }
 
+    // An object of the test's own that goes away with the rig.
+    public GameObject Part(string name, params Type[] components)
+    {
+        GameObject o = new GameObject(name, components);
+        owned.Add(o);
+        return o;
+    }
+
+    public T Part<T>(string name) where T : Component
+    {
+        return Part(name, typeof(T)).GetComponent<T>();
+    }
+
     public FakeHudButton Button(string name)
     {
-        GameObject o = new GameObject(name, typeof(GUITexture));
-        owned.Add(o);
+        GameObject o = Part(name, typeof(GUITexture));
         FakeHudButton b = o.AddComponent<FakeHudButton>();
         b.guiTexture = o.GetComponent<GUITexture>();
         return b;
@@ -61,9 +73,7 @@ public sealed class HudRig : IDisposable
 
     GUIText Text(string name, string text)
     {
-        GameObject o = new GameObject(name, typeof(GUIText));
-        owned.Add(o);
-        GUIText t = o.GetComponent<GUIText>();
+        GUIText t = Part<GUIText>(name);
         t.text = text;
         return t;
     }

@@ -13,6 +13,8 @@ public sealed class PartyRig : IDisposable
     public readonly GameObject Stage;
     readonly List<GameObject> owned = new List<GameObject>();
     readonly IDisposable records;
+    bool restoresOnline;
+    bool keptOnline;
 
     public PartyRig(int slots)
     {
@@ -39,6 +41,17 @@ public sealed class PartyRig : IDisposable
         hud.memberButtons[2].hitRect = new Rect(80, 30, 50, 40);
         hud.partyUnitPrefab = Template("Party unit template");
         hud.allyUnitPrefab = Template("Ally unit template");
+    }
+
+    // The rig with the game offline until it is disposed, when the mode before comes back.
+    public static PartyRig Offline(int slots)
+    {
+        bool online = GameAssets.OnlineMode;
+        GameAssets.OnlineMode = false;
+        PartyRig rig = new PartyRig(slots);
+        rig.restoresOnline = true;
+        rig.keptOnline = online;
+        return rig;
     }
 
     GameObject Own(GameObject o)
@@ -113,5 +126,7 @@ public sealed class PartyRig : IDisposable
                 VornaEngine.Object.DestroyImmediate(o);
         GameHUD.data = null;
         records.Dispose();
+        if (restoresOnline)
+            GameAssets.OnlineMode = keptOnline;
     }
 }
