@@ -168,8 +168,16 @@ TEST_F(MasterServerInterfaceTest, PlayerCountsOfADedicatedServerLeaveItselfOutAn
     master->SetUpdateRate(1);
     master->SetDedicatedServer(false);
     ASSERT_TRUE(Pump([&] { return log.Count("Sent host update to master server with identifier " + std::to_string(row)) == 1; }, 4000));
-    q->ClearHostList();
-    hosts = Query(q, "Race", 1);
+    // The master reads the update from the server's connection and the query from another, so a
+    // query can overtake the update: ask again (for up to two seconds) until the row has changed.
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        q->ClearHostList();
+        hosts = Query(q, "Race", 1);
+        if (hosts.size() == 1 && hosts[0].connectedPlayers == 3)
+            break;
+        Pump([] { return false; }, 100);
+    }
     ASSERT_EQ(hosts.size(), 1u);
     EXPECT_EQ(hosts[0].connectedPlayers, 3);
     EXPECT_EQ(hosts[0].playerLimit, 9);
