@@ -1183,6 +1183,22 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         return characters.Remove(character);
     }
 
+    // The supporters owned and how many of their equipment slots hold an item.
+    public void CollectSupportersForSlots(out int supporterCount, out int filledSlots)
+    {
+        supporterCount = filledSlots = 0;
+        foreach (SupporterAttrib s in supporters)
+        {
+            if (s == null)
+                continue;
+            ++supporterCount;
+            if (s.items != null)
+                foreach (InvItemData item in s.items)
+                    if (item != null)
+                        ++filledSlots;
+        }
+    }
+
     public bool RemoveSupporter(SupporterAttrib supporter)
     {
         if (supporter == null || IsTeamSupporter(supporter.uid))
