@@ -119,6 +119,10 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public int tier;
     public int tierExpiryYear, tierExpiryMonth, tierExpiryDay;
     public int noticeFlags;
+    // The stage tier: the one the next stages are played at, the highest unlocked, and the tier
+    // materials (each item's count is its tier number).
+    public int selectedTier, highestTier;
+    public List<InvItemData> tierMaterials = new List<InvItemData>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
     public float pointsARate = 5.0f;
@@ -1197,6 +1201,16 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
                     if (item != null)
                         ++filledSlots;
         }
+    }
+
+    // The supporters that are not the team's.
+    public int CountFreeSupporters()
+    {
+        int count = 0;
+        foreach (SupporterAttrib s in supporters)
+            if (s != null && !IsTeamSupporter(s.uid))
+                ++count;
+        return count;
     }
 
     public bool RemoveSupporter(SupporterAttrib supporter)
