@@ -123,6 +123,10 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     // materials (each item's count is its tier number).
     public int selectedTier, highestTier;
     public List<InvItemData> tierMaterials = new List<InvItemData>();
+    // The kind of battle the next battle scene plays, its flags, and the texts of the last result.
+    public string battleMode = "";
+    public int battleFlags;
+    public List<string> lastResultTexts = new List<string>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
     public float pointsARate = 5.0f;
