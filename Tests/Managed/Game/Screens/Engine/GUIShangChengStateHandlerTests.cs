@@ -351,6 +351,42 @@ public class GUIShangChengStateHandlerTests
         }
     }
 
+    // Buying an egg offline opens the draw with the pool and stops it on the character granted.
+    [Test]
+    public IEnumerator AnEggPurchaseSpinsToTheGrantedEntry()
+    {
+        string mall = Mall(Row("E", "character", 0, 0, 1001, 0, 0, Past, Past, 9));
+        using (MallRig rig = new MallRig(mall, Pools("[9,\"character\",1002,1]", "[8,\"character\",1001,1]")))
+        {
+            float clock = 50f;
+            Func<float> savedTime = GUIEggDrawStateHandler.RealTime;
+            GUIEggDrawStateHandler.RealTime = () => clock;
+            GUIEggDrawStateHandler draw = rig.Gui.Holder.AddComponent<GUIEggDrawStateHandler>();
+            try
+            {
+                draw.OnInit();
+                foreach (object step in rig.Open())
+                    yield return step;
+                rig.Mall.BuySlot(rig.Mall.slots[0], true);
+                Assert.AreEqual(1, draw.pool.Count, "the pool of the offer only");
+                Assert.AreEqual(1002, draw.pool[0].character.record.GetId());
+                int dialogs = rig.Queue.queue.Count;
+                clock = 53f;
+                draw.Step();
+                Assert.AreEqual(1, draw.state, "stopped at 3 s");
+                Assert.IsTrue(draw.shown.hasCharacter);
+                Assert.IsTrue(ReferenceEquals(rig.Data.Manager.FindCharacter(draw.shown.character.uid), draw.shown.character),
+                              "the entry shown is the character granted");
+                Assert.AreEqual(1002, draw.shown.character.record.GetId());
+                Assert.AreEqual(dialogs, rig.Queue.queue.Count, "no message besides the draw");
+            }
+            finally
+            {
+                GUIEggDrawStateHandler.RealTime = savedTime;
+            }
+        }
+    }
+
     // A doubled grant shows twice the amount; a failed one its own line.
     [Test]
     public IEnumerator GrantResults()
