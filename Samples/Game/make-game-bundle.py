@@ -27,7 +27,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIInfoDetailStateHandler", "InvItemData",
                 "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet", "BattleResultScreen", "FlowResultScreen", "GUILabelPlacer",
                 "TutorialScene", "TutorialActor", "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler",
-                "GUIStageResultStateHandler", "GUIConnectionStateHandler", "GUITeamStateHandler"]
+                "GUIStageResultStateHandler", "GUIConnectionStateHandler", "GUITeamStateHandler",
+                "GUIShangChengStateHandler", "GUIEggDrawStateHandler"]
 
 
 def dump(out, name, objects):
