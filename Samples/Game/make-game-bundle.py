@@ -31,7 +31,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIInventoryStateHandler", "GUIFormationStateHandler", "GUIMaterialSelectStateHandler",
                 "GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
                 "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
-                "StageDataTable", "AuxTableSet", "GameMediator"]
+                "StageDataTable", "AuxTableSet", "GameMediator",
+                "GUIShangChengStateHandler", "GUIEggDrawStateHandler"]
 
 
 def dump(out, name, objects):
