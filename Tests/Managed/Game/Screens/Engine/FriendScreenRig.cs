@@ -11,6 +11,9 @@ public sealed class FriendScreenRig : IDisposable
     public readonly GUIPopupQueue Queue;
     public readonly GUIPanel SearchBar, List, Tabs;
     public GUIFriendStateHandler Friend;
+    // The screens' object with a menu root that has not started.
+    public readonly GameObject Screens = new GameObject("Screens");
+    public readonly GUIMenuRootStateHandler Menu;
     readonly bool m_UseServer = GameAssets.UseServer;
 
     public FriendScreenRig(bool server)
@@ -29,11 +32,19 @@ public sealed class FriendScreenRig : IDisposable
         Tabs = GUIManagerRig.Panel(GUIFriendStateHandler.TabsPanel, 0, 0, 960, 80, W(GUIFriendStateHandler.CountLabel));
         Gui = new GUIManagerRig(new[] { SearchBar, List, Tabs });
         Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
+        Screens.active = false;
+        Menu = Screens.AddComponent<GUIMenuRootStateHandler>();
+        Screens.active = true;
     }
 
     public void Open()
     {
-        Friend = GUIStateHandler.GetOrAddHandler<GUIFriendStateHandler>(Gui.Holder);
+        Friend = GUIStateHandler.GetOrAddHandler<GUIFriendStateHandler>(Screens);
+    }
+
+    public T Screen<T>() where T : GUIStateHandler
+    {
+        return GUIStateHandler.GetOrAddHandler<T>(Screens);
     }
 
     static GUIWidget W(string name)
@@ -53,17 +64,22 @@ public sealed class FriendScreenRig : IDisposable
         return string.Join("|", names.ToArray());
     }
 
-    // The queued pop-ups as tag:text/flags, emptied.
-    public string Popups()
+    // The queued pop-ups as tag:text/flags (with their answers when asked), emptied.
+    public string Popups(bool answers = false)
     {
         List<string> parts = new List<string>();
         if (Queue.queue != null)
         {
             foreach (PopupRequest r in Queue.queue)
-                parts.Add(r.tag + ":" + r.text + "/" + r.flags);
+                parts.Add(r.tag + ":" + r.text + "/" + r.flags + (answers ? "/" + r.firstButton + r.secondButton + (r.listener != null ? "/listener" : "") : ""));
             Queue.queue.Clear();
         }
         return string.Join(",", parts.ToArray());
+    }
+
+    public static GUIWidget Widget(string name)
+    {
+        return GUIManagerRig.Widget(name, GUIWidgetKind.Button, 0, 0, 10, 10);
     }
 
     public bool Click(GUIPanel panel, string widget, int row = 0)
@@ -113,6 +129,7 @@ public sealed class FriendScreenRig : IDisposable
     {
         GameAssets.UseServer = m_UseServer;
         Mediator.requestQueue.Clear();
+        VornaEngine.Object.DestroyImmediate(Screens);
         Gui.Dispose();
         Start.Dispose();
     }

@@ -20,4 +20,10 @@ public static class MediatorNotices
         typeof(GameMediator).GetMethod("RaiseRelay24", BindingFlags.Instance | BindingFlags.NonPublic)
             .Invoke(mediator, new object[] { ok, message, purchase });
     }
+
+    public static void StageStarted(GameMediator mediator, bool ok, int stage)
+    {
+        typeof(GameMediator).GetMethod("RaiseRelay15", BindingFlags.Instance | BindingFlags.NonPublic)
+            .Invoke(mediator, new object[] { ok, stage, 0L });
+    }
 }
