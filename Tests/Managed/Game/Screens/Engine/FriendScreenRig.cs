@@ -9,7 +9,7 @@ public sealed class FriendScreenRig : IDisposable
     public readonly GUIStageSelectStateHandlerTests.StartRig Start = new GUIStageSelectStateHandlerTests.StartRig(false);
     public readonly GUIManagerRig Gui;
     public readonly GUIPopupQueue Queue;
-    public readonly GUIPanel SearchBar, List, Tabs;
+    public readonly GUIPanel SearchBar, List, Tabs, Shop;
     public GUIFriendStateHandler Friend;
     // The screens' object with a menu root that has not started.
     public readonly GameObject Screens = new GameObject("Screens");
@@ -30,7 +30,13 @@ public sealed class FriendScreenRig : IDisposable
         List.repeated = true;
         List.scroll.stepY = 90;
         Tabs = GUIManagerRig.Panel(GUIFriendStateHandler.TabsPanel, 0, 0, 960, 80, W(GUIFriendStateHandler.CountLabel));
-        Gui = new GUIManagerRig(new[] { SearchBar, List, Tabs });
+        GUIWidget icons = GUIManagerRig.Widget(PlayerRows.EntryIcon, GUIWidgetKind.Image, 10, 10, 72, 72, 21);
+        icons.textures[2].name = "iconA";
+        icons.textures[3].name = "iconB";
+        Shop = GUIManagerRig.Panel(GUIFriendStateHandler.ShopPanelName, 0, 100, 960, 500, icons);
+        Shop.repeated = true;
+        Shop.scroll.stepY = 120;
+        Gui = new GUIManagerRig(new[] { SearchBar, List, Tabs, Shop });
         Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
         Screens.active = false;
         Menu = Screens.AddComponent<GUIMenuRootStateHandler>();
@@ -128,6 +134,7 @@ public sealed class FriendScreenRig : IDisposable
     public void Dispose()
     {
         GameAssets.UseServer = m_UseServer;
+        GUIFriendStateHandler.rewardDisplay = null;
         Mediator.requestQueue.Clear();
         VornaEngine.Object.DestroyImmediate(Screens);
         Gui.Dispose();

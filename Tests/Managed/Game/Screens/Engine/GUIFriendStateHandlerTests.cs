@@ -130,7 +130,8 @@ public class GUIFriendStateHandlerTests
         using (FriendScreenRig rig = new FriendScreenRig(true))
         {
             rig.Open();
-            Assert.AreEqual("", rig.Requests(), "set-up asks for no friend list");
+            Assert.AreEqual("LoadItemMallCommand|LoadItemMallBoxGroupsCommand|LoadItemMallEggPoolCommand", rig.Requests(),
+                "set-up asks for the shop, not for the friends");
             rig.Friend.OnEnter(null);
             Assert.AreEqual("LoadPlayerListACommand", rig.Requests());
             rig.Click(rig.Tabs, GUIFriendStateHandler.TabRequests);
