@@ -129,6 +129,11 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<string> lastResultTexts = new List<string>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
+    // The friend points the friend screens show and the friend-point shop is paid from; not saved.
+    public int friendPoints;
+    // The ally of the last stage started (its player id; null when none) and its leader for the battle.
+    public string lastAllyPlayerId;
+    public CharAttrib[] allyCharacters;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
 
