@@ -300,6 +300,11 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
                 SetTab(t);
                 return true;
             }
+            if (widget.name == QuestsTab)
+            {
+                Switch(GetOrAddHandler<GUIAchievementStateHandler>(gameObject), null);
+                return true;
+            }
             return false;
         }
         if (panel.name != MainPanelName)

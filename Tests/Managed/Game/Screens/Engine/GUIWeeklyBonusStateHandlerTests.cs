@@ -267,6 +267,8 @@ public class GUIWeeklyBonusStateHandlerTests
             Assert.IsTrue(rig.Click(rig.Tabs, "BonusTab1"));
             Assert.AreEqual(1, rig.Screen.tab);
             Assert.IsFalse(rig.Click(rig.Tabs, "Elsewhere"));
+            Assert.IsTrue(rig.Click(rig.Tabs, GUIWeeklyBonusStateHandler.QuestsTab));
+            Assert.IsTrue(rig.Menu.child is GUIAchievementStateHandler);
             Assert.IsFalse(rig.Click(rig.Notice, "BonusTab1"));
             Assert.IsTrue(rig.Click(rig.Main, GUIWeeklyBonusStateHandler.LockCover));
             Assert.AreEqual(GUIWeeklyBonusStateHandler.ShopCategory3, ((GUIScreenArg)rig.Shop.lastArg).name);
