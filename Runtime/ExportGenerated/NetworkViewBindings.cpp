@@ -76,34 +76,10 @@ void NetworkView_INTERNAL_CALL_Internal_SetViewID(MonoObject* self, const Networ
         view->SetViewID(*id);
 }
 
-int NetworkView_get_group(MonoObject* self)
-{
-    NetworkView* view = ViewOrRaise(self);
-    return view != NULL ? view->GetGroup() : 0;
-}
-
-void NetworkView_set_group(MonoObject* self, int value)
-{
-    if (NetworkView* view = ViewOrRaise(self))
-        view->SetGroup(value);
-}
-
 MonoBoolean NetworkView_SetScope(MonoObject* self, int player, MonoBoolean relevancy)
 {
     NetworkView* view = ViewOrRaise(self);
     return BoolToScriptingBool(view != NULL && view->SetScope(player, ScriptingBoolToBool(relevancy)));
-}
-
-int NetworkView_get_stateSynchronization(MonoObject* self)
-{
-    NetworkView* view = ViewOrRaise(self);
-    return view != NULL ? view->GetStateSynchronization() : 0;
-}
-
-void NetworkView_set_stateSynchronization(MonoObject* self, int value)
-{
-    if (NetworkView* view = ViewOrRaise(self))
-        view->SetStateSynchronization(value);
 }
 
 MonoObject* NetworkView_get_observed(MonoObject* self)
