@@ -107,8 +107,9 @@ public sealed class BattleHudData : IBattleHudData
     public CharAttrib ChooseDefaultAlly() { return null; }
     public bool AllyMode { get { return AllyModeFlag; } }
 
-    public int EquippedConsumableCount { get { return 0; } }
-    public int EquippedConsumable(int i) { return 0; }
+    // The formation's battle items, in their slots; 0 is an empty slot.
+    public int EquippedConsumableCount { get { return data.markedIds != null ? data.markedIds.Count : 0; } }
+    public int EquippedConsumable(int i) { return i >= 0 && i < EquippedConsumableCount ? data.markedIds[i] : 0; }
 
     public InvItemData FindLastItem(int itemId)
     {
@@ -120,11 +121,18 @@ public sealed class BattleHudData : IBattleHudData
 
     public void ConsumeItem(InvItemData item, int amount) { data.ConsumeItem(item, amount, false); }
 
-    // The definition's effect entries; definitions hold no cooldown or consumption kind, so a use
-    // has no cooldown and consumes one.
+    // The definition's effect entries, cooldown and consumption kind.
     public IUsableItem UsableOf(InvItemData item) { return item != null ? ItemRecoveryUse.From(item.record) : null; }
-    public float ItemCooldown(InvItemData item) { return 0; }
-    public bool IsConsumedOnUse(InvItemData item) { return true; }
+
+    public float ItemCooldown(InvItemData item)
+    {
+        return item != null && DataTableBase.IsPresent(item.record) ? Mathf.Max(item.record.cooldown, 0f) : 0f;
+    }
+
+    public bool IsConsumedOnUse(InvItemData item)
+    {
+        return item == null || !DataTableBase.IsPresent(item.record) || item.record.consumptionKind != ItemDataTable.NotConsumedKind;
+    }
 
     public ItemDataTable ReviveItemTemplate
     {
