@@ -25,6 +25,8 @@ public class CharAttrib : ILoadableResource, ISaveRecord
     public int quality;
     public int rank;
     public int level;
+    // Counts the extra actions of this battle; the extra indicator shows while it is below 5.
+    public int extraCounter;
     public int exp;
 
     static int[] BuildLevelExp()
