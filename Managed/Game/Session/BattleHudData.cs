@@ -3,8 +3,8 @@ using VornaEngine;
 
 // The battle HUD's view of the player state: gold is currency 1, premium currency 2 and the
 // points the stored currency (3); the current stage and the run id are the session's, from the
-// stage start; kills, best combo and highest hit are statistics 2, 0 and 1. The ally list and the
-// ally mode have no place in the player state and are kept here for the session.
+// stage start; kills, best combo and highest hit are statistics 2, 0 and 1. The ally mode has no
+// place in the player state and is kept here for the session.
 public sealed class BattleHudData : IBattleHudData
 {
     public const int GoldKind = 1;
@@ -16,7 +16,6 @@ public sealed class BattleHudData : IBattleHudData
     // The shared revive item's definition id.
     public static int ReviveItemId = 4012;
     public static bool AllyModeFlag;
-    static CharAttrib[] s_Allies;
 
     readonly GameDataManager data;
 
@@ -99,12 +98,26 @@ public sealed class BattleHudData : IBattleHudData
 
     public CharAttrib[] Allies
     {
-        get { return s_Allies; }
-        set { s_Allies = value; }
+        get { return data.allies; }
+        set { data.allies = value; }
     }
 
-    // The player state holds no ally candidates.
-    public CharAttrib ChooseDefaultAlly() { return null; }
+    // The candidate keyed to the current stage, else with V1 set the one keyed to V2 (V1 when V2
+    // is 0); only a candidate holding a character gives an ally.
+    public CharAttrib ChooseDefaultAlly()
+    {
+        StageDataTable s = Stage;
+        List<AllyCandidate> candidates = data.allyCandidates;
+        if (s == null || candidates == null)
+            return null;
+        AllyCandidate found = candidates.Find(c => c != null && c.firstKey == s.allyKey && c.secondKey == 0);
+        if (found == null && data.playerValue1 > 0)
+        {
+            int wanted = data.playerValue2 != 0 ? data.playerValue2 : data.playerValue1;
+            found = candidates.Find(c => c != null && c.firstKey == 0 && c.secondKey == wanted);
+        }
+        return found != null ? found.Character : null;
+    }
     public bool AllyMode { get { return AllyModeFlag; } }
 
     // The formation's battle items, in their slots; 0 is an empty slot.
