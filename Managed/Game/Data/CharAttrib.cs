@@ -27,6 +27,9 @@ public class CharAttrib : ILoadableResource, ISaveRecord
     public int level;
     // Counts the extra actions of this battle; the extra indicator shows while it is below 5.
     public int extraCounter;
+    // Item definitions whose first picture stands for the character in battle, the first one
+    // before its own portrait; none: its own.
+    public int[] specialPortraits;
     public int exp;
 
     static int[] BuildLevelExp()

@@ -132,6 +132,12 @@ public sealed class BattleHudData : IBattleHudData
         return last;
     }
 
+    public ItemDataTable FindItemDefinition(int itemId)
+    {
+        ItemDataTable t = data.itemTables != null ? data.itemTables.LocateEntry(itemId) : null;
+        return DataTableBase.IsPresent(t) ? t : null;
+    }
+
     public void ConsumeItem(InvItemData item, int amount) { data.ConsumeItem(item, amount, false); }
 
     // The definition's effect entries, cooldown and consumption kind.
@@ -151,8 +157,7 @@ public sealed class BattleHudData : IBattleHudData
     {
         get
         {
-            ItemDataTable t = data.itemTables != null ? data.itemTables.LocateEntry(ReviveItemId) : null;
-            return DataTableBase.IsPresent(t) ? t : null;
+            return FindItemDefinition(ReviveItemId);
         }
     }
 

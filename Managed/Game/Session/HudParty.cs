@@ -123,11 +123,28 @@ public class HudParty
         return record != null && record.skills != null && record.skills.Length > 0 ? record.skills[0] : null;
     }
 
+    // The first special portrait's item picture when the character has one, else its own portrait.
+    public Texture PortraitOf(CharAttrib body)
+    {
+        if (body == null)
+            return null;
+        IBattleHudData data = Data;
+        if (body.specialPortraits != null && body.specialPortraits.Length > 0 && data != null)
+        {
+            ItemDataTable special = data.FindItemDefinition(body.specialPortraits[0]);
+            Texture2D t = special != null ? special.GetEntry() : null;
+            if (t != null)
+                return t;
+        }
+        return DataTableBase.IsPresent(body.record) ? body.record.GetResource0() : null;
+    }
+
     void ShowSelectedCharacter(Unit u)
     {
         CharAttrib body = hud.selectedBody;
-        if (hud.portrait != null && body != null && DataTableBase.IsPresent(body.record))
-            hud.portrait.texture = body.record.GetResource0();
+        Texture picture = PortraitOf(body);
+        if (hud.portrait != null && picture != null)
+            hud.portrait.texture = picture;
         ActionData skill = FirstSkill(body);
         if (hud.skillButton == null)
             return;

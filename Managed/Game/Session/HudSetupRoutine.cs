@@ -181,8 +181,9 @@ public class HudSetupRoutine
     {
         hud.selectedBody = c;
         DataTable record = c.record;
-        if (hud.portrait != null && DataTableBase.IsPresent(record))
-            hud.portrait.texture = record.GetResource0();
+        Texture picture = hud.Members.PortraitOf(c);
+        if (hud.portrait != null && picture != null)
+            hud.portrait.texture = picture;
         if (hud.levelText != null)
             hud.levelText.text = c.level.ToString(System.Globalization.CultureInfo.InvariantCulture);
         hud.shownLevel = c.level;

@@ -491,4 +491,42 @@ public class HudPartyTests
             }
         }
     }
+
+    // A character with special portraits shows the first one's item picture when selected; one
+    // without, or whose special item is unknown, its own portrait.
+    [Test]
+    public IEnumerator TheFirstSpecialPortraitStandsForTheCharacter()
+    {
+        using (PartyRig rig = PartyRig.Offline(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            ScriptedCharacter a = rig.Member("a", 1001);
+            ScriptedCharacter b = rig.Member("b", 1002);
+            Texture2D own = new Texture2D(2, 2), special = new Texture2D(2, 2), second = new Texture2D(2, 2);
+            try
+            {
+                a.record.resource0 = new TextureRef { texture = own };
+                b.record.resource0 = new TextureRef { texture = own };
+                ItemDataTable first = Records.ItemDefinition(4050, 5, 0);
+                first.resource0 = new TextureRef { texture = special };
+                ItemDataTable other = Records.ItemDefinition(4051, 5, 0);
+                other.resource0 = new TextureRef { texture = second };
+                rig.Data.Definitions[4050] = first;
+                rig.Data.Definitions[4051] = other;
+                a.specialPortraits = new[] { 4050, 4051 };
+                b.specialPortraits = new[] { 4099 };
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                Assert.IsTrue(hud.portrait.texture == special, "the first special portrait at the start");
+                hud.SetState(2);
+                Assert.IsTrue(hud.SelectMember(1));
+                Assert.IsTrue(hud.portrait.texture == own, "an unknown special item: the own portrait");
+            }
+            finally
+            {
+                foreach (Texture2D t in new[] { own, special, second })
+                    VornaEngine.Object.DestroyImmediate(t);
+            }
+        }
+    }
 }
