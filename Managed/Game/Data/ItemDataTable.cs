@@ -46,6 +46,8 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     // A battle item's quick-use slot waits this many seconds after a use.
     public float cooldown;
     public int consumptionKind;
+    // The timed effects a use of the battle item gives, beside its effect entries.
+    public StatusEffectDef[] timedEffects;
 
     // The icon lists show: the first picture.
     public Texture2D GetEntry()

@@ -85,6 +85,50 @@ public class BattleHudDataTests
         }
     }
 
+    // A definition's timed effects come with its use, with or without effect entries: the modifier
+    // holds while the effect lasts.
+    [Test]
+    public IEnumerator AnItemsTimedEffectsHoldOnTheCharacterForTheirDuration()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            GameDataManager manager = player.Start();
+            StatusEffectDef boost = new GameObject("Boost").AddComponent<StatusEffectDef>();
+            boost.Slot = 3;
+            boost.Amount = 25;
+            boost.Duration = 10;
+            try
+            {
+                player.Potion.effects = null;
+                player.Potion.timedEffects = new[] { boost };
+                manager.AddItems(player.Potion, 1, 0, true);
+                BattleHudData data = new BattleHudData(manager);
+                IUsableItem use = data.UsableOf(data.FindLastItem(player.Potion.id));
+                Assert.IsNotNull(use, "timed effects alone make a use");
+                using (PartyRig rig = new PartyRig(3))
+                {
+                    rig.Member("a", 1001);
+                    foreach (object step in rig.SetUp())
+                        yield return step;
+                    CharacterBase a = rig.Hud.Hud.partyUnits[0].character;
+                    int before = a.GetModifier(3);
+                    Assert.IsTrue(a.UseItem(use, false, true));
+                    Assert.AreEqual(before + 25, a.GetModifier(3), "the effect's amount in its slot");
+                    Assert.IsFalse(a.UseItem(use, false, true), "the same effect does not stack");
+
+                    player.Potion.effects = new[] { Effect(10, 0, 0, 0, false) };
+                    IUsableItem both = data.UsableOf(data.FindLastItem(player.Potion.id));
+                    Assert.AreEqual(1, both.Effects.Length, "with effect entries the timed effects stay");
+                    Assert.AreEqual(10, both.Recoveries[0].HealFlat);
+                }
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(boost.gameObject);
+            }
+        }
+    }
+
     static AllyCandidate Candidate(CharAttrib c, int first, int second)
     {
         ItemCharSupporterInfo entry = new ItemCharSupporterInfo();
