@@ -54,6 +54,12 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<string> teamMembers = new List<string>();
     public string teamSupporter = "";
     public List<int> markedIds = new List<int>();
+    // The next battle's allies (none: the stage's default ally), the candidates that default is
+    // chosen from and the player's values V1 and V2 that choice reads; none of them is saved.
+    [NonSerialized] public CharAttrib[] allies;
+    [NonSerialized] public List<AllyCandidate> allyCandidates = new List<AllyCandidate>();
+    [NonSerialized] public int playerValue1;
+    [NonSerialized] public int playerValue2;
     public List<string> secondTeamMembers = new List<string>();
     public string secondTeamSupporter = "";
     public int pendingNumber;

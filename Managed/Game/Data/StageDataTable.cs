@@ -6,6 +6,8 @@ public class StageDataTable : MonoBehaviour, IDataTableEntry
     public const int SpecialArea = 20;
     public const int SpecialStageId = 601;
 
+    // Picks the stage's default ally from the player's ally candidates.
+    public int allyKey;
     public int field0;
     public int field1;
     public int field2;
