@@ -58,6 +58,10 @@ def picture_specs():
     return specs
 
 
+def picture_path(name):
+    return PICTURE_BASE + sorted(picture_specs()).index(name)
+
+
 def pictures(out):
     specs = picture_specs()
     made = {}
@@ -252,7 +256,8 @@ def stage_record(scripts, ident, order, required, item):
             "nameText": ident - FIRST_STAGE, "requiredStage": required, "onceOnly": 0, "weeklyLimit": 3,
             "costCurrency1": FIRST_PLAY_COST, "firstCurrency1": FIRST_CLEAR_GOLD, "firstExperience": FIRST_CLEAR_EXPERIENCE,
             "repeatCurrency1": 10, "repeatExperience": 10, "thirdCurrency1": 5, "thirdExperience": 5,
-            "mainLevel": "Stage401Main", "additiveLevel": "Stage401Extra", "texture": {"path": "", "texture": None},
+            "mainLevel": "Stage401Main", "additiveLevel": "Stage401Extra",
+            "texture": {"path": "", "texture": shared(picture_path("MenuStagePicture"))},
             "rewards": reward(item), "firstClearRewards": reward(item), "repeatRewards": reward(item), "hidden": 0}
 
 
@@ -283,13 +288,15 @@ def none():
     return {"path": "", "texture": None}
 
 
-# Texts of the menu (texts.py adds those it does not hold): section 0 the reward labels, section 7 the reward items' names, 9 the stage names, 15 the stage screen's
+# Texts of the menu (texts.py adds those it does not hold): section 0 the reward labels, 11 the
+# items' names, section 7 the reward items' names, 9 the stage names, 15 the stage screen's
 # labels, 16 the menu's messages (up to 175), 18 the lessons' messages.
 TEXTS = {
     0: {40: "Gold", 41: "Gems", 42: "Coins", 43: "Points", 44: "Tickets", 45: "Experience",
         50: "Gold", 51: "Gems", 52: "Coins", 53: "Points", 54: "Tickets", 55: "Experience"},
     7: {0: "Gold", 1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
     9: {0: "The first field", 1: "The second field"},
+    11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
     15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 7: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
     16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",
