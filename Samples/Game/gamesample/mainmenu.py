@@ -3,6 +3,7 @@ list, the stage screen, the stage list, versus, ranking and notices, each page w
 the tutorial controller with its overlay (the backdrop alone in its panel, the 11-texture lesson
 widget); the stages 401 and 402 with the material item 4205 of their first-clear reward, in the
 item data scene so that the reward can name the item."""
+from gamesample import upgrade
 from gamesample.common import game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
@@ -230,7 +231,8 @@ def add_to_menu(objects, pics, scripts):
     bar[5] = at["GUIVersusStateHandler"]
     bar[6] = at["GUIRankingStateHandler"]
     fields = {
-        "GUIHomeStateHandler": {"stagesScreen": at["GUIChapterStateHandler"], "rankingScreen": at["GUIRankingStateHandler"]},
+        "GUIHomeStateHandler": {"stagesScreen": at["GUIChapterStateHandler"], "rankingScreen": at["GUIRankingStateHandler"],
+                                "upgradeScreen": "#%d" % upgrade.SCREENS},
         "GUIMenuBarStateHandler": {"screens": bar},
         "GUIChapterStateHandler": {"lockMark": layout.ref("MenuLock")},
         "GUITutorStateHandler": {"homeScreen": at["GUIHomeStateHandler"]},
