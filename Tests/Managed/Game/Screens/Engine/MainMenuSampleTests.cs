@@ -11,7 +11,7 @@ using VornaTest;
 [TestFixture]
 public class MainMenuSampleTests
 {
-    static readonly string[] MarkedPages = { "Home", "Chapter", "StageSelect", "StageList", "Versus", "Ranking", "Notice" };
+    static readonly string[] MarkedPages = { "Home", "Chapter", "StageSelect", "StageList", "Versus", "Ranking", "NoticeBoard" };
 
     static GUIPage Page(GUIManager manager, string name)
     {
@@ -72,6 +72,7 @@ public class MainMenuSampleTests
                 GUIRankingStateHandler ranking = root.GetComponent<GUIRankingStateHandler>();
                 GUIMenuBarStateHandler bar = root.GetComponent<GUIMenuBarStateHandler>();
                 GUITutorStateHandler tutor = root.GetComponent<GUITutorStateHandler>();
+                GUINoticeBoardStateHandler notices = root.GetComponent<GUINoticeBoardStateHandler>();
                 Assert.IsTrue(root.child == home && Page(manager, GUIHomeStateHandler.ScreenName).active, "home first");
                 Assert.IsTrue(manager.FindPanel("Marker Home").visible && bar.group.visible);
                 Assert.IsTrue(home.stagesScreen == chapter, "home's stage map leads to the chapters");
@@ -87,7 +88,14 @@ public class MainMenuSampleTests
                       "list other", list.otherTabGroup, "area list", list.areaList,
                       "versus list", versus.listGroup, "versus main", versus.mainGroup, "versus page", versus.pageButton,
                       "versus offline", versus.offlineWidget, "ranking list", ranking.listGroup,
-                      "bar home", bar.homeWidget, "bar other", bar.otherWidget);
+                      "bar home", bar.homeWidget, "bar other", bar.otherWidget, "notice tabs", notices.tabGroup,
+                      "notice content", notices.contentGroup,
+                      "notice text", manager.FindWidget(notices.contentGroup, GUINoticeBoardStateHandler.ContentWidgetName));
+                Assert.IsTrue(home.noticeScreen == notices, "home's notices open the board");
+                Assert.IsTrue(home.teamScreen == root.GetComponent<GUIFormationStateHandler>() && home.teamScreen != null, "the team button");
+                Assert.IsTrue(home.shopScreen == root.shopScreen && chapter.shopScreen == root.shopScreen && home.shopScreen != null,
+                              "both shop buttons open the item mall");
+                Assert.IsTrue(home.upgradeScreen == root.GetComponent<GUIUpgradeMenuStateHandler>() && home.upgradeScreen != null);
                 for (int i = 0; i < GUIStageListStateHandler.TabGroupCount; ++i)
                     Found(GUIStageListStateHandler.TabGroupNames[i], list.tabGroups[i]);
                 for (int i = 0; i < GUIMenuBarStateHandler.NavigationCount; ++i)
@@ -113,7 +121,7 @@ public class MainMenuSampleTests
                 Assert.IsTrue(lesson != null && lesson.textures.Length == 11 && Array.TrueForAll(lesson.textures, t => t != null),
                               "the lesson's nine frame pieces, highlight and portrait");
 
-                foreach (GUIStateHandler screen in new GUIStateHandler[] { chapter, select, list, versus, ranking, home })
+                foreach (GUIStateHandler screen in new GUIStateHandler[] { chapter, select, list, versus, ranking, notices, home })
                 {
                     root.SetChild(screen, null);
                     Assert.IsTrue(manager.FindPanel("Marker " + screen.GetPageName()).visible && bar.group.visible, screen.GetPageName());
