@@ -258,7 +258,8 @@ def reward(item):
 def stage_record(scripts, ident, order, required, item):
     return {"m_Script": scripts["StageDataTable"], "stageId": ident, "area": 1, "group": 0, "order": order,
             "nameText": ident - FIRST_STAGE, "requiredStage": required, "onceOnly": 0, "weeklyLimit": 3,
-            "costCurrency1": FIRST_PLAY_COST, "firstCurrency1": FIRST_CLEAR_GOLD, "firstExperience": FIRST_CLEAR_EXPERIENCE,
+            "costCurrency1": FIRST_PLAY_COST, "replayCurrency1": FIRST_PLAY_COST, "firstCurrency1": FIRST_CLEAR_GOLD,
+            "firstExperience": FIRST_CLEAR_EXPERIENCE,
             "repeatCurrency1": 10, "repeatExperience": 10, "thirdCurrency1": 5, "thirdExperience": 5,
             "mainLevel": "Stage401Main", "additiveLevel": "Stage401Extra",
             "texture": {"path": "", "texture": shared(picture_path("MenuStagePicture"))},
