@@ -103,9 +103,6 @@ public class SampleDriveTests
         }
         GameAssets.ApplySettingsFile(settings);
         RequestUtil.ForgetServerKey();
-        // A player past the menu lessons: the first one would take the overlay's touches.
-        for (int i = GUITutorStateHandler.GetLessonFlagIndex(16); i <= GUITutorStateHandler.GetLessonFlagIndex(21); i++)
-            GameDataManager.Instance.progressFlags[i] = true;
         System.Func<string, StoreStandIn.Transaction> store = StoreStandIn.Answer;
         StoreStandIn.Answer = id => new StoreStandIn.Transaction(id, StoreStandIn.Outcome.Completed, true);
         try

@@ -51,13 +51,6 @@ public class GameSampleCardsTests
             yield return null;
         if (GUIManager.GetInstance() != null)
             GUIManager.GetInstance().enabled = false;
-        // The sample's player is new: its first menu lesson would cover the pages these tests draw.
-        GUITutorStateHandler tutor = GUITutorStateHandler.GetInstance();
-        if (tutor != null)
-        {
-            tutor.lessonsEnabled = false;
-            tutor.EndLesson();
-        }
     }
 
     // The menu scene's upgrade screens find their panels and widgets, and the detail overlay is the
