@@ -82,9 +82,12 @@ public static class GameAssets
 
     // An item granted as an extra stage reward while the player owns fewer than 10; 0 for none.
     public static int BonusRewardItemId = 0;
-    // The store products of membership levels 1 and 2.
+    // The store products of membership levels 1, 2 and 3 (the tier steps of the item mall).
     public static string MembershipProduct1 = "membership.level1";
     public static string MembershipProduct2 = "membership.level2";
+    public static string MembershipProduct3 = "membership.level3";
+    // Store offers of the item mall are bought through the platform store.
+    public static bool PlatformStore = true;
     // The store products of the shop overlay's three purchase buttons.
     public static string ShopProduct1 = "currency.pack1";
     public static string ShopProduct2 = "currency.pack2";

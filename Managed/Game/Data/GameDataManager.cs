@@ -129,6 +129,11 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<string> lastResultTexts = new List<string>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
+    // The friend points the friend screens show and the friend-point shop is paid from; not saved.
+    public int friendPoints;
+    // The ally of the last stage started (its player id; null when none) and its leader for the battle.
+    public string lastAllyPlayerId;
+    public CharAttrib[] allyCharacters;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
 
@@ -166,7 +171,37 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         if (IsReady())
             Init();
         if (keepAcrossScenes)
+        {
             DontDestroyOnLoad(gameObject);
+            KeepTables();
+        }
+    }
+
+    // The table sets and their definitions come from the data scenes: they stay as long as the
+    // player state does, whichever scene is loaded next.
+    void KeepTables()
+    {
+        Keep(characterTables);
+        Keep(supporterTables);
+        Keep(itemTables);
+        Keep(stageTables);
+    }
+
+    static void Keep(MonoBehaviour set)
+    {
+        if (set == null)
+            return;
+        DontDestroyOnLoad(set.gameObject);
+        IDataTableIndex index = set as IDataTableIndex;
+        IDataTableEntry[] entries = index != null ? index.GetEntries() : null;
+        if (entries == null)
+            return;
+        foreach (IDataTableEntry entry in entries)
+        {
+            Component definition = entry as Component;
+            if (definition != null)
+                DontDestroyOnLoad(definition.gameObject);
+        }
     }
 
     // A later copy gives the instance the table sets it lacks; the last one missing starts it.
@@ -179,6 +214,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         if (live.stageTables == null && stageTables != null) { live.stageTables = stageTables; copied = true; }
         if (!copied)
             return;
+        if (live.keepAcrossScenes)
+            live.KeepTables();
         live.ShareTables();
         if (IsReady())
             live.Init();
