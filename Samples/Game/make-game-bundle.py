@@ -32,7 +32,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
                 "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
                 "StageDataTable", "AuxTableSet", "GameMediator",
-                "GUIShangChengStateHandler", "GUIEggDrawStateHandler"]
+                "GUIShangChengStateHandler", "GUIEggDrawStateHandler", "GUINoticeBoardStateHandler"]
 
 
 def dump(out, name, objects):
