@@ -99,6 +99,7 @@ public class GUIRankingStateHandlerTests
             rig.Ranking.OnLeave();
             Assert.AreEqual(0, rig.Start.Mediator.requestQueue.Count);
             Assert.IsNull(rig.Ranking.rowsB);
+            Assert.IsFalse(rig.Start.Mediator.stopped, "the mediator keeps running");
         }
     }
 

@@ -97,6 +97,7 @@ public class GUIVersusStateHandlerTests
             rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
             Assert.AreEqual(0, rig.Queue.Count);
             Assert.IsTrue(rig.Versus.offlineWidget.visible);
+            Assert.IsFalse(rig.Start.Mediator.stopped, "the mediator keeps running");
             rig.Versus.OnLeave();
         }
     }
