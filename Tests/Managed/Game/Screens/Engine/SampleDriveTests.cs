@@ -110,6 +110,7 @@ public class SampleDriveTests
             GameDataManager.Instance.progressFlags[i] = true;
         try
         {
+            SampleLessons.Skip();
             Application.LoadLevel("Home");
             for (frames = 0; GUIMenuRootStateHandler.GetInstance() == null || GUIManager.GetInstance() == null; frames++)
             {
@@ -118,6 +119,7 @@ public class SampleDriveTests
             }
             for (int i = 0; i < 3; i++)
                 yield return null;
+            SampleLessons.Skip();
             GameDataManager data = GameDataManager.Instance;
             GUIManager manager = GUIManager.GetInstance();
             int before = data.currency2;
