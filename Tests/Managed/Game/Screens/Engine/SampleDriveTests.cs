@@ -105,9 +105,6 @@ public class SampleDriveTests
         RequestUtil.ForgetServerKey();
         System.Func<string, StoreStandIn.Transaction> store = StoreStandIn.Answer;
         StoreStandIn.Answer = id => new StoreStandIn.Transaction(id, StoreStandIn.Outcome.Completed, true);
-        // A player past the menu lessons: the first lesson would take the taps.
-        for (int i = 5; i <= 10; i++)
-            GameDataManager.Instance.progressFlags[i] = true;
         try
         {
             SampleLessons.Skip();

@@ -38,8 +38,7 @@ public class GameSampleCardsTests
         return t;
     }
 
-    // The data scenes and the menu scene, loaded once; the menu's GUI manager is kept from drawing
-    // and its tutorial from starting lessons.
+    // The data scenes and the menu scene, loaded once; the menu's GUI manager is kept from drawing.
     internal static IEnumerable Scenes()
     {
         if (GameObject.Find("Card Renderer") == null)
@@ -52,12 +51,6 @@ public class GameSampleCardsTests
             yield return null;
         if (GUIManager.GetInstance() != null)
             GUIManager.GetInstance().enabled = false;
-        GUITutorStateHandler tutor = GUITutorStateHandler.GetInstance();
-        if (tutor != null)
-        {
-            tutor.lessonsEnabled = false;
-            tutor.EndLesson();
-        }
     }
 
     // The menu scene's upgrade screens find their panels and widgets, and the detail overlay is the
