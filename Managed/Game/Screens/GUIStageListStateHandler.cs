@@ -284,7 +284,7 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
         {
             GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
             if (root != null)
-                root.SetChild(shopScreen, new ScreenKeyParam { key = PurchaseTag });
+                root.SetChild(shopScreen != null ? shopScreen : root.shopScreen, new ScreenKeyParam { key = PurchaseTag });
         }
         return true;
     }

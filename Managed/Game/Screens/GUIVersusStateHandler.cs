@@ -70,7 +70,7 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
     public int selectedMember;
     // The card screen on this object; it draws the team members' pictures.
     public GUIStateHandler team;
-    // The item mall and the home screen; the menu scene sets them.
+    // The item mall and the home screen; the menu scene sets them (without a mall, the menu root's).
     public GUIStateHandler shopScreen, homeScreen;
     bool subscribed;
     GameMediator mediator;
@@ -346,7 +346,7 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
         {
             GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
             if (root != null)
-                root.SetChild(shopScreen, new ScreenKeyParam { key = tag });
+                root.SetChild(shopScreen != null ? shopScreen : root.shopScreen, new ScreenKeyParam { key = tag });
         }
         return true;
     }

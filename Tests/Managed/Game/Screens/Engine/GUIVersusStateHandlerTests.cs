@@ -161,6 +161,12 @@ public class GUIVersusStateHandlerTests
             Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag + " 16.77 1 2", head.tag + " " + head.text + " " + head.firstButton + " " + head.secondButton);
             Assert.IsTrue(rig.Versus.OnPopupButton(head.tag, 1));
             Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag, ((ScreenKeyParam)rig.Shop.lastArg).key);
+            rig.Shop.lastArg = null;
+            rig.Versus.shopScreen = null;
+            GUIMenuRootStateHandler.GetInstance().shopScreen = rig.Shop;
+            Assert.IsTrue(rig.Versus.OnPopupButton(head.tag, 1));
+            Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag, ((ScreenKeyParam)rig.Shop.lastArg).key, "the menu root's item mall");
+            Assert.IsTrue(rig.Versus.OnPopupButton(head.tag, 2));
 
             data.pointsB = 1;
             GameVersusTargetData.Data target = rig.Versus.selected;
