@@ -20,6 +20,8 @@ public class GUIRankingStateHandler : GUIStateHandler
     public const string FirstNumberWidgetName = "NumberA";
     public const string SecondNumberWidgetName = "NumberB";
     public const string TitleWidgetName = "Title";
+    public const string AboveFrameWidgetName = "AboveFrame";
+    public const string OwnFrameWidgetName = "OwnFrame";
     public const string PercentText = "%";
     public const int TitleSection = 13;
     public const int FirstTab = 2;
@@ -177,6 +179,15 @@ public class GUIRankingStateHandler : GUIStateHandler
         }
         else
             return false;
+        if (widget.name == AboveFrameWidgetName || widget.name == OwnFrameWidgetName)
+        {
+            if (panel != listGroup)
+                return false;
+            GUIManager manager = GUIManager.GetInstance();
+            if (manager != null && RowMark(row) == (widget.name == AboveFrameWidgetName ? 1 : 2))
+                manager.DrawFramedBox(r, widget.Texture(1));
+            return true;
+        }
         string text = Label(widget.name, shown, panel == listGroup, ref r);
         if (text == null)
             return false;
@@ -185,6 +196,14 @@ public class GUIRankingStateHandler : GUIStateHandler
         GUI.Label(r, text);
         GUI.color = saved;
         return true;
+    }
+
+    // List entry row against the own row: 1 above it, 2 the own row itself, 0 otherwise or without one.
+    public int RowMark(int row)
+    {
+        if (ownRank <= 0 || row < 0)
+            return 0;
+        return row + 1 < ownRank ? 1 : row + 1 == ownRank ? 2 : 0;
     }
 
     // w x 100 / (w + l) and the percent text; empty without games.

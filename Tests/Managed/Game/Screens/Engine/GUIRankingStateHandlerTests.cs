@@ -70,6 +70,7 @@ public class GUIRankingStateHandlerTests
             rig.Ranking.OnRankingReply(true, keys[0], Rows(0, 5, 77, 9), null);
             Assert.AreEqual(3, rig.List.scroll.itemCount);
             Assert.AreEqual("p77 2", rig.Ranking.ownRowA.Cell1 + " " + rig.Ranking.ownRank);
+            Assert.AreEqual("120", "" + rig.Ranking.RowMark(0) + rig.Ranking.RowMark(1) + rig.Ranking.RowMark(2), "the row above, the own row, one below");
             rig.Ranking.OnRankingReply(true, keys[2], Rows(12, 77), null);
             Assert.AreEqual(0, rig.Ranking.currentTab, "a reply for another tab is kept");
             rig.Click(2);
@@ -79,6 +80,7 @@ public class GUIRankingStateHandlerTests
             rig.Ranking.OnRankingReply(true, keys[1], Rows(0, 5), null);
             rig.Click(1);
             Assert.IsTrue(rig.Ranking.ownRowA == null && rig.Ranking.ownRank == 0, "header 0 and no match: no own row");
+            Assert.AreEqual(0, rig.Ranking.RowMark(0), "no own row, no marks");
             GameLoadRankingTaoFaInfoData second = new GameLoadRankingTaoFaInfoData();
             second.list = Rows(0, 77).list;
             rig.Ranking.OnRankingReply(true, keys[4], null, second);
