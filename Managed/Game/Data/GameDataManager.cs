@@ -131,6 +131,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<InvItemData> tierMaterials = new List<InvItemData>();
     // The kind of battle the next battle scene plays, its flags, and the texts of the last result.
     public string battleMode = "";
+    // The eight versus statistics of the server: wins of two kinds, then losses of two kinds, then others.
+    public int[] versusStats = new int[8];
     public int battleFlags;
     public List<string> lastResultTexts = new List<string>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
