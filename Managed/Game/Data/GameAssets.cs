@@ -45,6 +45,8 @@ public static class GameAssets
     public static bool IntroHoldFirst = false;
     // The start-up scene opens its screen A instead of the splash.
     public static bool AltStartScreen = false;
+    // Online a stage start first opens the menu's pre-battle screen instead of asking the server.
+    public static bool PreBattleStart = false;
     // Server mode: the game data lives on the game server and is not saved locally.
     public static bool UseServer = false;
     public static bool AccountSwitch1 = false;
