@@ -388,6 +388,55 @@ public class GUIShangChengStateHandlerTests
         }
     }
 
+    // A box's and an egg's contents open the package screen, which comes back to the mall and buys
+    // the offer through the mall.
+    [Test]
+    public IEnumerator ContentsPreviews()
+    {
+        string mall = Mall(Row("X", "special", 0, 0, 0, 0, 0, Past, Past, 0, 5), Row("E", "special", 0, 0, 0, 0, 0, Past, Past, 9));
+        string boxes = Pools("[5,\"character\",1001,1,2]", "[5,\"supporter\",3001,1,3]", "[5,\"item\",9999,1,3]")
+            .Replace(LocalServiceTexts.EggPoolKey, LocalServiceTexts.BoxGroupKey);
+        using (MallRig rig = new MallRig(mall, Pools("[9,\"character\",1002,1]"), boxes))
+        {
+            foreach (object step in rig.Open())
+                yield return step;
+            // A menu root that has not started.
+            GameObject screens = new GameObject("Screens");
+            screens.active = false;
+            GUIMenuRootStateHandler menu = screens.AddComponent<GUIMenuRootStateHandler>();
+            screens.active = true;
+            try
+            {
+                menu.shopScreen = rig.Mall;
+                rig.Tab(15);
+                rig.Mall.ShowBoxContents(rig.Mall.slots[0]);
+                GUIPackageContentsStateHandler preview = menu.child as GUIPackageContentsStateHandler;
+                Assert.IsTrue(preview != null, "the package screen is open");
+                Assert.AreEqual(2, preview.contents.Count, "the box's entries with a table entry");
+                Assert.AreEqual(3, ((CountedItemCharSupporterInfo)preview.contents[1]).count);
+                Assert.IsTrue(ReferenceEquals(rig.Mall.slots[0].data, preview.packageEntry));
+                Assert.AreEqual(GUIShangChengStateHandler.PageName, preview.mode);
+
+                menu.SetChild(rig.Mall, null);
+                rig.Mall.ShowEggPoolContents(rig.Mall.slots[1]);
+                preview = menu.child as GUIPackageContentsStateHandler;
+                Assert.AreEqual(1, preview.contents.Count);
+                preview.onConfirm(preview.package, false);
+                Assert.AreEqual("E", rig.Mall.pendingBuy.a, "confirm buys the offer");
+
+                menu.SetChild(rig.Mall, null);
+                GUIStateHandler before = menu.child;
+                rig.Mall.slots[1].data.Cell5 = 77;
+                rig.Mall.ShowEggPoolContents(rig.Mall.slots[1]);
+                Assert.IsTrue(ReferenceEquals(before, menu.child), "an empty pool opens nothing");
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(screens);
+            }
+        }
+    }
+
     // A doubled grant shows twice the amount; a failed one its own line.
     [Test]
     public IEnumerator GrantResults()
