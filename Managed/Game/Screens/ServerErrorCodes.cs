@@ -7,6 +7,8 @@ public static class ServerErrorCodes
     public const string CodeUpdate = "E_UPDATE";
     public const string CodeC = "E_MAINTENANCE";
     public const string CodeD = "E_SESSION";
+    public const string CodeE = "E_LIMIT";
+    public const string CodeF = "E_CLOSED";
     public const string TagMessage = "Message";
     public const int MessageSection = 16;
 
