@@ -337,7 +337,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
     // A message line of section 16 on the pop-up queue, without listener.
     public static void Message(string tag, int line, int flags = 1, int firstButton = 1)
     {
-        Post(null, tag, GameRoot.GetText(16, line), flags, firstButton, 0);
+        Post(null, tag, ScreenTexts.Text(16, line), flags, firstButton, 0);
     }
 
     public static void Post(IPopupListener listener, string tag, string text, int flags, int firstButton, int secondButton)
@@ -648,7 +648,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         if (confirmed)
             OnPopupButton(TagShopBuy, 1);
         else
-            Post(this, TagShopBuy, GameRoot.GetText(16, 54), 1, 1, 2);
+            Post(this, TagShopBuy, ScreenTexts.Text(16, 54), 1, 1, 2);
     }
 
     public bool OnPopupButton(string tag, int button)
@@ -693,24 +693,24 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         CharAttrib character = IsId(result.M117) && data != null ? data.characters.Find(c => c != null && c.uid == result.M117) : null;
         SupporterAttrib supporter = IsId(result.M118) && data != null ? data.supporters.Find(c => c != null && c.uid == result.M118) : null;
         if (item != null && DataTableBase.IsPresent(item.record))
-            lines.Add(CountLine(GameRoot.GetText(11, item.record.nameIndex), result.M120));
+            lines.Add(CountLine(ScreenTexts.Text(11, item.record.nameIndex), result.M120));
         if (character != null && DataTableBase.IsPresent(character.record))
-            lines.Add(CountLine(GameRoot.GetText(7, character.record.value4), result.M120));
+            lines.Add(CountLine(ScreenTexts.Text(7, character.record.value4), result.M120));
         if (supporter != null && DataTableBase.IsPresent(supporter.Definition))
-            lines.Add(CountLine(GameRoot.GetText(7, supporter.Definition.value4), result.M120));
+            lines.Add(CountLine(ScreenTexts.Text(7, supporter.Definition.value4), result.M120));
         GameItemmallData.Data product = shopProducts != null ? shopProducts.Find(p => p != null && FriendShopProduct.Id(p) == result.M119) : null;
         if (product != null)
         {
             if (FriendShopProduct.BonusA(product) > 0)
-                lines.Add(GameRoot.GetText(16, 52));
+                lines.Add(ScreenTexts.Text(16, 52));
             if (FriendShopProduct.BonusB(product) > 0)
-                lines.Add(GameRoot.GetText(16, 53));
+                lines.Add(ScreenTexts.Text(16, 53));
             if (FriendShopProduct.BonusC(product) > 0)
-                lines.Add(CountLine(GameRoot.GetText(0, 8), FriendShopProduct.BonusC(product)));
+                lines.Add(CountLine(ScreenTexts.Text(0, 8), FriendShopProduct.BonusC(product)));
             if (FriendShopProduct.BonusD(product) > 0)
-                lines.Add(CountLine(GameRoot.GetText(0, 9), FriendShopProduct.BonusD(product)));
+                lines.Add(CountLine(ScreenTexts.Text(0, 9), FriendShopProduct.BonusD(product)));
             if (FriendShopProduct.BonusE(product) > 0)
-                lines.Add(CountLine(GameRoot.GetText(0, 12), FriendShopProduct.BonusE(product)));
+                lines.Add(CountLine(ScreenTexts.Text(0, 12), FriendShopProduct.BonusE(product)));
             if (FriendShopProduct.GroupId(product) > 0)
             {
                 ShowReward(result.M119, result.M25, result.M117, result.M118, result.M120);
@@ -739,7 +739,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
 
     static string CountLine(string name, int number)
     {
-        return GUIHomeStateHandler.FormatText(GameRoot.GetText(16, 51), name, number);
+        return GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 51), name, number);
     }
 
     // The object received from a package, the first of item, character and supporter that is set.
@@ -922,7 +922,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         PlayerEntry e = new PlayerEntry();
         e.id = p.Cell0;
         e.name = p.Cell3;
-        e.title = GameRoot.GetText(13, p.Cell1);
+        e.title = ScreenTexts.Text(13, p.Cell1);
         e.valueC = p.Cell4;
         e.allyFlag = p.Cell5;
         e.valueE = p.Cell2;

@@ -97,7 +97,7 @@ public class GUIServerListStateHandler : GUIStateHandler
 
     public static string StateLine(int state)
     {
-        return state >= 0 && state < StateCount ? GameRoot.GetText(15, FirstStateLine + state) : UnknownStateText;
+        return state >= 0 && state < StateCount ? ScreenTexts.Text(15, FirstStateLine + state) : UnknownStateText;
     }
 
     // A success fills the list, the saved server's last row selected (row 0 without it); anything
@@ -140,7 +140,7 @@ public class GUIServerListStateHandler : GUIStateHandler
         {
             if (widget.name != TitleWidget)
                 return false;
-            GUI.Label(widget.rect, GameRoot.GetText(15, 85));
+            GUI.Label(widget.rect, ScreenTexts.Text(15, 85));
             return true;
         }
         if (panel.name != ListPanelName)
@@ -213,6 +213,6 @@ public class GUIServerListStateHandler : GUIStateHandler
             return;
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();
         if (queue != null)
-            queue.Push(GUIPopup.NewRequest(null, ServerErrorCodes.TagMessage, GameRoot.GetText(16, 0), 65, 0, 0, 1.0f, -1));
+            queue.Push(GUIPopup.NewRequest(null, ServerErrorCodes.TagMessage, ScreenTexts.Text(16, 0), 65, 0, 0, 1.0f, -1));
     }
 }
