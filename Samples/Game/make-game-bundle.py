@@ -32,7 +32,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
                 "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
                 "StageDataTable", "AuxTableSet", "GameMediator", "GUINoticeBoardStateHandler",
-                "GUIShangChengStateHandler", "GUIEggDrawStateHandler"]
+                "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
+                "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler"]
 
 
 def dump(out, name, objects):
