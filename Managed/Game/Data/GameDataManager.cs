@@ -121,6 +121,10 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public int noticeFlags;
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
+    // The competition's counters, not saved: rewarded runs, the best floor, the last rewarded run
+    // and the value handed to the next run.
+    public int competitionPlays, bestFloor, runStartValue;
+    public DateTime lastCompetitionTime;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
 

@@ -64,7 +64,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         for (int t = 0; t < TrackCount; t++)
             trackLists[t] = new List<BonusReward>();
         currentList = trackLists[0];
-        if (!GameAssets.OnlineMode)
+        if (!GameAssets.UseServer)
         {
             GameService service = GameService.GetInstance();
             if (service != null)
@@ -115,7 +115,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
 
     void Subscribe(bool on)
     {
-        if (!GameAssets.OnlineMode || subscribed == on)
+        if (!GameAssets.UseServer || subscribed == on)
             return;
         GameMediator mediator = GameMediator.Instance;
         if (on)
@@ -147,7 +147,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
 
     public void RequestTrackList(int t)
     {
-        if (GameAssets.OnlineMode)
+        if (GameAssets.UseServer)
         {
             GameMediator mediator = GameMediator.Instance;
             if (mediator == null)
@@ -375,7 +375,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         int day = Claimed(t) + 1;
-        if (GameAssets.OnlineMode)
+        if (GameAssets.UseServer)
         {
             GameMediator mediator = GameMediator.Instance;
             if (mediator == null)

@@ -21,12 +21,12 @@ public class GUIWeeklyBonusStateHandlerTests
         public readonly GUIWidget Cover;
         public readonly GUIOverlay Shortfall = new GUIOverlay { name = GUIManager.ShortfallOverlayName };
         public int Saves;
-        readonly bool online = GameAssets.OnlineMode;
+        readonly bool online = GameAssets.UseServer;
 
         public Rig()
         {
             GameDataManager data = Data.Start();
-            GameAssets.OnlineMode = false;
+            GameAssets.UseServer = false;
             data.giftAnchorA = "2026-05-04 00:00:00";
             Cover = GUIManagerRig.Widget(GUIWeeklyBonusStateHandler.LockCover, GUIWidgetKind.Button, 0, 0, 900, 300);
             List<GUIWidget> tabs = new List<GUIWidget>();
@@ -85,7 +85,7 @@ public class GUIWeeklyBonusStateHandlerTests
 
         public void Dispose()
         {
-            GameAssets.OnlineMode = online;
+            GameAssets.UseServer = online;
             VornaEngine.Object.DestroyImmediate(MenuHolder);
             Gui.Dispose();
             Texts.Dispose();
