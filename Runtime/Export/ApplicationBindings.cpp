@@ -1,4 +1,4 @@
-#include "Runtime/Export/ApplicationBindings.h"
+#include "Runtime/Export/ApplicationDebugBindings.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -319,7 +319,7 @@ int Application_CUSTOM_GetUserAuthorizationRequestMode_Internal()
     return GetUserAuthorizationManager().GetRequestMode();
 }
 
-void Debug_CUSTOM_INTERNAL_CALL_DrawLine(void*, void*, void*, float, MonoBoolean)
+void Debug_CUSTOM_INTERNAL_CALL_DrawLine(const Vector3f*, const Vector3f*, const ColorRGBAf*, float, MonoBoolean)
 {
 }
 

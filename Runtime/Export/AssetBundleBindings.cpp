@@ -1,4 +1,5 @@
-#include "Runtime/Export/AssetBundleBindings.h"
+#include "Runtime/Export/ResourcesBindings.h"
+#include "Runtime/Export/WWWCachingBindings.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Runtime/Export/CachingBindings.h"
+#include "Runtime/Export/WWWCachingBindings.h"
 
 #include <string>
 
@@ -18,6 +18,10 @@ MonoBoolean Caching_CUSTOM_CleanNamedCache(MonoString* name)
 {
     return BoolToScriptingBool(GetCachingManager().DeleteCache(MonoStringToStdString(name)));
 }
+
+// The two fixed answers of the download cache: deleting one URL does nothing, and no version is reported.
+MonoBoolean Caching_CUSTOM_DeleteFromCache(MonoString*) { return 0; }
+int Caching_CUSTOM_GetVersionFromCache(MonoString*) { return -1; }
 
 MonoBoolean Caching_CUSTOM_IsVersionCached(MonoString* url, int version)
 {

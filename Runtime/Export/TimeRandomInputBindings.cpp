@@ -8,7 +8,10 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Math/FloatMath.h"
+#include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Random.h"
+#include "Runtime/Math/Vector2.h"
+#include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
@@ -141,22 +144,22 @@ float Random_get_value()
     return Random01(GetScriptingRand());
 }
 
-Vector3f Random_get_onUnitSphere()
+void Random_get_onUnitSphere(Vector3f* result)
 {
-    return RandomUnitVector(GetScriptingRand());
+    *result = RandomUnitVector(GetScriptingRand());
 }
 
-Vector3f Random_get_insideUnitSphere()
+void Random_get_insideUnitSphere(Vector3f* result)
 {
-    return RandomPointInsideUnitSphere(GetScriptingRand());
+    *result = RandomPointInsideUnitSphere(GetScriptingRand());
 }
 
-Vector2f Random_CUSTOM_GetRandomUnitCircle()
+void Random_CUSTOM_GetRandomUnitCircle(Vector2f* result)
 {
-    return RandomPointInsideUnitCircle(GetScriptingRand());
+    *result = RandomPointInsideUnitCircle(GetScriptingRand());
 }
 
-Quaternionf Random_get_rotation()
+void Random_get_rotation(Quaternionf* result)
 {
     Rand& r = GetScriptingRand();
     Quaternionf q;
@@ -167,7 +170,7 @@ Quaternionf Random_get_rotation()
     q = NormalizeSafe(q);
     if (q.w < 0.0f)
         q = Quaternionf(-q.x, -q.y, -q.z, -q.w);
-    return q;
+    *result = q;
 }
 
 int Input_CUSTOM_mainGyroIndex_Internal() { return 0; }
@@ -220,12 +223,13 @@ void Input_CUSTOM_ResetInputAxes()
 {
 }
 
-Vector3f Input_get_mousePosition()
+void Input_get_mousePosition(Vector3f* result)
 {
     InputManager* input = GetInputManagerPtr();
     if (input == NULL)
-        return Vector3f();
-    return Vector3f(input->GetMousePosition().x, input->GetMousePosition().y, 0.0f);
+        *result = Vector3f();
+    else
+        *result = Vector3f(input->GetMousePosition().x, input->GetMousePosition().y, 0.0f);
 }
 
 MonoBoolean Input_get_anyKey()
@@ -299,14 +303,14 @@ int Input_get_touchCount()
     return (int)GetTouchCount();
 }
 
-Touch Input_CUSTOM_GetTouch(int index)
+void Input_CUSTOM_GetTouch(int index, Touch* result)
 {
     Touch touch = {};
     if (index < 0 || (size_t)index >= GetTouchCount())
         RaiseVornaException("Index out of bounds.");
     else if (!GetTouch((unsigned)index, touch))
         RaiseVornaException("Internal error.");
-    return touch;
+    *result = touch;
 }
 
 int Input_get_accelerationEventCount()
@@ -314,19 +318,20 @@ int Input_get_accelerationEventCount()
     return (int)GetAccelerationCount();
 }
 
-Acceleration Input_CUSTOM_GetAccelerationEvent(int index)
+void Input_CUSTOM_GetAccelerationEvent(int index, Acceleration* result)
 {
     if (index < 0 || (size_t)index >= GetAccelerationCount())
     {
         RaiseVornaException("Index out of bounds.");
-        return Acceleration();
+        *result = Acceleration();
+        return;
     }
-    return GetAccelerationEvent((size_t)index);
+    *result = GetAccelerationEvent((size_t)index);
 }
 
-Vector3f Input_get_acceleration()
+void Input_get_acceleration(Vector3f* result)
 {
-    return GetAcceleration();
+    *result = GetAcceleration();
 }
 
 MonoBoolean Input_get_multiTouchEnabled()
@@ -349,11 +354,11 @@ int Input_get_deviceOrientation()
     return GetDeviceOrientation();
 }
 
-Vector3f Gyroscope_CUSTOM_rotationRate_Internal(int) { return GetGyroRotationRate(); }
-Vector3f Gyroscope_CUSTOM_rotationRateUnbiased_Internal(int) { return GetGyroRotationRateUnbiased(); }
-Vector3f Gyroscope_CUSTOM_gravity_Internal(int) { return GetGravity(); }
-Vector3f Gyroscope_CUSTOM_userAcceleration_Internal(int) { return GetUserAcceleration(); }
-Quaternionf Gyroscope_CUSTOM_attitude_Internal(int) { return GetAttitude(); }
+void Gyroscope_CUSTOM_rotationRate_Internal(int, Vector3f* result) { *result = GetGyroRotationRate(); }
+void Gyroscope_CUSTOM_rotationRateUnbiased_Internal(int, Vector3f* result) { *result = GetGyroRotationRateUnbiased(); }
+void Gyroscope_CUSTOM_gravity_Internal(int, Vector3f* result) { *result = GetGravity(); }
+void Gyroscope_CUSTOM_userAcceleration_Internal(int, Vector3f* result) { *result = GetUserAcceleration(); }
+void Gyroscope_CUSTOM_attitude_Internal(int, Quaternionf* result) { *result = GetAttitude(); }
 MonoBoolean Gyroscope_CUSTOM_getEnabled_Internal(int) { return BoolToScriptingBool(IsGyroscopeEnabled()); }
 void Gyroscope_CUSTOM_setEnabled_Internal(int, MonoBoolean enabled) { SetGyroscopeEnabled(enabled != 0); }
 float Gyroscope_CUSTOM_getUpdateInterval_Internal(int) { return GetGyroscopeUpdateInterval(); }
@@ -361,14 +366,14 @@ void Gyroscope_CUSTOM_setUpdateInterval_Internal(int, float interval) { SetGyros
 
 float Compass_get_magneticHeading(MonoObject*) { return LocationService::GetLastHeading().magneticHeading; }
 float Compass_get_trueHeading(MonoObject*) { return LocationService::GetLastHeading().trueHeading; }
-Vector3f Compass_get_rawVector(MonoObject*) { return LocationService::GetLastHeading().raw; }
+void Compass_get_rawVector(MonoObject*, Vector3f* result) { *result = LocationService::GetLastHeading().raw; }
 double Compass_get_timestamp(MonoObject*) { return LocationService::GetLastHeading().timestamp; }
 MonoBoolean Compass_get_enabled(MonoObject*) { return BoolToScriptingBool(LocationService::GetCompassStatus() == kLocationServiceRunning); }
 void Compass_set_enabled(MonoObject*, MonoBoolean enabled) { LocationService::SetCompassEnabled(enabled != 0); }
 
 MonoBoolean LocationService_get_isEnabledByUser(MonoObject*) { return BoolToScriptingBool(LocationService::IsEnabledByUser()); }
 int LocationService_get_status(MonoObject*) { return LocationService::GetStatus(); }
-LocationInfo LocationService_get_lastData(MonoObject*) { return LocationService::GetLastData(); }
+void LocationService_get_lastData(MonoObject*, LocationInfo* result) { *result = LocationService::GetLastData(); }
 
 void LocationService_CUSTOM_Start(MonoObject*, float desiredAccuracyInMeters, float updateDistanceInMeters)
 {

@@ -49,6 +49,10 @@ void iPhoneSettings_StartLocationServiceUpdates(float desiredAccuracyInMeters, f
 
 MonoBoolean iPhoneSettings_get_locationServiceEnabledByUser() { return BoolToScriptingBool(LocationService::IsEnabledByUser()); }
 
+// The old touch and acceleration calls read the same events as Input's, with its range checks.
+void iPhoneInput_GetTouch(int index, Touch* result) { Input_CUSTOM_GetTouch(index, result); }
+void iPhoneInput_GetAccelerationEvent(int index, Acceleration* result) { Input_CUSTOM_GetAccelerationEvent(index, result); }
+
 void iPhoneKeyboard_iPhoneKeyboard_InternalConstructorHelper(MonoObject* self, TouchScreenKeyboardConstructorArguments arguments)
 {
     TouchScreenKeyboard_InternalConstructorHelper(self, arguments);

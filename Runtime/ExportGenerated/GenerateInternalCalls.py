@@ -11,11 +11,12 @@ that names native functions and is not generated must exist below it.
 
 A row that gives its owner, kind, managed signature and target (see the list's head) belongs to a
 generated family: with --out-dir, the generator writes below that folder the family's header
-Runtime/ExportGenerated/<family>Bindings.h, the natives of its forwarding calls in
+<folder>/<family>Bindings.h (the folder of its hand-written natives, Runtime/ExportGenerated
+unless FAMILIES names another), the natives of its forwarding calls in
 Runtime/ExportGenerated/<family>Forwarding.cpp, the managed declarations of all such rows in
 Managed/VornaEngine/InternalCalls.cs, and InternalCalls.cmake, which names the generated sources.
 TYPES (InternalCallTypes.tsv) names the managed structs and enums the signatures use; FAMILIES
-(InternalCallFamilies.tsv) the headers each family's forwarding natives include. Files are
+(InternalCallFamilies.tsv) each family's folder and the headers its forwarding natives include. Files are
 written only when their text changes. A malformed list stops the build with "LIST:LINE: why".
 """
 
@@ -36,6 +37,8 @@ TABLE_COLUMNS = ["name", "family", "native"]
 COLUMNS = TABLE_COLUMNS + ["owner", "kind", "signature", "target"]
 TYPE_COLUMNS = ["managed", "kind", "native"]
 FAMILY_COLUMNS = ["family", "companion", "includes"]
+FAMILY_COLUMNS_WITH_FOLDER = ["family", "folder", "companion", "includes"]
+DEFAULT_FOLDER = "Runtime/ExportGenerated"
 KINDS = ["get", "set", "method", "custom"]
 UNBOUND = "-"
 NONE = "-"
@@ -72,8 +75,10 @@ class Row(object):
         return self.kind is not None
 
 
-def family_header(family):
-    return "Runtime/ExportGenerated/%sBindings.h" % family
+def family_header(family, families=None):
+    """The family's header, in the folder of its hand-written natives (the family list's folder)."""
+    folder = families[family][3] if families and family in families else DEFAULT_FOLDER
+    return "%s/%sBindings.h" % (folder, family)
 
 
 def forwarding_source(family):
@@ -275,9 +280,16 @@ def read_types(path):
 
 
 def read_families(path):
-    """{family: (companion header or None, [headers of the forwarding natives])}."""
+    """{family: (companion header or None, [headers of the forwarding natives], line, folder)}."""
     families = {}
-    for number, (family, companion, includes) in read_rows(path, FAMILY_COLUMNS):
+    columns, rows = read_rows_of_any(path, [FAMILY_COLUMNS, FAMILY_COLUMNS_WITH_FOLDER])
+    for number, fields in rows:
+        if columns == FAMILY_COLUMNS:
+            (family, companion, includes), folder = fields, DEFAULT_FOLDER
+        else:
+            family, folder, companion, includes = fields
+        if not re.match(r"^(Runtime|PlatformDependent)(/[A-Za-z0-9_]+)+$", folder):
+            raise ListError("%s:%d: %r is not a source folder such as Runtime/Export" % (path, number, folder))
         if not FAMILY.match(family):
             raise ListError("%s:%d: %r is not a family name" % (path, number, family))
         headers = [] if includes == NONE else includes.split()
@@ -286,7 +298,7 @@ def read_families(path):
                 raise ListError("%s:%d: %r is not a header path" % (path, number, header))
         if family in families:
             raise ListError("%s:%d: family %s is listed twice" % (path, number, family))
-        families[family] = (None if companion == NONE else companion, headers, number)
+        families[family] = (None if companion == NONE else companion, headers, number, folder)
     return families
 
 
@@ -411,10 +423,11 @@ def forward_result(path, row, types, managed, expression):
     raise ListError(where + "a forwarding call cannot return %s: make it custom" % managed)
 
 
-def generate_forwarding(path, family, rows, types, signatures, includes):
+def generate_forwarding(path, family, rows, types, signatures, families):
+    includes = families[family][1]
     out = []
     out.append("// Generated from InternalCalls.tsv by GenerateInternalCalls.py; edit the list, not this file.")
-    out.append('#include "%s"' % family_header(family))
+    out.append('#include "%s"' % family_header(family, families))
     out.append("")
     out.append('#include "Runtime/Export/BindingUtility.h"')
     out.append('#include "Runtime/ExportGenerated/ForwardedCallValues.h"')
@@ -594,7 +607,7 @@ def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def generate_table(list_path, rows):
+def generate_table(list_path, rows, families=None):
     bound_families = sorted({row.family for row in rows if row.native is not None})
     out = []
     out.append("// Generated from %s by GenerateInternalCalls.py; edit the list, not this file." % os.path.basename(list_path))
@@ -602,7 +615,7 @@ def generate_table(list_path, rows):
     out.append('#include "Runtime/ExportGenerated/InternalCallResults.h"')
     out.append('#include "Runtime/ExportGenerated/InternalCallRegistry.h"')
     for family in bound_families:
-        out.append('#include "%s"' % family_header(family))
+        out.append('#include "%s"' % family_header(family, families))
     out.append("")
     out.append("namespace")
     out.append("{")
@@ -659,10 +672,10 @@ def generate_layer(list_path, rows, types, families, out_dir):
     for family in order:
         family_rows = by_family[family]
         companion = families[family][0] if family in families else None
-        files[family_header(family)] = generate_header(family, family_rows, types, signatures, companion)
+        files[family_header(family, families)] = generate_header(family, family_rows, types, signatures, companion)
         forwarded = [row for row in family_rows if row.kind != "custom"]
         if forwarded:
-            files[forwarding_source(family)] = generate_forwarding(list_path, family, forwarded, types, signatures, families[family][1])
+            files[forwarding_source(family)] = generate_forwarding(list_path, family, forwarded, types, signatures, families)
             sources.append(forwarding_source(family))
     files[MANAGED_SOURCE] = generate_managed(generated, types, signatures)
     cmake = ["# Generated by GenerateInternalCalls.py."]
@@ -691,6 +704,7 @@ def main(argv):
         return 2
     list_path, output_path = arguments
     layer = None
+    families = None
     try:
         rows = read_list(list_path)
         if not rows:
@@ -704,17 +718,17 @@ def main(argv):
             raise ListError("%s:%d: the list gives signatures, so the generator needs --out-dir, --types and --families" % (
                 list_path, next(row.number for row in rows if row.generated)))
         if source_root is not None and out_dir is not None:
-            for family, (companion, _, number) in sorted(families.items()):
+            for family, (companion, _, number, _) in sorted(families.items()):
                 if companion is not None and not os.path.isfile(os.path.join(source_root, companion)):
                     raise ListError("%s:%d: the companion header %s of family %s does not exist" % (families_path, number, companion, family))
         if source_root is not None:
             for family in sorted({row.family for row in rows if row.generated}):
-                header = family_header(family)
+                header = family_header(family, families)
                 if os.path.exists(os.path.join(source_root, header)):
                     first = next(row.number for row in rows if row.family == family)
                     raise ListError("%s:%d: family %s is generated, but the hand-written %s would hide its header" % (list_path, first, family, header))
             for family in sorted({row.family for row in rows if row.native is not None and not row.generated}):
-                header = family_header(family)
+                header = family_header(family, families)
                 if not os.path.isfile(os.path.join(source_root, header)):
                     first = next(row.number for row in rows if row.family == family and row.native is not None)
                     raise ListError("%s:%d: family %s names native functions but %s does not exist" % (list_path, first, family, header))
@@ -724,7 +738,7 @@ def main(argv):
     if layer is not None:
         for relative, text in sorted(layer.items()):
             write_if_changed(os.path.join(out_dir, relative), text)
-    write_if_changed(output_path, generate_table(list_path, rows))
+    write_if_changed(output_path, generate_table(list_path, rows, families))
     return 0
 
 

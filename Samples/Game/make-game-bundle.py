@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import armybattle, characters, localdata, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
+from gamesample import armybattle, characters, inventory, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -27,7 +27,12 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIInfoDetailStateHandler", "InvItemData",
                 "BattleFlowManager", "SoldierGroup", "SoldierFigure", "SoldierFrameSet", "BattleResultScreen", "FlowResultScreen", "GUILabelPlacer",
                 "TutorialScene", "TutorialActor", "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler",
-                "GUIStageResultStateHandler", "GUIConnectionStateHandler", "GUITeamStateHandler"]
+                "GUIStageResultStateHandler", "GUIConnectionStateHandler", "GUITeamStateHandler",
+                "GUIInventoryStateHandler", "GUIFormationStateHandler", "GUIMaterialSelectStateHandler",
+                "GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
+                "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
+                "StageDataTable", "AuxTableSet", "GameMediator",
+                "GUIShangChengStateHandler", "GUIEggDrawStateHandler"]
 
 
 def dump(out, name, objects):
@@ -96,8 +101,9 @@ def main(out, key_path, tests=False):
     pics = startup.pictures(out)
     pics.update(menu.pictures(out))
     pics.update(upgrade.pictures(out))
+    pics.update(inventory.pictures(out))
     character_assets, resources = characters.assets(out)
-    resources += upgrade.resources(pics)
+    resources += upgrade.resources(pics) + inventory.resources(pics)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
                                                                              "Game/Stage401Main", "Game/Stage401Extra",
                                                                              "Game/ArmyBattle", "Game/Tutorial"]
@@ -154,7 +160,7 @@ def main(out, key_path, tests=False):
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     dump(out, "Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
     data_scenes = {"GameData1": characters.character_scene(scripts),
-                   "GameData2": upgrade.add_gems(characters.item_scene(scripts), scripts),
+                   "GameData2": mainmenu.add_stages(inventory.add_items(upgrade.add_gems(characters.item_scene(scripts), scripts), scripts), scripts),
                    "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))

@@ -45,6 +45,8 @@ public static class GameAssets
     public static bool IntroHoldFirst = false;
     // The start-up scene opens its screen A instead of the splash.
     public static bool AltStartScreen = false;
+    // Online a stage start first opens the menu's pre-battle screen instead of asking the server.
+    public static bool PreBattleStart = false;
     // Server mode: the game data lives on the game server and is not saved locally.
     public static bool UseServer = false;
     // The platform's score board: the competition's ranking buttons and its paid continue offer.
@@ -82,9 +84,12 @@ public static class GameAssets
 
     // An item granted as an extra stage reward while the player owns fewer than 10; 0 for none.
     public static int BonusRewardItemId = 0;
-    // The store products of membership levels 1 and 2.
+    // The store products of membership levels 1, 2 and 3 (the tier steps of the item mall).
     public static string MembershipProduct1 = "membership.level1";
     public static string MembershipProduct2 = "membership.level2";
+    public static string MembershipProduct3 = "membership.level3";
+    // Store offers of the item mall are bought through the platform store.
+    public static bool PlatformStore = true;
     // The store products of the shop overlay's three purchase buttons.
     public static string ShopProduct1 = "currency.pack1";
     public static string ShopProduct2 = "currency.pack2";

@@ -119,12 +119,25 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public int tier;
     public int tierExpiryYear, tierExpiryMonth, tierExpiryDay;
     public int noticeFlags;
+    // The stage tier: the one the next stages are played at, the highest unlocked, and the tier
+    // materials (each item's count is its tier number).
+    public int selectedTier, highestTier;
+    public List<InvItemData> tierMaterials = new List<InvItemData>();
+    // The kind of battle the next battle scene plays, its flags, and the texts of the last result.
+    public string battleMode = "";
+    public int battleFlags;
+    public List<string> lastResultTexts = new List<string>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
     // The competition's counters, not saved: rewarded runs, the best floor, the last rewarded run
     // and the value handed to the next run.
     public int competitionPlays, bestFloor, runStartValue;
     public DateTime lastCompetitionTime;
+    // The friend points the friend screens show and the friend-point shop is paid from; not saved.
+    public int friendPoints;
+    // The ally of the last stage started (its player id; null when none) and its leader for the battle.
+    public string lastAllyPlayerId;
+    public CharAttrib[] allyCharacters;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
 
@@ -162,7 +175,37 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         if (IsReady())
             Init();
         if (keepAcrossScenes)
+        {
             DontDestroyOnLoad(gameObject);
+            KeepTables();
+        }
+    }
+
+    // The table sets and their definitions come from the data scenes: they stay as long as the
+    // player state does, whichever scene is loaded next.
+    void KeepTables()
+    {
+        Keep(characterTables);
+        Keep(supporterTables);
+        Keep(itemTables);
+        Keep(stageTables);
+    }
+
+    static void Keep(MonoBehaviour set)
+    {
+        if (set == null)
+            return;
+        DontDestroyOnLoad(set.gameObject);
+        IDataTableIndex index = set as IDataTableIndex;
+        IDataTableEntry[] entries = index != null ? index.GetEntries() : null;
+        if (entries == null)
+            return;
+        foreach (IDataTableEntry entry in entries)
+        {
+            Component definition = entry as Component;
+            if (definition != null)
+                DontDestroyOnLoad(definition.gameObject);
+        }
     }
 
     // A later copy gives the instance the table sets it lacks; the last one missing starts it.
@@ -175,6 +218,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         if (live.stageTables == null && stageTables != null) { live.stageTables = stageTables; copied = true; }
         if (!copied)
             return;
+        if (live.keepAcrossScenes)
+            live.KeepTables();
         live.ShareTables();
         if (IsReady())
             live.Init();
@@ -1185,6 +1230,32 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         if (character == null || IsInTeam(character.uid))
             return false;
         return characters.Remove(character);
+    }
+
+    // The supporters owned and how many of their equipment slots hold an item.
+    public void CollectSupportersForSlots(out int supporterCount, out int filledSlots)
+    {
+        supporterCount = filledSlots = 0;
+        foreach (SupporterAttrib s in supporters)
+        {
+            if (s == null)
+                continue;
+            ++supporterCount;
+            if (s.items != null)
+                foreach (InvItemData item in s.items)
+                    if (item != null)
+                        ++filledSlots;
+        }
+    }
+
+    // The supporters that are not the team's.
+    public int CountFreeSupporters()
+    {
+        int count = 0;
+        foreach (SupporterAttrib s in supporters)
+            if (s != null && !IsTeamSupporter(s.uid))
+                ++count;
+        return count;
     }
 
     public bool RemoveSupporter(SupporterAttrib supporter)

@@ -28,6 +28,8 @@ public class StageDataTable : MonoBehaviour, IDataTableEntry
     public bool onceOnly;
     public int weeklyLimit;
     public int costCurrency1;
+    // What the screens show as the price of playing a cleared stage again.
+    public int replayCurrency1;
     public int costCurrency2;
     public int costPointsA;
     public int costPointsB;

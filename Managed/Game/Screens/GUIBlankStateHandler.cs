@@ -1,8 +1,4 @@
-// A screen that shows the default page and does nothing else.
+// A screen that shows the base's default page and passes every event to its child.
 public class GUIBlankStateHandler : GUIStateHandler
 {
-    public override string GetPageName()
-    {
-        return DefaultPageName;
-    }
 }

@@ -1,4 +1,6 @@
 using System;
+using System.Collections.Generic;
+using System.Globalization;
 using VornaEngine;
 
 // The stage map's chapter list in one of two modes: a chapter opens once the stage named by its
@@ -16,6 +18,12 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
     public const string ShopWidgetName = "Shop";
     public const string ModePictureWidgetName = "ModePicture";
     public const string PointerWidgetName = "Pointer";
+    public const string TeamSlotWidgetName = "TeamSlot";
+    public const string TierWidgetName = "Tier";
+    public static readonly string[] CounterWidgetNames = { "CounterA", "CounterB", "CounterC" };
+    public const int TeamSlots = 4;
+    public const float TeamSlotStep = 98f;
+    public const float TierStep = 128f;
     public const string ShopKey = "ChapterShop";
     public static readonly string[] ShopTags = { ShopKey + "1", ShopKey + "2", ShopKey + "3" };
 
@@ -29,6 +37,11 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
     // The item mall; the menu scene sets it.
     public GUIStateHandler shopScreen;
     public Texture2D lockMark;
+    // The card screen on this object; it draws the team members' pictures.
+    public GUIStateHandler team;
+    public List<ChapterTier> tiers = new List<ChapterTier>();
+    public int counterA, counterB, counterC;
+    public int selectedMember = -1;
 
     public override string GetPageName()
     {
@@ -37,6 +50,8 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnInit()
     {
+        tiers = new List<ChapterTier>();
+        team = CardScreenLookup.Find(gameObject);
         mode = 0;
         bounceCurve = new AnimationCurve(new Keyframe(0f, 0f), new Keyframe(0.5f, 50f), new Keyframe(1.0f, 0f),
                                          new Keyframe(1.5f, 50f), new Keyframe(2.0f, 0f));
@@ -52,9 +67,77 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnEnter(object arg)
     {
-        if (stageTables == null && GameDataManager.Instance != null)
-            stageTables = GameDataManager.Instance.stageTables;
+        if (team != null)
+            team.OnEnter(arg);
+        selectedMember = -1;
+        GameDataManager data = GameDataManager.Instance;
+        if (data != null)
+        {
+            if (stageTables == null)
+                stageTables = data.stageTables;
+            data.CollectSupportersForSlots(out counterA, out counterB);
+            counterC = data.CountFreeSupporters();
+        }
         RebuildLocks();
+        RebuildTiers();
+    }
+
+    public void RebuildTiers()
+    {
+        tiers.Clear();
+        GameDataManager data = GameDataManager.Instance;
+        if (data == null || data.tierMaterials == null)
+            return;
+        foreach (InvItemData item in data.tierMaterials)
+            if (item != null && item.count > 0)
+                tiers.Add(new ChapterTier { tier = item.count, record = item.record });
+    }
+
+    // A tier above the highest unlocked one asks to visit the item mall and keeps the selection.
+    public void SelectTier(int tier)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        if (data == null)
+            return;
+        if (data.highestTier >= tier)
+        {
+            data.selectedTier = tier;
+            return;
+        }
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        if (queue != null)
+            queue.Push(GUIPopup.NewRequest(this, ShopKey + tier, GUIHomeStateHandler.FormatText(GameRoot.GetText(16, 156), tier),
+                                           0x01, 1, 2, 1.0f, -1));
+    }
+
+    // Team member j: characters 0 to 2, then the supporter; null for an empty place.
+    public static ItemCharSupporterInfo TeamMember(GameDataManager data, int j)
+    {
+        if (data == null)
+            return null;
+        ItemCharSupporterInfo info = new ItemCharSupporterInfo();
+        if (j < 3)
+        {
+            CharAttrib c = j < data.teamMembers.Count ? data.FindCharacter(data.teamMembers[j]) : null;
+            if (c == null)
+                return null;
+            info.InitWithCharacter(c);
+            return info;
+        }
+        SupporterAttrib s = data.FindSupporter(data.teamSupporter);
+        if (s == null)
+            return null;
+        info.InitWithSupporter(s);
+        return info;
+    }
+
+    public void SelectMember(int j)
+    {
+        ItemCharSupporterInfo member = TeamMember(GameDataManager.Instance, j);
+        selectedMember = j;
+        GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
+        if (detail != null && member != null)
+            detail.Show(member);
     }
 
     StageDataTable[] Stages()
@@ -190,8 +273,61 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
                 r.y -= bounceCurve.Evaluate(Time.time % 2.0f);
                 Draw(r, widget.Texture(0));
                 return true;
-            default:
-                return false;
+            case TeamSlotWidgetName:
+                DrawTeam(widget);
+                return true;
+            case TierWidgetName:
+                DrawTiers(widget);
+                return true;
+        }
+        int counter = Array.IndexOf(CounterWidgetNames, widget.name);
+        if (counter < 0)
+            return false;
+        GUIStyle style = GUIManager.labelStyle;
+        Color saved = style != null ? style.normal.textColor : Color.black;
+        if (style != null)
+            style.normal.textColor = Color.black;
+        ScreenDrawing.Label(widget.rect, (counter == 0 ? counterA : counter == 1 ? counterB : counterC).ToString(CultureInfo.InvariantCulture), style);
+        if (style != null)
+            style.normal.textColor = saved;
+        return true;
+    }
+
+    void DrawTeam(GUIWidget widget)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        IInfoCardDrawer cards = team as IInfoCardDrawer;
+        GUIManager manager = GUIManager.GetInstance();
+        for (int j = 0; j < TeamSlots; ++j)
+        {
+            Rect r = widget.rect;
+            r.x += TeamSlotStep * j;
+            Draw(r, widget.Texture(0));
+            ItemCharSupporterInfo member = TeamMember(data, j);
+            if (member != null && cards != null)
+                cards.DrawEntry(r, member, true);
+            if (j == selectedMember)
+                Draw(r, widget.Texture(1));
+            if (manager != null && manager.DrawInvisibleButton(r))
+                SelectMember(j);
+        }
+    }
+
+    void DrawTiers(GUIWidget widget)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        GUIManager manager = GUIManager.GetInstance();
+        for (int k = 0; k < tiers.Count; ++k)
+        {
+            ChapterTier t = tiers[k];
+            Rect r = widget.rect;
+            r.x += TierStep * k;
+            Draw(r, widget.Texture(0));
+            if (data != null && t.tier == data.selectedTier)
+                Draw(r, widget.Texture(1));
+            Draw(r, t.record != null ? t.record.GetEntry() : null);
+            if (manager != null && manager.DrawInvisibleButton(r))
+                SelectTier(t.tier);
         }
     }
 

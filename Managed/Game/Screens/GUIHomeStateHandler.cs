@@ -41,6 +41,7 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
     // The next switch to the event screen is the first of the run.
     public static bool firstShow = true;
 
+    public GUIStateHandler cardHelper;
     public AnimationCurve pulseCurve;
     public GUIPanel mainGroup, sideGroup;
     public GUIWidget tierWidget, noTierWidget;
@@ -55,6 +56,7 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnInit()
     {
+        cardHelper = CardScreenLookup.Find(gameObject);
         GameDataManager data = GameDataManager.Instance;
         if (data != null && data.awayRewards[2] > 0)
         {
@@ -78,12 +80,19 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnEnter(object arg)
     {
+        if (cardHelper != null)
+            cardHelper.OnEnter(arg);
         GameDataManager data = GameDataManager.Instance;
+        if (data != null)
+            data.CollectSupportersForSlots(out slotSupporters, out slotCount);
         int tier = data != null ? data.tier : 0;
         if (tierWidget != null)
             tierWidget.visible = tier > 0;
         if (noTierWidget != null)
             noTierWidget.visible = tier == 0;
+        // Offline the local service brings the quest badge up to date.
+        if (!GameAssets.OnlineMode && data != null)
+            GameService.GetInstance().RefreshQuestFlag();
     }
 
     static void Switch(GUIStateHandler screen, string key)

@@ -658,23 +658,13 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         GUIPopup popup = GUIPopup.GetInstance();
         if (popup == null)
             return;
-        List<ItemCharSupporterInfo> list = new List<ItemCharSupporterInfo>();
-        foreach (InventoryEntry e in entries)
-            list.Add(e);
-        popup.Open(SortKindOf(tab), GetHashCode() + tab, list, OnSortListClosed);
+        popup.Open(SortKindOf(tab), GetHashCode() + tab, SortedListRefill.ToSortList(entries), OnSortListClosed);
     }
 
     public void OnSortListClosed(List<ItemCharSupporterInfo> list)
     {
-        if (list == null)
+        if (!SortedListRefill.Refill(entries, list))
             return;
-        entries.Clear();
-        foreach (ItemCharSupporterInfo i in list)
-        {
-            InventoryEntry e = i as InventoryEntry;
-            if (e != null)
-                entries.Add(e);
-        }
         SetRowCount();
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null && listPanel != null)

@@ -162,6 +162,61 @@ public class GUILessonStateHandler : GUIStateHandler
             GUI.DrawTexture(new Rect(600, 30, portrait.width, portrait.height), portrait);
     }
 
+    public static GUIPanel FindGroup(string name)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        return manager != null && name != null ? manager.FindPanel(name) : null;
+    }
+
+    public static GUIWidget FindTarget(GUIPanel group, string name)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        return manager != null && group != null ? manager.FindWidget(group, name) : null;
+    }
+
+    // True when a reported widget is this target of that group, compared by name.
+    public static bool IsTarget(GUIPanel panel, GUIWidget widget, GUIPanel group, GUIWidget target)
+    {
+        return panel != null && widget != null && group != null && target != null
+            && panel.name == group.name && widget.name == target.name;
+    }
+
+    public static Rect Grown(Rect r, float dx, float dy, float dw, float dh)
+    {
+        return new Rect(r.x + dx, r.y + dy, r.width + dw, r.height + dh);
+    }
+
+    // Draws the group's widgets above the backdrop and blinks each frame (in the group's units).
+    public void DrawHighlightStep(GUIPanel group, GUIWidget lesson, params Rect[] frames)
+    {
+        if (group == null)
+            return;
+        GUIManager manager = GUIManager.GetInstance();
+        GUI.BeginGroup(group.rect);
+        if (manager != null)
+            manager.DrawPanelWidgets(group);
+        if (lesson != null)
+            foreach (Rect frame in frames)
+                DrawBlinkingHighlight(frame, lesson.Texture(HighlightTexture));
+        GUI.EndGroup();
+    }
+
+    // The common end of a lesson's drawing pass.
+    public bool FinishPass()
+    {
+        if (tapContinuesA || tapContinuesB)
+            DrawContinueButton(screenRect);
+        ApplyPendingSteps();
+        return true;
+    }
+
+    public static void FinishTutorLesson(int lesson)
+    {
+        GUITutorStateHandler tutor = GUITutorStateHandler.GetInstance();
+        if (tutor != null)
+            tutor.FinishLesson(lesson, true);
+    }
+
     public void DrawHighlightedLabel(Rect r, Texture2D frame, string text)
     {
         GUIManager manager = GUIManager.GetInstance();

@@ -17,14 +17,14 @@ public class GUILoadingStateHandler : GUIStateHandler
     {
         nextLevel = level;
         additiveLevel = null;
-        Application.LoadLevel(LoadingSceneName);
+        SceneRoute.LoadLevel(LoadingSceneName);
     }
 
     public static void LoadLevelWith(string level, string additive)
     {
         nextLevel = level;
         additiveLevel = additive;
-        Application.LoadLevel(LoadingSceneName);
+        SceneRoute.LoadLevel(LoadingSceneName);
     }
 
     public static void LoadScene(string level)
@@ -64,9 +64,8 @@ public class GUILoadingStateHandler : GUIStateHandler
         System.GC.Collect();
         started = true;
         if (nextLevel != null)
-            Application.LoadLevel(nextLevel);
-        if (additiveLevel != null)
-            Application.LoadLevelAdditive(additiveLevel);
+            SceneRoute.LoadLevel(nextLevel);
+        SceneRoute.LoadAdditive(additiveLevel);
     }
 
     void OnDestroy()

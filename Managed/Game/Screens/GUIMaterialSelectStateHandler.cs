@@ -28,6 +28,8 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
     public const string CellWidgetName = "SelectCell";
     public const string PointsSeparator = ": ";
     public const string PercentSuffix = "%";
+    public const string LineSeparator = "\n";
+    public const string StatSuffix = " ";
     public const int StackSubkind = 19;
 
     // The screen the answer goes back to: the upgrade screen on the same object.
@@ -224,14 +226,7 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                 candidates.Add(r);
             }
             if (!sameKindMode)
-                foreach (SupporterAttrib s in data.supporters)
-                {
-                    if (s == null || data.IsTeamSupporter(s.uid))
-                        continue;
-                    SelectableInfo r = new SelectableInfo();
-                    r.InitWithSupporter(s);
-                    candidates.Add(r);
-                }
+                AddSupporters(data, null);
         }
         SortCandidates();
         PreMarkUnits();
@@ -244,21 +239,25 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
         GameDataManager data = GameDataManager.Instance;
         SupporterAttrib t = target.supporter;
         if (data != null && t != null)
-        {
-            foreach (SupporterAttrib s in data.supporters)
-            {
-                if (s == null || ReferenceEquals(s, t) || s.uid == t.uid || data.IsTeamSupporter(s.uid))
-                    continue;
-                SelectableInfo r = new SelectableInfo();
-                r.InitWithSupporter(s);
-                if (sameKindMode && !SameKind(r))
-                    continue;
-                candidates.Add(r);
-            }
-        }
+            AddSupporters(data, t);
         SortCandidates();
         PreMarkUnits();
         SetRowCount(candidates.Count);
+    }
+
+    // Every supporter but the chosen one and the target; of the target's kind in same-kind mode.
+    void AddSupporters(GameDataManager data, SupporterAttrib t)
+    {
+        foreach (SupporterAttrib s in data.supporters)
+        {
+            if (s == null || data.IsTeamSupporter(s.uid) || t != null && (ReferenceEquals(s, t) || s.uid == t.uid))
+                continue;
+            SelectableInfo r = new SelectableInfo();
+            r.InitWithSupporter(s);
+            if (t != null && sameKindMode && !SameKind(r))
+                continue;
+            candidates.Add(r);
+        }
     }
 
     void PreMarkUnits()
@@ -387,12 +386,7 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
             case SortWidgetName:
                 GUIPopup popup = GUIPopup.GetInstance();
                 if (popup != null)
-                {
-                    List<ItemCharSupporterInfo> list = new List<ItemCharSupporterInfo>();
-                    foreach (SelectableInfo r in candidates)
-                        list.Add(r);
-                    popup.Open(1, GetHashCode(), list, OnSortChosen);
-                }
+                    popup.Open(1, GetHashCode(), SortedListRefill.ToSortList(candidates), OnSortChosen);
                 return true;
         }
         return false;
@@ -400,15 +394,8 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
 
     public void OnSortChosen(List<ItemCharSupporterInfo> list)
     {
-        if (list == null)
+        if (!SortedListRefill.Refill(candidates, list))
             return;
-        candidates.Clear();
-        foreach (ItemCharSupporterInfo i in list)
-        {
-            SelectableInfo r = i as SelectableInfo;
-            if (r != null)
-                candidates.Add(r);
-        }
         SetRowCount(candidates.Count);
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null && listPanel != null)
@@ -444,7 +431,7 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
         {
             if (widget.name != HeaderWidgetName)
                 return false;
-            GUI.Label(widget.rect, HeaderText(), GUIManager.Style1);
+            PaintLabel(widget.rect, HeaderText(), GUIManager.Style1);
             return true;
         }
         if (panel != listPanel)
@@ -462,8 +449,8 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
         switch (widget.name)
         {
             case IconWidgetName:
-                ScreenDrawing.DrawTexture(r, widget.Texture(0));
-                ScreenDrawing.DrawTexture(new Rect(r.x + 3, r.y + 3, 62, 62), e.GetTableEntry());
+                PaintTexture(r, widget.Texture(0));
+                PaintTexture(new Rect(r.x + 3, r.y + 3, 62, 62), e.GetTableEntry());
                 return true;
             case CellWidgetName:
                 if (manager != null)
@@ -474,16 +461,19 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                     if (GUI.Button(new Rect(r.x - 823, r.y - 53, 908, 100), GUIContent.none, style))
                         manager.NotifyItemSelected(panel, row, widget);
                 }
-                ScreenDrawing.DrawTexture(r, widget.Texture(1));
+                PaintTexture(r, widget.Texture(1));
                 if (e.selected)
-                    ScreenDrawing.DrawTexture(r, widget.Texture(2));
+                    PaintTexture(r, widget.Texture(2));
+                return true;
+            case StatsWidgetName:
+                DrawStats(r, e);
                 return true;
             case NameWidgetName:
                 if (ScreenTexts.CurrentTable() != null)
-                    GUI.Label(r, e.GetKindText(ScreenTexts.CurrentTable()), GUIManager.Style1);
+                    PaintLabel(r, e.GetKindText(ScreenTexts.CurrentTable()), GUIManager.Style1);
                 return true;
             case CaptionWidgetName:
-                GUI.Label(r, ScreenTexts.Text(15, 2), GUIManager.Style4);
+                PaintLabel(r, ScreenTexts.Text(15, 2), GUIManager.Style4);
                 return true;
             case LevelWidgetName:
                 if (e.copies < 1)
@@ -491,13 +481,13 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                     string caption;
                     int number;
                     if (ScreenTexts.CurrentTable() != null && e.GetCountLabel(ScreenTexts.CurrentTable(), out caption, out number))
-                        GUI.Label(r, caption + number.ToString(CultureInfo.CurrentCulture), GUIManager.Style4);
+                        PaintLabel(r, caption + number.ToString(CultureInfo.CurrentCulture), GUIManager.Style4);
                 }
                 else
-                    GUI.Label(r, ScreenTexts.Text(15, 9) + PointsSeparator + e.copies.ToString(CultureInfo.CurrentCulture), GUIManager.Style4);
+                    PaintLabel(r, ScreenTexts.Text(15, 9) + PointsSeparator + e.copies.ToString(CultureInfo.CurrentCulture), GUIManager.Style4);
                 return true;
             case GradeWidgetName:
-                ScreenDrawing.DrawTexture(r, widget.Texture(e.GetSortKey()));
+                PaintTexture(r, widget.Texture(e.GetSortKey()));
                 return true;
             case StarsWidgetName:
                 if (e.IsStackable())
@@ -505,12 +495,12 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                     Texture2D empty = widget.Texture(0);
                     float step = empty != null ? empty.width : 0;
                     for (int j = 0; j <= e.GetRarity(); j++)
-                        ScreenDrawing.DrawTexture(new Rect(r.x + j * step, r.y, r.width, r.height), widget.Texture(e.GetLevel() < j ? 0 : 1));
+                        PaintTexture(new Rect(r.x + j * step, r.y, r.width, r.height), widget.Texture(e.GetLevel() < j ? 0 : 1));
                 }
                 return true;
             case TypeWidgetName:
                 if (!e.hasItem)
-                    ScreenDrawing.DrawTexture(r, widget.Texture(e.GetAffinity()));
+                    PaintTexture(r, widget.Texture(e.GetAffinity()));
                 return true;
             case SlotsWidgetName:
                 ScreenDrawing.DrawSockets(r, e.GetItemPayload(), widget);
@@ -525,5 +515,40 @@ public class GUIMaterialSelectStateHandler : GUIStateHandler
                 return true;
         }
         return false;
+    }
+
+    // Each line's caption with its value 30 below; the next line starts a widget width further
+    // right, 20 more for items and supporters.
+    void DrawStats(Rect r, SelectableInfo e)
+    {
+        TextTable texts = ScreenTexts.CurrentTable();
+        if (texts == null)
+            return;
+        float x = r.x;
+        for (int k = 0; k < 4; k++)
+        {
+            string caption, second;
+            int value, format;
+            if (!e.BuildDescription(texts, k, out caption, out second, out value, out format, false))
+                continue;
+            string number = value.ToString(CultureInfo.CurrentCulture);
+            string shown = format == ItemCharSupporterInfo.ShowValue ? number
+                         : format == ItemCharSupporterInfo.ShowPercent ? number + PercentSuffix
+                         : (second ?? "").Replace(LineSeparator, StatSuffix);
+            PaintLabel(new Rect(x, r.y, r.width, r.height), caption, GUIManager.Style4);
+            PaintLabel(new Rect(x, r.y + 30, r.width, r.height), shown, GUIManager.Style4);
+            x += r.width + (e.hasCharacter ? 0 : 20);
+        }
+    }
+
+    // The drawing primitives of the rows and the header; a test screen records them instead.
+    protected virtual void PaintLabel(Rect rect, string text, GUIStyle style)
+    {
+        ScreenDrawing.Label(rect, text, style);
+    }
+
+    protected virtual void PaintTexture(Rect rect, Texture texture)
+    {
+        ScreenDrawing.DrawTexture(rect, texture);
     }
 }

@@ -53,6 +53,8 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     public GUIStateHandler screenE;
     public GUIStateHandler screenF;
     public GUIStateHandler shopScreen;
+    // The screen an online stage start opens while GameAssets.PreBattleStart is on.
+    public GUIStateHandler preBattleScreen;
 
     public static GUIMenuRootStateHandler GetInstance()
     {

@@ -36,8 +36,8 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         GameDataSession session = SessionGameData.Current as GameDataSession;
         return session != null ? session.CurrentStage : null;
     };
-    // The paid membership; without one the player counts as no member and nothing is raised.
-    public static IMembershipStore Membership;
+    // The paid membership: the item mall's tier; without one the player counts as no member.
+    public static IMembershipStore Membership = new ShopMembership();
 
     public GUITeamStateHandler team;
     public IStageResultSource hud;

@@ -21,6 +21,7 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     // The keys the menu opens this screen with: the chapter last played, and the stage after it.
     public const string ContinueKey = "StageContinue";
     public const string NextStageKey = "StageNext";
+    public const string StageBattleMode = "StageBattle";
     public const float RecordYWithSide = 330f;
     public const float RecordY = 422f;
 
@@ -253,12 +254,20 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
                 return true;
             case CostWidgetName:
                 if (selectedStage != null)
-                    GUI.Label(widget.rect, GUIHomeStateHandler.FormatText(GameRoot.GetText(15, 7), selectedStage.costCurrency1),
-                              GUIManager.labelStyle);
+                    GUI.Label(widget.rect, CostText(selectedStage), GUIManager.labelStyle);
                 return true;
             default:
                 return false;
         }
+    }
+
+    // The first-play cost, or the replay cost once the player has cleared the stage.
+    public static string CostText(StageDataTable stage)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        StageProgress p = data != null ? data.FindStageProgress(stage.stageId) : null;
+        int cost = p != null && p.wonRuns > 0 ? stage.replayCurrency1 : stage.costCurrency1;
+        return GUIHomeStateHandler.FormatText(GameRoot.GetText(15, 7), cost);
     }
 
     // The record label sits higher while the side group shows.
@@ -307,8 +316,21 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
             Post(RefusedTag, RefusalText(check, stage), 1);
             return false;
         }
+        data.battleMode = StageBattleMode;
+        data.battleFlags = 0;
         if (GameAssets.OnlineMode)
         {
+            data.lastResultTexts.Clear();
+            if (GameAssets.PreBattleStart)
+            {
+                GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
+                if (root == null || root.preBattleScreen == null)
+                    return false;
+                if (SessionGameData.Current != null)
+                    SessionGameData.Current.SetCurrentStage(stage, null);
+                root.SetChild(root.preBattleScreen, null);
+                return true;
+            }
             Unsubscribe();
             subscribed = mediator;
             mediator.Relay15 += OnStartReply;

@@ -18,11 +18,8 @@ public class GUITutorLesson18StateHandler : GUILessonStateHandler
 
     public override void OnInit()
     {
-        GUIManager manager = GUIManager.GetInstance();
-        if (manager == null)
-            return;
-        targetGroup = manager.FindPanel(GUIStageSelectStateHandler.ScreenName);
-        target = manager.FindWidget(targetGroup, GUIStageSelectStateHandler.StartWidgetName);
+        targetGroup = FindGroup(GUIStageSelectStateHandler.ScreenName);
+        target = FindTarget(targetGroup, GUIStageSelectStateHandler.StartWidgetName);
     }
 
     public override void OnEnter(object arg)
@@ -44,13 +41,10 @@ public class GUITutorLesson18StateHandler : GUILessonStateHandler
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        if (panel == null || widget == null || targetGroup == null || target == null
-            || panel.name != targetGroup.name || widget.name != target.name)
+        if (!IsTarget(panel, widget, targetGroup, target))
             return true;
         pendingStepB = stepB + 1;
-        GUITutorStateHandler tutor = GUITutorStateHandler.GetInstance();
-        if (tutor != null)
-            tutor.FinishLesson(Lesson, true);
+        FinishTutorLesson(Lesson);
         return false;
     }
 
@@ -70,22 +64,11 @@ public class GUITutorLesson18StateHandler : GUILessonStateHandler
                     }
                     break;
                 case 1:
-                    if (targetGroup != null && target != null)
-                    {
-                        GUIManager manager = GUIManager.GetInstance();
-                        GUI.BeginGroup(targetGroup.rect);
-                        if (manager != null)
-                            manager.DrawPanelWidgets(targetGroup);
-                        Rect r = target.rect;
-                        DrawBlinkingHighlight(new Rect(r.x - 4, r.y - 6, r.width + 3, r.height + 5), widget.Texture(HighlightTexture));
-                        GUI.EndGroup();
-                    }
+                    if (target != null)
+                        DrawHighlightStep(targetGroup, widget, Grown(target.rect, -4, -6, 3, 5));
                     break;
             }
         }
-        if (tapContinuesA || tapContinuesB)
-            DrawContinueButton(screenRect);
-        ApplyPendingSteps();
-        return true;
+        return FinishPass();
     }
 }

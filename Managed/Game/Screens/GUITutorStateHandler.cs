@@ -24,7 +24,12 @@ public class GUITutorStateHandler : GUIStateHandler
     public static Func<float> RealTime = () => Time.realtimeSinceStartup;
     // The screen class of each lesson, taken from (or added to) the controller's object.
     public static readonly Dictionary<int, Type> LessonScreens = new Dictionary<int, Type> {
-        { GUITutorLesson18StateHandler.Lesson, typeof(GUITutorLesson18StateHandler) } };
+        { GUITutorLesson16StateHandler.Lesson, typeof(GUITutorLesson16StateHandler) },
+        { 17, typeof(GUITutorLesson17StateHandler) },
+        { GUITutorLesson18StateHandler.Lesson, typeof(GUITutorLesson18StateHandler) },
+        { 19, typeof(GUITutorLesson19StateHandler) },
+        { GUITutorLesson20StateHandler.Lesson, typeof(GUITutorLesson20StateHandler) },
+        { GUITutorLesson21StateHandler.Lesson, typeof(GUITutorLesson21StateHandler) } };
 
     static GUITutorStateHandler instance;
 

@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.Globalization;
 using VornaEngine;
 
@@ -38,7 +39,6 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
     // The collection keys of the list screen and the page keys it answers with.
     public const string CharacterListKey = "Characters";
     public const string ItemListKey = "Items";
-    public const string InsertListKey = "SlotInsert";
     public const string UpgradePageKey = "UpgradePage";
     public const string SlotPageKey = "SlotPage";
     public const string NumberFontName = "UpgradeNumbers";
@@ -69,6 +69,9 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
 
     // The roll a chance is compared with (success when chance >= roll); tests fix it.
     public static Func<int> Roll = () => VornaEngine.Random.Range(0, 100);
+
+    // The screen that picks the item for a slot; it answers with a MaterialSelection.
+    public static Func<GameObject, GUIStateHandler> FindMaterialScreen = owner => GetOrAddHandler<GUIMaterialSelectStateHandler>(owner);
 
     public GUIPanel cardGroup;
     public GUIPanel cardGroupB;
@@ -162,6 +165,17 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
             entry = p.entry;
             if (p.chosen != null && p.chosen.hasItem)
                 insertItem = p.chosen.item;
+        }
+        MaterialSelection answer = arg as MaterialSelection;
+        if (answer != null)
+        {
+            entry = answer.target;
+            if (answer.singlePickMode)
+            {
+                page = 1;
+                if (answer.chosen != null && answer.chosen.Count > 0 && answer.chosen[0] != null && answer.chosen[0].hasItem)
+                    insertItem = answer.chosen[0].item;
+            }
         }
         SetPage(page);
     }
@@ -896,14 +910,22 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
         }
     }
 
-    void ChooseInsertItem()
+    // Asks the material selection for one item fitting the entry's slots; the choice comes back
+    // through OnEnter, the one already chosen is offered marked.
+    public void ChooseInsertItem()
     {
-        ListEntryParam p = new ListEntryParam();
-        p.key = InsertListKey;
-        p.entry = entry;
-        p.pickForChoice = true;
-        p.category = EntryItem != null && DataTableBase.IsPresent(EntryItem.record) ? EntryItem.record.category : 0;
-        CollectionListRoute.Open(gameObject, p);
+        if (EntryItem == null)
+            return;
+        MaterialSelection request = new MaterialSelection();
+        request.target = entry;
+        request.singlePickMode = true;
+        if (insertItem != null)
+        {
+            ItemCharSupporterInfo current = new ItemCharSupporterInfo();
+            current.InitWithItem(insertItem);
+            request.chosen = new List<ItemCharSupporterInfo> { current };
+        }
+        CollectionListRoute.OpenFromRoot(FindMaterialScreen != null ? FindMaterialScreen(gameObject) : null, request);
     }
 
     // The first statistic line of an item of that kind with count 1 at that level, kept while the

@@ -18,6 +18,7 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
     public const string ErrorTag = "VersusError";
     public const string StartTag = "VersusStart";
     public const string BattleLevel = "VersusBattle";
+    public const string BattleMode = "VersusBattle";
     // The menu root opens this screen again after the battle by this key.
     public const string ReturnKey = GUIMenuRootStateHandler.MenuKeyE;
     public const int PageSize = 5;
@@ -292,6 +293,9 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
         }
         Push(null, StartTag, GameRoot.GetText(16, 11), 0x01, 0, 0);
         GUIMenuRootStateHandler.SetStartScreen(ReturnKey);
+        GameDataManager data = GameDataManager.Instance;
+        if (data != null)
+            data.battleMode = BattleMode;
         if (GameAssets.UseLoadingScreen)
         {
             GUILoadingStateHandler.nextLevel = BattleLevel;

@@ -253,13 +253,11 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         return data != null && t >= 0 && t < data.giftAvailable.Length ? data.giftAvailable[t] : 0;
     }
 
-    // The paid membership: the result screens' store when there is one, else the login's tier.
+    // The paid membership, as the result screens' membership store keeps it.
     public static int MembershipLevel()
     {
-        if (GUIStageResultStateHandler.Membership != null)
-            return GUIStageResultStateHandler.Membership.MembershipLevel;
-        GameDataManager data = GameDataManager.Instance;
-        return data != null ? data.tier : 0;
+        IMembershipStore store = GUIStageResultStateHandler.Membership;
+        return store != null ? store.MembershipLevel : 0;
     }
 
     public void SetTab(int t)

@@ -1,3 +1,5 @@
+using System;
+using System.Globalization;
 using VornaEngine;
 
 // Texts of the current table for screens that draw while the tables may still be missing:
@@ -17,5 +19,18 @@ public static class ScreenTexts
             return "";
         string[] values = texts.sections[section].values;
         return values != null && index >= 0 && index < values.Length ? values[index] : "";
+    }
+
+    // A broken format text shows as it stands instead of failing the GUI pass.
+    public static string Format(string format, params object[] values)
+    {
+        try
+        {
+            return string.Format(CultureInfo.CurrentCulture, format ?? "", values);
+        }
+        catch (FormatException)
+        {
+            return format;
+        }
     }
 }

@@ -7,6 +7,10 @@ public class GameBoardAData : GameConnectionData
     {
         public int M107;
         public int M146;
+
+        // Read by the friend screens as the player's friend figures.
+        public int FriendPoints { get { return M107; } }
+        public int FriendCount { get { return M146; } }
     }
 
     public Data data;

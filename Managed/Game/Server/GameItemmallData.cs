@@ -65,6 +65,13 @@ public class GameItemmallData : GameTableData<GameItemmallData.Data>
         public int BonusCount { get { return Cell27; } }
         public int BonusGrade { get { return Cell28; } }
         public string BonusKind { get { return Cell29; } }
+        public string PriceText { get { return Cell4; } }
+        public int GrantC { get { return Cell11; } }
+        public string Title { get { return Cell18; } }
+        public string IconName { get { return Cell19; } }
+        public string Description { get { return Cell23; } }
+        public int Limited { get { return Cell30; } }
+        public int Hot { get { return Cell31; } }
     }
 
     // Cell 20 has these two marks replaced by the one-character mark.

@@ -27,9 +27,17 @@ public static class SceneRoute
             return;
         }
         LoadLevel(main);
+        LoadAdditive(additive);
+    }
+
+    // A stage without a second scene names none: nothing is loaded then.
+    public static void LoadAdditive(string scene)
+    {
+        if (string.IsNullOrEmpty(scene))
+            return;
         if (LoadAdditiveHook != null)
-            LoadAdditiveHook(additive);
+            LoadAdditiveHook(scene);
         else
-            Application.LoadLevelAdditive(additive);
+            Application.LoadLevelAdditive(scene);
     }
 }

@@ -40,35 +40,5 @@ namespace VornaEngine
         {
             return GetString(key, string.Empty);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool TrySetInt(string key, int value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool TrySetFloat(string key, float value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool TrySetSetString(string key, string value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int GetInt(string key, int defaultValue);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern float GetFloat(string key, float defaultValue);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern string GetString(string key, string defaultValue);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern bool HasKey(string key);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void DeleteKey(string key);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void DeleteAll();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void Save();
     }
 }

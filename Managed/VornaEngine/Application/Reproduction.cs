@@ -2,9 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngineInternal
 {
-    public sealed class Reproduction
+    public sealed partial class Reproduction
     {
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void CaptureScreenshot();
     }
 }

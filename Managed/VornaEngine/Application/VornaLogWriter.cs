@@ -8,10 +8,6 @@ namespace VornaEngine
     // The class library's console output, sent into the engine's console log.
     internal sealed partial class VornaLogWriter : TextWriter
     {
-        // The sink of the managed console.
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void WriteStringToVornaLog(string str);
-
         public static void Init()
         {
             Console.SetOut(new VornaLogWriter());

@@ -12,29 +12,6 @@ namespace VornaEngine
             InternalDestroy();
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void InternalDestroy();
-
-        public extern bool isDone
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern float progress
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern int priority
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
         private IntPtr m_Ptr;
     }
 }

@@ -95,56 +95,5 @@ namespace VornaEngine
         {
             BroadcastMessage(methodName, null, options);
         }
-
-        public extern Transform transform { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern Rigidbody rigidbody { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern Camera camera { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern Light light { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern Animation animation { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern ConstantForce constantForce { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern Renderer renderer { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern AudioSource audio { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern GUIText guiText { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern NetworkView networkView { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern GUIElement guiElement { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern GUITexture guiTexture { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern Collider collider { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern HingeJoint hingeJoint { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern ParticleEmitter particleEmitter { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern ParticleSystem particleSystem { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        public extern GameObject gameObject { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Component GetComponent(Type type);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Component[] GetComponents(Type type);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern Component[] GetComponentsWithCorrectReturnType(Type type);
-
-        public extern bool active
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        public extern string tag
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool CompareTag(string tag);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SendMessageUpwards(string methodName, object value, MessageOptions options);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SendMessage(string methodName, object value, MessageOptions options);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void BroadcastMessage(string methodName, object value, MessageOptions options);
     }
 }

@@ -12,9 +12,6 @@ namespace VornaEngine
             ReleaseCoroutine();
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void ReleaseCoroutine();
-
         private IntPtr m_Ptr;
     }
 }

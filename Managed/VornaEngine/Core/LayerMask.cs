@@ -5,7 +5,7 @@ namespace VornaEngine
 {
     // One bit per layer.
     [StructLayout(LayoutKind.Sequential)]
-    public struct LayerMask
+    public partial struct LayerMask
     {
         private int m_Mask;
 
@@ -26,11 +26,5 @@ namespace VornaEngine
             mask.m_Mask = intVal;
             return mask;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern string LayerToName(int layer);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int NameToLayer(string layerName);
     }
 }

@@ -196,23 +196,11 @@ namespace VornaEngine
             set { INTERNAL_set_position(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_position(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_position(ref Vector3 value);
-
         public Vector3 localPosition
         {
             get { Vector3 value; INTERNAL_get_localPosition(out value); return value; }
             set { INTERNAL_set_localPosition(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_localPosition(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_localPosition(ref Vector3 value);
 
         public Vector3 localEulerAngles
         {
@@ -220,23 +208,11 @@ namespace VornaEngine
             set { INTERNAL_set_localEulerAngles(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_localEulerAngles(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_localEulerAngles(ref Vector3 value);
-
         public Quaternion rotation
         {
             get { Quaternion value; INTERNAL_get_rotation(out value); return value; }
             set { INTERNAL_set_rotation(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_rotation(out Quaternion value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_rotation(ref Quaternion value);
 
         public Quaternion localRotation
         {
@@ -244,28 +220,10 @@ namespace VornaEngine
             set { INTERNAL_set_localRotation(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_localRotation(out Quaternion value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_localRotation(ref Quaternion value);
-
         public Vector3 localScale
         {
             get { Vector3 value; INTERNAL_get_localScale(out value); return value; }
             set { INTERNAL_set_localScale(ref value); }
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_localScale(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_set_localScale(ref Vector3 value);
-
-        public extern Transform parent
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)] get;
-            [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
         public Matrix4x4 worldToLocalMatrix
@@ -273,24 +231,15 @@ namespace VornaEngine
             get { Matrix4x4 value; INTERNAL_get_worldToLocalMatrix(out value); return value; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_worldToLocalMatrix(out Matrix4x4 value);
-
         public Matrix4x4 localToWorldMatrix
         {
             get { Matrix4x4 value; INTERNAL_get_localToWorldMatrix(out value); return value; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_localToWorldMatrix(out Matrix4x4 value);
-
         public void LookAt(Vector3 worldPosition, Vector3 worldUp)
         {
             INTERNAL_CALL_LookAt(this, ref worldPosition, ref worldUp);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_LookAt(Transform self, ref Vector3 worldPosition, ref Vector3 worldUp);
 
         public Vector3 TransformDirection(Vector3 direction)
         {
@@ -299,18 +248,12 @@ namespace VornaEngine
             return value;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_TransformDirection(Transform self, ref Vector3 direction, out Vector3 value);
-
         public Vector3 InverseTransformDirection(Vector3 direction)
         {
             Vector3 value;
             INTERNAL_CALL_InverseTransformDirection(this, ref direction, out value);
             return value;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_InverseTransformDirection(Transform self, ref Vector3 direction, out Vector3 value);
 
         public Vector3 TransformPoint(Vector3 position)
         {
@@ -319,9 +262,6 @@ namespace VornaEngine
             return value;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_TransformPoint(Transform self, ref Vector3 position, out Vector3 value);
-
         public Vector3 InverseTransformPoint(Vector3 position)
         {
             Vector3 value;
@@ -329,50 +269,19 @@ namespace VornaEngine
             return value;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_InverseTransformPoint(Transform self, ref Vector3 position, out Vector3 value);
-
-        public extern Transform root { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern int childCount { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void DetachChildren();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Transform Find(string name);
-
         public Vector3 lossyScale
         {
             get { Vector3 value; INTERNAL_get_lossyScale(out value); return value; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void INTERNAL_get_lossyScale(out Vector3 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool IsChildOf(Transform parent);
 
         public void RotateAround(Vector3 axis, float angle)
         {
             INTERNAL_CALL_RotateAround(this, ref axis, angle);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_RotateAround(Transform self, ref Vector3 axis, float angle);
-
         public void RotateAroundLocal(Vector3 axis, float angle)
         {
             INTERNAL_CALL_RotateAroundLocal(this, ref axis, angle);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        static extern void INTERNAL_CALL_RotateAroundLocal(Transform self, ref Vector3 axis, float angle);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Transform GetChild(int index);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern int GetChildCount();
     }
 }

@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class Gyroscope
+    public sealed partial class Gyroscope
     {
         private int m_GyroIndex;
 
@@ -18,18 +18,12 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void rotationRate_Internal(int idx, out Vector3 result);
-
         private static Vector3 rotationRateUnbiased_Internal(int idx)
         {
             Vector3 result;
             rotationRateUnbiased_Internal(idx, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void rotationRateUnbiased_Internal(int idx, out Vector3 result);
 
         private static Vector3 gravity_Internal(int idx)
         {
@@ -38,9 +32,6 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void gravity_Internal(int idx, out Vector3 result);
-
         private static Vector3 userAcceleration_Internal(int idx)
         {
             Vector3 result;
@@ -48,30 +39,12 @@ namespace VornaEngine
             return result;
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void userAcceleration_Internal(int idx, out Vector3 result);
-
         private static Quaternion attitude_Internal(int idx)
         {
             Quaternion result;
             attitude_Internal(idx, out result);
             return result;
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void attitude_Internal(int idx, out Quaternion result);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool getEnabled_Internal(int idx);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void setEnabled_Internal(int idx, bool enabled);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern float getUpdateInterval_Internal(int idx);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void setUpdateInterval_Internal(int idx, float interval);
 
         public Vector3 rotationRate { get { return rotationRate_Internal(m_GyroIndex); } }
         public Vector3 rotationRateUnbiased { get { return rotationRateUnbiased_Internal(m_GyroIndex); } }

@@ -2,30 +2,12 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class LocationService
+    public sealed partial class LocationService
     {
-        public extern bool isEnabledByUser
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern LocationServiceStatus status
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
         public LocationInfo lastData
         {
             get { LocationInfo result; get_lastData(out result); return result; }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void get_lastData(out LocationInfo result);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Start(float desiredAccuracyInMeters, float updateDistanceInMeters);
 
         public void Start(float desiredAccuracyInMeters)
         {
@@ -36,8 +18,5 @@ namespace VornaEngine
         {
             Start(10.0f, 10.0f);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Stop();
     }
 }

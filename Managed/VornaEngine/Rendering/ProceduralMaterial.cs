@@ -7,8 +7,5 @@ namespace VornaEngine
         public ProceduralMaterial() : base("")
         {
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void StopRebuilds();
     }
 }

@@ -35,10 +35,6 @@ namespace VornaEngine
             InitWWW(url, postData, flattened);
         }
 
-        // A download through the cache of asset bundles, for that version of the URL.
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern WWW(string url, int version);
-
         // name, value, name, value, ...
         private static string[] FlattenHeaders(Hashtable headers)
         {
@@ -89,12 +85,6 @@ namespace VornaEngine
             DestroyWWW(false);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void DestroyWWW(bool cancel);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void InitWWW(string url, byte[] postData, string[] iHeaders);
-
         public static string EscapeURL(string s)
         {
             return EscapeURL(s, Encoding.UTF8);
@@ -131,12 +121,6 @@ namespace VornaEngine
                     throw new VornaException("WWW is not finished downloading yet");
                 return ParseResponseHeaders(responseHeadersString);
             }
-        }
-
-        private extern string responseHeadersString
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
         }
 
         public string text
@@ -181,27 +165,6 @@ namespace VornaEngine
             get { return text; }
         }
 
-        public extern byte[] bytes
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern int size
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern string error
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern Texture2D GetTexture(bool markNonReadable);
-
         public Texture2D texture
         {
             get { return GetTexture(false); }
@@ -227,56 +190,9 @@ namespace VornaEngine
             return GetAudioClip(threeD, stream, 0);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void LoadImageIntoTexture(Texture2D tex);
-
-        public extern bool isDone
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern string GetURL(string url);
-
         public static Texture2D TextureFromURL(string url)
         {
             return new WWW(url).texture;
-        }
-
-        public extern float progress
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern float uploadProgress
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void LoadVornaWeb();
-
-        public extern string url
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern AssetBundle assetBundle
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public extern ThreadPriority threadPriority
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
         }
 
         public static WWW LoadFromCacheOrDownload(string url, int version)

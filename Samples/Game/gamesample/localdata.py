@@ -6,6 +6,7 @@ import hashlib
 import json
 import subprocess
 
+from gamesample import itemmall
 from gamesample.common import shared
 
 # Resource name, member key and the table rows (a header row first) of each text.
@@ -44,7 +45,7 @@ TEXTS = [
         # The shop overlay's three store products.
         mall_row("5", "none", 0, 0, "Gem pouch", amount2=60, pack="currency.pack1", marker=1, notice="60 gems"),
         mall_row("6", "none", 0, 0, "Gem chest", amount2=330, pack="currency.pack2", marker=1, notice="330 gems"),
-        mall_row("7", "none", 0, 0, "Gem vault", amount2=700, pack="currency.pack3", notice="700 gems")]),
+        mall_row("7", "none", 0, 0, "Gem vault", amount2=700, pack="currency.pack3", notice="700 gems")] + itemmall.MALL_ROWS),
     ("local/eggpools", "eggpools", [["group", "kind", "id", "grade", "count"],
         [1, ITEM, 4001, 0, 1], [1, ITEM, 4002, 0, 1], [1, SUPPORTER, 3001, 0, 1]]),
     ("local/boxgroups", "boxgroups", [["group", "kind", "id", "grade", "count"],

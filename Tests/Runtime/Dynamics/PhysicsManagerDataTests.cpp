@@ -10,7 +10,7 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/SkinnedCloth.h"
-#include "Runtime/Export/ApplicationBindings.h"
+#include "Runtime/Export/ApplicationDebugBindings.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Scripting/ScriptingUtility.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Export/ApplicationBindings.h"
+#include "Runtime/Export/ApplicationDebugBindings.h"
 
 #include <csignal>
 #include <string>

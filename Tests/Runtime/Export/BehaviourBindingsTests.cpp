@@ -1,4 +1,4 @@
-#include "Runtime/Export/BehaviourBindings.h"
+#include "Runtime/Mono/BehaviourBindings.h"
 
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Runtime/Dynamics/BoxCollider.h"
-#include "Runtime/Export/BehaviourBindings.h"
+#include "Runtime/Mono/BehaviourBindings.h"
 #include "Runtime/Export/ObjectComponentBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Export/WWWBindings.h"
+#include "Runtime/Export/WWWCachingBindings.h"
 
 #include <string>
 #include <vector>

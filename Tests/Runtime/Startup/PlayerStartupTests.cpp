@@ -1,7 +1,7 @@
 #include "Tests/Runtime/Startup/StartupTestSupport.h"
 
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/Export/ApplicationBindings.h"
+#include "Runtime/Export/ApplicationDebugBindings.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/BuildSettings.h"

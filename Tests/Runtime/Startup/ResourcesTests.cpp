@@ -6,7 +6,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/PPtr.h"
-#include "Runtime/Export/ApplicationBindings.h"
+#include "Runtime/Export/ApplicationDebugBindings.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/Player.h"

@@ -7,7 +7,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/CameraSetup.h"
-#include "Runtime/Export/ApplicationBindings.h"
+#include "Runtime/Export/ApplicationDebugBindings.h"
 #include "Runtime/ExportGenerated/EngineServiceHooks.h"
 #include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Graphics/CubemapTexture.h"

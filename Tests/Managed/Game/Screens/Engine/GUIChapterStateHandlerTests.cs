@@ -117,4 +117,74 @@ public class GUIChapterStateHandlerTests
             Assert.AreEqual("save " + start + " 90|load Stage401Main " + start + "|additive Stage401Extra", string.Join("|", rig.Start.Log.ToArray()));
         }
     }
+
+    // Entering hands the argument to the card screen and fills the counters and the tier strip
+    // (materials with a count above 0, the count being the tier); a tier above the highest unlocked
+    // asks to visit the item mall and keeps the selection, whose first button opens the mall.
+    [Test]
+    public IEnumerator TheTierStripKeepsLockedTiers()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        {
+            RecordingCardScreen cards = rig.Gui.Holder.AddComponent<RecordingCardScreen>();
+            EnterLeaveScreen shop = rig.Gui.Holder.AddComponent<EnterLeaveScreen>();
+            rig.Chapter.shopScreen = shop;
+            yield return null;
+            rig.Chapter.OnInit();
+            GameDataManager data = rig.Player;
+            SupporterDataTable template = Records.Supporter(3001, 1, 1);
+            SupporterAttrib inTeam = data.CreateSupporter(template, 1, false);
+            SupporterAttrib free = data.CreateSupporter(template, 1, false);
+            free.items[0] = InvItemData.CreateCopy(Records.ItemDefinition(4001, 1, 1), 1, 0);
+            data.teamSupporter = inTeam.uid;
+            foreach (int count in new[] { 2, 0, 3 })
+                data.tierMaterials.Add(InvItemData.CreateCopy(Records.ItemDefinition(4100 + count, 1, 1), count, 0));
+            data.highestTier = 2;
+            data.selectedTier = 1;
+            rig.Chapter.selectedMember = 2;
+            object arg = new ScreenKeyParam { key = "k" };
+            cards.Entered.Clear();
+            rig.Root.SetChild(rig.Chapter, arg);
+            Assert.IsTrue(cards.Entered.Count == 1 && cards.Entered[0] == arg);
+            Assert.AreEqual("2 1 1 -1", rig.Chapter.counterA + " " + rig.Chapter.counterB + " " + rig.Chapter.counterC + " " + rig.Chapter.selectedMember);
+            Assert.AreEqual(2, rig.Chapter.tiers.Count);
+            Assert.AreEqual("2 3", rig.Chapter.tiers[0].tier + " " + rig.Chapter.tiers[1].tier);
+            Assert.IsTrue(rig.Chapter.tiers[1].record == data.tierMaterials[2].record);
+
+            rig.Chapter.SelectTier(2);
+            Assert.AreEqual(2, data.selectedTier);
+            Assert.AreEqual("", rig.Start.Pushed());
+            rig.Chapter.SelectTier(3);
+            Assert.AreEqual(2, data.selectedTier, "kept");
+            PopupRequest head = GUIPopupQueue.GetInstance().GetHead();
+            Assert.AreEqual(GUIChapterStateHandler.ShopKey + "3 16.156 1 2 1", head.tag + " " + head.text + " " + head.firstButton + " " + head.secondButton + " " + head.flags);
+            Assert.IsTrue(rig.Chapter.OnPopupButton(head.tag, 1));
+            Assert.AreEqual(head.tag, ((ScreenKeyParam)shop.lastArg).key);
+        }
+    }
+
+    // In a real GUI pass the team slots sit 98 units apart and the tier entries 128: a tap on the
+    // second of each selects that member and asks for the locked tier.
+    [Test]
+    public IEnumerator TheTeamSlotsAndTiersAnswerTaps()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        {
+            GUIWidget slot = GUIManagerRig.Widget(GUIChapterStateHandler.TeamSlotWidgetName, GUIWidgetKind.Custom, 200, 400, 90, 90);
+            GUIWidget tier = GUIManagerRig.Widget(GUIChapterStateHandler.TierWidgetName, GUIWidgetKind.Custom, 200, 520, 120, 60);
+            rig.ChapterMain.widgets = new[] { slot, tier };
+            rig.Player.tierMaterials.Add(InvItemData.CreateCopy(Records.ItemDefinition(4101, 1, 1), 1, 0));
+            rig.Player.tierMaterials.Add(InvItemData.CreateCopy(Records.ItemDefinition(4105, 1, 1), 5, 0));
+            rig.Player.highestTier = 1;
+            foreach (object step in rig.Gui.Run())
+                yield return step;
+            rig.Root.SetChild(rig.Chapter, null);
+            rig.Gui.Driver.Click(340, 440);
+            rig.Gui.Driver.Click(380, 550);
+            foreach (object step in rig.Gui.Run())
+                yield return step;
+            Assert.AreEqual(1, rig.Chapter.selectedMember);
+            Assert.AreEqual(GUIChapterStateHandler.ShopKey + "5:16.156", rig.Start.Pushed());
+        }
+    }
 }

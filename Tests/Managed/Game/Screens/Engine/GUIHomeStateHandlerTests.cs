@@ -196,6 +196,45 @@ public class GUIHomeStateHandlerTests
         }
     }
 
+    // Entering hands the argument to the card screen, counts the supporters and their filled
+    // slots, and offline has the local service bring the quest badge up to date; online it does not.
+    [Test]
+    public IEnumerator EnteringCountsSupportersAndRefreshesOffline()
+    {
+        using (HomeRig rig = new HomeRig())
+        {
+            yield return null;
+            RecordingCardScreen cards = rig.Gui.Holder.AddComponent<RecordingCardScreen>();
+            rig.Home.OnInit();
+            GameDataManager data = rig.Start.Player;
+            SupporterDataTable template = Records.Supporter(3001, 1, 1);
+            data.CreateSupporter(template, 1, false);
+            SupporterAttrib equipped = data.CreateSupporter(template, 1, false);
+            equipped.items[1] = InvItemData.CreateCopy(Records.ItemDefinition(4001, 1, 1), 1, 0);
+            GameService service = GameService.GetInstance();
+            // The first entry's refresh, still loading the local quest tables, is not this test's.
+            service.StopAllCoroutines();
+            service.questDefinitions = new GameQuestDefinitionData();
+            service.questDefinitions.list = new List<GameQuestDefinitionData.Data> { new GameQuestDefinitionData.Data { QuestId = 7, Target = 2 } };
+            data.GetQuestRecord(7).value1 = 2;
+            data.stateFlags = 0;
+            object arg = new ScreenKeyParam { key = "k" };
+            rig.Home.OnEnter(arg);
+            Assert.IsTrue(cards.Entered.Count == 1 && cards.Entered[0] == arg);
+            Assert.AreEqual("2 1", rig.Home.slotSupporters + " " + rig.Home.slotCount);
+            for (int frames = 0; frames < 10 && (data.stateFlags & GameService.QuestRewardBit) == 0; ++frames)
+                yield return null;
+            Assert.AreEqual(GameService.QuestRewardBit, data.stateFlags, "offline: the reached quest shows");
+
+            data.stateFlags = 0;
+            GameAssets.OnlineMode = true;
+            rig.Home.OnEnter(null);
+            for (int frames = 0; frames < 5; ++frames)
+                yield return null;
+            Assert.AreEqual(0, data.stateFlags, "online the server keeps the badge");
+        }
+    }
+
     // The pulse over two seconds: full at 0.5, low at 1.5, and 2.5 is 0.5 again.
     [Test]
     public IEnumerator ThePulseRepeatsEveryTwoSeconds()

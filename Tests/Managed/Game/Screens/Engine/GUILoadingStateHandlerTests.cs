@@ -87,4 +87,50 @@ public class GUILoadingStateHandlerTests
         Assert.IsNotNull(GameObject.Find("GameService"), "the service stays");
         Assert.IsTrue(GameDataManager.Reporter() is GameService, "and the game data reports to it");
     }
+
+    // Every load, the loading scene's own included, goes through the route's hooks; a stage
+    // without a second scene asks for no additive load, by either road.
+    [Test]
+    public IEnumerator AStageWithoutASecondSceneLoadsOnlyItsMainSceneThroughTheHooks()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_LOADING_RUN") != "1")
+            yield break;
+        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
+        System.Collections.Generic.List<string> loads = new System.Collections.Generic.List<string>();
+        bool loadingScreen = GameAssets.UseLoadingScreen;
+        SceneRoute.LoadPair with = SceneRoute.LoadWith;
+        SceneRoute.LoadLevelHook = scene =>
+        {
+            loads.Add(scene);
+            Application.LoadLevel(scene);
+        };
+        SceneRoute.LoadAdditiveHook = scene => loads.Add("additive " + scene);
+        try
+        {
+            foreach (bool through in new[] { true, false })
+            {
+                loads.Clear();
+                GameAssets.UseLoadingScreen = through;
+                SceneRoute.LoadWith = GUILoadingStateHandler.LoadLevelWith;
+                SceneRoute.LoadStage("Level1", "");
+                int frames = 0;
+                for (; !Present("Later Level Marker") || (through && loads.Count < 2); frames++)
+                {
+                    Assert.IsTrue(frames < 200, "the stage did not load");
+                    yield return null;
+                }
+                for (int i = 0; i < 3; i++)
+                    yield return null;
+                string expected = through ? GUILoadingStateHandler.LoadingSceneName + "|Level1" : "Level1";
+                Assert.AreEqual(expected, string.Join("|", loads.ToArray()), "through the loading scene: " + through);
+            }
+        }
+        finally
+        {
+            SceneRoute.LoadLevelHook = null;
+            SceneRoute.LoadAdditiveHook = null;
+            SceneRoute.LoadWith = with;
+            GameAssets.UseLoadingScreen = loadingScreen;
+        }
+    }
 }

@@ -160,4 +160,71 @@ public class GUIStageSelectStateHandlerTests
             rig.Mediator.requestQueue.Clear();
         }
     }
+
+    // Every start marks the next battle as a stage battle with no flags; online it clears the last
+    // result's texts, and with the pre-battle start on it opens the menu's pre-battle screen instead
+    // of asking the server.
+    [Test]
+    public void OnlineThePreBattleScreenMayComeFirst()
+    {
+        using (StartRig rig = new StartRig())
+        {
+            GameDataManager data = rig.Player;
+            data.battleMode = GUIVersusStateHandler.BattleMode;
+            data.battleFlags = 6;
+            Assert.IsTrue(GUIStageSelectStateHandler.StartStage(rig.Data.First));
+            Assert.AreEqual(GUIStageSelectStateHandler.StageBattleMode + " 0", data.battleMode + " " + data.battleFlags);
+
+            GameAssets.OnlineMode = true;
+            bool preBattle = GameAssets.PreBattleStart;
+            GUIMenuRootStateHandler root = rig.Gui.Holder.AddComponent<GUIMenuRootStateHandler>();
+            EnterLeaveScreen screen = rig.Gui.Holder.AddComponent<EnterLeaveScreen>();
+            try
+            {
+                GameAssets.PreBattleStart = true;
+                rig.Mediator.requestQueue.Clear();
+                rig.Queue.queue.Clear();
+                int balance = data.currency1;
+                data.lastResultTexts.Add("won");
+                Assert.IsFalse(GUIStageSelectStateHandler.StartStage(rig.Data.First), "no pre-battle screen in this menu");
+                root.preBattleScreen = screen;
+                data.battleFlags = 6;
+                Assert.IsTrue(GUIStageSelectStateHandler.StartStage(rig.Data.First));
+                Assert.IsTrue(root.child == screen);
+                Assert.AreEqual(0, rig.Mediator.requestQueue.Count);
+                Assert.AreEqual(0, data.lastResultTexts.Count);
+                Assert.AreEqual(GUIStageSelectStateHandler.StageBattleMode + " 0", data.battleMode + " " + data.battleFlags);
+                Assert.AreEqual(balance, data.currency1, "nothing paid yet");
+                Assert.AreEqual("", rig.Pushed());
+
+                GameAssets.PreBattleStart = false;
+                data.lastResultTexts.Add("lost");
+                Assert.IsTrue(GUIStageSelectStateHandler.StartStage(rig.Data.First));
+                Assert.IsTrue(rig.Mediator.requestQueue.Count == 1 && rig.Mediator.requestQueue[0] is EnterStageCommand);
+                Assert.AreEqual(0, data.lastResultTexts.Count);
+            }
+            finally
+            {
+                GameAssets.PreBattleStart = preBattle;
+                rig.Mediator.requestQueue.Clear();
+            }
+        }
+    }
+
+    // The cost line shows the first-play cost until the stage is cleared, then the replay cost.
+    [Test]
+    public void AClearedStageShowsItsReplayCost()
+    {
+        using (StartRig rig = new StartRig())
+        {
+            string[] section15 = GameRoot.GetInstance(null).GetCurrentTable().sections[15].values;
+            section15[7] = "cost {0}";
+            rig.Data.First.replayCurrency1 = 4;
+            Assert.AreEqual("cost 10", GUIStageSelectStateHandler.CostText(rig.Data.First));
+            rig.Player.RecordStageResult(401, true, false, 10, 0, 0, false);
+            Assert.AreEqual("cost 10", GUIStageSelectStateHandler.CostText(rig.Data.First), "finished but not won");
+            rig.Player.RecordStageResult(401, true, true, 10, 0, 0, false);
+            Assert.AreEqual("cost 4", GUIStageSelectStateHandler.CostText(rig.Data.First));
+        }
+    }
 }

@@ -197,6 +197,7 @@ public class GUIVersusStateHandlerTests
                 Assert.AreEqual(GUIVersusStateHandler.StartTag + ":16.11", rig.Start.Pushed());
                 Assert.AreEqual("load " + GUIVersusStateHandler.BattleLevel + " " + GUIVersusStateHandler.StartTag + ":16.11", rig.Start.Log[0]);
                 Assert.AreEqual(GUIMenuRootStateHandler.MenuKeyE, GUIMenuRootStateHandler.startScreenKey);
+                Assert.AreEqual(GUIVersusStateHandler.BattleMode, rig.Start.Player.battleMode);
             }
             finally
             {

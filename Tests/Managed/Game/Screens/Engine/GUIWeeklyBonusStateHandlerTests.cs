@@ -165,7 +165,7 @@ public class GUIWeeklyBonusStateHandlerTests
     {
         using (Rig rig = new Rig())
         {
-            rig.Player.tier = 1;
+            rig.Player.storeLevel = 1;
             rig.Screen.SetTab(3);
             Assert.IsTrue(rig.Cover.visible);
             rig.Screen.Claim();
@@ -188,10 +188,10 @@ public class GUIWeeklyBonusStateHandlerTests
             rig.Screen.Claim();
             p = rig.Only();
             Assert.AreEqual("member 1 " + GUIWeeklyBonusStateHandler.NoticeTag, p.text + " " + p.tag);
-            rig.Player.tier = 3;
+            rig.Player.storeLevel = 3;
             rig.Screen.SetTab(4);
             Assert.IsFalse(rig.Cover.visible);
-            rig.Player.tier = 2;
+            rig.Player.storeLevel = 2;
             rig.Screen.RefreshLock();
             Assert.IsTrue(rig.Cover.visible);
         }

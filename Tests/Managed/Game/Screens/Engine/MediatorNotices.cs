@@ -14,4 +14,16 @@ public static class MediatorNotices
         typeof(GameMediator).GetMethod("RaiseRelay26", BindingFlags.Instance | BindingFlags.NonPublic)
             .Invoke(mediator, new object[] { ok, code });
     }
+
+    public static void Purchase(GameMediator mediator, bool ok, string message, GameBuyItemmallData purchase)
+    {
+        typeof(GameMediator).GetMethod("RaiseRelay24", BindingFlags.Instance | BindingFlags.NonPublic)
+            .Invoke(mediator, new object[] { ok, message, purchase });
+    }
+
+    public static void StageStarted(GameMediator mediator, bool ok, int stage)
+    {
+        typeof(GameMediator).GetMethod("RaiseRelay15", BindingFlags.Instance | BindingFlags.NonPublic)
+            .Invoke(mediator, new object[] { ok, stage, 0L });
+    }
 }

@@ -39,7 +39,7 @@ public class GameSampleCardsTests
     }
 
     // The data scenes and the menu scene, loaded once; the menu's GUI manager is kept from drawing.
-    static IEnumerable Scenes()
+    internal static IEnumerable Scenes()
     {
         if (GameObject.Find("Card Renderer") == null)
         {
@@ -87,15 +87,21 @@ public class GameSampleCardsTests
 
     static void WriteFrame(string name)
     {
+        VornaEngine.Object.Destroy(WriteFrame(Folder, name));
+    }
+
+    // The screen as it stands, written to folder/name.png; the caller owns the picture returned.
+    internal static Texture2D WriteFrame(string folder, string name)
+    {
         int w = Screen.width, h = Screen.height;
         Texture2D frame = new Texture2D(w, h);
         frame.ReadPixels(new Rect(0, 0, w, h), 0, 0);
-        File.WriteAllBytes(Path.Combine(Folder, name + ".png"), frame.EncodeToPNG());
-        VornaEngine.Object.Destroy(frame);
+        File.WriteAllBytes(Path.Combine(folder, name + ".png"), frame.EncodeToPNG());
+        return frame;
     }
 
     // A text table of empty lines: the screens' texts show empty, as the sample has none of them.
-    static GameObject EmptyTexts()
+    internal static GameObject EmptyTexts()
     {
         GameObject root = GameObject.Find(GameTexts.RootObjectName);
         if (root != null)

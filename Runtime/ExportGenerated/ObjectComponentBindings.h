@@ -1,4 +1,0 @@
-#pragma once
-
-// The object and component natives live with the script API's helpers.
-#include "Runtime/Export/ObjectComponentBindings.h"

@@ -1,0 +1,302 @@
+"""The main menu's pages in the menu scene: home (main and side groups), the menu bar, the chapter
+list, the stage screen, the stage list, versus, ranking and notices, each page with its marker;
+the tutorial controller with its overlay (the backdrop alone in its panel, the 11-texture lesson
+widget); the stages 401 and 402 with the material item 4205 of their first-clear reward, in the
+item data scene so that the reward can name the item."""
+from gamesample.common import game_object, rect, shared, solid, texture
+from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
+
+# Path ids: pictures 4400-4499, the data records 4600-4699, the menu scene's screens 4800-4849,
+# the session's mediator 4860.
+PICTURE_BASE = 4400
+DATA_BASE = 4600
+SCREEN_BASE = 4800
+MATERIAL_ID = 4205
+FIRST_STAGE, SECOND_STAGE = 401, 402
+FIRST_PLAY_COST = 10
+FIRST_CLEAR_GOLD = 50
+FIRST_CLEAR_EXPERIENCE = 30
+
+BUTTON, PRESSED, GREYED = (70, 110, 200, 255), (40, 70, 150, 255), (110, 110, 110, 255)
+# Each page's marker: the 24 x 24 square at design (928, 8), centre (940, 20).
+MARKERS = {
+    "Home": (255, 128, 128, 255), "Chapter": (128, 255, 128, 255), "StageSelect": (128, 128, 255, 255),
+    "StageList": (255, 255, 128, 255), "Versus": (255, 128, 255, 255), "Ranking": (128, 255, 255, 255),
+    "Notice": (200, 100, 40, 255),
+}
+# The scripts of the menu scene's new screens and of the stage records; make-game-bundle.py lists them.
+SCRIPTS = ["GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
+           "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
+           "StageDataTable", "AuxTableSet", "GameMediator"]
+SCREENS = SCRIPTS[:8]
+BUTTON_SIZES = [(200, 120), (160, 64), (120, 48), (64, 56), (320, 120), (200, 80)]
+
+
+def picture_specs():
+    """name -> (width, height, colour), each at the size of the widgets it is drawn in."""
+    specs = {}
+    for w, h in BUTTON_SIZES:
+        specs["MenuButton%dx%d" % (w, h)] = (w, h, BUTTON)
+        specs["MenuButton%dx%dPressed" % (w, h)] = (w, h, PRESSED)
+        specs["MenuButton%dx%dGreyed" % (w, h)] = (w, h, GREYED)
+    specs.update({
+        "MenuChapter1": (320, 120, (90, 150, 90, 255)), "MenuChapter1Pressed": (320, 120, (60, 110, 60, 255)),
+        "MenuLock": (320, 120, (0, 0, 0, 140)), "MenuPointer": (48, 48, (250, 230, 120, 255)),
+        "MenuModeNormal": (160, 48, (90, 150, 220, 255)), "MenuModeHard": (160, 48, (220, 90, 90, 255)),
+        "MenuPulse": (200, 80, (255, 255, 255, 255)), "MenuBlocked": (200, 80, (40, 40, 40, 200)),
+        "MenuTier": (96, 48, (230, 190, 60, 255)), "MenuTurning": (48, 48, (200, 200, 240, 255)),
+        "MenuNoticeMark": (16, 16, (250, 60, 60, 255)), "MenuStagePicture": (320, 180, (70, 100, 60, 255)),
+        "MenuPreviewFrame": (96, 96, (40, 48, 80, 255)), "MenuProgress": (8, 8, (90, 200, 90, 255)),
+        "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
+        "MenuLessonHighlight": (64, 64, (255, 255, 0, 120)), "MenuLessonPortrait": (96, 96, (230, 180, 40, 255)),
+        "MenuShade": (8, 8, (0, 0, 0, 140)),
+    })
+    for n in range(9):
+        specs["MenuLessonFrame%d" % n] = (16, 16, (40 + 10 * n, 48, 80, 240))
+    for page, colour in MARKERS.items():
+        specs["Marker" + page] = (24, 24, colour)
+    return specs
+
+
+def pictures(out):
+    specs = picture_specs()
+    made = {}
+    for i, name in enumerate(sorted(specs)):
+        w, h, colour = specs[name]
+        made[name] = texture(out, name, PICTURE_BASE + i, w, h, solid(colour))
+    assert PICTURE_BASE + len(made) <= 4500
+    return made
+
+
+class Pages:
+    def __init__(self, pics):
+        self.pics = pics
+
+    def ref(self, name):
+        return shared(self.pics[name]["path"])
+
+    def button(self, name, x, y, size, greyed=False):
+        base = "MenuButton%dx%d" % size
+        textures = [self.ref(base), self.ref(base + "Pressed")] + ([self.ref(base + "Greyed")] if greyed else [])
+        return widget(name, 1, rect(x, y, *size), textures)
+
+    def custom(self, name, x, y, w, h, pictures=()):
+        return widget(name, 4, rect(x, y, w, h), [self.ref(p) for p in pictures])
+
+    def marker(self, page):
+        return panel("Marker " + page, rect(928, 8, 24, 24), [widget("Marker", 0, rect(0, 0, 24, 24), [self.ref("Marker" + page)])])
+
+    def menu_bar(self):
+        navigation = [self.button("Nav%d" % i, 64 * i, 8, (64, 56)) for i in range(15)]
+        return panel("MenuBar", rect(0, 568, DESIGN_W, 72), navigation + [
+            self.custom("Home", 0, 8, 64, 56), self.custom("Other", 0, 8, 64, 56),
+            self.custom("Turning1", 8, 12, 48, 48, ["MenuTurning"]), self.custom("Turning2", 904, 12, 48, 48, ["MenuTurning"]),
+            self.custom("Marker", 300, 4, 16, 16, ["MenuNoticeMark"])])
+
+    def home(self):
+        b, c = self.button, self.custom
+        main = panel("HomeMain", rect(0, 64, DESIGN_W, 504), [
+            b("Stages", 60, 56, (200, 120)), b("Team", 300, 56, (200, 120)), b("Upgrade", 540, 56, (200, 120)),
+            b("Shop", 60, 216, (200, 120)), b("Web1", 300, 216, (160, 64)), b("Web2", 300, 296, (160, 64)),
+            b("Options", 780, 16, (120, 48)), c("Counter", 540, 216, 160, 40), c("Supporters", 540, 256, 160, 40),
+            c("Slots", 540, 296, 160, 40), c("Tier", 780, 96, 96, 48, ["MenuTier"]), c("NoTier", 780, 96, 96, 48)])
+        side = panel("HomeSide", rect(0, 424, DESIGN_W, 144), [
+            c("Event1", 20, 8, 120, 48), c("Event2", 150, 8, 120, 48), c("Event3", 280, 8, 120, 48),
+            c("Pulse", 740, 72, 200, 80, ["MenuPulse"]), b("QuickStart", 740, 72, (200, 80)),
+            b("Ranking", 420, 8, (120, 48)), b("Notices", 550, 8, (120, 48)), b("Last", 740, 8, (160, 64))])
+        return [main, side]
+
+    def chapter(self):
+        b, c = self.button, self.custom
+        main = panel("ChapterMain", rect(0, 64, DESIGN_W, 504), [
+            b("Mode0", 40, 16, (160, 64)), b("Mode1", 220, 16, (160, 64)), b("PrevPage", 760, 96, (160, 64)),
+            b("NextPage", 760, 400, (160, 64)), b("Shop", 760, 16, (120, 48)),
+            c("ModePicture", 420, 24, 160, 48, ["MenuModeNormal", "MenuModeHard"]),
+            c("Pointer", 640, 140, 48, 48, ["MenuPointer"])])
+        chapters = panel("ChapterList", rect(200, 160, 400, 400), [
+            widget("Chapter", 3, rect(40, 0, 320, 120), [self.ref("MenuChapter1"), self.ref("MenuChapter1Pressed")])])
+        chapters["repeated"] = True
+        chapters["scroll"].update({"locked": False, "vertical": True, "stepY": 140})
+        return [main, chapters]
+
+    def stage_select(self):
+        b, c = self.button, self.custom
+        page = panel("StageSelect", rect(0, 64, DESIGN_W, 504), [
+            c("Name", 40, 16, 400, 40), c("Picture", 40, 64, 320, 180, ["MenuStagePicture"]),
+            c("Record", 40, 422, 400, 40), c("Rewards", 400, 64, 520, 40), c("Cost", 400, 112, 320, 40),
+            c("Preview", 400, 160, 96, 96, ["MenuPreviewFrame"]), c("PreviewName", 504, 188, 300, 40),
+            b("Prev", 40, 272, (120, 48)), b("Next", 240, 272, (120, 48)), b("Back", 800, 16, (120, 48)),
+            b("Start", 720, 400, (200, 80), greyed=True), c("Pulse", 720, 400, 200, 80, ["MenuPulse"]),
+            c("Blocked", 720, 400, 200, 80, ["MenuBlocked"])])
+        side = panel("StageSide", rect(400, 270, 520, 120), [c("SideEntry", 0, 0, 520, 40)])
+        return [page, side]
+
+    def stage_list(self):
+        b, c = self.button, self.custom
+        tabs = panel("StageListTabs", rect(0, 64, DESIGN_W, 64), [b("Tab1", 40, 8, (120, 48)), b("Tab2", 180, 8, (120, 48)),
+                                                                b("Reset", 800, 8, (120, 48))])
+        rows = panel("StageListRows", rect(40, 136, 560, 400), [
+            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Number", 8, 12, 40, 40), c("Name", 56, 12, 200, 40),
+            c("Progress", 264, 24, 120, 16, ["MenuProgress"]), c("Percent", 392, 12, 60, 40), c("Reward", 264, 40, 200, 24),
+            b("Clear", 460, 8, (64, 56))])
+        rows["repeated"] = True
+        rows["scroll"].update({"locked": False, "vertical": True, "stepY": 72})
+        info = panel("StageListInfo", rect(620, 136, 300, 120), [c("Info", 0, 0, 300, 120)])
+        areas = panel("StageListAreas", rect(620, 264, 300, 300), [
+            widget("AreaList", 3, rect(0, 0, 200, 80), [self.ref("MenuButton200x80"), self.ref("MenuButton200x80Pressed")]),
+            c("AreaPicture", 210, 0, 80, 80)])
+        areas["repeated"] = True
+        areas["scroll"].update({"locked": False, "vertical": True, "stepY": 88})
+        other = panel("StageListOther", rect(40, 136, 560, 400), [c("Other", 0, 0, 560, 400)])
+        return [tabs, rows, info, areas, other]
+
+    def versus(self):
+        b, c = self.button, self.custom
+        main = panel("VersusMain", rect(0, 64, DESIGN_W, 504), [
+            b("Back", 800, 16, (120, 48)), b("NextPage", 800, 420, (120, 48)), b("Tab0", 40, 16, (120, 48)),
+            b("Tab1", 180, 16, (120, 48)), b("Tab2", 320, 16, (120, 48)), c("Offline", 300, 200, 360, 60)])
+        rows = panel("VersusList", rect(40, 144, 560, 400), [
+            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Name", 8, 12, 300, 40), b("Challenge", 460, 8, (64, 56))])
+        rows["repeated"] = True
+        rows["scroll"].update({"locked": True, "vertical": True, "stepY": 72})
+        return [main, rows]
+
+    def ranking(self):
+        b, c = self.button, self.custom
+        tabs = panel("RankingTabs", rect(0, 64, DESIGN_W, 64), [b("Tab%d" % i, 40 + 140 * i, 8, (120, 48)) for i in range(5)])
+        rows = panel("RankingList", rect(40, 136, 560, 360), [
+            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
+        rows["repeated"] = True
+        rows["scroll"].update({"locked": False, "vertical": True, "stepY": 72})
+        own = panel("RankingOwn", rect(40, 500, 560, 64), [
+            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
+        return [tabs, rows, own]
+
+    def notice(self):
+        b, c = self.button, self.custom
+        return [panel("NoticeBoard", rect(80, 80, 800, 480), [
+            c("Frame", 0, 0, 800, 480, ["MenuRowFrame"]), c("Text", 20, 20, 760, 360), b("Link", 20, 400, (160, 64)),
+            b("Back", 660, 408, (120, 48))])]
+
+    def tutorial_overlay(self):
+        """The backdrop alone in its panel; the lesson widget's textures: the nine frame pieces,
+        the highlight and the portrait."""
+        backdrop = panel("TutorialBackdrop", rect(0, 0, DESIGN_W, DESIGN_H), [self.custom("Backdrop", 0, 0, DESIGN_W, DESIGN_H, ["MenuShade"])],
+                         True)
+        lesson = self.custom("Lesson", 0, 0, DESIGN_W, DESIGN_H, ["MenuLessonFrame%d" % n for n in range(9)]
+                             + ["MenuLessonHighlight", "MenuLessonPortrait"])
+        return [backdrop, panel("TutorialContent", rect(0, 0, DESIGN_W, DESIGN_H), [lesson], True)]
+
+    def pages(self):
+        """(panels, pages): each page shows its groups, the currency bar, the menu bar and its marker."""
+        groups = {"Home": self.home(), "Chapter": self.chapter(), "StageSelect": self.stage_select(),
+                  "StageList": self.stage_list(), "Versus": self.versus(), "Ranking": self.ranking(), "Notice": self.notice()}
+        panels = [self.menu_bar()]
+        pages = []
+        for name in sorted(groups):
+            shown = [p["name"] for p in groups[name] if p["name"] != "StageSide"]
+            panels += groups[name] + [self.marker(name)]
+            pages.append({"name": name, "shownPanels": shown + ["CurrencyBarPanel", "MenuBar", "Marker " + name],
+                          "preloadPanels": [], "active": False})
+        return panels, pages
+
+
+def add_to_menu(objects, pics, scripts):
+    """Puts the main menu's pages and screens into the menu scene's GUI object: home is the first
+    screen, the screens know each other, the tutorial controller is the root's guide."""
+    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
+
+    def behaviour(name):
+        return next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts[name])
+    manager = behaviour("GUIManager")
+    root = behaviour("GUIMenuRootStateHandler")
+    layout = Pages(pics)
+    panels, pages = layout.pages()
+    manager["panels"] = manager["panels"] + panels
+    manager["pages"] = manager["pages"] + pages
+    at = {name: "#%d" % (SCREEN_BASE + i) for i, name in enumerate(SCREENS)}
+    overlay_set = SCREEN_BASE + len(SCREENS)
+    manager["overlays"] = manager["overlays"] + [{"name": "Tutorial", "content": "#%d" % overlay_set, "active": False}]
+    root["firstScreen"] = at["GUIHomeStateHandler"]
+    root["tutorialGuide"] = at["GUITutorStateHandler"]
+    bar = [None] * 15
+    bar[0] = at["GUIHomeStateHandler"]
+    bar[1] = at["GUIChapterStateHandler"]
+    bar[2] = at["GUIStageListStateHandler"]
+    bar[5] = at["GUIVersusStateHandler"]
+    bar[6] = at["GUIRankingStateHandler"]
+    fields = {
+        "GUIHomeStateHandler": {"stagesScreen": at["GUIChapterStateHandler"], "rankingScreen": at["GUIRankingStateHandler"]},
+        "GUIMenuBarStateHandler": {"screens": bar},
+        "GUIChapterStateHandler": {"lockMark": layout.ref("MenuLock")},
+        "GUITutorStateHandler": {"homeScreen": at["GUIHomeStateHandler"]},
+    }
+    added = [dict({"m_Script": scripts[name]}, **fields.get(name, {})) for name in SCREENS]
+    added.append({"m_Script": scripts["GUIPanelSet"], "panels": layout.tutorial_overlay()})
+    for i, body_fields in enumerate(added):
+        body = {"m_GameObject": "GUI", "m_Enabled": 1}
+        body.update(body_fields)
+        objects.append({"class": "MonoBehaviour", "path": SCREEN_BASE + i, "fields": body})
+        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREEN_BASE + i)})
+    assert SCREEN_BASE + len(added) <= 4850
+    # The session's mediator starts the stages; it stays across scenes, a later copy gives way.
+    return objects + game_object("Game Mediator", 4860, [{"m_Script": scripts["GameMediator"]}])
+
+
+def reward(item):
+    return [{"item": item, "unit": None, "kind": 0, "value": 1, "baseValue": 1, "extra": 1}]
+
+
+def stage_record(scripts, ident, order, required, item):
+    return {"m_Script": scripts["StageDataTable"], "stageId": ident, "area": 1, "group": 0, "order": order,
+            "nameText": ident - FIRST_STAGE, "requiredStage": required, "onceOnly": 0, "weeklyLimit": 3,
+            "costCurrency1": FIRST_PLAY_COST, "firstCurrency1": FIRST_CLEAR_GOLD, "firstExperience": FIRST_CLEAR_EXPERIENCE,
+            "repeatCurrency1": 10, "repeatExperience": 10, "thirdCurrency1": 5, "thirdExperience": 5,
+            "mainLevel": "Stage401Main", "additiveLevel": "Stage401Extra", "texture": {"path": "", "texture": None},
+            "rewards": reward(item), "firstClearRewards": reward(item), "repeatRewards": reward(item), "hidden": 0}
+
+
+def add_stages(objects, scripts):
+    """The item data scene with the material 4205 in its item set and the stages 401 (chapter 1, no
+    stage before it) and 402 (after 401) in a stage set its player-state copy hands over."""
+    objects = list(objects)
+    material = DATA_BASE
+    item = "#%d" % (material + 2)
+    objects += game_object("Material %d" % MATERIAL_ID, material, [
+        {"m_Script": scripts["ItemDataTable"], "id": MATERIAL_ID, "kind": 0, "value2": 1, "value4": 0,
+         "resource0": {"path": "", "texture": None}, "resource1": none(), "resource2": none(), "resource3": none(),
+         "resource4": none(), "resource5": none(), "category": 2, "slotKind": 0, "nameIndex": 4, "baseGrade": 1}])
+    items = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["ItemTableSet"])
+    items["entries"] = items["entries"] + [item]
+    records = []
+    for n, (ident, required) in enumerate([(FIRST_STAGE, 0), (SECOND_STAGE, FIRST_STAGE)]):
+        path = DATA_BASE + 10 + 5 * n
+        records.append("#%d" % (path + 2))
+        objects += game_object("Stage %d" % ident, path, [stage_record(scripts, ident, n + 1, required, item)])
+    objects += game_object("Stages", DATA_BASE + 40, [{"m_Script": scripts["AuxTableSet"], "entries": records, "baseId": FIRST_STAGE}])
+    data = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GameDataManager"])
+    data["stageTables"] = "#%d" % (DATA_BASE + 42)
+    return objects
+
+
+def none():
+    return {"path": "", "texture": None}
+
+
+# Texts of the menu (texts.py adds those it does not hold): section 0 the reward labels, section 7 the reward items' names, 9 the stage names, 15 the stage screen's
+# labels, 16 the menu's messages (up to 175), 18 the lessons' messages.
+TEXTS = {
+    0: {40: "Gold", 41: "Gems", 42: "Coins", 43: "Points", 44: "Tickets", 45: "Experience",
+        50: "Gold", 51: "Gems", 52: "Coins", 53: "Points", 54: "Tickets", 55: "Experience"},
+    7: {0: "Gold", 1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
+    9: {0: "The first field", 1: "The second field"},
+    15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 7: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
+    16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",
+         16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",
+         28: "No more plays today. Plays return in {0} d {1} h {2} min {3} s.", 29: "The reset failed.",
+         30: "Reset this area?",
+         46: "Not enough to clear quickly. Buy more?", 76: "The opponent is not available.", 77: "No tickets left. Buy more?",
+         150: "While you were away: {0} gold, {1} gems and {2} coins.", 175: "See you soon."},
+    18: {0: "Welcome home.", 1: "Tap the stage map.", 2: "Pick a chapter.", 3: "Tap Start to begin.",
+         17: "Tap Start to play the next stage."},
+}
