@@ -31,7 +31,7 @@ public class GUICompetitionResultStateHandlerTests
         public readonly Run Hud = new Run { ElapsedSeconds = 600, ResultA = 7, ResultB = 4 };
         public readonly GUIManagerRig Gui;
         public readonly GUIPopupQueue Queue;
-        public readonly GUICompetitionResultStateHandler Screen;
+        public readonly RecordingCompetitionResult Screen;
         public readonly ScriptedPlatformBridge Bridge;
         public readonly GUIPanel Result, Lottery, RankHead, RankRows, Friend, PlayerHead, PlayerRows, Message;
         public readonly GUIWidget Close, Retry;
@@ -85,7 +85,7 @@ public class GUICompetitionResultStateHandlerTests
             Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
             Bridge = Gui.Holder.AddComponent<ScriptedPlatformBridge>();
             GUICompetitionResultStateHandler.Bridge = () => Bridge;
-            Screen = GUIStateHandler.GetOrAddHandler<GUICompetitionResultStateHandler>(Gui.Holder);
+            Screen = GUIStateHandler.GetOrAddHandler<RecordingCompetitionResult>(Gui.Holder);
             Screen.OnEnter(null);
         }
 
@@ -422,6 +422,65 @@ public class GUICompetitionResultStateHandlerTests
             Assert.AreEqual("16.165", rig.Only().text);
             rig.Screen.OnPlatformResult(false, "other");
             Assert.AreEqual("16.164", rig.Only().text);
+        }
+    }
+
+    static GUIWidget Named(string name, int textures)
+    {
+        GUIWidget w = GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 10, 20, 100, 100, textures);
+        for (int i = 0; i < textures; i++)
+            w.textures[i].name = "t" + i;
+        return w;
+    }
+
+    // Cards 140 apart across and 120 down, slot i + 3 j; a face-down card is picked by a press
+    // while picks are left; a revealed card carries tex[10].
+    [Test]
+    public void TheGridDrawsAndPicksCards()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Floors = 10;
+            rig.Screen.PrepareLottery();
+            GUIWidget grid = Named(GUICompetitionResultStateHandler.GridWidget, 11);
+            rig.Screen.pressedAt = "150,140";
+            string drawn = rig.Screen.Draw(rig.Lottery, 0, grid);
+            Assert.AreEqual("t0@10,20|t0@150,20|t0@290,20|t0@10,140|t0@150,140|t0@290,140|t0@10,260|t0@150,260|t0@290,260", drawn);
+            Assert.AreEqual(1, rig.Screen.slots[4].picture, "row 1, column 1 is slot 4");
+            rig.Screen.slots[5] = rig.Screen.prizes[2];
+            rig.Screen.revealed[5] = true;
+            rig.Screen.pressedAt = "10,20";
+            drawn = rig.Screen.Draw(rig.Lottery, 0, grid);
+            Assert.IsNull(rig.Screen.slots[0], "no picks are left");
+            Assert.IsTrue(drawn.Contains("t1@150,140|t0@290,140|t0@10,260|t3@150,260|t10@150,260|t0@290,260"), drawn);
+        }
+    }
+
+    // One reward row per floor: its number and its minimum amount; rows past the list draw nothing.
+    [Test]
+    public void TheRewardListShowsEachFloor()
+    {
+        using (Rig rig = new Rig())
+        {
+            GUIPanel rows = GUIManagerRig.Panel(GUICompetitionResultStateHandler.RewardPanelName, 0, 0, 400, 400);
+            rows.repeated = true;
+            rows.scroll.stepY = 50;
+            Assert.AreEqual("label 3@10,120", rig.Screen.Draw(rows, 2, Named(GUICompetitionResultStateHandler.FloorWidget, 1)));
+            Assert.AreEqual("label 300@10,120", rig.Screen.Draw(rows, 2, Named(GUICompetitionResultStateHandler.AmountWidget, 1)));
+            Assert.AreEqual("", rig.Screen.Draw(rows, 10, Named(GUICompetitionResultStateHandler.AmountWidget, 1)));
+            Assert.AreEqual("not taken ", rig.Screen.Draw(rows, 2, Named("Other", 1)));
+        }
+    }
+
+    // The name field is cleaned as it is drawn.
+    [Test]
+    public void TheNameFieldIsCleanedWhileTyping()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Screen.typed = "a|b,c" + new string('x', 30);
+            rig.Screen.Draw(rig.Message, 0, Named(GUICompetitionResultStateHandler.FieldWidget, 1));
+            Assert.AreEqual("abc" + new string('x', 17), rig.Screen.rankMessage);
         }
     }
 }
