@@ -32,7 +32,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
                 "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
                 "StageDataTable", "AuxTableSet", "GameMediator",
-                "GUIShangChengStateHandler", "GUIEggDrawStateHandler"]
+                "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
+                "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler"]
 
 
 def dump(out, name, objects):

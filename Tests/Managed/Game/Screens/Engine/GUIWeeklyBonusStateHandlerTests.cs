@@ -22,10 +22,12 @@ public class GUIWeeklyBonusStateHandlerTests
         public readonly GUIOverlay Shortfall = new GUIOverlay { name = GUIManager.ShortfallOverlayName };
         public int Saves;
         readonly bool online = GameAssets.UseServer;
+        readonly IMembershipStore membership = GUIStageResultStateHandler.Membership;
 
         public Rig()
         {
             GameDataManager data = Data.Start();
+            GUIStageResultStateHandler.Membership = new ShopMembership();
             GameAssets.UseServer = false;
             data.giftAnchorA = "2026-05-04 00:00:00";
             Cover = GUIManagerRig.Widget(GUIWeeklyBonusStateHandler.LockCover, GUIWidgetKind.Button, 0, 0, 900, 300);
@@ -86,6 +88,7 @@ public class GUIWeeklyBonusStateHandlerTests
         public void Dispose()
         {
             GameAssets.UseServer = online;
+            GUIStageResultStateHandler.Membership = membership;
             VornaEngine.Object.DestroyImmediate(MenuHolder);
             Gui.Dispose();
             Texts.Dispose();
