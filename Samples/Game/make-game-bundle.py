@@ -33,7 +33,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
                 "StageDataTable", "AuxTableSet", "GameMediator", "GUINoticeBoardStateHandler",
                 "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
-                "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler"]
+                "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
+                "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler"]
 
 
 def dump(out, name, objects):

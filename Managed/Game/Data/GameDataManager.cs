@@ -137,6 +137,10 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<string> lastResultTexts = new List<string>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
+    // The competition's counters, not saved: rewarded runs, the best floor, the last rewarded run
+    // and the value handed to the next run.
+    public int competitionPlays, bestFloor, runStartValue;
+    public DateTime lastCompetitionTime;
     // The friend points the friend screens show and the friend-point shop is paid from; not saved.
     public int friendPoints;
     // The ally of the last stage started (its player id; null when none) and its leader for the battle.
