@@ -97,11 +97,6 @@ public class GameSampleInventoryTests
         {
             root.SetChild(inventory, null);
             inventory.SelectTab(4, true, true);
-            // A fresh player's lesson overlay is put away: the page alone is captured.
-            foreach (GUIOverlay o in manager.overlays)
-                if (o != null)
-                    o.active = false;
-            manager.modal = false;
             GUIPanel bar = manager.FindPanel("CurrencyBarPanel");
             if (bar != null)
                 bar.visible = false;
