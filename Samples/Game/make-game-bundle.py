@@ -31,9 +31,10 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIInventoryStateHandler", "GUIFormationStateHandler", "GUIMaterialSelectStateHandler",
                 "GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
                 "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
-                "StageDataTable", "AuxTableSet", "GameMediator",
+                "StageDataTable", "AuxTableSet", "GameMediator", "GUINoticeBoardStateHandler",
                 "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
-                "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler"]
+                "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
+                "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler"]
 
 
 def dump(out, name, objects):

@@ -49,6 +49,8 @@ public static class GameAssets
     public static bool PreBattleStart = false;
     // Server mode: the game data lives on the game server and is not saved locally.
     public static bool UseServer = false;
+    // The platform's score board: the competition's ranking buttons and its paid continue offer.
+    public static bool PlatformFeatures = false;
     public static bool AccountSwitch1 = false;
     public static bool TableSwitch1 = true;
     public static bool BattleSwitch1 = false;

@@ -54,6 +54,12 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<string> teamMembers = new List<string>();
     public string teamSupporter = "";
     public List<int> markedIds = new List<int>();
+    // The next battle's allies (none: the stage's default ally), the candidates that default is
+    // chosen from and the player's values V1 and V2 that choice reads; none of them is saved.
+    [NonSerialized] public CharAttrib[] allies;
+    [NonSerialized] public List<AllyCandidate> allyCandidates = new List<AllyCandidate>();
+    [NonSerialized] public int playerValue1;
+    [NonSerialized] public int playerValue2;
     public List<string> secondTeamMembers = new List<string>();
     public string secondTeamSupporter = "";
     public int pendingNumber;
@@ -125,10 +131,16 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<InvItemData> tierMaterials = new List<InvItemData>();
     // The kind of battle the next battle scene plays, its flags, and the texts of the last result.
     public string battleMode = "";
+    // The eight versus statistics of the server: wins of two kinds, then losses of two kinds, then others.
+    public int[] versusStats = new int[8];
     public int battleFlags;
     public List<string> lastResultTexts = new List<string>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
+    // The competition's counters, not saved: rewarded runs, the best floor, the last rewarded run
+    // and the value handed to the next run.
+    public int competitionPlays, bestFloor, runStartValue;
+    public DateTime lastCompetitionTime;
     // The friend points the friend screens show and the friend-point shop is paid from; not saved.
     public int friendPoints;
     // The ally of the last stage started (its player id; null when none) and its leader for the battle.

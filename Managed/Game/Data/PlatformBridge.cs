@@ -18,6 +18,8 @@ public class PlatformBridge : MonoBehaviour
     public static event Action<List<CompetitionPrizeInfo>> PrizeListReceived;
     public static event Action<bool, string> StatusReceived;
     public static event Action<int> NumberReceived;
+    // The answer to a friend request: 0 sent, anything else failed.
+    public static event Action<int> FriendRequestDone;
 
     public virtual void Initialize() { }
     public virtual void Notify1(string argument) { }
@@ -31,6 +33,13 @@ public class PlatformBridge : MonoBehaviour
     public virtual void RequestNumber(string first, string second) { }
     public virtual void Notify6(string argument) { }
     public virtual void Notify7(string first, string second) { }
+    // The competition's score board: whether it takes scores, a score with its message and an
+    // optional name, the paid continue offer, and a friend request to a player of its lists.
+    public virtual bool IsReady() { return false; }
+    public virtual void SubmitScore(int score, string message, string name) { }
+    public virtual bool HasContinueOffer() { return false; }
+    public virtual void RunContinueOffer() { }
+    public virtual void SendFriendRequest(string playerId, string message) { }
 
     public static void RaiseRankingList1(List<RankInfo> list)
     {
@@ -58,6 +67,13 @@ public class PlatformBridge : MonoBehaviour
         Action<bool, string> handlers = StatusReceived;
         if (handlers != null)
             handlers(ok, text);
+    }
+
+    public static void RaiseFriendRequestDone(int result)
+    {
+        Action<int> handlers = FriendRequestDone;
+        if (handlers != null)
+            handlers(result);
     }
 
     public static void RaiseNumber(int value)

@@ -8,6 +8,10 @@ public class RankInfo
     public string score;
     public string avatar;
     public string note;
+    // The player behind the entry and, in the player list, the friend state (2 may be asked,
+    // 3 asked already, 4 friends); both optional.
+    public string playerId;
+    public int state;
 
     // Null unless the node is an object with members.
     public static RankInfo FromJson(JsonNode node)
@@ -22,6 +26,11 @@ public class RankInfo
             info.avatar = PlatformBridge.Text(node, "avatar");
         if (node.HasMember("note"))
             info.note = PlatformBridge.Text(node, "note");
+        if (node.HasMember("id"))
+            info.playerId = PlatformBridge.Text(node, "id");
+        int state;
+        if (node.HasMember("state") && int.TryParse(PlatformBridge.Text(node, "state"), NumberStyles.Integer, CultureInfo.InvariantCulture, out state))
+            info.state = state;
         return info;
     }
 

@@ -101,7 +101,7 @@ public class GUIAchievementStateHandler : GUIStateHandler
 
     void Subscribe(bool on)
     {
-        if (!GameAssets.OnlineMode || subscribed == on)
+        if (!GameAssets.UseServer || subscribed == on)
             return;
         GameMediator mediator = GameMediator.Instance;
         if (mediator == null)
@@ -115,7 +115,7 @@ public class GUIAchievementStateHandler : GUIStateHandler
 
     public void LoadData()
     {
-        if (GameAssets.OnlineMode)
+        if (GameAssets.UseServer)
         {
             Debug.Log(NoServerLoad);
             return;
@@ -147,7 +147,7 @@ public class GUIAchievementStateHandler : GUIStateHandler
                 if (d == null)
                     continue;
                 AchievementQuestInfo q = AchievementQuestInfo.FromDefinition(d);
-                if (!GameAssets.OnlineMode && data != null)
+                if (!GameAssets.UseServer && data != null)
                 {
                     AchievementQuest saved = data.GetQuestRecord(q.id);
                     q.progress = saved.value1;
@@ -301,7 +301,7 @@ public class GUIAchievementStateHandler : GUIStateHandler
 
     void Claim(QuestRow row)
     {
-        if (GameAssets.OnlineMode)
+        if (GameAssets.UseServer)
         {
             GameMediator mediator = GameMediator.Instance;
             if (mediator != null)
@@ -329,7 +329,7 @@ public class GUIAchievementStateHandler : GUIStateHandler
         string format = ScreenTexts.Text(16, 124) + LineSeparator;
         string text = ScreenTexts.Text(16, 123) + LineSeparator;
         GameDataManager data = GameDataManager.Instance;
-        if (q.rewardPoints >= 1 && GameAssets.OnlineMode && data != null)
+        if (q.rewardPoints >= 1 && GameAssets.UseServer && data != null)
             data.questPoints += q.rewardPoints;
         if (row.reward != null)
             text += GUIHomeStateHandler.FormatText(format, row.reward.GetKindText(ScreenTexts.CurrentTable()), q.rewardCount);

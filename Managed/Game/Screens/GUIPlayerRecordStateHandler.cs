@@ -156,7 +156,7 @@ public class GUIPlayerRecordStateHandler : GUIStatusPanel
                 Toast(GiftTag, ScreenTexts.Text(16, 37));
                 return;
             case 1:
-                if (GameAssets.OnlineMode)
+                if (GameAssets.UseServer)
                 {
                     Debug.Log(ServerUnsupported);
                     return;
@@ -181,7 +181,7 @@ public class GUIPlayerRecordStateHandler : GUIStatusPanel
                 Toast(TierTag, ScreenTexts.Text(16, 42));
                 return;
             case 1:
-                if (GameAssets.OnlineMode)
+                if (GameAssets.UseServer)
                 {
                     Debug.Log(ServerUnsupported);
                     return;

@@ -64,7 +64,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         for (int t = 0; t < TrackCount; t++)
             trackLists[t] = new List<BonusReward>();
         currentList = trackLists[0];
-        if (!GameAssets.OnlineMode)
+        if (!GameAssets.UseServer)
         {
             GameService service = GameService.GetInstance();
             if (service != null)
@@ -115,7 +115,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
 
     void Subscribe(bool on)
     {
-        if (!GameAssets.OnlineMode || subscribed == on)
+        if (!GameAssets.UseServer || subscribed == on)
             return;
         GameMediator mediator = GameMediator.Instance;
         if (on)
@@ -147,7 +147,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
 
     public void RequestTrackList(int t)
     {
-        if (GameAssets.OnlineMode)
+        if (GameAssets.UseServer)
         {
             GameMediator mediator = GameMediator.Instance;
             if (mediator == null)
@@ -253,13 +253,11 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         return data != null && t >= 0 && t < data.giftAvailable.Length ? data.giftAvailable[t] : 0;
     }
 
-    // The paid membership: the result screens' store when there is one, else the login's tier.
+    // The paid membership, as the result screens' membership store keeps it.
     public static int MembershipLevel()
     {
-        if (GUIStageResultStateHandler.Membership != null)
-            return GUIStageResultStateHandler.Membership.MembershipLevel;
-        GameDataManager data = GameDataManager.Instance;
-        return data != null ? data.tier : 0;
+        IMembershipStore store = GUIStageResultStateHandler.Membership;
+        return store != null ? store.MembershipLevel : 0;
     }
 
     public void SetTab(int t)
@@ -375,7 +373,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         int day = Claimed(t) + 1;
-        if (GameAssets.OnlineMode)
+        if (GameAssets.UseServer)
         {
             GameMediator mediator = GameMediator.Instance;
             if (mediator == null)

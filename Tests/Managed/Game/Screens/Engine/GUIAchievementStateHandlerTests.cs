@@ -18,14 +18,14 @@ public class GUIAchievementStateHandlerTests
         public readonly RecordingAchievement Screen;
         public readonly GUIPanel TabBar, Collection, Grid, Quests;
         public int Saves;
-        readonly bool online = GameAssets.OnlineMode;
+        readonly bool online = GameAssets.UseServer;
         readonly GUIStyle savedStyle = GUIManager.Style1;
 
         public Rig()
         {
             Data.Start();
             GUIManager.Style1 = new GUIStyle();
-            GameAssets.OnlineMode = false;
+            GameAssets.UseServer = false;
             TabBar = GUIManagerRig.Panel(GUIAchievementStateHandler.TabBarName, 0, 0, 960, 40,
                 GUIManagerRig.Widget(GUIAchievementStateHandler.QuestsTab, GUIWidgetKind.Button, 0, 0, 90, 30),
                 GUIManagerRig.Widget(GUIAchievementStateHandler.CollectionTab, GUIWidgetKind.Button, 100, 0, 90, 30));
@@ -72,7 +72,7 @@ public class GUIAchievementStateHandlerTests
 
         public void Dispose()
         {
-            GameAssets.OnlineMode = online;
+            GameAssets.UseServer = online;
             GUIManager.Style1 = savedStyle;
             VornaEngine.Object.DestroyImmediate(MenuHolder);
             Gui.Dispose();

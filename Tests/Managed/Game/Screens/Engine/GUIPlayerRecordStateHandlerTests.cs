@@ -18,13 +18,13 @@ public class GUIPlayerRecordStateHandlerTests
         public readonly RecordingPlayerRecord Screen;
         public readonly GUIPanel Profile, Stats, Footer;
         public int Saves;
-        readonly bool online = GameAssets.OnlineMode;
+        readonly bool online = GameAssets.UseServer;
         readonly int[] savedTable = CharAttrib.levelExp;
 
         public Rig()
         {
             GameDataManager data = Data.Start();
-            GameAssets.OnlineMode = false;
+            GameAssets.UseServer = false;
             CharAttrib.levelExp = new[] { 0, 300, 500, 700, 900, 1100, 1300, 1500, 1700, 1900, 2100, 2300 };
             Profile = GUIManagerRig.Panel(GUIPlayerRecordStateHandler.ProfilePanelName, 0, 0, 960, 640);
             Stats = GUIManagerRig.Panel(GUIPlayerRecordStateHandler.StatsPanelName, 0, 0, 960, 640);
@@ -62,7 +62,7 @@ public class GUIPlayerRecordStateHandlerTests
 
         public void Dispose()
         {
-            GameAssets.OnlineMode = online;
+            GameAssets.UseServer = online;
             CharAttrib.levelExp = savedTable;
             VornaEngine.Object.DestroyImmediate(MenuHolder);
             Gui.Dispose();

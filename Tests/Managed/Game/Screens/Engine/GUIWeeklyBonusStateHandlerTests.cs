@@ -21,12 +21,14 @@ public class GUIWeeklyBonusStateHandlerTests
         public readonly GUIWidget Cover;
         public readonly GUIOverlay Shortfall = new GUIOverlay { name = GUIManager.ShortfallOverlayName };
         public int Saves;
-        readonly bool online = GameAssets.OnlineMode;
+        readonly bool online = GameAssets.UseServer;
+        readonly IMembershipStore membership = GUIStageResultStateHandler.Membership;
 
         public Rig()
         {
             GameDataManager data = Data.Start();
-            GameAssets.OnlineMode = false;
+            GUIStageResultStateHandler.Membership = new ShopMembership();
+            GameAssets.UseServer = false;
             data.giftAnchorA = "2026-05-04 00:00:00";
             Cover = GUIManagerRig.Widget(GUIWeeklyBonusStateHandler.LockCover, GUIWidgetKind.Button, 0, 0, 900, 300);
             List<GUIWidget> tabs = new List<GUIWidget>();
@@ -85,7 +87,8 @@ public class GUIWeeklyBonusStateHandlerTests
 
         public void Dispose()
         {
-            GameAssets.OnlineMode = online;
+            GameAssets.UseServer = online;
+            GUIStageResultStateHandler.Membership = membership;
             VornaEngine.Object.DestroyImmediate(MenuHolder);
             Gui.Dispose();
             Texts.Dispose();
@@ -165,7 +168,7 @@ public class GUIWeeklyBonusStateHandlerTests
     {
         using (Rig rig = new Rig())
         {
-            rig.Player.tier = 1;
+            rig.Player.storeLevel = 1;
             rig.Screen.SetTab(3);
             Assert.IsTrue(rig.Cover.visible);
             rig.Screen.Claim();
@@ -188,10 +191,10 @@ public class GUIWeeklyBonusStateHandlerTests
             rig.Screen.Claim();
             p = rig.Only();
             Assert.AreEqual("member 1 " + GUIWeeklyBonusStateHandler.NoticeTag, p.text + " " + p.tag);
-            rig.Player.tier = 3;
+            rig.Player.storeLevel = 3;
             rig.Screen.SetTab(4);
             Assert.IsFalse(rig.Cover.visible);
-            rig.Player.tier = 2;
+            rig.Player.storeLevel = 2;
             rig.Screen.RefreshLock();
             Assert.IsTrue(rig.Cover.visible);
         }

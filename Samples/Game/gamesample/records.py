@@ -1,0 +1,178 @@
+"""The menu scene's player record, weekly bonus and achievement pages: the record page with its
+profile, records and footer panels; the bonus page with its tab bar, its week of day cells and the
+notice anchor; the achievement page with its tab bar, the collection filters and grid and the
+repeated quest list; the three screens, reached from the menu bar, and their text lines."""
+from gamesample.common import rect, shared, solid, texture
+from gamesample.startup import DESIGN_W, panel, widget
+
+# Path ids: pictures 6800-6899, the screens 6900-6909.
+PICTURES = 6800
+SCREENS = 6900
+IMAGE, BUTTON, CUSTOM, CUSTOM_BUTTON = 0, 1, 4, 6
+SCRIPTS = ["GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler"]
+PAGES = ["RecordPage", "BonusPage", "AchievementPage"]
+# The menu bar's entries of the three screens.
+BAR_ENTRIES = [9, 10, 11]
+
+# name -> (width, height, colour)
+SOLIDS = {
+    "RecTab": (120, 40, (70, 70, 110, 255)), "RecTabPressed": (120, 40, (120, 120, 180, 255)),
+    "RecButton": (160, 48, (60, 130, 80, 255)), "RecButtonPressed": (160, 48, (40, 100, 60, 255)),
+    "RecPanel": (900, 380, (40, 44, 70, 255)),
+    "DayCell": (120, 150, (60, 70, 110, 255)), "DayCellSelected": (120, 150, (110, 130, 200, 255)),
+    "DayGems": (40, 40, (80, 200, 240, 255)), "DayGold": (40, 40, (240, 200, 40, 255)),
+    "DayStar": (27, 24, (250, 210, 60, 255)), "DayExperience": (40, 40, (120, 220, 120, 255)),
+    "DayMark": (20, 20, (250, 210, 60, 255)), "DayStamp": (60, 60, (200, 60, 60, 200)),
+    "DayClaimed": (80, 30, (200, 60, 60, 255)), "DayLock": (900, 200, (0, 0, 0, 170)),
+    "CostBack": (200, 60, (50, 60, 90, 255)), "CostGem": (24, 24, (80, 200, 240, 255)),
+    "NoticeBack": (32, 32, (30, 30, 30, 255)),
+    "GridCell": (72, 70, (60, 70, 110, 255)), "GridVeil": (62, 62, (0, 0, 0, 170)),
+    "GridFrame": (72, 70, (250, 210, 60, 120)), "GridThumb": (16, 40, (200, 200, 220, 255)),
+    "QuestFrame": (72, 72, (90, 90, 140, 255)), "QuestDefault": (72, 72, (140, 110, 70, 255)),
+    "QuestStamp": (72, 30, (200, 60, 60, 200)), "QuestBarBack": (300, 20, (30, 30, 40, 255)),
+    "QuestBar": (300, 20, (90, 200, 90, 255)),
+    "MarkerRecordPage": (24, 24, (200, 120, 60, 255)), "MarkerBonusPage": (24, 24, (60, 200, 120, 255)),
+    "MarkerAchievementPage": (24, 24, (120, 60, 200, 255)),
+}
+
+TEXTS = {
+    0: {13: "Achievement points", 14: "Extras"},
+    6: {0: "Newcomer", 1: "Fighter", 2: "Veteran", 3: "Champion"},
+    13: {0: "No tier", 1: "Bronze", 2: "Silver", 3: "Gold", 4: "Platinum", 5: "Diamond"},
+    15: {58: "Week of {0} ({1}) to {2} ({3})", 59: "Day {0}", 60: "Sun", 61: "Mon", 62: "Tue", 63: "Wed", 64: "Thu",
+         65: "Fri", 66: "Sat"},
+    16: {35: "You received {0} gold.", 36: "The gift is not ready yet.",
+         37: "No more gifts today.", 38: "You reached {0}: {1} gold a gift.", 39: "Attack bonus {0} -> {1}",
+         40: "Defence bonus {0} -> {1}", 41: "Not enough tier points.", 42: "This is the highest tier.",
+         51: "{0} x{1}", 61: "Not available now.", 108: "The claim failed.", 109: "You claimed today's reward.",
+         118: "You claimed today's paid reward.", 119: "Already claimed today.", 121: "The claim failed.",
+         122: "Log in again to claim.", 123: "Quest reward:", 124: "{0} {1}", 157: "Come back tomorrow.",
+         158: "Membership level {0} opens this track. Visit the shop?", 159: "Members of level {0}: come back tomorrow.",
+         162: "Continue with the offer?", 164: "The score board failed.", 165: "The score board refused the score.",
+         167: "Friend request sent.", 168: "The friend request failed.", 169: "Already asked.", 170: "Already friends."},
+}
+
+
+def pictures(out):
+    made = {}
+    for i, name in enumerate(sorted(SOLIDS)):
+        w, h, colour = SOLIDS[name]
+        made[name] = texture(out, name, PICTURES + i, w, h, solid(colour))
+    assert PICTURES + len(made) < SCREENS
+    return made
+
+
+class Layout:
+    def __init__(self, pics):
+        self.pics = pics
+
+    def refs(self, names):
+        return [shared(self.pics[n]["path"]) for n in names]
+
+    def tab(self, name, x, y):
+        return widget(name, BUTTON, rect(x, y, 120, 40), self.refs(["RecTab", "RecTabPressed"]))
+
+    def button(self, name, x, y):
+        return widget(name, BUTTON, rect(x, y, 160, 48), self.refs(["RecButton", "RecButtonPressed"]))
+
+    def label(self, name, x, y, w=200, h=28):
+        return widget(name, CUSTOM, rect(x, y, w, h), [])
+
+    def custom(self, name, x, y, w, h, names=()):
+        return widget(name, CUSTOM, rect(x, y, w, h), self.refs(names))
+
+    def marker(self, page):
+        return panel("Marker " + page, rect(928, 40, 24, 24), [widget("Marker", IMAGE, rect(0, 0, 24, 24), self.refs(["Marker" + page]))])
+
+    def record_page(self):
+        lab = self.label
+        back = widget("RecordBack", IMAGE, rect(0, 0, 900, 380), self.refs(["RecPanel"]))
+        profile = panel("RecordProfilePanel", rect(30, 120, 900, 380), [back] + [
+            lab("RecordName", 20, 10), lab("EntryLevel", 240, 10, 80), lab("RecordTitle", 340, 10),
+            lab("Counter1Label", 20, 50), lab("RecordCounter2", 240, 50), lab("RecordExperience", 460, 50),
+            lab("RecordCounter4", 20, 90), lab("RecordCounter5", 240, 90),
+            lab("RecordTimer1", 20, 130), lab("RecordTimer2", 240, 130), lab("RecordTimer3", 460, 130),
+            lab("RecordTimer4", 680, 130),
+            lab("EntryTitle", 20, 180), lab("RecordTierPoints", 240, 180), lab("RecordTierNeed", 460, 180),
+            lab("RecordBenefit0", 20, 220), lab("RecordBenefit1", 240, 220), lab("RecordGiftStatus", 20, 260, 440),
+            self.button("RecordGiftButton", 480, 250), self.button("RecordTierUpButton", 680, 250)])
+        counts = [lab("RecordCharCount%d" % t, 20 + 120 * t, 50, 100) for t in range(5)]
+        counts += [lab("RecordSupCount%d" % t, 20 + 120 * t, 100, 100) for t in range(5)]
+        figures = [lab(n, 20 + 220 * (i % 4), 160 + 50 * (i // 4)) for i, n in enumerate([
+            "RecordTeamPower", "RecordTeamTotal1", "RecordTeamTotal2", "RecordCount0", "RecordCount4", "RecordCount2",
+            "RecordCount6", "RecordCount3", "RecordCount7", "RecordRatio1", "RecordRatio5"])]
+        stats = panel("RecordStatsPanel", rect(30, 120, 900, 380), [dict(back, name="StatsBack")] + counts + figures)
+        footer = panel("RecordFooterPanel", rect(30, 72, 900, 44), [
+            self.tab("RecordTab0", 0, 0), self.tab("RecordTab1", 130, 0), self.tab("SpareTab", 260, 0),
+            self.tab("AllyBackButton", 760, 0)])
+        return [footer, profile, stats]
+
+    def bonus_page(self):
+        tabs = panel("BonusTabPanel", rect(30, 72, 900, 44), [
+            self.tab(name, 130 * i, 0) for i, name in enumerate(
+                ["RecordsTab1", "BonusTab1", "RecordsTab2", "RecordsTab3", "RecordsTab4", "QuestsTab"])])
+        cells = self.custom("EntryIcon", 20, 60, 120, 150,
+                            ["DayCell", "DayCellSelected", "DayGems", "DayGold", "DayStar", "DayExperience"])
+        main = panel("BonusMainPanel", rect(30, 120, 900, 440), [
+            self.label("BonusPeriodLabel", 20, 10, 600), self.custom("BonusDayLabels", 20, 40, 120, 20),
+            cells, self.custom("BonusProgressMarks", 140, 120, 20, 20, ["DayMark", "DayMark"]),
+            self.custom("BonusClaimStamps", 50, 90, 60, 60, ["DayStamp", "DayStamp"]),
+            self.custom("BonusClaimedMark", 700, 240, 80, 30, ["DayClaimed"])] + [
+            widget("BonusClaimButton%d" % k, CUSTOM_BUTTON, rect(380, 260, 160, 48), self.refs(["RecButton", "RecButtonPressed"]))
+            for k in range(5)] + [
+            self.custom("BonusCostLabel", 40, 320, 200, 60, ["CostBack", "CostBack", "CostGem"]),
+            widget("BonusLockCover", CUSTOM_BUTTON, rect(0, 40, 900, 200), self.refs(["DayLock", "DayLock"])),
+            self.tab("AllyBackButton", 760, 380)])
+        notice = panel("BonusNoticePanel", rect(600, 440, 320, 100), [self.custom("CellFrame", 0, 0, 320, 100, ["NoticeBack", "NoticeBack"])])
+        return [tabs, main, notice]
+
+    def achievement_page(self):
+        bar = panel("AchievementTabBar", rect(30, 72, 900, 44), [
+            self.tab("QuestsTab", 0, 0), self.tab("CollectionTab", 130, 0), self.tab("SpareTab", 260, 0)] + [
+            self.tab(name, 390 + 100 * i, 0) for i, name in enumerate(["RecordsTab1", "RecordsTab2", "RecordsTab3", "RecordsTab4"])] + [
+            self.label("PointsLabel", 700, 50, 200)])
+        collection = panel("CollectionPanel", rect(30, 120, 900, 440), [
+            self.tab(name, 130 * i, 0) for i, name in enumerate(["FilterAllTab", "FilterCharactersTab", "FilterSupportersTab", "FilterItemsTab"])] + [
+            self.custom("GridScrollThumb", 860, 60, 16, 40, ["GridThumb"])])
+        grid = panel("CollectionGridPanel", rect(30, 170, 820, 320), [
+            self.custom("EntryIcon", 0, 0, 72, 70, ["GridCell", "GridCell", "GridCell", "GridVeil", "GridFrame"])])
+        quests = panel("QuestListPanel", rect(30, 120, 900, 110), [
+            self.custom("QuestIcon", 10, 10, 72, 72, ["QuestFrame", "QuestDefault", "QuestStamp"]),
+            self.custom("QuestProgressBar", 100, 70, 300, 20, ["QuestBarBack", "QuestBar"]),
+            self.label("QuestPercentLabel", 410, 66, 80), self.label("QuestTitleLabel", 100, 8, 400),
+            self.label("QuestDescLabel", 100, 36, 400), self.label("QuestRewardLabel", 520, 8, 220, 90),
+            widget("ClaimButton", CUSTOM_BUTTON, rect(750, 30, 120, 48), self.refs(["RecButton", "RecButtonPressed"]))])
+        quests["repeated"] = True
+        quests["scroll"] = dict(quests["scroll"], vertical=True, locked=False, stepY=110)
+        return [bar, collection, grid, quests]
+
+    def pages(self):
+        groups = {"RecordPage": self.record_page(), "BonusPage": self.bonus_page(), "AchievementPage": self.achievement_page()}
+        panels, pages = [], []
+        for name in PAGES:
+            shown = [p["name"] for p in groups[name]]
+            panels += groups[name] + [self.marker(name)]
+            pages.append({"name": name, "shownPanels": shown + ["CurrencyBarPanel", "MenuBar", "Marker " + name],
+                          "preloadPanels": [], "active": False})
+        return panels, pages
+
+
+def add_to_menu(objects, pics, scripts):
+    """Puts the three pages and screens into the menu scene's GUI object and gives them free
+    entries of the menu bar. Returns the objects."""
+    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
+
+    def behaviour(name):
+        return next((o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts[name]), None)
+    manager = behaviour("GUIManager")
+    panels, pages = Layout(pics).pages()
+    manager["panels"] = manager["panels"] + panels
+    manager["pages"] = manager["pages"] + pages
+    bar = behaviour("GUIMenuBarStateHandler")
+    for i, name in enumerate(SCRIPTS):
+        objects.append({"class": "MonoBehaviour", "path": SCREENS + i,
+                        "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}})
+        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+        if bar is not None and bar["screens"][BAR_ENTRIES[i]] is None:
+            bar["screens"][BAR_ENTRIES[i]] = "#%d" % (SCREENS + i)
+    return objects
