@@ -96,15 +96,12 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     const string RefusedStoreProduct = "GUIShangChengStateHandler: the store product {0} was not bought through this screen";
     const string NoTierOffer = "GUIShangChengStateHandler: no offer for the next tier";
 
-    public class ItemmallSlot : IPackageSource
+    public class ItemmallSlot
     {
         public GameItemmallData.Data data;
         public ItemCharSupporterInfo info;
         public Texture2D icon;
         public bool onSale;
-
-        public object ProductEntry { get { return data; } }
-        public string DisplayName { get { return RowTitle(this); } }
     }
 
     public IInfoCardDrawer infoCard;
