@@ -142,28 +142,10 @@ void GameObject_CUSTOM_SetActiveRecursively(MonoObject* self, MonoBoolean state)
         gameObject->SetActiveRecursively(ScriptingBoolToBool(state));
 }
 
-MonoBoolean GameObject_Get_Custom_PropActive(MonoObject* self)
-{
-    Vorna::GameObject* gameObject = GameObjectOrRaise(self);
-    return BoolToScriptingBool(gameObject != nullptr && gameObject->IsActive());
-}
-
 void GameObject_Set_Custom_PropActive(MonoObject* self, MonoBoolean value)
 {
     if (Vorna::GameObject* gameObject = GameObjectOrRaise(self))
         SetGameObjectActive(*gameObject, ScriptingBoolToBool(value));
-}
-
-void GameObject_Set_Custom_PropLayer(MonoObject* self, int value)
-{
-    if (Vorna::GameObject* gameObject = GameObjectOrRaise(self))
-        gameObject->SetLayer((UInt32)value);
-}
-
-int GameObject_Get_Custom_PropLayer(MonoObject* self)
-{
-    Vorna::GameObject* gameObject = GameObjectOrRaise(self);
-    return gameObject != nullptr ? (int)gameObject->GetLayer() : 0;
 }
 
 MonoObject* GameObject_Get_Custom_PropHingeJoint(MonoObject* self) { return ComponentOf(self, kClassHingeJoint, false); }
@@ -182,12 +164,6 @@ MonoObject* GameObject_Get_Custom_PropLight(MonoObject* self) { return Component
 MonoObject* GameObject_Get_Custom_PropCamera(MonoObject* self) { return ComponentOf(self, kClassCamera, false); }
 MonoObject* GameObject_Get_Custom_PropTransform(MonoObject* self) { return ComponentOf(self, kClassTransform, true); }
 
-MonoBoolean GameObject_Get_Custom_PropIsStaticBatchable(MonoObject* self)
-{
-    Vorna::GameObject* gameObject = GameObjectOrRaise(self);
-    return BoolToScriptingBool(gameObject != nullptr && gameObject->IsStaticBatchable());
-}
-
 MonoArray* GameObject_CUSTOM_GetComponentsInternal(MonoObject* self, MonoReflectionType* type, MonoBoolean typedArray, MonoBoolean recursive,
                                                    MonoBoolean includeInactive)
 {
@@ -196,18 +172,6 @@ MonoArray* GameObject_CUSTOM_GetComponentsInternal(MonoObject* self, MonoReflect
         return nullptr;
     return GetComponentsWithScriptingType(*gameObject, type, ScriptingBoolToBool(typedArray), ScriptingBoolToBool(recursive),
                                           ScriptingBoolToBool(includeInactive));
-}
-
-void GameObject_Set_Custom_PropIsStatic(MonoObject* self, MonoBoolean value)
-{
-    if (Vorna::GameObject* gameObject = GameObjectOrRaise(self))
-        gameObject->SetIsStatic(ScriptingBoolToBool(value));
-}
-
-MonoBoolean GameObject_Get_Custom_PropIsStatic(MonoObject* self)
-{
-    Vorna::GameObject* gameObject = GameObjectOrRaise(self);
-    return BoolToScriptingBool(gameObject != nullptr && gameObject->IsStatic());
 }
 
 MonoObject* GameObject_CUSTOM_GetComponentByName(MonoObject* self, MonoString* type)

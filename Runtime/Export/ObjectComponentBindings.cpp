@@ -81,18 +81,6 @@ void Object_CUSTOM_DontDestroyOnLoad(MonoObject* target)
         DontDestroyOnLoad(object);
 }
 
-int Object_Get_Custom_PropHideFlags(MonoObject* self)
-{
-    Object* object = ScriptingWrapperToObjectOrRaise<Object>(self);
-    return object != nullptr ? object->GetHideFlags() : 0;
-}
-
-void Object_Set_Custom_PropHideFlags(MonoObject* self, int value)
-{
-    if (Object* object = ScriptingWrapperToObjectOrRaise<Object>(self))
-        object->SetHideFlags(value);
-}
-
 MonoString* Object_Get_Custom_PropName(MonoObject* self)
 {
     Object* object = ScriptingWrapperToObjectOrRaise<Object>(self);
@@ -164,12 +152,6 @@ MonoArray* Component_CUSTOM_GetComponentsWithCorrectReturnType(MonoObject* self,
 {
     Vorna::GameObject* gameObject = AttachedGameObjectOrRaise(self);
     return gameObject != nullptr ? GetComponentsWithScriptingType(*gameObject, type, true, false, true) : nullptr;
-}
-
-MonoBoolean Component_Get_Custom_PropActive(MonoObject* self)
-{
-    Vorna::Component* component = ScriptingWrapperToObjectOrRaise<Vorna::Component>(self);
-    return BoolToScriptingBool(component != nullptr && component->IsActive());
 }
 
 void Component_Set_Custom_PropActive(MonoObject* self, MonoBoolean value)

@@ -1,8 +1,15 @@
 #include "Runtime/Export/ResourcesBindings.h"
 
+#include <string>
+#include <vector>
+
+#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Export/AsyncOperationBindings.h"
 #include "Runtime/Export/BindingUtility.h"
+#include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/Misc/AssetBundleCreateRequest.h"
+#include "Runtime/Misc/AssetBundleUtility.h"
 #include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
@@ -11,6 +18,7 @@
 #include "Runtime/Scripting/ScriptObjectServices.h"
 #include "Runtime/Scripting/ScriptingManager.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Utilities/LogAssert.h"
 
 namespace
 {
@@ -119,4 +127,121 @@ MonoObject* Resources_CUSTOM_LoadAssetAtPath(MonoString*, MonoReflectionType*)
 void ScriptableObject_CUSTOM_INTERNAL_CALL_SetDirty(MonoObject* self)
 {
     ScriptingWrapperToObjectOrRaise<MonoBehaviour>(self);
+}
+
+namespace
+{
+// The type's class; null with ArgumentException pending for a bad type.
+MonoClass* TypeClassOrRaise(MonoReflectionType* type)
+{
+    MonoClass* klass = type != NULL ? ScriptingClassFromSystemType(type) : NULL;
+    if (klass == NULL)
+        RaiseSystemException("ArgumentException", "%s", "The type must not be null.");
+    return klass;
+}
+
+void SetObjectField(MonoObject* target, const char* name, MonoObject* value)
+{
+    MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(target), name);
+    if (field != NULL)
+        mono_field_set_value(target, field, value);
+}
+} // namespace
+
+MonoObject* AssetBundle_CUSTOM_CreateFromMemory(MonoArray* binary)
+{
+    if (binary == NULL)
+    {
+        RaiseSystemException("ArgumentNullException", "%s", "binary");
+        return NULL;
+    }
+    const size_t length = mono_array_length(binary);
+    const UInt8* bytes = length > 0 ? mono_array_addr(binary, UInt8, 0) : NULL;
+    AssetBundleCreateRequest* request = new AssetBundleCreateRequest(bytes, length);
+    MonoObject* wrapper = CreateScriptingAsyncOperation(request, GetCommonClass(CommonScriptingClasses::kAssetBundleCreateRequest));
+    if (wrapper == NULL)
+        request->Release();
+    return wrapper;
+}
+
+MonoObject* AssetBundle_CUSTOM_CreateFromFile(MonoString* path)
+{
+    return ObjectToScriptingObject(AssetBundleCreateFromFile(MonoStringToStdString(path)));
+}
+
+MonoObject* AssetBundle_get_mainAsset(MonoObject* self)
+{
+    AssetBundle* bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self);
+    return bundle != NULL ? ObjectToScriptingObject(GetAssetBundleMainAsset(*bundle)) : NULL;
+}
+
+MonoBoolean AssetBundle_CUSTOM_Contains(MonoObject* self, MonoString* name)
+{
+    AssetBundle* bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self);
+    return bundle != NULL ? BoolToScriptingBool(AssetBundleContains(*bundle, MonoStringToStdString(name))) : 0;
+}
+
+MonoObject* AssetBundle_CUSTOM_Load(MonoObject* self, MonoString* name, MonoReflectionType* type)
+{
+    AssetBundle* bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self);
+    if (bundle == NULL)
+        return NULL;
+    MonoClass* klass = TypeClassOrRaise(type);
+    if (klass == NULL)
+        return NULL;
+    return ObjectToScriptingObject(LoadAssetBundleAsset(*bundle, MonoStringToStdString(name), klass));
+}
+
+MonoObject* AssetBundle_CUSTOM_LoadAsync(MonoObject* self, MonoString* name, MonoReflectionType* type)
+{
+    AssetBundle* bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self);
+    if (bundle == NULL)
+        return NULL;
+    AsyncOperation* operation = LoadAssetBundleAssetAsync(*bundle, MonoStringToStdString(name));
+    MonoObject* wrapper = CreateScriptingAsyncOperation(operation, GetCommonClass(CommonScriptingClasses::kAssetBundleRequest));
+    if (wrapper == NULL)
+    {
+        operation->Release();
+        return NULL;
+    }
+    SetObjectField(wrapper, "m_AssetBundle", self);
+    SetObjectField(wrapper, "m_Path", reinterpret_cast<MonoObject*>(name));
+    SetObjectField(wrapper, "m_Type", reinterpret_cast<MonoObject*>(type));
+    return wrapper;
+}
+
+MonoArray* AssetBundle_CUSTOM_LoadAll(MonoObject* self, MonoReflectionType* type)
+{
+    AssetBundle* bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self);
+    if (bundle == NULL)
+        return NULL;
+    MonoClass* klass = TypeClassOrRaise(type);
+    if (klass == NULL)
+        return NULL;
+    std::vector<Object*> objects;
+    LoadAllAssetBundleAssets(*bundle, klass, objects);
+    return ObjectsToScriptingArray(objects, klass);
+}
+
+void AssetBundle_CUSTOM_Unload(MonoObject* self, MonoBoolean unloadAllLoadedObjects)
+{
+    if (AssetBundle* bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self))
+        UnloadAssetBundle(*bundle, ScriptingBoolToBool(unloadAllLoadedObjects));
+}
+
+MonoObject* AssetBundleCreateRequest_get_assetBundle(MonoObject* self)
+{
+    AssetBundleCreateRequest* request = static_cast<AssetBundleCreateRequest*>(ScriptingWrapperToNativePtr(self));
+    return request != NULL ? ObjectToScriptingObject(request->GetAssetBundle()) : NULL;
+}
+
+MonoObject* WWW_get_assetBundle(MonoObject* self)
+{
+    WWW* www = self != NULL ? static_cast<WWW*>(GetValueWrapperPointer(self)) : NULL;
+    if (www == NULL)
+    {
+        RaiseSystemException("NullReferenceException", "%s", "WWW class has already been disposed.");
+        return NULL;
+    }
+    return ObjectToScriptingObject(ExtractAssetBundleFromWWW(www));
 }

@@ -22,8 +22,6 @@ void ReportNoProfiler()
 
 MonoString* SystemInfo_get_operatingSystem() { return ScriptingStringFromStdString(GetOperatingSystem()); }
 MonoString* SystemInfo_get_processorType() { return ScriptingStringFromStdString("ARMv7"); }
-int SystemInfo_get_processorCount() { return GetProcessorCount(); }
-int SystemInfo_get_systemMemorySize() { return GetSystemMemorySize(); }
 int SystemInfo_get_graphicsMemorySize() { return (int)gGraphicsCaps.videoMemoryMB; }
 MonoString* SystemInfo_get_graphicsDeviceName() { return ScriptingStringFromStdString(gGraphicsCaps.rendererString); }
 MonoString* SystemInfo_get_graphicsDeviceVendor() { return ScriptingStringFromStdString(gGraphicsCaps.vendorString); }

@@ -161,18 +161,6 @@ MonoObject* Transform_Get_Custom_PropRoot(MonoObject* self)
     return transform != nullptr ? ObjectToScriptingObject(&transform->GetRoot()) : nullptr;
 }
 
-int Transform_Get_Custom_PropChildCount(MonoObject* self)
-{
-    Transform* transform = TransformOrRaise(self);
-    return transform != nullptr ? transform->GetChildrenCount() : 0;
-}
-
-void Transform_CUSTOM_DetachChildren(MonoObject* self)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->DetachChildren();
-}
-
 MonoObject* Transform_CUSTOM_Find(MonoObject* self, MonoString* name)
 {
     Transform* transform = TransformOrRaise(self);
@@ -222,8 +210,3 @@ MonoObject* Transform_CUSTOM_GetChild(MonoObject* self, int index)
     return ObjectToScriptingObject(transform->GetChild(index));
 }
 
-int Transform_CUSTOM_GetChildCount(MonoObject* self)
-{
-    Transform* transform = TransformOrRaise(self);
-    return transform != nullptr ? transform->GetChildrenCount() : 0;
-}

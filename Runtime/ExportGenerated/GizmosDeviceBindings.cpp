@@ -5,7 +5,6 @@
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 
-int iPhone_get_generation() { return GetDeviceGeneration(); }
 void iPhone_SetNoBackupFlag(MonoString* path) { SetNoBackupAttribute(ScriptingStringToStdString(path).c_str()); }
 void iPhone_ResetNoBackupFlag(MonoString* path) { ResetNoBackupAttribute(ScriptingStringToStdString(path).c_str()); }
 

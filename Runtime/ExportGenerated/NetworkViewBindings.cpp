@@ -47,10 +47,9 @@ int NetworkPlayer_Internal_GetLocalPort() { return ViewManager().GetLocalPort();
 MonoString* NetworkPlayer_Internal_GetLocalGUID() { return ScriptingStringFromStdString(ViewManager().GetLocalGUID()); }
 int NetworkPlayer_Internal_GetPlayerIndex() { return ViewManager().GetPlayerID(); }
 
-ScriptingNetworkViewID NetworkViewID_get_unassigned()
+void NetworkViewID_get_unassigned(NetworkViewID* result)
 {
-    ScriptingNetworkViewID id = { 0, 0, 0 };
-    return id;
+    *result = NetworkViewID();
 }
 
 MonoBoolean NetworkViewID_INTERNAL_CALL_Internal_Compare(const NetworkViewID* a, const NetworkViewID* b) { return BoolToScriptingBool(*a == *b); }
@@ -77,34 +76,10 @@ void NetworkView_INTERNAL_CALL_Internal_SetViewID(MonoObject* self, const Networ
         view->SetViewID(*id);
 }
 
-int NetworkView_get_group(MonoObject* self)
-{
-    NetworkView* view = ViewOrRaise(self);
-    return view != NULL ? view->GetGroup() : 0;
-}
-
-void NetworkView_set_group(MonoObject* self, int value)
-{
-    if (NetworkView* view = ViewOrRaise(self))
-        view->SetGroup(value);
-}
-
 MonoBoolean NetworkView_SetScope(MonoObject* self, int player, MonoBoolean relevancy)
 {
     NetworkView* view = ViewOrRaise(self);
     return BoolToScriptingBool(view != NULL && view->SetScope(player, ScriptingBoolToBool(relevancy)));
-}
-
-int NetworkView_get_stateSynchronization(MonoObject* self)
-{
-    NetworkView* view = ViewOrRaise(self);
-    return view != NULL ? view->GetStateSynchronization() : 0;
-}
-
-void NetworkView_set_stateSynchronization(MonoObject* self, int value)
-{
-    if (NetworkView* view = ViewOrRaise(self))
-        view->SetStateSynchronization(value);
 }
 
 MonoObject* NetworkView_get_observed(MonoObject* self)
@@ -153,7 +128,7 @@ void BitStream_Serializeb(MonoObject* self, int* value)
     }
 }
 
-void BitStream_Serializec(MonoObject* self, uint16_t* value)
+void BitStream_Serializec(MonoObject* self, UInt16* value)
 {
     if (NetworkStatePacker* packer = PackerOrRaise(self))
     {
@@ -164,7 +139,7 @@ void BitStream_Serializec(MonoObject* self, uint16_t* value)
     }
 }
 
-void BitStream_Serializes(MonoObject* self, short* value)
+void BitStream_Serializes(MonoObject* self, SInt16* value)
 {
     if (NetworkStatePacker* packer = PackerOrRaise(self))
         packer->Serialize(*value);
@@ -182,22 +157,23 @@ void BitStream_Serializef(MonoObject* self, float* value, float maxDelta)
         packer->Serialize(*value, maxDelta);
 }
 
-void BitStream_INTERNAL_CALL_Serializev(MonoObject* self, Vector3f* value, float maxDelta)
+// A reading stream writes the value back into the managed ref.
+void BitStream_INTERNAL_CALL_Serializev(MonoObject* self, const Vector3f* value, float maxDelta)
 {
     if (NetworkStatePacker* packer = PackerOrRaise(self))
-        packer->Serialize(*value, maxDelta);
+        packer->Serialize(*const_cast<Vector3f*>(value), maxDelta);
 }
 
-void BitStream_INTERNAL_CALL_Serializeq(MonoObject* self, Quaternionf* value, float maxDelta)
+void BitStream_INTERNAL_CALL_Serializeq(MonoObject* self, const Quaternionf* value, float maxDelta)
 {
     if (NetworkStatePacker* packer = PackerOrRaise(self))
-        packer->Serialize(*value, maxDelta);
+        packer->Serialize(*const_cast<Quaternionf*>(value), maxDelta);
 }
 
-void BitStream_INTERNAL_CALL_Serializen(MonoObject* self, NetworkViewID* value)
+void BitStream_INTERNAL_CALL_Serializen(MonoObject* self, const NetworkViewID* value)
 {
     if (NetworkStatePacker* packer = PackerOrRaise(self))
-        packer->Serialize(*value);
+        packer->Serialize(*const_cast<NetworkViewID*>(value));
 }
 
 void BitStream_Serialize(MonoObject* self, MonoString** value)

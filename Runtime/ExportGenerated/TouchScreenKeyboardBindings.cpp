@@ -86,11 +86,6 @@ MonoBoolean TouchScreenKeyboard_get_visible()
     return BoolToScriptingBool(IsTouchScreenKeyboardVisible());
 }
 
-Rectf TouchScreenKeyboard_get_area()
-{
-    return GetTouchScreenKeyboardArea();
-}
-
 MonoBoolean TouchScreenKeyboard_get_autorotateToPortrait()
 {
     return BoolToScriptingBool(GetTouchScreenKeyboardAutorotate(1));

@@ -1,5 +1,6 @@
 #include "Runtime/Mono/MonoBehaviourBindings.h"
 
+#include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoBehaviourInvoke.h"
@@ -20,6 +21,23 @@ MonoBehaviour* BehaviourOrRaise(MonoObject* self)
     return behaviour;
 }
 } // namespace
+
+MonoBoolean Behaviour_Get_Custom_PropEnabled(MonoObject* self)
+{
+    Behaviour* behaviour = ScriptingWrapperToObject<Behaviour>(self);
+    if (behaviour == NULL)
+        RaiseNullException(self);
+    return behaviour != NULL && behaviour->GetEnabled() ? 1 : 0;
+}
+
+void Behaviour_Set_Custom_PropEnabled(MonoObject* self, MonoBoolean value)
+{
+    Behaviour* behaviour = ScriptingWrapperToObject<Behaviour>(self);
+    if (behaviour == NULL)
+        RaiseNullException(self);
+    else
+        behaviour->SetEnabled(value != 0);
+}
 
 void MonoBehaviour_CUSTOM_Internal_CancelInvokeAll(MonoObject* self)
 {

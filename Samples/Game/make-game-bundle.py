@@ -31,8 +31,9 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIInventoryStateHandler", "GUIFormationStateHandler", "GUIMaterialSelectStateHandler",
                 "GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
                 "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
-                "StageDataTable", "AuxTableSet", "GameMediator",
+                "StageDataTable", "AuxTableSet", "GameMediator", "GUINoticeBoardStateHandler",
                 "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
+                "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
                 "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler"]
 
 

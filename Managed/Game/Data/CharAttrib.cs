@@ -25,6 +25,11 @@ public class CharAttrib : ILoadableResource, ISaveRecord
     public int quality;
     public int rank;
     public int level;
+    // Counts the extra actions of this battle; the extra indicator shows while it is below 5.
+    public int extraCounter;
+    // Item definitions whose first picture stands for the character in battle, the first one
+    // before its own portrait; none: its own.
+    public int[] specialPortraits;
     public int exp;
 
     static int[] BuildLevelExp()

@@ -54,6 +54,12 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<string> teamMembers = new List<string>();
     public string teamSupporter = "";
     public List<int> markedIds = new List<int>();
+    // The next battle's allies (none: the stage's default ally), the candidates that default is
+    // chosen from and the player's values V1 and V2 that choice reads; none of them is saved.
+    [NonSerialized] public CharAttrib[] allies;
+    [NonSerialized] public List<AllyCandidate> allyCandidates = new List<AllyCandidate>();
+    [NonSerialized] public int playerValue1;
+    [NonSerialized] public int playerValue2;
     public List<string> secondTeamMembers = new List<string>();
     public string secondTeamSupporter = "";
     public int pendingNumber;
@@ -125,6 +131,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public List<InvItemData> tierMaterials = new List<InvItemData>();
     // The kind of battle the next battle scene plays, its flags, and the texts of the last result.
     public string battleMode = "";
+    // The eight versus statistics of the server: wins of two kinds, then losses of two kinds, then others.
+    public int[] versusStats = new int[8];
     public int battleFlags;
     public List<string> lastResultTexts = new List<string>();
     // The versus counters of the login reply: rank, and the three balances a challenge is paid from.

@@ -242,9 +242,13 @@ public class ItemCharSupporterInfo
         list.Sort(comparer);
     }
 
+    // A table too short for the line reads as an empty text, as the sample's and a server's may be.
     static string Text(TextTable texts, int section, int index)
     {
-        return texts.sections[section].values[index];
+        if (texts == null || texts.sections == null || section < 0 || section >= texts.sections.Length || texts.sections[section] == null)
+            return "";
+        string[] values = texts.sections[section].values;
+        return values != null && index >= 0 && index < values.Length ? values[index] : "";
     }
 
     static string Format(string format, params object[] values)

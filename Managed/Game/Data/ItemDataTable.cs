@@ -8,6 +8,8 @@ public class ItemDataTable : DataTableBase, ILoadableResource
 {
     public const int EquipmentKind = 1;
     public const int FixedGradeKind = 3;
+    // The consumption kind of a battle item whose use keeps it.
+    public const int NotConsumedKind = 1;
 
     // Entry n is the experience needed to leave level n.
     public static int[] ExperienceTable = GameDataConstants.BuildItemExperience();
@@ -41,6 +43,11 @@ public class ItemDataTable : DataTableBase, ILoadableResource
     public EquipmentEffectSettings effectSettings;
     // What a packed item may give when opened, one drawn per opening.
     public RewardSlot[] rewards;
+    // A battle item's quick-use slot waits this many seconds after a use.
+    public float cooldown;
+    public int consumptionKind;
+    // The timed effects a use of the battle item gives, beside its effect entries.
+    public StatusEffectDef[] timedEffects;
 
     // The icon lists show: the first picture.
     public Texture2D GetEntry()

@@ -6,6 +6,8 @@ public class StageDataTable : MonoBehaviour, IDataTableEntry
     public const int SpecialArea = 20;
     public const int SpecialStageId = 601;
 
+    // Picks the stage's default ally from the player's ally candidates.
+    public int allyKey;
     public int field0;
     public int field1;
     public int field2;
@@ -59,6 +61,8 @@ public class StageDataTable : MonoBehaviour, IDataTableEntry
     // The stage's name in text section 9; a hidden stage is left out of the area lists.
     public int nameText;
     public bool hidden;
+    // The two values the area stage list shows beside a stage's name.
+    public int listValueA, listValueB;
     // The stage's place within its chapter: the lowest one decides whether the chapter is open.
     public int order;
     // The stage's battle level and the level loaded on top of it.

@@ -102,7 +102,7 @@ public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
     public void OnRequestSent(bool ok, string code, string playerId)
     {
         if (ok)
-            GUIFriendStateHandler.Post(this, TagRequestSent, GameRoot.GetText(16, 142), 1, 1, 0);
+            GUIFriendStateHandler.Post(this, TagRequestSent, ScreenTexts.Text(16, 142), 1, 1, 0);
         else
             GUIFriendStateHandler.Message(GUIFriendStateHandler.TagFriendError, GUIFriendStateHandler.RequestErrorLine(code));
     }
@@ -157,7 +157,7 @@ public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
         switch (widget.name)
         {
             case GUIFriendStateHandler.TextBox:
-                ScreenDrawing.Label(widget.rect, GameRoot.GetText(16, 146), GUIManager.Style4);
+                ScreenDrawing.Label(widget.rect, ScreenTexts.Text(16, 146), GUIManager.Style4);
                 return true;
             case GUIFriendStateHandler.InfoLabel:
                 ScreenDrawing.Label(widget.rect, PointsText(), GUIManager.Style4);

@@ -136,7 +136,7 @@ public class GUIAllySelectStateHandler : GUIStateHandler, IPopupListener
     {
         GameDataManager data = GameDataManager.Instance;
         if (ok && data != null && data.stageTables != null && data.stageTables.LocateEntry(stageId) != null)
-            GUIFriendStateHandler.Post(this, TagAllyNotice, GameRoot.GetText(16, 11), 1, 0, 0);
+            GUIFriendStateHandler.Post(this, TagAllyNotice, ScreenTexts.Text(16, 11), 1, 0, 0);
     }
 
     public bool OnPopupButton(string tag, int button)
@@ -175,7 +175,7 @@ public class GUIAllySelectStateHandler : GUIStateHandler, IPopupListener
                 if (selected != null)
                     StartWithAlly(selected);
                 else
-                    GUIFriendStateHandler.Post(this, TagNoAlly, GameRoot.GetText(16, 148), 1, 1, 2);
+                    GUIFriendStateHandler.Post(this, TagNoAlly, ScreenTexts.Text(16, 148), 1, 1, 2);
                 return true;
             default:
                 return false;
@@ -213,7 +213,7 @@ public class GUIAllySelectStateHandler : GUIStateHandler, IPopupListener
         switch (widget.name)
         {
             case AllyBadge:
-                ScreenDrawing.Label(r, GameRoot.GetText(15, entry.allyFlag < 1 ? 91 : 90), GUIManager.Style4);
+                ScreenDrawing.Label(r, ScreenTexts.Text(15, entry.allyFlag < 1 ? 91 : 90), GUIManager.Style4);
                 return true;
             case GUIFriendStateHandler.InfoLabel:
                 ScreenDrawing.Label(r, StateText(entry), GUIManager.Style4);
@@ -230,6 +230,6 @@ public class GUIAllySelectStateHandler : GUIStateHandler, IPopupListener
 
     public static string StateText(PlayerEntry entry)
     {
-        return GameRoot.GetText(15, 92) + (entry.allyFlag < 1 ? AllyStateTextB : AllyStateTextA);
+        return ScreenTexts.Text(15, 92) + (entry.allyFlag < 1 ? AllyStateTextB : AllyStateTextA);
     }
 }

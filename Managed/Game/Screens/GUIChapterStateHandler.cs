@@ -34,7 +34,7 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
     public AnimationCurve bounceCurve;
     public bool[] chapterLocked = new bool[0];
     public int mode;
-    // The item mall; the menu scene sets it.
+    // The item mall; the menu scene sets it, else the menu root's is taken.
     public GUIStateHandler shopScreen;
     public Texture2D lockMark;
     // The card screen on this object; it draws the team members' pictures.
@@ -193,6 +193,12 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
         return GUIMenuRootStateHandler.GetInstance();
     }
 
+    // The screen's own item mall, else the menu root's.
+    GUIStateHandler Shop()
+    {
+        return shopScreen != null || Root() == null ? shopScreen : Root().shopScreen;
+    }
+
     public override bool OnItemSelected(GUIPanel panel, int row, GUIWidget widget)
     {
         if (panel == null || panel != chapterGroup || widget != chapterWidget)
@@ -221,7 +227,7 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
                 return true;
             case ShopWidgetName:
                 if (Root() != null)
-                    Root().SetChild(shopScreen, new ScreenKeyParam { key = ShopKey });
+                    Root().SetChild(Shop(), new ScreenKeyParam { key = ShopKey });
                 return true;
             default:
                 return false;
@@ -248,7 +254,7 @@ public class GUIChapterStateHandler : GUIStateHandler, IPopupListener
     public bool OnPopupButton(string tag, int button)
     {
         if (button == 1 && Array.IndexOf(ShopTags, tag) >= 0 && Root() != null)
-            Root().SetChild(shopScreen, new ScreenKeyParam { key = tag });
+            Root().SetChild(Shop(), new ScreenKeyParam { key = tag });
         return true;
     }
 

@@ -74,7 +74,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
     public string searchText = "";
     public List<GameItemmallData.Data> shopProducts;
     public List<GameItemmallEggPoolData.Data> packageContents;
-    public List<FriendShopCell> shopSlots = new List<FriendShopCell>();
+    public List<GUIShangChengStateHandler.ItemmallSlot> shopSlots = new List<GUIShangChengStateHandler.ItemmallSlot>();
     public GUIPanel shopPanel;
     public Texture2D[] shopIcons;
     public BuyItemMallItemCommand pendingPurchase;
@@ -115,7 +115,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         }
         // The first tab has no search bar: the list takes its place.
         MoveListArea(-searchBarHeight);
-        shopSlots = new List<FriendShopCell>();
+        shopSlots = new List<GUIShangChengStateHandler.ItemmallSlot>();
         shopPanel = manager != null ? manager.FindPanel(ShopPanelName) : null;
         GUIWidget icons = manager != null ? manager.FindWidget(shopPanel, PlayerRows.EntryIcon) : null;
         shopIcons = icons != null ? icons.textures : null;
@@ -337,7 +337,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
     // A message line of section 16 on the pop-up queue, without listener.
     public static void Message(string tag, int line, int flags = 1, int firstButton = 1)
     {
-        Post(null, tag, GameRoot.GetText(16, line), flags, firstButton, 0);
+        Post(null, tag, ScreenTexts.Text(16, line), flags, firstButton, 0);
     }
 
     public static void Post(IPopupListener listener, string tag, string text, int flags, int firstButton, int secondButton)
@@ -572,10 +572,10 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
             bool active = now >= FriendShopProduct.Start(p) && now <= FriendShopProduct.End(p);
             if (FriendShopProduct.LimitedFlag(p) > 0 && !active)
                 continue;
-            FriendShopCell cell = new FriendShopCell();
-            cell.product = p;
+            GUIShangChengStateHandler.ItemmallSlot cell = new GUIShangChengStateHandler.ItemmallSlot();
+            cell.data = p;
             cell.icon = FindIcon(FriendShopProduct.IconName(p));
-            cell.active = active;
+            cell.onSale = active;
             shopSlots.Add(cell);
         }
     }
@@ -587,9 +587,9 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         return Array.Find(shopIcons, t => t != null && t.name == name);
     }
 
-    public FriendShopCell FindCell(string productId)
+    public GUIShangChengStateHandler.ItemmallSlot FindCell(string productId)
     {
-        return shopSlots.Find(c => c.product != null && FriendShopProduct.Id(c.product) == productId && FriendShopProduct.GroupId(c.product) >= 1);
+        return shopSlots.Find(c => c.data != null && FriendShopProduct.Id(c.data) == productId && FriendShopProduct.GroupId(c.data) >= 1);
     }
 
     // What a package holds, in the order of the contents reply; rows of unknown objects add nothing.
@@ -635,20 +635,20 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
     // Unaffordable: a message and nothing else. Otherwise a new purchase, asked first unless confirmed.
     public void BeginPurchase(object package, bool confirmed)
     {
-        FriendShopCell cell = package as FriendShopCell;
-        if (cell == null || cell.product == null)
+        GUIShangChengStateHandler.ItemmallSlot cell = package as GUIShangChengStateHandler.ItemmallSlot;
+        if (cell == null || cell.data == null)
             return;
         GameDataManager data = GameDataManager.Instance;
-        if (data == null || data.friendPoints < FriendShopProduct.Price(cell.product))
+        if (data == null || data.friendPoints < FriendShopProduct.Price(cell.data))
         {
             Message(TagShopBuy, 149);
             return;
         }
-        pendingPurchase = new BuyItemMallItemCommand { a = FriendShopProduct.Id(cell.product), b = 0 };
+        pendingPurchase = new BuyItemMallItemCommand { a = FriendShopProduct.Id(cell.data), b = 0 };
         if (confirmed)
             OnPopupButton(TagShopBuy, 1);
         else
-            Post(this, TagShopBuy, GameRoot.GetText(16, 54), 1, 1, 2);
+            Post(this, TagShopBuy, ScreenTexts.Text(16, 54), 1, 1, 2);
     }
 
     public bool OnPopupButton(string tag, int button)
@@ -667,9 +667,9 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
 
     public void ShowPackageOpening(string productId)
     {
-        FriendShopCell cell = FindCell(productId);
+        GUIShangChengStateHandler.ItemmallSlot cell = FindCell(productId);
         if (cell != null && rewardDisplay != null)
-            rewardDisplay.ShowList(cell, CollectContents(cell.product), BeginPurchase);
+            rewardDisplay.ShowList(cell, CollectContents(cell.data), BeginPurchase);
     }
 
     static bool IsId(string id)
@@ -693,24 +693,24 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         CharAttrib character = IsId(result.M117) && data != null ? data.characters.Find(c => c != null && c.uid == result.M117) : null;
         SupporterAttrib supporter = IsId(result.M118) && data != null ? data.supporters.Find(c => c != null && c.uid == result.M118) : null;
         if (item != null && DataTableBase.IsPresent(item.record))
-            lines.Add(CountLine(GameRoot.GetText(11, item.record.nameIndex), result.M120));
+            lines.Add(CountLine(ScreenTexts.Text(11, item.record.nameIndex), result.M120));
         if (character != null && DataTableBase.IsPresent(character.record))
-            lines.Add(CountLine(GameRoot.GetText(7, character.record.value4), result.M120));
+            lines.Add(CountLine(ScreenTexts.Text(7, character.record.value4), result.M120));
         if (supporter != null && DataTableBase.IsPresent(supporter.Definition))
-            lines.Add(CountLine(GameRoot.GetText(7, supporter.Definition.value4), result.M120));
+            lines.Add(CountLine(ScreenTexts.Text(7, supporter.Definition.value4), result.M120));
         GameItemmallData.Data product = shopProducts != null ? shopProducts.Find(p => p != null && FriendShopProduct.Id(p) == result.M119) : null;
         if (product != null)
         {
             if (FriendShopProduct.BonusA(product) > 0)
-                lines.Add(GameRoot.GetText(16, 52));
+                lines.Add(ScreenTexts.Text(16, 52));
             if (FriendShopProduct.BonusB(product) > 0)
-                lines.Add(GameRoot.GetText(16, 53));
+                lines.Add(ScreenTexts.Text(16, 53));
             if (FriendShopProduct.BonusC(product) > 0)
-                lines.Add(CountLine(GameRoot.GetText(0, 8), FriendShopProduct.BonusC(product)));
+                lines.Add(CountLine(ScreenTexts.Text(0, 8), FriendShopProduct.BonusC(product)));
             if (FriendShopProduct.BonusD(product) > 0)
-                lines.Add(CountLine(GameRoot.GetText(0, 9), FriendShopProduct.BonusD(product)));
+                lines.Add(CountLine(ScreenTexts.Text(0, 9), FriendShopProduct.BonusD(product)));
             if (FriendShopProduct.BonusE(product) > 0)
-                lines.Add(CountLine(GameRoot.GetText(0, 12), FriendShopProduct.BonusE(product)));
+                lines.Add(CountLine(ScreenTexts.Text(0, 12), FriendShopProduct.BonusE(product)));
             if (FriendShopProduct.GroupId(product) > 0)
             {
                 ShowReward(result.M119, result.M25, result.M117, result.M118, result.M120);
@@ -739,7 +739,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
 
     static string CountLine(string name, int number)
     {
-        return GUIHomeStateHandler.FormatText(GameRoot.GetText(16, 51), name, number);
+        return GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 51), name, number);
     }
 
     // The object received from a package, the first of item, character and supporter that is set.
@@ -762,9 +762,9 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
     }
 
     // A package opened for viewing in the package contents screen, which comes back here.
-    public void ShowContents(FriendShopCell cell)
+    public void ShowContents(GUIShangChengStateHandler.ItemmallSlot cell)
     {
-        List<ItemCharSupporterInfo> contents = cell != null ? CollectContents(cell.product) : null;
+        List<ItemCharSupporterInfo> contents = cell != null ? CollectContents(cell.data) : null;
         GUIMenuRootStateHandler menu = GUIMenuRootStateHandler.GetInstance();
         if (contents == null || contents.Count == 0 || menu == null)
             return;
@@ -777,14 +777,14 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         menu.SetChild(GetOrAddHandler<GUIPackageContentsStateHandler>(gameObject), request);
     }
 
-    FriendShopCell CellAt(int index)
+    GUIShangChengStateHandler.ItemmallSlot CellAt(int index)
     {
         return index >= 0 && index < shopSlots.Count ? shopSlots[index] : null;
     }
 
     bool ClickShop(string name)
     {
-        FriendShopCell cell = CellAt(selectedCell);
+        GUIShangChengStateHandler.ItemmallSlot cell = CellAt(selectedCell);
         switch (name)
         {
             case BuyButton:
@@ -797,7 +797,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
             case ContentsButton:
                 if (selectedCell != -1)
                 {
-                    if (cell != null && FriendShopProduct.GroupId(cell.product) > 0)
+                    if (cell != null && FriendShopProduct.GroupId(cell.data) > 0)
                         ShowContents(cell);
                     selectedCell = -1;
                 }
@@ -815,8 +815,8 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         for (int i = 0; i < 2; i++)
         {
             int index = i + 2 * row;
-            FriendShopCell cell = CellAt(index);
-            if (cell == null || cell.product == null)
+            GUIShangChengStateHandler.ItemmallSlot cell = CellAt(index);
+            if (cell == null || cell.data == null)
                 continue;
             Rect r = rowRect;
             r.x += i * cellSpacing;
@@ -842,7 +842,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
                 case PlayerRows.EntryIcon:
                     ScreenDrawing.DrawTexture(r, widget.Texture(0));
                     ScreenDrawing.DrawTexture(PlayerRows.IconRect(r), cell.icon);
-                    if (cell.active)
+                    if (cell.onSale)
                         ScreenDrawing.DrawTexture(new Rect(r.x + 48, r.y, 34, 34), widget.Texture(BadgeTexture));
                     break;
                 case CellTapArea:
@@ -850,13 +850,13 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
                         ShowContents(cell);
                     break;
                 case CellName:
-                    ShopLabel(r, FriendShopProduct.Name(cell.product), false);
+                    ShopLabel(r, FriendShopProduct.Name(cell.data), false);
                     break;
                 case CellNote:
-                    ShopLabel(r, FriendShopProduct.Note(cell.product), true);
+                    ShopLabel(r, FriendShopProduct.Note(cell.data), true);
                     break;
                 case CellStats:
-                    ShopLabel(r, FriendShopProduct.StatsText(cell.product), false);
+                    ShopLabel(r, FriendShopProduct.StatsText(cell.data), false);
                     break;
             }
         }
@@ -922,7 +922,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         PlayerEntry e = new PlayerEntry();
         e.id = p.Cell0;
         e.name = p.Cell3;
-        e.title = GameRoot.GetText(13, p.Cell1);
+        e.title = ScreenTexts.Text(13, p.Cell1);
         e.valueC = p.Cell4;
         e.allyFlag = p.Cell5;
         e.valueE = p.Cell2;

@@ -140,11 +140,10 @@ public class GUINoticeBoardStateHandler : GUIStateHandler
         return true;
     }
 
-    // The content height clamps the panel's scroll offset; the view scrolls over it.
+    // The view scrolls over the content, its position kept within the content's height.
     void BeginContent(Rect r, float contentHeight)
     {
-        if (contentGroup != null && contentGroup.scroll != null)
-            contentGroup.scroll.offsetY = Mathf.Clamp(contentGroup.scroll.offsetY, 0, contentHeight - r.height);
+        scroll.y = Mathf.Clamp(scroll.y, 0, Mathf.Max(0, contentHeight - r.height));
         scroll = GUI.BeginScrollView(r, scroll, new Rect(r.x, r.y, r.width - 20, contentHeight));
     }
 

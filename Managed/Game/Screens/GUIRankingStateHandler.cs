@@ -1,5 +1,6 @@
 using System;
 using System.Collections.Generic;
+using System.Globalization;
 using VornaEngine;
 
 // The player rankings in five tabs: each tab's list is asked for the first time it is shown and
@@ -13,6 +14,16 @@ public class GUIRankingStateHandler : GUIStateHandler
     public static readonly string[] TabKeys = { "level", "power", "versus", "weekly", "special" };
     public const string PositionWidgetName = "Position";
     public const string NameWidgetName = "Name";
+    public const string WinRateWidgetName = "WinRate";
+    public const string WinsWidgetName = "Wins";
+    public const string ExtraWidgetName = "Extra";
+    public const string FirstNumberWidgetName = "NumberA";
+    public const string SecondNumberWidgetName = "NumberB";
+    public const string TitleWidgetName = "Title";
+    public const string AboveFrameWidgetName = "AboveFrame";
+    public const string OwnFrameWidgetName = "OwnFrame";
+    public const string PercentText = "%";
+    public const int TitleSection = 13;
     public const int FirstTab = 2;
     // The tab whose rows come in the second list form.
     public const int SecondFormTab = 4;
@@ -168,23 +179,99 @@ public class GUIRankingStateHandler : GUIStateHandler
         }
         else
             return false;
-        string text;
-        switch (widget.name)
+        if (widget.name == AboveFrameWidgetName || widget.name == OwnFrameWidgetName)
         {
-            case PositionWidgetName:
-                text = shown != null ? shown.Cell2.ToString() : GameRoot.GetText(15, 49);
-                break;
-            case NameWidgetName:
-                text = shown != null ? shown.Cell1 : "";
-                r.x += 30.0f;
-                break;
-            default:
+            if (panel != listGroup)
                 return false;
+            GUIManager manager = GUIManager.GetInstance();
+            if (manager != null && RowMark(row) == (widget.name == AboveFrameWidgetName ? 1 : 2))
+                manager.DrawFramedBox(r, widget.Texture(1));
+            return true;
         }
+        string text = Label(widget.name, shown, panel == listGroup, ref r);
+        if (text == null)
+            return false;
         Color saved = GUI.color;
         GUI.color = Color.black;
         GUI.Label(r, text);
         GUI.color = saved;
         return true;
+    }
+
+    // List entry row against the own row: 1 above it, 2 the own row itself, 0 otherwise or without one.
+    public int RowMark(int row)
+    {
+        if (ownRank <= 0 || row < 0)
+            return 0;
+        return row + 1 < ownRank ? 1 : row + 1 == ownRank ? 2 : 0;
+    }
+
+    // w x 100 / (w + l) and the percent text; empty without games.
+    public static string WinRate(int wins, int losses)
+    {
+        return wins + losses > 0 ? (wins * 100 / (wins + losses)).ToString(CultureInfo.InvariantCulture) + PercentText : "";
+    }
+
+    // The own row's wins and losses are the player's; a list row carries its own (cells 3 and 4).
+    void WinsAndLosses(GameLoadRankingInfoData.Data shown, bool listRow, out int wins, out int losses)
+    {
+        wins = losses = 0;
+        GameDataManager data = GameDataManager.Instance;
+        if (listRow)
+        {
+            if (shown != null)
+            {
+                wins = shown.Cell3;
+                losses = shown.Cell4;
+            }
+        }
+        else if (data != null && data.versusStats != null && data.versusStats.Length >= 4)
+        {
+            wins = data.versusStats[0] + data.versusStats[1];
+            losses = data.versusStats[2] + data.versusStats[3];
+        }
+    }
+
+    // The text of one label, null for a widget this screen does not draw; r moves where the label does.
+    public string Label(string widgetName, GameLoadRankingInfoData.Data shown, bool listRow, ref Rect r)
+    {
+        switch (widgetName)
+        {
+            case PositionWidgetName:
+                return shown != null ? shown.Cell2.ToString(CultureInfo.InvariantCulture) : GameRoot.GetText(15, 49);
+            case NameWidgetName:
+                r.x += 30.0f;
+                return shown != null ? shown.Cell1 : "";
+        }
+        int wins, losses;
+        WinsAndLosses(shown, listRow, out wins, out losses);
+        if (currentTab != SecondFormTab)
+        {
+            switch (widgetName)
+            {
+                case WinRateWidgetName:
+                    return WinRate(wins, losses);
+                case WinsWidgetName:
+                    return wins.ToString(CultureInfo.InvariantCulture);
+                case ExtraWidgetName:
+                    r.x -= 10.0f;
+                    return shown != null ? shown.Cell5.ToString(CultureInfo.InvariantCulture) : "";
+            }
+            return null;
+        }
+        switch (widgetName)
+        {
+            case FirstNumberWidgetName:
+                return shown != null ? shown.Cell3.ToString(CultureInfo.InvariantCulture) : "";
+            case SecondNumberWidgetName:
+                return shown != null ? shown.Cell4.ToString(CultureInfo.InvariantCulture) : "";
+            case TitleWidgetName:
+            {
+                GameDataManager data = GameDataManager.Instance;
+                int title = listRow ? (shown != null ? shown.Cell5 : 0) : (data != null ? data.versusRank : 0);
+                return GameRoot.GetText(TitleSection, title);
+            }
+        }
+        return null;
     }
 }

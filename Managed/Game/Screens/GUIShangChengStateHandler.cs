@@ -126,28 +126,13 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public int onlyRow = -1;
     public bool subscribed;
     // Screens of the menu the mall leads to; missing ones are left alone.
-    public GUIStateHandler contentsPreviewScreen;
     public GUIStateHandler tierInfoScreen;
     public GUIStateHandler backScreen;
     // The store product that the store stand-in reported bought through this screen.
     string confirmedStoreProductId;
 
-    public static GUIShangChengStateHandler Instance;
-
-    public static GUIShangChengStateHandler GetInstance()
-    {
-        return Instance;
-    }
-
-    void Awake()
-    {
-        SceneSingleton.Claim(ref Instance, this);
-    }
-
     void OnDestroy()
     {
-        if (Instance == this)
-            Instance = null;
         SubscribeEvents(false);
     }
 
@@ -969,10 +954,10 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GUIEggDrawStateHandler egg = GUIEggDrawStateHandler.GetInstance();
         if (s == null || egg == null)
             return;
-        List<CountedItemCharSupporterInfo> contents = BuildEggPoolContents(s.data);
+        List<ItemCharSupporterInfo> contents = AsInfos(BuildEggPoolContents(s.data));
         if (contents == null || contents.Count == 0)
             return;
-        egg.ShowPool(s, contents.ConvertAll(c => (ItemCharSupporterInfo)c), BuySlot);
+        egg.ShowPool(s, contents, BuySlot);
     }
 
     public void ShowEggResult(string productId, string itemKey, string characterKey, string supporterKey, int count)
@@ -1016,27 +1001,46 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         return list;
     }
 
+    // The contents preview of an egg offer: the package screen's first request.
     public void ShowEggPoolContents(ItemmallSlot slot)
     {
-        ShowContents(slot, new EggPoolPreviewParam(), BuildEggPoolContents(slot != null ? slot.data : null));
+        List<ItemCharSupporterInfo> list = AsInfos(BuildEggPoolContents(slot != null ? slot.data : null));
+        if (list == null || list.Count == 0)
+            return;
+        PackageViewRequest request = new PackageViewRequest();
+        request.mode = PageName;
+        request.source = slot;
+        request.contents = list;
+        request.onResult = OnBuyResult;
+        request.onConfirm = BuySlot;
+        ShowContents(request);
     }
 
+    // The contents preview of a box: the package screen's second request.
     public void ShowBoxContents(ItemmallSlot slot)
     {
-        ShowContents(slot, new BoxPreviewParam(), BuildBoxContents(slot != null ? slot.data : null));
+        List<ItemCharSupporterInfo> list = AsInfos(BuildBoxContents(slot != null ? slot.data : null));
+        if (list == null || list.Count == 0)
+            return;
+        PackageViewRequestAlt request = new PackageViewRequestAlt();
+        request.mode = PageName;
+        request.source = slot;
+        request.contents = list;
+        request.onResult = OnBuyResult;
+        request.onConfirm = BuySlot;
+        ShowContents(request);
     }
 
-    void ShowContents(ItemmallSlot slot, ContentsPreviewParam param, List<CountedItemCharSupporterInfo> list)
+    static List<ItemCharSupporterInfo> AsInfos(List<CountedItemCharSupporterInfo> list)
+    {
+        return list != null ? list.ConvertAll(c => (ItemCharSupporterInfo)c) : null;
+    }
+
+    void ShowContents(object request)
     {
         GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
-        if (list == null || list.Count == 0 || contentsPreviewScreen == null || root == null)
-            return;
-        param.returnScreen = PageName;
-        param.slot = slot;
-        param.contents = list;
-        param.onResult = (ok, code, part) => OnBuyResult(ok, code, part as GameBuyItemmallData);
-        param.onBuy = BuySlot;
-        root.SetChild(contentsPreviewScreen, param);
+        if (root != null)
+            root.SetChild(GetOrAddHandler<GUIPackageContentsStateHandler>(gameObject), request);
     }
 
     // ---- drawing and widget events

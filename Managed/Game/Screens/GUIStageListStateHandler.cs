@@ -1,4 +1,5 @@
 using System;
+using System.Globalization;
 using System.Collections.Generic;
 using VornaEngine;
 
@@ -18,6 +19,7 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
     public const string NameWidgetName = "Name";
     public const string RewardWidgetName = "Reward";
     public const string PercentWidgetName = "Percent";
+    public static readonly string[] ValueWidgetNames = { "Value1", "Value2" };
     public const string AreaListWidgetName = "AreaList";
     public const string AreaPictureWidgetName = "AreaPicture";
     public const string NoticeTag = "StageListNotice";
@@ -282,7 +284,7 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
         {
             GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
             if (root != null)
-                root.SetChild(shopScreen, new ScreenKeyParam { key = PurchaseTag });
+                root.SetChild(shopScreen != null ? shopScreen : root.shopScreen, new ScreenKeyParam { key = PurchaseTag });
         }
         return true;
     }
@@ -379,6 +381,10 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
                 return true;
             case PercentWidgetName:
                 Label(r, PercentText(s));
+                return true;
+            case "Value1":
+            case "Value2":
+                Label(r, (widget.name == ValueWidgetNames[0] ? s.listValueA : s.listValueB).ToString(CultureInfo.InvariantCulture));
                 return true;
             case RewardWidgetName:
             {

@@ -16,6 +16,12 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     public const string BlockedWidgetName = "Blocked";
     public const string RecordWidgetName = "Record";
     public const string CostWidgetName = "Cost";
+    public const string NameWidgetName = "Name";
+    public const string PictureWidgetName = "Picture";
+    public const string RewardsWidgetName = "Rewards";
+    public const string PreviewWidgetName = "Preview";
+    public const string PreviewNameWidgetName = "PreviewName";
+    public const string SideEntryWidgetName = "SideEntry";
     public const string StartTag = "StageStart";
     public const string RefusedTag = "StageRefused";
     // The keys the menu opens this screen with: the chapter last played, and the stage after it.
@@ -41,6 +47,10 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     public int selectedIndex;
     // Drawn greyed, yet a press still reaches the start and its check.
     public bool startGreyed;
+    // The selected stage's first reward as a list entry; null without one.
+    public ItemCharSupporterInfo rewardPreview;
+    // The side group's rows, highest sort text first (StageDetails.SortSide).
+    public List<StageSideEntry> sideEntries = new List<StageSideEntry>();
 
     public override void OnInit()
     {
@@ -184,6 +194,8 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
             pulseWidget.visible = e > 0;
         if (blockedWidget != null)
             blockedWidget.visible = e < 1;
+        StageDetails.Release(rewardPreview);
+        rewardPreview = StageDetails.Preview(selectedStage);
     }
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
@@ -252,12 +264,84 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
             case RecordWidgetName:
                 DrawRecord(widget);
                 return true;
+            case NameWidgetName:
+            case PictureWidgetName:
+            case RewardsWidgetName:
+            case PreviewWidgetName:
+            case PreviewNameWidgetName:
+                if (panel == null || panel.name != ScreenName)
+                    return false;
+                DrawDetail(widget);
+                return true;
+            case SideEntryWidgetName:
+                if (panel == null || panel != sideGroup)
+                    return false;
+                DrawSide(widget);
+                return true;
             case CostWidgetName:
                 if (selectedStage != null)
                     GUI.Label(widget.rect, CostText(selectedStage), GUIManager.labelStyle);
                 return true;
             default:
                 return false;
+        }
+    }
+
+    void DrawDetail(GUIWidget widget)
+    {
+        if (selectedStage == null)
+            return;
+        switch (widget.name)
+        {
+            case NameWidgetName:
+                ScreenDrawing.Label(widget.rect, StageDetails.Name(selectedStage), GUIManager.labelStyle);
+                break;
+            case PictureWidgetName:
+                ScreenDrawing.DrawTexture(widget.rect, selectedStage.GetTexture());
+                break;
+            case RewardsWidgetName:
+                ScreenDrawing.Label(widget.rect, StageDetails.RewardLine(selectedStage), GUIManager.labelStyle);
+                break;
+            case PreviewWidgetName:
+                DrawPreview(widget);
+                break;
+            case PreviewNameWidgetName:
+                if (ItemCharSupporterInfo.IsSet(rewardPreview))
+                    ScreenDrawing.Label(widget.rect, rewardPreview.GetKindText(ScreenTexts.CurrentTable()), GUIManager.labelStyle);
+                break;
+        }
+    }
+
+    // The frame, the reward's picture inside it and a press that opens the reward's details.
+    void DrawPreview(GUIWidget widget)
+    {
+        ScreenDrawing.DrawTexture(widget.rect, widget.Texture(0));
+        if (!ItemCharSupporterInfo.IsSet(rewardPreview))
+            return;
+        Rect inner = new Rect(widget.rect.x + 8f, widget.rect.y + 8f, widget.rect.width - 16f, widget.rect.height - 16f);
+        ScreenDrawing.DrawTexture(inner, rewardPreview.GetTableEntry());
+        GUIManager manager = GUIManager.GetInstance();
+        if (manager == null || !manager.DrawInvisibleButton(widget.rect))
+            return;
+        GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
+        if (detail != null)
+            detail.Show(rewardPreview);
+    }
+
+    // One row per entry, each a widget's height below the one before: picture, name, two labels.
+    void DrawSide(GUIWidget widget)
+    {
+        Rect r = widget.rect;
+        foreach (StageSideEntry entry in sideEntries)
+        {
+            if (entry == null)
+                continue;
+            float third = (r.width - r.height) / 3f;
+            ScreenDrawing.DrawTexture(new Rect(r.x, r.y, r.height, r.height), entry.picture);
+            ScreenDrawing.Label(new Rect(r.x + r.height, r.y, third, r.height), entry.name, GUIManager.labelStyle);
+            ScreenDrawing.Label(new Rect(r.x + r.height + third, r.y, third, r.height), entry.firstLabel, GUIManager.labelStyle);
+            ScreenDrawing.Label(new Rect(r.x + r.height + 2f * third, r.y, third, r.height), entry.secondLabel, GUIManager.labelStyle);
+            r.y += r.height;
         }
     }
 

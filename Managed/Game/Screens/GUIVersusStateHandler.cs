@@ -1,5 +1,6 @@
 using System;
 using System.Collections.Generic;
+using System.Globalization;
 using VornaEngine;
 
 // The versus opponents: three tabs of opponents the server sends page by page, the challenge's
@@ -22,6 +23,33 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
     // The menu root opens this screen again after the battle by this key.
     public const string ReturnKey = GUIMenuRootStateHandler.MenuKeyE;
     public const int PageSize = 5;
+    // The list entries' widgets.
+    public const string EntryFrameWidgetName = "EntryFrame";
+    public const string PositionWidgetName = "Position";
+    public const string LevelWidgetName = "Level";
+    public const string NameWidgetName = "Name";
+    public const string TitleWidgetName = "Title";
+    public const string ScoreWidgetName = "Score";
+    // The main group's drawn widgets.
+    public const string PictureWidgetName = "Picture";
+    public const string CountdownWidgetName = "Countdown";
+    public const string StatusTotalWidgetName = "StatusTotal";
+    public const string TeamSlotWidgetName = "TeamSlot";
+    public const string GaugeWidgetName = "Gauge";
+    public const string RewardWidgetName = "Reward";
+    public const string TicketsWidgetName = "Tickets";
+    public const string TicketGaugeWidgetName = "TicketGauge";
+    public const string CostWidgetName = "Cost";
+    public const string LevelFormat = "Lv.{0}";
+    public const string CountdownFormat = "{0:00}:{1:00}:{2:00}";
+    public const string RewardFormat = "{0} {1}  {2} {3}  {4} {5}";
+    public const string CostPartFormat = "{0} {1}";
+    public const string FirstCostSeparator = ", ";
+    public const string SecondCostSeparator = ", ";
+    public const string TicketsFormat = "{0}/{1}";
+    public const int TitleSection = 13;
+    public const float TeamSlotStep = 80f;
+    public const float Shear = -0.14f;
 
     public class TabPage
     {
@@ -39,7 +67,10 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
     public List<GameVersusTargetData.Data>[] tabLists = new List<GameVersusTargetData.Data>[3];
     public int currentTab;
     public int statusTotal;
-    // The item mall and the home screen; the menu scene sets them.
+    public int selectedMember;
+    // The card screen on this object; it draws the team members' pictures.
+    public GUIStateHandler team;
+    // The item mall and the home screen; the menu scene sets them (without a mall, the menu root's).
     public GUIStateHandler shopScreen, homeScreen;
     bool subscribed;
     GameMediator mediator;
@@ -62,6 +93,7 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
             pageButton = manager.FindWidget(mainGroup, PageWidgetName);
             offlineWidget = manager.FindWidget(mainGroup, OfflineWidgetName);
         }
+        team = CardScreenLookup.Find(gameObject);
         tabPages = new[] { new TabPage { limit = -1 }, new TabPage { limit = 1 }, new TabPage { limit = 0 } };
         teamStatus = new int[3];
         RequestPage(0, 0);
@@ -69,6 +101,8 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnEnter(object arg)
     {
+        if (team != null)
+            team.OnEnter(arg);
         if (offlineWidget != null)
             offlineWidget.visible = !GameAssets.OnlineMode;
         Subscribe(true);
@@ -312,8 +346,189 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
         {
             GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
             if (root != null)
-                root.SetChild(shopScreen, new ScreenKeyParam { key = tag });
+                root.SetChild(shopScreen != null ? shopScreen : root.shopScreen, new ScreenKeyParam { key = tag });
         }
         return true;
+    }
+
+    // ---- drawing
+
+    static string F(string format, params object[] values)
+    {
+        return string.Format(CultureInfo.CurrentCulture, format, values);
+    }
+
+    // The cost label: each cost above 0 as its text and amount, in the order A, B, C.
+    public static string CostLabel(GameDataManager data, GameVersusTargetData.Data target)
+    {
+        if (data == null || target == null)
+            return "";
+        int[] cost = Costs(data);
+        int[] texts = { 4, 8, 7 };
+        string label = "";
+        int parts = 0;
+        for (int i = 0; i < cost.Length; ++i)
+        {
+            if (cost[i] <= 0)
+                continue;
+            if (parts == 1)
+                label += FirstCostSeparator;
+            else if (parts == 2)
+                label += SecondCostSeparator;
+            label += F(CostPartFormat, GameRoot.GetText(0, texts[i]), cost[i]);
+            ++parts;
+        }
+        return label;
+    }
+
+    // What a win against the target gives; zeros while none is selected.
+    public static int[] RewardValues(GameDataManager data, GameVersusTargetData.Data target)
+    {
+        if (data == null || target == null)
+            return new int[3];
+        return new[] { 2 * (data.versusRank + 1) + 3 * (target.Cell3 + 1) + target.Cell10,
+                       10 * data.level + 15 * target.Cell2 + target.Cell9,
+                       5 * data.level + target.Cell11 };
+    }
+
+    public static string RewardLabel(GameDataManager data, GameVersusTargetData.Data target)
+    {
+        int[] v = RewardValues(data, target);
+        return F(RewardFormat, GameRoot.GetText(0, 4), v[0], GameRoot.GetText(0, 8), v[1], GameRoot.GetText(0, 7), v[2]);
+    }
+
+    public static string TicketsLabel(GameDataManager data)
+    {
+        return data == null ? "" : F(TicketsFormat, data.pointsB, TicketMaximum(data));
+    }
+
+    // The time until the next ticket; zero at the cap.
+    public static TimeSpan TicketWait(GameDataManager data, DateTime now)
+    {
+        if (data == null || data.pointsB >= data.GetPointsBCap() || data.pointsBRate <= 0f)
+            return TimeSpan.Zero;
+        TimeSpan left = data.pointsBStamp.AddHours(1.0 / data.pointsBRate) - now;
+        return left > TimeSpan.Zero ? left : TimeSpan.Zero;
+    }
+
+    public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (panel == null || widget == null)
+            return false;
+        GameDataManager data = GameDataManager.Instance;
+        if (panel == listGroup)
+            return DrawEntry(panel, row, widget);
+        if (panel != mainGroup || data == null)
+            return false;
+        Rect r = widget.rect;
+        switch (widget.name)
+        {
+            case PictureWidgetName:
+            {
+                Matrix4x4 saved = GUI.matrix;
+                Matrix4x4 shear = Matrix4x4.identity;
+                shear[0, 1] = Shear;
+                shear[0, 3] = -Shear * r.y;
+                GUI.matrix = saved * shear;
+                ScreenDrawing.DrawTexture(r, widget.Texture(0));
+                GUI.matrix = saved;
+                return true;
+            }
+            case CountdownWidgetName:
+            {
+                TimeSpan left = TicketWait(data, PlayerClock.Now);
+                ScreenDrawing.Label(r, F(CountdownFormat, (int)left.TotalHours, left.Minutes, left.Seconds), GUIManager.labelStyle);
+                return true;
+            }
+            case StatusTotalWidgetName:
+                ScreenDrawing.Label(r, statusTotal.ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
+                return true;
+            case TeamSlotWidgetName:
+                DrawTeam(data, widget);
+                return true;
+            case GaugeWidgetName:
+                for (int j = 0; j < teamStatus.Length; ++j)
+                    ScreenDrawing.Label(new Rect(r.x + TeamSlotStep * j, r.y, r.width, r.height),
+                                        teamStatus[j].ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
+                return true;
+            case RewardWidgetName:
+                ScreenDrawing.Label(r, RewardLabel(data, selected), GUIManager.labelStyle);
+                return true;
+            case TicketsWidgetName:
+                ScreenDrawing.Label(r, TicketsLabel(data), GUIManager.labelStyle);
+                return true;
+            case TicketGaugeWidgetName:
+            {
+                float ratio = Mathf.Clamp01((float)data.pointsB / TicketMaximum(data));
+                ScreenDrawing.DrawTexture(new Rect(r.x, r.y, r.width * ratio, r.height), widget.Texture(0));
+                return true;
+            }
+            case CostWidgetName:
+                ScreenDrawing.Label(r, CostLabel(data, selected), GUIManager.labelStyle);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    bool DrawEntry(GUIPanel panel, int row, GUIWidget widget)
+    {
+        if (currentList == null || row < 0 || row >= currentList.Count)
+            return false;
+        GameVersusTargetData.Data e = currentList[row];
+        Rect r = widget.rect;
+        if (panel.scroll != null)
+        {
+            r.x += row * panel.scroll.stepX;
+            r.y += row * panel.scroll.stepY;
+        }
+        switch (widget.name)
+        {
+            case EntryFrameWidgetName:
+                if (e == selected)
+                    ScreenDrawing.DrawTexture(r, widget.Texture(0));
+                return true;
+            case PositionWidgetName:
+                ScreenDrawing.Label(r, (row + 1).ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
+                return true;
+            case LevelWidgetName:
+                ScreenDrawing.Label(r, F(LevelFormat, e.Cell2), GUIManager.labelStyle);
+                return true;
+            case NameWidgetName:
+                ScreenDrawing.Label(r, e.Cell1, GUIManager.labelStyle);
+                return true;
+            case TitleWidgetName:
+                ScreenDrawing.Label(r, GameRoot.GetText(TitleSection, e.Cell3), GUIManager.labelStyle);
+                return true;
+            case ScoreWidgetName:
+                ScreenDrawing.Label(r, e.Cell4.ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void DrawTeam(GameDataManager data, GUIWidget widget)
+    {
+        IInfoCardDrawer cards = team as IInfoCardDrawer;
+        GUIManager manager = GUIManager.GetInstance();
+        for (int j = 0; j < 4; ++j)
+        {
+            Rect r = widget.rect;
+            r.x += TeamSlotStep * j;
+            ScreenDrawing.DrawTexture(r, widget.Texture(0));
+            ItemCharSupporterInfo member = GUIChapterStateHandler.TeamMember(data, j);
+            if (member != null && cards != null)
+                cards.DrawEntry(r, member, true);
+            if (j == selectedMember)
+                ScreenDrawing.DrawTexture(r, widget.Texture(1));
+            if (manager != null && manager.DrawInvisibleButton(r))
+            {
+                selectedMember = j;
+                GUIInfoDetailStateHandler detail = GUIInfoDetailStateHandler.GetInstance();
+                if (detail != null && member != null)
+                    detail.Show(member);
+            }
+        }
     }
 }

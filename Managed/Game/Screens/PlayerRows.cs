@@ -67,7 +67,8 @@ public static class PlayerRows
                 Label(r, Number(entry.valueC), GUIManager.Style1);
                 return true;
             case EntryLeaderName:
-                Label(r, leader != null ? leader.GetKindText(ScreenTexts.CurrentTable()) : "", GUIManager.Style1);
+                TextTable texts = ScreenTexts.CurrentTable();
+                Label(r, leader != null && !leader.IsEmpty() && texts != null ? leader.GetKindText(texts) : "", GUIManager.Style1);
                 return true;
             case EntryStars:
                 DrawStars(widget, r, leader, ScreenDrawing.DrawTexture);

@@ -3,8 +3,8 @@ using VornaEngine;
 
 // The battle HUD's view of the player state: gold is currency 1, premium currency 2 and the
 // points the stored currency (3); the current stage and the run id are the session's, from the
-// stage start; kills, best combo and highest hit are statistics 2, 0 and 1. The ally list and the
-// ally mode have no place in the player state and are kept here for the session.
+// stage start; kills, best combo and highest hit are statistics 2, 0 and 1. The ally mode has no
+// place in the player state and is kept here for the session.
 public sealed class BattleHudData : IBattleHudData
 {
     public const int GoldKind = 1;
@@ -16,7 +16,6 @@ public sealed class BattleHudData : IBattleHudData
     // The shared revive item's definition id.
     public static int ReviveItemId = 4012;
     public static bool AllyModeFlag;
-    static CharAttrib[] s_Allies;
 
     readonly GameDataManager data;
 
@@ -99,16 +98,31 @@ public sealed class BattleHudData : IBattleHudData
 
     public CharAttrib[] Allies
     {
-        get { return s_Allies; }
-        set { s_Allies = value; }
+        get { return data.allies; }
+        set { data.allies = value; }
     }
 
-    // The player state holds no ally candidates.
-    public CharAttrib ChooseDefaultAlly() { return null; }
+    // The candidate keyed to the current stage, else with V1 set the one keyed to V2 (V1 when V2
+    // is 0); only a candidate holding a character gives an ally.
+    public CharAttrib ChooseDefaultAlly()
+    {
+        StageDataTable s = Stage;
+        List<AllyCandidate> candidates = data.allyCandidates;
+        if (s == null || candidates == null)
+            return null;
+        AllyCandidate found = candidates.Find(c => c != null && c.firstKey == s.allyKey && c.secondKey == 0);
+        if (found == null && data.playerValue1 > 0)
+        {
+            int wanted = data.playerValue2 != 0 ? data.playerValue2 : data.playerValue1;
+            found = candidates.Find(c => c != null && c.firstKey == 0 && c.secondKey == wanted);
+        }
+        return found != null ? found.Character : null;
+    }
     public bool AllyMode { get { return AllyModeFlag; } }
 
-    public int EquippedConsumableCount { get { return 0; } }
-    public int EquippedConsumable(int i) { return 0; }
+    // The formation's battle items, in their slots; 0 is an empty slot.
+    public int EquippedConsumableCount { get { return data.markedIds != null ? data.markedIds.Count : 0; } }
+    public int EquippedConsumable(int i) { return i >= 0 && i < EquippedConsumableCount ? data.markedIds[i] : 0; }
 
     public InvItemData FindLastItem(int itemId)
     {
@@ -118,20 +132,32 @@ public sealed class BattleHudData : IBattleHudData
         return last;
     }
 
+    public ItemDataTable FindItemDefinition(int itemId)
+    {
+        ItemDataTable t = data.itemTables != null ? data.itemTables.LocateEntry(itemId) : null;
+        return DataTableBase.IsPresent(t) ? t : null;
+    }
+
     public void ConsumeItem(InvItemData item, int amount) { data.ConsumeItem(item, amount, false); }
 
-    // The definition's effect entries; definitions hold no cooldown or consumption kind, so a use
-    // has no cooldown and consumes one.
+    // The definition's effect entries, cooldown and consumption kind.
     public IUsableItem UsableOf(InvItemData item) { return item != null ? ItemRecoveryUse.From(item.record) : null; }
-    public float ItemCooldown(InvItemData item) { return 0; }
-    public bool IsConsumedOnUse(InvItemData item) { return true; }
+
+    public float ItemCooldown(InvItemData item)
+    {
+        return item != null && DataTableBase.IsPresent(item.record) ? Mathf.Max(item.record.cooldown, 0f) : 0f;
+    }
+
+    public bool IsConsumedOnUse(InvItemData item)
+    {
+        return item == null || !DataTableBase.IsPresent(item.record) || item.record.consumptionKind != ItemDataTable.NotConsumedKind;
+    }
 
     public ItemDataTable ReviveItemTemplate
     {
         get
         {
-            ItemDataTable t = data.itemTables != null ? data.itemTables.LocateEntry(ReviveItemId) : null;
-            return DataTableBase.IsPresent(t) ? t : null;
+            return FindItemDefinition(ReviveItemId);
         }
     }
 

@@ -54,7 +54,7 @@ public sealed class GameDataSession : ISessionGameData
         set { data.stateFlags = unchecked((int)value); }
     }
 
-    public int[] VersusStats { get { return null; } }
+    public int[] VersusStats { get { return data.versusStats; } }
     public string PlayerId { get { return data.accountId; } }
     public StageDataTable CurrentStage { get { return currentStage; } }
     public string ReturnScene { get { return returnScene; } }

@@ -163,6 +163,13 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
     public string savedConfirmText = "";
     public IEnumerator dialogRoutine;
     public ActionData itemSkill;
+    // The supporter skill in progress, when it started, when the supporter may act again and when
+    // the running skill is stepped next; the seconds the supporter cooldown text shows.
+    public SupporterSkill runningSupporterSkill;
+    public float supporterSkillStarted;
+    public float supporterReadyAt;
+    public float supporterNextTick;
+    public int shownSupporterSeconds = -1;
     public RealTimeAnimationPlayer openingPlayer;
     public RealTimeAnimationPlayer cutInPlayer;
     public CharAttrib selectedBody;
@@ -393,6 +400,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
         Wire(idleButton, OnIdleButton, null);
         Wire(payContinueButton, OnPayContinueButton, null);
         Wire(reviveItemButton, OnReviveItemButton, null);
+        Wire(supporterButton, OnSupporterSkillButton, null);
         Wire(reviveBuyButton, OnReviveBuyButton, null);
         Wire(reviveOfferCloseButton, OnReviveOfferCloseButton, null);
         Wire(storeCloseButton, OnStoreCloseButton, null);
@@ -573,6 +581,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
             SetText(goldText, shownGold.ToString(CultureInfo.InvariantCulture));
         }
         StepMemberGauges();
+        Members.StepTimedSkills();
         if (state >= 1 && state <= 8)
             Members.StepPanel();
         if (ItemPanelOpen && Time.time >= slotRefreshDue)
@@ -1585,6 +1594,12 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
             Members.PayContinue();
     }
 
+    public void OnSupporterSkillButton(GuiButton b)
+    {
+        if (b.IsTap())
+            Members.OnSupporterSkillButton();
+    }
+
     public void OnReviveItemButton(GuiButton b)
     {
         if (b.IsTap())
@@ -1661,6 +1676,16 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
     public bool CanUseExtra()
     {
         return Members.CanUseExtra();
+    }
+
+    public bool IsExtraReady()
+    {
+        return Members.IsExtraReady();
+    }
+
+    public bool CanUseSupporterSkill()
+    {
+        return Members.CanUseSupporterSkill();
     }
 
     public virtual bool CanUseItemSkill(bool checkCount)

@@ -81,6 +81,15 @@ public class HeroCharacter : CharacterBase
         Charge -= skill.CostC;
     }
 
+    // A running supporter skill's step: it lasts its duration, so the next step is due at its end,
+    // and at the end the largest float ends it.
+    public float StepTimedSkill(SupporterSkill skill, float due, float elapsed)
+    {
+        if (skill == null || elapsed >= skill.duration)
+            return float.MaxValue;
+        return skill.duration;
+    }
+
     public int ModifyDamage(int amount, bool apply)
     {
         if (!apply)

@@ -123,11 +123,28 @@ public class HudParty
         return record != null && record.skills != null && record.skills.Length > 0 ? record.skills[0] : null;
     }
 
+    // The first special portrait's item picture when the character has one, else its own portrait.
+    public Texture PortraitOf(CharAttrib body)
+    {
+        if (body == null)
+            return null;
+        IBattleHudData data = Data;
+        if (body.specialPortraits != null && body.specialPortraits.Length > 0 && data != null)
+        {
+            ItemDataTable special = data.FindItemDefinition(body.specialPortraits[0]);
+            Texture2D t = special != null ? special.GetEntry() : null;
+            if (t != null)
+                return t;
+        }
+        return DataTableBase.IsPresent(body.record) ? body.record.GetResource0() : null;
+    }
+
     void ShowSelectedCharacter(Unit u)
     {
         CharAttrib body = hud.selectedBody;
-        if (hud.portrait != null && body != null && DataTableBase.IsPresent(body.record))
-            hud.portrait.texture = body.record.GetResource0();
+        Texture picture = PortraitOf(body);
+        if (hud.portrait != null && picture != null)
+            hud.portrait.texture = picture;
         ActionData skill = FirstSkill(body);
         if (hud.skillButton == null)
             return;
@@ -196,6 +213,83 @@ public class HudParty
         Unit u = hud.selectedUnit;
         HeroCharacter hero = u != null ? u.character as HeroCharacter : null;
         return hero != null && HasFinishedAction(u) && hero.CanUseSkill(-1, u.ownSkill);
+    }
+
+    public const int ExtraCounterLimit = 5;
+
+    public bool IsExtraReady()
+    {
+        return hud.selectedUnit != null && hud.selectedBody != null && hud.selectedBody.extraCounter < ExtraCounterLimit;
+    }
+
+    // The chosen supporter's first skill, or null.
+    public SupporterSkill FirstSupporterSkill()
+    {
+        SupporterAttrib s = hud.Supporter as SupporterAttrib;
+        SupporterSkill[] skills = s != null && DataTableBase.IsPresent(s.Definition) ? s.GetSkillList() : null;
+        return skills != null && skills.Length > 0 ? skills[0] : null;
+    }
+
+    public bool CanUseSupporterSkill()
+    {
+        if (hud.runningSupporterSkill != null)
+            return false;
+        SupporterSkill skill = FirstSupporterSkill();
+        Unit u = hud.selectedUnit;
+        HeroCharacter hero = u != null ? u.character as HeroCharacter : null;
+        return skill != null && hero != null && IsAlive(u) && Time.time >= hud.supporterReadyAt && hero.CanUseSkill(-1, skill.action);
+    }
+
+    // In battle: the selected character plays the supporter's first skill, which runs until its
+    // timed step ends it; the supporter waits out the skill's cooldown. Without a supporter, hint B.
+    public void OnSupporterSkillButton()
+    {
+        if (hud.state != 2)
+            return;
+        if (hud.Supporter == null)
+        {
+            hud.ShowHintB();
+            return;
+        }
+        if (!CanUseSupporterSkill())
+            return;
+        SupporterSkill skill = FirstSupporterSkill();
+        Unit u = hud.selectedUnit;
+        HeroCharacter hero = (HeroCharacter)u.character;
+        hud.runningSupporterSkill = skill;
+        hero.UseSkill(-1, skill.action);
+        if (skill.action != null)
+            u.SetAction(ActionEnum.SkillA, skill.action, u.transform.eulerAngles.y, -1);
+        float now = Time.time;
+        hud.supporterSkillStarted = now;
+        hud.supporterReadyAt = now + Mathf.Max(skill.cooldown, 0f);
+        hud.supporterNextTick = 0;
+        if (hud.skillCutIn != null)
+            hud.skillCutIn.Play();
+        SupporterAttrib s = hud.Supporter as SupporterAttrib;
+        GUITexture shown = hud.supporterPortrait;
+        if (shown != null && s != null)
+        {
+            shown.texture = s.Definition.GetResource0();
+            ShowOwn(shown.gameObject, true);
+        }
+        ShowOwn(hud.supporterFrame, true);
+        hud.PlayRigAnimation();
+    }
+
+    // Each frame: the running supporter skill is stepped when due and ends when its step says so.
+    public void StepTimedSkills()
+    {
+        SupporterSkill skill = hud.runningSupporterSkill;
+        if (skill == null)
+            return;
+        float elapsed = Time.time - hud.supporterSkillStarted;
+        if (elapsed < hud.supporterNextTick)
+            return;
+        HeroCharacter hero = hud.selectedUnit != null ? hud.selectedUnit.character as HeroCharacter : null;
+        hud.supporterNextTick = hero != null ? hero.StepTimedSkill(skill, hud.supporterNextTick, elapsed) : elapsed;
+        if (hud.supporterNextTick >= float.MaxValue)
+            hud.runningSupporterSkill = null;
     }
 
     public int CountFallen()
@@ -636,12 +730,30 @@ public class HudParty
             if (hud.skillCooldownText != null)
                 hud.skillCooldownText.enabled = remaining > 0;
         }
+        if (hud.supporterButton != null)
+        {
+            bool on = (hud.lockMask & GameHUD.LockSupporter) != 0 && hud.HasSupporterSkills;
+            if (hud.supporterButton.enabled != on)
+                hud.supporterButton.SetEnabled(on);
+        }
+        bool waiting = Time.time < hud.supporterReadyAt;
+        int supporterSeconds = waiting ? Mathf.FloorToInt(hud.supporterReadyAt - Time.time) : -1;
+        if (supporterSeconds != hud.shownSupporterSeconds)
+        {
+            hud.shownSupporterSeconds = supporterSeconds;
+            SetText(hud.supporterCooldownText, supporterSeconds.ToString(CultureInfo.InvariantCulture));
+            if (hud.supporterCooldownText != null)
+                hud.supporterCooldownText.enabled = waiting;
+        }
         if (hud.extraButton != null)
         {
             bool on = CanUseExtra() && (hud.lockMask & GameHUD.LockExtra) != 0;
             if (hud.extraButton.enabled != on)
                 hud.extraButton.SetEnabled(on);
         }
+        bool ready = IsExtraReady();
+        if (hud.extraIndicator != null && hud.extraIndicator.active != ready)
+            hud.extraIndicator.active = ready;
         if (hud.reviveItemButton != null)
         {
             bool on = CanUseItemSkill(false);

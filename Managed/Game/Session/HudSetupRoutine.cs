@@ -169,8 +169,7 @@ public class HudSetupRoutine
         GuiButton button = hud.supporterButton;
         if (button == null || skills == null || skills.Length == 0)
             return;
-        // A supporter skill has no picture of its own: the default supporter-skill icon.
-        Texture icon = hud.defaultSupporterSkillIcon;
+        Texture icon = skills[0] != null && skills[0].icon != null ? skills[0].icon : hud.defaultSupporterSkillIcon;
         button.SetNormalTexture(icon);
         if (button.guiTexture != null)
             button.guiTexture.texture = icon;
@@ -182,8 +181,9 @@ public class HudSetupRoutine
     {
         hud.selectedBody = c;
         DataTable record = c.record;
-        if (hud.portrait != null && DataTableBase.IsPresent(record))
-            hud.portrait.texture = record.GetResource0();
+        Texture picture = hud.Members.PortraitOf(c);
+        if (hud.portrait != null && picture != null)
+            hud.portrait.texture = picture;
         if (hud.levelText != null)
             hud.levelText.text = c.level.ToString(System.Globalization.CultureInfo.InvariantCulture);
         hud.shownLevel = c.level;

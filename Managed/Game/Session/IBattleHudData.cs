@@ -50,6 +50,8 @@ public interface IBattleHudData
     int EquippedConsumable(int i);
     // The last owned item with the id, or null.
     InvItemData FindLastItem(int itemId);
+    // The item definition with the id, or null.
+    ItemDataTable FindItemDefinition(int itemId);
     void ConsumeItem(InvItemData item, int amount);
     // What using a battle consumable applies, or null; its cooldown; whether a use consumes one.
     IUsableItem UsableOf(InvItemData item);

@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // Full-screen movies and vibration.
-    public sealed class Handheld
+    public sealed partial class Handheld
     {
         public static bool PlayFullScreenMovie(string path, Color bgColor, FullScreenMovieControlMode controlMode, FullScreenMovieScalingMode scalingMode)
         {
@@ -23,20 +23,6 @@ namespace VornaEngine
         public static bool PlayFullScreenMovie(string path)
         {
             return PlayFullScreenMovie(path, Color.black, FullScreenMovieControlMode.Full, FullScreenMovieScalingMode.AspectFit);
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_PlayFullScreenMovie(string path, ref Color bgColor, FullScreenMovieControlMode controlMode, FullScreenMovieScalingMode scalingMode);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void Vibrate();
-
-        public static extern bool use32BitDisplayBuffer
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
         }
     }
 }

@@ -4,7 +4,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // Every keyboard object drives the platform's one on-screen keyboard.
-    public sealed class TouchScreenKeyboard
+    public sealed partial class TouchScreenKeyboard
     {
         private IntPtr keyboardWrapper;
 
@@ -26,12 +26,6 @@ namespace VornaEngine
             if (keyboardWrapper != IntPtr.Zero)
                 Destroy();
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Destroy();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void TouchScreenKeyboard_InternalConstructorHelper(TouchScreenKeyboard_InternalConstructorHelperArguments arguments);
 
         public static TouchScreenKeyboard Open(string text, TouchScreenKeyboardType keyboardType, bool autocorrection, bool multiline, bool secure, bool alert, string textPlaceholder)
         {
@@ -68,88 +62,9 @@ namespace VornaEngine
             return Open(text, (TouchScreenKeyboardType)0, true, false, false, false, string.Empty);
         }
 
-        // Without a native keyboard the engine answers "" and false and drops writes.
-        public extern string text
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public extern bool active
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public extern bool done
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        // Where the keyboard's caret is in text (a character index), for a text field to draw it.
-        internal extern int caret
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-        }
-
-        public static extern bool hideInput
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool autorotateToPortrait
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool autorotateToPortraitUpsideDown
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool autorotateToLandscapeLeft
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
-        public static extern bool autorotateToLandscapeRight
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            set;
-        }
-
         public static Rect area
         {
             get { Rect result; get_area(out result); return result; }
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void get_area(out Rect result);
-
-        public static extern bool visible
-        {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
         }
     }
 }

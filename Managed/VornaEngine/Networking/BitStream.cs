@@ -3,44 +3,24 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    public sealed class BitStream
+    public sealed partial class BitStream
     {
         internal IntPtr m_Ptr;
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Serializeb(ref int value);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Serializec(ref char value);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Serializes(ref short value);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Serializei(ref int value);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern void Serializef(ref float value, float maximumDelta);
 
         private void Serializeq(ref Quaternion value, float maximumDelta)
         {
             INTERNAL_CALL_Serializeq(this, ref value, maximumDelta);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Serializeq(BitStream self, ref Quaternion value, float maximumDelta);
-
         private void Serializev(ref Vector3 value, float maximumDelta)
         {
             INTERNAL_CALL_Serializev(this, ref value, maximumDelta);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Serializev(BitStream self, ref Vector3 value, float maximumDelta);
-
         private void Serializen(ref NetworkViewID viewID)
         {
             INTERNAL_CALL_Serializen(this, ref viewID);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Serializen(BitStream self, ref NetworkViewID viewID);
 
         public void Serialize(ref bool value)
         {
@@ -105,12 +85,5 @@ namespace VornaEngine
         {
             Serializen(ref viewID);
         }
-
-        public extern bool isReading { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        public extern bool isWriting { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void Serialize(ref string value);
     }
 }

@@ -4,7 +4,7 @@ using System.Runtime.InteropServices;
 namespace VornaEngine
 {
     [StructLayout(LayoutKind.Sequential)]
-    public struct NetworkMessageInfo
+    public partial struct NetworkMessageInfo
     {
         private double m_TimeStamp;
         private NetworkPlayer m_Sender;
@@ -32,8 +32,5 @@ namespace VornaEngine
                 return NetworkView.Find(m_ViewID);
             }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern NetworkView NullNetworkView();
     }
 }

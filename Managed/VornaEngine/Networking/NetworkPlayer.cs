@@ -4,28 +4,9 @@ using System.Runtime.InteropServices;
 namespace VornaEngine
 {
     [StructLayout(LayoutKind.Sequential)]
-    public struct NetworkPlayer
+    public partial struct NetworkPlayer
     {
         internal int index;
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern string Internal_GetIPAddress(int index);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int Internal_GetPort(int index);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern string Internal_GetExternalIP();
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int Internal_GetExternalPort();
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern string Internal_GetLocalIP();
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int Internal_GetLocalPort();
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int Internal_GetPlayerIndex();
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern string Internal_GetGUID(int index);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern string Internal_GetLocalGUID();
 
         public static bool operator ==(NetworkPlayer lhs, NetworkPlayer rhs)
         {

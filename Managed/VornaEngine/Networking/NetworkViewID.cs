@@ -4,7 +4,7 @@ using System.Runtime.InteropServices;
 namespace VornaEngine
 {
     [StructLayout(LayoutKind.Sequential)]
-    public struct NetworkViewID
+    public partial struct NetworkViewID
     {
         private uint levelPrefix;
         private int id;
@@ -15,40 +15,25 @@ namespace VornaEngine
             get { NetworkViewID result; get_unassigned(out result); return result; }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void get_unassigned(out NetworkViewID result);
-
         internal static bool Internal_IsMine(NetworkViewID value)
         {
             return INTERNAL_CALL_Internal_IsMine(ref value);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_Internal_IsMine(ref NetworkViewID value);
 
         internal static void Internal_GetOwner(NetworkViewID value, out NetworkPlayer player)
         {
             INTERNAL_CALL_Internal_GetOwner(ref value, out player);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Internal_GetOwner(ref NetworkViewID value, out NetworkPlayer player);
-
         internal static string Internal_GetString(NetworkViewID value)
         {
             return INTERNAL_CALL_Internal_GetString(ref value);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern string INTERNAL_CALL_Internal_GetString(ref NetworkViewID value);
-
         internal static bool Internal_Compare(NetworkViewID lhs, NetworkViewID rhs)
         {
             return INTERNAL_CALL_Internal_Compare(ref lhs, ref rhs);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern bool INTERNAL_CALL_Internal_Compare(ref NetworkViewID lhs, ref NetworkViewID rhs);
 
         public static bool operator ==(NetworkViewID lhs, NetworkViewID rhs)
         {

@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // Debug drawing; the player draws none of it.
-    public sealed class Gizmos
+    public sealed partial class Gizmos
     {
         public static void DrawRay(Ray r)
         {
@@ -20,40 +20,25 @@ namespace VornaEngine
             INTERNAL_CALL_DrawLine(ref from, ref to);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_DrawLine(ref Vector3 from, ref Vector3 to);
-
         public static void DrawWireSphere(Vector3 center, float radius)
         {
             INTERNAL_CALL_DrawWireSphere(ref center, radius);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_DrawWireSphere(ref Vector3 center, float radius);
 
         public static void DrawSphere(Vector3 center, float radius)
         {
             INTERNAL_CALL_DrawSphere(ref center, radius);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_DrawSphere(ref Vector3 center, float radius);
-
         public static void DrawWireCube(Vector3 center, Vector3 size)
         {
             INTERNAL_CALL_DrawWireCube(ref center, ref size);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_DrawWireCube(ref Vector3 center, ref Vector3 size);
-
         public static void DrawCube(Vector3 center, Vector3 size)
         {
             INTERNAL_CALL_DrawCube(ref center, ref size);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_DrawCube(ref Vector3 center, ref Vector3 size);
 
         public static void DrawIcon(Vector3 center, string name, bool allowScaling)
         {
@@ -64,9 +49,6 @@ namespace VornaEngine
         {
             DrawIcon(center, name, true);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_DrawIcon(ref Vector3 center, string name, bool allowScaling);
 
         public static void DrawGUITexture(Rect screenRect, Texture texture, int leftBorder, int rightBorder, int topBorder, int bottomBorder, Material mat)
         {
@@ -88,9 +70,6 @@ namespace VornaEngine
             DrawGUITexture(screenRect, texture, 0, 0, 0, 0, null);
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_DrawGUITexture(ref Rect screenRect, Texture texture, int leftBorder, int rightBorder, int topBorder, int bottomBorder, Material mat);
-
         public static Color color
         {
             get
@@ -101,12 +80,6 @@ namespace VornaEngine
             }
             set { INTERNAL_set_color(ref value); }
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_get_color(out Color value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_set_color(ref Color value);
 
         public static Matrix4x4 matrix
         {
@@ -119,18 +92,9 @@ namespace VornaEngine
             set { INTERNAL_set_matrix(ref value); }
         }
 
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_get_matrix(out Matrix4x4 value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_set_matrix(ref Matrix4x4 value);
-
         public static void DrawFrustum(Vector3 center, float fov, float maxRange, float minRange, float aspect)
         {
             INTERNAL_CALL_DrawFrustum(ref center, fov, maxRange, minRange, aspect);
         }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_DrawFrustum(ref Vector3 center, float fov, float maxRange, float minRange, float aspect);
     }
 }

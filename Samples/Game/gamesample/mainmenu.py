@@ -3,6 +3,7 @@ list, the stage screen, the stage list, versus, ranking and notices, each page w
 the tutorial controller with its overlay (the backdrop alone in its panel, the 11-texture lesson
 widget); the stages 401 and 402 with the material item 4205 of their first-clear reward, in the
 item data scene so that the reward can name the item."""
+from gamesample import inventory, itemmall, upgrade
 from gamesample.common import game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
@@ -22,13 +23,13 @@ BUTTON, PRESSED, GREYED = (70, 110, 200, 255), (40, 70, 150, 255), (110, 110, 11
 MARKERS = {
     "Home": (255, 128, 128, 255), "Chapter": (128, 255, 128, 255), "StageSelect": (128, 128, 255, 255),
     "StageList": (255, 255, 128, 255), "Versus": (255, 128, 255, 255), "Ranking": (128, 255, 255, 255),
-    "Notice": (200, 100, 40, 255),
+    "NoticeBoard": (200, 100, 40, 255),
 }
 # The scripts of the menu scene's new screens and of the stage records; make-game-bundle.py lists them.
 SCRIPTS = ["GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
            "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
-           "StageDataTable", "AuxTableSet", "GameMediator"]
-SCREENS = SCRIPTS[:8]
+           "GUINoticeBoardStateHandler", "StageDataTable", "AuxTableSet", "GameMediator"]
+SCREENS = SCRIPTS[:9]
 BUTTON_SIZES = [(200, 120), (160, 64), (120, 48), (64, 56), (320, 120), (200, 80)]
 
 
@@ -56,6 +57,10 @@ def picture_specs():
     for page, colour in MARKERS.items():
         specs["Marker" + page] = (24, 24, colour)
     return specs
+
+
+def picture_path(name):
+    return PICTURE_BASE + sorted(picture_specs()).index(name)
 
 
 def pictures(out):
@@ -174,9 +179,9 @@ class Pages:
 
     def notice(self):
         b, c = self.button, self.custom
-        return [panel("NoticeBoard", rect(80, 80, 800, 480), [
-            c("Frame", 0, 0, 800, 480, ["MenuRowFrame"]), c("Text", 20, 20, 760, 360), b("Link", 20, 400, (160, 64)),
-            b("Back", 660, 408, (120, 48))])]
+        tabs = panel("NoticeTabs", rect(80, 72, 800, 64), [b("Tab%d" % i, 140 * i, 8, (120, 48)) for i in range(3)]
+                     + [c("Hidden", 440, 8, 120, 48)])
+        return [tabs, panel("NoticeContent", rect(80, 144, 800, 416), [c("Content", 0, 0, 800, 416)])]
 
     def tutorial_overlay(self):
         """The backdrop alone in its panel; the lesson widget's textures: the nine frame pieces,
@@ -190,7 +195,7 @@ class Pages:
     def pages(self):
         """(panels, pages): each page shows its groups, the currency bar, the menu bar and its marker."""
         groups = {"Home": self.home(), "Chapter": self.chapter(), "StageSelect": self.stage_select(),
-                  "StageList": self.stage_list(), "Versus": self.versus(), "Ranking": self.ranking(), "Notice": self.notice()}
+                  "StageList": self.stage_list(), "Versus": self.versus(), "Ranking": self.ranking(), "NoticeBoard": self.notice()}
         panels = [self.menu_bar()]
         pages = []
         for name in sorted(groups):
@@ -226,9 +231,12 @@ def add_to_menu(objects, pics, scripts):
     bar[5] = at["GUIVersusStateHandler"]
     bar[6] = at["GUIRankingStateHandler"]
     fields = {
-        "GUIHomeStateHandler": {"stagesScreen": at["GUIChapterStateHandler"], "rankingScreen": at["GUIRankingStateHandler"]},
+        "GUIHomeStateHandler": {"stagesScreen": at["GUIChapterStateHandler"], "rankingScreen": at["GUIRankingStateHandler"],
+                                "noticeScreen": at["GUINoticeBoardStateHandler"],
+                                "upgradeScreen": "#%d" % upgrade.SCREENS, "teamScreen": "#%d" % (inventory.SCREENS + 1),
+                                "shopScreen": "#%d" % itemmall.SCREENS},
         "GUIMenuBarStateHandler": {"screens": bar},
-        "GUIChapterStateHandler": {"lockMark": layout.ref("MenuLock")},
+        "GUIChapterStateHandler": {"lockMark": layout.ref("MenuLock"), "shopScreen": "#%d" % itemmall.SCREENS},
         "GUITutorStateHandler": {"homeScreen": at["GUIHomeStateHandler"]},
     }
     added = [dict({"m_Script": scripts[name]}, **fields.get(name, {})) for name in SCREENS]
@@ -250,9 +258,11 @@ def reward(item):
 def stage_record(scripts, ident, order, required, item):
     return {"m_Script": scripts["StageDataTable"], "stageId": ident, "area": 1, "group": 0, "order": order,
             "nameText": ident - FIRST_STAGE, "requiredStage": required, "onceOnly": 0, "weeklyLimit": 3,
-            "costCurrency1": FIRST_PLAY_COST, "firstCurrency1": FIRST_CLEAR_GOLD, "firstExperience": FIRST_CLEAR_EXPERIENCE,
+            "costCurrency1": FIRST_PLAY_COST, "replayCurrency1": FIRST_PLAY_COST, "firstCurrency1": FIRST_CLEAR_GOLD,
+            "firstExperience": FIRST_CLEAR_EXPERIENCE,
             "repeatCurrency1": 10, "repeatExperience": 10, "thirdCurrency1": 5, "thirdExperience": 5,
-            "mainLevel": "Stage401Main", "additiveLevel": "Stage401Extra", "texture": {"path": "", "texture": None},
+            "mainLevel": "Stage401Main", "additiveLevel": "Stage401Extra",
+            "texture": {"path": "", "texture": shared(picture_path("MenuStagePicture"))},
             "rewards": reward(item), "firstClearRewards": reward(item), "repeatRewards": reward(item), "hidden": 0}
 
 
@@ -283,13 +293,15 @@ def none():
     return {"path": "", "texture": None}
 
 
-# Texts of the menu (texts.py adds those it does not hold): section 0 the reward labels, section 7 the reward items' names, 9 the stage names, 15 the stage screen's
+# Texts of the menu (texts.py adds those it does not hold): section 0 the reward labels, 11 the
+# items' names, section 7 the reward items' names, 9 the stage names, 15 the stage screen's
 # labels, 16 the menu's messages (up to 175), 18 the lessons' messages.
 TEXTS = {
     0: {40: "Gold", 41: "Gems", 42: "Coins", 43: "Points", 44: "Tickets", 45: "Experience",
         50: "Gold", 51: "Gems", 52: "Coins", 53: "Points", 54: "Tickets", 55: "Experience"},
     7: {0: "Gold", 1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
     9: {0: "The first field", 1: "The second field"},
+    11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
     15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 7: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
     16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",

@@ -86,7 +86,9 @@ TEST_F(TouchScreenKeyboardBindings, OpeningShowsTheTextWithTheRequestedSettings)
     EXPECT_EQ(1, TouchScreenKeyboard_get_done(keyboard));
     EXPECT_EQ(0, TouchScreenKeyboard_get_active(keyboard));
     EXPECT_EQ(0, TouchScreenKeyboard_get_visible());
-    EXPECT_EQ(Rectf(), TouchScreenKeyboard_get_area());
+    Rectf area(1.0f, 2.0f, 3.0f, 4.0f);
+    TouchScreenKeyboard_get_area(&area);
+    EXPECT_EQ(Rectf(), area);
 
     TouchScreenKeyboard_set_active(keyboard, 1);
     EXPECT_EQ(1, TouchScreenKeyboard_get_active(keyboard));

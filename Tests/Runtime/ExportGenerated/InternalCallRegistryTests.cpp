@@ -793,3 +793,35 @@ TEST(InternalCallGeneratorTest, WithTheSourcesAGeneratedFamilyNeedsItsCompanionA
     EXPECT_EQ(0, run.status) << run.output;
     EXPECT_TRUE(IsFileCreated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp"));
 }
+
+// A family whose natives live in a lower folder gets its header there, where they can include it.
+TEST(InternalCallGeneratorTest, AFamilysFolderHoldsItsGeneratedHeader)
+{
+    TempFolder folder;
+    std::string root = folder / "src";
+    ASSERT_TRUE(CreateDirectoryRecursive(root + "/Runtime/Lower"));
+    ASSERT_TRUE(WriteLayerInputs(folder.Path(), "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\n"
+                                                "VornaEngine.T::Run\tA\tT_CUSTOM_Run\t-\tcustom\tpublic void(string name)\t-\n"));
+    const std::string families = "family\tfolder\tcompanion\tincludes\nA\tRuntime/Lower\t-\tRuntime/A/Thing.h\n";
+    ASSERT_TRUE(WriteBytesToFile(families.data(), families.size(), folder / "families.tsv"));
+    std::string options = LayerOptions(folder.Path()) + " --source-root '" + root + "'";
+    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", options);
+    ASSERT_EQ(0, run.status) << run.output;
+    std::string header = ReadGenerated(folder / "out/Runtime/Lower/ABindings.h");
+    EXPECT_NE(std::string::npos, header.find("void T_CUSTOM_Run(MonoObject* self, MonoString* name);")) << header;
+    EXPECT_FALSE(IsFileCreated(folder / "out/Runtime/ExportGenerated/ABindings.h"));
+    EXPECT_NE(std::string::npos, ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp").find("#include \"Runtime/Lower/ABindings.h\""));
+    EXPECT_NE(std::string::npos, ReadGenerated(folder / "out/table.cpp").find("#include \"Runtime/Lower/ABindings.h\""));
+
+    ASSERT_TRUE(WriteBytesToFile("#pragma once\n", 13, root + "/Runtime/Lower/ABindings.h"));
+    run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", options);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.output.find("calls.tsv:2: family A is generated, but the hand-written Runtime/Lower/ABindings.h would hide its header"))
+        << run.output;
+
+    const std::string climbing = "family\tfolder\tcompanion\tincludes\nA\t../Lower\t-\t-\n";
+    ASSERT_TRUE(WriteBytesToFile(climbing.data(), climbing.size(), folder / "families.tsv"));
+    run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()));
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.output.find("families.tsv:2: '../Lower' is not a source folder such as Runtime/Export")) << run.output;
+}

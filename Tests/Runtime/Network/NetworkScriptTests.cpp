@@ -353,8 +353,9 @@ TEST_F(NetworkScriptTest, AScriptStreamWritesThroughItsPacker)
 
     NetworkViewID id = NetworkViewID::SceneID(5, 2);
     EXPECT_EQ("SceneID: 5 Level Prefix: 2", ScriptingStringToStdString(NetworkViewID_INTERNAL_CALL_Internal_GetString(&id)));
-    const ScriptingNetworkViewID none = NetworkViewID_get_unassigned();
-    EXPECT_EQ(0u, none.levelPrefix | none.id | none.sceneFlag);
+    NetworkViewID none = NetworkViewID::SceneID(7, 3);
+    NetworkViewID_get_unassigned(&none);
+    EXPECT_EQ(0u, none.m_LevelPrefix | none.m_ID | none.m_Type);
 }
 TEST_F(NetworkScriptTest, ALaterPlayerGetsTheBufferedCallsInOrderWithOneTimestamp)
 {

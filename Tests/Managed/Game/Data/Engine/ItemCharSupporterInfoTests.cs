@@ -105,6 +105,24 @@ public class ItemCharSupporterInfoTests
         Assert.AreEqual(new[] { "none", "none", "none", "none", "none" }, Describe(e, texts, false));
     }
 
+    // Names past the end of a short table, or of a section it lacks, read as empty texts.
+    [Test]
+    public void AShortTableGivesEmptyNames()
+    {
+        using (Records.Scope())
+        {
+            TextTable texts = new TextTable();
+            texts.ParseText("Short\n[0]\n[1]\n[2]\n[3]\n[4]\n[5]\n[6]\n[7]\nseven\n");
+            ItemCharSupporterInfo stone = ItemEntry(4205, 2, 0), hero = CharacterEntry(1004, 1, 1);
+            stone.item.record.nameIndex = 4;
+            Assert.AreEqual("", stone.GetKindText(texts), "no section 11");
+            Assert.AreEqual("", hero.GetKindText(texts), "line 2 of a one-line section");
+            hero.GetCharacter().record.value4 = 0;
+            Assert.AreEqual("seven", hero.GetKindText(texts));
+            Assert.AreEqual("", stone.GetKindText(null));
+        }
+    }
+
     [Test]
     public void EachKindAnswersFromItsOwnRecord()
     {

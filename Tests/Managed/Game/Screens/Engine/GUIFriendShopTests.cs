@@ -13,7 +13,7 @@ public class GUIFriendShopTests
 
         public void ShowList(object package, List<ItemCharSupporterInfo> contents, Action<object, bool> onConfirm)
         {
-            Calls.Add("list " + FriendShopProduct.Id(((FriendShopCell)package).product) + " " + (contents != null ? contents.Count : -1));
+            Calls.Add("list " + FriendShopProduct.Id(((GUIShangChengStateHandler.ItemmallSlot)package).data) + " " + (contents != null ? contents.Count : -1));
         }
 
         public void ShowEntry(ItemCharSupporterInfo entry, int count)
@@ -74,7 +74,7 @@ public class GUIFriendShopTests
                 Product("c", kind, 1, 0, 1, false), Product("d", kind, 1, 0, 0, false), Product("e", kind, 1, 0, 0, true),
                 Product("f", kind, 1, 0, 0, true), Product("g", kind, 1, 0, 0, true)));
             rig.Click(rig.Tabs, GUIFriendStateHandler.TabShop);
-            List<string> cells = rig.Friend.shopSlots.ConvertAll(c => FriendShopProduct.Id(c.product) + (c.active ? "+" : ""));
+            List<string> cells = rig.Friend.shopSlots.ConvertAll(c => FriendShopProduct.Id(c.data) + (c.onSale ? "+" : ""));
             Assert.AreEqual("a+ d e+ f+ g+", string.Join(" ", cells.ToArray()), "other kinds and limited ones out of time are left out");
             Assert.AreEqual(3, rig.Shop.scroll.itemCount, "5 cells make 3 rows");
             Assert.IsTrue(rig.Friend.shopSlots[0].icon == rig.Shop.widgets[0].textures[3], "the icon by name");
@@ -96,7 +96,7 @@ public class GUIFriendShopTests
             rig.Friend.OnShopProductsLoaded(true, Products(Product("a", kind, 100, 0, 0, true), Product("b", kind, 30, 4, 0, true),
                 Product("c", kind, 101, 0, 0, true)));
             rig.Click(rig.Tabs, GUIFriendStateHandler.TabShop);
-            FriendShopCell a = rig.Friend.shopSlots[0], b = rig.Friend.shopSlots[1], c = rig.Friend.shopSlots[2];
+            GUIShangChengStateHandler.ItemmallSlot a = rig.Friend.shopSlots[0], b = rig.Friend.shopSlots[1], c = rig.Friend.shopSlots[2];
             rig.Friend.BeginPurchase(c, false);
             Assert.AreEqual(GUIFriendStateHandler.TagShopBuy + ":16.149/1/10", rig.Popups(true));
             Assert.IsNull(rig.Friend.pendingPurchase, "an unaffordable product is never prepared");

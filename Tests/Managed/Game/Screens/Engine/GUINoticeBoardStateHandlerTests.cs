@@ -212,6 +212,11 @@ public class GUINoticeBoardStateHandlerTests
             foreach (object step in rig.Gui.Run())
                 yield return step;
             Assert.AreEqual("https://127.0.0.1/news", string.Join("|", rig.Opened.ToArray()));
+            rig.Board.scroll = new Vector2(0, 5000);
+            rig.Gui.Driver.Click(900, 600);
+            foreach (object step in rig.Gui.Run())
+                yield return step;
+            Assert.AreEqual(0f, rig.Board.scroll.y, "two lines fit: the view stays at the top");
             Assert.IsTrue(log.Messages.Contains(GUINoticeBoardStateHandler.RefusedLinkLine + "javascript:alert(1)"));
         }
     }

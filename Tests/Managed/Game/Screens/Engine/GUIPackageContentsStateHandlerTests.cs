@@ -8,12 +8,6 @@ using VornaTest;
 [TestFixture]
 public class GUIPackageContentsStateHandlerTests
 {
-    sealed class Source : IPackageSource
-    {
-        public object ProductEntry { get { return "entry"; } }
-        public string DisplayName { get { return "Pack"; } }
-    }
-
     sealed class Rig : IDisposable
     {
         public readonly PlayerRig Data = new PlayerRig();
@@ -62,9 +56,11 @@ public class GUIPackageContentsStateHandlerTests
         {
             PackageViewRequest r = new PackageViewRequest();
             r.mode = mode;
-            r.source = new Source();
+            GUIShangChengStateHandler.ItemmallSlot slot = new GUIShangChengStateHandler.ItemmallSlot();
+            slot.data = new GameItemmallData.Data { Cell18 = "Pack" };
+            r.source = slot;
             r.contents = Contents(count);
-            r.onConfirm = (package, confirmed) => Calls.Add("confirm " + ((IPackageSource)package).DisplayName + " " + confirmed);
+            r.onConfirm = (package, confirmed) => Calls.Add("confirm " + ((GUIShangChengStateHandler.ItemmallSlot)package).data.Title + " " + confirmed);
             r.onResult = (ok, text, purchase) => Calls.Add("result " + ok);
             return r;
         }
@@ -101,7 +97,7 @@ public class GUIPackageContentsStateHandlerTests
         {
             rig.Menu.SetChild(rig.Package, rig.Request(GUIFriendStateHandler.PageName, 3));
             Assert.IsTrue(rig.Main.widgets[0].visible && !rig.Main.widgets[1].visible);
-            Assert.AreEqual("entry", rig.Package.packageEntry);
+            Assert.AreEqual("Pack", ((GameItemmallData.Data)rig.Package.packageEntry).Title, "the package's product entry");
             Assert.IsTrue(rig.Package.contents[0] == rig.Package.selected, "the first entry is selected");
             Assert.IsTrue(rig.Click(GUIPackageContentsStateHandler.ConfirmWidget));
             Assert.AreEqual("confirm Pack False", string.Join("|", rig.Calls.ToArray()));

@@ -70,6 +70,7 @@ public class GUIRankingStateHandlerTests
             rig.Ranking.OnRankingReply(true, keys[0], Rows(0, 5, 77, 9), null);
             Assert.AreEqual(3, rig.List.scroll.itemCount);
             Assert.AreEqual("p77 2", rig.Ranking.ownRowA.Cell1 + " " + rig.Ranking.ownRank);
+            Assert.AreEqual("120", "" + rig.Ranking.RowMark(0) + rig.Ranking.RowMark(1) + rig.Ranking.RowMark(2), "the row above, the own row, one below");
             rig.Ranking.OnRankingReply(true, keys[2], Rows(12, 77), null);
             Assert.AreEqual(0, rig.Ranking.currentTab, "a reply for another tab is kept");
             rig.Click(2);
@@ -79,6 +80,7 @@ public class GUIRankingStateHandlerTests
             rig.Ranking.OnRankingReply(true, keys[1], Rows(0, 5), null);
             rig.Click(1);
             Assert.IsTrue(rig.Ranking.ownRowA == null && rig.Ranking.ownRank == 0, "header 0 and no match: no own row");
+            Assert.AreEqual(0, rig.Ranking.RowMark(0), "no own row, no marks");
             GameLoadRankingTaoFaInfoData second = new GameLoadRankingTaoFaInfoData();
             second.list = Rows(0, 77).list;
             rig.Ranking.OnRankingReply(true, keys[4], null, second);
@@ -99,6 +101,46 @@ public class GUIRankingStateHandlerTests
             rig.Ranking.OnLeave();
             Assert.AreEqual(0, rig.Start.Mediator.requestQueue.Count);
             Assert.IsNull(rig.Ranking.rowsB);
+            Assert.IsFalse(rig.Start.Mediator.stopped, "the mediator keeps running");
+        }
+    }
+
+    [Test]
+    public void TheWinRateIsWholePercents()
+    {
+        int[][] cases = { new[] { 3, 1, 75 }, new[] { 1, 2, 33 }, new[] { 0, 4, 0 }, new[] { 5, 0, 100 } };
+        foreach (int[] c in cases)
+            Assert.AreEqual(c[2] + GUIRankingStateHandler.PercentText, GUIRankingStateHandler.WinRate(c[0], c[1]), c[0] + "/" + c[1]);
+        Assert.AreEqual("", GUIRankingStateHandler.WinRate(0, 0), "no games, no rate");
+    }
+
+    // Tabs 0 to 3: the own row's rate and wins come from the player's versus statistics, a list
+    // row's from its own cells; tab 4 shows two numbers and the title of the player's grade.
+    [Test]
+    public void TheLabelsFollowTheTab()
+    {
+        using (RankingRig rig = new RankingRig(false))
+        {
+            GameDataManager data = rig.Start.Player;
+            data.versusStats = new[] { 2, 1, 1, 0, 9, 9, 9, 9 };
+            data.versusRank = 5;
+            GameLoadRankingInfoData.Data row = new GameLoadRankingInfoData.Data { Cell1 = "n", Cell2 = 4, Cell3 = 1, Cell4 = 3, Cell5 = 6 };
+            Rect r = new Rect(100, 0, 50, 20);
+            Assert.AreEqual("75%|3|25%|1", rig.Ranking.Label(GUIRankingStateHandler.WinRateWidgetName, row, false, ref r) + "|"
+                            + rig.Ranking.Label(GUIRankingStateHandler.WinsWidgetName, row, false, ref r) + "|"
+                            + rig.Ranking.Label(GUIRankingStateHandler.WinRateWidgetName, row, true, ref r) + "|"
+                            + rig.Ranking.Label(GUIRankingStateHandler.WinsWidgetName, row, true, ref r));
+            Assert.AreEqual("6", rig.Ranking.Label(GUIRankingStateHandler.ExtraWidgetName, row, true, ref r));
+            Assert.AreEqual(90f, r.x, "shifted left by 10");
+            Assert.AreEqual("15.49", rig.Ranking.Label(GUIRankingStateHandler.PositionWidgetName, null, false, ref r), "no own row");
+            Assert.IsNull(rig.Ranking.Label(GUIRankingStateHandler.TitleWidgetName, row, false, ref r), "not on this tab");
+
+            rig.Ranking.ShowTab(GUIRankingStateHandler.SecondFormTab);
+            Assert.AreEqual("1|3|13.5|13.6", rig.Ranking.Label(GUIRankingStateHandler.FirstNumberWidgetName, row, true, ref r) + "|"
+                            + rig.Ranking.Label(GUIRankingStateHandler.SecondNumberWidgetName, row, true, ref r) + "|"
+                            + rig.Ranking.Label(GUIRankingStateHandler.TitleWidgetName, row, false, ref r) + "|"
+                            + rig.Ranking.Label(GUIRankingStateHandler.TitleWidgetName, row, true, ref r));
+            Assert.IsNull(rig.Ranking.Label(GUIRankingStateHandler.WinRateWidgetName, row, false, ref r));
         }
     }
 }

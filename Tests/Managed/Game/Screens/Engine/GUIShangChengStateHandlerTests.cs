@@ -1,6 +1,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Reflection;
 using System.Text;
 using VornaEngine;
 using VornaTest;
@@ -387,6 +388,55 @@ public class GUIShangChengStateHandlerTests
         }
     }
 
+    // A box's and an egg's contents open the package screen, which comes back to the mall and buys
+    // the offer through the mall.
+    [Test]
+    public IEnumerator ContentsPreviews()
+    {
+        string mall = Mall(Row("X", "special", 0, 0, 0, 0, 0, Past, Past, 0, 5), Row("E", "special", 0, 0, 0, 0, 0, Past, Past, 9));
+        string boxes = Pools("[5,\"character\",1001,1,2]", "[5,\"supporter\",3001,1,3]", "[5,\"item\",9999,1,3]")
+            .Replace(LocalServiceTexts.EggPoolKey, LocalServiceTexts.BoxGroupKey);
+        using (MallRig rig = new MallRig(mall, Pools("[9,\"character\",1002,1]"), boxes))
+        {
+            foreach (object step in rig.Open())
+                yield return step;
+            // A menu root that has not started.
+            GameObject screens = new GameObject("Screens");
+            screens.active = false;
+            GUIMenuRootStateHandler menu = screens.AddComponent<GUIMenuRootStateHandler>();
+            screens.active = true;
+            try
+            {
+                menu.shopScreen = rig.Mall;
+                rig.Tab(15);
+                rig.Mall.ShowBoxContents(rig.Mall.slots[0]);
+                GUIPackageContentsStateHandler preview = menu.child as GUIPackageContentsStateHandler;
+                Assert.IsTrue(preview != null, "the package screen is open");
+                Assert.AreEqual(2, preview.contents.Count, "the box's entries with a table entry");
+                Assert.AreEqual(3, ((CountedItemCharSupporterInfo)preview.contents[1]).count);
+                Assert.IsTrue(ReferenceEquals(rig.Mall.slots[0].data, preview.packageEntry));
+                Assert.AreEqual(GUIShangChengStateHandler.PageName, preview.mode);
+
+                menu.SetChild(rig.Mall, null);
+                rig.Mall.ShowEggPoolContents(rig.Mall.slots[1]);
+                preview = menu.child as GUIPackageContentsStateHandler;
+                Assert.AreEqual(1, preview.contents.Count);
+                preview.onConfirm(preview.package, false);
+                Assert.AreEqual("E", rig.Mall.pendingBuy.a, "confirm buys the offer");
+
+                menu.SetChild(rig.Mall, null);
+                GUIStateHandler before = menu.child;
+                rig.Mall.slots[1].data.Cell5 = 77;
+                rig.Mall.ShowEggPoolContents(rig.Mall.slots[1]);
+                Assert.IsTrue(ReferenceEquals(before, menu.child), "an empty pool opens nothing");
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(screens);
+            }
+        }
+    }
+
     // A doubled grant shows twice the amount; a failed one its own line.
     [Test]
     public IEnumerator GrantResults()
@@ -506,6 +556,70 @@ public class GUIShangChengStateHandlerTests
 
             rig.Mall.OnEnter("another argument");
             Assert.AreEqual(13, rig.Mall.currentTab, "the last tab again");
+        }
+    }
+
+    static void Raise(GameMediator mediator, string relay, params object[] args)
+    {
+        typeof(GameMediator).GetMethod("Raise" + relay, BindingFlags.Instance | BindingFlags.NonPublic).Invoke(mediator, args);
+    }
+
+    // Online the lists are asked of the server, a purchase is sent and its result arrives through
+    // the mediator while the screen is entered; store messages grant nothing locally.
+    [Test]
+    public IEnumerator OnlinePurchasesGoThroughTheMediator()
+    {
+        using (MallRig rig = new MallRig(Mall()))
+        {
+            GameObject holder = new GameObject("Mediator");
+            holder.active = false;
+            GameMediator mediator = holder.AddComponent<GameMediator>();
+            try
+            {
+                mediator.Setup();
+                GameAssets.UseServer = true;
+                rig.Mall.OnInit();
+                string[] sent = mediator.requestQueue.ConvertAll(c => c.GetType().Name).ToArray();
+                Assert.AreEqual(new[] { "LoadItemMallCommand", "LoadItemMallEggPoolCommand", "LoadItemMallBoxGroupsCommand" }, sent);
+                mediator.requestQueue.Clear();
+                Assert.AreEqual(0, rig.Assets.ReadsOf(LocalServiceTexts.MallAsset), "no local catalogue online");
+
+                rig.Mall.OnEnter(null);
+                GameItemmallData.Data d = Offer("K", 10, 8, true);
+                d.Cell9 = 500;
+                rig.Mall.catalogue = new List<GameItemmallData.Data> { d };
+                rig.Data.Manager.currency1 = 9;
+                rig.Mall.BuySlot(Slot(d, true), true);
+                Assert.AreEqual(1, mediator.requestQueue.Count);
+                BuyItemMallItemCommand buy = mediator.requestQueue[0] as BuyItemMallItemCommand;
+                Assert.IsTrue(buy != null && buy.a == "K" && buy.b == 1, "the product and the sale flag are sent");
+                Assert.AreEqual(9, rig.Data.Manager.currency1, "the server charges");
+
+                GameBuyItemmallData result = new GameBuyItemmallData();
+                result.data = new GameBuyItemmallData.Data();
+                result.data.M25 = result.data.M117 = result.data.M118 = GUIShangChengStateHandler.NoObjectKey;
+                result.data.M119 = "K";
+                Raise(mediator, "Relay24", true, null, result);
+                Assert.AreEqual("Gold x500", rig.LastDialog);
+
+                d.Cell21 = "store.pack";
+                d.Cell1 = GUIShangChengStateHandler.KindSpecial;
+                rig.Mall.OnStorePurchase("store.pack");
+                Assert.AreEqual(9, rig.Data.Manager.currency1);
+
+                rig.Mall.OnLeave();
+                int dialogs = rig.Queue.queue.Count;
+                Raise(mediator, "Relay24", true, null, result);
+                Assert.AreEqual(dialogs, rig.Queue.queue.Count, "not listening once left");
+            }
+            finally
+            {
+                rig.Mall.OnLeave();
+                GameAssets.UseServer = false;
+                mediator.Shutdown();
+                VornaEngine.Object.DestroyImmediate(holder);
+            }
+            yield return null;
         }
     }
 

@@ -179,4 +179,81 @@ public class GUIStageListStateHandlerTests
             Assert.AreEqual(GUIStageListStateHandler.ToastTag + ":6d 2h 0m 3s", rig.Start.Pushed());
         }
     }
+
+    static void Raise(GameMediator mediator, string relay, params object[] args)
+    {
+        typeof(GameMediator).GetMethod(relay, System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic)
+            .Invoke(mediator, args);
+    }
+
+    // Online the clear and the reset go to the server and only its replies, while the screen is
+    // entered, show the result (nothing paid or saved here); the reply of a failed clear shows nothing.
+    [Test]
+    public void OnlineTheServerRepliesShowTheResults()
+    {
+        using (ListRig rig = new ListRig())
+        {
+            GameAssets.OnlineMode = true;
+            GameMediator mediator = rig.Start.Mediator;
+            mediator.requestQueue.Clear();
+            rig.Player.currency1 = 100;
+            rig.List.OnEnter(null);
+            rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            rig.List.QuickClear(rig.Start.Data.Weekly);
+            Assert.AreEqual(1, mediator.requestQueue.Count);
+            ClearStageCommand clear = mediator.requestQueue[0] as ClearStageCommand;
+            Assert.IsTrue(clear != null && clear.stageId == 403);
+            Assert.AreEqual(100, rig.Player.currency1);
+            Assert.IsNull(rig.Player.FindStageProgress(403));
+            Assert.AreEqual("", rig.Start.Pushed());
+
+            Raise(mediator, "RaiseRelay14", false, 403);
+            Assert.AreEqual("", rig.Start.Pushed());
+            Raise(mediator, "RaiseRelay14", true, 403);
+            Assert.AreEqual(GUIStageListStateHandler.RewardTag + ":0.41 +5\n0.42 +30", rig.Start.Pushed());
+            Assert.AreEqual(0, rig.Saves, "the server keeps the state");
+
+            GUIPopupQueue.GetInstance().queue.Clear();
+            mediator.requestQueue.Clear();
+            Assert.IsTrue(rig.List.OnPopupButton(GUIStageListStateHandler.ResetTag, 1));
+            CheckStageTimerCommand reset = mediator.requestQueue.Count == 1 ? mediator.requestQueue[0] as CheckStageTimerCommand : null;
+            Assert.IsTrue(reset != null && reset.id == rig.Start.Data.Weekly.area);
+            Raise(mediator, "RaiseRelay13", true, "");
+            Assert.AreEqual(GUIStageListStateHandler.ToastTag + ":16.29", rig.Start.Pushed());
+            GUIPopupQueue.GetInstance().queue.Clear();
+            Raise(mediator, "RaiseRelay13", false, GameMediator.TimerKindClosed);
+            Assert.AreEqual(GUIStageListStateHandler.ToastTag + ":16.30", rig.Start.Pushed());
+
+            GUIPopupQueue.GetInstance().queue.Clear();
+            rig.List.OnLeave();
+            Raise(mediator, "RaiseRelay14", true, 403);
+            Raise(mediator, "RaiseRelay13", true, "");
+            Assert.AreEqual("", rig.Start.Pushed(), "left: no longer listening");
+            mediator.requestQueue.Clear();
+        }
+    }
+
+    // The two value widgets of a row are the list's own; a widget it does not know is left to others.
+    [Test]
+    public System.Collections.IEnumerator TheValueWidgetsAreDrawnPerRow()
+    {
+        using (ListRig rig = new ListRig())
+        {
+            rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            GUIPassProbe probe = rig.Gui.Holder.AddComponent<GUIPassProbe>();
+            string drawn = "";
+            probe.Add(() =>
+            {
+                foreach (string name in new[] { GUIStageListStateHandler.ValueWidgetNames[0], GUIStageListStateHandler.ValueWidgetNames[1], "Other" })
+                    drawn += rig.List.OnDrawElement(rig.List.stageGroup, 0, GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 0, 0, 50, 20)) ? "1" : "0";
+                drawn += rig.List.OnDrawElement(rig.List.stageGroup, 1, GUIManagerRig.Widget(GUIStageListStateHandler.ValueWidgetNames[0], GUIWidgetKind.Custom, 0, 0, 50, 20)) ? "1" : "0";
+            });
+            for (int frames = 0; !probe.Idle; frames++)
+            {
+                Assert.IsTrue(frames < 20, "no GUI pass");
+                yield return null;
+            }
+            Assert.AreEqual("1100", drawn, "both values of row 0; none past the list");
+        }
+    }
 }

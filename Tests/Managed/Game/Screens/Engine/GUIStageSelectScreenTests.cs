@@ -1,4 +1,5 @@
 using System.Collections;
+using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
@@ -129,5 +130,93 @@ public class GUIStageSelectScreenTests
             rig.SelectSide.visible = true;
             Assert.AreEqual(330f, rig.Select.RecordRect(record).y);
         }
+    }
+
+    static RewardSlot ItemReward(ItemDataTable item, int count)
+    {
+        return new RewardSlot { item = item, value = count, baseValue = count, extra = 1 };
+    }
+
+    // The name from section 9, the reward line from 15.12 and the rewards' names in section 7
+    // (currencies leave none), 15.13 for a stage without named rewards.
+    [Test]
+    public IEnumerator TheDetailsNameTheStageAndItsRewards()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        using (ScreenTextTable texts = new ScreenTextTable())
+        {
+            yield return null;
+            ItemDataTable stone = Records.ItemDefinition(4205, 2, 0);
+            stone.nameIndex = 4;
+            DataTable hero = Records.Character(1004);
+            hero.value4 = 6;
+            rig.Stages[0].nameText = 3;
+            rig.Stages[0].rewards = new[] { ItemReward(stone, 2), new RewardSlot { kind = 1, value = 50 }, new RewardSlot { unit = hero } };
+            rig.Stages[1].rewards = new[] { new RewardSlot { kind = 1, value = 50 } };
+            string[,] cases =
+            {
+                { "0", "9.3", "15.127.4" + StageDetails.RewardSeparator + "7.6" },
+                { "1", "9.0", "15.13" },
+                { "2", "9.0", "15.13" },
+            };
+            for (int i = 0; i < cases.GetLength(0); ++i)
+            {
+                StageDataTable stage = rig.Stages[int.Parse(cases[i, 0])];
+                Assert.AreEqual(cases[i, 1], StageDetails.Name(stage), cases[i, 0]);
+                Assert.AreEqual(cases[i, 2], StageDetails.RewardLine(stage), cases[i, 0]);
+            }
+            Assert.AreEqual("", StageDetails.Name(null));
+        }
+    }
+
+    // The preview is the selected stage's first reward: stackable items with their count,
+    // equipment single, a character at level 1; a currency first shows none. Moving on drops the
+    // item copy the last preview made.
+    [Test]
+    public IEnumerator ThePreviewFollowsTheSelectedStagesFirstReward()
+    {
+        using (StageMapRig rig = new StageMapRig())
+        using (ScreenTextTable texts = new ScreenTextTable())
+        {
+            yield return null;
+            ItemDataTable stone = Records.ItemDefinition(4205, 2, 0);
+            ItemDataTable sword = Records.ItemDefinition(4001, ItemDataTable.EquipmentKind, 1);
+            DataTable hero = Records.Character(1004);
+            hero.baseLevel = 7;
+            rig.Stages[0].rewards = new[] { ItemReward(stone, 3) };
+            rig.Stages[1].rewards = new[] { ItemReward(sword, 3) };
+            rig.Stages[2].rewards = new[] { new RewardSlot { unit = hero }, ItemReward(stone, 1) };
+            rig.Root.SetChild(rig.Select, new StageListParam { chapter = 1, mode = 0 });
+            ItemCharSupporterInfo first = rig.Select.rewardPreview;
+            Assert.IsTrue(first.hasItem && first.GetId() == 4205 && first.item.count == 3, "the stone with its count");
+            InvItemData copy = first.item;
+            Press(rig, GUIStageSelectStateHandler.NextWidgetName);
+            Assert.IsTrue(rig.Select.rewardPreview.hasItem && rig.Select.rewardPreview.item.count == 1, "equipment comes single");
+            yield return null;
+            Assert.IsTrue(copy == null, "the stone's copy is gone");
+            Press(rig, GUIStageSelectStateHandler.NextWidgetName);
+            ItemCharSupporterInfo third = rig.Select.rewardPreview;
+            Assert.IsTrue(third.hasCharacter && third.GetId() == 1004 && third.GetCharacter().level == 1, "the character at level 1");
+            rig.Stages[2].rewards = new[] { new RewardSlot { kind = 1, value = 10 }, ItemReward(stone, 1) };
+            Press(rig, GUIStageSelectStateHandler.PreviousWidgetName);
+            Press(rig, GUIStageSelectStateHandler.NextWidgetName);
+            Assert.IsNull(rig.Select.rewardPreview, "a currency first");
+        }
+    }
+
+    // The side list sorts by its numeric text, highest first; texts that are no number go last and
+    // equal values keep their order.
+    [Test]
+    public void TheSideListSortsHighestFirst()
+    {
+        string[] sortTexts = { "5", "x", "12", "5", "", "-3", "1e1" };
+        List<StageSideEntry> entries = new List<StageSideEntry>();
+        for (int i = 0; i < sortTexts.Length; ++i)
+            entries.Add(new StageSideEntry { name = "e" + i, sortText = sortTexts[i] });
+        StageDetails.SortSide(entries);
+        string order = "";
+        foreach (StageSideEntry e in entries)
+            order += e.name + " ";
+        Assert.AreEqual("e2 e6 e0 e3 e5 e1 e4 ", order);
     }
 }

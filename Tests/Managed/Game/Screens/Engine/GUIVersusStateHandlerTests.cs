@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
@@ -96,6 +97,7 @@ public class GUIVersusStateHandlerTests
             rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
             Assert.AreEqual(0, rig.Queue.Count);
             Assert.IsTrue(rig.Versus.offlineWidget.visible);
+            Assert.IsFalse(rig.Start.Mediator.stopped, "the mediator keeps running");
             rig.Versus.OnLeave();
         }
     }
@@ -159,6 +161,12 @@ public class GUIVersusStateHandlerTests
             Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag + " 16.77 1 2", head.tag + " " + head.text + " " + head.firstButton + " " + head.secondButton);
             Assert.IsTrue(rig.Versus.OnPopupButton(head.tag, 1));
             Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag, ((ScreenKeyParam)rig.Shop.lastArg).key);
+            rig.Shop.lastArg = null;
+            rig.Versus.shopScreen = null;
+            GUIMenuRootStateHandler.GetInstance().shopScreen = rig.Shop;
+            Assert.IsTrue(rig.Versus.OnPopupButton(head.tag, 1));
+            Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag, ((ScreenKeyParam)rig.Shop.lastArg).key, "the menu root's item mall");
+            Assert.IsTrue(rig.Versus.OnPopupButton(head.tag, 2));
 
             data.pointsB = 1;
             GameVersusTargetData.Data target = rig.Versus.selected;
@@ -203,6 +211,93 @@ public class GUIVersusStateHandlerTests
             {
                 GUIMenuRootStateHandler.SetStartScreen(null);
             }
+        }
+    }
+
+    // Against the local game server in server mode: the first page comes from a scripted list;
+    // its first opponent is selected, the costs at rank 0, balance A 123456, level 3 and balance B
+    // 777 are 50, 7 and 30 of a ticket maximum of 3; balance C 29 is refused with (16, 76), no
+    // tickets with (16, 77); an accepted challenge loads the battle.
+    [Test]
+    public IEnumerator AScriptedServerListIsChallenged()
+    {
+        using (ConnectionRecorder recorder = new ConnectionRecorder())
+        {
+            GameServerPeer.Script("FindVersusTarget", "{\"set\":{\"M38\":[[\"h\"],"
+                + "[\"p7\",\"rival\",\"4\",\"2\",\"900\",\"0\",\"0\",\"0\",\"5\",\"1\",\"2\",\"3\"]]}}");
+            using (VersusRig rig = new VersusRig(true))
+            {
+                rig.Versus.OnEnter(null);
+                for (int frames = 0; rig.Versus.selected == null; frames++)
+                {
+                    Assert.IsTrue(frames < 1200, "no list from the server");
+                    yield return null;
+                }
+                Assert.AreEqual("p7 rival 4 2", rig.Versus.selected.Cell0 + " " + rig.Versus.selected.Cell1 + " "
+                                + rig.Versus.selected.Cell2 + " " + rig.Versus.selected.Cell3);
+                GameServerPeer.Received page = GameServerPeer.Log().Find(r => r.Request == "FindVersusTarget");
+                Assert.IsNotNull(page, "the server got the page request");
+                Assert.AreEqual("", page.Problems);
+
+                GameDataManager data = rig.Start.Player;
+                Assert.AreEqual("0.4 50, 0.8 7, 0.7 30", GUIVersusStateHandler.CostLabel(data, rig.Versus.selected));
+                Assert.AreEqual("2/3", GUIVersusStateHandler.TicketsLabel(data));
+                Assert.AreEqual("", GUIVersusStateHandler.CostLabel(data, null), "nothing selected");
+                data.versusBalanceC = 29;
+                rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
+                Assert.AreEqual(GUIVersusStateHandler.ErrorTag + ":16.76", rig.Start.Pushed());
+                GUIPopupQueue.GetInstance().queue.Clear();
+                data.versusBalanceC = 30;
+                data.pointsB = 0;
+                rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
+                Assert.AreEqual(GUIVersusStateHandler.NoTicketsTag + ":16.77", rig.Start.Pushed());
+                GUIPopupQueue.GetInstance().queue.Clear();
+
+                data.pointsB = 1;
+                GameAssets.UseLoadingScreen = false;
+                try
+                {
+                    rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
+                    for (int frames = 0; rig.Start.Log.Count == 0; frames++)
+                    {
+                        Assert.IsTrue(frames < 1200, "the accepted challenge loads nothing");
+                        yield return null;
+                    }
+                    Assert.IsTrue(rig.Start.Log[0].StartsWith("load " + GUIVersusStateHandler.BattleLevel), rig.Start.Log[0]);
+                    GameServerPeer.Received challenge = GameServerPeer.Log().Find(r => r.Request == "LoadVersusTeam");
+                    Assert.IsTrue(challenge != null && challenge.Values.Contains("p7"), "the challenge names the opponent");
+                }
+                finally
+                {
+                    GUIMenuRootStateHandler.SetStartScreen(null);
+                }
+                rig.Versus.OnLeave();
+            }
+        }
+    }
+
+    // The reward preview adds the target's grade, level and base values to the player's.
+    [Test]
+    public void TheRewardPreviewFollowsTheTarget()
+    {
+        using (VersusRig rig = new VersusRig(false))
+        {
+            GameDataManager data = rig.Start.Player;
+            GameVersusTargetData.Data target = Target("x");
+            target.Cell2 = 4;
+            target.Cell3 = 2;
+            target.Cell9 = 1;
+            target.Cell10 = 2;
+            target.Cell11 = 3;
+            Assert.AreEqual(new[] { 2 + 9 + 2, 30 + 60 + 1, 15 + 3 }, GUIVersusStateHandler.RewardValues(data, target));
+            Assert.AreEqual(new[] { 0, 0, 0 }, GUIVersusStateHandler.RewardValues(data, null));
+            data.pointsB = 1;
+            data.pointsBRate = 1f;
+            DateTime now = new DateTime(2026, 5, 6, 12, 0, 0);
+            data.pointsBStamp = now.AddMinutes(-20);
+            Assert.AreEqual(TimeSpan.FromMinutes(40), GUIVersusStateHandler.TicketWait(data, now));
+            data.pointsB = GUIVersusStateHandler.TicketMaximum(data);
+            Assert.AreEqual(TimeSpan.Zero, GUIVersusStateHandler.TicketWait(data, now), "full: no wait");
         }
     }
 }

@@ -107,6 +107,7 @@ public class SampleDriveTests
         StoreStandIn.Answer = id => new StoreStandIn.Transaction(id, StoreStandIn.Outcome.Completed, true);
         try
         {
+            SampleLessons.Skip();
             Application.LoadLevel("Home");
             for (frames = 0; GUIMenuRootStateHandler.GetInstance() == null || GUIManager.GetInstance() == null; frames++)
             {
@@ -115,6 +116,7 @@ public class SampleDriveTests
             }
             for (int i = 0; i < 3; i++)
                 yield return null;
+            SampleLessons.Skip();
             GameDataManager data = GameDataManager.Instance;
             GUIManager manager = GUIManager.GetInstance();
             int before = data.currency2;

@@ -84,4 +84,101 @@ public class BattleHudDataTests
             Assert.IsTrue(a.Hp < 100 + 50 * 40, "the bare revive: " + a.Hp);
         }
     }
+
+    // A definition's timed effects come with its use, with or without effect entries: the modifier
+    // holds while the effect lasts.
+    [Test]
+    public IEnumerator AnItemsTimedEffectsHoldOnTheCharacterForTheirDuration()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            GameDataManager manager = player.Start();
+            StatusEffectDef boost = new GameObject("Boost").AddComponent<StatusEffectDef>();
+            boost.Slot = 3;
+            boost.Amount = 25;
+            boost.Duration = 10;
+            try
+            {
+                player.Potion.effects = null;
+                player.Potion.timedEffects = new[] { boost };
+                manager.AddItems(player.Potion, 1, 0, true);
+                BattleHudData data = new BattleHudData(manager);
+                IUsableItem use = data.UsableOf(data.FindLastItem(player.Potion.id));
+                Assert.IsNotNull(use, "timed effects alone make a use");
+                using (PartyRig rig = new PartyRig(3))
+                {
+                    rig.Member("a", 1001);
+                    foreach (object step in rig.SetUp())
+                        yield return step;
+                    CharacterBase a = rig.Hud.Hud.partyUnits[0].character;
+                    int before = a.GetModifier(3);
+                    Assert.IsTrue(a.UseItem(use, false, true));
+                    Assert.AreEqual(before + 25, a.GetModifier(3), "the effect's amount in its slot");
+                    Assert.IsFalse(a.UseItem(use, false, true), "the same effect does not stack");
+
+                    player.Potion.effects = new[] { Effect(10, 0, 0, 0, false) };
+                    IUsableItem both = data.UsableOf(data.FindLastItem(player.Potion.id));
+                    Assert.AreEqual(1, both.Effects.Length, "with effect entries the timed effects stay");
+                    Assert.AreEqual(10, both.Recoveries[0].HealFlat);
+                }
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(boost.gameObject);
+            }
+        }
+    }
+
+    static AllyCandidate Candidate(CharAttrib c, int first, int second)
+    {
+        ItemCharSupporterInfo entry = new ItemCharSupporterInfo();
+        entry.InitWithCharacter(c);
+        return new AllyCandidate { entry = entry, firstKey = first, secondKey = second };
+    }
+
+    // The stage's default ally over the real player state: the candidate keyed to the stage first,
+    // else the one keyed to V2 (V1 when V2 is 0) while V1 is set; a candidate without a character
+    // gives none.
+    [Test]
+    public void TheDefaultAllyIsTheCandidateKeyedToTheStageOrThePlayersValue()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            GameDataManager manager = player.Start();
+            GameDataSession session = new GameDataSession(manager);
+            SessionGameData.Current = session;
+            try
+            {
+                CharAttrib byStage = manager.CreateCharacter(player.Hero, 1, 1, false);
+                CharAttrib byValue = manager.CreateCharacter(player.Mage, 1, 1, false);
+                CharAttrib byFirst = manager.CreateCharacter(player.Mage, 1, 1, false);
+                ItemCharSupporterInfo helper = new ItemCharSupporterInfo();
+                helper.InitWithSupporter(manager.CreateSupporter(player.Helper, 1, false));
+                manager.allyCandidates = new System.Collections.Generic.List<AllyCandidate> {
+                    Candidate(byValue, 0, 6), Candidate(byFirst, 0, 3), Candidate(byStage, 7, 0), Candidate(byStage, 7, 1),
+                    new AllyCandidate { entry = helper, firstKey = 9, secondKey = 0 } };
+                BattleHudData data = new BattleHudData(manager);
+                Assert.IsNull(data.ChooseDefaultAlly(), "no current stage");
+
+                session.SetCurrentStage(player.First, "Stage401Main");
+                player.First.allyKey = 7;
+                Assert.IsTrue(ReferenceEquals(byStage, data.ChooseDefaultAlly()), "keyed to the stage");
+                player.First.allyKey = 8;
+                Assert.IsNull(data.ChooseDefaultAlly(), "V1 not set");
+                manager.playerValue1 = 3;
+                Assert.IsTrue(ReferenceEquals(byFirst, data.ChooseDefaultAlly()), "V2 0: keyed to V1");
+                manager.playerValue2 = 6;
+                Assert.IsTrue(ReferenceEquals(byValue, data.ChooseDefaultAlly()), "keyed to V2");
+                player.First.allyKey = 9;
+                Assert.IsNull(data.ChooseDefaultAlly(), "the stage's candidate holds a supporter: no ally");
+
+                data.Allies = new[] { byFirst };
+                Assert.IsTrue(ReferenceEquals(byFirst, manager.allies[0]), "the ally list is the player state's");
+            }
+            finally
+            {
+                SessionGameData.Current = null;
+            }
+        }
+    }
 }

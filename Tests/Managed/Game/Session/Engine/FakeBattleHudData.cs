@@ -94,6 +94,13 @@ public sealed class FakeBattleHudData : IBattleHudData
     public float ItemCooldown(InvItemData item) { return itemCooldown; }
     public bool IsConsumedOnUse(InvItemData item) { return consumed; }
     public ItemDataTable ReviveItemTemplate { get { return reviveTemplate; } }
+    public readonly Dictionary<int, ItemDataTable> Definitions = new Dictionary<int, ItemDataTable>();
+
+    public ItemDataTable FindItemDefinition(int itemId)
+    {
+        ItemDataTable d;
+        return Definitions.TryGetValue(itemId, out d) ? d : null;
+    }
     public int ConsumeReviveItems(int amount) { reviveItems -= amount; return amount; }
     public void AddReviveItems(int count) { reviveItems += count; }
     public void CountKill() { Calls.Add("kill"); }

@@ -1,4 +1,5 @@
 using System.Collections;
+using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
@@ -131,5 +132,54 @@ public class HudItemSlotTests
         }
         GameAssets.OnlineMode = online;
         VornaEngine.Object.DestroyImmediate(mediator.gameObject);
+    }
+
+    // Over the real player state: the slots follow the formation's battle items in place, a use
+    // waits its definition's cooldown, and consumption kind 1 keeps the item.
+    [Test]
+    public IEnumerator TheFormationsBattleItemsFillTheSlotsAndTheirDefinitionsRuleTheUse()
+    {
+        using (PlayerRig player = new PlayerRig())
+        using (PartyRig rig = PartyRig.Offline(3))
+        {
+            GameDataManager manager = player.Start();
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001).record.statTemplate.MaxHp = 50;
+            HUDItemSlot s0 = Slot(hud, 0), s1 = Slot(hud, 1);
+            foreach (object step in rig.SetUp())
+                yield return step;
+            ItemDataTable potion = player.Potion;
+            potion.effects = new[] { new ItemEffectEntry { value1 = 10 } };
+            potion.cooldown = 6.5f;
+            potion.consumptionKind = ItemDataTable.NotConsumedKind;
+            manager.AddItems(potion, 4, 0, true);
+            manager.markedIds = new List<int> { 0, potion.id, 4003 };
+            int saves = 0;
+            PlayerSaveFile.BeforeReplace = () => ++saves;
+            GameHUD.data = new BattleHudData(manager);
+            hud.Members.FillItemSlots();
+            Assert.AreEqual(0, s0.itemId);
+            Assert.AreEqual(potion.id, s1.itemId, "the second battle item in the second slot");
+
+            hud.SetState(2);
+            CharacterBase c = hud.selectedUnit.character;
+            c.Hp = 100;
+            Assert.IsTrue(hud.UseSlotItem(1));
+            Assert.AreEqual(1100, c.Hp, "ten points healed");
+            Assert.AreEqual(4, manager.CountItems(potion.id), "consumption kind 1 keeps it");
+            Assert.AreEqual(0, saves);
+            Assert.IsTrue(Mathf.Abs(s1.cooldownEnd - (Time.time + 6.5f)) < 0.01f, "the definition's cooldown");
+            hud.Members.RefreshItemSlots();
+            Assert.IsFalse(s1.button.enabled, "cooling down");
+            Assert.AreEqual("6", s1.cooldownText.text);
+
+            s1.cooldownEnd = Time.time;
+            potion.consumptionKind = 0;
+            Assert.IsTrue(hud.UseSlotItem(1));
+            Assert.AreEqual(3, manager.CountItems(potion.id), "any other kind uses one up");
+            Assert.AreEqual(1, saves, "and saves offline");
+            Drop(s0);
+            Drop(s1);
+        }
     }
 }

@@ -391,4 +391,142 @@ public class HudPartyTests
                 VornaEngine.Object.DestroyImmediate(t);
         }
     }
+
+    // The supporter's first skill from its record: its icon on the button; a tap in battle has the
+    // selected unit play its action, the skill runs for its duration and the supporter then waits
+    // out the cooldown, shown in whole seconds; no second use meanwhile, nor one the unit cannot pay.
+    [Test]
+    public IEnumerator TheSupporterSkillRunsItsDurationThenWaitsItsCooldown()
+    {
+        using (PartyRig rig = PartyRig.Offline(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            ActionData action = new GameObject("Supporter action").AddComponent<ActionData>();
+            action.Animation = "Skill";
+            Texture2D icon = new Texture2D(2, 2);
+            SupporterDataTable d = Records.Supporter(3001, 5, 1);
+            SupporterLevelRecord level = new SupporterLevelRecord();
+            SupporterSkill skill = new SupporterSkill { nameIndex = 1, duration = 2, cooldown = 8.5f, action = action, icon = icon };
+            level.skills = new[] { skill };
+            d.lowLevel = level;
+            d.highLevel = level;
+            rig.Data.OwnedSupporters.Add(new SupporterAttrib { uid = "s1", record = d, grade = 1 });
+            rig.Data.supporterSelection = "s1";
+            GUIText cooldown = new GameObject("Supporter cooldown", typeof(GUIText)).GetComponent<GUIText>();
+            hud.supporterCooldownText = cooldown;
+            try
+            {
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                Assert.IsTrue(hud.supporterButton.normalTexture == icon, "the skill's own icon");
+                hud.Members.OnSupporterSkillButton();
+                Assert.IsNull(hud.runningSupporterSkill, "not before the battle");
+
+                hud.SetState(2);
+                Assert.IsTrue(hud.CanUseSupporterSkill());
+                hud.Members.OnSupporterSkillButton();
+                Assert.IsTrue(ReferenceEquals(skill, hud.runningSupporterSkill));
+                Assert.IsTrue(Mathf.Abs(hud.supporterReadyAt - (Time.time + 8.5f)) < 0.01f, "ready after the cooldown");
+                Assert.IsFalse(hud.CanUseSupporterSkill(), "running");
+                hud.Members.StepPanel();
+                Assert.AreEqual("8", cooldown.text);
+                Assert.IsTrue(cooldown.enabled);
+                yield return null;
+                Assert.IsTrue(hud.selectedUnit.CurrentActionData() == action, "the unit plays the skill's action");
+
+                hud.supporterSkillStarted = Time.time - 1;
+                hud.Members.StepTimedSkills();
+                Assert.IsTrue(ReferenceEquals(skill, hud.runningSupporterSkill), "within its duration");
+                hud.supporterSkillStarted = Time.time - 2.5f;
+                hud.Members.StepTimedSkills();
+                Assert.IsNull(hud.runningSupporterSkill, "ended after its duration");
+                Assert.IsFalse(hud.CanUseSupporterSkill(), "still cooling down");
+
+                hud.supporterReadyAt = Time.time - 0.01f;
+                Assert.IsTrue(hud.CanUseSupporterSkill());
+                hud.Members.StepPanel();
+                Assert.IsFalse(cooldown.enabled, "ready: the text goes");
+                action.CostB = 1000000;
+                Assert.IsFalse(hud.CanUseSupporterSkill(), "an action the unit cannot pay");
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(cooldown.gameObject);
+                VornaEngine.Object.DestroyImmediate(action.gameObject);
+                VornaEngine.Object.DestroyImmediate(icon);
+            }
+        }
+    }
+
+    // The extra indicator shows while the selected character's extra counter is below 5.
+    [Test]
+    public IEnumerator TheExtraIndicatorFollowsTheExtraCounter()
+    {
+        using (PartyRig rig = PartyRig.Offline(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            GameObject indicator = new GameObject("Extra indicator");
+            hud.extraIndicator = indicator;
+            try
+            {
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                hud.SetState(2);
+                hud.selectedBody.extraCounter = 4;
+                hud.Members.StepPanel();
+                Assert.IsTrue(hud.IsExtraReady());
+                Assert.IsTrue(indicator.active);
+                hud.selectedBody.extraCounter = 5;
+                hud.Members.StepPanel();
+                Assert.IsFalse(hud.IsExtraReady());
+                Assert.IsFalse(indicator.active);
+                hud.selectedUnit = null;
+                Assert.IsFalse(hud.IsExtraReady(), "no selected unit");
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(indicator);
+            }
+        }
+    }
+
+    // A character with special portraits shows the first one's item picture when selected; one
+    // without, or whose special item is unknown, its own portrait.
+    [Test]
+    public IEnumerator TheFirstSpecialPortraitStandsForTheCharacter()
+    {
+        using (PartyRig rig = PartyRig.Offline(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            ScriptedCharacter a = rig.Member("a", 1001);
+            ScriptedCharacter b = rig.Member("b", 1002);
+            Texture2D own = new Texture2D(2, 2), special = new Texture2D(2, 2), second = new Texture2D(2, 2);
+            try
+            {
+                a.record.resource0 = new TextureRef { texture = own };
+                b.record.resource0 = new TextureRef { texture = own };
+                ItemDataTable first = Records.ItemDefinition(4050, 5, 0);
+                first.resource0 = new TextureRef { texture = special };
+                ItemDataTable other = Records.ItemDefinition(4051, 5, 0);
+                other.resource0 = new TextureRef { texture = second };
+                rig.Data.Definitions[4050] = first;
+                rig.Data.Definitions[4051] = other;
+                a.specialPortraits = new[] { 4050, 4051 };
+                b.specialPortraits = new[] { 4099 };
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                Assert.IsTrue(hud.portrait.texture == special, "the first special portrait at the start");
+                hud.SetState(2);
+                Assert.IsTrue(hud.SelectMember(1));
+                Assert.IsTrue(hud.portrait.texture == own, "an unknown special item: the own portrait");
+            }
+            finally
+            {
+                foreach (Texture2D t in new[] { own, special, second })
+                    VornaEngine.Object.DestroyImmediate(t);
+            }
+        }
+    }
 }

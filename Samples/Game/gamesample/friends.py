@@ -1,0 +1,164 @@
+"""The friend screens in the menu scene: the friend page (tabs, search bar, the repeated player
+list and the friend-point shop), the add-friend page, the ally page and the package contents page,
+each with its marker, and their screens on the GUI object with the team panel they draw from."""
+from gamesample.common import rect, solid, texture
+from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
+
+IMAGE, BUTTON, RADIO, LIST_ITEM, CUSTOM = 0, 1, 2, 3, 4
+PICTURES = 6200
+SCREENS = 6300
+PAGES = ["FriendPage", "AddFriendPage", "AllyPage", "PackagePage"]
+MARKERS = [(250, 120, 60), (120, 250, 60), (60, 120, 250), (250, 60, 200)]
+TYPE_MARKS = 6
+
+# name -> (width, height, colour)
+SOLIDS = {
+    "FriendTab": (150, 44, (70, 90, 120, 255)), "FriendTabPressed": (150, 44, (120, 150, 200, 255)),
+    "FriendRow": (700, 84, (40, 50, 70, 255)), "FriendButton": (90, 36, (60, 150, 80, 255)),
+    "FriendButtonPressed": (90, 36, (40, 110, 60, 255)), "FriendSearchFrame": (500, 40, (230, 230, 230, 255)),
+    "FriendListFrame": (760, 440, (30, 36, 54, 255)), "FriendIconFrame": (68, 68, (200, 200, 200, 255)),
+    "FriendStarEmpty": (14, 14, (90, 90, 90, 255)), "FriendStarFull": (14, 14, (250, 210, 60, 255)),
+    "FriendCell": (440, 130, (50, 60, 90, 255)), "FriendBadge": (34, 34, (230, 60, 50, 255)),
+    "FriendSlot": (80, 80, (60, 60, 80, 255)), "FriendSlotChosen": (80, 80, (250, 230, 140, 160)),
+    "FriendMark": (24, 24, (90, 90, 90, 255)), "FriendMarkChosen": (24, 24, (250, 210, 60, 255)),
+    "PackageCell": (72, 70, (50, 60, 90, 255)), "PackageCellFrame": (72, 70, (200, 200, 200, 90)),
+    "PackageCellChosen": (72, 70, (250, 210, 60, 120)), "PackageThumb": (12, 40, (220, 220, 220, 255)),
+    "PackageDetail": (300, 420, (30, 30, 50, 255)), "icon": (62, 62, (170, 110, 60, 255)),
+}
+
+
+def pictures(out):
+    made, path = [], PICTURES
+    for page, colour in zip(PAGES, MARKERS):
+        made.append(texture(out, "Marker" + page, path, 24, 24, solid(colour + (255,))))
+        path += 1
+    for name in sorted(SOLIDS):
+        w, h, colour = SOLIDS[name]
+        made.append(texture(out, name, path, w, h, solid(colour)))
+        path += 1
+    for t in range(TYPE_MARKS):
+        made.append(texture(out, "FriendType%d" % t, path, 24, 24, solid((60 + 30 * t, 200 - 25 * t, 120, 255))))
+        path += 1
+    assert path < SCREENS
+    return {o["name"]: o for o in made}
+
+
+def player_row(pics):
+    """The widgets of a player row, drawn by the screens."""
+    return [
+        widget("EntryIcon", CUSTOM, rect(10, 8, 68, 68), [ref(pics, "FriendIconFrame")]),
+        widget("LeaderTypeMark", CUSTOM, rect(84, 8, 24, 24), [ref(pics, "FriendType%d" % t) for t in range(TYPE_MARKS)]),
+        widget("EntryName", CUSTOM, rect(112, 4, 200, 28), []),
+        widget("EntryTitle", CUSTOM, rect(112, 30, 200, 24), []),
+        widget("EntryLeaderName", CUSTOM, rect(320, 4, 160, 24), []),
+        widget("EntryStars", CUSTOM, rect(320, 30, 100, 14), [ref(pics, "FriendStarEmpty"), ref(pics, "FriendStarFull")]),
+        widget("EntryLevel", CUSTOM, rect(84, 52, 40, 24), []),
+        widget("EntryStatA", CUSTOM, rect(320, 52, 70, 24), []),
+        widget("EntryStatB", CUSTOM, rect(400, 52, 70, 24), []),
+        widget("EntryValueC", CUSTOM, rect(480, 52, 60, 24), []),
+    ]
+
+
+def team_slots(pics, x, y):
+    return [widget("TeamSlot%d" % n, CUSTOM, rect(x + 90 * n, y, 80, 80), [ref(pics, "FriendSlot"), ref(pics, "FriendSlotChosen")])
+            for n in range(4)]
+
+
+def pair(pics, name):
+    return [ref(pics, name), ref(pics, name + "Pressed")]
+
+
+def friend_panels(pics):
+    tabs = panel("FriendTabs", rect(0, 72, DESIGN_W, 52),
+                 [widget(name, RADIO, rect(8 + 156 * i, 0, 150, 44), pair(pics, "FriendTab"))
+                  for i, name in enumerate(["TabFriends", "TabRequests", "TabSearch", "TabShop"])]
+                 + [widget("InfoLabel", CUSTOM, rect(660, 8, 120, 32), []), widget("CountLabel", CUSTOM, rect(800, 8, 140, 32), [])])
+    tabs["selection"] = 0
+    search = panel("FriendSearchBar", rect(0, 130, DESIGN_W, 510), [
+        widget("ListFrame", IMAGE, rect(100, 40, 760, 440), [ref(pics, "FriendListFrame")]),
+        widget("SearchCaption", IMAGE, rect(100, 0, 120, 40), [ref(pics, "FriendTab")]),
+        widget("SearchFrame", IMAGE, rect(230, 0, 500, 40), [ref(pics, "FriendSearchFrame")]),
+        widget("TextBox", CUSTOM, rect(234, 4, 492, 32), []),
+        widget("SearchButton", BUTTON, rect(740, 2, 90, 36), pair(pics, "FriendButton")),
+    ])
+    row = [widget("RowFrame", IMAGE, rect(0, 0, 700, 84), [ref(pics, "FriendRow")])] + player_row(pics) + [
+        widget(name, BUTTON, rect(600, 24, 90, 36), pair(pics, "FriendButton"))
+        for name in ("RemoveButton", "AddButton", "AcceptButton")] + [
+        widget("RefuseButton", BUTTON, rect(500, 24, 90, 36), pair(pics, "FriendButton"))]
+    listing = panel("FriendList", rect(130, 210, 700, 400), row)
+    listing["repeated"] = True
+    listing["scroll"].update({"locked": False, "vertical": True, "stepY": 90})
+    icon = [ref(pics, "FriendIconFrame"), ref(pics, "icon")] + [None] * 18 + [ref(pics, "FriendBadge")]
+    shop = panel("FriendShop", rect(30, 130, 900, 500), [
+        widget("CellFrame", CUSTOM, rect(0, 0, 440, 130), [None, ref(pics, "FriendCell")]),
+        widget("EntryIcon", CUSTOM, rect(10, 10, 68, 68), icon),
+        widget("CellName", CUSTOM, rect(90, 8, 240, 28), []),
+        widget("CellNote", CUSTOM, rect(90, 36, 240, 24), []),
+        widget("CellStats", CUSTOM, rect(90, 62, 240, 24), []),
+        widget("CellTapArea", CUSTOM, rect(0, 0, 80, 90), []),
+        widget("BuyButton", CUSTOM, rect(340, 84, 90, 36), pair(pics, "FriendButton")),
+        widget("ContentsButton", CUSTOM, rect(240, 84, 90, 36), pair(pics, "FriendButton")),
+    ])
+    shop["repeated"] = True
+    shop["scroll"].update({"locked": False, "vertical": True, "stepY": 140})
+    return [tabs, search, listing, shop]
+
+
+def add_friend_panels(pics):
+    header = panel("AddFriendHeader", rect(0, 72, DESIGN_W, 140), [
+        widget("TextBox", CUSTOM, rect(40, 8, 400, 32), []),
+        widget("InfoLabel", CUSTOM, rect(660, 8, 120, 32), []),
+        widget("CountLabel", CUSTOM, rect(800, 8, 140, 32), [])] + team_slots(pics, 40, 48))
+    entry = panel("AddFriendEntry", rect(130, 260, 700, 200), [widget("RowFrame", IMAGE, rect(0, 0, 700, 84), [ref(pics, "FriendRow")])]
+                  + player_row(pics) + [
+        widget("BackButton", BUTTON, rect(140, 120, 90, 36), pair(pics, "FriendButton")),
+        widget("RequestButton", BUTTON, rect(470, 120, 90, 36), pair(pics, "FriendButton"))])
+    return [header, entry]
+
+
+def ally_panels(pics):
+    header = panel("AllyHeader", rect(0, 72, DESIGN_W, 100), team_slots(pics, 40, 8) + [
+        widget("AllyBackButton", BUTTON, rect(620, 30, 90, 36), pair(pics, "FriendButton")),
+        widget("StartButton", BUTTON, rect(740, 30, 90, 36), pair(pics, "FriendButton"))])
+    row = [widget("AllyRow", LIST_ITEM, rect(0, 0, 700, 84), [ref(pics, "FriendRow"), ref(pics, "FriendRow")])] + player_row(pics) + [
+        widget("AllyBadge", CUSTOM, rect(560, 4, 120, 24), []),
+        widget("InfoLabel", CUSTOM, rect(560, 30, 130, 24), []),
+        widget("SelectMark", CUSTOM, rect(660, 52, 24, 24), [None, ref(pics, "FriendMark"), ref(pics, "FriendMarkChosen")])]
+    listing = panel("AllyList", rect(130, 180, 700, 440), row)
+    listing["repeated"] = True
+    listing["scroll"].update({"locked": False, "vertical": True, "stepY": 90})
+    return [header, listing]
+
+
+def package_panels(pics):
+    main = panel("PackageMain", rect(0, 64, DESIGN_W, 576), [
+        widget("PackageTitle", CUSTOM, rect(40, 8, 560, 32), []),
+        widget("PackageDetail", CUSTOM, rect(620, 60, 300, 420), [None, ref(pics, "PackageDetail")]),
+        widget("PackageThumb", CUSTOM, rect(600, 60, 12, 40), [ref(pics, "PackageThumb")]),
+        widget("BackButton", BUTTON, rect(620, 500, 90, 36), pair(pics, "FriendButton")),
+        widget("ConfirmButton", BUTTON, rect(830, 500, 90, 36), pair(pics, "FriendButton")),
+        widget("ConfirmButtonAlt", BUTTON, rect(730, 500, 90, 36), pair(pics, "FriendButton"))])
+    grid = panel("PackageGrid", rect(30, 124, 560, 420), [
+        widget("PackageCells", CUSTOM, rect(30, 124, 560, 420),
+               [None, ref(pics, "PackageCell"), ref(pics, "PackageCellFrame"), ref(pics, "PackageCellChosen")])])
+    return [main, grid]
+
+
+def add_to_menu(objects, pics, scripts):
+    """Puts the friend pages and their screens into the menu scene's objects. Returns the objects."""
+    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
+    manager = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIManager"])
+    groups = {"FriendPage": friend_panels(pics), "AddFriendPage": add_friend_panels(pics), "AllyPage": ally_panels(pics),
+              "PackagePage": package_panels(pics)}
+    for page in PAGES:
+        panels = groups[page] + [marker_panel(pics, page)]
+        manager["panels"] = manager["panels"] + panels
+        shown = [p["name"] for p in panels if p["name"] != "FriendShop"]
+        manager["pages"] = manager["pages"] + [{"name": page, "shownPanels": ["CurrencyBarPanel"] + shown,
+                                                "preloadPanels": ["FriendShop"] if page == "FriendPage" else [], "active": False}]
+    screens = ["GUITeamStateHandler", "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler",
+               "GUIPackageContentsStateHandler"]
+    for i, name in enumerate(screens):
+        objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}})
+        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    return objects

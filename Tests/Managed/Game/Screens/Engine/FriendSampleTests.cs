@@ -1,0 +1,119 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// The game sample's menu scene (level 6 of the sample's data run) with the friend screens: each
+// page shows its marker, and every widget the layout gives them is drawn by the screen exactly
+// when it is of a drawn kind, the rest left to the GUI manager.
+[TestFixture]
+public class FriendSampleTests
+{
+    const int HomeLevel = 6;
+
+    static bool Drawn(GUIWidgetKind kind)
+    {
+        return kind == GUIWidgetKind.Custom || kind == GUIWidgetKind.CustomButton || kind == GUIWidgetKind.Custom2;
+    }
+
+    [Test]
+    public IEnumerator TheFriendPagesMatchTheirScreens()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
+            yield break;
+        HashSet<GameObject> before = new HashSet<GameObject>();
+        foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
+            before.Add(o);
+        ScreenTextTable texts = null;
+        try
+        {
+            using (LogCapture errors = new LogCapture(LogType.Exception))
+            {
+                foreach (string level in new[] { "GameData1", "GameData2", "GameData3" })
+                    Application.LoadLevelAdditive(level);
+                Application.LoadLevelAdditive(HomeLevel);
+                GUIMenuRootStateHandler menu = null;
+                for (int i = 0; i < 100 && (menu == null || menu.child == null); i++)
+                {
+                    yield return null;
+                    menu = GUIMenuRootStateHandler.GetInstance();
+                }
+                Assert.IsTrue(menu != null && menu.child != null, "the menu root with its first screen");
+                // The menu's lessons read the text table as they draw: the sample's data run has none of its own.
+                if (GameRoot.GetInstance(null) == null)
+                    new GameObject(GameTexts.RootObjectName).AddComponent<TextTables>();
+                texts = new ScreenTextTable();
+                GUIManager manager = GUIManager.GetInstance();
+                GUIStateHandler[] screens = {
+                    menu.GetComponent<GUIFriendStateHandler>(), menu.GetComponent<GUIAddFriendStateHandler>(),
+                    menu.GetComponent<GUIAllySelectStateHandler>(), menu.GetComponent<GUIPackageContentsStateHandler>() };
+                string[][] panels = {
+                    new[] { "FriendTabs", "FriendSearchBar", "FriendList" }, new[] { "AddFriendHeader", "AddFriendEntry" },
+                    new[] { "AllyHeader", "AllyList" }, new[] { "PackageMain", "PackageGrid" } };
+                // One row to draw: a player with a leader.
+                PlayerEntry entry = new PlayerEntry { id = "p1", name = "Aria", title = "t" };
+                entry.leader = new ItemCharSupporterInfo();
+                DataTableSet characters = null;
+                for (int i = 0; i < 100 && characters == null; i++)
+                {
+                    characters = VornaEngine.Object.FindObjectOfType(typeof(DataTableSet)) as DataTableSet;
+                    yield return null;
+                }
+                Assert.IsNotNull(characters, "the sample's characters");
+                entry.leader.InitWithCharacter(CharAttrib.CreateSnapshot(characters.LocateEntry(1001), 1));
+                List<string> wrong = new List<string>();
+                GUIPassProbe probe = menu.gameObject.AddComponent<GUIPassProbe>();
+                for (int s = 0; s < screens.Length; s++)
+                {
+                    GUIStateHandler screen = screens[s];
+                    Assert.IsNotNull(screen, "screen " + s);
+                    menu.SetChild(screen, null);
+                    Assert.IsTrue(manager.FindPanel("Marker " + screen.GetPageName()).visible, screen.GetPageName());
+                    GUIFriendStateHandler friend = screen as GUIFriendStateHandler;
+                    if (friend != null)
+                    {
+                        friend.friends.Add(entry);
+                        friend.ShowTab(0, true);
+                        Assert.IsFalse(manager.FindPanel("FriendShop").visible, "the shop only on its tab");
+                    }
+                    GUIAddFriendStateHandler add = screen as GUIAddFriendStateHandler;
+                    if (add != null)
+                        add.found.Add(entry);
+                    GUIAllySelectStateHandler ally = screen as GUIAllySelectStateHandler;
+                    if (ally != null)
+                        ally.allies.Add(entry);
+                    foreach (string name in panels[s])
+                    {
+                        GUIPanel panel = manager.FindPanel(name);
+                        Assert.IsNotNull(panel, name);
+                        foreach (GUIWidget w in panel.widgets)
+                        {
+                            GUIWidget widget = w;
+                            probe.Add(() =>
+                            {
+                                if (screen.OnDrawElement(panel, 0, widget) != Drawn(widget.kind))
+                                    wrong.Add(panel.name + "/" + widget.name + " kind " + widget.kind);
+                            });
+                        }
+                    }
+                    for (int frames = 0; !probe.Idle; frames++)
+                    {
+                        Assert.IsTrue(frames < 200, "no GUI pass");
+                        yield return null;
+                    }
+                }
+                Assert.AreEqual("", string.Join(", ", wrong.ToArray()));
+                Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
+            }
+        }
+        finally
+        {
+            if (texts != null)
+                texts.Dispose();
+            foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
+                if (o != null && !before.Contains(o))
+                    VornaEngine.Object.DestroyImmediate(o);
+        }
+    }
+}
