@@ -258,3 +258,10 @@ bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height,
     ReadPixelsIntoRowsGLES(x, y, width, height, readFormat, readType, direct, bpp, rowBytes, format, destination);
     return true;
 }
+
+int SupportedRenderFormatGLES(int format)
+{
+    if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
+        return kRTFormatARGB32;
+    return format;
+}

@@ -34,6 +34,9 @@ bool GetColorSurfaceStorageGLES(int format, unsigned& outFormat, unsigned& outTy
 // The render-texture format of the framebuffer bound now, from its channel sizes.
 int ReadFramebufferFormatGLES();
 
+// The render-texture format itself where the caps list it, else ARGB32.
+int SupportedRenderFormatGLES(int format);
+
 // A channel assignment's target mask without the targets of the channels the mesh lacks.
 uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);
 

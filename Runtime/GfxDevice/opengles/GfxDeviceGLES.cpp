@@ -191,6 +191,12 @@ StencilStateGLES::StencilStateGLES(const StencilStateDesc& d) : DeviceStencilSta
     TranslateStencilGLES(d, CompareFunctionGLES, StencilOpGLES, glFront, glBack);
 }
 
+const GLESSurfaceCalls GfxDeviceGLES::kSurfaceCalls = {
+    CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES, SetRenderTargetGLES,
+    GrabIntoRenderTextureGLES,    GetBoundColorSurfaceGLES,     GetBoundDepthSurfaceGLES, GetBoundRenderFormatGLES,
+    UploadTexture2DGLES,          UploadTextureSubData2DGLES,   ReadbackImageGLES,
+};
+
 GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
 {
     m_State.deviceFramebuffer = 0;
@@ -379,7 +385,7 @@ void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
     {
         LogMessage(dst == kNoGLValue ? "Blend mode not supported by OpenGLES! Check destination factor"
                                      : "Blend mode not supported by OpenGLES! Check source factor",
-                   0, kDeviceSourceGLES, __LINE__, kError);
+                   0, kDeviceSourceGLES, 382, kError);
         SetBlendingOff();
     }
     else if (src == GL_ONE && dst == GL_ZERO && srcAlpha == GL_ONE && dstAlpha == GL_ZERO)
@@ -581,7 +587,7 @@ void GfxDeviceGLES::DisableScissor()
 void GfxDeviceGLES::SetShaders(SubProgram* vertex, SubProgram* fragment, const Lumaform::PropertySheet*)
 {
     if (vertex != nullptr || fragment != nullptr)
-        LogMessage("Shaders are not supported by OpenGLES!", 0, kDeviceSourceGLES, __LINE__, kError);
+        LogMessage("Shaders are not supported by OpenGLES!", 0, kDeviceSourceGLES, 584, kError);
 }
 
 VBO* GfxDeviceGLES::CreateVBO()
@@ -598,7 +604,7 @@ DynamicVBO& GfxDeviceGLES::GetDynamicVBO()
     return *m_State.dynamicVBO;
 }
 
-unsigned GfxDeviceGLES::EnsureDeviceFramebuffer()
+unsigned GfxDeviceGLES::GetDeviceFramebuffer()
 {
     if (m_State.deviceFramebuffer == 0 && gGraphicsCaps.hasRenderToTexture && gGL.glGenFramebuffersOES != nullptr)
     {
@@ -609,76 +615,14 @@ unsigned GfxDeviceGLES::EnsureDeviceFramebuffer()
     return m_State.deviceFramebuffer;
 }
 
-RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags)
-{
-    EnsureDeviceFramebuffer();
-    return CreateRenderColorSurfaceGLES(textureID, width, height, format, flags);
-}
-
-RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t)
-{
-    EnsureDeviceFramebuffer();
-    return CreateRenderDepthSurfaceGLES(textureID, width, height, depthFormat);
-}
-
-void GfxDeviceGLES::DestroyRenderSurface(RenderSurfaceHandle& handle)
-{
-    if (!handle.IsValid())
-        return;
-    DestroyRenderSurfaceGLES(handle);
-    InvalidateState();
-}
-
-void GfxDeviceGLES::SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face)
-{
-    EnsureDeviceFramebuffer();
-    const RenderSurfaceHandle color = count > 0 && colorHandles != nullptr ? colorHandles[0] : RenderSurfaceHandle();
-    if (SetRenderTargetGLES(color, depthHandle, face))
-        m_State.currentBlend = nullptr;
-}
-
-RenderSurfaceHandle GfxDeviceGLES::GetActiveRenderColorSurface(int index)
-{
-    return index == 0 ? GetBoundColorSurfaceGLES() : RenderSurfaceHandle();
-}
-
-RenderSurfaceHandle GfxDeviceGLES::GetActiveRenderDepthSurface()
-{
-    return GetBoundDepthSurfaceGLES();
-}
-
-bool GfxDeviceGLES::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
-{
-    EnsureDeviceFramebuffer();
-    GrabIntoRenderTextureGLES(color, depth, x, y, width, height);
-    return true;
-}
-
-void GfxDeviceGLES::UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                                    int width, int height, int format, int mipCount, uint32_t, int skipMipLevels)
-{
-    UploadTexture2DGLES(texture, dimension, srcData, srcSize, width, height, format, mipCount, skipMipLevels);
-}
-
-void GfxDeviceGLES::UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
-                                           int width, int height, int format)
-{
-    UploadTextureSubData2DGLES(texture, srcData, mipLevel, x, y, width, height, format);
-}
-
 void GfxDeviceGLES::UploadTextureCube(TextureID, const uint8_t*, int, int, int, int)
 {
-    LogMessage("Cube textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", __LINE__, kError);
+    LogMessage("Cube textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", 671, kError);
 }
 
 void GfxDeviceGLES::UploadTexture3D(TextureID, const uint8_t*, int, int, int, int, int, int, uint32_t)
 {
-    LogMessage("3D textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", __LINE__, kError);
-}
-
-bool GfxDeviceGLES::ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY)
-{
-    return ReadbackImageGLES(image, left, bottom, width, height, destX, destY);
+    LogMessage("3D textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", 676, kError);
 }
 
 void GfxDeviceGLES::ReleaseAllResources()
@@ -688,14 +632,6 @@ void GfxDeviceGLES::ReleaseAllResources()
     // The context's objects are gone: nothing to delete.
     m_State.deviceFramebuffer = 0;
     InvalidateState();
-}
-
-int GfxDeviceGLES::GetDefaultRTFormat() const
-{
-    const int format = GetBoundRenderFormatGLES();
-    if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
-        return kRTFormatARGB32;
-    return format;
 }
 
 GfxDeviceGLES& GetGfxDeviceGLES()

@@ -136,6 +136,7 @@ struct DeviceStateGLES
 class GfxDeviceGLES : public GLESDeviceCommon<GfxDeviceGLES>
 {
     friend class GLESDeviceCommon<GfxDeviceGLES>;
+    static const GLESSurfaceCalls kSurfaceCalls;
 
 public:
     GfxDeviceGLES();
@@ -197,17 +198,6 @@ public:
     VBO* CreateVBO() override;
     DynamicVBO& GetDynamicVBO() override;
 
-    RenderSurfaceHandle CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags) override;
-    RenderSurfaceHandle CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t flags) override;
-    void DestroyRenderSurface(RenderSurfaceHandle& handle) override;
-    void SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face) override;
-    RenderSurfaceHandle GetActiveRenderColorSurface(int index) override;
-    RenderSurfaceHandle GetActiveRenderDepthSurface() override;
-
-    void UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                         int width, int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels) override;
-    void UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
-                                int width, int height, int format) override;
     void UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount) override;
     void UploadTexture3D(TextureID texture, const uint8_t* srcData, int srcSize, int width, int height, int depth,
                          int format, int mipCount, uint32_t uploadFlags) override;
@@ -226,9 +216,6 @@ public:
     void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
-    bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override;
-    bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
-
     void BeforeDrawCall(bool immediateMode) override;
     bool IsPositionRequiredForTexGenUnit(int unit) const override;
     bool IsNormalRequiredForTexGenUnit(int unit) const override;
@@ -236,12 +223,10 @@ public:
     bool IsNormalRequiredForTexGen() const override { return m_State.texGenNormalMask != 0; }
 
     void ReleaseAllResources() override;
-    int GetDefaultRTFormat() const override;
-    int GetDefaultHDRRTFormat() const override { return GetDefaultRTFormat(); }
 
     void ActivateTextureUnit(int unit);
     // 0 until a render surface needs it (and again after InvalidateState).
-    unsigned EnsureDeviceFramebuffer();
+    unsigned GetDeviceFramebuffer();
     const DeviceStateGLES& GetState() const { return m_State; }
     const ImmediateVertexGLES& GetCurrentImmediateVertex() const { return m_Current; }
     size_t GetImmediateVertexCount() const { return m_Immediate.size(); }

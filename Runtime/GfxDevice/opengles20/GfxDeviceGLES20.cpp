@@ -120,6 +120,12 @@ GLES20StencilState::GLES20StencilState(const StencilStateDesc& d) : DeviceStenci
         [](int value) -> unsigned { return Translate(kStencilOpsGLES20, value); }, glFront, glBack);
 }
 
+const GLESSurfaceCalls GfxDeviceGLES20::kSurfaceCalls = {
+    CreateRenderColorSurfaceGLES20, CreateRenderDepthSurfaceGLES20, DestroyRenderSurfaceGLES20, SetRenderTargetGLES20,
+    GrabIntoRenderTextureGLES20,    GetCurrentColorSurfaceGLES20,   GetCurrentDepthSurfaceGLES20, GetCurrentColorFormat,
+    UploadTexture2DGLES20,          UploadTextureSubData2DGLES20,   ReadbackImageGLES20,
+};
+
 GfxDeviceGLES20::GfxDeviceGLES20()
 {
     m_State.deviceFramebuffer = 0;
@@ -648,56 +654,6 @@ DynamicVBO& GfxDeviceGLES20::GetDynamicVBO()
     return *m_State.dynamicVBO;
 }
 
-RenderSurfaceHandle GfxDeviceGLES20::CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags)
-{
-    GetDeviceFramebuffer();
-    return CreateRenderColorSurfaceGLES20(textureID, width, height, format, flags);
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t)
-{
-    GetDeviceFramebuffer();
-    return CreateRenderDepthSurfaceGLES20(textureID, width, height, depthFormat);
-}
-
-void GfxDeviceGLES20::DestroyRenderSurface(RenderSurfaceHandle& handle)
-{
-    if (!handle.IsValid())
-        return;
-    DestroyRenderSurfaceGLES20(handle);
-    InvalidateState();
-}
-
-void GfxDeviceGLES20::SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face)
-{
-    GetDeviceFramebuffer();
-    const RenderSurfaceHandle color = count > 0 && colorHandles != nullptr ? colorHandles[0] : RenderSurfaceHandle();
-    if (SetRenderTargetGLES20(color, depthHandle, face))
-        m_State.currentBlend = nullptr;
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::GetActiveRenderColorSurface(int index)
-{
-    return index == 0 ? GetCurrentColorSurfaceGLES20() : RenderSurfaceHandle();
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::GetActiveRenderDepthSurface()
-{
-    return GetCurrentDepthSurfaceGLES20();
-}
-
-void GfxDeviceGLES20::UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                                      int width, int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels)
-{
-    UploadTexture2DGLES20(texture, dimension, srcData, srcSize, width, height, format, mipCount, uploadFlags, skipMipLevels);
-}
-
-void GfxDeviceGLES20::UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
-                                             int width, int height, int format)
-{
-    UploadTextureSubData2DGLES20(texture, srcData, mipLevel, x, y, width, height, format);
-}
-
 void GfxDeviceGLES20::UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount)
 {
     UploadTextureCubeGLES20(texture, srcData, faceDataSize, size, format, mipCount);
@@ -717,18 +673,6 @@ void GfxDeviceGLES20::DeleteTexture(TextureID texture)
         if (m_State.textures[i].texID == int(texture.m_ID))
             ResetTextureUnit(i);
     }
-}
-
-bool GfxDeviceGLES20::ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY)
-{
-    return ReadbackImageGLES20(image, left, bottom, width, height, destX, destY);
-}
-
-bool GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
-{
-    GetDeviceFramebuffer();
-    GrabIntoRenderTextureGLES20(color, depth, x, y, width, height);
-    return true;
 }
 
 bool GfxDeviceGLES20::IsPositionRequiredForTexGenUnit(int unit) const
@@ -766,14 +710,6 @@ void GfxDeviceGLES20::ReleaseAllResources()
     ReleaseImmediateQuadBufferGLES20(m_Immediate, false);
     ReleaseGeneratedPrograms();
     InvalidateState();
-}
-
-int GfxDeviceGLES20::GetDefaultRTFormat() const
-{
-    const int format = GetCurrentColorFormat();
-    if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
-        return kRTFormatARGB32;
-    return format;
 }
 
 void GfxDeviceGLES20::UseProgramCached(unsigned program)

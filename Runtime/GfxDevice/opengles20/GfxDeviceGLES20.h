@@ -135,6 +135,7 @@ struct GLES20StateCache
 class GfxDeviceGLES20 : public GLESDeviceCommon<GfxDeviceGLES20>
 {
     friend class GLESDeviceCommon<GfxDeviceGLES20>;
+    static const GLESSurfaceCalls kSurfaceCalls;
 
 public:
     GfxDeviceGLES20();
@@ -196,17 +197,6 @@ public:
     VBO* CreateVBO() override;
     DynamicVBO& GetDynamicVBO() override;
 
-    RenderSurfaceHandle CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags) override;
-    RenderSurfaceHandle CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t flags) override;
-    void DestroyRenderSurface(RenderSurfaceHandle& handle) override;
-    void SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face) override;
-    RenderSurfaceHandle GetActiveRenderColorSurface(int index) override;
-    RenderSurfaceHandle GetActiveRenderDepthSurface() override;
-
-    void UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                         int width, int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels) override;
-    void UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
-                                int width, int height, int format) override;
     void UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount) override;
     void UploadTexture3D(TextureID texture, const uint8_t* srcData, int srcSize, int width, int height, int depth,
                          int format, int mipCount, uint32_t uploadFlags) override;
@@ -225,9 +215,6 @@ public:
     void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
-    bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override;
-    bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
-
     void BeforeDrawCall(bool immediateMode) override;
     bool IsPositionRequiredForTexGenUnit(int unit) const override;
     bool IsNormalRequiredForTexGenUnit(int unit) const override;
@@ -235,8 +222,6 @@ public:
     bool IsNormalRequiredForTexGen() const override;
 
     void ReleaseAllResources() override;
-    int GetDefaultRTFormat() const override;
-    int GetDefaultHDRRTFormat() const override { return GetDefaultRTFormat(); }
 
     void ActivateTextureUnit(int unit);
     void ResetTextureUnit(int unit);
