@@ -23,11 +23,14 @@ struct GLESSurfaceCalls
     void (*uploadSubData2D)(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y, int width, int height,
                             int format);
     bool (*readback)(ImageRef& image, int x, int y, int width, int height, int destX, int destY);
+    // False only while a depth-format colour surface is bound.
+    bool (*colorWritable)();
 };
 
 // The calls both GL ES devices make alike over their own state cache (Device::m_State: viewport,
 // scissor and its rectangle, the user's back-face flag, the framebuffer and blend noted there), their
-// own front-face update and device framebuffer, and their surface calls (Device::kSurfaceCalls).
+// own front-face update and device framebuffer, their surface calls (Device::kSurfaceCalls) and
+// their state-object records (Device::BlendStateType and the others).
 template<class Device>
 class GLESDeviceCommon : public GfxDevice
 {
@@ -39,6 +42,46 @@ public:
             return;
         State().userBackface = flag;
         static_cast<Device*>(this)->ApplyFrontFace();
+    }
+
+    void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) override
+    {
+        ClearSurfaceGLES(clearFlags, Device::kSurfaceCalls.colorWritable(), color, depth, stencil, State().colorWriteMask,
+                         State().depthWrite, State().currentBlend, State().currentDepth);
+    }
+
+    DeviceBlendState* CreateBlendState(const BlendStateDesc& state) override
+    {
+        return State().blendStates.FindOrCreate(state, [](const BlendStateDesc& d) { return new typename Device::BlendStateType(d); });
+    }
+
+    DeviceDepthState* CreateDepthState(const DepthStateDesc& state) override
+    {
+        return State().depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new typename Device::DepthStateType(d); });
+    }
+
+    DeviceStencilState* CreateStencilState(const StencilStateDesc& state) override
+    {
+        return State().stencilStates.FindOrCreate(state,
+                                                  [](const StencilStateDesc& d) { return new typename Device::StencilStateType(d); });
+    }
+
+    DeviceRasterState* CreateRasterState(const RasterStateDesc& state) override
+    {
+        return State().rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new typename Device::RasterStateType(d); });
+    }
+
+    void SetStencilState(const DeviceStencilState* state, int stencilRef) override
+    {
+        if (state == State().currentStencil && stencilRef == State().currentStencilRef)
+            return;
+        State().currentStencil = state;
+        if (state == nullptr)
+            return;
+        const auto& st = static_cast<const typename Device::StencilStateType&>(*state);
+        const StencilStateDesc& d = st.sourceState;
+        ApplyStencilStateGLES(d, st.glFront, st.glBack, stencilRef);
+        State().currentStencilRef = stencilRef;
     }
 
     void SetViewport(int x, int y, int width, int height) override

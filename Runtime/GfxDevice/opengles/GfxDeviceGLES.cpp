@@ -194,7 +194,7 @@ StencilStateGLES::StencilStateGLES(const StencilStateDesc& d) : DeviceStencilSta
 const GLESSurfaceCalls GfxDeviceGLES::kSurfaceCalls = {
     CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES, SetRenderTargetGLES,
     GrabIntoRenderTextureGLES,    GetBoundColorSurfaceGLES,     GetBoundDepthSurfaceGLES, GetBoundRenderFormatGLES,
-    UploadTexture2DGLES,          UploadTextureSubData2DGLES,   ReadbackImageGLES,
+    UploadTexture2DGLES,          UploadTextureSubData2DGLES,   ReadbackImageGLES,  IsColorTargetWritableGLES,
 };
 
 GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
@@ -324,32 +324,6 @@ void GfxDeviceGLES::ResetCachedStateObjects()
     m_State.lastCombinerProps = nullptr;
 }
 
-void GfxDeviceGLES::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil)
-{
-    ClearSurfaceGLES(clearFlags, IsColorTargetWritableGLES(), color, depth, stencil, m_State.colorWriteMask, m_State.depthWrite,
-                     m_State.currentBlend, m_State.currentDepth);
-}
-
-DeviceBlendState* GfxDeviceGLES::CreateBlendState(const BlendStateDesc& state)
-{
-    return m_State.blendStates.FindOrCreate(state, [](const BlendStateDesc& d) { return new BlendStateGLES(d); });
-}
-
-DeviceDepthState* GfxDeviceGLES::CreateDepthState(const DepthStateDesc& state)
-{
-    return m_State.depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new DepthStateGLES(d); });
-}
-
-DeviceStencilState* GfxDeviceGLES::CreateStencilState(const StencilStateDesc& state)
-{
-    return m_State.stencilStates.FindOrCreate(state, [](const StencilStateDesc& d) { return new StencilStateGLES(d); });
-}
-
-DeviceRasterState* GfxDeviceGLES::CreateRasterState(const RasterStateDesc& state)
-{
-    return m_State.rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new RasterStateGLES(d); });
-}
-
 void GfxDeviceGLES::SetBlendingOff()
 {
     if (m_State.blending != 0)
@@ -450,26 +424,6 @@ void GfxDeviceGLES::SetDepthState(const DeviceDepthState* state)
         gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
         s.depthWrite = write;
     }
-}
-
-void GfxDeviceGLES::SetStencilState(const DeviceStencilState* state, int stencilRef)
-{
-    DeviceStateGLES& s = m_State;
-    if (state == s.currentStencil && stencilRef == s.currentStencilRef)
-        return;
-    s.currentStencil = state;
-    if (state == nullptr)
-        return;
-    const StencilStateGLES& st = static_cast<const StencilStateGLES&>(*state);
-    const StencilStateDesc& d = st.sourceState;
-    if (d.stencilEnable)
-        gGL.glEnable(GL_STENCIL_TEST);
-    else
-        gGL.glDisable(GL_STENCIL_TEST);
-    gGL.glStencilFunc(st.glFront[0], stencilRef, d.readMask);
-    gGL.glStencilOp(st.glFront[1], st.glFront[2], st.glFront[3]);
-    gGL.glStencilMask(d.writeMask);
-    s.currentStencilRef = stencilRef;
 }
 
 void GfxDeviceGLES::SetRasterState(const DeviceRasterState* state)

@@ -137,6 +137,10 @@ class GfxDeviceGLES : public GLESDeviceCommon<GfxDeviceGLES>
 {
     friend class GLESDeviceCommon<GfxDeviceGLES>;
     static const GLESSurfaceCalls kSurfaceCalls;
+    typedef BlendStateGLES BlendStateType;
+    typedef DepthStateGLES DepthStateType;
+    typedef StencilStateGLES StencilStateType;
+    typedef RasterStateGLES RasterStateType;
 
 public:
     GfxDeviceGLES();
@@ -144,19 +148,12 @@ public:
 
     void InvalidateState() override;
     void ResetCachedStateObjects() override;
-    void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) override;
     void SetInvertProjectionMatrix(bool) override {}
     bool GetInvertProjectionMatrix() const override { return false; }
-
-    DeviceBlendState* CreateBlendState(const BlendStateDesc& state) override;
-    DeviceDepthState* CreateDepthState(const DepthStateDesc& state) override;
-    DeviceStencilState* CreateStencilState(const StencilStateDesc& state) override;
-    DeviceRasterState* CreateRasterState(const RasterStateDesc& state) override;
 
     void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
     void SetRasterState(const DeviceRasterState* state) override;
     void SetDepthState(const DeviceDepthState* state) override;
-    void SetStencilState(const DeviceStencilState* state, int stencilRef) override;
     void SetSRGBWrite(bool) override {}
     bool GetSRGBWrite() override { return false; }
 

@@ -123,7 +123,7 @@ GLES20StencilState::GLES20StencilState(const StencilStateDesc& d) : DeviceStenci
 const GLESSurfaceCalls GfxDeviceGLES20::kSurfaceCalls = {
     CreateRenderColorSurfaceGLES20, CreateRenderDepthSurfaceGLES20, DestroyRenderSurfaceGLES20, SetRenderTargetGLES20,
     GrabIntoRenderTextureGLES20,    GetCurrentColorSurfaceGLES20,   GetCurrentDepthSurfaceGLES20, GetCurrentColorFormat,
-    UploadTexture2DGLES20,          UploadTextureSubData2DGLES20,   ReadbackImageGLES20,
+    UploadTexture2DGLES20,          UploadTextureSubData2DGLES20,   ReadbackImageGLES20,  IsColorTargetWritable,
 };
 
 GfxDeviceGLES20::GfxDeviceGLES20()
@@ -234,32 +234,6 @@ void GfxDeviceGLES20::InvalidateState()
         SetVector(values, kVecTextureEnvColor0 + i, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void GfxDeviceGLES20::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil)
-{
-    ClearSurfaceGLES(clearFlags, IsColorTargetWritable(), color, depth, stencil, m_State.colorWriteMask, m_State.depthWrite,
-                     m_State.currentBlend, m_State.currentDepth);
-}
-
-DeviceBlendState* GfxDeviceGLES20::CreateBlendState(const BlendStateDesc& state)
-{
-    return m_State.blendStates.FindOrCreate(state, [](const BlendStateDesc& d) { return new GLES20BlendState(d); });
-}
-
-DeviceDepthState* GfxDeviceGLES20::CreateDepthState(const DepthStateDesc& state)
-{
-    return m_State.depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new GLES20DepthState(d); });
-}
-
-DeviceStencilState* GfxDeviceGLES20::CreateStencilState(const StencilStateDesc& state)
-{
-    return m_State.stencilStates.FindOrCreate(state, [](const StencilStateDesc& d) { return new GLES20StencilState(d); });
-}
-
-DeviceRasterState* GfxDeviceGLES20::CreateRasterState(const RasterStateDesc& state)
-{
-    return m_State.rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new GLES20RasterState(d); });
-}
-
 void GfxDeviceGLES20::SetBlendState(const DeviceBlendState* state, float alphaRef)
 {
     GLES20StateCache& s = m_State;
@@ -351,36 +325,6 @@ void GfxDeviceGLES20::SetDepthState(const DeviceDepthState* state)
         gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
         s.depthWrite = write;
     }
-}
-
-void GfxDeviceGLES20::SetStencilState(const DeviceStencilState* state, int stencilRef)
-{
-    GLES20StateCache& s = m_State;
-    if (state == s.currentStencil && stencilRef == s.currentStencilRef)
-        return;
-    s.currentStencil = state;
-    if (state == nullptr)
-        return;
-    const GLES20StencilState& st = static_cast<const GLES20StencilState&>(*state);
-    const StencilStateDesc& d = st.sourceState;
-    if (d.stencilEnable)
-        gGL.glEnable(GL_STENCIL_TEST);
-    else
-        gGL.glDisable(GL_STENCIL_TEST);
-    if (gGraphicsCaps.hasTwoSidedStencil)
-    {
-        gGL.glStencilFuncSeparate(GL_FRONT, st.glFront[0], stencilRef, d.readMask);
-        gGL.glStencilOpSeparate(GL_FRONT, st.glFront[1], st.glFront[2], st.glFront[3]);
-        gGL.glStencilFuncSeparate(GL_BACK, st.glBack[0], stencilRef, d.readMask);
-        gGL.glStencilOpSeparate(GL_BACK, st.glBack[1], st.glBack[2], st.glBack[3]);
-    }
-    else
-    {
-        gGL.glStencilFunc(st.glFront[0], stencilRef, d.readMask);
-        gGL.glStencilOp(st.glFront[1], st.glFront[2], st.glFront[3]);
-    }
-    gGL.glStencilMask(d.writeMask);
-    s.currentStencilRef = stencilRef;
 }
 
 void GfxDeviceGLES20::SetRasterState(const DeviceRasterState* state)
