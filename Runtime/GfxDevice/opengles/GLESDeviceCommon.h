@@ -30,7 +30,8 @@ struct GLESSurfaceCalls
 // The calls both GL ES devices make alike over their own state cache (Device::m_State: viewport,
 // scissor and its rectangle, the user's back-face flag, the framebuffer and blend noted there), their
 // own front-face update and device framebuffer, their surface calls (Device::kSurfaceCalls) and
-// their state-object records (Device::BlendStateType and the others).
+// their state-object records (Device::BlendStateType and the others) and buffers (Device::VBOType,
+// Device::DynamicVBOType).
 template<class Device>
 class GLESDeviceCommon : public GfxDevice
 {
@@ -82,6 +83,29 @@ public:
         const StencilStateDesc& d = st.sourceState;
         ApplyStencilStateGLES(d, st.glFront, st.glBack, stencilRef);
         State().currentStencilRef = stencilRef;
+    }
+
+    void SetInvertProjectionMatrix(bool) override {}
+    bool GetInvertProjectionMatrix() const override { return false; }
+    void SetSRGBWrite(bool) override {}
+    bool GetSRGBWrite() override { return false; }
+    void DestroySubProgram(SubProgram* subprogram) override { DeleteSubProgram(subprogram); }
+    void BeginFrame() override {}
+    void EndFrame() override {}
+    bool IsValidState() override { return true; }
+
+    VBO* CreateVBO() override
+    {
+        VBO* vbo = new typename Device::VBOType();
+        AddVBOToList(vbo);
+        return vbo;
+    }
+
+    DynamicVBO& GetDynamicVBO() override
+    {
+        if (State().dynamicVBO == nullptr)
+            State().dynamicVBO = new typename Device::DynamicVBOType();
+        return *State().dynamicVBO;
     }
 
     void SetViewport(int x, int y, int width, int height) override

@@ -544,20 +544,6 @@ void GfxDeviceGLES::SetShaders(SubProgram* vertex, SubProgram* fragment, const L
         LogMessage("Shaders are not supported by OpenGLES!", 0, kDeviceSourceGLES, 584, kError);
 }
 
-VBO* GfxDeviceGLES::CreateVBO()
-{
-    GLESVBO* vbo = new GLESVBO();
-    AddVBOToList(vbo);
-    return vbo;
-}
-
-DynamicVBO& GfxDeviceGLES::GetDynamicVBO()
-{
-    if (m_State.dynamicVBO == nullptr)
-        m_State.dynamicVBO = new DynamicGLESVBO();
-    return *m_State.dynamicVBO;
-}
-
 unsigned GfxDeviceGLES::GetDeviceFramebuffer()
 {
     if (m_State.deviceFramebuffer == 0 && gGraphicsCaps.hasRenderToTexture && gGL.glGenFramebuffersOES != nullptr)

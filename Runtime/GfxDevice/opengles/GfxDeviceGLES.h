@@ -10,6 +10,7 @@
 #include "Runtime/Math/Matrix4x4.h"
 
 class DynamicGLESVBO;
+class GLESVBO;
 
 enum
 {
@@ -141,6 +142,8 @@ class GfxDeviceGLES : public GLESDeviceCommon<GfxDeviceGLES>
     typedef DepthStateGLES DepthStateType;
     typedef StencilStateGLES StencilStateType;
     typedef RasterStateGLES RasterStateType;
+    typedef GLESVBO VBOType;
+    typedef DynamicGLESVBO DynamicVBOType;
 
 public:
     GfxDeviceGLES();
@@ -148,14 +151,10 @@ public:
 
     void InvalidateState() override;
     void ResetCachedStateObjects() override;
-    void SetInvertProjectionMatrix(bool) override {}
-    bool GetInvertProjectionMatrix() const override { return false; }
 
     void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
     void SetRasterState(const DeviceRasterState* state) override;
     void SetDepthState(const DeviceDepthState* state) override;
-    void SetSRGBWrite(bool) override {}
-    bool GetSRGBWrite() override { return false; }
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;
@@ -184,7 +183,6 @@ public:
 
     void SetShaders(SubProgram* vertex, SubProgram* fragment, const Lumaform::PropertySheet* props) override;
     bool IsShaderActive(ShaderProgramType) const override { return false; }
-    void DestroySubProgram(SubProgram* subprogram) override { DeleteSubProgram(subprogram); }
 
     void DisableLights(int startLight) override;
     void SetLight(int light, const VertexLightDesc& data) override;
@@ -192,18 +190,13 @@ public:
     void EnableFog(const FogParams& fog) override;
     void DisableFog() override;
 
-    VBO* CreateVBO() override;
-    DynamicVBO& GetDynamicVBO() override;
 
     void UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount) override;
     void UploadTexture3D(TextureID texture, const uint8_t* srcData, int srcSize, int width, int height, int depth,
                          int format, int mipCount, uint32_t uploadFlags) override;
     void DeleteTexture(TextureID texture) override;
 
-    void BeginFrame() override {}
-    void EndFrame() override {}
     bool NeedsStandaloneFrame() const override { return false; }
-    bool IsValidState() override { return true; }
 
     void ImmediateVertex(float x, float y, float z) override;
     void ImmediateNormal(float x, float y, float z) override;

@@ -584,20 +584,6 @@ void GfxDeviceGLES20::DisableFog()
     }
 }
 
-VBO* GfxDeviceGLES20::CreateVBO()
-{
-    GLES2VBO* vbo = new GLES2VBO();
-    AddVBOToList(vbo);
-    return vbo;
-}
-
-DynamicVBO& GfxDeviceGLES20::GetDynamicVBO()
-{
-    if (m_State.dynamicVBO == nullptr)
-        m_State.dynamicVBO = new DynamicGLES2VBO();
-    return *m_State.dynamicVBO;
-}
-
 void GfxDeviceGLES20::UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount)
 {
     UploadTextureCubeGLES20(texture, srcData, faceDataSize, size, format, mipCount);

@@ -9,6 +9,7 @@
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 
 class DynamicGLES2VBO;
+class GLES2VBO;
 struct GLES20ImmediateBatch;
 struct TextureStage;
 
@@ -140,6 +141,8 @@ class GfxDeviceGLES20 : public GLESDeviceCommon<GfxDeviceGLES20>
     typedef GLES20DepthState DepthStateType;
     typedef GLES20StencilState StencilStateType;
     typedef GLES20RasterState RasterStateType;
+    typedef GLES2VBO VBOType;
+    typedef DynamicGLES2VBO DynamicVBOType;
 
 public:
     GfxDeviceGLES20();
@@ -147,14 +150,10 @@ public:
 
     void InvalidateState() override;
     void ResetCachedStateObjects() override {}
-    void SetInvertProjectionMatrix(bool) override {}
-    bool GetInvertProjectionMatrix() const override { return false; }
 
     void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
     void SetRasterState(const DeviceRasterState* state) override;
     void SetDepthState(const DeviceDepthState* state) override;
-    void SetSRGBWrite(bool) override {}
-    bool GetSRGBWrite() override { return false; }
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;
@@ -183,7 +182,6 @@ public:
 
     void SetShaders(SubProgram* vertex, SubProgram* fragment, const Lumaform::PropertySheet* props) override;
     bool IsShaderActive(ShaderProgramType) const override { return m_State.activeGpuProgram != nullptr; }
-    void DestroySubProgram(SubProgram* subprogram) override { DeleteSubProgram(subprogram); }
 
     void DisableLights(int startLight) override;
     void SetLight(int light, const VertexLightDesc& data) override;
@@ -191,18 +189,13 @@ public:
     void EnableFog(const FogParams& fog) override;
     void DisableFog() override;
 
-    VBO* CreateVBO() override;
-    DynamicVBO& GetDynamicVBO() override;
 
     void UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount) override;
     void UploadTexture3D(TextureID texture, const uint8_t* srcData, int srcSize, int width, int height, int depth,
                          int format, int mipCount, uint32_t uploadFlags) override;
     void DeleteTexture(TextureID texture) override;
 
-    void BeginFrame() override {}
-    void EndFrame() override {}
     bool NeedsStandaloneFrame() const override { return true; }
-    bool IsValidState() override { return true; }
 
     void ImmediateVertex(float x, float y, float z) override;
     void ImmediateNormal(float x, float y, float z) override;
