@@ -6,6 +6,7 @@
 
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
@@ -102,54 +103,16 @@ bool ProbeDXTUploadGLES()
     return works;
 }
 
-// The framebuffer, renderbuffer and texture the render-texture probes attach, with the bindings
-// they found.
-struct FormatProbeGLES
+// Read from the table each time: a new context refills it.
+FramebufferCallsGLES FramebufferCallsES11()
 {
-    GLint savedFramebuffer;
-    GLint savedRenderbuffer;
-    GLuint framebuffer;
-    GLuint depth;
-    GLuint texture;
-
-    FormatProbeGLES() : savedFramebuffer(0), savedRenderbuffer(0), framebuffer(0), depth(0), texture(0)
-    {
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &savedFramebuffer);
-        gGL.glGetIntegerv(GL_RENDERBUFFER_BINDING_OES, &savedRenderbuffer);
-        gGL.glGenFramebuffersOES(1, &framebuffer);
-        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer);
-        gGL.glGenRenderbuffersOES(1, &depth);
-        gGL.glBindRenderbufferOES(GL_RENDERBUFFER_OES, depth);
-        gGL.glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_DEPTH_COMPONENT16_OES, 8, 8);
-        gGL.glGenTextures(1, &texture);
-        gGL.glBindTexture(GL_TEXTURE_2D, texture);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-
-    ~FormatProbeGLES()
-    {
-        gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, 0, 0);
-        gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, 0);
-        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(savedFramebuffer));
-        gGL.glBindRenderbufferOES(GL_RENDERBUFFER_OES, GLuint(savedRenderbuffer));
-        gGL.glBindTexture(GL_TEXTURE_2D, 0);
-        gGL.glDeleteTextures(1, &texture);
-        gGL.glDeleteRenderbuffersOES(1, &depth);
-        gGL.glDeleteFramebuffersOES(1, &framebuffer);
-    }
-
-    bool Probe(GLenum format, GLenum type)
-    {
-        gGL.glBindTexture(GL_TEXTURE_2D, texture);
-        gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), 8, 8, 0, format, type, nullptr);
-        gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, texture, 0);
-        gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, depth);
-        return gGL.glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) == GL_FRAMEBUFFER_COMPLETE_OES;
-    }
-};
+    return FramebufferCallsGLES{
+        gGL.glGenFramebuffersOES,     gGL.glBindFramebufferOES,       gGL.glDeleteFramebuffersOES,
+        gGL.glGenRenderbuffersOES,    gGL.glBindRenderbufferOES,      gGL.glDeleteRenderbuffersOES,
+        gGL.glRenderbufferStorageOES, gGL.glFramebufferTexture2DOES, gGL.glFramebufferRenderbufferOES,
+        gGL.glCheckFramebufferStatusOES,
+    };
+}
 
 bool HasFramebufferObjectsGLES()
 {
@@ -583,7 +546,7 @@ bool ProbeRenderTextureFormatGLES(unsigned format, unsigned type)
 {
     if (!HasFramebufferObjectsGLES())
         return false;
-    FormatProbeGLES probe;
+    FormatProbeGLES probe(FramebufferCallsES11());
     return probe.Probe(format, type);
 }
 
@@ -656,7 +619,7 @@ void InitGLESCaps()
     caps.supportsRenderTextureFormat[kRTFormatARGB32] = caps.hasRenderToTexture;
     if (caps.hasRenderToTexture)
     {
-        FormatProbeGLES probe;
+        FormatProbeGLES probe(FramebufferCallsES11());
         caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
         caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
         caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);

@@ -8,6 +8,7 @@
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
@@ -668,52 +669,16 @@ GfxDeviceGLES20& GetGfxDeviceGLES20()
 
 namespace
 {
-// The framebuffer, renderbuffer and texture the render-texture probes attach, with the bindings
-// they found.
-struct FormatProbe
+// Read from the table each time: a new context refills it.
+FramebufferCallsGLES FramebufferCallsES20()
 {
-    GLint savedFramebuffer;
-    GLint savedRenderbuffer;
-    GLuint framebuffer;
-    GLuint depth;
-    GLuint texture;
-
-    FormatProbe() : savedFramebuffer(0), savedRenderbuffer(0), framebuffer(0), depth(0), texture(0)
-    {
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &savedFramebuffer);
-        gGL.glGetIntegerv(GL_RENDERBUFFER_BINDING, &savedRenderbuffer);
-        gGL.glGenFramebuffers(1, &framebuffer);
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        gGL.glGenRenderbuffers(1, &depth);
-        gGL.glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        gGL.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, 8, 8);
-        gGL.glGenTextures(1, &texture);
-    }
-
-    ~FormatProbe()
-    {
-        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-        gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(savedFramebuffer));
-        gGL.glBindRenderbuffer(GL_RENDERBUFFER, GLuint(savedRenderbuffer));
-        gGL.glDeleteTextures(1, &texture);
-        gGL.glDeleteRenderbuffers(1, &depth);
-        gGL.glDeleteFramebuffers(1, &framebuffer);
-    }
-
-    bool Probe(GLenum format, GLenum type)
-    {
-        gGL.glBindTexture(GL_TEXTURE_2D, texture);
-        gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), 8, 8, 0, format, type, nullptr);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        return gGL.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-};
+    return FramebufferCallsGLES{
+        gGL.glGenFramebuffers,     gGL.glBindFramebuffer,       gGL.glDeleteFramebuffers,
+        gGL.glGenRenderbuffers,    gGL.glBindRenderbuffer,      gGL.glDeleteRenderbuffers,
+        gGL.glRenderbufferStorage, gGL.glFramebufferTexture2D, gGL.glFramebufferRenderbuffer,
+        gGL.glCheckFramebufferStatus,
+    };
+}
 
 bool RendererContains(const char* what)
 {
@@ -723,7 +688,7 @@ bool RendererContains(const char* what)
 
 bool ProbeRenderTextureFormat(unsigned format, unsigned type)
 {
-    FormatProbe probe;
+    FormatProbeGLES probe(FramebufferCallsES20());
     return probe.Probe(format, type);
 }
 
@@ -786,7 +751,7 @@ void InitGLES20Caps()
     caps.supportsRenderTextureFormat[kRTFormatARGB32] = true;
     caps.supportsRenderTextureFormat[kRTFormatDepth] = depthTexture;
     {
-        FormatProbe probe;
+        FormatProbeGLES probe(FramebufferCallsES20());
         caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
         caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
         caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);
