@@ -55,7 +55,6 @@ public class GameSampleInventoryTests
             yield break;
         foreach (object f in GameSampleCardsTests.Scenes())
             yield return f;
-        SampleLessons.Skip();
         GameObject gui = GameObject.Find("GUI");
         Assert.IsNotNull(gui, "the menu scene's GUI object");
         GUIInventoryStateHandler inventory = gui.GetComponent<GUIInventoryStateHandler>();

@@ -51,6 +51,7 @@ public class GameSampleCardsTests
             yield return null;
         if (GUIManager.GetInstance() != null)
             GUIManager.GetInstance().enabled = false;
+        SampleLessons.Skip();
     }
 
     // The menu scene's upgrade screens find their panels and widgets, and the detail overlay is the
