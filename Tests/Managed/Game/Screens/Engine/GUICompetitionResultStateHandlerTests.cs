@@ -108,12 +108,6 @@ public class GUICompetitionResultStateHandlerTests
         }
     }
 
-    static int Won(Rig rig)
-    {
-        StageProgress p = rig.Player.FindStageProgress(401);
-        return p != null ? p.wonRuns : 0;
-    }
-
     // 600 s and 10 floors: the score, one clear, the tenth floor's reward at its minimum, one
     // play counted, one save and one submission while the board takes scores; any end state
     // books, and only once.
@@ -134,7 +128,7 @@ public class GUICompetitionResultStateHandlerTests
                 rig.End(12);
                 rig.End(9);
                 Assert.AreEqual(37260, rig.Screen.score);
-                Assert.AreEqual(1, Won(rig));
+                Assert.AreEqual(1, rig.Won());
                 Assert.AreEqual(1000, rig.Player.currency1);
                 Assert.AreEqual(1000, rig.Screen.rewardCard.gold);
                 Assert.AreEqual(3, rig.Player.competitionPlays);
@@ -166,14 +160,14 @@ public class GUICompetitionResultStateHandlerTests
                 rig.Player.currency1 = 0;
                 rig.End(10);
                 Assert.IsNull(rig.Screen.rewardCard);
-                Assert.AreEqual("0 0 1 1", rig.Player.currency1 + " " + rig.Player.competitionPlays + " " + Won(rig) + " " + rig.Saves);
+                Assert.AreEqual("0 0 1 1", rig.Player.currency1 + " " + rig.Player.competitionPlays + " " + rig.Won() + " " + rig.Saves);
             }
         }
         using (Rig rig = new Rig())
         {
             GUIStageResultStateHandler.CurrentStage = () => null;
             rig.End(10);
-            Assert.AreEqual("0 0 0", rig.Screen.score + " " + Won(rig) + " " + rig.Saves, "nothing without a stage");
+            Assert.AreEqual("0 0 0", rig.Screen.score + " " + rig.Won() + " " + rig.Saves, "nothing without a stage");
         }
     }
 

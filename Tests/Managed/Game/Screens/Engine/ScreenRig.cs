@@ -45,6 +45,13 @@ public abstract class ScreenRig : IDisposable
         PlayerSaveFile.BeforeReplace = () => ++Saves;
     }
 
+    // The won runs of the player rig's first stage, 401.
+    public int Won()
+    {
+        StageProgress p = Player.FindStageProgress(401);
+        return p != null ? p.wonRuns : 0;
+    }
+
     public static GUIWidget Button(string name)
     {
         return GUIManagerRig.Widget(name, GUIWidgetKind.Button, 0, 0, 90, 30);
