@@ -1,7 +1,7 @@
 """The friend screens in the menu scene: the friend page (tabs, search bar, the repeated player
 list and the friend-point shop), the add-friend page, the ally page and the package contents page,
 each with its marker, and their screens on the GUI object with the team panel they draw from."""
-from gamesample.common import rect, solid, texture
+from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, solid
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
 IMAGE, BUTTON, RADIO, LIST_ITEM, CUSTOM = 0, 1, 2, 3, 4
@@ -47,19 +47,16 @@ SOLIDS = {
 
 
 def pictures(out):
-    made, path = [], PICTURES
+    made = Pictures(out, PICTURES)
     for page, colour in zip(PAGES, MARKERS):
-        made.append(texture(out, "Marker" + page, path, 24, 24, solid(colour + (255,))))
-        path += 1
+        made.add("Marker" + page, 24, 24, solid(colour + (255,)))
     for name in sorted(SOLIDS):
         w, h, colour = SOLIDS[name]
-        made.append(texture(out, name, path, w, h, solid(colour)))
-        path += 1
+        made.add(name, w, h, solid(colour))
     for t in range(TYPE_MARKS):
-        made.append(texture(out, "FriendType%d" % t, path, 24, 24, solid((60 + 30 * t, 200 - 25 * t, 120, 255))))
-        path += 1
-    assert path < SCREENS
-    return {o["name"]: o for o in made}
+        made.add("FriendType%d" % t, 24, 24, solid((60 + 30 * t, 200 - 25 * t, 120, 255)))
+    assert made.path < SCREENS
+    return made.by_name()
 
 
 def player_row(pics):
@@ -165,8 +162,7 @@ def package_panels(pics):
 
 def add_to_menu(objects, pics, scripts):
     """Puts the friend pages and their screens into the menu scene's objects. Returns the objects."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-    manager = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIManager"])
+    manager = behaviour_fields(objects, scripts, "GUIManager")
     groups = {"FriendPage": friend_panels(pics), "AddFriendPage": add_friend_panels(pics), "AllyPage": ally_panels(pics),
               "PackagePage": package_panels(pics)}
     for page in PAGES[:4]:
@@ -177,9 +173,7 @@ def add_to_menu(objects, pics, scripts):
                                                 "preloadPanels": ["FriendShop"] if page == "FriendPage" else [], "active": False}]
     screens = ["GUITeamStateHandler", "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler",
                "GUIPackageContentsStateHandler"]
-    for i, name in enumerate(screens):
-        objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}})
-        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    add_gui_behaviours(objects, SCREENS, [{"m_Script": scripts[name]} for name in screens])
     return objects
 
 
@@ -201,13 +195,10 @@ def server_list_panels(pics):
 
 def add_to_startup(objects, pics, scripts):
     """Puts the server list page and its screen into the start-up scene's objects. Returns the objects."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-    manager = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIManager"])
+    manager = behaviour_fields(objects, scripts, "GUIManager")
     panels = server_list_panels(pics) + [marker_panel(pics, "ServerListPage")]
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + [{"name": "ServerListPage", "shownPanels": [p["name"] for p in panels],
                                             "preloadPanels": [], "active": False}]
-    objects.append({"class": "MonoBehaviour", "path": STARTUP_SCREEN,
-                    "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts["GUIServerListStateHandler"]}})
-    gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % STARTUP_SCREEN})
+    add_gui_behaviours(objects, STARTUP_SCREEN, [{"m_Script": scripts["GUIServerListStateHandler"]}])
     return objects
