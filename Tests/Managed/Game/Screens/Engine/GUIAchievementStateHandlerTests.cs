@@ -212,10 +212,7 @@ public class GUIAchievementStateHandlerTests
 
     static GUIWidget Named(string name, int textures)
     {
-        GUIWidget w = GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 10, 20, 100, 30, textures);
-        for (int i = 0; i < textures; i++)
-            w.textures[i].name = "t" + i;
-        return w;
+        return ScreenRig.Pictured(name, 30, textures);
     }
 
     static int Count(List<string> drawn, string start)

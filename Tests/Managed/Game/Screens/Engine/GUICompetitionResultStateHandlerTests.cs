@@ -399,10 +399,7 @@ public class GUICompetitionResultStateHandlerTests
 
     static GUIWidget Named(string name, int textures)
     {
-        GUIWidget w = GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 10, 20, 100, 100, textures);
-        for (int i = 0; i < textures; i++)
-            w.textures[i].name = "t" + i;
-        return w;
+        return ScreenRig.Pictured(name, 100, textures);
     }
 
     // Cards 140 apart across and 120 down, slot i + 3 j; a face-down card is picked by a press

@@ -245,10 +245,7 @@ public class GUIWeeklyBonusStateHandlerTests
 
     static GUIWidget Named(string name, int textures)
     {
-        GUIWidget w = GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 10, 20, 100, 120, textures);
-        for (int i = 0; i < textures; i++)
-            w.textures[i].name = "t" + i;
-        return w;
+        return ScreenRig.Pictured(name, 120, textures);
     }
 
     // Six progress marks at most, one stamp per claimed day 126 apart, the claim button only on

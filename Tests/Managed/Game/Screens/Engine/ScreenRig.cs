@@ -57,6 +57,15 @@ public abstract class ScreenRig : IDisposable
         return GUIManagerRig.Widget(name, GUIWidgetKind.Button, 0, 0, 90, 30);
     }
 
+    // A custom widget at (10, 20), 100 wide, whose textures are named t0, t1, ...
+    public static GUIWidget Pictured(string name, float height, int textures)
+    {
+        GUIWidget w = GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 10, 20, 100, height, textures);
+        for (int i = 0; i < textures; i++)
+            w.textures[i].name = "t" + i;
+        return w;
+    }
+
     public void SetText(int section, int index, string text)
     {
         ScreenTexts.CurrentTable().sections[section].values[index] = text;
