@@ -9,24 +9,9 @@ using VornaTest;
 [TestFixture]
 public class GUICompetitionResultStateHandlerTests
 {
-    sealed class Run : IStageResultSource
-    {
-        public int EndState { get; set; }
-        public int ElapsedSeconds { get; set; }
-        public int ResultA { get; set; }
-        public int ResultB { get; set; }
-        public int Gold { get; set; }
-        public bool ClearedFlag { get; set; }
-        public int DownedUnits { get; set; }
-        public void PlayResultClip() { }
-        public bool RewardsGranted { get; set; }
-        public StageRewardEntry GrantedReward { get; set; }
-        public int GrantedAmount { get; set; }
-    }
-
     sealed class Rig : ScreenRig
     {
-        public readonly Run Hud = new Run { ElapsedSeconds = 600, ResultA = 7, ResultB = 4 };
+        public readonly ScriptedRunEnd Hud = new ScriptedRunEnd { ElapsedSeconds = 600, ResultA = 7, ResultB = 4 };
         public readonly RecordingCompetitionResult Screen;
         public readonly ScriptedPlatformBridge Bridge;
         public readonly GUIPanel Result, Lottery, RankHead, RankRows, Friend, PlayerHead, PlayerRows, Message;

@@ -7,22 +7,6 @@ using VornaTest;
 [TestFixture]
 public class GUIStageResultStateHandlerTests
 {
-    sealed class Battle : IStageResultSource
-    {
-        public int EndState { get; set; }
-        public int ElapsedSeconds { get; set; }
-        public int ResultA { get; set; }
-        public int ResultB { get; set; }
-        public int Gold { get; set; }
-        public bool ClearedFlag { get; set; }
-        public int DownedUnits { get; set; }
-        public int Clips;
-        public void PlayResultClip() { ++Clips; }
-        public bool RewardsGranted { get; set; }
-        public StageRewardEntry GrantedReward { get; set; }
-        public int GrantedAmount { get; set; }
-    }
-
     sealed class Members : IMembershipStore
     {
         public int MembershipLevel { get; set; }
@@ -33,7 +17,7 @@ public class GUIStageResultStateHandlerTests
 
     sealed class Rig : ScreenRig
     {
-        public readonly Battle Hud = new Battle { Gold = 50, ElapsedSeconds = 3725, ResultA = 7, ResultB = 4 };
+        public readonly ScriptedRunEnd Hud = new ScriptedRunEnd { Gold = 50, ElapsedSeconds = 3725, ResultA = 7, ResultB = 4 };
         public readonly Members Membership = new Members();
         public readonly RecordingStageResult Screen;
         public readonly GUIInGameRootStateHandler Root;
