@@ -9,6 +9,7 @@
 #include <sparsehash/dense_hash_map>
 
 #include "Runtime/Allocator/STLAllocator.h"
+#include "Runtime/BaseClasses/InstanceIDLookup.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/BaseClasses/DestructionNotification.h"
 #include "Runtime/BaseClasses/ScriptingWrapperHooks.h"
@@ -78,6 +79,8 @@ typedef std::unordered_map<SInt32, Object*, InstanceIDHash, std::equal_to<SInt32
 InstanceIDToObjectMap* s_InstanceIDMap = NULL;
 StagedChanges* s_StagedChanges = NULL;
 std::atomic<size_t> s_StagedChangeCount(0);
+// Moves on whenever an entry may have been removed or replaced, or a change was staged.
+std::atomic<UInt32> s_InstanceIDMapGeneration(0);
 SInt32 s_LowestInstanceID = -10;
 int s_InsidePhysicsCallback = 0;
 
@@ -118,6 +121,7 @@ void FoldStagedChanges()
     if (s_StagedChangeCount.load(std::memory_order_acquire) == 0)
         return;
     Mutex::AutoLock lock(GetInstanceIDLock());
+    s_InstanceIDMapGeneration.fetch_add(1, std::memory_order_acq_rel);
     for (StagedChanges::const_iterator i = s_StagedChanges->begin(); i != s_StagedChanges->end(); ++i)
     {
         if (i->second != NULL)
@@ -167,6 +171,7 @@ void InsertObjectLocked(SInt32 instanceID, Object* object, bool mainThread)
     if (FindStagedOrInMap(instanceID) != NULL)
         return;
     (*s_StagedChanges)[instanceID] = object;
+    s_InstanceIDMapGeneration.fetch_add(1, std::memory_order_acq_rel);
     s_StagedChangeCount.store(s_StagedChanges->size(), std::memory_order_release);
 }
 
@@ -181,7 +186,11 @@ void InsertObjects(Object* const* objects, size_t count)
     if (mainThread)
         FoldStagedChanges();
     for (size_t i = 0; i < count; i++)
+    {
+        if (i + kObjectPrefetchDistance < count)
+            __builtin_prefetch(objects[i + kObjectPrefetchDistance]);
         InsertObjectLocked(objects[i]->GetInstanceID(), objects[i], mainThread);
+    }
 }
 
 void InsertObject(SInt32 instanceID, Object* object)
@@ -210,7 +219,10 @@ void EraseObject(SInt32 instanceID, Object* object)
         FoldStagedChanges();
         InstanceIDToObjectMap::iterator i = s_InstanceIDMap->find(instanceID);
         if (i != s_InstanceIDMap->end() && i->second == object)
+        {
             s_InstanceIDMap->erase(i);
+            s_InstanceIDMapGeneration.fetch_add(1, std::memory_order_acq_rel);
+        }
         return;
     }
     if (FindStagedOrInMap(instanceID) != object)
@@ -219,6 +231,7 @@ void EraseObject(SInt32 instanceID, Object* object)
         (*s_StagedChanges)[instanceID] = NULL;
     else
         s_StagedChanges->erase(instanceID);
+    s_InstanceIDMapGeneration.fetch_add(1, std::memory_order_acq_rel);
     s_StagedChangeCount.store(s_StagedChanges->size(), std::memory_order_release);
 }
 
@@ -234,6 +247,7 @@ void Object::DestroyInstanceIDMap()
     delete s_StagedChanges;
     s_StagedChanges = NULL;
     s_StagedChangeCount.store(0);
+    s_InstanceIDMapGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void Object::CreateInstanceIDMapIfNeeded()
@@ -316,6 +330,25 @@ void Object::ReserveLowInstanceIDs()
 Object* Object::InstanceIDToObjectNoLock(SInt32 instanceID)
 {
     return FindObject(instanceID);
+}
+
+UInt32 InstanceIDsToObjectsNoLock(const SInt32* instanceIDs, size_t count, Object** objects)
+{
+    if (IsMainThread())
+        FoldStagedChanges();
+    const UInt32 generation = s_InstanceIDMapGeneration.load(std::memory_order_acquire);
+    // Independent look-ups, so that their cache misses overlap; then the objects' first lines.
+    for (size_t i = 0; i < count; i++)
+        objects[i] = FindObject(instanceIDs[i]);
+    for (size_t i = 0; i < count; i++)
+        if (objects[i] != NULL)
+            __builtin_prefetch(objects[i]);
+    return generation;
+}
+
+bool InstanceIDMapUnchangedSince(UInt32 generation)
+{
+    return s_InstanceIDMapGeneration.load(std::memory_order_acquire) == generation && s_StagedChangeCount.load(std::memory_order_acquire) == 0;
 }
 
 Object* Object::InstanceIDToObjectLocked(SInt32 instanceID)

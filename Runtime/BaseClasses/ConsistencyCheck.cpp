@@ -1,6 +1,7 @@
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/InstanceIDLookup.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -17,8 +18,12 @@ thread_local ConsistencyPass* t_Pass = NULL;
 
 void CheckEach(const std::vector<Object*>& objects, bool gameObjects)
 {
-    for (Object* object : objects)
+    const size_t count = objects.size();
+    for (size_t i = 0; i < count; i++)
     {
+        if (i + kObjectPrefetchDistance < count)
+            __builtin_prefetch(objects[i + kObjectPrefetchDistance]);
+        Object* object = objects[i];
         if (object != NULL && (object->GetClassID() == kGameObjectClassID) == gameObjects)
             object->CheckConsistency();
     }

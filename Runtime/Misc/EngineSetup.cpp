@@ -1,5 +1,6 @@
 #include "Runtime/Misc/EngineSetup.h"
 
+#include <algorithm>
 #include <map>
 #include <stdio.h>
 
@@ -7,6 +8,7 @@
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/InstanceIDLookup.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
@@ -401,11 +403,26 @@ void IntegrateAdditiveLevel(const std::string& levelPath, const std::vector<SInt
 
 void MergeAdditiveLightmaps(const std::vector<SInt32>& loadedObjects)
 {
-    for (SInt32 instanceID : loadedObjects)
+    const size_t kBatch = 32;
+    Object* found[kBatch];
+    Object* loaded = NULL;
+    for (size_t start = 0; start < loadedObjects.size() && loaded == NULL; start += kBatch)
     {
-        Object* loaded = PPtr<Object>(instanceID).Resolve();
-        if (loaded == NULL || !loaded->DerivesFromClassID(kLightmapSettingsClassID))
-            continue;
+        const size_t batch = std::min(loadedObjects.size() - start, kBatch);
+        const UInt32 generation = InstanceIDsToObjectsNoLock(&loadedObjects[start], batch, found);
+        for (size_t i = 0; i < batch; i++)
+        {
+            // Once the map changed, each ID is resolved afresh.
+            Object* object = found[i] != NULL && InstanceIDMapUnchangedSince(generation) ? found[i] : PPtr<Object>(loadedObjects[start + i]).Resolve();
+            if (object != NULL && object->DerivesFromClassID(kLightmapSettingsClassID))
+            {
+                loaded = object;
+                break;
+            }
+        }
+    }
+    if (loaded != NULL)
+    {
         int count = s_EngineSetupHooks.getLightmapCount != NULL ? s_EngineSetupHooks.getLightmapCount(loaded) : 0;
         if (count > 0)
         {
@@ -416,7 +433,6 @@ void MergeAdditiveLightmaps(const std::vector<SInt32>& loadedObjects)
         }
         if (loaded != GetManager(ManagerTable::kLightmapSettings))
             DestroyObjectImmediate(loaded);
-        return;
     }
 }
 

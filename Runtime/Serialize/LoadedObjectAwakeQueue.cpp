@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/InstanceIDLookup.h"
 #include "Runtime/BaseClasses/PPtr.h"
 
 namespace
@@ -17,6 +18,7 @@ enum
 };
 
 const int kAwakeOrder[LoadedObjectAwakeQueue::kGroupCount] = { 0, 4, 1, 2, 3 };
+const size_t kLookupBatch = 32;
 } // namespace
 
 LoadedObjectAwakeQueue::LoadedObjectAwakeQueue()
@@ -65,11 +67,21 @@ void LoadedObjectAwakeQueue::Awake(int awakeMode, bool sorted)
         if (sorted)
             std::sort(group.begin(), group.begin() + count,
                       [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; });
-        for (size_t i = 0; i < count; i++)
+        for (size_t start = 0; start < count; start += kLookupBatch)
         {
-            Object* object = PPtr<Object>(group[i].instanceID).Resolve();
-            if (object != NULL)
-                object->AwakeAfterLoad(awakeMode);
+            const size_t batch = std::min(count - start, (size_t)kLookupBatch);
+            SInt32 ids[kLookupBatch];
+            Object* found[kLookupBatch];
+            for (size_t i = 0; i < batch; i++)
+                ids[i] = group[start + i].instanceID;
+            const UInt32 generation = InstanceIDsToObjectsNoLock(ids, batch, found);
+            for (size_t i = 0; i < batch; i++)
+            {
+                // An Awake that destroyed or replaced objects sends the rest through the full resolution.
+                Object* object = found[i] != NULL && InstanceIDMapUnchangedSince(generation) ? found[i] : PPtr<Object>(ids[i]).Resolve();
+                if (object != NULL)
+                    object->AwakeAfterLoad(awakeMode);
+            }
         }
     }
 }

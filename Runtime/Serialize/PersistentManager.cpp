@@ -8,6 +8,7 @@
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
+#include "Runtime/BaseClasses/InstanceIDLookup.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
 #include "Runtime/Serialize/Remapper.h"
@@ -1014,8 +1015,12 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
     }
     Object::ReserveInstanceIDs(taken.size());
     Object::RegisterInstanceIDsNoLock(taken.data(), taken.size());
-    for (Object* object : taken)
-        queue.Add(*object);
+    for (size_t i = 0; i < taken.size(); i++)
+    {
+        if (i + kObjectPrefetchDistance < taken.size())
+            __builtin_prefetch(taken[i + kObjectPrefetchDistance]);
+        queue.Add(*taken[i]);
+    }
     UnlockInstanceIDMap();
     m_DrainEvents.Notify();
     for (size_t i = 0; i < byFile.size(); i++)

@@ -34,7 +34,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "StageDataTable", "AuxTableSet", "GameMediator", "GUINoticeBoardStateHandler",
                 "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
                 "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
-                "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler"]
+                "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler",
+                "GUIServerListStateHandler"]
 
 
 def dump(out, name, objects):

@@ -521,18 +521,12 @@ public class GUIAchievementStateHandler : GUIStateHandler
 
     protected virtual bool PressCell(Rect r)
     {
-        GUIManager manager = GUIManager.GetInstance();
-        return manager != null && manager.DrawInvisibleButton(r);
+        return ScreenDrawing.InvisibleButton(r);
     }
 
     protected virtual bool PressClaim(Rect r, GUIWidget widget)
     {
-        GUIManager manager = GUIManager.GetInstance();
-        if (manager == null || manager.buttonStyle == null)
-            return false;
-        manager.buttonStyle.normal.background = widget.Texture(0);
-        manager.buttonStyle.active.background = widget.Texture(1);
-        return GUI.Button(r, GUIContent.none, manager.buttonStyle);
+        return ScreenDrawing.TwoStateButton(r, widget);
     }
 
     protected virtual void ShowDetail(ItemCharSupporterInfo info)

@@ -822,18 +822,12 @@ public class GUICompetitionResultStateHandler : GUIStateHandler, IPopupListener
 
     protected virtual bool PressButton(Rect r)
     {
-        GUIManager manager = GUIManager.GetInstance();
-        return manager != null && manager.DrawInvisibleButton(r);
+        return ScreenDrawing.InvisibleButton(r);
     }
 
     protected virtual bool PressFriend(Rect r, GUIWidget widget)
     {
-        GUIManager manager = GUIManager.GetInstance();
-        if (manager == null || manager.buttonStyle == null)
-            return false;
-        manager.buttonStyle.normal.background = widget.Texture(0);
-        manager.buttonStyle.active.background = widget.Texture(1);
-        return GUI.Button(r, GUIContent.none, manager.buttonStyle);
+        return ScreenDrawing.TwoStateButton(r, widget);
     }
 
     protected virtual void PaintTexture(Rect r, Texture picture)

@@ -112,7 +112,7 @@ public class GUIEggDrawStateHandler : GUIStateHandler
 
     void PlayClip(AudioClip clip)
     {
-        if (!GameAssets.SoundEnabled || audio == null)
+        if (!GameAssets.SoundEnabled || audio == null || clip == null)
             return;
         audio.clip = clip;
         audio.Play();

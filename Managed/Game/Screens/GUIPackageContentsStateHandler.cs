@@ -81,8 +81,8 @@ public class GUIPackageContentsStateHandler : GUIStateHandler
     {
         mode = m;
         package = source;
-        GUIShangChengStateHandler.ItemmallSlot slot = source as GUIShangChengStateHandler.ItemmallSlot;
-        packageEntry = slot != null ? slot.data : null;
+        IPackageSource named = source as IPackageSource;
+        packageEntry = named != null ? named.ProductEntry : null;
         contents = list;
         onResult = result;
         onConfirm = confirm;
@@ -171,8 +171,8 @@ public class GUIPackageContentsStateHandler : GUIStateHandler
             switch (widget.name)
             {
                 case TitleWidget:
-                    GameItemmallData.Data entry = packageEntry as GameItemmallData.Data;
-                    ScreenDrawing.Label(r, entry != null ? entry.Title ?? "" : "", GUIManager.Style4);
+                    IPackageSource named = package as IPackageSource;
+                    ScreenDrawing.Label(r, named != null ? named.DisplayName ?? "" : "", GUIManager.Style4);
                     return true;
                 case DetailWidget:
                     DrawDetail(r, widget);

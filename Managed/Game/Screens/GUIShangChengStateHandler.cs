@@ -125,6 +125,10 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public int tierChoice;
     public int onlyRow = -1;
     public bool subscribed;
+    // Between OnEnter and OnLeave: the mall's groups are on screen.
+    public bool entered;
+    // The catalogue was refused before the mall was entered: the error shows on entry.
+    public bool catalogueRefused;
     // Screens of the menu the mall leads to; missing ones are left alone.
     public GUIStateHandler tierInfoScreen;
     public GUIStateHandler backScreen;
@@ -174,7 +178,13 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
 
     public override void OnEnter(object arg)
     {
+        entered = true;
         SubscribeEvents(true);
+        if (catalogueRefused)
+        {
+            catalogueRefused = false;
+            ShowCatalogueError();
+        }
         string key = arg is ScreenKeyParam ? ((ScreenKeyParam)arg).key : arg is GUIScreenArg ? ((GUIScreenArg)arg).name : null;
         switch (key)
         {
@@ -209,6 +219,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
 
     public override void OnLeave()
     {
+        entered = false;
         SubscribeEvents(false);
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null)
@@ -301,16 +312,26 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             responder.LoadBoxGroups(OnBoxGroups);
     }
 
-    // A refused catalogue shows the reply error; the tabs keep what they had.
+    // A refused catalogue shows the reply error; the tabs keep what they had. A catalogue that
+    // comes while another screen is up is kept for the next entry, so no mall group shows there.
     public void OnCatalogue(bool ok, GameItemmallData reply)
     {
         if (!ok || reply == null)
         {
-            PostDialog(null, BuyTag, ScreenTexts.Text(TextSection, ServerErrorCodes.MessageLine(ServerErrorCodes.CodeA)), -1);
+            catalogueRefused = !entered;
+            if (entered)
+                ShowCatalogueError();
             return;
         }
+        catalogueRefused = false;
         catalogue = reply.list;
-        ShowTab(currentTab);
+        if (entered)
+            ShowTab(currentTab);
+    }
+
+    static void ShowCatalogueError()
+    {
+        PostDialog(null, BuyTag, ScreenTexts.Text(TextSection, ServerErrorCodes.MessageLine(ServerErrorCodes.CodeA)), -1);
     }
 
     public void OnEggPools(bool ok, GameItemmallEggPoolData reply)

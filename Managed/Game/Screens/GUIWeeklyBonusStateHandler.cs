@@ -565,8 +565,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
 
     protected virtual bool PressButton(Rect r)
     {
-        GUIManager manager = GUIManager.GetInstance();
-        return manager != null && manager.DrawInvisibleButton(r);
+        return ScreenDrawing.InvisibleButton(r);
     }
 
     protected virtual void ShowDetail(ItemCharSupporterInfo info)

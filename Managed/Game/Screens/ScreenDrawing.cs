@@ -31,4 +31,23 @@ public static class ScreenDrawing
                 DrawTexture(s, widget.Texture(1));
         }
     }
+
+    // An invisible button of the GUI manager; false without one.
+    public static bool InvisibleButton(Rect r)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        return manager != null && manager.DrawInvisibleButton(r);
+    }
+
+    // A button in the GUI manager's button style with the widget's first two textures as its
+    // normal and pressed backgrounds; false without a manager.
+    public static bool TwoStateButton(Rect r, GUIWidget widget)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        if (manager == null || manager.buttonStyle == null)
+            return false;
+        manager.buttonStyle.normal.background = widget.Texture(0);
+        manager.buttonStyle.active.background = widget.Texture(1);
+        return GUI.Button(r, GUIContent.none, manager.buttonStyle);
+    }
 }

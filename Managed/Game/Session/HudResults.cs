@@ -478,10 +478,12 @@ public class HudResults
         Resume(hud.storePanel);
     }
 
-    // The stage starts again from its beginning, through the loading screen.
+    // The stage starts again from its beginning, through the loading screen; the premium product
+    // gives the first tier when the player has none.
     public void OnPremiumPurchased()
     {
         Resume(hud.purchaseOfferPanel);
+        GUIShangChengStateHandler.RaiseMaximum(1, false);
         hud.ClearUnits();
         string level = Application.loadedLevelName;
         if (GameAssets.UseLoadingScreen && SceneRoute.LoadWith != null)

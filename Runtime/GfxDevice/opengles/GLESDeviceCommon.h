@@ -4,10 +4,34 @@
 
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 
+// One device's own render-surface, upload and read-back code, which the shared forwarders call.
+struct GLESSurfaceCalls
+{
+    RenderSurfaceHandle (*createColor)(TextureID texture, int width, int height, int format, uint32_t flags);
+    RenderSurfaceHandle (*createDepth)(TextureID texture, int width, int height, int depthFormat);
+    void (*destroy)(RenderSurfaceHandle& handle);
+    bool (*setTarget)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
+    void (*grab)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height);
+    RenderSurfaceHandle (*boundColor)();
+    RenderSurfaceHandle (*boundDepth)();
+    int (*boundFormat)();
+    void (*upload2D)(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize, int width,
+                     int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels);
+    void (*uploadSubData2D)(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y, int width, int height,
+                            int format);
+    bool (*readback)(ImageRef& image, int x, int y, int width, int height, int destX, int destY);
+    // False only while a depth-format colour surface is bound.
+    bool (*colorWritable)();
+};
+
 // The calls both GL ES devices make alike over their own state cache (Device::m_State: viewport,
-// scissor and its rectangle, the user's back-face flag) and their own front-face update.
+// scissor and its rectangle, the user's back-face flag, the framebuffer and blend noted there), their
+// own front-face update and device framebuffer, their surface calls (Device::kSurfaceCalls) and
+// their state-object records (Device::BlendStateType and the others) and buffers (Device::VBOType,
+// Device::DynamicVBOType).
 template<class Device>
 class GLESDeviceCommon : public GfxDevice
 {
@@ -19,6 +43,69 @@ public:
             return;
         State().userBackface = flag;
         static_cast<Device*>(this)->ApplyFrontFace();
+    }
+
+    void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) override
+    {
+        ClearSurfaceGLES(clearFlags, Device::kSurfaceCalls.colorWritable(), color, depth, stencil, State().colorWriteMask,
+                         State().depthWrite, State().currentBlend, State().currentDepth);
+    }
+
+    DeviceBlendState* CreateBlendState(const BlendStateDesc& state) override
+    {
+        return State().blendStates.FindOrCreate(state, [](const BlendStateDesc& d) { return new typename Device::BlendStateType(d); });
+    }
+
+    DeviceDepthState* CreateDepthState(const DepthStateDesc& state) override
+    {
+        return State().depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new typename Device::DepthStateType(d); });
+    }
+
+    DeviceStencilState* CreateStencilState(const StencilStateDesc& state) override
+    {
+        return State().stencilStates.FindOrCreate(state,
+                                                  [](const StencilStateDesc& d) { return new typename Device::StencilStateType(d); });
+    }
+
+    DeviceRasterState* CreateRasterState(const RasterStateDesc& state) override
+    {
+        return State().rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new typename Device::RasterStateType(d); });
+    }
+
+    void SetStencilState(const DeviceStencilState* state, int stencilRef) override
+    {
+        if (state == State().currentStencil && stencilRef == State().currentStencilRef)
+            return;
+        State().currentStencil = state;
+        if (state == nullptr)
+            return;
+        const auto& st = static_cast<const typename Device::StencilStateType&>(*state);
+        const StencilStateDesc& d = st.sourceState;
+        ApplyStencilStateGLES(d, st.glFront, st.glBack, stencilRef);
+        State().currentStencilRef = stencilRef;
+    }
+
+    void SetInvertProjectionMatrix(bool) override {}
+    bool GetInvertProjectionMatrix() const override { return false; }
+    void SetSRGBWrite(bool) override {}
+    bool GetSRGBWrite() override { return false; }
+    void DestroySubProgram(SubProgram* subprogram) override { DeleteSubProgram(subprogram); }
+    void BeginFrame() override {}
+    void EndFrame() override {}
+    bool IsValidState() override { return true; }
+
+    VBO* CreateVBO() override
+    {
+        VBO* vbo = new typename Device::VBOType();
+        AddVBOToList(vbo);
+        return vbo;
+    }
+
+    DynamicVBO& GetDynamicVBO() override
+    {
+        if (State().dynamicVBO == nullptr)
+            State().dynamicVBO = new typename Device::DynamicVBOType();
+        return *State().dynamicVBO;
     }
 
     void SetViewport(int x, int y, int width, int height) override
@@ -63,10 +150,78 @@ public:
         return true;
     }
 
+    RenderSurfaceHandle CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags) override
+    {
+        Self().GetDeviceFramebuffer();
+        return Device::kSurfaceCalls.createColor(textureID, width, height, format, flags);
+    }
+
+    RenderSurfaceHandle CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t) override
+    {
+        Self().GetDeviceFramebuffer();
+        return Device::kSurfaceCalls.createDepth(textureID, width, height, depthFormat);
+    }
+
+    void DestroyRenderSurface(RenderSurfaceHandle& handle) override
+    {
+        if (!handle.IsValid())
+            return;
+        Device::kSurfaceCalls.destroy(handle);
+        InvalidateState();
+    }
+
+    void SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face) override
+    {
+        Self().GetDeviceFramebuffer();
+        const RenderSurfaceHandle color = count > 0 && colorHandles != nullptr ? colorHandles[0] : RenderSurfaceHandle();
+        if (Device::kSurfaceCalls.setTarget(color, depthHandle, face))
+            State().currentBlend = nullptr;
+    }
+
+    RenderSurfaceHandle GetActiveRenderColorSurface(int index) override
+    {
+        return index == 0 ? Device::kSurfaceCalls.boundColor() : RenderSurfaceHandle();
+    }
+
+    RenderSurfaceHandle GetActiveRenderDepthSurface() override { return Device::kSurfaceCalls.boundDepth(); }
+
+    bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override
+    {
+        Self().GetDeviceFramebuffer();
+        Device::kSurfaceCalls.grab(color, depth, x, y, width, height);
+        return true;
+    }
+
+    void UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize, int width,
+                         int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels) override
+    {
+        Device::kSurfaceCalls.upload2D(texture, dimension, srcData, srcSize, width, height, format, mipCount, uploadFlags,
+                                       skipMipLevels);
+    }
+
+    void UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y, int width, int height,
+                                int format) override
+    {
+        Device::kSurfaceCalls.uploadSubData2D(texture, srcData, mipLevel, x, y, width, height, format);
+    }
+
+    bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override
+    {
+        return Device::kSurfaceCalls.readback(image, left, bottom, width, height, destX, destY);
+    }
+
+    int GetDefaultRTFormat() const override
+    {
+        return SupportedRenderFormatGLES(Device::kSurfaceCalls.boundFormat());
+    }
+
+    int GetDefaultHDRRTFormat() const override { return GetDefaultRTFormat(); }
+
     void PresentFrame() override { PresentToScreen(); }
     void FinishRendering() override { gGL.glFinish(); }
 
 private:
+    Device& Self() { return *static_cast<Device*>(this); }
     auto& State() { return static_cast<Device*>(this)->m_State; }
     const auto& State() const { return static_cast<const Device*>(this)->m_State; }
 };

@@ -258,3 +258,31 @@ bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height,
     ReadPixelsIntoRowsGLES(x, y, width, height, readFormat, readType, direct, bpp, rowBytes, format, destination);
     return true;
 }
+
+int SupportedRenderFormatGLES(int format)
+{
+    if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
+        return kRTFormatARGB32;
+    return format;
+}
+
+void ApplyStencilStateGLES(const StencilStateDesc& d, const unsigned front[4], const unsigned back[4], int stencilRef)
+{
+    if (d.stencilEnable)
+        gGL.glEnable(GL_STENCIL_TEST);
+    else
+        gGL.glDisable(GL_STENCIL_TEST);
+    if (gGraphicsCaps.hasTwoSidedStencil)
+    {
+        gGL.glStencilFuncSeparate(GL_FRONT, front[0], stencilRef, d.readMask);
+        gGL.glStencilOpSeparate(GL_FRONT, front[1], front[2], front[3]);
+        gGL.glStencilFuncSeparate(GL_BACK, back[0], stencilRef, d.readMask);
+        gGL.glStencilOpSeparate(GL_BACK, back[1], back[2], back[3]);
+    }
+    else
+    {
+        gGL.glStencilFunc(front[0], stencilRef, d.readMask);
+        gGL.glStencilOp(front[1], front[2], front[3]);
+    }
+    gGL.glStencilMask(d.writeMask);
+}

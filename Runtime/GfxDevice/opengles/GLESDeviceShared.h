@@ -22,6 +22,10 @@ void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color
 void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
                           unsigned front[4], unsigned back[4]);
 
+// Stencil test, function, operations and write mask of a state; both faces apart where the caps
+// have two-sided stencil (never on ES 1.1), else the front's.
+void ApplyStencilStateGLES(const StencilStateDesc& d, const unsigned front[4], const unsigned back[4], int stencilRef);
+
 // Anisotropy, wrap and filter of the texture bound to target on the active unit; filter 0 point,
 // 1 bilinear, 2 trilinear (bilinear without mip maps).
 void ApplyTextureParamsGLES(unsigned target, int filter, int wrap, int anisoLevel, bool hasMipMap);
@@ -33,6 +37,9 @@ bool IsDepthRenderFormatGLES(int format);
 bool GetColorSurfaceStorageGLES(int format, unsigned& outFormat, unsigned& outType);
 // The render-texture format of the framebuffer bound now, from its channel sizes.
 int ReadFramebufferFormatGLES();
+
+// The render-texture format itself where the caps list it, else ARGB32.
+int SupportedRenderFormatGLES(int format);
 
 // A channel assignment's target mask without the targets of the channels the mesh lacks.
 uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);

@@ -6,6 +6,7 @@
 
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
@@ -102,54 +103,16 @@ bool ProbeDXTUploadGLES()
     return works;
 }
 
-// The framebuffer, renderbuffer and texture the render-texture probes attach, with the bindings
-// they found.
-struct FormatProbeGLES
+// Read from the table each time: a new context refills it.
+FramebufferCallsGLES FramebufferCallsES11()
 {
-    GLint savedFramebuffer;
-    GLint savedRenderbuffer;
-    GLuint framebuffer;
-    GLuint depth;
-    GLuint texture;
-
-    FormatProbeGLES() : savedFramebuffer(0), savedRenderbuffer(0), framebuffer(0), depth(0), texture(0)
-    {
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &savedFramebuffer);
-        gGL.glGetIntegerv(GL_RENDERBUFFER_BINDING_OES, &savedRenderbuffer);
-        gGL.glGenFramebuffersOES(1, &framebuffer);
-        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer);
-        gGL.glGenRenderbuffersOES(1, &depth);
-        gGL.glBindRenderbufferOES(GL_RENDERBUFFER_OES, depth);
-        gGL.glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_DEPTH_COMPONENT16_OES, 8, 8);
-        gGL.glGenTextures(1, &texture);
-        gGL.glBindTexture(GL_TEXTURE_2D, texture);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-
-    ~FormatProbeGLES()
-    {
-        gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, 0, 0);
-        gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, 0);
-        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(savedFramebuffer));
-        gGL.glBindRenderbufferOES(GL_RENDERBUFFER_OES, GLuint(savedRenderbuffer));
-        gGL.glBindTexture(GL_TEXTURE_2D, 0);
-        gGL.glDeleteTextures(1, &texture);
-        gGL.glDeleteRenderbuffersOES(1, &depth);
-        gGL.glDeleteFramebuffersOES(1, &framebuffer);
-    }
-
-    bool Probe(GLenum format, GLenum type)
-    {
-        gGL.glBindTexture(GL_TEXTURE_2D, texture);
-        gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), 8, 8, 0, format, type, nullptr);
-        gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, texture, 0);
-        gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, depth);
-        return gGL.glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) == GL_FRAMEBUFFER_COMPLETE_OES;
-    }
-};
+    return FramebufferCallsGLES{
+        gGL.glGenFramebuffersOES,     gGL.glBindFramebufferOES,       gGL.glDeleteFramebuffersOES,
+        gGL.glGenRenderbuffersOES,    gGL.glBindRenderbufferOES,      gGL.glDeleteRenderbuffersOES,
+        gGL.glRenderbufferStorageOES, gGL.glFramebufferTexture2DOES, gGL.glFramebufferRenderbufferOES,
+        gGL.glCheckFramebufferStatusOES,
+    };
+}
 
 bool HasFramebufferObjectsGLES()
 {
@@ -190,6 +153,12 @@ StencilStateGLES::StencilStateGLES(const StencilStateDesc& d) : DeviceStencilSta
 {
     TranslateStencilGLES(d, CompareFunctionGLES, StencilOpGLES, glFront, glBack);
 }
+
+const GLESSurfaceCalls GfxDeviceGLES::kSurfaceCalls = {
+    CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES, SetRenderTargetGLES,
+    GrabIntoRenderTextureGLES,    GetBoundColorSurfaceGLES,     GetBoundDepthSurfaceGLES, GetBoundRenderFormatGLES,
+    UploadTexture2DGLES,          UploadTextureSubData2DGLES,   ReadbackImageGLES,  IsColorTargetWritableGLES,
+};
 
 GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
 {
@@ -318,32 +287,6 @@ void GfxDeviceGLES::ResetCachedStateObjects()
     m_State.lastCombinerProps = nullptr;
 }
 
-void GfxDeviceGLES::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil)
-{
-    ClearSurfaceGLES(clearFlags, IsColorTargetWritableGLES(), color, depth, stencil, m_State.colorWriteMask, m_State.depthWrite,
-                     m_State.currentBlend, m_State.currentDepth);
-}
-
-DeviceBlendState* GfxDeviceGLES::CreateBlendState(const BlendStateDesc& state)
-{
-    return m_State.blendStates.FindOrCreate(state, [](const BlendStateDesc& d) { return new BlendStateGLES(d); });
-}
-
-DeviceDepthState* GfxDeviceGLES::CreateDepthState(const DepthStateDesc& state)
-{
-    return m_State.depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new DepthStateGLES(d); });
-}
-
-DeviceStencilState* GfxDeviceGLES::CreateStencilState(const StencilStateDesc& state)
-{
-    return m_State.stencilStates.FindOrCreate(state, [](const StencilStateDesc& d) { return new StencilStateGLES(d); });
-}
-
-DeviceRasterState* GfxDeviceGLES::CreateRasterState(const RasterStateDesc& state)
-{
-    return m_State.rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new RasterStateGLES(d); });
-}
-
 void GfxDeviceGLES::SetBlendingOff()
 {
     if (m_State.blending != 0)
@@ -379,7 +322,7 @@ void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
     {
         LogMessage(dst == kNoGLValue ? "Blend mode not supported by OpenGLES! Check destination factor"
                                      : "Blend mode not supported by OpenGLES! Check source factor",
-                   0, kDeviceSourceGLES, __LINE__, kError);
+                   0, kDeviceSourceGLES, 382, kError);
         SetBlendingOff();
     }
     else if (src == GL_ONE && dst == GL_ZERO && srcAlpha == GL_ONE && dstAlpha == GL_ZERO)
@@ -444,26 +387,6 @@ void GfxDeviceGLES::SetDepthState(const DeviceDepthState* state)
         gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
         s.depthWrite = write;
     }
-}
-
-void GfxDeviceGLES::SetStencilState(const DeviceStencilState* state, int stencilRef)
-{
-    DeviceStateGLES& s = m_State;
-    if (state == s.currentStencil && stencilRef == s.currentStencilRef)
-        return;
-    s.currentStencil = state;
-    if (state == nullptr)
-        return;
-    const StencilStateGLES& st = static_cast<const StencilStateGLES&>(*state);
-    const StencilStateDesc& d = st.sourceState;
-    if (d.stencilEnable)
-        gGL.glEnable(GL_STENCIL_TEST);
-    else
-        gGL.glDisable(GL_STENCIL_TEST);
-    gGL.glStencilFunc(st.glFront[0], stencilRef, d.readMask);
-    gGL.glStencilOp(st.glFront[1], st.glFront[2], st.glFront[3]);
-    gGL.glStencilMask(d.writeMask);
-    s.currentStencilRef = stencilRef;
 }
 
 void GfxDeviceGLES::SetRasterState(const DeviceRasterState* state)
@@ -581,24 +504,10 @@ void GfxDeviceGLES::DisableScissor()
 void GfxDeviceGLES::SetShaders(SubProgram* vertex, SubProgram* fragment, const Lumaform::PropertySheet*)
 {
     if (vertex != nullptr || fragment != nullptr)
-        LogMessage("Shaders are not supported by OpenGLES!", 0, kDeviceSourceGLES, __LINE__, kError);
+        LogMessage("Shaders are not supported by OpenGLES!", 0, kDeviceSourceGLES, 584, kError);
 }
 
-VBO* GfxDeviceGLES::CreateVBO()
-{
-    GLESVBO* vbo = new GLESVBO();
-    AddVBOToList(vbo);
-    return vbo;
-}
-
-DynamicVBO& GfxDeviceGLES::GetDynamicVBO()
-{
-    if (m_State.dynamicVBO == nullptr)
-        m_State.dynamicVBO = new DynamicGLESVBO();
-    return *m_State.dynamicVBO;
-}
-
-unsigned GfxDeviceGLES::EnsureDeviceFramebuffer()
+unsigned GfxDeviceGLES::GetDeviceFramebuffer()
 {
     if (m_State.deviceFramebuffer == 0 && gGraphicsCaps.hasRenderToTexture && gGL.glGenFramebuffersOES != nullptr)
     {
@@ -609,76 +518,14 @@ unsigned GfxDeviceGLES::EnsureDeviceFramebuffer()
     return m_State.deviceFramebuffer;
 }
 
-RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags)
-{
-    EnsureDeviceFramebuffer();
-    return CreateRenderColorSurfaceGLES(textureID, width, height, format, flags);
-}
-
-RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t)
-{
-    EnsureDeviceFramebuffer();
-    return CreateRenderDepthSurfaceGLES(textureID, width, height, depthFormat);
-}
-
-void GfxDeviceGLES::DestroyRenderSurface(RenderSurfaceHandle& handle)
-{
-    if (!handle.IsValid())
-        return;
-    DestroyRenderSurfaceGLES(handle);
-    InvalidateState();
-}
-
-void GfxDeviceGLES::SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face)
-{
-    EnsureDeviceFramebuffer();
-    const RenderSurfaceHandle color = count > 0 && colorHandles != nullptr ? colorHandles[0] : RenderSurfaceHandle();
-    if (SetRenderTargetGLES(color, depthHandle, face))
-        m_State.currentBlend = nullptr;
-}
-
-RenderSurfaceHandle GfxDeviceGLES::GetActiveRenderColorSurface(int index)
-{
-    return index == 0 ? GetBoundColorSurfaceGLES() : RenderSurfaceHandle();
-}
-
-RenderSurfaceHandle GfxDeviceGLES::GetActiveRenderDepthSurface()
-{
-    return GetBoundDepthSurfaceGLES();
-}
-
-bool GfxDeviceGLES::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
-{
-    EnsureDeviceFramebuffer();
-    GrabIntoRenderTextureGLES(color, depth, x, y, width, height);
-    return true;
-}
-
-void GfxDeviceGLES::UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                                    int width, int height, int format, int mipCount, uint32_t, int skipMipLevels)
-{
-    UploadTexture2DGLES(texture, dimension, srcData, srcSize, width, height, format, mipCount, skipMipLevels);
-}
-
-void GfxDeviceGLES::UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
-                                           int width, int height, int format)
-{
-    UploadTextureSubData2DGLES(texture, srcData, mipLevel, x, y, width, height, format);
-}
-
 void GfxDeviceGLES::UploadTextureCube(TextureID, const uint8_t*, int, int, int, int)
 {
-    LogMessage("Cube textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", __LINE__, kError);
+    LogMessage("Cube textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", 671, kError);
 }
 
 void GfxDeviceGLES::UploadTexture3D(TextureID, const uint8_t*, int, int, int, int, int, int, uint32_t)
 {
-    LogMessage("3D textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", __LINE__, kError);
-}
-
-bool GfxDeviceGLES::ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY)
-{
-    return ReadbackImageGLES(image, left, bottom, width, height, destX, destY);
+    LogMessage("3D textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", 676, kError);
 }
 
 void GfxDeviceGLES::ReleaseAllResources()
@@ -690,14 +537,6 @@ void GfxDeviceGLES::ReleaseAllResources()
     InvalidateState();
 }
 
-int GfxDeviceGLES::GetDefaultRTFormat() const
-{
-    const int format = GetBoundRenderFormatGLES();
-    if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
-        return kRTFormatARGB32;
-    return format;
-}
-
 GfxDeviceGLES& GetGfxDeviceGLES()
 {
     return static_cast<GfxDeviceGLES&>(GetGfxDevice());
@@ -707,7 +546,7 @@ bool ProbeRenderTextureFormatGLES(unsigned format, unsigned type)
 {
     if (!HasFramebufferObjectsGLES())
         return false;
-    FormatProbeGLES probe;
+    FormatProbeGLES probe(FramebufferCallsES11());
     return probe.Probe(format, type);
 }
 
@@ -780,7 +619,7 @@ void InitGLESCaps()
     caps.supportsRenderTextureFormat[kRTFormatARGB32] = caps.hasRenderToTexture;
     if (caps.hasRenderToTexture)
     {
-        FormatProbeGLES probe;
+        FormatProbeGLES probe(FramebufferCallsES11());
         caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
         caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
         caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);

@@ -10,6 +10,7 @@
 #include "Runtime/Math/Matrix4x4.h"
 
 class DynamicGLESVBO;
+class GLESVBO;
 
 enum
 {
@@ -136,6 +137,13 @@ struct DeviceStateGLES
 class GfxDeviceGLES : public GLESDeviceCommon<GfxDeviceGLES>
 {
     friend class GLESDeviceCommon<GfxDeviceGLES>;
+    static const GLESSurfaceCalls kSurfaceCalls;
+    typedef BlendStateGLES BlendStateType;
+    typedef DepthStateGLES DepthStateType;
+    typedef StencilStateGLES StencilStateType;
+    typedef RasterStateGLES RasterStateType;
+    typedef GLESVBO VBOType;
+    typedef DynamicGLESVBO DynamicVBOType;
 
 public:
     GfxDeviceGLES();
@@ -143,21 +151,10 @@ public:
 
     void InvalidateState() override;
     void ResetCachedStateObjects() override;
-    void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) override;
-    void SetInvertProjectionMatrix(bool) override {}
-    bool GetInvertProjectionMatrix() const override { return false; }
-
-    DeviceBlendState* CreateBlendState(const BlendStateDesc& state) override;
-    DeviceDepthState* CreateDepthState(const DepthStateDesc& state) override;
-    DeviceStencilState* CreateStencilState(const StencilStateDesc& state) override;
-    DeviceRasterState* CreateRasterState(const RasterStateDesc& state) override;
 
     void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
     void SetRasterState(const DeviceRasterState* state) override;
     void SetDepthState(const DeviceDepthState* state) override;
-    void SetStencilState(const DeviceStencilState* state, int stencilRef) override;
-    void SetSRGBWrite(bool) override {}
-    bool GetSRGBWrite() override { return false; }
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;
@@ -186,7 +183,6 @@ public:
 
     void SetShaders(SubProgram* vertex, SubProgram* fragment, const Lumaform::PropertySheet* props) override;
     bool IsShaderActive(ShaderProgramType) const override { return false; }
-    void DestroySubProgram(SubProgram* subprogram) override { DeleteSubProgram(subprogram); }
 
     void DisableLights(int startLight) override;
     void SetLight(int light, const VertexLightDesc& data) override;
@@ -194,29 +190,13 @@ public:
     void EnableFog(const FogParams& fog) override;
     void DisableFog() override;
 
-    VBO* CreateVBO() override;
-    DynamicVBO& GetDynamicVBO() override;
 
-    RenderSurfaceHandle CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags) override;
-    RenderSurfaceHandle CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t flags) override;
-    void DestroyRenderSurface(RenderSurfaceHandle& handle) override;
-    void SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face) override;
-    RenderSurfaceHandle GetActiveRenderColorSurface(int index) override;
-    RenderSurfaceHandle GetActiveRenderDepthSurface() override;
-
-    void UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                         int width, int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels) override;
-    void UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
-                                int width, int height, int format) override;
     void UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount) override;
     void UploadTexture3D(TextureID texture, const uint8_t* srcData, int srcSize, int width, int height, int depth,
                          int format, int mipCount, uint32_t uploadFlags) override;
     void DeleteTexture(TextureID texture) override;
 
-    void BeginFrame() override {}
-    void EndFrame() override {}
     bool NeedsStandaloneFrame() const override { return false; }
-    bool IsValidState() override { return true; }
 
     void ImmediateVertex(float x, float y, float z) override;
     void ImmediateNormal(float x, float y, float z) override;
@@ -226,9 +206,6 @@ public:
     void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
-    bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override;
-    bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
-
     void BeforeDrawCall(bool immediateMode) override;
     bool IsPositionRequiredForTexGenUnit(int unit) const override;
     bool IsNormalRequiredForTexGenUnit(int unit) const override;
@@ -236,12 +213,10 @@ public:
     bool IsNormalRequiredForTexGen() const override { return m_State.texGenNormalMask != 0; }
 
     void ReleaseAllResources() override;
-    int GetDefaultRTFormat() const override;
-    int GetDefaultHDRRTFormat() const override { return GetDefaultRTFormat(); }
 
     void ActivateTextureUnit(int unit);
     // 0 until a render surface needs it (and again after InvalidateState).
-    unsigned EnsureDeviceFramebuffer();
+    unsigned GetDeviceFramebuffer();
     const DeviceStateGLES& GetState() const { return m_State; }
     const ImmediateVertexGLES& GetCurrentImmediateVertex() const { return m_Current; }
     size_t GetImmediateVertexCount() const { return m_Immediate.size(); }

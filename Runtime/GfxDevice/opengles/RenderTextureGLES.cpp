@@ -9,20 +9,7 @@
 
 namespace
 {
-RenderSurfaceBase* s_BoundColorGLES = nullptr;
-RenderSurfaceBase* s_BoundDepthGLES = nullptr;
-int s_BoundFaceGLES = -1;
-GLint s_MainFramebufferGLES = -1;
-
-RenderColorSurfaceGLES* AsColorSurfaceGLES(RenderSurfaceBase* s)
-{
-    return s != nullptr && s->colorSurface ? static_cast<RenderColorSurfaceGLES*>(s) : nullptr;
-}
-
-RenderDepthSurfaceGLES* AsDepthSurfaceGLES(RenderSurfaceBase* s)
-{
-    return s != nullptr && !s->colorSurface ? static_cast<RenderDepthSurfaceGLES*>(s) : nullptr;
-}
+RenderSurfaceBindingGLES s_BoundGLES;
 }
 
 RenderSurfaceHandle CreateRenderColorSurfaceGLES(TextureID texture, int width, int height, int format, uint32_t flags)
@@ -33,14 +20,7 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES(TextureID texture, int width, i
     // ES 1.1 has no storage target for a cube map.
     if (flags & kRenderSurfaceCubeMapGLES)
         return RenderSurfaceHandle();
-    RenderColorSurfaceGLES* surface = new RenderColorSurfaceGLES();
-    surface->textureID = texture.m_ID;
-    surface->width = width;
-    surface->height = height;
-    surface->colorSurface = 1;
-    surface->renderBuffer = 0;
-    surface->format = format;
-    surface->flags = flags;
+    RenderColorSurfaceGLES* surface = NewColorSurfaceGLES(texture.m_ID, width, height, format, flags);
     GLenum glFormat = 0, glType = 0;
     if (IsDepthRenderFormatGLES(format) || !GetColorSurfaceStorageGLES(format, glFormat, glType) || !texture.IsValid())
         return RenderSurfaceHandle(surface);
@@ -61,13 +41,7 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES(TextureID texture, int width, i
     // No depth textures on ES 1.1: GL refuses GL_DEPTH_COMPONENT16_OES as a texture format.
     if (!gGraphicsCaps.hasRenderToTexture || texture.IsValid())
         return RenderSurfaceHandle();
-    RenderDepthSurfaceGLES* surface = new RenderDepthSurfaceGLES();
-    surface->textureID = 0;
-    surface->width = width;
-    surface->height = height;
-    surface->colorSurface = 0;
-    surface->renderBuffer = 0;
-    surface->depthFormat = depthFormat;
+    RenderDepthSurfaceGLES* surface = NewDepthSurfaceGLES(0, width, height, depthFormat);
     if (depthFormat != kDepthFormatNone)
     {
         const GLenum storage =
@@ -86,32 +60,29 @@ void DestroyRenderSurfaceGLES(RenderSurfaceHandle& handle)
         return;
     if (surface->textureID != 0)
         GetGfxDeviceGLES().DeleteTexture(TextureID(surface->textureID));
-    if (surface == s_BoundColorGLES || surface == s_BoundDepthGLES)
+    if (s_BoundGLES.Holds(surface))
     {
         LogMessage("RenderTexture warning: Destroying active render texture. Switching to main context.", 0,
-                   "Runtime/GfxDevice/opengles/RenderTextureGLES", __LINE__, kError);
+                   "Runtime/GfxDevice/opengles/RenderTextureGLES", 92, kError);
         SetRenderTargetGLES(RenderSurfaceHandle(), RenderSurfaceHandle(), -1);
     }
     if (surface->renderBuffer != 0)
         gGL.glDeleteRenderbuffersOES(1, &surface->renderBuffer);
-    if (surface->colorSurface)
-        delete static_cast<RenderColorSurfaceGLES*>(surface);
-    else
-        delete static_cast<RenderDepthSurfaceGLES*>(surface);
+    DeleteSurfaceRecordGLES(surface);
     handle.Reset();
 }
 
 bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face)
 {
-    if (color.object == s_BoundColorGLES && depth.object == s_BoundDepthGLES && face == s_BoundFaceGLES)
+    if (s_BoundGLES.Is(color.object, depth.object, face))
         return false;
-    if (s_MainFramebufferGLES == -1)
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &s_MainFramebufferGLES);
+    if (s_BoundGLES.mainFramebuffer == -1)
+        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &s_BoundGLES.mainFramebuffer);
     GetGfxDevice().GetFrameStats().AddRenderTargetChange();
 
     if (color.object != nullptr && depth.object != nullptr)
     {
-        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GetGfxDeviceGLES().EnsureDeviceFramebuffer());
+        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GetGfxDeviceGLES().GetDeviceFramebuffer());
         RenderSurfaceBase* c = color.object;
         if (c->textureID != 0)
             gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, c->textureID, 0);
@@ -126,11 +97,11 @@ bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, i
     else
     {
         while (gGL.glGetError() != GL_NO_ERROR) {}
-        GLint bound = s_MainFramebufferGLES;
+        GLint bound = s_BoundGLES.mainFramebuffer;
         gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &bound);
         if (gGL.glGetError() != GL_NO_ERROR)
-            bound = s_MainFramebufferGLES;
-        if (bound != s_MainFramebufferGLES)
+            bound = s_BoundGLES.mainFramebuffer;
+        if (bound != s_BoundGLES.mainFramebuffer)
         {
             GLint type = GL_NONE;
             if (gGL.glGetFramebufferAttachmentParameterivOES != nullptr)
@@ -142,19 +113,17 @@ bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, i
                 gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, 0, 0);
             gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, 0);
         }
-        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(s_MainFramebufferGLES));
+        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(s_BoundGLES.mainFramebuffer));
     }
 
-    RenderColorSurfaceGLES* left = AsColorSurfaceGLES(s_BoundColorGLES);
+    RenderColorSurfaceGLES* left = AsColorSurfaceGLES(s_BoundGLES.color);
     if (left != nullptr && (left->flags & kRenderSurfaceMipMapsGLES) && left->textureID != 0 && gGL.glGenerateMipmapOES != nullptr)
     {
         GetGfxDeviceGLES().SetTexture(0, TextureID(left->textureID), kTexDim2D);
         gGL.glGenerateMipmapOES(GL_TEXTURE_2D);
     }
 
-    s_BoundColorGLES = color.object;
-    s_BoundDepthGLES = depth.object;
-    s_BoundFaceGLES = face;
+    s_BoundGLES.Bind(color.object, depth.object, face);
     return true;
 }
 
@@ -164,7 +133,7 @@ void GrabIntoRenderTextureGLES(RenderSurfaceHandle color, RenderSurfaceHandle de
     if (target == nullptr)
         return;
     RenderDepthSurfaceGLES* depthSurface = AsDepthSurfaceGLES(depth.object);
-    const unsigned framebuffer = GetGfxDeviceGLES().EnsureDeviceFramebuffer();
+    const unsigned framebuffer = GetGfxDeviceGLES().GetDeviceFramebuffer();
     if (ResolveMSAAForRenderTarget(framebuffer, IsDepthRenderFormatGLES(target->format) ? 0 : target->textureID,
                                    target->renderBuffer, depthSurface != nullptr ? depthSurface->textureID : 0,
                                    depthSurface != nullptr ? depthSurface->renderBuffer : 0))
@@ -178,30 +147,27 @@ void GrabIntoRenderTextureGLES(RenderSurfaceHandle color, RenderSurfaceHandle de
 
 RenderSurfaceHandle GetBoundColorSurfaceGLES()
 {
-    return RenderSurfaceHandle(s_BoundColorGLES);
+    return RenderSurfaceHandle(s_BoundGLES.color);
 }
 
 RenderSurfaceHandle GetBoundDepthSurfaceGLES()
 {
-    return RenderSurfaceHandle(s_BoundDepthGLES);
+    return RenderSurfaceHandle(s_BoundGLES.depth);
 }
 
 bool IsRenderSurfaceBoundGLES()
 {
-    return s_BoundColorGLES != nullptr || s_BoundDepthGLES != nullptr;
+    return s_BoundGLES.IsAnyBound();
 }
 
 int GetBoundRenderFormatGLES()
 {
-    if (RenderColorSurfaceGLES* c = AsColorSurfaceGLES(s_BoundColorGLES))
-        return c->format;
-    return GetMainFramebufferFormatGLES();
+    return s_BoundGLES.ColorFormat();
 }
 
 bool IsColorTargetWritableGLES()
 {
-    RenderColorSurfaceGLES* c = AsColorSurfaceGLES(s_BoundColorGLES);
-    return c == nullptr || !IsDepthRenderFormatGLES(c->format);
+    return s_BoundGLES.IsColorWritable();
 }
 
 int GetMainFramebufferFormatGLES()
@@ -211,8 +177,5 @@ int GetMainFramebufferFormatGLES()
 
 void ForgetRenderSurfaceBindingGLES()
 {
-    s_BoundColorGLES = nullptr;
-    s_BoundDepthGLES = nullptr;
-    s_BoundFaceGLES = -1;
-    s_MainFramebufferGLES = -1;
+    s_BoundGLES.Forget();
 }

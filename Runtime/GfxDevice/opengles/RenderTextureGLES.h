@@ -3,23 +3,7 @@
 #include <stdint.h>
 
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
-
-struct RenderColorSurfaceGLES : RenderSurfaceBase
-{
-    int format;     // render-texture format
-    uint32_t flags; // bit 0 cube map, bit 1 generate mip maps
-};
-
-struct RenderDepthSurfaceGLES : RenderSurfaceBase
-{
-    int depthFormat;
-};
-
-enum
-{
-    kRenderSurfaceCubeMapGLES = 1,
-    kRenderSurfaceMipMapsGLES = 2,
-};
+#include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
 
 // Null without render-to-texture, for a format the capabilities do not list, for a cube map
 // (ES 1.1 has no target for one) and for a depth texture (no depth textures on ES 1.1).

@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
+#include "Runtime/GfxDevice/opengles/TextureUploadGLES.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -35,38 +36,51 @@ bool HasDecoderGLES(int format)
     return format >= kTexFormatPVRTC_RGB2 && format <= kTexFormatPVRTC_RGBA4;
 }
 
-// The level as GL is handed it: the source, converted, or decoded; null when there is no decoder.
-const uint8_t* PrepareLevelGLES(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
-                                UploadScratchGLES& scratch)
+// The level as GL is handed it; null for a compressed format that has no decoder here.
+const uint8_t* PrepareDecodableLevel(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
+                                     UploadScratchGLES& scratch)
 {
-    if (decompress)
-    {
-        if (!HasDecoderGLES(srcFormat))
-            return nullptr;
-        const int decodedWidth = std::max(width, 4);
-        const int decodedHeight = std::max(height, 4);
-        uint8_t* out = scratch.Get(size_t(ComputeImageSize(decodedWidth, decodedHeight, uploadFormat)));
-        if (!DecodeCompressedImage(srcFormat, width, height, src, decodedWidth, decodedHeight, out))
-            return nullptr;
-        // GL reads width-wide rows: levels narrower than a block are packed down.
-        if (decodedWidth != width)
-        {
-            const int bpp = GetBytesPerPixel(uploadFormat);
-            for (int row = 1; row < height; ++row)
-                memmove(out + size_t(row) * width * bpp, out + size_t(row) * decodedWidth * bpp, size_t(width) * bpp);
-        }
-        return out;
-    }
-    if (uploadFormat != srcFormat)
-    {
-        uint8_t* out = scratch.Get(size_t(ComputeImageSize(width, height, uploadFormat)));
-        ImageRef source(width, height, ComputeRowBytes(width, srcFormat), srcFormat, const_cast<uint8_t*>(src));
-        ImageRef destination(width, height, ComputeRowBytes(width, uploadFormat), uploadFormat, out);
-        destination.BlitImage(source, kImageBlitCopy);
-        return out;
-    }
-    return src;
+    if (decompress && !HasDecoderGLES(srcFormat))
+        return nullptr;
+    return PrepareLevelGLES(src, width, height, srcFormat, uploadFormat, decompress, scratch);
 }
+
+const UploadLogLinesGLES kUploadLinesGLES = {kTexturesSourceGLES, 111, 116, 142};
+
+// One 2D upload's levels in the upload format's GL form.
+struct LevelUploadGLES
+{
+    int format;
+    int uploadFormat;
+    bool uploadCompressed;
+    bool decompress;
+    int highestGLLevel;
+    TextureFormatGLES form;
+
+    static const uint8_t* Prepare(void* context, const uint8_t* src, int width, int height, UploadScratchGLES& scratch)
+    {
+        const LevelUploadGLES& u = *static_cast<const LevelUploadGLES*>(context);
+        return PrepareDecodableLevel(src, width, height, u.format, u.uploadFormat, u.decompress, scratch);
+    }
+
+    static SendLevelResultGLES Send(void* context, const uint8_t* data, int glLevel, int width, int height, size_t size)
+    {
+        const LevelUploadGLES& u = *static_cast<const LevelUploadGLES*>(context);
+        if (glLevel > u.highestGLLevel)
+            return kLevelSkippedGLES;
+        if (u.form.internalFormat < 1)
+        {
+            LogTextureErrorGLES(Format("Format not supported: %d!", u.uploadFormat), 160);
+            return kUploadEndedGLES;
+        }
+        if (u.uploadCompressed)
+            gGL.glCompressedTexImage2D(GL_TEXTURE_2D, glLevel, GLenum(u.form.internalFormat), width, height, 0, GLsizei(size), data);
+        else
+            gGL.glTexImage2D(GL_TEXTURE_2D, glLevel, u.form.internalFormat, width, height, 0, GLenum(u.form.format),
+                             GLenum(u.form.type), data);
+        return kLevelSentGLES;
+    }
+};
 }
 
 TextureFormatGLES GetTextureFormatGLES(int textureFormat)
@@ -104,68 +118,21 @@ int GetTextureUploadFormatGLES(int format, bool& outUploadCompressed, bool& outD
 }
 
 void UploadTexture2DGLES(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                         int width, int height, int format, int mipCount, int skipMipLevels)
+                         int width, int height, int format, int mipCount, uint32_t, int skipMipLevels)
 {
-    if (dimension != kTexDim2D)
-    {
-        LogTextureErrorGLES(Format("Incorrect texture dimension! (dimension = %d)", int(dimension)), __LINE__);
+    if (!CheckUpload2DGLES(dimension, width, height, mipCount, kUploadLinesGLES))
         return;
-    }
-    if (mipCount < 1 || width < 1 || height < 1)
-    {
-        LogTextureErrorGLES(Format("Texture upload of %dx%d with %d mip levels has nothing to send", width, height, mipCount), __LINE__);
-        return;
-    }
-    bool uploadCompressed = false, decompress = false;
-    const int uploadFormat = GetTextureUploadFormatGLES(format, uploadCompressed, decompress);
+    LevelUploadGLES upload;
+    upload.format = format;
+    upload.uploadCompressed = false;
+    upload.decompress = false;
+    upload.uploadFormat = GetTextureUploadFormatGLES(format, upload.uploadCompressed, upload.decompress);
     GetGfxDeviceGLES().SetTexture(0, texture, kTexDim2D);
     gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-
-    const int lastLevel = mipCount - 1;
-    const int baseLevel = std::max(std::min(lastLevel, skipMipLevels), 0);
-    if (gGraphicsCaps.hasMipMaxLevel)
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastLevel);
-    const int highestGLLevel = int(logf(float(std::max(gGraphicsCaps.maxTextureSize, 1))) / logf(2.0f));
-    const TextureFormatGLES form = GetTextureFormatGLES(uploadFormat);
-
-    UploadScratchGLES scratch;
-    const uint8_t* data = srcData;
-    size_t remaining = srcData != nullptr && srcSize > 0 ? size_t(srcSize) : 0;
-    int lastSent = -1;
-    for (int level = 0; level <= lastLevel; ++level)
-    {
-        const int w = std::max(width >> std::min(level, 31), 1);
-        const int h = std::max(height >> std::min(level, 31), 1);
-        const size_t levelSize = size_t(ComputeImageSize(w, h, format));
-        if (levelSize > remaining)
-        {
-            LogTextureErrorGLES(Format("Texture data ends inside mip level %d (%d bytes given)", level, srcSize), __LINE__);
-            if (gGraphicsCaps.hasMipMaxLevel && lastSent >= 0)
-                gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastSent);
-            return;
-        }
-        const uint8_t* levelData = data;
-        data += levelSize;
-        remaining -= levelSize;
-        if (level < baseLevel || w > gGraphicsCaps.maxTextureSize || h > gGraphicsCaps.maxTextureSize)
-            continue;
-        const uint8_t* sent = PrepareLevelGLES(levelData, w, h, format, uploadFormat, decompress, scratch);
-        if (sent == nullptr)
-            continue;
-        const int glLevel = level - baseLevel;
-        if (glLevel > highestGLLevel)
-            continue;
-        if (form.internalFormat < 1)
-        {
-            LogTextureErrorGLES(Format("Format not supported: %d!", uploadFormat), __LINE__);
-            return;
-        }
-        if (uploadCompressed)
-            gGL.glCompressedTexImage2D(GL_TEXTURE_2D, glLevel, GLenum(form.internalFormat), w, h, 0, GLsizei(levelSize), sent);
-        else
-            gGL.glTexImage2D(GL_TEXTURE_2D, glLevel, form.internalFormat, w, h, 0, GLenum(form.format), GLenum(form.type), sent);
-        lastSent = glLevel;
-    }
+    upload.highestGLLevel = int(logf(float(std::max(gGraphicsCaps.maxTextureSize, 1))) / logf(2.0f));
+    upload.form = GetTextureFormatGLES(upload.uploadFormat);
+    UploadMipLevels2DGLES(srcData, srcSize, width, height, format, mipCount, skipMipLevels, kUploadLinesGLES,
+                          MipLevelSenderGLES{LevelUploadGLES::Prepare, LevelUploadGLES::Send, &upload});
 }
 
 void UploadTextureSubData2DGLES(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
@@ -189,7 +156,7 @@ void UploadTextureSubData2DGLES(TextureID texture, const uint8_t* srcData, int m
         return;
     }
     UploadScratchGLES scratch;
-    const uint8_t* sent = PrepareLevelGLES(srcData, width, height, format, uploadFormat, false, scratch);
+    const uint8_t* sent = PrepareDecodableLevel(srcData, width, height, format, uploadFormat, false, scratch);
     gGL.glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(form.format), GLenum(form.type), sent);
 }
 

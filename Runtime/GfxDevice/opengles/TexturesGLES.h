@@ -23,8 +23,9 @@ TextureFormatGLES GetTextureFormatGLES(int textureFormat);
 int GetTextureUploadFormatGLES(int format, bool& outUploadCompressed, bool& outDecompress);
 
 // Levels are read only within srcSize bytes: the first level that does not fit ends the upload.
+// No upload flag applies on ES 1.1.
 void UploadTexture2DGLES(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                         int width, int height, int format, int mipCount, int skipMipLevels);
+                         int width, int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels);
 void UploadTextureSubData2DGLES(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
                                 int width, int height, int format);
 // Rows bottom-up as GL gives them; false for a format it cannot hold or a rectangle outside the image.

@@ -8,6 +8,7 @@
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
@@ -120,6 +121,12 @@ GLES20StencilState::GLES20StencilState(const StencilStateDesc& d) : DeviceStenci
         [](int value) -> unsigned { return Translate(kStencilOpsGLES20, value); }, glFront, glBack);
 }
 
+const GLESSurfaceCalls GfxDeviceGLES20::kSurfaceCalls = {
+    CreateRenderColorSurfaceGLES20, CreateRenderDepthSurfaceGLES20, DestroyRenderSurfaceGLES20, SetRenderTargetGLES20,
+    GrabIntoRenderTextureGLES20,    GetCurrentColorSurfaceGLES20,   GetCurrentDepthSurfaceGLES20, GetCurrentColorFormat,
+    UploadTexture2DGLES20,          UploadTextureSubData2DGLES20,   ReadbackImageGLES20,  IsColorTargetWritable,
+};
+
 GfxDeviceGLES20::GfxDeviceGLES20()
 {
     m_State.deviceFramebuffer = 0;
@@ -228,32 +235,6 @@ void GfxDeviceGLES20::InvalidateState()
         SetVector(values, kVecTextureEnvColor0 + i, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void GfxDeviceGLES20::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil)
-{
-    ClearSurfaceGLES(clearFlags, IsColorTargetWritable(), color, depth, stencil, m_State.colorWriteMask, m_State.depthWrite,
-                     m_State.currentBlend, m_State.currentDepth);
-}
-
-DeviceBlendState* GfxDeviceGLES20::CreateBlendState(const BlendStateDesc& state)
-{
-    return m_State.blendStates.FindOrCreate(state, [](const BlendStateDesc& d) { return new GLES20BlendState(d); });
-}
-
-DeviceDepthState* GfxDeviceGLES20::CreateDepthState(const DepthStateDesc& state)
-{
-    return m_State.depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new GLES20DepthState(d); });
-}
-
-DeviceStencilState* GfxDeviceGLES20::CreateStencilState(const StencilStateDesc& state)
-{
-    return m_State.stencilStates.FindOrCreate(state, [](const StencilStateDesc& d) { return new GLES20StencilState(d); });
-}
-
-DeviceRasterState* GfxDeviceGLES20::CreateRasterState(const RasterStateDesc& state)
-{
-    return m_State.rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new GLES20RasterState(d); });
-}
-
 void GfxDeviceGLES20::SetBlendState(const DeviceBlendState* state, float alphaRef)
 {
     GLES20StateCache& s = m_State;
@@ -345,36 +326,6 @@ void GfxDeviceGLES20::SetDepthState(const DeviceDepthState* state)
         gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
         s.depthWrite = write;
     }
-}
-
-void GfxDeviceGLES20::SetStencilState(const DeviceStencilState* state, int stencilRef)
-{
-    GLES20StateCache& s = m_State;
-    if (state == s.currentStencil && stencilRef == s.currentStencilRef)
-        return;
-    s.currentStencil = state;
-    if (state == nullptr)
-        return;
-    const GLES20StencilState& st = static_cast<const GLES20StencilState&>(*state);
-    const StencilStateDesc& d = st.sourceState;
-    if (d.stencilEnable)
-        gGL.glEnable(GL_STENCIL_TEST);
-    else
-        gGL.glDisable(GL_STENCIL_TEST);
-    if (gGraphicsCaps.hasTwoSidedStencil)
-    {
-        gGL.glStencilFuncSeparate(GL_FRONT, st.glFront[0], stencilRef, d.readMask);
-        gGL.glStencilOpSeparate(GL_FRONT, st.glFront[1], st.glFront[2], st.glFront[3]);
-        gGL.glStencilFuncSeparate(GL_BACK, st.glBack[0], stencilRef, d.readMask);
-        gGL.glStencilOpSeparate(GL_BACK, st.glBack[1], st.glBack[2], st.glBack[3]);
-    }
-    else
-    {
-        gGL.glStencilFunc(st.glFront[0], stencilRef, d.readMask);
-        gGL.glStencilOp(st.glFront[1], st.glFront[2], st.glFront[3]);
-    }
-    gGL.glStencilMask(d.writeMask);
-    s.currentStencilRef = stencilRef;
 }
 
 void GfxDeviceGLES20::SetRasterState(const DeviceRasterState* state)
@@ -634,70 +585,6 @@ void GfxDeviceGLES20::DisableFog()
     }
 }
 
-VBO* GfxDeviceGLES20::CreateVBO()
-{
-    GLES2VBO* vbo = new GLES2VBO();
-    AddVBOToList(vbo);
-    return vbo;
-}
-
-DynamicVBO& GfxDeviceGLES20::GetDynamicVBO()
-{
-    if (m_State.dynamicVBO == nullptr)
-        m_State.dynamicVBO = new DynamicGLES2VBO();
-    return *m_State.dynamicVBO;
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags)
-{
-    GetDeviceFramebuffer();
-    return CreateRenderColorSurfaceGLES20(textureID, width, height, format, flags);
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t)
-{
-    GetDeviceFramebuffer();
-    return CreateRenderDepthSurfaceGLES20(textureID, width, height, depthFormat);
-}
-
-void GfxDeviceGLES20::DestroyRenderSurface(RenderSurfaceHandle& handle)
-{
-    if (!handle.IsValid())
-        return;
-    DestroyRenderSurfaceGLES20(handle);
-    InvalidateState();
-}
-
-void GfxDeviceGLES20::SetRenderTarget(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle, int face)
-{
-    GetDeviceFramebuffer();
-    const RenderSurfaceHandle color = count > 0 && colorHandles != nullptr ? colorHandles[0] : RenderSurfaceHandle();
-    if (SetRenderTargetGLES20(color, depthHandle, face))
-        m_State.currentBlend = nullptr;
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::GetActiveRenderColorSurface(int index)
-{
-    return index == 0 ? GetCurrentColorSurfaceGLES20() : RenderSurfaceHandle();
-}
-
-RenderSurfaceHandle GfxDeviceGLES20::GetActiveRenderDepthSurface()
-{
-    return GetCurrentDepthSurfaceGLES20();
-}
-
-void GfxDeviceGLES20::UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
-                                      int width, int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels)
-{
-    UploadTexture2DGLES20(texture, dimension, srcData, srcSize, width, height, format, mipCount, uploadFlags, skipMipLevels);
-}
-
-void GfxDeviceGLES20::UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,
-                                             int width, int height, int format)
-{
-    UploadTextureSubData2DGLES20(texture, srcData, mipLevel, x, y, width, height, format);
-}
-
 void GfxDeviceGLES20::UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount)
 {
     UploadTextureCubeGLES20(texture, srcData, faceDataSize, size, format, mipCount);
@@ -717,18 +604,6 @@ void GfxDeviceGLES20::DeleteTexture(TextureID texture)
         if (m_State.textures[i].texID == int(texture.m_ID))
             ResetTextureUnit(i);
     }
-}
-
-bool GfxDeviceGLES20::ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY)
-{
-    return ReadbackImageGLES20(image, left, bottom, width, height, destX, destY);
-}
-
-bool GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
-{
-    GetDeviceFramebuffer();
-    GrabIntoRenderTextureGLES20(color, depth, x, y, width, height);
-    return true;
 }
 
 bool GfxDeviceGLES20::IsPositionRequiredForTexGenUnit(int unit) const
@@ -768,14 +643,6 @@ void GfxDeviceGLES20::ReleaseAllResources()
     InvalidateState();
 }
 
-int GfxDeviceGLES20::GetDefaultRTFormat() const
-{
-    const int format = GetCurrentColorFormat();
-    if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
-        return kRTFormatARGB32;
-    return format;
-}
-
 void GfxDeviceGLES20::UseProgramCached(unsigned program)
 {
     if (m_State.currentProgram == int(program))
@@ -802,52 +669,16 @@ GfxDeviceGLES20& GetGfxDeviceGLES20()
 
 namespace
 {
-// The framebuffer, renderbuffer and texture the render-texture probes attach, with the bindings
-// they found.
-struct FormatProbe
+// Read from the table each time: a new context refills it.
+FramebufferCallsGLES FramebufferCallsES20()
 {
-    GLint savedFramebuffer;
-    GLint savedRenderbuffer;
-    GLuint framebuffer;
-    GLuint depth;
-    GLuint texture;
-
-    FormatProbe() : savedFramebuffer(0), savedRenderbuffer(0), framebuffer(0), depth(0), texture(0)
-    {
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &savedFramebuffer);
-        gGL.glGetIntegerv(GL_RENDERBUFFER_BINDING, &savedRenderbuffer);
-        gGL.glGenFramebuffers(1, &framebuffer);
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        gGL.glGenRenderbuffers(1, &depth);
-        gGL.glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        gGL.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, 8, 8);
-        gGL.glGenTextures(1, &texture);
-    }
-
-    ~FormatProbe()
-    {
-        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-        gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(savedFramebuffer));
-        gGL.glBindRenderbuffer(GL_RENDERBUFFER, GLuint(savedRenderbuffer));
-        gGL.glDeleteTextures(1, &texture);
-        gGL.glDeleteRenderbuffers(1, &depth);
-        gGL.glDeleteFramebuffers(1, &framebuffer);
-    }
-
-    bool Probe(GLenum format, GLenum type)
-    {
-        gGL.glBindTexture(GL_TEXTURE_2D, texture);
-        gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), 8, 8, 0, format, type, nullptr);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        return gGL.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-};
+    return FramebufferCallsGLES{
+        gGL.glGenFramebuffers,     gGL.glBindFramebuffer,       gGL.glDeleteFramebuffers,
+        gGL.glGenRenderbuffers,    gGL.glBindRenderbuffer,      gGL.glDeleteRenderbuffers,
+        gGL.glRenderbufferStorage, gGL.glFramebufferTexture2D, gGL.glFramebufferRenderbuffer,
+        gGL.glCheckFramebufferStatus,
+    };
+}
 
 bool RendererContains(const char* what)
 {
@@ -857,7 +688,7 @@ bool RendererContains(const char* what)
 
 bool ProbeRenderTextureFormat(unsigned format, unsigned type)
 {
-    FormatProbe probe;
+    FormatProbeGLES probe(FramebufferCallsES20());
     return probe.Probe(format, type);
 }
 
@@ -920,7 +751,7 @@ void InitGLES20Caps()
     caps.supportsRenderTextureFormat[kRTFormatARGB32] = true;
     caps.supportsRenderTextureFormat[kRTFormatDepth] = depthTexture;
     {
-        FormatProbe probe;
+        FormatProbeGLES probe(FramebufferCallsES20());
         caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
         caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
         caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);

@@ -14,25 +14,12 @@
 
 namespace
 {
-RenderSurfaceBase* s_CurrentColor = nullptr;
-RenderSurfaceBase* s_CurrentDepth = nullptr;
-int s_CurrentFace = -1;
-GLint s_BackBufferFramebuffer = -1;
+RenderSurfaceBindingGLES s_Current;
 std::map<std::pair<int, int>, GLuint> s_Framebuffers;
-
-RenderColorSurfaceGLES20* AsColor(RenderSurfaceBase* s)
-{
-    return s != nullptr && s->colorSurface ? static_cast<RenderColorSurfaceGLES20*>(s) : nullptr;
-}
-
-RenderDepthSurfaceGLES20* AsDepth(RenderSurfaceBase* s)
-{
-    return s != nullptr && !s->colorSurface ? static_cast<RenderDepthSurfaceGLES20*>(s) : nullptr;
-}
 
 void AttachSurfaces(RenderSurfaceBase* color, RenderSurfaceBase* depth, int face)
 {
-    RenderColorSurfaceGLES20* c = AsColor(color);
+    RenderColorSurfaceGLES20* c = AsColorSurfaceGLES(color);
     if (c != nullptr && !IsDepthRenderFormatGLES(c->format) && c->textureID != 0)
     {
         const GLenum target = (c->flags & kRenderSurfaceCubeMap) ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + std::max(face, 0)) : GL_TEXTURE_2D;
@@ -52,14 +39,7 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width,
 {
     if (!gGraphicsCaps.hasRenderToTexture || format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
         return RenderSurfaceHandle();
-    RenderColorSurfaceGLES20* surface = new RenderColorSurfaceGLES20();
-    surface->textureID = texture.m_ID;
-    surface->width = width;
-    surface->height = height;
-    surface->colorSurface = 1;
-    surface->renderBuffer = 0;
-    surface->format = format;
-    surface->flags = flags;
+    RenderColorSurfaceGLES20* surface = NewColorSurfaceGLES(texture.m_ID, width, height, format, flags);
 
     if (IsDepthRenderFormatGLES(format))
     {
@@ -100,13 +80,7 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES20(TextureID texture, int width,
 {
     if (!gGraphicsCaps.hasRenderToTexture)
         return RenderSurfaceHandle();
-    RenderDepthSurfaceGLES20* surface = new RenderDepthSurfaceGLES20();
-    surface->textureID = texture.m_ID;
-    surface->width = width;
-    surface->height = height;
-    surface->colorSurface = 0;
-    surface->renderBuffer = 0;
-    surface->depthFormat = depthFormat;
+    RenderDepthSurfaceGLES20* surface = NewDepthSurfaceGLES(texture.m_ID, width, height, depthFormat);
 
     GLenum storage = GL_DEPTH_COMPONENT16;
     GLenum textureFormat = GL_DEPTH_COMPONENT;
@@ -145,7 +119,7 @@ void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle)
         return;
     if (surface->textureID != 0)
         GetGfxDeviceGLES20().DeleteTexture(TextureID(surface->textureID));
-    if (surface == s_CurrentColor || surface == s_CurrentDepth)
+    if (s_Current.Holds(surface))
     {
         LogMessage("RenderTexture warning: Destroying active render texture. Switching to main context.", 0,
                    "Runtime/GfxDevice/opengles20/RenderTextureGLES20", 472, kError);
@@ -153,31 +127,28 @@ void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle)
     }
     if (surface->renderBuffer != 0)
         gGL.glDeleteRenderbuffers(1, &surface->renderBuffer);
-    if (surface->colorSurface)
-        delete static_cast<RenderColorSurfaceGLES20*>(surface);
-    else
-        delete static_cast<RenderDepthSurfaceGLES20*>(surface);
+    DeleteSurfaceRecordGLES(surface);
     handle.Reset();
 }
 
 bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face)
 {
-    if (color.object == s_CurrentColor && depth.object == s_CurrentDepth && face == s_CurrentFace)
+    if (s_Current.Is(color.object, depth.object, face))
         return false;
-    if (s_BackBufferFramebuffer == -1)
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s_BackBufferFramebuffer);
+    if (s_Current.mainFramebuffer == -1)
+        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s_Current.mainFramebuffer);
     GetGfxDevice().GetFrameStats().AddRenderTargetChange();
 
     if (color.object == nullptr || depth.object == nullptr)
     {
         GLint bound = 0;
         gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-        if (bound != s_BackBufferFramebuffer)
+        if (bound != s_Current.mainFramebuffer)
         {
             gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
             gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
         }
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(s_BackBufferFramebuffer));
+        gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(s_Current.mainFramebuffer));
     }
     else
     {
@@ -185,22 +156,20 @@ bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth,
         AttachSurfaces(color.object, depth.object, face);
     }
 
-    RenderColorSurfaceGLES20* left = AsColor(s_CurrentColor);
+    RenderColorSurfaceGLES20* left = AsColorSurfaceGLES(s_Current.color);
     if (left != nullptr && (left->flags & kRenderSurfaceMipMaps) && left->textureID != 0)
     {
         GetGfxDeviceGLES20().SetTexture(0, TextureID(left->textureID), kTexDim2D);
         gGL.glGenerateMipmap(GL_TEXTURE_2D);
     }
 
-    s_CurrentColor = color.object;
-    s_CurrentDepth = depth.object;
-    s_CurrentFace = face;
+    s_Current.Bind(color.object, depth.object, face);
     return true;
 }
 
 void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
 {
-    RenderColorSurfaceGLES20* target = AsColor(color.object);
+    RenderColorSurfaceGLES20* target = AsColorSurfaceGLES(color.object);
     if (target == nullptr)
         return;
     GfxDeviceGLES20& device = GetGfxDeviceGLES20();
@@ -214,7 +183,7 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
         return;
     }
 
-    RenderDepthSurfaceGLES20* depthSurface = AsDepth(depth.object);
+    RenderDepthSurfaceGLES20* depthSurface = AsDepthSurfaceGLES(depth.object);
     const Resolution screen = GetScreenManager().GetCurrentResolution();
     if (x == 0 && y == 0 && width == screen.width && height == screen.height)
     {
@@ -236,9 +205,9 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
         ResolveMSAAForRenderTarget(fb, IsDepthRenderFormatGLES(target->format) ? 0 : tc->textureID, tc->renderBuffer, td->textureID, td->renderBuffer);
         GLint savedFramebuffer = 0;
         gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &savedFramebuffer);
-        const RenderSurfaceHandle savedColor(s_CurrentColor);
-        const RenderSurfaceHandle savedDepth(s_CurrentDepth);
-        const int savedFace = s_CurrentFace;
+        const RenderSurfaceHandle savedColor(s_Current.color);
+        const RenderSurfaceHandle savedDepth(s_Current.depth);
+        const int savedFace = s_Current.face;
         gGL.glBindFramebuffer(GL_FRAMEBUFFER, fb);
         SetRenderTargetGLES20(tempColor, tempDepth, -1);
         device.SetTexture(0, TextureID(target->textureID), kTexDim2D);
@@ -253,12 +222,12 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
 
 RenderSurfaceHandle GetCurrentColorSurfaceGLES20()
 {
-    return RenderSurfaceHandle(s_CurrentColor);
+    return RenderSurfaceHandle(s_Current.color);
 }
 
 RenderSurfaceHandle GetCurrentDepthSurfaceGLES20()
 {
-    return RenderSurfaceHandle(s_CurrentDepth);
+    return RenderSurfaceHandle(s_Current.depth);
 }
 
 unsigned GetFramebufferForSize(int width, int height)
@@ -275,15 +244,12 @@ unsigned GetFramebufferForSize(int width, int height)
 
 int GetCurrentColorFormat()
 {
-    if (RenderColorSurfaceGLES20* c = AsColor(s_CurrentColor))
-        return c->format;
-    return GetBackBufferFormat();
+    return s_Current.ColorFormat();
 }
 
 bool IsColorTargetWritable()
 {
-    RenderColorSurfaceGLES20* c = AsColor(s_CurrentColor);
-    return c == nullptr || !IsDepthRenderFormatGLES(c->format);
+    return s_Current.IsColorWritable();
 }
 
 int GetBackBufferFormat()

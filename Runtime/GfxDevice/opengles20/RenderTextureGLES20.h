@@ -3,22 +3,16 @@
 #include <stdint.h>
 
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
 
-struct RenderColorSurfaceGLES20 : RenderSurfaceBase
-{
-    int format; // render-texture format
-    uint32_t flags; // bit 0 cube map, bit 1 mip-map chain
-};
-
-struct RenderDepthSurfaceGLES20 : RenderSurfaceBase
-{
-    int depthFormat;
-};
+// ES 2.0's names for the shared records.
+typedef RenderColorSurfaceGLES RenderColorSurfaceGLES20;
+typedef RenderDepthSurfaceGLES RenderDepthSurfaceGLES20;
 
 enum
 {
-    kRenderSurfaceCubeMap = 1,
-    kRenderSurfaceMipMaps = 2,
+    kRenderSurfaceCubeMap = kRenderSurfaceCubeMapGLES,
+    kRenderSurfaceMipMaps = kRenderSurfaceMipMapsGLES,
 };
 
 // Null without render-to-texture or for a format the capability record does not list.

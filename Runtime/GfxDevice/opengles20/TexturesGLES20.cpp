@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles/TextureUploadGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/opengles20/TextureFormatsGLES20.h"
 #include "Runtime/Graphics/Image.h"
@@ -24,46 +25,24 @@ void LogTextureError(const std::string& message, int line)
     LogMessageString(message, 0, kTexturesSource, line, kError);
 }
 
-// One level in the form GL is handed: the source itself, converted, or decoded; null when the
-// level has no decoder.
+// One level in the form GL is handed; decoded DXT3 and DXT5 levels have their channels swapped.
 const uint8_t* PrepareLevel(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
                             UploadScratchGLES& scratch)
 {
-    if (decompress)
+    const uint8_t* prepared = PrepareLevelGLES(src, width, height, srcFormat, uploadFormat, decompress, scratch);
+    if (decompress && prepared != nullptr && (srcFormat == kTexFormatDXT3 || srcFormat == kTexFormatDXT5))
     {
-        const int decodedWidth = std::max(width, 4);
-        const int decodedHeight = std::max(height, 4);
-        uint8_t* out = scratch.Get(size_t(ComputeImageSize(decodedWidth, decodedHeight, uploadFormat)));
-        if (!DecodeCompressedImage(srcFormat, width, height, src, decodedWidth, decodedHeight, out))
-            return nullptr;
-        // GL reads width-wide rows: levels narrower than a block are packed down.
-        if (decodedWidth != width)
+        ConsolePrintf("swapping DXT channels\n");
+        // A decoded level lives in the upload's scratch buffer.
+        uint8_t* out = const_cast<uint8_t*>(prepared);
+        for (int i = 0; i < width * height; ++i)
         {
-            const int bpp = GetBytesPerPixel(uploadFormat);
-            for (int row = 1; row < height; ++row)
-                memmove(out + size_t(row) * width * bpp, out + size_t(row) * decodedWidth * bpp, size_t(width) * bpp);
+            uint8_t* p = out + size_t(i) * 4;
+            std::swap(p[0], p[3]);
+            std::swap(p[1], p[2]);
         }
-        if (srcFormat == kTexFormatDXT3 || srcFormat == kTexFormatDXT5)
-        {
-            ConsolePrintf("swapping DXT channels\n");
-            for (int i = 0; i < width * height; ++i)
-            {
-                uint8_t* p = out + size_t(i) * 4;
-                std::swap(p[0], p[3]);
-                std::swap(p[1], p[2]);
-            }
-        }
-        return out;
     }
-    if (uploadFormat != srcFormat)
-    {
-        uint8_t* out = scratch.Get(size_t(ComputeImageSize(width, height, uploadFormat)));
-        ImageRef source(width, height, ComputeRowBytes(width, srcFormat), srcFormat, const_cast<uint8_t*>(src));
-        ImageRef destination(width, height, ComputeRowBytes(width, uploadFormat), uploadFormat, out);
-        destination.BlitImage(source, kImageBlitCopy);
-        return out;
-    }
-    return src;
+    return prepared;
 }
 
 // False ends the upload ("Format not supported").
@@ -93,6 +72,31 @@ bool SendLevel(GLenum target, int level, int width, int height, int uploadFormat
     gGL.glTexImage2D(target, level, form.internalFormat, width, height, 0, GLenum(form.format), GLenum(form.type), data);
     return true;
 }
+
+const UploadLogLinesGLES kUploadLines = {kTexturesSource, 226, 114, 138};
+
+// One 2D upload's levels in the upload format.
+struct LevelUpload
+{
+    int format;
+    int uploadFormat;
+    bool uploadCompressed;
+    bool decompress;
+
+    static const uint8_t* Prepare(void* context, const uint8_t* src, int width, int height, UploadScratchGLES& scratch)
+    {
+        const LevelUpload& u = *static_cast<const LevelUpload*>(context);
+        return PrepareLevel(src, width, height, u.format, u.uploadFormat, u.decompress, scratch);
+    }
+
+    static SendLevelResultGLES Send(void* context, const uint8_t* data, int glLevel, int width, int height, size_t)
+    {
+        const LevelUpload& u = *static_cast<const LevelUpload*>(context);
+        if (!SendLevel(GL_TEXTURE_2D, glLevel, width, height, u.uploadFormat, u.uploadCompressed, data, 329, 342))
+            return kUploadEndedGLES;
+        return kLevelSentGLES;
+    }
+};
 }
 
 int GetTextureUploadFormatGLES20(int format, bool& outUploadCompressed, bool& outDecompress)
@@ -104,54 +108,17 @@ int GetTextureUploadFormatGLES20(int format, bool& outUploadCompressed, bool& ou
 void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize,
                            int width, int height, int format, int mipCount, uint32_t, int skipMipLevels)
 {
-    if (dimension != kTexDim2D)
-    {
-        LogTextureError(Format("Incorrect texture dimension! (dimension = %d)", int(dimension)), 226);
+    if (!CheckUpload2DGLES(dimension, width, height, mipCount, kUploadLines))
         return;
-    }
-    if (mipCount < 1 || width < 1 || height < 1)
-    {
-        LogTextureError(Format("Texture upload of %dx%d with %d mip levels has nothing to send", width, height, mipCount), __LINE__);
-        return;
-    }
-    bool uploadCompressed = false, decompress = false;
-    const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
+    LevelUpload upload;
+    upload.format = format;
+    upload.uploadCompressed = false;
+    upload.decompress = false;
+    upload.uploadFormat = GetTextureUploadFormatGLES20(format, upload.uploadCompressed, upload.decompress);
     GetGfxDeviceGLES20().SetTexture(0, texture, kTexDim2D);
     gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-
-    const int lastLevel = mipCount - 1;
-    const int baseLevel = std::max(std::min(lastLevel, skipMipLevels), 0);
-    if (gGraphicsCaps.hasMipMaxLevel)
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastLevel);
-
-    UploadScratchGLES scratch;
-    const uint8_t* data = srcData;
-    size_t remaining = srcData != nullptr && srcSize > 0 ? size_t(srcSize) : 0;
-    int lastSent = -1;
-    for (int level = 0; level <= lastLevel; ++level)
-    {
-        const int w = std::max(width >> std::min(level, 31), 1);
-        const int h = std::max(height >> std::min(level, 31), 1);
-        const size_t levelSize = size_t(ComputeImageSize(w, h, format));
-        if (levelSize > remaining)
-        {
-            LogTextureError(Format("Texture data ends inside mip level %d (%d bytes given)", level, srcSize), __LINE__);
-            if (gGraphicsCaps.hasMipMaxLevel && lastSent >= 0)
-                gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastSent);
-            return;
-        }
-        const uint8_t* levelData = data;
-        data += levelSize;
-        remaining -= levelSize;
-        if (level < baseLevel || w > gGraphicsCaps.maxTextureSize || h > gGraphicsCaps.maxTextureSize)
-            continue;
-        const uint8_t* sent = PrepareLevel(levelData, w, h, format, uploadFormat, decompress, scratch);
-        if (sent == nullptr)
-            continue;
-        if (!SendLevel(GL_TEXTURE_2D, level - baseLevel, w, h, uploadFormat, uploadCompressed, sent, 329, 342))
-            return;
-        lastSent = level - baseLevel;
-    }
+    UploadMipLevels2DGLES(srcData, srcSize, width, height, format, mipCount, skipMipLevels, kUploadLines,
+                          MipLevelSenderGLES{LevelUpload::Prepare, LevelUpload::Send, &upload});
 }
 
 void UploadTextureSubData2DGLES20(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y,

@@ -7,9 +7,27 @@ from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, wid
 IMAGE, BUTTON, RADIO, LIST_ITEM, CUSTOM = 0, 1, 2, 3, 4
 PICTURES = 6200
 SCREENS = 6300
-PAGES = ["FriendPage", "AddFriendPage", "AllyPage", "PackagePage"]
-MARKERS = [(250, 120, 60), (120, 250, 60), (60, 120, 250), (250, 60, 200)]
+PAGES = ["FriendPage", "AddFriendPage", "AllyPage", "PackagePage", "ServerListPage"]
+MARKERS = [(250, 120, 60), (120, 250, 60), (60, 120, 250), (250, 60, 200), (200, 250, 250)]
+STARTUP_SCREEN = 6400
 TYPE_MARKS = 6
+
+# Texts of the friend screens: player titles by level, the ally and server-list lines, the
+# friend and shop messages; sections 7 and 11 name the sample's characters and items.
+TEXTS = {
+    0: {8: "Gold", 9: "Gems", 12: "Friend points"},
+    7: {0: "Knight", 1: "Mage", 2: "Archer"},
+    11: {0: "Sword"},
+    13: {n: "Rank %d" % n for n in range(1, 11)},
+    15: {85: "Choose a server", 86: "Open", 87: "Busy", 88: "Full", 89: "New", 90: "Friend", 91: "Guest", 92: "Ally:",
+         93: "Recommended", 94: "Closed", 95: "Testing"},
+    16: {0: "Please wait...", 11: "Leaving the battle...", 51: "{0} x {1}", 52: "Your stamina is full again.",
+         53: "Your energy is full again.", 54: "Buy this with friend points?", 61: "A purchase is still pending.",
+         131: "The purchase failed.", 132: "The request failed.", 137: "No such player.", 138: "Already answered.",
+         139: "The friend list is full.", 140: "You are friends now.", 141: "A request is already waiting.",
+         142: "The friend request is sent.", 143: "Not a friend.", 144: "The friend is removed.", 145: "The request is refused.",
+         146: "Add your ally as a friend?", 147: "Sold out.", 148: "Start without an ally?", 149: "Not enough friend points."},
+}
 
 # name -> (width, height, colour)
 SOLIDS = {
@@ -24,6 +42,7 @@ SOLIDS = {
     "PackageCell": (72, 70, (50, 60, 90, 255)), "PackageCellFrame": (72, 70, (200, 200, 200, 90)),
     "PackageCellChosen": (72, 70, (250, 210, 60, 120)), "PackageThumb": (12, 40, (220, 220, 220, 255)),
     "PackageDetail": (300, 420, (30, 30, 50, 255)), "icon": (62, 62, (170, 110, 60, 255)),
+    "ServerRow": (600, 56, (40, 50, 70, 255)), "ServerChosen": (24, 24, (250, 210, 60, 255)),
 }
 
 
@@ -150,7 +169,7 @@ def add_to_menu(objects, pics, scripts):
     manager = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIManager"])
     groups = {"FriendPage": friend_panels(pics), "AddFriendPage": add_friend_panels(pics), "AllyPage": ally_panels(pics),
               "PackagePage": package_panels(pics)}
-    for page in PAGES:
+    for page in PAGES[:4]:
         panels = groups[page] + [marker_panel(pics, page)]
         manager["panels"] = manager["panels"] + panels
         shown = [p["name"] for p in panels if p["name"] != "FriendShop"]
@@ -161,4 +180,34 @@ def add_to_menu(objects, pics, scripts):
     for i, name in enumerate(screens):
         objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}})
         gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    return objects
+
+
+def server_list_panels(pics):
+    title = panel("ServerListTitle", rect(0, 0, DESIGN_W, 100), [
+        widget("TitleLabel", CUSTOM, rect(40, 20, 400, 40), []),
+        widget("BackButton", BUTTON, rect(620, 30, 90, 36), pair(pics, "FriendButton")),
+        widget("ConfirmButton", BUTTON, rect(740, 30, 90, 36), pair(pics, "FriendButton"))])
+    rows = panel("ServerList", rect(180, 110, 600, 480), [
+        widget("RowFrame", CUSTOM, rect(180, 110, 600, 56), [None, ref(pics, "ServerRow")]),
+        widget("RowNumber", CUSTOM, rect(190, 120, 40, 36), []),
+        widget("RowName", CUSTOM, rect(240, 120, 300, 36), []),
+        widget("RowState", CUSTOM, rect(550, 120, 160, 36), []),
+        widget("RowMark", CUSTOM, rect(740, 126, 24, 24), [ref(pics, "ServerChosen")])])
+    rows["repeated"] = True
+    rows["scroll"].update({"locked": False, "vertical": True, "stepY": 60})
+    return [title, rows]
+
+
+def add_to_startup(objects, pics, scripts):
+    """Puts the server list page and its screen into the start-up scene's objects. Returns the objects."""
+    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
+    manager = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIManager"])
+    panels = server_list_panels(pics) + [marker_panel(pics, "ServerListPage")]
+    manager["panels"] = manager["panels"] + panels
+    manager["pages"] = manager["pages"] + [{"name": "ServerListPage", "shownPanels": [p["name"] for p in panels],
+                                            "preloadPanels": [], "active": False}]
+    objects.append({"class": "MonoBehaviour", "path": STARTUP_SCREEN,
+                    "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts["GUIServerListStateHandler"]}})
+    gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % STARTUP_SCREEN})
     return objects

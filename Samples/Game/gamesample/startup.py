@@ -96,7 +96,8 @@ def level0(pics, scripts):
     # The player state; the data scenes are to bring its four table sets.
     objects += game_object("Game Data", 190, [
         {"m_Script": scripts["GameDataManager"], "loadOnStart": 1, "keepAcrossScenes": 1}])
-    return objects
+    from gamesample import friends
+    return friends.add_to_startup(objects, pics, scripts)
 
 
 # The text table and the text-table object the root clones, in the shared assets.

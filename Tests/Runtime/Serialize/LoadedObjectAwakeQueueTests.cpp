@@ -88,4 +88,33 @@ TEST_F(LoadedObjectAwakeQueueTests, ObjectsThatCannotBeObtainedAreSkipped)
     EXPECT_EQ((std::vector<SInt32>{ 40002 }), AwakenedIDs());
     EXPECT_EQ(2u, queue.GetGroup(0).size());
 }
+
+TEST_F(LoadedObjectAwakeQueueTests, ObjectsDestroyedByAnEarlierAwakeAreSkipped)
+{
+    // Enough objects for the queue to look several of them up at once, and the destroyed ones
+    // both near the destroying one and far behind it.
+    LoadedObjectAwakeQueue queue;
+    std::vector<Object*> objects;
+    for (SInt32 i = 0; i < 80; i++)
+    {
+        SInt32 id = 41002 + 2 * i;
+        objects.push_back(i == 1 || i == 40 ? Object::CreateObjectByClassID(203, id, kMemBaseObject, CreateAndRegister) : Make(203, id));
+        queue.Add(*objects.back());
+    }
+    std::vector<SInt32> expected;
+    for (Object* object : objects)
+        if (object != objects[1] && object != objects[40])
+            expected.push_back(object->GetInstanceID());
+    Object* first = objects[0];
+    Object* doomed[] = { objects[1], objects[40] };
+    SerializedTestAsset::AwakeProbe() = [&](SerializedTestAsset& asset) {
+        if (&asset != first)
+            return;
+        for (Object* object : doomed)
+            DestroySingleObject(object);
+    };
+    queue.AwakeInOrder(3);
+    SerializedTestAsset::AwakeProbe() = nullptr;
+    EXPECT_EQ(expected, AwakenedIDs());
+}
 } // namespace

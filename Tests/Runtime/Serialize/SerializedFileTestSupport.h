@@ -31,6 +31,8 @@ public:
 
     // Called at the end of every stream read of an asset, when set.
     static std::function<void(SerializedTestAsset&, StreamReadTransfer&)>& ReadProbe();
+    // Called at the end of every AwakeAfterLoad of an asset, when set.
+    static std::function<void(SerializedTestAsset&)>& AwakeProbe();
 
     SInt32 m_Value;
     PPtr<Object> m_Ref;

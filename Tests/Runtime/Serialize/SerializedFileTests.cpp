@@ -26,6 +26,14 @@ SerializedTestAsset::SerializedTestAsset(MemLabelId label, ObjectCreationMode mo
 void SerializedTestAsset::AwakeAfterLoad(int mode)
 {
     AwakeLog().push_back(std::make_pair(GetInstanceID(), mode));
+    if (AwakeProbe())
+        AwakeProbe()(*this);
+}
+
+std::function<void(SerializedTestAsset&)>& SerializedTestAsset::AwakeProbe()
+{
+    static std::function<void(SerializedTestAsset&)> s_Probe;
+    return s_Probe;
 }
 
 void SerializedTestAsset::ThreadAwake()

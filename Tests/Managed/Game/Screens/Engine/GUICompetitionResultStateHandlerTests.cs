@@ -202,7 +202,7 @@ public class GUICompetitionResultStateHandlerTests
     // Continue spends 10 of the second currency and hands 20 to the run; with 9 the shortfall
     // shows; retry is free; from 5 counted plays both only give the limit notice.
     [Test]
-    public void RetryAndContinueRespectTheirLimits()
+    public void RetryAndContinueKeepTheirLimits()
     {
         using (Rig rig = new Rig())
         {

@@ -206,6 +206,33 @@ public class GUIShangChengStateHandlerTests
         }
     }
 
+    // Lists that arrive while another screen is up stay off screen until the mall is entered, and a
+    // refusal shows on entry.
+    [Test]
+    public IEnumerator RepliesBeforeTheEntryWaitForIt()
+    {
+        using (MallRig rig = new MallRig(AbcMall()))
+        {
+            rig.List.visible = false;
+            rig.Mall.OnInit();
+            for (int i = 0; i < 4; ++i)
+                yield return null;
+            Assert.IsNotNull(rig.Mall.catalogue);
+            Assert.IsFalse(rig.List.visible, "no mall group on another screen");
+            rig.Mall.OnEnter(null);
+            Assert.IsTrue(rig.List.visible);
+            Assert.AreEqual(new[] { "A" }, rig.Mall.slots.ConvertAll(s => s.data.Identifier).ToArray());
+            rig.Mall.OnLeave();
+
+            int dialogs = rig.Queue.queue.Count;
+            rig.Mall.OnCatalogue(false, null);
+            Assert.AreEqual(dialogs, rig.Queue.queue.Count, "nothing shows before the entry");
+            rig.Mall.OnEnter(null);
+            Assert.AreEqual("Bad reply", rig.LastDialog);
+            Assert.AreEqual(1, rig.Mall.slots.Count, "the tabs keep the last catalogue");
+        }
+    }
+
     // Both ends of a sale are inclusive; a limited offer off sale is in no tab, an unlimited one is
     // listed off sale; tab 16 holds exactly the offers on sale.
     [Test]
