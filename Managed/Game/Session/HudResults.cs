@@ -478,10 +478,12 @@ public class HudResults
         Resume(hud.storePanel);
     }
 
-    // The stage starts again from its beginning, through the loading screen.
+    // The membership's first tier is granted, then the stage starts again from its beginning,
+    // through the loading screen.
     public void OnPremiumPurchased()
     {
         Resume(hud.purchaseOfferPanel);
+        GUIShangChengStateHandler.RaiseMaximum(1, false);
         hud.ClearUnits();
         string level = Application.loadedLevelName;
         if (GameAssets.UseLoadingScreen && SceneRoute.LoadWith != null)
