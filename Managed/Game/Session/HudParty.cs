@@ -686,6 +686,9 @@ public class HudParty
         Time.timeScale = 0;
         hud.SetState(3);
         hud.PlaySound(hud.clickSound);
+        // Without a cut-in nothing would ever end the pause.
+        if (hud.reviveItemCutIn == null)
+            OnReviveItemCutInDone();
     }
 
     // The item skill: a revive item used as above, then the skill runs, stepped like the supporter's.

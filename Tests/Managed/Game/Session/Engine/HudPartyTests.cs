@@ -459,8 +459,8 @@ public class HudPartyTests
         }
     }
 
-    // The item button's skill uses a revive item behind the pause, then runs while the unit plays
-    // it and ends once the unit has moved on.
+    // The item button's skill uses a revive item (no cut-in: no pause), then runs while the unit
+    // plays it and ends once the unit has moved on.
     [Test]
     public IEnumerator TheItemSkillUsesAReviveItemAndRunsWhileTheUnitPlaysIt()
     {
@@ -482,13 +482,12 @@ public class HudPartyTests
                 Unit u = hud.selectedUnit;
                 u.SetAction(ActionEnum.SkillA, skill, u.transform.eulerAngles.y, 1);
                 Assert.AreEqual(1, rig.Data.reviveItems, "one revive item used");
-                Assert.AreEqual(3, hud.state);
-                Assert.AreEqual(0f, Time.timeScale);
+                Assert.AreEqual(2, hud.state, "without a cut-in play goes on at once");
+                Assert.AreEqual(1f, Time.timeScale);
+                Assert.IsFalse(hud.modalDialogOpen);
                 Assert.IsTrue(hud.itemSkillRunning);
                 hud.Members.StepTimedSkills();
-                Assert.IsTrue(hud.itemSkillRunning, "held while the game stands still");
-
-                hud.Members.OnReviveItemCutInDone();
+                Assert.IsTrue(hud.itemSkillRunning, "held until the unit has taken the skill up");
                 yield return null;
                 Assert.IsTrue(u.CurrentActionData() == skill, "the unit plays the item skill");
                 hud.itemSkillStarted = Time.time - 0.5f;
