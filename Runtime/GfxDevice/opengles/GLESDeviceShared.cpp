@@ -7,6 +7,7 @@
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
@@ -285,4 +286,52 @@ void ApplyStencilStateGLES(const StencilStateDesc& d, const unsigned front[4], c
         gGL.glStencilOp(front[1], front[2], front[3]);
     }
     gGL.glStencilMask(d.writeMask);
+}
+
+int QueryIntegerGLES(unsigned name, int fallback)
+{
+    GLint value = fallback;
+    gGL.glGetIntegerv(name, &value);
+    return value;
+}
+
+void FillSharedCapsGLES(GraphicsCapabilities& caps)
+{
+    caps.maxMRTs = 1;
+    caps.hasAnisoFilter = QueryGLExtension("GL_EXT_texture_filter_anisotropic");
+    caps.maxAnisoLevel = caps.hasAnisoFilter ? QueryIntegerGLES(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;
+    caps.hasMipLevelBias = QueryGLExtension("GL_EXT_texture_lod_bias");
+    caps.hasMipMaxLevel = QueryGLExtension("GL_APPLE_texture_max_level");
+    caps.hasFixedFunction = true;
+    caps.hasBlendSrcColor = true;
+    caps.hasTextureLoadOption = false;
+    caps.hasMipmappedRenderTextures = false;
+    caps.hasSRGBReadWrite = false;
+    caps.has3DTextures = false;
+    caps.hasNativeDepthTexture2 = false;
+    caps.renderLoopOption = false;
+    caps.meshOption = false;
+
+    for (int f = 0; f < kTexFormatTotalCount; ++f)
+        caps.supportsTextureFormat[f] = f <= 4 || f == 6 || f == 7;
+    const bool pvrtc = QueryGLExtension("GL_IMG_texture_compression_pvrtc");
+    for (int f = kTexFormatPVRTC_RGB2; f <= kTexFormatPVRTC_RGBA4; ++f)
+        caps.supportsTextureFormat[f] = pvrtc;
+    caps.supportsTextureFormat[kTexFormatETC_RGB4] = QueryGLExtension("GL_OES_compressed_ETC1_RGB8_texture");
+    const bool atc = QueryGLExtension("GL_AMD_compressed_ATC_texture") || QueryGLExtension("GL_ATI_texture_compression_atitc");
+    caps.supportsTextureFormat[kTexFormatATC_RGB4] = atc;
+    caps.supportsTextureFormat[kTexFormatATC_RGBA8] = atc;
+}
+
+void FillRenderTextureFormatCapsGLES(GraphicsCapabilities& caps, const FramebufferCallsGLES& framebufferCalls)
+{
+    for (int f = 0; f < kRTFormatCount; ++f)
+        caps.supportsRenderTextureFormat[f] = f == kRTFormatDefault || f == kRTFormatDefaultHDR;
+    caps.supportsRenderTextureFormat[kRTFormatARGB32] = caps.hasRenderToTexture;
+    if (!caps.hasRenderToTexture)
+        return;
+    FormatProbeGLES probe(framebufferCalls);
+    caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+    caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
+    caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);
 }

@@ -7,6 +7,8 @@
 #include <stdint.h>
 
 struct DeviceBlendState;
+struct GraphicsCapabilities;
+struct FramebufferCallsGLES;
 struct DeviceDepthState;
 struct StencilStateDesc;
 class ImageRef;
@@ -40,6 +42,16 @@ int ReadFramebufferFormatGLES();
 
 // The render-texture format itself where the caps list it, else ARGB32.
 int SupportedRenderFormatGLES(int format);
+
+// The GL integer, or fallback where GL leaves it alone.
+int QueryIntegerGLES(unsigned name, int fallback);
+// The caps both GL ES devices fill alike: multiple render targets, anisotropy, mip bias and max
+// level, the fixed-function and blend flags, the options GL ES lacks, and the texture formats
+// every GL ES context or one of its extensions uploads (uncompressed, PVRTC, ETC and ATC).
+void FillSharedCapsGLES(GraphicsCapabilities& caps);
+// The render-texture formats: the defaults, ARGB32 and, probed through the framebuffer calls,
+// 565, 4444 and 1555 where the caps render to textures.
+void FillRenderTextureFormatCapsGLES(GraphicsCapabilities& caps, const FramebufferCallsGLES& framebufferCalls);
 
 // A channel assignment's target mask without the targets of the channels the mesh lacks.
 uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);
