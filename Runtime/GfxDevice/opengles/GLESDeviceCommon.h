@@ -72,6 +72,18 @@ public:
         return State().rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new typename Device::RasterStateType(d); });
     }
 
+    void SetDepthState(const DeviceDepthState* state) override
+    {
+        if (state == State().currentDepth)
+            return;
+        State().currentDepth = state;
+        if (state == nullptr)
+            return;
+        const auto& depth = static_cast<const typename Device::DepthStateType&>(*state);
+        ApplyDepthStateGLES(depth.CacheKey(), depth.TestOff(), depth.glFunc, depth.sourceState.depthWrite, State().depthFunc,
+                            State().depthWrite);
+    }
+
     void SetStencilState(const DeviceStencilState* state, int stencilRef) override
     {
         if (state == State().currentStencil && stencilRef == State().currentStencilRef)

@@ -240,7 +240,7 @@ bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height,
     {
         LogMessageString(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX, destY,
                                 image.GetWidth(), image.GetHeight()),
-                         0, logSource, __LINE__, kError);
+                         0, logSource, 242, kError);
         return false;
     }
     gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -334,4 +334,25 @@ void FillRenderTextureFormatCapsGLES(GraphicsCapabilities& caps, const Framebuff
     caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
     caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
     caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);
+}
+
+void ApplyDepthStateGLES(int key, bool testOff, unsigned glFunc, bool write, int& cachedKey, int& cachedWrite)
+{
+    if (key != cachedKey)
+    {
+        if (testOff)
+            gGL.glDisable(GL_DEPTH_TEST);
+        else
+        {
+            gGL.glDepthFunc(glFunc);
+            gGL.glEnable(GL_DEPTH_TEST);
+        }
+        cachedKey = key;
+    }
+    const int writeFlag = write ? 1 : 0;
+    if (writeFlag != cachedWrite)
+    {
+        gGL.glDepthMask(writeFlag ? GL_TRUE : GL_FALSE);
+        cachedWrite = writeFlag;
+    }
 }

@@ -24,6 +24,9 @@ void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color
 void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
                           unsigned front[4], unsigned back[4]);
 
+// The depth test (off, or on with glFunc) where its cache key changed, and the depth writes.
+void ApplyDepthStateGLES(int key, bool testOff, unsigned glFunc, bool write, int& cachedKey, int& cachedWrite);
+
 // Stencil test, function, operations and write mask of a state; both faces apart where the caps
 // have two-sided stencil (never on ES 1.1), else the front's.
 void ApplyStencilStateGLES(const StencilStateDesc& d, const unsigned front[4], const unsigned back[4], int stencilRef);

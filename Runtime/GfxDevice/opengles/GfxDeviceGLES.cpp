@@ -142,6 +142,16 @@ DepthStateGLES::DepthStateGLES(const DepthStateDesc& d) : DeviceDepthState(d)
     glFunc = CompareFunctionGLES(d.depthFunc);
 }
 
+int DepthStateGLES::CacheKey() const
+{
+    return sourceState.depthFunc;
+}
+
+bool DepthStateGLES::TestOff() const
+{
+    return sourceState.depthFunc == kFuncDisabled;
+}
+
 StencilStateGLES::StencilStateGLES(const StencilStateDesc& d) : DeviceStencilState(d)
 {
     TranslateStencilGLES(d, CompareFunctionGLES, StencilOpGLES, glFront, glBack);
@@ -351,35 +361,6 @@ void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
     }
     s.alphaFunc = alphaTest;
     s.alphaValue = alphaRef;
-}
-
-void GfxDeviceGLES::SetDepthState(const DeviceDepthState* state)
-{
-    DeviceStateGLES& s = m_State;
-    if (state == s.currentDepth)
-        return;
-    s.currentDepth = state;
-    if (state == nullptr)
-        return;
-    const DepthStateGLES& depth = static_cast<const DepthStateGLES&>(*state);
-    const int func = depth.sourceState.depthFunc;
-    if (func != s.depthFunc)
-    {
-        if (func == kFuncDisabled)
-            gGL.glDisable(GL_DEPTH_TEST);
-        else
-        {
-            gGL.glDepthFunc(depth.glFunc);
-            gGL.glEnable(GL_DEPTH_TEST);
-        }
-        s.depthFunc = func;
-    }
-    const int write = depth.sourceState.depthWrite ? 1 : 0;
-    if (write != s.depthWrite)
-    {
-        gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
-        s.depthWrite = write;
-    }
 }
 
 void GfxDeviceGLES::SetRasterState(const DeviceRasterState* state)

@@ -108,6 +108,16 @@ GLES20DepthState::GLES20DepthState(const DepthStateDesc& d) : DeviceDepthState(d
     glFunc = Translate(kCompareFunctionsGLES20, d.depthFunc);
 }
 
+int GLES20DepthState::CacheKey() const
+{
+    return int(glFunc);
+}
+
+bool GLES20DepthState::TestOff() const
+{
+    return glFunc == GL_NEVER;
+}
+
 GLES20StencilState::GLES20StencilState(const StencilStateDesc& d) : DeviceStencilState(d)
 {
     TranslateStencilGLES(
@@ -292,34 +302,6 @@ void GfxDeviceGLES20::SetBlendState(const DeviceBlendState* state, float alphaRe
         alphaTest = kFuncDisabled;
     s.alphaFunc = alphaTest;
     s.alphaValue = alphaRef;
-}
-
-void GfxDeviceGLES20::SetDepthState(const DeviceDepthState* state)
-{
-    GLES20StateCache& s = m_State;
-    if (state == s.currentDepth)
-        return;
-    s.currentDepth = state;
-    if (state == nullptr)
-        return;
-    const GLES20DepthState& depth = static_cast<const GLES20DepthState&>(*state);
-    if (int(depth.glFunc) != s.depthFunc)
-    {
-        if (depth.glFunc == GL_NEVER)
-            gGL.glDisable(GL_DEPTH_TEST);
-        else
-        {
-            gGL.glDepthFunc(depth.glFunc);
-            gGL.glEnable(GL_DEPTH_TEST);
-        }
-        s.depthFunc = int(depth.glFunc);
-    }
-    const int write = depth.sourceState.depthWrite ? 1 : 0;
-    if (write != s.depthWrite)
-    {
-        gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
-        s.depthWrite = write;
-    }
 }
 
 void GfxDeviceGLES20::SetRasterState(const DeviceRasterState* state)
