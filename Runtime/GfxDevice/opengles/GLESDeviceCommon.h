@@ -232,6 +232,21 @@ public:
     void PresentFrame() override { PresentToScreen(); }
     void FinishRendering() override { gGL.glFinish(); }
 
+protected:
+    // How both devices end their start-up: a full state reset, the renderer and its
+    // texture-coordinate conventions, and no state object set.
+    void StartDevice(GfxDeviceRenderer renderer)
+    {
+        InvalidateState();
+        m_Renderer = renderer;
+        m_UsesOpenGLTextureCoords = true;
+        m_UsesHalfTexelOffset = false;
+        State().currentBlend = nullptr;
+        State().currentDepth = nullptr;
+        State().currentStencil = nullptr;
+        State().currentRaster = nullptr;
+    }
+
 private:
     Device& Self() { return *static_cast<Device*>(this); }
     auto& State() { return static_cast<Device*>(this)->m_State; }

@@ -179,14 +179,7 @@ GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
     memset(&m_Current, 0, sizeof(m_Current));
     m_Immediate.reserve(kImmediateBatchVerticesGLES);
     ConsolePrintf("Creating OpenGLES1.x graphics device\n");
-    InvalidateState();
-    m_Renderer = kGfxRendererOpenGLES;
-    m_UsesOpenGLTextureCoords = true;
-    m_UsesHalfTexelOffset = false;
-    m_State.currentBlend = nullptr;
-    m_State.currentDepth = nullptr;
-    m_State.currentStencil = nullptr;
-    m_State.currentRaster = nullptr;
+    StartDevice(kGfxRendererOpenGLES);
 }
 
 GfxDeviceGLES::~GfxDeviceGLES()

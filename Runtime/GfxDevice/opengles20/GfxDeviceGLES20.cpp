@@ -141,14 +141,7 @@ GfxDeviceGLES20::GfxDeviceGLES20()
     m_State.currentRaster = nullptr;
     m_Immediate = CreateImmediateBatchGLES20();
     ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
-    InvalidateState();
-    m_Renderer = kGfxRendererOpenGLES20;
-    m_UsesOpenGLTextureCoords = true;
-    m_UsesHalfTexelOffset = false;
-    m_State.currentBlend = nullptr;
-    m_State.currentDepth = nullptr;
-    m_State.currentStencil = nullptr;
-    m_State.currentRaster = nullptr;
+    StartDevice(kGfxRendererOpenGLES20);
 }
 
 GfxDeviceGLES20::~GfxDeviceGLES20()
