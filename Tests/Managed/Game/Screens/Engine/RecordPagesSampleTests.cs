@@ -61,16 +61,11 @@ public class RecordPagesSampleTests
         }
     }
 
-    // The menu bar's entry n, as the bar answers a click on it (the sample's menu root does not
-    // offer the bar its widget events yet).
+    // A touch on the menu bar's entry n: the bar at (0, 568), its entries 64 wide from x 0 at y 8,
+    // 56 high.
     static IEnumerator Entry(int n)
     {
-        GUIMenuBarStateHandler bar = VornaEngine.Object.FindObjectOfType(typeof(GUIMenuBarStateHandler)) as GUIMenuBarStateHandler;
-        Assert.IsNotNull(bar, "the menu bar");
-        GUIManager manager = GUIManager.GetInstance();
-        GUIPanel panel = manager.FindPanel(GUIMenuBarStateHandler.GroupName);
-        Assert.IsTrue(bar.OnWidgetClicked(panel, 0, manager.FindWidget(panel, GUIMenuBarStateHandler.NavigationWidgetPrefix + n)));
-        yield return null;
+        return Touch(64 * n + 32, 568 + 8 + 28);
     }
 
     [Test]
