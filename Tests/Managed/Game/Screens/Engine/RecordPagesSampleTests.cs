@@ -127,6 +127,13 @@ public class RecordPagesSampleTests
         yield return WaitFor(GUIAchievementStateHandler.PageName, 120);
         GUIAchievementStateHandler achievements = GUIMenuRootStateHandler.GetInstance().child as GUIAchievementStateHandler;
         Assert.IsNotNull(achievements);
+        // The sample's reward names: six each, every one a line of the text table.
+        foreach (int[] kinds in new int[][] { achievements.rewardKindTextsA, achievements.rewardKindTextsB })
+        {
+            Assert.AreEqual(6, kinds.Length);
+            foreach (int entry in kinds)
+                Assert.IsTrue(ScreenTexts.Text(0, entry).Length > 0, "text 0." + entry);
+        }
         // The collection tab at (130, 0) of the achievement tab bar.
         yield return Touch(30 + 130 + 60, 72 + 20);
         Assert.AreEqual(1, achievements.mode);
