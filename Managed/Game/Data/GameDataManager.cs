@@ -148,6 +148,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public CharAttrib[] allyCharacters;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
+    // The fusion screen's recipes, game data; not saved.
+    public FusionRecipe[] fusionRecipes;
 
     bool initialized;
 
