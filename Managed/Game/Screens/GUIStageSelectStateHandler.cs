@@ -349,8 +349,7 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     public static string CostText(StageDataTable stage)
     {
         GameDataManager data = GameDataManager.Instance;
-        StageProgress p = data != null ? data.FindStageProgress(stage.stageId) : null;
-        int cost = p != null && p.wonRuns > 0 ? stage.replayCurrency1 : stage.costCurrency1;
+        int cost = data != null ? data.StartCurrency1(stage) : stage.costCurrency1;
         return GUIHomeStateHandler.FormatText(GameRoot.GetText(15, 7), cost);
     }
 

@@ -65,7 +65,7 @@ public sealed class GameDataSession : ISessionGameData
     public bool RemoveCharacter(CharAttrib character) { return data.RemoveCharacter(character); }
     public bool RemoveSupporter(SupporterAttrib supporter) { return data.RemoveSupporter(supporter); }
     public bool ConsumeItem(InvItemData item, int amount, bool forced) { return data.ConsumeItem(item, amount, forced) > 0; }
-    public void PayCost(StageDataTable stage) { data.PayCost(stage); }
+    public void PayCost(StageDataTable stage) { data.PayStartCost(stage); }
     public int CheckCost(StageDataTable stage) { return data.CheckCost(stage); }
 
     public void SetCurrentStage(StageDataTable stage, string scene)
