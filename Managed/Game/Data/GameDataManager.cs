@@ -147,6 +147,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public string lastAllyPlayerId;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
+    // The fusion screen's recipes, game data; not saved.
+    public FusionRecipe[] fusionRecipes;
 
     bool initialized;
 
