@@ -143,9 +143,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public DateTime lastCompetitionTime;
     // The friend points the friend screens show and the friend-point shop is paid from; not saved.
     public int friendPoints;
-    // The ally of the last stage started (its player id; null when none) and its leader for the battle.
+    // The ally of the last stage started (its player id; null when none).
     public string lastAllyPlayerId;
-    public CharAttrib[] allyCharacters;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
     // The fusion screen's recipes, game data; not saved.
