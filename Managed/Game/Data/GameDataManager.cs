@@ -120,10 +120,11 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public DateTime[] giftLastClaim = new DateTime[5];
     public int fileVersion;
     // Filled by the login reply, not saved: the rewards gathered while away, the player's tier
-    // with its expiry day, and the notice bits the menu bar shows.
+    // with its expiry (day and time of day), and the notice bits the menu bar shows.
     public int[] awayRewards = new int[3];
     public int tier;
     public int tierExpiryYear, tierExpiryMonth, tierExpiryDay;
+    public int tierExpiryHour, tierExpiryMinute, tierExpirySecond;
     public int noticeFlags;
     // The stage tier: the one the next stages are played at, the highest unlocked, and the tier
     // materials (each item's count is its tier number).
