@@ -120,10 +120,11 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public DateTime[] giftLastClaim = new DateTime[5];
     public int fileVersion;
     // Filled by the login reply, not saved: the rewards gathered while away, the player's tier
-    // with its expiry day, and the notice bits the menu bar shows.
+    // with its expiry (day and time of day), and the notice bits the menu bar shows.
     public int[] awayRewards = new int[3];
     public int tier;
     public int tierExpiryYear, tierExpiryMonth, tierExpiryDay;
+    public int tierExpiryHour, tierExpiryMinute, tierExpirySecond;
     public int noticeFlags;
     // The stage tier: the one the next stages are played at, the highest unlocked, and the tier
     // materials (each item's count is its tier number).
@@ -143,9 +144,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public DateTime lastCompetitionTime;
     // The friend points the friend screens show and the friend-point shop is paid from; not saved.
     public int friendPoints;
-    // The ally of the last stage started (its player id; null when none) and its leader for the battle.
+    // The ally of the last stage started (its player id; null when none).
     public string lastAllyPlayerId;
-    public CharAttrib[] allyCharacters;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
     // The fusion screen's recipes, game data; not saved.

@@ -36,6 +36,7 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     public Texture2D[] emptySlotPictures = new Texture2D[0];
     public GUICurrencyBarStateHandler currencyBar;
     public GUIShopOverlayStateHandler shopOverlay;
+    public GUIRewardPopup rewardPopup;
     public GUIStateHandler tutorialGuide;
     public GUIPopupQueue popupQueue;
     public GUIPopup popup;
@@ -80,6 +81,7 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
         InitHandlers();
         currencyBar = GetOrAddHandler<GUICurrencyBarStateHandler>(gameObject);
         shopOverlay = GetOrAddHandler<GUIShopOverlayStateHandler>(gameObject);
+        rewardPopup = GetOrAddHandler<GUIRewardPopup>(gameObject);
         popupQueue = GetOrAddHandler<GUIPopupQueue>(gameObject);
         popup = GetOrAddHandler<GUIPopup>(gameObject);
         if (overlayB == null)
@@ -188,16 +190,16 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        return GUIEventChain.Clicked(panel, row, widget, GUIEventChain.IfActive(tutorialGuide), overlayD, currencyBar, shopOverlay, overlayA,
-                                     popupQueue, overlayB, popup, overlayC, menuBar)
+        return GUIEventChain.Clicked(panel, row, widget, GUIEventChain.IfActive(tutorialGuide), overlayD, rewardPopup, currencyBar, shopOverlay,
+                                     overlayA, popupQueue, overlayB, popup, overlayC, menuBar)
                || base.OnWidgetClicked(panel, row, widget);
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
     {
         return base.OnDrawElement(panel, row, widget)
-               || GUIEventChain.Drawn(panel, row, widget, menuBar, currencyBar, overlayD, overlayA, shopOverlay, popupQueue, tutorialGuide, overlayB,
-                                      popup, overlayC);
+               || GUIEventChain.Drawn(panel, row, widget, menuBar, currencyBar, overlayD, rewardPopup, overlayA, shopOverlay, popupQueue,
+                                      tutorialGuide, overlayB, popup, overlayC);
     }
 
     public override bool OnItemSelected(GUIPanel panel, int row, GUIWidget widget)

@@ -13,6 +13,9 @@ public class GUINotice : MonoBehaviour
     public List<string> lines = new List<string>();
     public string shownText = "";
     public float shownTime;
+    bool waiting;
+    PurchaseNoticeRecord waitingRecord;
+    IPurchaseListener waitingListener;
 
     public static GUINotice GetInstance()
     {
@@ -52,7 +55,46 @@ public class GUINotice : MonoBehaviour
         if (record == null)
             return;
         AddLine(record.noticeText);
+        if (waiting)
+        {
+            // One purchase at a time: the store still has the earlier one.
+            if (listener != null)
+                listener.OnPurchaseNotice2();
+            return;
+        }
         StoreStandIn.Transaction t = StoreStandIn.Buy(record.productId);
+        if (t.outcome == StoreStandIn.Outcome.Waiting)
+        {
+            waiting = true;
+            waitingRecord = record;
+            waitingListener = listener;
+            return;
+        }
+        Answer(record, listener, t);
+    }
+
+    public bool IsWaiting()
+    {
+        return waiting;
+    }
+
+    // The store's late answer to the purchase left waiting; a missing or still waiting answer fails it.
+    public void Finish(StoreStandIn.Transaction t)
+    {
+        if (!waiting)
+            return;
+        PurchaseNoticeRecord record = waitingRecord;
+        IPurchaseListener listener = waitingListener;
+        waiting = false;
+        waitingRecord = null;
+        waitingListener = null;
+        if (t == null || t.outcome == StoreStandIn.Outcome.Waiting)
+            t = new StoreStandIn.Transaction(record.productId, StoreStandIn.Outcome.Failed, false);
+        Answer(record, listener, t);
+    }
+
+    static void Answer(PurchaseNoticeRecord record, IPurchaseListener listener, StoreStandIn.Transaction t)
+    {
         if (listener == null)
             return;
         if (t.outcome == StoreStandIn.Outcome.Completed && t.paid && t.productId == record.productId)

@@ -120,6 +120,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public Texture2D[] iconTextures;
     public BuyItemMallItemCommand pendingBuy;
     public GUINotice notice;
+    public bool waitPopupShown;
     public ItemmallSlot pendingNoticeSlot;
     public int currentTab;
     public int tierChoice;
@@ -550,7 +551,8 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             return DateTime.MinValue;
         try
         {
-            return new DateTime(data.tierExpiryYear, data.tierExpiryMonth, data.tierExpiryDay);
+            return new DateTime(data.tierExpiryYear, data.tierExpiryMonth, data.tierExpiryDay,
+                                data.tierExpiryHour, data.tierExpiryMinute, data.tierExpirySecond);
         }
         catch (ArgumentOutOfRangeException)
         {
@@ -558,14 +560,17 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         }
     }
 
-    static void SetTierExpiry(GameDataManager data, DateTime day)
+    public static void SetTierExpiry(GameDataManager data, DateTime expiry)
     {
-        data.tierExpiryYear = day.Year;
-        data.tierExpiryMonth = day.Month;
-        data.tierExpiryDay = day.Day;
+        data.tierExpiryYear = expiry.Year;
+        data.tierExpiryMonth = expiry.Month;
+        data.tierExpiryDay = expiry.Day;
+        data.tierExpiryHour = expiry.Hour;
+        data.tierExpiryMinute = expiry.Minute;
+        data.tierExpirySecond = expiry.Second;
     }
 
-    // A lapsed tier is extended from today, so it never comes back already expired.
+    // A lapsed tier is extended from now, so it never comes back already expired.
     public static void RaiseMaximum(int newTier, bool announce)
     {
         GameDataManager data = GameDataManager.Instance;
@@ -573,13 +578,13 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             return;
         data.storeLevel = newTier;
         data.tier = newTier;
-        DateTime today = PlayerClock.Today;
+        DateTime now = PlayerClock.Now;
         if (newTier == 1)
-            SetTierExpiry(data, today.AddDays(FirstTierDays));
+            SetTierExpiry(data, now.AddDays(FirstTierDays));
         else
         {
             DateTime stored = TierExpiry(data);
-            SetTierExpiry(data, (stored > today ? stored : today).AddDays(TierStep));
+            SetTierExpiry(data, (stored > now ? stored : now).AddDays(TierStep));
         }
         data.Save();
         if (announce)
@@ -663,6 +668,32 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();
         if (queue != null)
             queue.Push(GUIPopup.NewRequest(this, BuyTag, ScreenTexts.Text(TextSection, 54), 1, 1, 2, 1.0f, -1));
+    }
+
+    void Update()
+    {
+        UpdateWaitPopup();
+    }
+
+    // A button-less pop-up stays up while the notice waits for the store.
+    public void UpdateWaitPopup()
+    {
+        if (notice == null)
+            return;
+        bool waiting = notice.IsWaiting();
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        if (waiting && !waitPopupShown)
+        {
+            waitPopupShown = true;
+            if (queue != null)
+                queue.Push(GUIPopup.NewRequest(null, WaitTag, ScreenTexts.Text(TextSection, 58), 1, 0, 0, 1.0f, -1));
+        }
+        else if (!waiting && waitPopupShown)
+        {
+            waitPopupShown = false;
+            if (queue != null)
+                queue.Dismiss(WaitTag);
+        }
     }
 
     public bool OnPopupButton(string tag, int button)
@@ -1261,6 +1292,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         return false;
     }
 
+    // Whole days from the start of today to the expiry, cut, never rounded up.
     public static int TierDaysLeft(GameDataManager data)
     {
         DateTime expiry = TierExpiry(data);

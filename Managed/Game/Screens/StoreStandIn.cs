@@ -9,6 +9,8 @@ public static class StoreStandIn
         Completed,
         Failed,
         Cancelled,
+        // Not answered yet: GUINotice.Finish hands the answer over when it comes.
+        Waiting,
     }
 
     public sealed class Transaction

@@ -118,6 +118,7 @@ public class GUIShangChengStateHandlerTests
         messages[54] = "Buy this?";
         messages[55] = "Grant failed";
         messages[60] = "Bad reply";
+        messages[58] = "Waiting for the store";
         messages[61] = "Not enough";
         messages[131] = "Purchase failed";
         messages[147] = "Nothing to give";
@@ -521,10 +522,10 @@ public class GUIShangChengStateHandlerTests
             foreach (object step in rig.Open())
                 yield return step;
             GameDataManager data = rig.Data.Manager;
-            DateTime today = rig.Data.Now.Date;
+            DateTime today = rig.Data.Now;
             GUIShangChengStateHandler.RaiseMaximum(1, true);
             Assert.AreEqual(1, data.storeLevel);
-            Assert.AreEqual(today.AddDays(7), GUIShangChengStateHandler.TierExpiry(data));
+            Assert.AreEqual(today.AddDays(7), GUIShangChengStateHandler.TierExpiry(data), "now and 7 days, to the second");
             Assert.AreEqual("Tier raised", rig.LastDialog);
             Assert.AreEqual(7, GUIShangChengStateHandler.TierDaysLeft(data));
             GUIShangChengStateHandler.RaiseMaximum(2, false);
@@ -541,7 +542,11 @@ public class GUIShangChengStateHandlerTests
             data.tierExpiryMonth = today.AddDays(-20).Month;
             data.tierExpiryDay = today.AddDays(-20).Day;
             new ShopMembership().RaiseMaximum(2, 0);
-            Assert.AreEqual(today.AddDays(10), GUIShangChengStateHandler.TierExpiry(data), "a lapsed tier counts from today");
+            Assert.AreEqual(today.AddDays(10), GUIShangChengStateHandler.TierExpiry(data), "a lapsed tier counts from now");
+            data.storeLevel = 1;
+            GUIShangChengStateHandler.SetTierExpiry(data, today.AddMinutes(-1));
+            new ShopMembership().RaiseMaximum(2, 0);
+            Assert.AreEqual(today.AddDays(10), GUIShangChengStateHandler.TierExpiry(data), "lapsed a minute ago");
             Assert.AreEqual(2, new ShopMembership().MembershipLevel);
         }
     }
@@ -704,6 +709,176 @@ public class GUIShangChengStateHandlerTests
             int[] positions = { 0, 1, 2, 2, 3, 4, 5, 6, 0, 0, 0 };
             for (int i = 0; i < tabs.Length; ++i)
                 Assert.AreEqual(positions[i], GUIShangChengStateHandler.HighlightPosition(tabs[i]), "tab " + tabs[i]);
+        }
+    }
+
+    static List<GUIShangChengStateHandler.ItemmallSlot> Slots(int count)
+    {
+        List<GUIShangChengStateHandler.ItemmallSlot> list = new List<GUIShangChengStateHandler.ItemmallSlot>();
+        for (int i = 0; i < count; ++i)
+            list.Add(Slot(Offer("s" + i, 0, 0, false), false));
+        return list;
+    }
+
+    // One press (down, then up) at a point on a drawn widget: whether the down was taken, and the
+    // identifier the press left to buy.
+    static IEnumerable Press(MallRig rig, GUIPanel panel, int row, GUIWidget widget, Vector2 at, List<string> result)
+    {
+        ResultGuiPass pass = rig.Gui.Holder.GetComponent<ResultGuiPass>() ?? rig.Gui.Holder.AddComponent<ResultGuiPass>();
+        bool taken = false;
+        rig.Mall.pendingBuy = null;
+        pass.Run(EventType.MouseDown, at, e => { rig.Mall.OnDrawElement(panel, row, widget); taken = e.type == EventType.Used; });
+        pass.Run(EventType.MouseUp, at, e => rig.Mall.OnDrawElement(panel, row, widget));
+        for (int frame = 0; frame < 600 && !pass.Idle; ++frame)
+            yield return null;
+        result.Add((taken ? "down " : "free ") + (rig.Mall.pendingBuy != null ? rig.Mall.pendingBuy.a : "-"));
+    }
+
+    // Rows past the slot count stay empty, and with one row chosen only that row answers.
+    [Test]
+    public IEnumerator EmptyRowsAndTheSingleRowTakeNoPress()
+    {
+        using (MallRig rig = new MallRig(Mall()))
+        {
+            foreach (object step in rig.Open())
+                yield return step;
+            rig.Mall.ShowTab(0);
+            rig.Mall.slots = Slots(2);
+            GUIWidget buy = GUIManagerRig.Widget(GUIShangChengStateHandler.BuyWidgetName, GUIWidgetKind.Custom, 100, 10, 200, 60, 1);
+            GUIPanel list = GUIManagerRig.Panel(GUIShangChengStateHandler.ListGroupName, 0, 0, 960, 640, buy);
+            list.scroll.vertical = true;
+            list.scroll.stepY = 80;
+            List<string> result = new List<string>();
+            for (int row = 0; row < 3; ++row)
+                foreach (object step in Press(rig, list, row, buy, new Vector2(200, 40 + 80 * row), result))
+                    yield return step;
+            rig.Mall.SetSingleRow(1);
+            for (int row = 0; row < 2; ++row)
+                foreach (object step in Press(rig, list, row, buy, new Vector2(200, 40 + 80 * row), result))
+                    yield return step;
+            Assert.AreEqual(new[] { "down s0", "down s1", "free -", "free -", "down s1" }, result.ToArray());
+        }
+    }
+
+    // The 2 x 2 grid of the pack page buys slots 3, 2, 1, 0 and its big offer slot 4; the store page
+    // draws nothing unless it has exactly five slots.
+    [Test]
+    public IEnumerator OfferPageGridsBuyTheirCellsSlots()
+    {
+        using (MallRig rig = new MallRig(Mall()))
+        {
+            foreach (object step in rig.Open())
+                yield return step;
+            rig.Mall.ShowTab(12);
+            rig.Mall.slots = Slots(5);
+            GUIWidget grid = GUIManagerRig.Widget(GUIShangChengStateHandler.GridBuyWidgetName, GUIWidgetKind.Custom, 10, 10, 200, 200, 4);
+            GUIWidget big = GUIManagerRig.Widget(GUIShangChengStateHandler.BigBuyWidgetName, GUIWidgetKind.Custom, 700, 10, 100, 100, 1);
+            GUIPanel pack = GUIManagerRig.Panel(GUIShangChengStateHandler.PackPageGroupName, 0, 0, 960, 640, grid, big);
+            List<string> result = new List<string>();
+            Vector2[] cells = { new Vector2(110, 110), new Vector2(400, 110), new Vector2(110, 350), new Vector2(400, 350) };
+            foreach (Vector2 at in cells)
+                foreach (object step in Press(rig, pack, 0, grid, at, result))
+                    yield return step;
+            foreach (object step in Press(rig, pack, 0, big, new Vector2(750, 60), result))
+                yield return step;
+            foreach (object step in Press(rig, pack, 0, grid, new Vector2(250, 110), result))
+                yield return step;
+            Assert.AreEqual(new[] { "down s3", "down s2", "down s1", "down s0", "down s4", "free -" }, result.ToArray());
+
+            GUIPanel store = GUIManagerRig.Panel(GUIShangChengStateHandler.StorePageGroupName, 0, 0, 960, 640, grid, big);
+            rig.Mall.currentTab = 14;
+            GameAssets.PlatformStore = false;
+            result.Clear();
+            foreach (int count in new[] { 5, 4, 6 })
+            {
+                rig.Mall.slots = Slots(count);
+                foreach (object step in Press(rig, store, 0, grid, cells[3], result))
+                    yield return step;
+                foreach (object step in Press(rig, store, 0, big, new Vector2(750, 60), result))
+                    yield return step;
+            }
+            Assert.AreEqual(new[] { "down -", "down -", "free -", "free -", "free -", "free -" }, result.ToArray());
+        }
+    }
+
+    sealed class PurchaseRecorder : IPurchaseListener
+    {
+        public readonly List<string> Heard = new List<string>();
+        public void OnProductPurchased(PurchaseNoticeRecord record) { Heard.Add("bought " + record.productId); }
+        public void OnPurchaseNotice2() { Heard.Add("failed"); }
+        public void OnPurchaseNotice3() { Heard.Add("cancelled"); }
+    }
+
+    static int WaitPopups(MallRig rig)
+    {
+        return rig.Queue.queue.FindAll(r => r.tag == GUIShangChengStateHandler.WaitTag && r.text == "Waiting for the store").Count;
+    }
+
+    // A purchase the store has not answered yet keeps one wait pop-up up; a second purchase is
+    // refused meanwhile, and the late answer reaches the listener and takes the pop-up down.
+    [Test]
+    public IEnumerator AWaitingStorePurchaseShowsTheWaitPopupUntilItsAnswer()
+    {
+        using (MallRig rig = new MallRig(Mall()))
+        {
+            foreach (object step in rig.Open())
+                yield return step;
+            int asked = 0;
+            StoreStandIn.Answer = id => { ++asked; return new StoreStandIn.Transaction(id, StoreStandIn.Outcome.Waiting, false); };
+            PurchaseRecorder listener = new PurchaseRecorder();
+            PurchaseNoticeRecord record = new PurchaseNoticeRecord();
+            record.productId = "pack";
+            GUINotice notice = rig.Mall.notice;
+            Assert.IsNotNull(notice);
+            Assert.AreEqual(0, WaitPopups(rig));
+            notice.Show(record, listener);
+            Assert.IsTrue(notice.IsWaiting());
+            yield return null;
+            yield return null;
+            Assert.AreEqual(1, WaitPopups(rig), "posted once while waiting");
+            notice.Show(record, listener);
+            Assert.AreEqual(1, asked, "the store is not asked again while it waits");
+            Assert.AreEqual(new[] { "failed" }, listener.Heard.ToArray());
+
+            notice.Finish(new StoreStandIn.Transaction("pack", StoreStandIn.Outcome.Completed, true));
+            Assert.IsFalse(notice.IsWaiting());
+            yield return null;
+            Assert.AreEqual(0, WaitPopups(rig));
+            Assert.IsFalse(rig.Mall.waitPopupShown);
+            notice.Finish(new StoreStandIn.Transaction("pack", StoreStandIn.Outcome.Completed, true));
+            Assert.AreEqual(new[] { "failed", "bought pack" }, listener.Heard.ToArray(), "one answer per purchase");
+
+            notice.Show(record, listener);
+            notice.Finish(null);
+            Assert.AreEqual("failed", listener.Heard[listener.Heard.Count - 1], "a missing answer fails");
+        }
+    }
+
+    // The day count is the whole days from the start of today to the expiry, cut.
+    [Test]
+    public void TheTierDayCountCutsPartDays()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            rig.Now = new DateTime(2026, 5, 6, 23, 30, 0, DateTimeKind.Local);
+            rig.Start();
+            GameDataManager data = rig.Manager;
+            DateTime today = rig.Now.Date;
+            object[] cases =
+            {
+                "2 days and 1 hour", today.AddDays(2).AddHours(1), 2,
+                "2 days", today.AddDays(2), 2,
+                "a second short of 2 days", today.AddDays(2).AddSeconds(-1), 1,
+                "later today", today.AddHours(23).AddMinutes(59), 0,
+                "across a month end", new DateTime(2026, 6, 1, 0, 0, 1), 26,
+            };
+            for (int i = 0; i < cases.Length; i += 3)
+            {
+                GUIShangChengStateHandler.SetTierExpiry(data, (DateTime)cases[i + 1]);
+                Assert.AreEqual((int)cases[i + 2], GUIShangChengStateHandler.TierDaysLeft(data), (string)cases[i]);
+            }
+            data.tierExpiryYear = 0;
+            Assert.AreEqual(0, GUIShangChengStateHandler.TierDaysLeft(data), "no expiry");
         }
     }
 }

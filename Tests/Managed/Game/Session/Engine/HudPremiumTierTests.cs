@@ -26,13 +26,13 @@ public class HudPremiumTierTests
                 HudResults results = new HudResults(hud);
                 results.OnPremiumPurchased();
                 Assert.AreEqual(1, data.Manager.storeLevel);
-                Assert.AreEqual(data.Now.Date.AddDays(7), GUIShangChengStateHandler.TierExpiry(data.Manager));
+                Assert.AreEqual(data.Now.AddDays(7), GUIShangChengStateHandler.TierExpiry(data.Manager));
                 Assert.AreEqual(1, loads.Count, "the stage again");
 
                 data.Manager.storeLevel = 2;
                 results.OnPremiumPurchased();
                 Assert.AreEqual(2, data.Manager.storeLevel, "a higher tier stays");
-                Assert.AreEqual(data.Now.Date.AddDays(7), GUIShangChengStateHandler.TierExpiry(data.Manager));
+                Assert.AreEqual(data.Now.AddDays(7), GUIShangChengStateHandler.TierExpiry(data.Manager));
             }
             finally
             {
