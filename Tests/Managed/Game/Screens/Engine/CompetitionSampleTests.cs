@@ -152,4 +152,65 @@ public class CompetitionSampleTests
             RemoveAllBut(before);
         }
     }
+
+    [Test]
+    public IEnumerator AnEndedRunOnTheSecondFloorPaysTheSecondFloorsReward()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
+            yield break;
+        Application.LoadLevelAdditive("GameData2");
+        StageDataTable stage = null;
+        for (int i = 0; i < 100 && (stage == null || GameDataManager.Instance == null); i++)
+        {
+            yield return null;
+            foreach (VornaEngine.Object o in VornaEngine.Object.FindObjectsOfType(typeof(AuxTableSet)))
+            {
+                AuxTableSet set = (AuxTableSet)o;
+                set.BuildIndex();
+                if (set.LocateEntry(StageId) != null)
+                    stage = set.LocateEntry(StageId);
+            }
+        }
+        Assert.IsTrue(stage != null && GameDataManager.Instance != null, "stage 403 and the game data");
+        Func<StageDataTable> keptStage = GUIStageResultStateHandler.CurrentStage;
+        GUIStageResultStateHandler.CurrentStage = () => stage;
+        HashSet<GameObject> before = Present();
+        try
+        {
+            using (LogCapture errors = new LogCapture(LogType.Exception))
+            {
+                Application.LoadLevelAdditive(LevelName);
+                GUIInGameRootStateHandler root = null;
+                for (int i = 0; i < 100 && (root == null || root.child == null); i++)
+                {
+                    yield return null;
+                    root = GUIInGameRootStateHandler.GetInstance();
+                }
+                GUICompetitionResultStateHandler result = root.GetComponent<GUICompetitionResultStateHandler>();
+                Assert.IsTrue(root.child == result);
+                List<StageRewardEntry> rewards = StageRewardEntry.FromSlots(stage.rewards);
+                Assert.AreEqual(rewards.Count, result.rewardPanel.scroll.itemCount, "a row per floor");
+                GameHUD hud = Added<GameHUD>(before);
+                GameDataManager data = GameDataManager.Instance;
+                int gold = data.currency1, plays = data.competitionPlays;
+
+                hud.SetWaveCounter(2, 3);
+                result.hud.EndState = 10;
+                yield return null;
+                yield return null;
+                Assert.IsTrue(result.finished && result.won, "the run's end is the screen's");
+                Assert.IsTrue(result.rewardCard != null && result.rewardCard.gold == rewards[1].minimum, "the second floor's reward");
+                Assert.AreEqual(gold + rewards[1].minimum, data.currency1, "paid once, and no stage reward beside it");
+                Assert.AreEqual(plays + 1, data.competitionPlays);
+                Assert.IsFalse(result.lotteryPanel.visible, "no lottery under ten floors");
+                Assert.IsTrue(data.bestFloor >= 2);
+                Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
+            }
+        }
+        finally
+        {
+            GUIStageResultStateHandler.CurrentStage = keptStage;
+            RemoveAllBut(before);
+        }
+    }
 }
