@@ -4,7 +4,7 @@ start-up scene), Assets.json (skin, pictures made here as PNG, the text table, t
 signed with the key given, the character models in the resources), Game.settings (that key's
 public half), the four data scenes (the characters in the first, the weapon item in the second),
 the loading scene, the menu scene (Home), the first battle level with its additive level
-(Stage401Main, Stage401Extra) and the army battle scene (ArmyBattle); with --tests also the result
+(Stage401Main, Stage401Extra), the army battle scene (ArmyBattle) and the competition battle (Stage403Main); with --tests also the result
 screens' test level (ResultScreens). Deterministic: the same files on every run with the same key."""
 import json
 import os
@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import armybattle, characters, inventory, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
+from gamesample import armybattle, characters, competition, inventory, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -35,7 +35,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
                 "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
                 "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler",
-                "GUIServerListStateHandler", "GUIRewardPopup"]
+                "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler"]
 
 
 def dump(out, name, objects):
@@ -109,7 +109,7 @@ def main(out, key_path, tests=False):
     resources += upgrade.resources(pics) + inventory.resources(pics)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
                                                                              "Game/Stage401Main", "Game/Stage401Extra",
-                                                                             "Game/ArmyBattle", "Game/Tutorial"]
+                                                                             "Game/ArmyBattle", "Game/Tutorial", "Game/" + competition.LEVEL_NAME]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
@@ -134,7 +134,7 @@ def main(out, key_path, tests=False):
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
                                ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens",
-                                "Game/Tutorial"]}
+                                "Game/Tutorial", "Game/" + competition.LEVEL_NAME]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         dump(out, "TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
@@ -163,7 +163,9 @@ def main(out, key_path, tests=False):
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     dump(out, "Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
     data_scenes = {"GameData1": characters.character_scene(scripts),
-                   "GameData2": mainmenu.add_stages(inventory.add_items(upgrade.add_gems(characters.item_scene(scripts), scripts), scripts), scripts),
+                   "GameData2": competition.add_stage(mainmenu.add_stages(inventory.add_items(upgrade.add_gems(
+                       characters.item_scene(scripts), scripts), scripts), scripts), scripts, lambda ident, order: mainmenu.stage_record(
+                       scripts, ident, order, 0, "#%d" % (mainmenu.DATA_BASE + 2))),
                    "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
@@ -174,6 +176,7 @@ def main(out, key_path, tests=False):
     dump(out, "Stage401Extra.json", stage.stage_extra())
     dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts, result_pics))
     dump(out, "Tutorial.json", tutorial.tutorial_scene(out, scripts))
+    dump(out, competition.LEVEL_NAME + ".json", competition.competition_main(out, stage_pics, pics, scripts))
     if tests:
         dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
                                                                 shared(startup.TEXT_ASSET)))

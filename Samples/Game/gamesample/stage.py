@@ -333,7 +333,7 @@ def hud(level, pics):
     at["supporterButton"] = button(level, pics, "Supporter Button", bottom_right, 8, (-280, -280, 80, 80), "SupporterButton")
     at["itemButton"] = button(level, pics, "Item Slot Button", bottom_right, 8, (-392, -96, 72, 72), "ItemButton")
     # Each member button in its slot, which the HUD shows once the party has two members.
-    slots = [level.add_at(MEMBER_SLOT_BASE + 2 * i, "Member Slot %d" % i, [], parent=top_left) for i in range(2)]
+    slots = [level.add_at(getattr(level, "member_slot_base", MEMBER_SLOT_BASE) + 2 * i, "Member Slot %d" % i, [], parent=top_left) for i in range(2)]
     at["memberSlots"] = ["#%d" % (slot[0] + 1) for slot in slots]
     at["memberButtons"] = [button(level, pics, "Member Button %d" % i, slots[i][0], 0, (24 + 96 * i, 96, 80, 80), "MemberButton")
                            for i in range(2)]

@@ -1,0 +1,153 @@
+"""The competition battle level, Stage403Main (with Stage401Extra as its additive level): the first
+battle level's HUD, camera, ground, player and a spawner of three waves (floors), the HUD granting
+no stage rewards; its screens object has the in-game root with the competition result as its
+screen, the result and its reward list (one row per floor), the card lottery (a grid of eleven
+pictures), the ranking's head and rows, the friend message, the player list's head and rows and the
+ranking message; and the stage record 403 of the data scene, a special area's stage whose rewards
+are one entry per floor."""
+from gamesample import menus, skin, stage, upgrade
+from gamesample.common import game_object, rect, solid, texture
+from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
+
+# Path ids: pictures 7800-7849, the skin 7850, the card renderer 7860-7863, the screens' object
+# 7870-7899, the level's other objects 7900-8099 (member slots 8090-8093), the stage record 8150-8154.
+PICTURE_BASE = 7800
+SKIN_PATH = 7850
+RENDERER_PATH = 7860
+GUI_PATH = 7870
+LEVEL_BASE = 7900
+MEMBER_SLOT_BASE = 8090
+RECORD_PATH = 8150
+STAGE_ID = 403
+LEVEL_NAME = "Stage403Main"
+FLOORS = 3
+FLOOR_GOLD = 25
+SKIN_SCRIPT = {"file": "mainData", "path": 250}
+IMAGE, BUTTON, CUSTOM = 0, 1, 4
+# The scripts of the level's objects beyond the first battle level's; make-game-bundle.py appends them.
+SCRIPTS = ["GUICompetitionResultStateHandler"]
+NAMES = ["GUIManager", "GUIInGameRootStateHandler", "GUICompetitionResultStateHandler", "GUIConnectionStateHandler",
+         "GUITeamStateHandler", "GUIPopupQueue", "GUIWaitStateHandler"]
+LOTTERY_CARDS = ["CardBack"] + ["CardPrize%d" % i for i in range(1, 10)] + ["CardRevealed"]
+
+# name -> (width, height, colour)
+PICTURES = {
+    "Button": (160, 64, (70, 110, 200, 255)), "ButtonPressed": (160, 64, (40, 70, 150, 255)),
+    "Back": (8, 8, (30, 34, 60, 230)), "FloorIcon": (40, 40, (240, 200, 40, 255)),
+    "CardBack": (120, 110, (60, 70, 140, 255)), "CardRevealed": (120, 110, (0, 0, 0, 120)),
+    "MedalGold": (48, 48, (250, 210, 60, 255)), "MedalSilver": (48, 48, (200, 200, 210, 255)),
+    "MedalBronze": (48, 48, (200, 130, 60, 255)), "MedalBadge": (16, 16, (220, 60, 60, 255)),
+    "FriendButton": (100, 40, (60, 160, 90, 255)), "FriendDone": (100, 40, (90, 90, 90, 255)),
+}
+for _i in range(1, 10):
+    PICTURES["CardPrize%d" % _i] = (120, 110, (40 + 20 * _i, 200 - 15 * _i, 90, 255))
+
+
+def pictures(out):
+    made = []
+    for i, name in enumerate(sorted(PICTURES)):
+        w, h, colour = PICTURES[name]
+        made.append(texture(out, "Competition" + name, PICTURE_BASE + i, w, h, solid(colour)))
+    return made, {o["name"][len("Competition"):]: "#%d" % o["path"] for o in made}
+
+
+def panels(pic):
+    def button(name, x, y, w=160, h=64):
+        return widget(name, BUTTON, rect(x, y, w, h), [pic["Button"], pic["ButtonPressed"]])
+
+    def custom(name, x, y, w, h, textures=()):
+        return widget(name, CUSTOM, rect(x, y, w, h), [pic[t] for t in textures])
+
+    def back(w, h):
+        return widget("Back", IMAGE, rect(0, 0, w, h), [pic["Back"]])
+
+    def rows(p, step):
+        p["repeated"] = True
+        p["scroll"] = dict(p["scroll"], vertical=True, locked=False, stepY=step)
+        return p
+
+    medal = ["MedalGold", "MedalSilver", "MedalBronze", "MedalBadge"]
+    result = panel("CompetitionResultPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
+        custom("PlayCount", 60, 40, 200, 50), custom("Score", 380, 40, 200, 50), custom("Reward", 700, 40, 200, 50),
+        button("Retry", 60, 560), button("Continue", 250, 560), button("Leave", 440, 560),
+        button("RankButton", 630, 560, 140, 64), button("PlayerButton", 790, 560, 140, 64)])
+    rewards = rows(panel("CompetitionRewardList", rect(300, 120, 360, 400), [
+        custom("Floor", 10, 10, 80, 40), custom("Icon", 120, 10, 40, 40, ["FloorIcon"]), custom("Amount", 200, 10, 120, 40)]), 60)
+    lottery = panel("CardLotteryPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
+        back(DESIGN_W, DESIGN_H), custom("CardGrid", 270, 140, 120, 110, LOTTERY_CARDS), button("Close", 400, 560)])
+    rank_head = panel("RankHeadPanel", rect(80, 40, 800, 100), [
+        back(800, 100), custom("Id", 20, 20, 300, 40), custom("Value", 400, 20, 200, 40), button("Close", 620, 20, 160, 60)])
+    rank_rows = rows(panel("RankRowsPanel", rect(80, 150, 800, 440), [
+        custom("Medal", 10, 10, 48, 48, medal), custom("Name", 80, 10, 240, 40), custom("Id", 340, 10, 200, 40),
+        custom("Value", 560, 10, 200, 40)]), 64)
+    friend = panel("FriendMessagePanel", rect(180, 200, 600, 240), [
+        back(600, 240), custom("Field", 40, 40, 520, 60), button("Send", 100, 150), button("Close", 340, 150)])
+    player_head = panel("PlayerHeadPanel", rect(80, 40, 800, 100), [back(800, 100), button("Close", 620, 20, 160, 60)])
+    player_rows = rows(panel("PlayerRowsPanel", rect(80, 150, 800, 440), [
+        custom("Medal", 10, 10, 48, 48, medal), custom("Name", 80, 10, 120, 40), custom("Title", 220, 10, 240, 40),
+        custom("Value", 480, 10, 150, 40), custom("Friend", 660, 10, 100, 40, ["FriendButton", "FriendDone"])]), 64)
+    message = panel("RankMessagePanel", rect(180, 200, 600, 240), [
+        back(600, 240), custom("Caption", 40, 20, 520, 40), custom("Field", 40, 80, 520, 60), button("Send", 220, 160)])
+    return [result, rewards, lottery, rank_head, rank_rows, friend, player_head, player_rows, message]
+
+
+def screen_object(scripts, pic, shared_pics):
+    made = panels(pic)
+    # The screen shows and hides its other panels itself; the result and its reward list are the page's.
+    pages = [{"name": "CompetitionResult", "shownPanels": [p["name"] for p in made[:2]],
+              "preloadPanels": [p["name"] for p in made[2:]], "active": False}]
+    at = {name: "#%d" % (GUI_PATH + 2 + i) for i, name in enumerate(NAMES)}
+    layout = menus.Layout(shared_pics, widget, panel)
+    overlay_sets = [(name, sets) for name, sets in layout.overlays() if name in ("PopupQueue", "Wait")]
+    first_set = GUI_PATH + 2 + len(NAMES)
+    overlays = [{"name": name, "content": "#%d" % (first_set + i), "active": False} for i, (name, _) in enumerate(overlay_sets)]
+    behaviours = [
+        {"m_Script": scripts["GUIManager"], "skin": "#%d" % SKIN_PATH, "background": None, "background2": None,
+         "rootHandler": at["GUIInGameRootStateHandler"], "panels": made, "pages": pages, "overlays": overlays,
+         "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False, "modal": False,
+         "fillEmptyCustom": False, "refreshPending": False},
+        {"m_Script": scripts["GUIInGameRootStateHandler"], "popupQueue": at["GUIPopupQueue"],
+         "cardRenderer": "#%d" % (RENDERER_PATH + 2), "font": "#%d" % (RENDERER_PATH + 3),
+         "screenA": at["GUICompetitionResultStateHandler"], "screenB": at["GUICompetitionResultStateHandler"]},
+    ] + [{"m_Script": scripts[name]} for name in NAMES[2:]]
+    behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": sets} for _, sets in overlay_sets]
+    return game_object("Competition Screens", GUI_PATH, behaviours)
+
+
+def competition_main(out, stage_pics, shared_pics, scripts):
+    """The level's objects: the battle's own from LEVEL_BASE, then its pictures, skin, renderer and screens."""
+    level = stage.Level(LEVEL_BASE, MEMBER_SLOT_BASE)
+    level.scripts = scripts
+    level.member_slot_base = MEMBER_SLOT_BASE
+    stage.hud(level, stage_pics)
+    stage.stage_controller(level)
+    stage.camera_rig(level)
+    stage.ground(level, stage_pics)
+    stage.spawner(level)
+    stage.player_unit(level)
+    stage.wire_hud(level)
+    for o in level.objects:
+        fields = o["fields"]
+        if o["class"] == "GameObject" and fields.get("m_Name") == stage.WAVES_NAME:
+            fields["m_Name"] = o["name"] = "Stage%dWaves" % STAGE_ID
+        if "#%d" % o["path"] == level.at["hud"]:
+            fields["grantsStageRewards"] = False
+        if fields.get("m_Script") == scripts["WaveSet"]:
+            first = fields["entries"][0]
+            fields["entries"] = [dict(first, wave=n + 1, time=4 * n) for n in range(FLOORS)]
+    made, pic = pictures(out)
+    return (level.objects + made + [skin.skin(SKIN_PATH, SKIN_SCRIPT)] + upgrade.renderer(shared_pics, scripts, RENDERER_PATH)
+            + screen_object(scripts, pic, shared_pics))
+
+
+def add_stage(objects, scripts, record):
+    """The data scene with the stage record 403 (made by record(ident, order)) in its stage set:
+    a special area's stage on this level, one gold reward per floor."""
+    objects = list(objects)
+    fields = dict(record(STAGE_ID, 1), area=21, requiredStage=0, mainLevel=LEVEL_NAME, additiveLevel="Stage401Extra",
+                  rewards=[{"item": None, "unit": None, "kind": 1, "value": FLOOR_GOLD * (n + 1), "baseValue": FLOOR_GOLD * (n + 1),
+                            "extra": 1} for n in range(FLOORS)])
+    objects += game_object("Stage %d" % STAGE_ID, RECORD_PATH, [fields])
+    stages = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["AuxTableSet"])
+    stages["entries"] = stages["entries"] + ["#%d" % (RECORD_PATH + 2)]
+    return objects
