@@ -11,11 +11,11 @@ with three owned shields, one worn by the team's member, drawn by the scene's GU
 The capture's texts are empty lines (the test's own text table), so the page shows its pictures
 and numbers only. A regenerated picture is checked by eye before it is committed.
 """
-import argparse
 import os
 import subprocess
-import sys
 import tempfile
+
+import sample_captures
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = os.path.join(ROOT, "Tests", "Golden", "game-inventory-page.png")
@@ -25,16 +25,8 @@ MOST_PIXELS = 16
 
 
 def play(build, folder):
-    player = os.path.join(build, "vorna-player")
-    bundle = os.path.join(build, "Tests", "Managed", "Game", "GameSampleDataTests")
-    env = dict(os.environ, VORNA_TEST_FILTER="GameSampleInventoryTests", VORNA_INVENTORY_CAPTURES=folder,
-               XDG_DATA_HOME=os.path.join(folder, "home"), LANG="C.UTF-8", TZ="UTC")
-    result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "600", "--size", "960x640",
-                             "--bundle", bundle], capture_output=True, text=True, timeout=300, env=env)
-    out = result.stdout + result.stderr
-    if result.returncode != 0 or "1 passed, 0 failed" not in out:
-        sys.stdout.write(out)
-        raise SystemExit("the inventory capture did not run (status %d)" % result.returncode)
+    sample_captures.play_tests(build, "GameSampleInventoryTests", "VORNA_INVENTORY_CAPTURES", folder, "960x640",
+                               "1 passed, 0 failed", "the inventory capture did not run (status %d)")
     picture = os.path.join(folder, NAME + ".png")
     if not os.path.isfile(picture):
         raise SystemExit("no inventory picture was written")
@@ -44,17 +36,8 @@ def play(build, folder):
 def check(build):
     with tempfile.TemporaryDirectory() as folder:
         actual = play(build, folder)
-        compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", FUZZ, actual, GOLDEN,
-                                   os.path.join(folder, NAME + "-difference.png")], capture_output=True, text=True)
-        text = compared.stderr.strip()
-        try:
-            differing = float(text.split()[0])
-        except (ValueError, IndexError):
-            raise SystemExit("compare failed for the inventory page: %s" % text)
-        if differing > MOST_PIXELS:
-            kept = os.path.join(build, "game-inventory-page-actual.png")
-            subprocess.run(["cp", actual, kept], check=True)
-            raise SystemExit("the inventory page differs from %s in %s pixels (this run's picture: %s)" % (GOLDEN, text, kept))
+        sample_captures.check_picture(actual, GOLDEN, FUZZ, MOST_PIXELS, os.path.join(folder, NAME + "-difference.png"),
+                                      os.path.join(build, "game-inventory-page-actual.png"), "the inventory page")
     print("game sample inventory page matches")
 
 
@@ -65,16 +48,5 @@ def regenerate(build):
         print("wrote %s: check it by eye" % GOLDEN)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("action", choices=["regenerate", "check"])
-    parser.add_argument("--build", required=True)
-    args = parser.parse_args()
-    if args.action == "regenerate":
-        regenerate(args.build)
-    else:
-        check(args.build)
-
-
 if __name__ == "__main__":
-    main()
+    sample_captures.main(regenerate, check)

@@ -12,11 +12,12 @@ Frame 3 is played: the data scenes have brought the progress to 3 of 6, and the 
 fully opaque (at most 1 s has passed, a frame counting at most 1/3 s). A regenerated picture is
 checked by eye before it is committed.
 """
-import argparse
 import os
 import subprocess
 import sys
 import tempfile
+
+import sample_captures
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = os.path.join(ROOT, "Tests", "Golden", "game-splash-frame-3.png")
@@ -75,17 +76,10 @@ def check(build):
     print("game sample splash matches")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("action", choices=["regenerate", "check"])
-    parser.add_argument("--build", required=True)
-    args = parser.parse_args()
-    if args.action == "regenerate":
-        play(args.build, "960x640", GOLDEN)
-        print("wrote %s: check it by eye" % GOLDEN)
-    else:
-        check(args.build)
+def regenerate(build):
+    play(build, "960x640", GOLDEN)
+    print("wrote %s: check it by eye" % GOLDEN)
 
 
 if __name__ == "__main__":
-    main()
+    sample_captures.main(regenerate, check)

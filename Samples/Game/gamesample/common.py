@@ -65,3 +65,40 @@ def texture(out, name, path, width, height, pixel):
 
 def solid(colour):
     return lambda x, y: colour
+
+
+class Pictures:
+    """Pictures written beside the descriptions at shared-asset paths from first on."""
+
+    def __init__(self, out, first):
+        self.out = out
+        self.path = first
+        self.made = []
+
+    def add(self, name, width, height, pixel):
+        self.made.append(texture(self.out, name, self.path, width, height, pixel))
+        self.path += 1
+
+    def by_name(self):
+        return {o["name"]: o for o in self.made}
+
+
+def gui_object(objects):
+    """The scene's GUI game object."""
+    return next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
+
+
+def behaviour_fields(objects, scripts, name):
+    """The fields of the scene's behaviour running the script name; None without one."""
+    return next((o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts[name]),
+                None)
+
+
+def add_gui_behaviours(objects, first, bodies):
+    """Adds behaviours of the given fields to the scene's GUI game object, at paths from first on."""
+    gui = gui_object(objects)
+    for i, fields in enumerate(bodies):
+        body = {"m_GameObject": "GUI", "m_Enabled": 1}
+        body.update(fields)
+        objects.append({"class": "MonoBehaviour", "path": first + i, "fields": body})
+        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (first + i)})

@@ -2,7 +2,7 @@
 list and the friend-point shop), the add-friend page, the ally page and the package contents page,
 each with its marker, and their screens on the GUI object with the team panel they draw from; the
 reward pop-up as an overlay of the menu with its own screen."""
-from gamesample.common import rect, solid, texture
+from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, solid
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
 IMAGE, BUTTON, RADIO, LIST_ITEM, CUSTOM = 0, 1, 2, 3, 4
@@ -55,25 +55,21 @@ SOLIDS = {
 
 
 def pictures(out):
-    made, path = [], PICTURES
+    made = Pictures(out, PICTURES)
     for page, colour in zip(PAGES, MARKERS):
-        made.append(texture(out, "Marker" + page, path, 24, 24, solid(colour + (255,))))
-        path += 1
+        made.add("Marker" + page, 24, 24, solid(colour + (255,)))
     for name in sorted(SOLIDS):
         w, h, colour = SOLIDS[name]
-        made.append(texture(out, name, path, w, h, solid(colour)))
-        path += 1
+        made.add(name, w, h, solid(colour))
     for t in range(TYPE_MARKS):
-        made.append(texture(out, "FriendType%d" % t, path, 24, 24, solid((60 + 30 * t, 200 - 25 * t, 120, 255))))
-        path += 1
-    assert path < SCREENS
-    path = REWARD_PICTURES
+        made.add("FriendType%d" % t, 24, 24, solid((60 + 30 * t, 200 - 25 * t, 120, 255)))
+    assert made.path < SCREENS
+    made.path = REWARD_PICTURES
     for name in sorted(REWARD_SOLIDS):
         w, h, colour = REWARD_SOLIDS[name]
-        made.append(texture(out, name, path, w, h, solid(colour)))
-        path += 1
-    assert path < REWARD_SCREENS
-    return {o["name"]: o for o in made}
+        made.add(name, w, h, solid(colour))
+    assert made.path < REWARD_SCREENS
+    return made.by_name()
 
 
 def player_row(pics):
@@ -196,8 +192,7 @@ def reward_panels(pics):
 
 def add_to_menu(objects, pics, scripts):
     """Puts the friend pages and their screens into the menu scene's objects. Returns the objects."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-    manager = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIManager"])
+    manager = behaviour_fields(objects, scripts, "GUIManager")
     groups = {"FriendPage": friend_panels(pics), "AddFriendPage": add_friend_panels(pics), "AllyPage": ally_panels(pics),
               "PackagePage": package_panels(pics)}
     for page in PAGES[:4]:
@@ -208,17 +203,11 @@ def add_to_menu(objects, pics, scripts):
                                                 "preloadPanels": ["FriendShop"] if page == "FriendPage" else [], "active": False}]
     screens = ["GUITeamStateHandler", "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler",
                "GUIPackageContentsStateHandler"]
-    for i, name in enumerate(screens):
-        objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}})
-        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    add_gui_behaviours(objects, SCREENS, [{"m_Script": scripts[name]} for name in screens])
     manager["overlays"] = manager["overlays"] + [{"name": REWARD_PAGE, "content": "#%d" % REWARD_SCREENS, "active": False}]
-    added = [{"m_Script": scripts["GUIPanelSet"], "panels": reward_panels(pics)}, {"m_Script": scripts["GUIRewardPopup"]}]
-    for i, fields in enumerate(added):
-        body = {"m_GameObject": "GUI", "m_Enabled": 1}
-        body.update(fields)
-        objects.append({"class": "MonoBehaviour", "path": REWARD_SCREENS + i, "fields": body})
-        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (REWARD_SCREENS + i)})
-    root = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIMenuRootStateHandler"])
+    add_gui_behaviours(objects, REWARD_SCREENS, [{"m_Script": scripts["GUIPanelSet"], "panels": reward_panels(pics)},
+                                                 {"m_Script": scripts["GUIRewardPopup"]}])
+    root = behaviour_fields(objects, scripts, "GUIMenuRootStateHandler")
     root["rewardPopup"] = "#%d" % (REWARD_SCREENS + 1)
     return objects
 
@@ -241,13 +230,10 @@ def server_list_panels(pics):
 
 def add_to_startup(objects, pics, scripts):
     """Puts the server list page and its screen into the start-up scene's objects. Returns the objects."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-    manager = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIManager"])
+    manager = behaviour_fields(objects, scripts, "GUIManager")
     panels = server_list_panels(pics) + [marker_panel(pics, "ServerListPage")]
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + [{"name": "ServerListPage", "shownPanels": [p["name"] for p in panels],
                                             "preloadPanels": [], "active": False}]
-    objects.append({"class": "MonoBehaviour", "path": STARTUP_SCREEN,
-                    "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts["GUIServerListStateHandler"]}})
-    gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % STARTUP_SCREEN})
+    add_gui_behaviours(objects, STARTUP_SCREEN, [{"m_Script": scripts["GUIServerListStateHandler"]}])
     return objects

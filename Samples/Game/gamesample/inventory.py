@@ -3,7 +3,7 @@ pages with a marker each, the pictures of tabs, cells and action buttons, the it
 inventory shows beside the weapon and gems (a battle item, a material, a pack and an armour) and
 their text lines. Path ids 4000-4399, in the shared assets and in the scenes alike."""
 from gamesample import upgrade
-from gamesample.common import game_object, rect, solid, texture
+from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, solid
 from gamesample.startup import DESIGN_W, marker_panel, panel, ref, widget
 
 PICTURES = 4000
@@ -45,12 +45,8 @@ def icon(colour, shape):
 
 def pictures(out):
     """The shared pictures: (name -> object)."""
-    made = []
-    path = [PICTURES]
-
-    def add(name, w, h, pixel):
-        made.append(texture(out, name, path[0], w, h, pixel))
-        path[0] += 1
+    made = Pictures(out, PICTURES)
+    add = made.add
 
     for page, colour in zip(PAGES, [(240, 90, 160), (90, 220, 240), (240, 240, 90)]):
         add("Marker" + page, 24, 24, solid(colour + (255,)))
@@ -82,8 +78,8 @@ def pictures(out):
     for (ident, name, category, sub, group), (colour, shape) in zip(RECORDS, [((220, 40, 60), "drop"), ((150, 150, 160), "rock"),
                                                                               ((190, 130, 60), "box"), ((90, 120, 200), "shield")]):
         add(name + "Icon", 64, 64, icon(colour, shape))
-    assert path[0] <= SCREENS
-    return {o["name"]: o for o in made}
+    assert made.path <= SCREENS
+    return made.by_name()
 
 
 def two(pics, name, pressed=None):
@@ -181,18 +177,15 @@ def pages_and_panels(pics):
 def add_to_menu(objects, pics, scripts):
     """Puts the three screens and their pages into the menu scene's objects (the GUI object's
     manager and root are found by their scripts); returns the objects."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-    manager = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIManager"])
+    manager = behaviour_fields(objects, scripts, "GUIManager")
     # The formation's team cards draw through the root's card renderer (the upgrade screens' one).
-    root = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIMenuRootStateHandler"])
+    root = behaviour_fields(objects, scripts, "GUIMenuRootStateHandler")
     root["cardRenderer"] = "#%d" % (upgrade.RENDERER + 2)
     panels, pages = pages_and_panels(pics)
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + pages
-    for i, name in enumerate(["GUIInventoryStateHandler", "GUIFormationStateHandler", "GUIMaterialSelectStateHandler"]):
-        body = {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}
-        objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": body})
-        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    add_gui_behaviours(objects, SCREENS, [{"m_Script": scripts[name]} for name in
+                                          ["GUIInventoryStateHandler", "GUIFormationStateHandler", "GUIMaterialSelectStateHandler"]])
     return objects
 
 

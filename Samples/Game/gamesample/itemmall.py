@@ -2,7 +2,7 @@
 item categories, the repeated offer list, the tier page, the store and pack pages, the notice and
 the two headers), the egg draw overlay (main, second and detail groups), and the catalogue rows the
 local reply source signs: every kind text, sale periods, a limited offer, an egg and a box."""
-from gamesample.common import rect, solid, texture
+from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, solid
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
 
 IMAGE, BUTTON, RADIO, CUSTOM, CUSTOM_BUTTON = 0, 1, 2, 4, 6
@@ -37,16 +37,14 @@ GRADES = 5
 
 
 def pictures(out):
-    made, path = [], PICTURES
+    made = Pictures(out, PICTURES)
     for name in sorted(SOLIDS):
         w, h, colour = SOLIDS[name]
-        made.append(texture(out, name, path, w, h, solid(colour)))
-        path += 1
+        made.add(name, w, h, solid(colour))
     for g in range(GRADES):
-        made.append(texture(out, "Grade%d" % g, path, 24, 24, solid((60 + 40 * g, 80, 200 - 30 * g, 255))))
-        path += 1
-    assert path < SCREENS
-    return {o["name"]: o for o in made}
+        made.add("Grade%d" % g, 24, 24, solid((60 + 40 * g, 80, 200 - 30 * g, 255)))
+    assert made.path < SCREENS
+    return made.by_name()
 
 
 def mall_row(ident, kind, title, price_a=0, price_b=0, object_id=0, grade=0, count=1, pool=0, grant_a=0, grant_b=0,
@@ -155,12 +153,8 @@ def draw_panels(pics):
 def add_to_menu(objects, pics, scripts):
     """Puts the mall's page and panels, the egg draw overlay and the two screens into the menu
     scene's objects; the menu root opens the mall as its shop screen. Returns the objects."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-
-    def behaviour(name):
-        return next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts[name])
-    manager = behaviour("GUIManager")
-    root = behaviour("GUIMenuRootStateHandler")
+    manager = behaviour_fields(objects, scripts, "GUIManager")
+    root = behaviour_fields(objects, scripts, "GUIMenuRootStateHandler")
     panels = mall_panels(pics)
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + [{"name": PAGE, "shownPanels": ["CurrencyBarPanel"] + [
@@ -174,9 +168,5 @@ def add_to_menu(objects, pics, scripts):
     ]
     root["shopScreen"] = "#%d" % SCREENS
     root["overlayD"] = "#%d" % (SCREENS + 1)
-    for i, fields in enumerate(added):
-        body = {"m_GameObject": "GUI", "m_Enabled": 1}
-        body.update(fields)
-        objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": body})
-        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    add_gui_behaviours(objects, SCREENS, added)
     return objects

@@ -4,7 +4,7 @@ the tutorial controller with its overlay (the backdrop alone in its panel, the 1
 widget); the stages 401 and 402 with the material item 4205 of their first-clear reward, in the
 item data scene so that the reward can name the item."""
 from gamesample import inventory, itemmall, upgrade
-from gamesample.common import game_object, rect, shared, solid, texture
+from gamesample.common import add_gui_behaviours, behaviour_fields, game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
 # Path ids: pictures 4400-4499, the data records 4600-4699, the menu scene's screens 4800-4849,
@@ -210,12 +210,8 @@ class Pages:
 def add_to_menu(objects, pics, scripts):
     """Puts the main menu's pages and screens into the menu scene's GUI object: home is the first
     screen, the screens know each other, the tutorial controller is the root's guide."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-
-    def behaviour(name):
-        return next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts[name])
-    manager = behaviour("GUIManager")
-    root = behaviour("GUIMenuRootStateHandler")
+    manager = behaviour_fields(objects, scripts, "GUIManager")
+    root = behaviour_fields(objects, scripts, "GUIMenuRootStateHandler")
     layout = Pages(pics)
     panels, pages = layout.pages()
     manager["panels"] = manager["panels"] + panels
@@ -242,11 +238,7 @@ def add_to_menu(objects, pics, scripts):
     }
     added = [dict({"m_Script": scripts[name]}, **fields.get(name, {})) for name in SCREENS]
     added.append({"m_Script": scripts["GUIPanelSet"], "panels": layout.tutorial_overlay()})
-    for i, body_fields in enumerate(added):
-        body = {"m_GameObject": "GUI", "m_Enabled": 1}
-        body.update(body_fields)
-        objects.append({"class": "MonoBehaviour", "path": SCREEN_BASE + i, "fields": body})
-        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREEN_BASE + i)})
+    add_gui_behaviours(objects, SCREEN_BASE, added)
     assert SCREEN_BASE + len(added) <= 4850
     # The versus screen draws its gauge values in the glyphs the root holds as "VersusGauge".
     gauge = game_object("Versus Gauge Font", GAUGE_FONT, [

@@ -2,7 +2,7 @@
 profile, records and footer panels; the bonus page with its tab bar, its week of day cells and the
 notice anchor; the achievement page with its tab bar, the collection filters and grid and the
 repeated quest list; the three screens, reached from the menu bar, and their text lines."""
-from gamesample.common import rect, shared, solid, texture
+from gamesample.common import add_gui_behaviours, behaviour_fields, rect, shared, solid, texture
 from gamesample.startup import DESIGN_W, panel, widget
 
 # Path ids: pictures 6800-6899, the screens 6900-6909.
@@ -169,19 +169,13 @@ class Layout:
 def add_to_menu(objects, pics, scripts):
     """Puts the three pages and screens into the menu scene's GUI object and gives them free
     entries of the menu bar. Returns the objects."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-
-    def behaviour(name):
-        return next((o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts[name]), None)
-    manager = behaviour("GUIManager")
+    manager = behaviour_fields(objects, scripts, "GUIManager")
     panels, pages = Layout(pics).pages()
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + pages
-    bar = behaviour("GUIMenuBarStateHandler")
-    for i, name in enumerate(SCRIPTS):
-        objects.append({"class": "MonoBehaviour", "path": SCREENS + i,
-                        "fields": dict({"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}, **SCREEN_FIELDS.get(name, {}))})
-        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    bar = behaviour_fields(objects, scripts, "GUIMenuBarStateHandler")
+    add_gui_behaviours(objects, SCREENS, [dict({"m_Script": scripts[name]}, **SCREEN_FIELDS.get(name, {})) for name in SCRIPTS])
+    for i in range(len(SCRIPTS)):
         if bar is not None and bar["screens"][BAR_ENTRIES[i]] is None:
             bar["screens"][BAR_ENTRIES[i]] = "#%d" % (SCREENS + i)
     return objects

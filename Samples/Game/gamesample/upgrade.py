@@ -3,7 +3,7 @@
 menu and upgrade pages, the detail overlay; and the records the cards are drawn from in the data
 scenes: two socket gems beside the weapon, and a supporter with a skill. Path ids 2600-2799, in
 the shared assets and in the scenes alike."""
-from gamesample.common import game_object, rect, shared, texture
+from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, shared
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
 
 PICTURES = 2600
@@ -68,12 +68,8 @@ def disc(colour, rings):
 
 def pictures(out):
     """The shared pictures: (name -> object)."""
-    made = []
-    path = [PICTURES]
-
-    def add(name, w, h, pixel):
-        made.append(texture(out, name, path[0], w, h, pixel))
-        path[0] += 1
+    made = Pictures(out, PICTURES)
+    add = made.add
 
     for q, colour in enumerate(QUALITIES):
         add("CardFront%d" % q, 288, 407, card(colour, False))
@@ -108,8 +104,8 @@ def pictures(out):
     add("RuneRuby", 64, 64, diamond((220, 30, 60)))
     add("RuneJade", 64, 64, diamond((40, 200, 120)))
     add("HelperPortrait", 64, 64, disc((200, 120, 200), 0))
-    assert path[0] <= 2700
-    return {o["name"]: o for o in made}
+    assert made.path <= 2700
+    return made.by_name()
 
 
 def layout():
@@ -201,11 +197,8 @@ def pages_and_panels(pics):
 def add_to_menu(objects, pics, scripts):
     """Puts the upgrade screens, the detail overlay and the card renderer into the menu scene's
     objects (the GUI object's manager and root are found by their scripts); returns the objects."""
-    gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
-    def behaviour(name):
-        return next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts[name])
-    manager = behaviour("GUIManager")
-    root = behaviour("GUIMenuRootStateHandler")
+    manager = behaviour_fields(objects, scripts, "GUIManager")
+    root = behaviour_fields(objects, scripts, "GUIMenuRootStateHandler")
     panels, pages, detail = pages_and_panels(pics)
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + pages
@@ -218,11 +211,7 @@ def add_to_menu(objects, pics, scripts):
     ]
     manager["overlays"] = manager["overlays"] + [{"name": "InfoDetail", "content": "#%d" % (SCREENS + 3), "active": False}]
     root["overlayA"] = "#%d" % (SCREENS + 2)
-    for i, fields in enumerate(added):
-        body = {"m_GameObject": "GUI", "m_Enabled": 1}
-        body.update(fields)
-        objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": body})
-        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    add_gui_behaviours(objects, SCREENS, added)
     return objects + renderer(pics, scripts)
 
 

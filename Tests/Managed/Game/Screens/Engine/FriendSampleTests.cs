@@ -22,9 +22,7 @@ public class FriendSampleTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
             yield break;
-        HashSet<GameObject> before = new HashSet<GameObject>();
-        foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-            before.Add(o);
+        SceneLeftovers added = new SceneLeftovers();
         ScreenTextTable texts = null;
         try
         {
@@ -125,9 +123,7 @@ public class FriendSampleTests
         {
             if (texts != null)
                 texts.Dispose();
-            foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-                if (o != null && !before.Contains(o))
-                    VornaEngine.Object.DestroyImmediate(o);
+            added.Destroy();
         }
     }
 }

@@ -7,25 +7,15 @@ using VornaTest;
 [TestFixture]
 public class GUIAchievementStateHandlerTests
 {
-    sealed class Rig : IDisposable
+    sealed class Rig : ScreenRig
     {
-        public readonly PlayerRig Data = new PlayerRig();
-        public readonly ScreenTextTable Texts = new ScreenTextTable();
-        public readonly GUIManagerRig Gui;
-        public readonly GUIPopupQueue Queue;
-        public readonly GameObject MenuHolder = new GameObject("Menu");
-        public readonly GUIMenuRootStateHandler Menu;
         public readonly RecordingAchievement Screen;
         public readonly GUIPanel TabBar, Collection, Grid, Quests;
-        public int Saves;
-        readonly bool online = GameAssets.UseServer;
         readonly GUIStyle savedStyle = GUIManager.Style1;
 
         public Rig()
         {
-            Data.Start();
             GUIManager.Style1 = new GUIStyle();
-            GameAssets.UseServer = false;
             TabBar = GUIManagerRig.Panel(GUIAchievementStateHandler.TabBarName, 0, 0, 960, 40,
                 GUIManagerRig.Widget(GUIAchievementStateHandler.QuestsTab, GUIWidgetKind.Button, 0, 0, 90, 30),
                 GUIManagerRig.Widget(GUIAchievementStateHandler.CollectionTab, GUIWidgetKind.Button, 100, 0, 90, 30));
@@ -35,28 +25,10 @@ public class GUIAchievementStateHandlerTests
             Quests.repeated = true;
             Quests.scroll.vertical = true;
             Quests.scroll.stepY = 110;
-            Gui = new GUIManagerRig(new[] { TabBar, Collection, Grid, Quests });
-            Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
-            MenuHolder.active = false;
-            Menu = MenuHolder.AddComponent<GUIMenuRootStateHandler>();
-            MenuHolder.active = true;
+            Open(new[] { TabBar, Collection, Grid, Quests });
+            OpenMenu();
             Screen = GUIStateHandler.GetOrAddHandler<RecordingAchievement>(Gui.Holder);
-            PlayerSaveFile.BeforeReplace = () => ++Saves;
-        }
-
-        public GameDataManager Player { get { return Data.Manager; } }
-
-        public void SetText(int section, int index, string text)
-        {
-            ScreenTexts.CurrentTable().sections[section].values[index] = text;
-        }
-
-        public PopupRequest Only()
-        {
-            Assert.AreEqual(1, Queue.queue.Count, "one pop-up");
-            PopupRequest head = Queue.queue[0];
-            Queue.queue.Clear();
-            return head;
+            CountSaves();
         }
 
         public void Load(params GameQuestDefinitionData.Data[] quests)
@@ -67,17 +39,12 @@ public class GUIAchievementStateHandlerTests
 
         public bool Click(GUIPanel panel, int row, string widget)
         {
-            return Screen.OnWidgetClicked(panel, row, GUIManagerRig.Widget(widget, GUIWidgetKind.Button, 0, 0, 90, 30));
+            return Screen.OnWidgetClicked(panel, row, Button(widget));
         }
 
-        public void Dispose()
+        protected override void Restore()
         {
-            GameAssets.UseServer = online;
             GUIManager.Style1 = savedStyle;
-            VornaEngine.Object.DestroyImmediate(MenuHolder);
-            Gui.Dispose();
-            Texts.Dispose();
-            Data.Dispose();
         }
     }
 
@@ -245,10 +212,7 @@ public class GUIAchievementStateHandlerTests
 
     static GUIWidget Named(string name, int textures)
     {
-        GUIWidget w = GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 10, 20, 100, 30, textures);
-        for (int i = 0; i < textures; i++)
-            w.textures[i].name = "t" + i;
-        return w;
+        return ScreenRig.Pictured(name, 30, textures);
     }
 
     static int Count(List<string> drawn, string start)

@@ -9,28 +9,9 @@ using VornaTest;
 [TestFixture]
 public class GUICompetitionResultStateHandlerTests
 {
-    sealed class Run : IStageResultSource
+    sealed class Rig : ScreenRig
     {
-        public int EndState { get; set; }
-        public int ElapsedSeconds { get; set; }
-        public int ResultA { get; set; }
-        public int ResultB { get; set; }
-        public int Gold { get; set; }
-        public bool ClearedFlag { get; set; }
-        public int DownedUnits { get; set; }
-        public void PlayResultClip() { }
-        public bool RewardsGranted { get; set; }
-        public StageRewardEntry GrantedReward { get; set; }
-        public int GrantedAmount { get; set; }
-    }
-
-    sealed class Rig : IDisposable
-    {
-        public readonly PlayerRig Data = new PlayerRig();
-        public readonly ScreenTextTable Texts = new ScreenTextTable();
-        public readonly Run Hud = new Run { ElapsedSeconds = 600, ResultA = 7, ResultB = 4 };
-        public readonly GUIManagerRig Gui;
-        public readonly GUIPopupQueue Queue;
+        public readonly ScriptedRunEnd Hud = new ScriptedRunEnd { ElapsedSeconds = 600, ResultA = 7, ResultB = 4 };
         public readonly RecordingCompetitionResult Screen;
         public readonly ScriptedPlatformBridge Bridge;
         public readonly GUIPanel Result, Lottery, RankHead, RankRows, Friend, PlayerHead, PlayerRows, Message;
@@ -40,19 +21,16 @@ public class GUICompetitionResultStateHandlerTests
         public int Floors = 10;
         public int Draw;
         public float Now = 100f;
-        public int Saves;
         readonly Func<IStageResultSource> savedSource = GUIStageResultStateHandler.ResultSource;
         readonly Func<StageDataTable> savedStage = GUIStageResultStateHandler.CurrentStage;
         readonly Func<PlatformBridge> savedBridge = GUICompetitionResultStateHandler.Bridge;
         readonly Func<int> savedFloors = GUICompetitionResultStateHandler.FloorsReached;
         readonly Func<int, int, int> savedRandom = GUICompetitionResultStateHandler.RandomRange;
         readonly Func<float> savedClock = GUICompetitionResultStateHandler.RealTime;
-        readonly bool server = GameAssets.UseServer, loading = GameAssets.UseLoadingScreen, platform = GameAssets.PlatformFeatures;
+        readonly bool loading = GameAssets.UseLoadingScreen, platform = GameAssets.PlatformFeatures;
 
         public Rig()
         {
-            Data.Start();
-            GameAssets.UseServer = false;
             GameAssets.UseLoadingScreen = false;
             GameAssets.PlatformFeatures = false;
             List<RewardSlot> rewards = new List<RewardSlot>();
@@ -68,7 +46,7 @@ public class GUICompetitionResultStateHandlerTests
             GUICompetitionResultStateHandler.RealTime = () => Now;
             SceneRoute.LoadLevelHook = scene => Loads.Add("load " + scene);
             SceneRoute.LoadAdditiveHook = scene => Loads.Add("additive " + scene);
-            PlayerSaveFile.BeforeReplace = () => ++Saves;
+            CountSaves();
             Close = GUIManagerRig.Widget(GUICompetitionResultStateHandler.CloseWidget, GUIWidgetKind.Button, 0, 0, 90, 30);
             Retry = GUIManagerRig.Widget(GUICompetitionResultStateHandler.RetryWidget, GUIWidgetKind.Button, 0, 0, 90, 30);
             Result = GUIManagerRig.Panel(GUICompetitionResultStateHandler.ResultPanelName, 0, 0, 960, 640, Retry);
@@ -80,16 +58,13 @@ public class GUICompetitionResultStateHandlerTests
             PlayerRows = GUIManagerRig.Panel(GUICompetitionResultStateHandler.PlayerRowsPanelName, 0, 80, 960, 400);
             Message = GUIManagerRig.Panel(GUICompetitionResultStateHandler.MessagePanelName, 0, 0, 960, 640);
             Lottery.visible = false;
-            Gui = new GUIManagerRig(new[] { Result, Lottery, RankHead, RankRows, Friend, PlayerHead, PlayerRows, Message }, null, new[] { Shortfall });
+            Open(new[] { Result, Lottery, RankHead, RankRows, Friend, PlayerHead, PlayerRows, Message }, new[] { Shortfall });
             Shortfall.content = Gui.Set(GUIManagerRig.Panel("0", 0, 0, 1, 1), GUIManagerRig.Panel("1", 0, 0, 1, 1), GUIManagerRig.Panel("2", 0, 0, 1, 1));
-            Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
             Bridge = Gui.Holder.AddComponent<ScriptedPlatformBridge>();
             GUICompetitionResultStateHandler.Bridge = () => Bridge;
             Screen = GUIStateHandler.GetOrAddHandler<RecordingCompetitionResult>(Gui.Holder);
             Screen.OnEnter(null);
         }
-
-        public GameDataManager Player { get { return Data.Manager; } }
 
         public void End(int state)
         {
@@ -97,20 +72,12 @@ public class GUICompetitionResultStateHandlerTests
             Screen.Step();
         }
 
-        public PopupRequest Only()
-        {
-            Assert.AreEqual(1, Queue.queue.Count, "one pop-up");
-            PopupRequest head = Queue.queue[0];
-            Queue.queue.Clear();
-            return head;
-        }
-
         public bool Click(GUIPanel panel, string widget)
         {
-            return Screen.OnWidgetClicked(panel, 0, GUIManagerRig.Widget(widget, GUIWidgetKind.Button, 0, 0, 90, 30));
+            return Screen.OnWidgetClicked(panel, 0, Button(widget));
         }
 
-        public void Dispose()
+        protected override void Restore()
         {
             Screen.OnLeave();
             GUIStageResultStateHandler.ResultSource = savedSource;
@@ -119,21 +86,11 @@ public class GUICompetitionResultStateHandlerTests
             GUICompetitionResultStateHandler.FloorsReached = savedFloors;
             GUICompetitionResultStateHandler.RandomRange = savedRandom;
             GUICompetitionResultStateHandler.RealTime = savedClock;
-            GameAssets.UseServer = server;
             GameAssets.UseLoadingScreen = loading;
             GameAssets.PlatformFeatures = platform;
             SceneRoute.LoadLevelHook = null;
             SceneRoute.LoadAdditiveHook = null;
-            Gui.Dispose();
-            Texts.Dispose();
-            Data.Dispose();
         }
-    }
-
-    static int Won(Rig rig)
-    {
-        StageProgress p = rig.Player.FindStageProgress(401);
-        return p != null ? p.wonRuns : 0;
     }
 
     // 600 s and 10 floors: the score, one clear, the tenth floor's reward at its minimum, one
@@ -156,7 +113,7 @@ public class GUICompetitionResultStateHandlerTests
                 rig.End(12);
                 rig.End(9);
                 Assert.AreEqual(37260, rig.Screen.score);
-                Assert.AreEqual(1, Won(rig));
+                Assert.AreEqual(1, rig.Won());
                 Assert.AreEqual(1000, rig.Player.currency1);
                 Assert.AreEqual(1000, rig.Screen.rewardCard.gold);
                 Assert.AreEqual(3, rig.Player.competitionPlays);
@@ -188,14 +145,14 @@ public class GUICompetitionResultStateHandlerTests
                 rig.Player.currency1 = 0;
                 rig.End(10);
                 Assert.IsNull(rig.Screen.rewardCard);
-                Assert.AreEqual("0 0 1 1", rig.Player.currency1 + " " + rig.Player.competitionPlays + " " + Won(rig) + " " + rig.Saves);
+                Assert.AreEqual("0 0 1 1", rig.Player.currency1 + " " + rig.Player.competitionPlays + " " + rig.Won() + " " + rig.Saves);
             }
         }
         using (Rig rig = new Rig())
         {
             GUIStageResultStateHandler.CurrentStage = () => null;
             rig.End(10);
-            Assert.AreEqual("0 0 0", rig.Screen.score + " " + Won(rig) + " " + rig.Saves, "nothing without a stage");
+            Assert.AreEqual("0 0 0", rig.Screen.score + " " + rig.Won() + " " + rig.Saves, "nothing without a stage");
         }
     }
 
@@ -427,10 +384,7 @@ public class GUICompetitionResultStateHandlerTests
 
     static GUIWidget Named(string name, int textures)
     {
-        GUIWidget w = GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 10, 20, 100, 100, textures);
-        for (int i = 0; i < textures; i++)
-            w.textures[i].name = "t" + i;
-        return w;
+        return ScreenRig.Pictured(name, 100, textures);
     }
 
     // Cards 140 apart across and 120 down, slot i + 3 j; a face-down card is picked by a press

@@ -12,12 +12,6 @@ public class GUIInventoryServerTests
 {
     const int FrameLimit = 1200;
 
-    static string Field(GameServerPeer.Received r, string key)
-    {
-        int i = r.Keys.IndexOf(key);
-        return i >= 0 ? r.Values[i] : null;
-    }
-
     static GameServerPeer.Received Last(string request)
     {
         GameServerPeer.Received found = null;
@@ -88,8 +82,8 @@ public class GUIInventoryServerTests
                 foreach (object step in Drain(mediator))
                     yield return step;
                 GameServerPeer.Received discard = Last("RemoveItem");
-                Assert.AreEqual(spare.uid, Field(discard, "f05"));
-                Assert.AreEqual(player.Armor.GetId().ToString(System.Globalization.CultureInfo.InvariantCulture), Field(discard, "f06"));
+                Assert.AreEqual(spare.uid, discard.Value("f05"));
+                Assert.AreEqual(player.Armor.GetId().ToString(System.Globalization.CultureInfo.InvariantCulture), discard.Value("f06"));
                 Assert.IsFalse(manager.items.Contains(spare), "the reply removed it");
                 Assert.AreEqual(1, inventory.entries.Count, "the list was built again");
                 Assert.IsTrue(ReferenceEquals(armor, inventory.entries[0].item));
@@ -106,10 +100,10 @@ public class GUIInventoryServerTests
                 foreach (object step in Drain(mediator))
                     yield return step;
                 GameServerPeer.Received team = Last("SetCharacterSlots");
-                Assert.AreEqual(b.uid, Field(team, "f11"));
-                Assert.AreEqual(player.Mage.GetId().ToString(System.Globalization.CultureInfo.InvariantCulture), Field(team, "f12"));
-                Assert.AreEqual(c.uid, Field(team, "f13"));
-                Assert.AreEqual(ServerTexts.NoChange, Field(team, "f15"), "the third slot stays empty");
+                Assert.AreEqual(b.uid, team.Value("f11"));
+                Assert.AreEqual(player.Mage.GetId().ToString(System.Globalization.CultureInfo.InvariantCulture), team.Value("f12"));
+                Assert.AreEqual(c.uid, team.Value("f13"));
+                Assert.AreEqual(ServerTexts.NoChange, team.Value("f15"), "the third slot stays empty");
                 Assert.AreEqual(b.uid, manager.teamMembers[0]);
                 Assert.AreEqual(c.uid, manager.teamMembers[1]);
                 Assert.IsFalse(manager.IsInTeam(a.uid));

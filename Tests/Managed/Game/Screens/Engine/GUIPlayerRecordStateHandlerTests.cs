@@ -7,67 +7,34 @@ using VornaTest;
 [TestFixture]
 public class GUIPlayerRecordStateHandlerTests
 {
-    sealed class Rig : IDisposable
+    sealed class Rig : ScreenRig
     {
-        public readonly PlayerRig Data = new PlayerRig();
-        public readonly ScreenTextTable Texts = new ScreenTextTable();
-        public readonly GUIManagerRig Gui;
-        public readonly GUIPopupQueue Queue;
-        public readonly GameObject MenuHolder = new GameObject("Menu");
-        public readonly GUIMenuRootStateHandler Menu;
         public readonly RecordingPlayerRecord Screen;
         public readonly GUIPanel Profile, Stats, Footer;
-        public int Saves;
-        readonly bool online = GameAssets.UseServer;
         readonly int[] savedTable = CharAttrib.levelExp;
 
         public Rig()
         {
-            GameDataManager data = Data.Start();
-            GameAssets.UseServer = false;
             CharAttrib.levelExp = new[] { 0, 300, 500, 700, 900, 1100, 1300, 1500, 1700, 1900, 2100, 2300 };
             Profile = GUIManagerRig.Panel(GUIPlayerRecordStateHandler.ProfilePanelName, 0, 0, 960, 640);
             Stats = GUIManagerRig.Panel(GUIPlayerRecordStateHandler.StatsPanelName, 0, 0, 960, 640);
             Footer = GUIManagerRig.Panel(GUIPlayerRecordStateHandler.FooterPanelName, 0, 600, 960, 40,
                                          GUIManagerRig.Widget(GUIPlayerRecordStateHandler.SpareTab, GUIWidgetKind.Button, 0, 0, 90, 30));
-            Gui = new GUIManagerRig(new[] { Profile, Stats, Footer });
-            Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
-            MenuHolder.active = false;
-            Menu = MenuHolder.AddComponent<GUIMenuRootStateHandler>();
-            MenuHolder.active = true;
+            Open(new[] { Profile, Stats, Footer });
+            OpenMenu();
             Screen = GUIStateHandler.GetOrAddHandler<RecordingPlayerRecord>(Gui.Holder);
-            PlayerSaveFile.BeforeReplace = () => ++Saves;
-            data.level = 10;
-        }
-
-        public GameDataManager Player { get { return Data.Manager; } }
-
-        public void SetText(int section, int index, string text)
-        {
-            ScreenTexts.CurrentTable().sections[section].values[index] = text;
-        }
-
-        public PopupRequest Only()
-        {
-            Assert.AreEqual(1, Queue.queue.Count, "one pop-up");
-            PopupRequest head = Queue.queue[0];
-            Queue.queue.Clear();
-            return head;
+            CountSaves();
+            Player.level = 10;
         }
 
         public bool Click(string widget)
         {
-            return Screen.OnWidgetClicked(Profile, 0, GUIManagerRig.Widget(widget, GUIWidgetKind.Button, 0, 0, 90, 30));
+            return Screen.OnWidgetClicked(Profile, 0, Button(widget));
         }
 
-        public void Dispose()
+        protected override void Restore()
         {
-            GameAssets.UseServer = online;
             CharAttrib.levelExp = savedTable;
-            VornaEngine.Object.DestroyImmediate(MenuHolder);
-            Gui.Dispose();
-            Texts.Dispose();
-            Data.Dispose();
         }
     }
 

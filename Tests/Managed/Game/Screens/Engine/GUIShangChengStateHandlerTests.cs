@@ -93,12 +93,7 @@ public class GUIShangChengStateHandlerTests
             Texts.currentIndex = m_TableIndex;
             if (m_OwnRoot != null)
                 VornaEngine.Object.DestroyImmediate(m_OwnRoot);
-            foreach (string name in new[] { "GameService", "GUINotice" })
-            {
-                GameObject o = GameObject.Find(name);
-                if (o != null)
-                    VornaEngine.Object.DestroyImmediate(o);
-            }
+            ServiceSingletons.Drop();
             Assets.Dispose();
             Data.Dispose();
         }

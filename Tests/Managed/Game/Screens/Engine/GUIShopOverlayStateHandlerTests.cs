@@ -64,12 +64,7 @@ public class GUIShopOverlayStateHandlerTests
             GameAssets.UseServer = m_Server;
             GUIShopOverlayStateHandler.PurchaseResult = null;
             VornaEngine.Object.DestroyImmediate(Overlay.gameObject);
-            foreach (string name in new[] { "GameService", "GUINotice" })
-            {
-                GameObject o = GameObject.Find(name);
-                if (o != null)
-                    VornaEngine.Object.DestroyImmediate(o);
-            }
+            ServiceSingletons.Drop();
             Assets.Dispose();
             Data.Dispose();
         }

@@ -7,22 +7,6 @@ using VornaTest;
 [TestFixture]
 public class GUIStageResultStateHandlerTests
 {
-    sealed class Battle : IStageResultSource
-    {
-        public int EndState { get; set; }
-        public int ElapsedSeconds { get; set; }
-        public int ResultA { get; set; }
-        public int ResultB { get; set; }
-        public int Gold { get; set; }
-        public bool ClearedFlag { get; set; }
-        public int DownedUnits { get; set; }
-        public int Clips;
-        public void PlayResultClip() { ++Clips; }
-        public bool RewardsGranted { get; set; }
-        public StageRewardEntry GrantedReward { get; set; }
-        public int GrantedAmount { get; set; }
-    }
-
     sealed class Members : IMembershipStore
     {
         public int MembershipLevel { get; set; }
@@ -31,47 +15,38 @@ public class GUIStageResultStateHandlerTests
         public void RaiseMaximum(int level, int flag) { Calls.Add("raise " + level + " " + flag); }
     }
 
-    sealed class Rig : IDisposable
+    sealed class Rig : ScreenRig
     {
-        public readonly PlayerRig Data = new PlayerRig();
-        public readonly ScreenTextTable Texts = new ScreenTextTable();
-        public readonly Battle Hud = new Battle { Gold = 50, ElapsedSeconds = 3725, ResultA = 7, ResultB = 4 };
+        public readonly ScriptedRunEnd Hud = new ScriptedRunEnd { Gold = 50, ElapsedSeconds = 3725, ResultA = 7, ResultB = 4 };
         public readonly Members Membership = new Members();
-        public readonly GUIManagerRig Gui;
-        public readonly GUIPopupQueue Queue;
         public readonly RecordingStageResult Screen;
         public readonly GUIInGameRootStateHandler Root;
         public readonly GUIWidget Double = GUIManagerRig.Widget(GUIStageResultStateHandler.DoubleWidget, GUIWidgetKind.Custom, 0, 0, 10, 10);
         public readonly GUIPanel ClearPanel, OverPanel;
         public float Now = 100f;
-        public int Saves;
         readonly Func<float> savedClock = GUIStageResultStateHandler.RealTime;
         readonly Func<IStageResultSource> savedSource = GUIStageResultStateHandler.ResultSource;
         readonly Func<StageDataTable> savedStage = GUIStageResultStateHandler.CurrentStage;
 
         public Rig()
         {
-            GameDataManager data = Data.Start();
-            data.currency1 = 1000;
+            Player.currency1 = 1000;
             Data.First.firstCurrency1 = 100;
             Data.First.repeatCurrency1 = 20;
             Data.First.rewards = new[] { new RewardSlot { kind = 1, value = 30 } };
-            PlayerSaveFile.BeforeReplace = () => ++Saves;
+            CountSaves();
             GUIStageResultStateHandler.RealTime = () => Now;
             GUIStageResultStateHandler.ResultSource = () => Hud;
             GUIStageResultStateHandler.CurrentStage = () => Data.First;
             GUIStageResultStateHandler.Membership = Membership;
             ClearPanel = GUIManagerRig.Panel(GUIStageResultStateHandler.ClearPanelName, 0, 0, 960, 640, Double);
             OverPanel = GUIManagerRig.Panel(GUIStageResultStateHandler.OverPanelName, 0, 0, 960, 640);
-            Gui = new GUIManagerRig(new[] { ClearPanel, OverPanel }, null, new[] { new GUIOverlay { name = GUIPopupQueue.OverlayName } });
-            Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
+            Open(new[] { ClearPanel, OverPanel }, new[] { new GUIOverlay { name = GUIPopupQueue.OverlayName } });
             Root = Gui.Holder.AddComponent<GUIInGameRootStateHandler>();
             Screen = GUIStateHandler.GetOrAddHandler<RecordingStageResult>(Gui.Holder);
             Gui.Manager.rootHandler = Root;
             Root.child = Screen;
         }
-
-        public GameDataManager Player { get { return Data.Manager; } }
 
         public void StepAt(float now)
         {
@@ -79,23 +54,14 @@ public class GUIStageResultStateHandlerTests
             Screen.Step();
         }
 
-        public void Dispose()
+        protected override void Restore()
         {
             GUIStageResultStateHandler.RealTime = savedClock;
             GUIStageResultStateHandler.ResultSource = savedSource;
             GUIStageResultStateHandler.CurrentStage = savedStage;
             GUIStageResultStateHandler.Membership = null;
             PlayerSaveFile.BeforeReplace = null;
-            Gui.Dispose();
-            Texts.Dispose();
-            Data.Dispose();
         }
-    }
-
-    static int Won(Rig rig)
-    {
-        StageProgress p = rig.Player.FindStageProgress(401);
-        return p != null ? p.wonRuns : 0;
     }
 
     // Booked once however often the end state is seen: the battle's gold, the stage's first-clear
@@ -113,7 +79,7 @@ public class GUIStageResultStateHandlerTests
                 rig.StepAt(100.1f);
                 Assert.IsTrue(rig.Screen.won && rig.Screen.finished);
                 Assert.AreEqual(1180, rig.Player.currency1);
-                Assert.AreEqual(1, Won(rig));
+                Assert.AreEqual(1, rig.Won());
                 Assert.AreEqual(1, rig.Saves);
                 Assert.AreEqual(170, rig.Screen.gain);
                 Assert.IsTrue(rig.ClearPanel.visible && !rig.OverPanel.visible);
@@ -150,7 +116,7 @@ public class GUIStageResultStateHandlerTests
             rig.Hud.EndState = 9;
             rig.StepAt(100f);
             Assert.AreEqual(1000, rig.Player.currency1);
-            Assert.AreEqual(0, Won(rig));
+            Assert.AreEqual(0, rig.Won());
             Assert.AreEqual(0, rig.Saves);
             Assert.AreEqual(3, rig.Screen.rewardCard.amount);
             Assert.AreEqual(3, rig.Screen.rewardCard.info.item.count);
@@ -322,7 +288,7 @@ public class GUIStageResultStateHandlerTests
                 Assert.AreEqual(170, rig.Screen.gain);
                 Assert.AreEqual(granted ? 1000 : 1180, rig.Player.currency1, "granted by the HUD: " + granted);
                 Assert.AreEqual(granted ? 0 : 1, rig.Saves);
-                Assert.AreEqual(granted ? 0 : 1, Won(rig));
+                Assert.AreEqual(granted ? 0 : 1, rig.Won());
                 Assert.AreEqual(granted ? 25 : 30, rig.Screen.rewardCard.gold);
                 Assert.AreEqual("0:01:01", GUIStageResultStateHandler.TimeText(rig.Screen.hud.ElapsedSeconds));
             }

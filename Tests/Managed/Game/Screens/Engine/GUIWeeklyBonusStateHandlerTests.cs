@@ -7,29 +7,19 @@ using VornaTest;
 [TestFixture]
 public class GUIWeeklyBonusStateHandlerTests
 {
-    sealed class Rig : IDisposable
+    sealed class Rig : ScreenRig
     {
-        public readonly PlayerRig Data = new PlayerRig();
-        public readonly ScreenTextTable Texts = new ScreenTextTable();
-        public readonly GUIManagerRig Gui;
-        public readonly GUIPopupQueue Queue;
-        public readonly GameObject MenuHolder = new GameObject("Menu");
-        public readonly GUIMenuRootStateHandler Menu;
-        public readonly EnterLeaveScreen Shop;
+        public EnterLeaveScreen Shop { get; private set; }
         public readonly RecordingWeeklyBonus Screen;
         public readonly GUIPanel Tabs, Main, Notice;
         public readonly GUIWidget Cover;
         public readonly GUIOverlay Shortfall = new GUIOverlay { name = GUIManager.ShortfallOverlayName };
-        public int Saves;
-        readonly bool online = GameAssets.UseServer;
         readonly IMembershipStore membership = GUIStageResultStateHandler.Membership;
 
         public Rig()
         {
-            GameDataManager data = Data.Start();
             GUIStageResultStateHandler.Membership = new ShopMembership();
-            GameAssets.UseServer = false;
-            data.giftAnchorA = "2026-05-04 00:00:00";
+            Player.giftAnchorA = "2026-05-04 00:00:00";
             Cover = GUIManagerRig.Widget(GUIWeeklyBonusStateHandler.LockCover, GUIWidgetKind.Button, 0, 0, 900, 300);
             List<GUIWidget> tabs = new List<GUIWidget>();
             foreach (string name in GUIWeeklyBonusStateHandler.TabNames)
@@ -37,31 +27,11 @@ public class GUIWeeklyBonusStateHandlerTests
             Tabs = GUIManagerRig.Panel(GUIWeeklyBonusStateHandler.TabPanelName, 0, 0, 960, 40, tabs.ToArray());
             Main = GUIManagerRig.Panel(GUIWeeklyBonusStateHandler.MainPanelName, 0, 40, 960, 600, Cover);
             Notice = GUIManagerRig.Panel(GUIWeeklyBonusStateHandler.NoticePanelName, 0, 0, 960, 40);
-            Gui = new GUIManagerRig(new[] { Tabs, Main, Notice }, null, new[] { Shortfall });
+            Open(new[] { Tabs, Main, Notice }, new[] { Shortfall });
             Shortfall.content = Gui.Set(GUIManagerRig.Panel("0", 0, 0, 1, 1), GUIManagerRig.Panel("1", 0, 0, 1, 1), GUIManagerRig.Panel("2", 0, 0, 1, 1));
-            Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
-            MenuHolder.active = false;
-            Menu = MenuHolder.AddComponent<GUIMenuRootStateHandler>();
-            Shop = MenuHolder.AddComponent<EnterLeaveScreen>();
-            Menu.shopScreen = Shop;
-            MenuHolder.active = true;
+            OpenMenu(holder => Menu.shopScreen = Shop = holder.AddComponent<EnterLeaveScreen>());
             Screen = GUIStateHandler.GetOrAddHandler<RecordingWeeklyBonus>(Gui.Holder);
-            PlayerSaveFile.BeforeReplace = () => ++Saves;
-        }
-
-        public GameDataManager Player { get { return Data.Manager; } }
-
-        public void SetText(int section, int index, string text)
-        {
-            ScreenTexts.CurrentTable().sections[section].values[index] = text;
-        }
-
-        public PopupRequest Only()
-        {
-            Assert.AreEqual(1, Queue.queue.Count, "one pop-up");
-            PopupRequest head = Queue.queue[0];
-            Queue.queue.Clear();
-            return head;
+            CountSaves();
         }
 
         // Seven days of the first currency, 10 a day more each day.
@@ -82,17 +52,12 @@ public class GUIWeeklyBonusStateHandlerTests
 
         public bool Click(GUIPanel panel, string widget)
         {
-            return Screen.OnWidgetClicked(panel, 0, GUIManagerRig.Widget(widget, GUIWidgetKind.Button, 0, 0, 90, 30));
+            return Screen.OnWidgetClicked(panel, 0, Button(widget));
         }
 
-        public void Dispose()
+        protected override void Restore()
         {
-            GameAssets.UseServer = online;
             GUIStageResultStateHandler.Membership = membership;
-            VornaEngine.Object.DestroyImmediate(MenuHolder);
-            Gui.Dispose();
-            Texts.Dispose();
-            Data.Dispose();
         }
     }
 
@@ -280,10 +245,7 @@ public class GUIWeeklyBonusStateHandlerTests
 
     static GUIWidget Named(string name, int textures)
     {
-        GUIWidget w = GUIManagerRig.Widget(name, GUIWidgetKind.Custom, 10, 20, 100, 120, textures);
-        for (int i = 0; i < textures; i++)
-            w.textures[i].name = "t" + i;
-        return w;
+        return ScreenRig.Pictured(name, 120, textures);
     }
 
     // Six progress marks at most, one stamp per claimed day 126 apart, the claim button only on

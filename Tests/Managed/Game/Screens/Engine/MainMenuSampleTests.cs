@@ -48,9 +48,7 @@ public class MainMenuSampleTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
             yield break;
-        HashSet<GameObject> before = new HashSet<GameObject>();
-        foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-            before.Add(o);
+        SceneLeftovers added = new SceneLeftovers();
         try
         {
             using (LogCapture errors = new LogCapture(LogType.Exception))
@@ -134,9 +132,7 @@ public class MainMenuSampleTests
         }
         finally
         {
-            foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-                if (o != null && !before.Contains(o))
-                    VornaEngine.Object.DestroyImmediate(o);
+            added.Destroy();
         }
     }
 }

@@ -10,82 +10,26 @@ using VornaTest;
 [TestFixture]
 public class RecordPagesSampleTests
 {
-    const double Step = 1.0 / 30;
-
-    static bool PageUp(string name)
-    {
-        GUIManager manager = GUIManager.GetInstance();
-        if (manager == null || manager.pages == null)
-            return false;
-        foreach (GUIPage page in manager.pages)
-            if (page != null && page.active && page.name == name)
-                return true;
-        return false;
-    }
-
-    static IEnumerator WaitFor(string page, int frames)
-    {
-        for (int i = 0; !PageUp(page); i++)
-        {
-            Assert.IsTrue(i < frames, "the page " + page + " did not come");
-            yield return null;
-        }
-        for (int i = 0; i < 3; i++)
-            yield return null;
-    }
-
-    static IEnumerator Touch(float x, float y)
-    {
-        Vector3 p = GUIManager.GetInstance().scaleMatrix.MultiplyPointAffine(new Vector3(x, y, 0));
-        VornaTestHooks.PostTouch(3, VornaTestHooks.Began, p.x, p.y);
-        yield return null;
-        yield return null;
-        VornaTestHooks.PostTouch(3, VornaTestHooks.Ended, p.x, p.y);
-        for (int i = 0; i < 4; i++)
-            yield return null;
-    }
-
-    static IEnumerator Flat(IEnumerator steps)
-    {
-        while (steps.MoveNext())
-        {
-            IEnumerator inner = steps.Current as IEnumerator;
-            if (inner != null)
-            {
-                IEnumerator flat = Flat(inner);
-                while (flat.MoveNext())
-                    yield return flat.Current;
-            }
-            else
-                yield return steps.Current;
-        }
-    }
-
     // A touch on the menu bar's entry n: the bar at (0, 568), its entries 64 wide from x 0 at y 8,
     // 56 high.
     static IEnumerator Entry(int n)
     {
-        return Touch(64 * n + 32, 568 + 8 + 28);
+        return SampleDrive.Touch(64 * n + 32, 568 + 8 + 28);
     }
 
     [Test]
     public IEnumerator ThePagesAreReachedAndAnswerTouches()
     {
-        return Flat(Drive());
+        return SampleDrive.Flat(Drive());
     }
 
     static IEnumerator Drive()
     {
         if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_RECORD_PAGES") != "1")
             yield break;
-        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
-        VornaTestHooks.SetRealClockStep(Step);
-        Time.captureFramerate = 30;
-        string settings = Environment.GetEnvironmentVariable("VORNA_SAMPLE_SETTINGS");
-        if (!string.IsNullOrEmpty(settings))
-            GameAssets.ApplySettingsFile(settings);
-        Application.LoadLevel("Startup");
-        yield return WaitFor(GUISoundChoiceStateHandler.PageName, 900);
+        SampleDrive.Begin(true);
+        SampleDrive.ApplySettings();
+        yield return SampleDrive.StartUp();
         GameDataManager data = GameDataManager.Instance;
         data.profileText = "Tester";
         for (int i = 5; i <= 10; i++)
@@ -94,13 +38,13 @@ public class RecordPagesSampleTests
         data.collectAvailableAt = DateTime.Now.AddMinutes(-1);
         data.storeLevel = 0;
         Assert.IsTrue(data.Save(), "the save is written");
-        yield return Touch(340, 440);
-        yield return WaitFor(GUITitleStateHandler.PageName, 900);
-        yield return Touch(300, 560);
-        yield return WaitFor(GUIHomeStateHandler.ScreenName, 900);
+        yield return SampleDrive.Touch(340, 440);
+        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
+        yield return SampleDrive.Touch(300, 560);
+        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
 
         yield return Entry(9);
-        yield return WaitFor(GUIPlayerRecordStateHandler.PageName, 120);
+        yield return SampleDrive.WaitFor(GUIPlayerRecordStateHandler.PageName, 120);
         GUIManager manager = GUIManager.GetInstance();
         GUIPanel profile = manager.FindPanel(GUIPlayerRecordStateHandler.ProfilePanelName);
         GUIPanel stats = manager.FindPanel(GUIPlayerRecordStateHandler.StatsPanelName);
@@ -108,7 +52,7 @@ public class RecordPagesSampleTests
         Assert.IsFalse(manager.FindWidget(manager.FindPanel(GUIPlayerRecordStateHandler.FooterPanelName), GUIPlayerRecordStateHandler.SpareTab).visible);
         int gold = data.currency1;
         // The gift button at (480, 250) in the profile panel at (30, 120), 160 x 48.
-        yield return Touch(30 + 480 + 80, 120 + 250 + 24);
+        yield return SampleDrive.Touch(30 + 480 + 80, 120 + 250 + 24);
         Assert.AreEqual(gold + GameDataManager.CollectAmountTable[0], data.currency1, "the timed gift is claimed");
         Assert.AreEqual(1, data.collectCount);
         PopupRequest head = GUIPopupQueue.GetInstance().GetHead();
@@ -117,14 +61,14 @@ public class RecordPagesSampleTests
         GUIPopupQueue.GetInstance().Dismiss(GUIPlayerRecordStateHandler.GiftTag);
         yield return null;
         // The records tab at (130, 0) in the footer at (30, 72), 120 x 40.
-        yield return Touch(30 + 130 + 60, 72 + 20);
+        yield return SampleDrive.Touch(30 + 130 + 60, 72 + 20);
         Assert.IsTrue(!profile.visible && stats.visible, "the records tab");
 
         yield return Entry(10);
-        yield return WaitFor(GUIWeeklyBonusStateHandler.PageName, 120);
+        yield return SampleDrive.WaitFor(GUIWeeklyBonusStateHandler.PageName, 120);
         // The quests tab is the sixth of the bonus tab bar at (30, 72), 130 apart.
-        yield return Touch(30 + 130 * 5 + 60, 72 + 20);
-        yield return WaitFor(GUIAchievementStateHandler.PageName, 120);
+        yield return SampleDrive.Touch(30 + 130 * 5 + 60, 72 + 20);
+        yield return SampleDrive.WaitFor(GUIAchievementStateHandler.PageName, 120);
         GUIAchievementStateHandler achievements = GUIMenuRootStateHandler.GetInstance().child as GUIAchievementStateHandler;
         Assert.IsNotNull(achievements);
         // The sample's reward names: six each, every one a line of the text table.
@@ -135,7 +79,7 @@ public class RecordPagesSampleTests
                 Assert.IsTrue(ScreenTexts.Text(0, entry).Length > 0, "text 0." + entry);
         }
         // The collection tab at (130, 0) of the achievement tab bar.
-        yield return Touch(30 + 130 + 60, 72 + 20);
+        yield return SampleDrive.Touch(30 + 130 + 60, 72 + 20);
         Assert.AreEqual(1, achievements.mode);
         for (int i = 0; achievements.collection.Count == 0; i++)
         {

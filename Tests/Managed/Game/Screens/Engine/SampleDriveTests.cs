@@ -13,8 +13,6 @@ using VornaTest;
 [TestFixture]
 public class SampleDriveTests
 {
-    const double Step = 1.0 / 30;
-
     static string DocumentsFolder()
     {
         string data = Environment.GetEnvironmentVariable("XDG_DATA_HOME");
@@ -23,39 +21,24 @@ public class SampleDriveTests
         return Path.Combine(data, "vorna");
     }
 
-    static bool PageUp(string name)
-    {
-        GUIManager manager = GUIManager.GetInstance();
-        if (manager == null)
-            return false;
-        foreach (GUIPage page in manager.pages)
-        {
-            if (page != null && page.active && page.name == name)
-                return true;
-        }
-        return false;
-    }
-
     [Test]
     public IEnumerator TheStartUpReachesScreenBAfterTheSplashAndCapturesIt()
     {
         string target = Environment.GetEnvironmentVariable("VORNA_SAMPLE_DRIVE");
         if (string.IsNullOrEmpty(target))
             yield break;
-        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
-        VornaTestHooks.SetRealClockStep(Step);
-        Time.captureFramerate = 30;
+        SampleDrive.Begin(true);
         Application.LoadLevel("Startup");
         int frames = 0;
         bool splashSeen = false;
-        for (; !PageUp(GUISoundChoiceStateHandler.PageName); frames++)
+        for (; !SampleDrive.PageUp(GUISoundChoiceStateHandler.PageName); frames++)
         {
             Assert.IsTrue(frames < 900, "screen B did not come within 30 s of game time");
-            splashSeen |= PageUp(GUISplashStateHandler.PageName);
+            splashSeen |= SampleDrive.PageUp(GUISplashStateHandler.PageName);
             yield return null;
         }
         Assert.IsTrue(splashSeen, "the splash came first");
-        Assert.IsTrue(frames * Step >= 3.0, "the splash holds 3 s: screen B after " + frames + " frames");
+        Assert.IsTrue(frames * SampleDrive.Step >= 3.0, "the splash holds 3 s: screen B after " + frames + " frames");
         Assert.IsFalse(GUIStartupRootStateHandler.GetInstance().IsLoadingDataScenes());
         for (int i = 0; i < 3; i++)
             yield return null;
@@ -71,25 +54,18 @@ public class SampleDriveTests
         File.Delete(shot);
     }
 
-    static IEnumerable Touch(float x, float y)
-    {
-        Vector3 p = GUIManager.GetInstance().scaleMatrix.MultiplyPointAffine(new Vector3(x, y, 0));
-        VornaTestHooks.PostTouch(3, VornaTestHooks.Began, p.x, p.y);
-        yield return null;
-        yield return null;
-        VornaTestHooks.PostTouch(3, VornaTestHooks.Ended, p.x, p.y);
-        for (int i = 0; i < 4; i++)
-            yield return null;
-    }
-
     [Test]
     public IEnumerator TheHomeShopOverlaySellsAStoreProductThroughTouches()
+    {
+        return SampleDrive.Flat(Shop());
+    }
+
+    static IEnumerator Shop()
     {
         string settings = Environment.GetEnvironmentVariable("VORNA_SAMPLE_SETTINGS");
         if (string.IsNullOrEmpty(settings))
             yield break;
-        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
-        VornaTestHooks.SetRealClockStep(Step);
+        SampleDrive.Begin(false);
         int frames = 0;
         if (GameDataManager.Instance == null)
         {
@@ -124,8 +100,7 @@ public class SampleDriveTests
             Assert.IsTrue(manager.modal);
             yield return null;
             // The purchase panel at design (180, 120); its second product at (220, 120) in it, 160 x 80.
-            foreach (object step in Touch(180 + 220 + 80, 120 + 120 + 40))
-                yield return step;
+            yield return SampleDrive.Touch(180 + 220 + 80, 120 + 120 + 40);
             for (frames = 0; data.currency2 == before; frames++)
             {
                 Assert.IsTrue(frames < 30, "the purchase was not credited");
@@ -136,8 +111,7 @@ public class SampleDriveTests
             Assert.AreEqual("330 gems", lines[lines.Count - 1], "the notice shows the product");
             Assert.IsTrue(manager.modal, "the overlay stays up");
             // Its close button at (440, 330) in the panel, 120 x 48.
-            foreach (object step in Touch(180 + 440 + 60, 120 + 330 + 24))
-                yield return step;
+            yield return SampleDrive.Touch(180 + 440 + 60, 120 + 330 + 24);
             Assert.IsFalse(manager.modal, "closed");
             Assert.AreEqual(before + 660, data.currency2);
         }

@@ -13,7 +13,6 @@ using VornaTest;
 [TestFixture]
 public class SampleRoadTests
 {
-    const double Step = 1.0 / 30;
     const int StartingGold = 100;
     const int StageId = 401;
     const int RewardItem = 4205;
@@ -51,48 +50,15 @@ public class SampleRoadTests
     };
     static readonly string[] BackHomeNext = { "TeamLevelUp", GUIHomeStateHandler.ScreenName };
 
-    static bool PageUp(string name)
-    {
-        GUIManager manager = GUIManager.GetInstance();
-        if (manager == null || manager.pages == null)
-            return false;
-        foreach (GUIPage page in manager.pages)
-            if (page != null && page.active && page.name == name)
-                return true;
-        return false;
-    }
-
-    static IEnumerator WaitFor(string page, int frames)
-    {
-        for (int i = 0; !PageUp(page); i++)
-        {
-            Assert.IsTrue(i < frames, "the page " + page + " did not come");
-            yield return null;
-        }
-        for (int i = 0; i < 3; i++)
-            yield return null;
-    }
-
-    static IEnumerator Touch(float x, float y)
-    {
-        Vector3 p = GUIManager.GetInstance().scaleMatrix.MultiplyPointAffine(new Vector3(x, y, 0));
-        VornaTestHooks.PostTouch(3, VornaTestHooks.Began, p.x, p.y);
-        yield return null;
-        yield return null;
-        VornaTestHooks.PostTouch(3, VornaTestHooks.Ended, p.x, p.y);
-        for (int i = 0; i < 4; i++)
-            yield return null;
-    }
-
     static IEnumerator Play(Tap[] taps)
     {
         foreach (Tap tap in taps)
         {
-            yield return WaitFor(tap.page, 900);
+            yield return SampleDrive.WaitFor(tap.page, 900);
             GameDataManager data = GameDataManager.Instance;
             Assert.IsTrue(data.characterTables != null && data.itemTables != null && data.stageTables != null
                           && data.supporterTables != null, "the table sets outlive the start-up scene: at " + tap.page);
-            yield return Touch(tap.x, tap.y);
+            yield return SampleDrive.Touch(tap.x, tap.y);
         }
     }
 
@@ -116,38 +82,18 @@ public class SampleRoadTests
         Assert.IsTrue(data.Save(), "the save is written");
     }
 
-    static IEnumerator Flat(IEnumerator steps)
-    {
-        while (steps.MoveNext())
-        {
-            IEnumerator inner = steps.Current as IEnumerator;
-            if (inner != null)
-            {
-                IEnumerator flat = Flat(inner);
-                while (flat.MoveNext())
-                    yield return flat.Current;
-            }
-            else
-                yield return steps.Current;
-        }
-    }
-
     [Test]
     public IEnumerator TheFirstStageIsPlayedFromTheTitleAndTheRoadLeadsHomeAgain()
     {
-        return Flat(Road());
+        return SampleDrive.Flat(Road());
     }
 
     static IEnumerator Road()
     {
         if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ROAD") != "1")
             yield break;
-        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
-        VornaTestHooks.SetRealClockStep(Step);
-        Time.captureFramerate = 30;
-        string settings = Environment.GetEnvironmentVariable("VORNA_SAMPLE_SETTINGS");
-        if (!string.IsNullOrEmpty(settings))
-            GameAssets.ApplySettingsFile(settings);
+        SampleDrive.Begin(true);
+        SampleDrive.ApplySettings();
         List<string> loads = new List<string>();
         GameDataManager data = null;
         SceneRoute.LoadLevelHook = scene =>
@@ -164,8 +110,7 @@ public class SampleRoadTests
         };
         try
         {
-            Application.LoadLevel("Startup");
-            yield return WaitFor(GUISoundChoiceStateHandler.PageName, 900);
+            yield return SampleDrive.StartUp();
             data = GameDataManager.Instance;
             Assert.IsTrue(GameDataManager.IsReady(), "the data scenes brought every table");
             Assert.IsNotNull(data.stageTables.LocateEntry(StageId), "the sample's first stage");
@@ -200,16 +145,16 @@ public class SampleRoadTests
             Assert.AreEqual(1, hud.endPhase, "the field cleared");
             for (int k = 0; k < BackHome.Length; k++)
             {
-                yield return WaitFor(BackHome[k].page, 900);
-                for (int i = 0; PageUp(BackHome[k].page) && !PageUp(BackHomeNext[k]); i++)
+                yield return SampleDrive.WaitFor(BackHome[k].page, 900);
+                for (int i = 0; SampleDrive.PageUp(BackHome[k].page) && !SampleDrive.PageUp(BackHomeNext[k]); i++)
                 {
                     Assert.IsTrue(i < 60, BackHome[k].page + " did not lead on to " + BackHomeNext[k]);
-                    yield return Touch(BackHome[k].x, BackHome[k].y);
+                    yield return SampleDrive.Touch(BackHome[k].x, BackHome[k].y);
                     for (int f = 0; f < 10; f++)
                         yield return null;
                 }
             }
-            yield return WaitFor(GUIHomeStateHandler.ScreenName, 900);
+            yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
 
             Assert.IsTrue(data.Load(), "the save reads back");
             StageProgress progress = data.FindStageProgress(StageId);

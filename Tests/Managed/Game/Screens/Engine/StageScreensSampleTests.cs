@@ -17,9 +17,7 @@ public class StageScreensSampleTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
             yield break;
-        HashSet<GameObject> before = new HashSet<GameObject>();
-        foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-            before.Add(o);
+        SceneLeftovers added = new SceneLeftovers();
         try
         {
             using (LogCapture errors = new LogCapture(LogType.Exception))
@@ -62,9 +60,7 @@ public class StageScreensSampleTests
         }
         finally
         {
-            foreach (GameObject o in VornaEngine.Object.FindObjectsOfType(typeof(GameObject)))
-                if (o != null && !before.Contains(o))
-                    VornaEngine.Object.DestroyImmediate(o);
+            added.Destroy();
             Time.timeScale = 1;
             PlayerPrefs.DeleteKey(GameHUD.zoomKey);
         }

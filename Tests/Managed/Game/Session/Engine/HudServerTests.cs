@@ -11,12 +11,6 @@ public class HudServerTests
 {
     const int FrameLimit = 1200;
 
-    static string Field(GameServerPeer.Received r, string key)
-    {
-        int i = r.Keys.IndexOf(key);
-        return i >= 0 ? r.Values[i] : null;
-    }
-
     [Test]
     public IEnumerator AFailedReportAndAFailedRequestShowTheirDialogs()
     {
@@ -49,7 +43,7 @@ public class HudServerTests
                     if (r.Request == "FinishStage")
                         report = r;
                 Assert.IsNotNull(report, "the server got the report");
-                Assert.AreEqual(rig.Data.runId.ToString(System.Globalization.CultureInfo.InvariantCulture), Field(report, "f23"),
+                Assert.AreEqual(rig.Data.runId.ToString(System.Globalization.CultureInfo.InvariantCulture), report.Value("f23"),
                     "its first field is the run id");
 
                 // A request that fails during play: retry and menu, the game stopped.

@@ -19,16 +19,6 @@ public class HudStoreTests
             yield return null;
     }
 
-    static void DropSingletons()
-    {
-        foreach (string name in new[] { "GameService", "GUINotice" })
-        {
-            GameObject o = GameObject.Find(name);
-            if (o != null)
-                VornaEngine.Object.DestroyImmediate(o);
-        }
-    }
-
     [Test]
     public IEnumerator AProductButtonBuysTheListedPackAndAnUnlistedProductShowsNothing()
     {
@@ -88,7 +78,7 @@ public class HudStoreTests
                     VornaEngine.Object.DestroyImmediate(o);
             }
         }
-        DropSingletons();
+        ServiceSingletons.Drop();
         StoreStandIn.Answer = savedStore;
         GameAssets.OnlineMode = online;
     }
@@ -135,7 +125,7 @@ public class HudStoreTests
                 Assert.AreNotEqual(3, hud.state, "given up");
             }
         }
-        DropSingletons();
+        ServiceSingletons.Drop();
         Time.timeScale = 1;
         StoreStandIn.Answer = savedStore;
         GameAssets.OnlineMode = online;

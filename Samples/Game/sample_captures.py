@@ -1,0 +1,49 @@
+"""Steps the game sample's capture scripts share: the sample's test bundle played headless into a
+folder, a picture compared with its golden one, and the scripts' regenerate/check command line."""
+import argparse
+import os
+import subprocess
+import sys
+
+
+def play_tests(build, test_filter, folder_variable, folder, size, passed, failure):
+    """Plays the tests test_filter names in the sample's test bundle at size, folder_variable
+    naming folder; failure (with the player's status) unless the run ends with passed."""
+    player = os.path.join(build, "vorna-player")
+    bundle = os.path.join(build, "Tests", "Managed", "Game", "GameSampleDataTests")
+    env = dict(os.environ, VORNA_TEST_FILTER=test_filter, XDG_DATA_HOME=os.path.join(folder, "home"),
+               LANG="C.UTF-8", TZ="UTC")
+    env[folder_variable] = folder
+    result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "600", "--size", size,
+                             "--bundle", bundle], capture_output=True, text=True, timeout=300, env=env)
+    out = result.stdout + result.stderr
+    if result.returncode != 0 or passed not in out:
+        sys.stdout.write(out)
+        raise SystemExit(failure % result.returncode)
+
+
+def check_picture(actual, golden, fuzz, most_pixels, difference, kept, what):
+    """Fails when compare -alpha off -metric AE -fuzz counts more than most_pixels differing
+    pixels between actual and golden, keeping actual as kept."""
+    compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", fuzz, actual, golden,
+                               difference], capture_output=True, text=True)
+    text = compared.stderr.strip()
+    try:
+        differing = float(text.split()[0])
+    except (ValueError, IndexError):
+        raise SystemExit("compare failed for %s: %s" % (what, text))
+    if differing > most_pixels:
+        subprocess.run(["cp", actual, kept], check=True)
+        raise SystemExit("%s differs from %s in %s pixels (this run's picture: %s)" % (what, golden, text, kept))
+
+
+def main(regenerate, check):
+    """Runs regenerate(build) or check(build) as the command line asks."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("action", choices=["regenerate", "check"])
+    parser.add_argument("--build", required=True)
+    args = parser.parse_args()
+    if args.action == "regenerate":
+        regenerate(args.build)
+    else:
+        check(args.build)

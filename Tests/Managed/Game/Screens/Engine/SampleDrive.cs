@@ -1,0 +1,85 @@
+using System;
+using System.Collections;
+using VornaEngine;
+using VornaTest;
+
+// The test drive's steps through the game sample's pages at a fixed real-clock step of 1/30 s:
+// waits for a page, touches at design points, nested steps flattened for the runner.
+internal static class SampleDrive
+{
+    internal const double Step = 1.0 / 30;
+
+    // Keeps the runner across scene loads, steps the real clock by Step and, when asked, the
+    // game clock at 30 frames a second.
+    internal static void Begin(bool captureFrames)
+    {
+        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
+        VornaTestHooks.SetRealClockStep(Step);
+        if (captureFrames)
+            Time.captureFramerate = 30;
+    }
+
+    // The settings file VORNA_SAMPLE_SETTINGS names, when it names one.
+    internal static void ApplySettings()
+    {
+        string settings = Environment.GetEnvironmentVariable("VORNA_SAMPLE_SETTINGS");
+        if (!string.IsNullOrEmpty(settings))
+            GameAssets.ApplySettingsFile(settings);
+    }
+
+    // The start-up scene loaded, up to its sound choice.
+    internal static IEnumerator StartUp()
+    {
+        Application.LoadLevel("Startup");
+        yield return WaitFor(GUISoundChoiceStateHandler.PageName, 900);
+    }
+
+    internal static bool PageUp(string name)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        if (manager == null || manager.pages == null)
+            return false;
+        foreach (GUIPage page in manager.pages)
+            if (page != null && page.active && page.name == name)
+                return true;
+        return false;
+    }
+
+    internal static IEnumerator WaitFor(string page, int frames)
+    {
+        for (int i = 0; !PageUp(page); i++)
+        {
+            Assert.IsTrue(i < frames, "the page " + page + " did not come");
+            yield return null;
+        }
+        for (int i = 0; i < 3; i++)
+            yield return null;
+    }
+
+    internal static IEnumerator Touch(float x, float y)
+    {
+        Vector3 p = GUIManager.GetInstance().scaleMatrix.MultiplyPointAffine(new Vector3(x, y, 0));
+        VornaTestHooks.PostTouch(3, VornaTestHooks.Began, p.x, p.y);
+        yield return null;
+        yield return null;
+        VornaTestHooks.PostTouch(3, VornaTestHooks.Ended, p.x, p.y);
+        for (int i = 0; i < 4; i++)
+            yield return null;
+    }
+
+    internal static IEnumerator Flat(IEnumerator steps)
+    {
+        while (steps.MoveNext())
+        {
+            IEnumerator inner = steps.Current as IEnumerator;
+            if (inner != null)
+            {
+                IEnumerator flat = Flat(inner);
+                while (flat.MoveNext())
+                    yield return flat.Current;
+            }
+            else
+                yield return steps.Current;
+        }
+    }
+}
