@@ -183,9 +183,14 @@ function(vorna_assembly name)
   if(A_UNSAFE)
     list(APPEND _flags -unsafe)
   endif()
+  # The compiler writes beside the build files and the finished pair is moved into place: the data
+  # tool loads every assembly of the Data folder, so it must never see one half written.
+  set(_partial ${CMAKE_CURRENT_BINARY_DIR}/${name}.partial)
   add_custom_command(OUTPUT ${_out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${_out_dir}
-    COMMAND ${MCS_PROGRAM} ${_flags} -out:${_out} ${_refs} ${_srcs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_out_dir} ${_partial}
+    COMMAND ${MCS_PROGRAM} ${_flags} -out:${_partial}/${name}.dll ${_refs} ${_srcs}
+    COMMAND ${CMAKE_COMMAND} -E rename ${_partial}/${name}.dll.mdb ${_out}.mdb
+    COMMAND ${CMAKE_COMMAND} -E rename ${_partial}/${name}.dll ${_out}
     DEPENDS ${_srcs} ${_ref_files} ${_deps}
     COMMENT "C# ${name}.dll"
     VERBATIM)
