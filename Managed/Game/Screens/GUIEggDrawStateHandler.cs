@@ -51,12 +51,7 @@ public class GUIEggDrawStateHandler : GUIStateHandler
 
     void Awake()
     {
-        if (instance != null)
-        {
-            Destroy(gameObject);
-            return;
-        }
-        instance = this;
+        SceneSingleton.Claim(ref instance, this);
     }
 
     void OnDestroy()

@@ -29,12 +29,7 @@ public class GUIInfoDetailStateHandler : GUIStateHandler
 
     void Awake()
     {
-        if (instance != null)
-        {
-            Object.Destroy(gameObject);
-            return;
-        }
-        instance = this;
+        SceneSingleton.Claim(ref instance, this);
     }
 
     void OnDestroy()
