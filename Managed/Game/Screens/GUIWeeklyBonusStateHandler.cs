@@ -145,21 +145,22 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         subscribed = on;
     }
 
+    // The server knows three tracks' commands; the later tracks send the third's.
+    static void EnqueueTrack(int t, GameRequestCommand first, GameRequestCommand second, GameRequestCommand third)
+    {
+        GameMediator mediator = GameMediator.Instance;
+        if (mediator == null)
+            return;
+        if (t > 2)
+            Debug.Log(string.Format(CultureInfo.InvariantCulture, SharedCommandLog, t));
+        mediator.EnqueueRequest(t == 0 ? first : t == 1 ? second : third);
+    }
+
     public void RequestTrackList(int t)
     {
         if (GameAssets.UseServer)
         {
-            GameMediator mediator = GameMediator.Instance;
-            if (mediator == null)
-                return;
-            if (t > 2)
-                Debug.Log(string.Format(CultureInfo.InvariantCulture, SharedCommandLog, t));
-            switch (t)
-            {
-                case 0: mediator.EnqueueRequest(new LoadLoginGiftListACommand()); break;
-                case 1: mediator.EnqueueRequest(new LoadLoginGiftListBCommand()); break;
-                default: mediator.EnqueueRequest(new LoadLoginGiftListCCommand()); break;
-            }
+            EnqueueTrack(t, new LoadLoginGiftListACommand(), new LoadLoginGiftListBCommand(), new LoadLoginGiftListCCommand());
             return;
         }
         GameService service = GameService.GetInstance();
@@ -375,17 +376,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         int day = Claimed(t) + 1;
         if (GameAssets.UseServer)
         {
-            GameMediator mediator = GameMediator.Instance;
-            if (mediator == null)
-                return;
-            if (t > 2)
-                Debug.Log(string.Format(CultureInfo.InvariantCulture, SharedCommandLog, t));
-            switch (t)
-            {
-                case 0: mediator.EnqueueRequest(new ClaimLoginGiftACommand { index = day }); break;
-                case 1: mediator.EnqueueRequest(new ClaimLoginGiftBCommand { index = day }); break;
-                default: mediator.EnqueueRequest(new ClaimLoginGiftCCommand { index = day }); break;
-            }
+            EnqueueTrack(t, new ClaimLoginGiftACommand { index = day }, new ClaimLoginGiftBCommand { index = day }, new ClaimLoginGiftCCommand { index = day });
             return;
         }
         GameService service = GameService.GetInstance();
