@@ -68,26 +68,19 @@ public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
         subscribed = mediator;
     }
 
-    static void Enqueue(GameRequestCommand command)
-    {
-        GameMediator mediator = GameMediator.Instance;
-        if (GameAssets.UseServer && mediator != null)
-            mediator.EnqueueCommand(command);
-    }
-
     public void RequestPlayer(string playerId)
     {
-        Enqueue(FriendCommands.SearchPlayer(playerId, ""));
+        FriendCommands.Send(FriendCommands.SearchPlayer(playerId, ""));
     }
 
     public void SendFriendRequest(string playerId)
     {
-        Enqueue(FriendCommands.SendFriendRequest(playerId));
+        FriendCommands.Send(FriendCommands.SendFriendRequest(playerId));
     }
 
     public void RequestFriendSummary()
     {
-        Enqueue(FriendCommands.LoadFriendSummary());
+        FriendCommands.Send(FriendCommands.LoadFriendSummary());
     }
 
     public void OnPlayerLoaded(bool ok, string code, Dictionary<string, GameConnectionData> reply)
@@ -96,7 +89,7 @@ public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
         if (ok)
             GUIFriendStateHandler.BuildPlayerEntries(found, reply);
         else
-            GUIFriendStateHandler.Message(GUIFriendStateHandler.TagSearchError, code == FriendServerCodes.ServerCodeC ? 137 : 132, 66, 0);
+            GUIFriendStateHandler.Message(GUIFriendStateHandler.TagSearchError, code == ServerErrorCodes.ServerCodeC ? 137 : 132, 66, 0);
     }
 
     public void OnRequestSent(bool ok, string code, string playerId)

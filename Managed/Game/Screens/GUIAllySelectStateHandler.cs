@@ -83,9 +83,7 @@ public class GUIAllySelectStateHandler : GUIStateHandler, IPopupListener
 
     public void RequestAllies()
     {
-        GameMediator mediator = GameMediator.Instance;
-        if (GameAssets.UseServer && mediator != null)
-            mediator.EnqueueCommand(FriendCommands.LoadAllies());
+        FriendCommands.Send(FriendCommands.LoadAllies());
     }
 
     // The stage chosen on the stage screen of this object, else the one started last.
