@@ -865,10 +865,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
             ScreenDrawing.Label(r, text, style);
             return;
         }
-        Color saved = style.normal.textColor;
-        style.normal.textColor = Color.red;
-        GUI.Label(r, text, style);
-        style.normal.textColor = saved;
+        ScreenDrawing.Label(r, text, style, Color.red);
     }
 
     // ---- the team reply

@@ -225,9 +225,6 @@ public class GUILessonStateHandler : GUIStateHandler
         GUIStyle style = GUIManager.labelStyle;
         if (style == null)
             return;
-        Color saved = style.normal.textColor;
-        style.normal.textColor = Color.white;
-        GUI.Label(r, text, style);
-        style.normal.textColor = saved;
+        ScreenDrawing.Label(r, text, style, Color.white);
     }
 }

@@ -1217,12 +1217,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GUIStyle style = GUIManager.valueStyle;
         string text = amount.ToString(CultureInfo.CurrentCulture);
         if (sale && style != null)
-        {
-            Color saved = style.normal.textColor;
-            style.normal.textColor = Color.red;
-            GUI.Label(r, text, style);
-            style.normal.textColor = saved;
-        }
+            ScreenDrawing.Label(r, text, style, Color.red);
         else
             ScreenDrawing.Label(r, text, style);
         return amount;

@@ -595,9 +595,6 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
             ScreenDrawing.Label(r, text, style);
             return;
         }
-        Color saved = style.normal.textColor;
-        style.normal.textColor = Color.black;
-        GUI.Label(r, text, style);
-        style.normal.textColor = saved;
+        ScreenDrawing.Label(r, text, style, Color.black);
     }
 }
