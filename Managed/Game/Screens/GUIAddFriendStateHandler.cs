@@ -3,7 +3,7 @@ using VornaEngine;
 
 // After a stage played with another player's ally: that player as one row, the player's own
 // team and friend figures, and a button that sends the ally's player a friend request.
-public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
+public class GUIAddFriendStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "AddFriendPage";
     public const string HeaderPanel = "AddFriendHeader";
@@ -40,17 +40,7 @@ public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
         RequestPlayer(data != null ? data.lastAllyPlayerId : null);
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed != null)
         {

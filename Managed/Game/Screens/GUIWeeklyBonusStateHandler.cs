@@ -6,7 +6,7 @@ using VornaEngine;
 // The weekly daily rewards: five tracks of seven days, one claim a day, always the next day of
 // the track; tracks 2 to 4 need membership levels 1 to 3 and otherwise offer the membership mall.
 // The lists, the claims and the week's roll-over belong to the game server or the game service.
-public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
+public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "BonusPage";
     public const string TabPanelName = "BonusTabPanel";
@@ -103,17 +103,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         SetTab(tab);
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (!GameAssets.UseServer || subscribed == on)
             return;
