@@ -56,8 +56,7 @@ public class GUIEggDrawStateHandler : GUIStateHandler
 
     void OnDestroy()
     {
-        if (instance == this)
-            instance = null;
+        SceneSingleton.Release(ref instance, this);
     }
 
     public override void OnInit()

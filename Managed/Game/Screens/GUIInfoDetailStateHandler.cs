@@ -34,8 +34,7 @@ public class GUIInfoDetailStateHandler : GUIStateHandler
 
     void OnDestroy()
     {
-        if (instance == this)
-            instance = null;
+        SceneSingleton.Release(ref instance, this);
     }
 
     public override void OnInit()
