@@ -319,7 +319,7 @@ public class GUIAchievementStateHandler : GUIStateHandler
         if (!ok)
         {
             int line = code == ServerErrorCodes.CodeD ? 122 : code == ServerErrorCodes.CodeE ? 61 : 121;
-            Push(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, line), 2, 0, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, line), 2, 0, 0, 1.0f, -1));
             return;
         }
         QuestRow row = questRows.Find(r => r.quest.id == questId);
@@ -338,15 +338,8 @@ public class GUIAchievementStateHandler : GUIStateHandler
             if (amounts[i] >= 1)
                 text += GUIHomeStateHandler.FormatText(format, ScreenTexts.Text(0, RewardKindTextsB[i]), amounts[i]);
         q.state = 1;
-        Push(GUIPopup.NewRequest(null, RewardTag, text, 1, 1, 0, 1.0f, 2));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, RewardTag, text, 1, 1, 0, 1.0f, 2));
         ShowMode(mode);
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
     }
 
     // The six amounts in the row's order, then the reward object by category and name.

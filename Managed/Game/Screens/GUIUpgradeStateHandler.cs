@@ -610,7 +610,7 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
             Shortfall(-shortage);
             return;
         }
-        Push(GUIPopup.NewRequest(this, ConfirmTag, Text(16, 89), 0x01, 1, 2, 0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(this, ConfirmTag, Text(16, 89), 0x01, 1, 2, 0f, -1));
     }
 
     public bool OnPopupButton(string tag, int button)
@@ -976,18 +976,11 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
 
     static void Notice(string tag, string text)
     {
-        Push(GUIPopup.NewRequest(null, tag, text, 0x01, 1, 0, 0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, tag, text, 0x01, 1, 0, 0f, -1));
     }
 
     static void Toast(string tag, string text, int flags)
     {
-        Push(GUIPopup.NewRequest(null, tag, text, flags, 0, 0, 1.0f, -1));
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, tag, text, flags, 0, 0, 1.0f, -1));
     }
 }

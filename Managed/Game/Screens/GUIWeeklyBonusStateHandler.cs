@@ -338,7 +338,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
         int needed = tab >= 2 ? tab - 1 : 0;
         if (MembershipLevel() < needed)
         {
-            Push(GUIPopup.NewRequest(this, LockedTag, GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 158), needed), 1, 1, 2, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(this, LockedTag, GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 158), needed), 1, 1, 2, 1.0f, -1));
             return;
         }
         if (selectedDay == Claimed(tab) + 1 && Available(tab) > 0)
@@ -347,7 +347,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
             return;
         }
         string text = needed == 0 ? ScreenTexts.Text(16, 157) : GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 159), needed);
-        Push(GUIPopup.NewRequest(null, NoticeTag, text, 1, 1, 0, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, NoticeTag, text, 1, 1, 0, 1.0f, -1));
     }
 
     // Track 1 asks for 15 of the second currency; the screen itself spends nothing.
@@ -391,7 +391,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
             return;
         }
         int text = code == ServerErrorCodes.CodeE ? 119 : code == ServerErrorCodes.CodeF ? 61 : 108;
-        Push(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, text), 2, 0, 0, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, text), 2, 0, 0, 1.0f, -1));
     }
 
     public void ShowClaimReward(bool ok, GameDayLoginGiftData reply)
@@ -402,7 +402,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
         string head = ScreenTexts.Text(16, tab == 1 ? 118 : 109);
         if (currentList == null || n < 1 || currentList.Count < n)
         {
-            Push(GUIPopup.NewRequest(null, RewardTag, head, 1, 1, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, RewardTag, head, 1, 1, 0, 1.0f, -1));
             return;
         }
         BonusReward reward = currentList[n - 1];
@@ -419,7 +419,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
             name = ScreenTexts.Text(0, 9);
         else
             name = "";
-        Push(GUIPopup.NewRequest(null, RewardTag, head + LineSeparator + GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 51), name, reward.amount),
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, RewardTag, head + LineSeparator + GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 51), name, reward.amount),
                                  1, 1, 0, 1.0f, -1));
     }
 
@@ -430,13 +430,6 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
         else if (button == 1 && tag == LockedTag)
             GUIShopShortcut.Open(ShopCategory3);
         return true;
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
