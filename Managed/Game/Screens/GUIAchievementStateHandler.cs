@@ -7,7 +7,7 @@ using VornaEngine;
 // the collection grid of every character and supporter, owned or not, filtered and sorted.
 // Offline the quests come from the local reply source with the saved progress, ownership from
 // the game data's records, and claims from the game service.
-public class GUIAchievementStateHandler : GUIStateHandler
+public class GUIAchievementStateHandler : GUIListeningStateHandler
 {
     public const string PageName = "AchievementPage";
     public const string TabBarName = "AchievementTabBar";
@@ -88,18 +88,13 @@ public class GUIAchievementStateHandler : GUIStateHandler
 
     public override void OnLeave()
     {
-        Subscribe(false);
+        base.OnLeave();
         collection.Clear();
         collectionView.Clear();
         questRows.Clear();
     }
 
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (!GameAssets.UseServer || subscribed == on)
             return;

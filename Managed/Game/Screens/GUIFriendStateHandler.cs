@@ -5,7 +5,7 @@ using VornaEngine;
 // The player's friends in tabs: 0 the friend list, 1 requests received, 2 a player search by
 // name, 3 a shop paid in friend points. Everything comes from the game server; offline nothing is
 // asked and the lists stay empty.
-public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
+public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "FriendPage";
     public const string SearchBarPanel = "FriendSearchBar";
@@ -136,15 +136,10 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnLeave()
     {
-        Subscribe(false);
+        base.OnLeave();
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null)
             manager.SetUseGUILayout(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
     }
 
     // ---- requests
@@ -196,7 +191,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
     }
 
     // Handlers are taken off whatever the mode is now, and added only in server mode.
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed)
         {

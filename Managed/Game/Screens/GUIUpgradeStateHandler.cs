@@ -7,7 +7,7 @@ using VornaEngine;
 // page 1 opens, fills and empties an item's three slots, each action with its price and chance.
 // Online every action goes to the server through the session mediator and the result comes back
 // through its events; offline the game data is changed here, saved, and the same result shown.
-public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
+public class GUIUpgradeStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "Upgrade";
     public const string CardPanelName = "UpgradeCard";
@@ -182,18 +182,13 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnLeave()
     {
-        Subscribe(false);
+        base.OnLeave();
         if (sound != null)
             Destroy(sound);
         sound = null;
     }
 
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         GameMediator mediator = GameMediator.Instance;
         if (mediator == null)
