@@ -35,7 +35,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
                 "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
                 "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler",
-                "GUIServerListStateHandler"]
+                "GUIServerListStateHandler", "GUIRewardPopup"]
 
 
 def dump(out, name, objects):

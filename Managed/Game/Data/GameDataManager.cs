@@ -143,11 +143,12 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public DateTime lastCompetitionTime;
     // The friend points the friend screens show and the friend-point shop is paid from; not saved.
     public int friendPoints;
-    // The ally of the last stage started (its player id; null when none) and its leader for the battle.
+    // The ally of the last stage started (its player id; null when none).
     public string lastAllyPlayerId;
-    public CharAttrib[] allyCharacters;
     public float pointsARate = 5.0f;
     public float pointsBRate = 1.0f;
+    // The fusion screen's recipes, game data; not saved.
+    public FusionRecipe[] fusionRecipes;
 
     bool initialized;
 
@@ -1459,21 +1460,22 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
 
     // Rules 1 to 3 of both checks. The entry has no requirements of its own for currency 1,
     // currency 2 and points B, so those must cover the costs.
-    int CheckAmounts(StageDataTable entry)
+    int CheckAmounts(StageDataTable entry, int currency1Cost)
     {
         if (pointsA < entry.costPointsA)
             return -1;
         if (level < entry.requiredPlayerLevel)
             return -2;
         if (storedCurrency < entry.requiredStored || storeLevel < entry.requiredStoreLevel
-            || currency1 < entry.costCurrency1 || currency2 < entry.costCurrency2 || pointsB < entry.costPointsB)
+            || currency1 < currency1Cost || currency2 < entry.costCurrency2 || pointsB < entry.costPointsB)
             return -3;
         return 1;
     }
 
+    // A start is checked against the currency 1 it would pay: the replay price once the stage is won.
     public int CheckCost(StageDataTable entry)
     {
-        int amounts = CheckAmounts(entry);
+        int amounts = CheckAmounts(entry, StartCurrency1(entry));
         if (amounts < 0)
             return amounts;
         if (entry.requiredStage != 0 && !HasStageProgress(entry.requiredStage))
@@ -1485,7 +1487,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
 
     public int CheckLimitedCost(StageDataTable entry)
     {
-        int amounts = CheckAmounts(entry);
+        int amounts = CheckAmounts(entry, entry.costCurrency1);
         if (amounts < 0)
             return amounts;
         if (entry.onceOnly)
@@ -1503,10 +1505,27 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         return 1;
     }
 
+    // The currency 1 a start of the stage costs: the first-play price, the replay price once won.
+    public int StartCurrency1(StageDataTable entry)
+    {
+        return HasStageProgress(entry.stageId) ? entry.replayCurrency1 : entry.costCurrency1;
+    }
+
     // Unchecked: a cost above a balance leaves it at 0, with a log line.
     public void PayCost(StageDataTable entry)
     {
-        Pay(ref currency1, entry.costCurrency1, 1, entry);
+        PayCosts(entry, entry.costCurrency1);
+    }
+
+    // What a started stage pays: PayCost with the replay price of currency 1 once the stage is won.
+    public void PayStartCost(StageDataTable entry)
+    {
+        PayCosts(entry, StartCurrency1(entry));
+    }
+
+    void PayCosts(StageDataTable entry, int currency1Cost)
+    {
+        Pay(ref currency1, currency1Cost, 1, entry);
         Pay(ref currency2, entry.costCurrency2, 2, entry);
         Pay(ref pointsA, entry.costPointsA, 4, entry);
         Pay(ref pointsB, entry.costPointsB, 5, entry);

@@ -3,12 +3,13 @@ using System.Collections;
 using System.Collections.Generic;
 using VornaEngine;
 
-// Downloads the pictures of list entries one after the other, in order; a failed download keeps
-// the entry's picture. Addresses come from list data: only https to an allowed host, or http to
-// this machine, is requested.
+// Downloads the pictures of list entries one after the other, in order; a failed download is
+// logged and keeps the entry's picture. Addresses come from list data: only https to an allowed
+// host, or http to this machine, is requested.
 public static class ImageDownloadCoroutine
 {
     public const string RefusedMessage = "ImageDownloadCoroutine: the picture address {0} is not allowed";
+    public const string FailedMessage = "ImageDownloadCoroutine: the picture {0} could not be downloaded: {1}";
 
     // Hosts pictures may come from over https.
     public static readonly List<string> AllowedHosts = new List<string>();
@@ -38,6 +39,8 @@ public static class ImageDownloadCoroutine
                     yield return request;
                     if (string.IsNullOrEmpty(request.error))
                         entry.Image = request.texture;
+                    else
+                        Debug.Log(string.Format(FailedMessage, address, request.error));
                 }
             }
         }

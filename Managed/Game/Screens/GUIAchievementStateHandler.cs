@@ -29,7 +29,6 @@ public class GUIAchievementStateHandler : GUIListeningStateHandler
     public const string ErrorTag = "TagSearchError";
     public const string PointsSeparator = ": ";
     public const string PercentSuffix = "%";
-    public const string RewardLineFormat = "{0} {1}\n";
     public const string LineSeparator = "\n";
     public const string NoServerLoad = "GUIAchievementStateHandler: the game server has no achievement list request";
     public const int BadgeBit = 0x10;
@@ -39,9 +38,11 @@ public class GUIAchievementStateHandler : GUIListeningStateHandler
     public const float ThumbTrack = 360f;
     // Text-table-0 names of the six amounts: A in the quest rows' order (points, counter 2,
     // counter 1, counter 3, experience, extra), B in the claim message's order (points, extra,
-    // counter 2, counter 1, counter 3, experience).
-    public static readonly int[] RewardKindTextsA = { 13, 9, 8, 4, 7, 14 };
-    public static readonly int[] RewardKindTextsB = { 13, 14, 9, 8, 4, 7 };
+    // counter 2, counter 1, counter 3, experience). The scene may give its own, as the line format.
+    public int[] rewardKindTextsA = { 13, 9, 8, 4, 7, 14 };
+    public int[] rewardKindTextsB = { 13, 14, 9, 8, 4, 7 };
+    // A reward label line: the name, then the value.
+    public string rewardLineFormat = "{0} {1}\n";
 
     public List<CollectionEntry> collection;
     public List<CollectionEntry> collectionView;
@@ -331,21 +332,27 @@ public class GUIAchievementStateHandler : GUIListeningStateHandler
         int[] amounts = { q.rewardPoints, q.rewardExtra, q.rewardCounter2, q.rewardCounter1, q.rewardCounter3, q.rewardExperience };
         for (int i = 0; i < amounts.Length; i++)
             if (amounts[i] >= 1)
-                text += GUIHomeStateHandler.FormatText(format, ScreenTexts.Text(0, RewardKindTextsB[i]), amounts[i]);
+                text += GUIHomeStateHandler.FormatText(format, ScreenTexts.Text(0, KindText(rewardKindTextsB, i)), amounts[i]);
         q.state = 1;
         GUIPopupQueue.Post(GUIPopup.NewRequest(null, RewardTag, text, 1, 1, 0, 1.0f, 2));
         ShowMode(mode);
     }
 
+    // The entry of amount i; a table too short for it names nothing (-1).
+    static int KindText(int[] table, int i)
+    {
+        return table != null && i < table.Length ? table[i] : -1;
+    }
+
     // The six amounts in the row's order, then the reward object by category and name.
-    public static string RewardText(QuestRow row)
+    public string RewardText(QuestRow row)
     {
         AchievementQuestInfo q = row.quest;
         int[] amounts = { q.rewardPoints, q.rewardCounter2, q.rewardCounter1, q.rewardCounter3, q.rewardExperience, q.rewardExtra };
         string text = "";
         for (int i = 0; i < amounts.Length; i++)
             if (amounts[i] > 0)
-                text += GUIHomeStateHandler.FormatText(RewardLineFormat, ScreenTexts.Text(0, RewardKindTextsA[i]), amounts[i]);
+                text += GUIHomeStateHandler.FormatText(rewardLineFormat, ScreenTexts.Text(0, KindText(rewardKindTextsA, i)), amounts[i]);
         if (row.reward != null)
         {
             string category;
@@ -355,7 +362,7 @@ public class GUIAchievementStateHandler : GUIListeningStateHandler
                 case ItemCharSupporterInfo.KindSupporter: category = ScreenTexts.Text(0, 70); break;
                 default: category = ScreenTexts.Text(3, row.reward.item != null && row.reward.item.record != null ? row.reward.item.record.category : 0); break;
             }
-            text += GUIHomeStateHandler.FormatText(RewardLineFormat, category, row.reward.GetKindText(ScreenTexts.CurrentTable()));
+            text += GUIHomeStateHandler.FormatText(rewardLineFormat, category, row.reward.GetKindText(ScreenTexts.CurrentTable()));
         }
         return text;
     }

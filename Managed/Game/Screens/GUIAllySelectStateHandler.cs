@@ -133,7 +133,7 @@ public class GUIAllySelectStateHandler : GUIListeningStateHandler, IPopupListene
         {
             GameDataManager data = GameDataManager.Instance;
             if (data != null)
-                data.allyCharacters = null;
+                data.allies = null;
             StartStage(GUIFriendStateHandler.NoValueText);
         }
         return true;
@@ -176,9 +176,9 @@ public class GUIAllySelectStateHandler : GUIListeningStateHandler, IPopupListene
         GameDataManager data = GameDataManager.Instance;
         if (data != null)
         {
-            if (data.allyCharacters == null || data.allyCharacters.Length == 0)
-                data.allyCharacters = new CharAttrib[1];
-            data.allyCharacters[0] = ally.leader != null ? ally.leader.GetCharacter() : null;
+            if (data.allies == null || data.allies.Length == 0)
+                data.allies = new CharAttrib[1];
+            data.allies[0] = ally.leader != null ? ally.leader.GetCharacter() : null;
         }
         StartStage(ally.id);
     }

@@ -82,7 +82,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     public float searchBarHeight = 40.0f;
     public int cellSpacing = 458;
     public int selectedCell = -1;
-    // Shows package contents and received objects; none until the item mall sets one.
+    // Shows package contents and received objects; when unset, the reward pop-up of the menu.
     public static IRewardDisplay rewardDisplay;
     bool subscribed;
     GameMediator relayed;
@@ -653,11 +653,16 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
         return true;
     }
 
+    static IRewardDisplay RewardDisplay()
+    {
+        return rewardDisplay ?? GUIRewardPopup.GetInstance();
+    }
+
     public void ShowPackageOpening(string productId)
     {
         GUIShangChengStateHandler.ItemmallSlot cell = FindCell(productId);
-        if (cell != null && rewardDisplay != null)
-            rewardDisplay.ShowList(cell, CollectContents(cell.data), BeginPurchase);
+        if (cell != null && RewardDisplay() != null)
+            RewardDisplay().ShowList(cell, CollectContents(cell.data), BeginPurchase);
     }
 
     static bool IsId(string id)
@@ -670,8 +675,8 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
         GameBuyItemmallData.Data result = reply != null ? reply.data : null;
         if (!ok || result == null)
         {
-            if (rewardDisplay != null)
-                rewardDisplay.ShowEntry(null, 1);
+            if (RewardDisplay() != null)
+                RewardDisplay().ShowEntry(null, 1);
             Message(TagShopBuy, PurchaseErrorLine(code));
             return;
         }
@@ -745,8 +750,8 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
             info.InitWithCharacter(data != null ? data.characters.Find(c => c != null && c.uid == characterId) : null);
         else if (IsId(supporterId))
             info.InitWithSupporter(data != null ? data.supporters.Find(c => c != null && c.uid == supporterId) : null);
-        if (rewardDisplay != null)
-            rewardDisplay.ShowEntry(info, count);
+        if (RewardDisplay() != null)
+            RewardDisplay().ShowEntry(info, count);
     }
 
     // A package opened for viewing in the package contents screen, which comes back here.

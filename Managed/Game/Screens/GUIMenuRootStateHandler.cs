@@ -2,7 +2,7 @@ using VornaEngine;
 
 // The menu scene's root screen: sets up the scene's screens, opens the first one (or the one a
 // screen asked for before loading the menu scene), holds the scene's fonts, sounds and pictures,
-// and offers every widget event to its overlays around its child chain.
+// and offers every widget event to its overlays and its menu bar around its child chain.
 public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
 {
     public const string AllyReturnKey = "AllyReturnKey";
@@ -36,6 +36,7 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     public Texture2D[] emptySlotPictures = new Texture2D[0];
     public GUICurrencyBarStateHandler currencyBar;
     public GUIShopOverlayStateHandler shopOverlay;
+    public GUIRewardPopup rewardPopup;
     public GUIStateHandler tutorialGuide;
     public GUIPopupQueue popupQueue;
     public GUIPopup popup;
@@ -44,6 +45,8 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     public GUIStateHandler overlayB;
     public GUIStateHandler overlayC;
     public GUIStateHandler overlayD;
+    // The navigation bar over every screen; the object's GUIMenuBarStateHandler when not set.
+    public GUIStateHandler menuBar;
     public float nextPollTime;
     // The scene's screens; missing ones are blank screens.
     public GUIStateHandler firstScreen;
@@ -78,12 +81,15 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
         InitHandlers();
         currencyBar = GetOrAddHandler<GUICurrencyBarStateHandler>(gameObject);
         shopOverlay = GetOrAddHandler<GUIShopOverlayStateHandler>(gameObject);
+        rewardPopup = GetOrAddHandler<GUIRewardPopup>(gameObject);
         popupQueue = GetOrAddHandler<GUIPopupQueue>(gameObject);
         popup = GetOrAddHandler<GUIPopup>(gameObject);
         if (overlayB == null)
             overlayB = GetOrAddHandler<GUIWaitStateHandler>(gameObject);
         if (overlayC == null)
             overlayC = GetOrAddHandler<GUIOptionsStateHandler>(gameObject);
+        if (menuBar == null)
+            menuBar = GetComponent<GUIMenuBarStateHandler>();
         SetChild(ScreenOrBlank(ref firstScreen), null);
         if (startScreenKey != null)
         {
@@ -184,16 +190,16 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        return GUIEventChain.Clicked(panel, row, widget, GUIEventChain.IfActive(tutorialGuide), overlayD, currencyBar, shopOverlay, overlayA,
-                                     popupQueue, overlayB, popup, overlayC)
+        return GUIEventChain.Clicked(panel, row, widget, GUIEventChain.IfActive(tutorialGuide), overlayD, rewardPopup, currencyBar, shopOverlay,
+                                     overlayA, popupQueue, overlayB, popup, overlayC, menuBar)
                || base.OnWidgetClicked(panel, row, widget);
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
     {
         return base.OnDrawElement(panel, row, widget)
-               || GUIEventChain.Drawn(panel, row, widget, currencyBar, overlayD, overlayA, shopOverlay, popupQueue, tutorialGuide, overlayB,
-                                      popup, overlayC);
+               || GUIEventChain.Drawn(panel, row, widget, menuBar, currencyBar, overlayD, rewardPopup, overlayA, shopOverlay, popupQueue,
+                                      tutorialGuide, overlayB, popup, overlayC);
     }
 
     public override bool OnItemSelected(GUIPanel panel, int row, GUIWidget widget)

@@ -20,11 +20,13 @@ public class GUIPlayerRecordStateHandler : GUIStatusPanel
     public const string NoValueText = "--";
     public const string CountSeparator = "/";
     public const string LineSeparator = "\n";
-    public const string TimeFormat = "{0:00}:{1:00}:{2:00}";
-    public const string GiftFormat = "{0} ({1}/{2})  {3:00}:{4:00}:{5:00}";
     public const int TypeCount = 5;
     public const int GiftsPerCycle = 3;
 
+    // Hours, minutes, seconds; the gift line: amount, gifts claimed, gifts per cycle, then the
+    // wait's hours, minutes, seconds. The scene may give its own.
+    public string timeFormat = "{0:00}:{1:00}:{2:00}";
+    public string giftFormat = "{0} ({1}/{2})  {3:00}:{4:00}:{5:00}";
     public GUIPanel profilePanel;
     public GUIPanel statsPanel;
     public int[] characterCounts;
@@ -260,9 +262,9 @@ public class GUIPlayerRecordStateHandler : GUIStatusPanel
         return Number(a) + CountSeparator + Number(b);
     }
 
-    static string Time(TimeSpan span)
+    string Time(TimeSpan span)
     {
-        return GUIHomeStateHandler.FormatText(TimeFormat, (int)span.TotalHours, span.Minutes, span.Seconds);
+        return GUIHomeStateHandler.FormatText(timeFormat, (int)span.TotalHours, span.Minutes, span.Seconds);
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
@@ -315,14 +317,14 @@ public class GUIPlayerRecordStateHandler : GUIStatusPanel
             case "RecordGiftStatus":
             {
                 TimeSpan wait = data.CanCollect() == 1 ? TimeSpan.Zero : data.TimeUntilCollect();
-                return GUIHomeStateHandler.FormatText(GiftFormat, data.GetCollectAmount(), data.GetCollectCount(), GiftsPerCycle,
+                return GUIHomeStateHandler.FormatText(giftFormat, data.GetCollectAmount(), data.GetCollectCount(), GiftsPerCycle,
                                                       (int)wait.TotalHours, wait.Minutes, wait.Seconds);
             }
         }
         return null;
     }
 
-    static string TimerText(GameDataManager data, string name)
+    string TimerText(GameDataManager data, string name)
     {
         switch (name)
         {

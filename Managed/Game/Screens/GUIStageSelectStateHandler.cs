@@ -1,3 +1,4 @@
+using System.Collections;
 using System.Collections.Generic;
 using VornaEngine;
 
@@ -51,6 +52,7 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     public ItemCharSupporterInfo rewardPreview;
     // The side group's rows, highest sort text first (StageDetails.SortSide).
     public List<StageSideEntry> sideEntries = new List<StageSideEntry>();
+    int sideGeneration;
 
     public override void OnInit()
     {
@@ -95,6 +97,30 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
             ShowChapter(1, 0, 0);
         if (sideGroup != null)
             sideGroup.visible = false;
+    }
+
+    // Replaces the side list: sorted, then each row's picture downloaded in turn (the previous
+    // list's downloads stop).
+    public void SetSideEntries(IEnumerable<StageSideEntry> entries)
+    {
+        ++sideGeneration;
+        sideEntries = new List<StageSideEntry>();
+        if (entries != null)
+            foreach (StageSideEntry entry in entries)
+                if (entry != null)
+                    sideEntries.Add(entry);
+        StageDetails.SortSide(sideEntries);
+        if (sideEntries.Count > 0)
+            StartCoroutine(SideDownload(sideGeneration, ImageDownloadCoroutine.Run(new List<IImageEntry>(sideEntries.ToArray()))));
+    }
+
+    IEnumerator SideDownload(int generation, IEnumerator steps)
+    {
+        while (generation == sideGeneration && steps.MoveNext())
+            yield return steps.Current;
+        System.IDisposable finished = steps as System.IDisposable;
+        if (finished != null)
+            finished.Dispose();
     }
 
     void Continue()
@@ -349,8 +375,7 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     public static string CostText(StageDataTable stage)
     {
         GameDataManager data = GameDataManager.Instance;
-        StageProgress p = data != null ? data.FindStageProgress(stage.stageId) : null;
-        int cost = p != null && p.wonRuns > 0 ? stage.replayCurrency1 : stage.costCurrency1;
+        int cost = data != null ? data.StartCurrency1(stage) : stage.costCurrency1;
         return GUIHomeStateHandler.FormatText(GameRoot.GetText(15, 7), cost);
     }
 

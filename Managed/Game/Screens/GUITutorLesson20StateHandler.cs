@@ -53,19 +53,15 @@ public class GUITutorLesson20StateHandler : GUILessonStateHandler
     {
     }
 
-    // The character list's answers to an online placement.
-    public void OnPlacementDone()
+    // Switching the lesson off or on again lets the next list entry click through.
+    void OnEnable()
     {
         waitingClick = false;
     }
 
-    public void OnPlacementFailed()
+    void OnDisable()
     {
         waitingClick = false;
-    }
-
-    public void OnPlacementCancelled()
-    {
     }
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)

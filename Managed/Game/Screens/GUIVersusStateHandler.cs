@@ -40,6 +40,8 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
     public const string TicketsWidgetName = "Tickets";
     public const string TicketGaugeWidgetName = "TicketGauge";
     public const string CostWidgetName = "Cost";
+    // The menu root's image set the gauge values are drawn with.
+    public const string GaugeImageName = "VersusGauge";
     public const string LevelFormat = "Lv.{0}";
     public const string CountdownFormat = "{0:00}:{1:00}:{2:00}";
     public const string RewardFormat = "{0} {1}  {2} {3}  {4} {5}";
@@ -59,6 +61,7 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
 
     public GUIPanel listGroup, mainGroup;
     public GUIWidget pageButton, offlineWidget;
+    public GUIDrawUtil gaugeImage;
     public int[] teamStatus = new int[3];
     public TabPage[] tabPages;
     public GameVersusTargetData.Data selected;
@@ -94,6 +97,7 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
             offlineWidget = manager.FindWidget(mainGroup, OfflineWidgetName);
         }
         team = CardScreenLookup.Find(gameObject);
+        gaugeImage = GUIStatusPanel.FindGlyphFont(GaugeImageName);
         tabPages = new[] { new TabPage { limit = -1 }, new TabPage { limit = 1 }, new TabPage { limit = 0 } };
         teamStatus = new int[3];
         RequestPage(0, 0);
@@ -448,8 +452,8 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
                 return true;
             case GaugeWidgetName:
                 for (int j = 0; j < teamStatus.Length; ++j)
-                    ScreenDrawing.Label(new Rect(r.x + TeamSlotStep * j, r.y, r.width, r.height),
-                                        teamStatus[j].ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
+                    PaintGaugeValue(new Rect(r.x + TeamSlotStep * j, r.y, r.width, r.height),
+                                    teamStatus[j].ToString(CultureInfo.InvariantCulture));
                 return true;
             case RewardWidgetName:
                 ScreenDrawing.Label(r, RewardLabel(data, selected), GUIManager.labelStyle);
@@ -469,6 +473,15 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
             default:
                 return false;
         }
+    }
+
+    // In the gauge image's glyphs; as a plain label while the root has no image set.
+    protected virtual void PaintGaugeValue(Rect r, string text)
+    {
+        if (gaugeImage != null)
+            gaugeImage.DrawText(r, text, 1.0f, 1.0f, 4);
+        else
+            ScreenDrawing.Label(r, text, GUIManager.labelStyle);
     }
 
     bool DrawEntry(GUIPanel panel, int row, GUIWidget widget)

@@ -3,9 +3,9 @@ using System.Collections.Generic;
 using VornaEngine;
 
 // The player state as the session changes it: its collections, teams, progress flags, flag word,
-// stage records and save. The values the replies carry beside those (status, player record,
-// configuration, versus set-up) have no counterpart in the player state yet and are logged once
-// each, not kept.
+// stage records and save, the account id and the friend points. The other values the replies carry
+// (status, player record, configuration, versus set-up) have no counterpart in the player state yet
+// and are logged once each, not kept.
 public sealed class GameDataSession : ISessionGameData
 {
     const string UnkeptLine = "GameDataSession: the player state keeps no {0}";
@@ -65,7 +65,7 @@ public sealed class GameDataSession : ISessionGameData
     public bool RemoveCharacter(CharAttrib character) { return data.RemoveCharacter(character); }
     public bool RemoveSupporter(SupporterAttrib supporter) { return data.RemoveSupporter(supporter); }
     public bool ConsumeItem(InvItemData item, int amount, bool forced) { return data.ConsumeItem(item, amount, forced) > 0; }
-    public void PayCost(StageDataTable stage) { data.PayCost(stage); }
+    public void PayCost(StageDataTable stage) { data.PayStartCost(stage); }
     public int CheckCost(StageDataTable stage) { return data.CheckCost(stage); }
 
     public void SetCurrentStage(StageDataTable stage, string scene)
@@ -105,10 +105,15 @@ public sealed class GameDataSession : ISessionGameData
     public void SetPlayerValues(GameLoginPlayerInfoData player)
     {
         data.accountId = player.M58 ?? "";
+        data.friendPoints = player.M107;
         Unkept("player record values");
     }
 
-    public void SetStatusValues(GamePlayerStatusData.Data status) { Unkept("status values"); }
+    public void SetStatusValues(GamePlayerStatusData.Data status)
+    {
+        data.friendPoints = status.M107;
+        Unkept("status values");
+    }
     public void SetConfiguration(string name, string text, int value) { Unkept("configuration " + name); }
     public void SetReplyValues(int reply, int a, int b, int c) { Unkept("values of reply " + reply); }
     public void SetStageReport(string text, int value) { Unkept("stage report"); }

@@ -163,6 +163,10 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
     public string savedConfirmText = "";
     public IEnumerator dialogRoutine;
     public ActionData itemSkill;
+    // Whether the item skill runs, when it started and when it is stepped next.
+    public bool itemSkillRunning;
+    public float itemSkillStarted;
+    public float itemSkillNextTick;
     // The supporter skill in progress, when it started, when the supporter may act again and when
     // the running skill is stepped next; the seconds the supporter cooldown text shows.
     public SupporterSkill runningSupporterSkill;
@@ -1695,6 +1699,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
 
     public virtual void UseItemSkill()
     {
+        Members.UseItemSkill();
     }
 
     public virtual bool IsSpecialBlocked()

@@ -59,6 +59,7 @@ public class HeroCharacter : CharacterBase
                 }
             }
         }
+        AddSkillBonuses(boostingSkill, b);
         base.CollectModifiers();
     }
 
@@ -81,13 +82,57 @@ public class HeroCharacter : CharacterBase
         Charge -= skill.CostC;
     }
 
-    // A running supporter skill's step: it lasts its duration, so the next step is due at its end,
-    // and at the end the largest float ends it.
+    // The supporter skill whose statistic effects this character holds while it runs.
+    public SupporterSkill boostingSkill;
+
+    // A running supporter skill's step, once a second so that a member switched in takes its
+    // effects at once; at the end the largest float ends it and the effects go.
     public float StepTimedSkill(SupporterSkill skill, float due, float elapsed)
     {
         if (skill == null || elapsed >= skill.duration)
+        {
+            EndTimedSkill();
             return float.MaxValue;
-        return skill.duration;
+        }
+        Boost(skill);
+        return Mathf.Min(Mathf.Floor(elapsed) + 1f, skill.duration);
+    }
+
+    // A running item skill lasts while the unit plays it; stepped each frame, it ends once the
+    // unit has moved on (the game stands still while the skill's cut-in plays).
+    public float StepTimedSkill(ActionData skill, float due, float elapsed)
+    {
+        if (skill == null || (elapsed > 0f && (Unit == null || Unit.CurrentActionData() != skill)))
+            return float.MaxValue;
+        return elapsed;
+    }
+
+    public void EndTimedSkill()
+    {
+        Boost(null);
+    }
+
+    void Boost(SupporterSkill skill)
+    {
+        if (ReferenceEquals(boostingSkill, skill))
+            return;
+        boostingSkill = skill;
+        ModifiersValid = false;
+        AttribValid = false;
+    }
+
+    // Effects of kinds 1, 2, 16 and 17 add their numbers' value to the modifier their format names.
+    static void AddSkillBonuses(SupporterSkill skill, int[] b)
+    {
+        if (skill == null || skill.effects == null)
+            return;
+        foreach (SupporterSkillEffect e in skill.effects)
+        {
+            SkillEffectNumbers t = e != null && (e.kind == 1 || e.kind == 2 || e.kind == 16 || e.kind == 17)
+                ? e.linked as SkillEffectNumbers : null;
+            if (t != null && t.formatIndex >= 0 && t.formatIndex < b.Length)
+                b[t.formatIndex] += t.value;
+        }
     }
 
     public int ModifyDamage(int amount, bool apply)

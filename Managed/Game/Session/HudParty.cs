@@ -277,19 +277,49 @@ public class HudParty
         hud.PlayRigAnimation();
     }
 
-    // Each frame: the running supporter skill is stepped when due and ends when its step says so.
+    // Each frame: the running supporter and item skills are stepped when due and end when their
+    // step says so; waiting members, off the field, get their per-frame update here.
     public void StepTimedSkills()
     {
-        SupporterSkill skill = hud.runningSupporterSkill;
-        if (skill == null)
-            return;
-        float elapsed = Time.time - hud.supporterSkillStarted;
-        if (elapsed < hud.supporterNextTick)
-            return;
         HeroCharacter hero = hud.selectedUnit != null ? hud.selectedUnit.character as HeroCharacter : null;
-        hud.supporterNextTick = hero != null ? hero.StepTimedSkill(skill, hud.supporterNextTick, elapsed) : elapsed;
-        if (hud.supporterNextTick >= float.MaxValue)
-            hud.runningSupporterSkill = null;
+        SupporterSkill skill = hud.runningSupporterSkill;
+        if (skill != null)
+        {
+            float elapsed = Time.time - hud.supporterSkillStarted;
+            if (elapsed >= hud.supporterNextTick)
+            {
+                hud.supporterNextTick = hero != null ? hero.StepTimedSkill(skill, hud.supporterNextTick, elapsed) : elapsed;
+                if (hud.supporterNextTick >= float.MaxValue)
+                    EndSupporterSkill();
+            }
+        }
+        if (hud.itemSkillRunning)
+        {
+            float elapsed = Time.time - hud.itemSkillStarted;
+            if (elapsed >= hud.itemSkillNextTick)
+            {
+                hud.itemSkillNextTick = hero != null ? hero.StepTimedSkill(hud.itemSkill, hud.itemSkillNextTick, elapsed) : elapsed;
+                if (hud.itemSkillNextTick >= float.MaxValue)
+                    hud.itemSkillRunning = false;
+            }
+        }
+        if (Party != null)
+            foreach (Unit u in Party)
+                if (u != null && u.character != null && !u.gameObject.active)
+                    u.character.Update();
+    }
+
+    // Members switched out during the skill hold its effects until it ends.
+    void EndSupporterSkill()
+    {
+        hud.runningSupporterSkill = null;
+        if (Party != null)
+            foreach (Unit u in Party)
+            {
+                HeroCharacter h = u != null ? u.character as HeroCharacter : null;
+                if (h != null)
+                    h.EndTimedSkill();
+            }
     }
 
     public int CountFallen()
@@ -656,6 +686,18 @@ public class HudParty
         Time.timeScale = 0;
         hud.SetState(3);
         hud.PlaySound(hud.clickSound);
+        // Without a cut-in nothing would ever end the pause.
+        if (hud.reviveItemCutIn == null)
+            OnReviveItemCutInDone();
+    }
+
+    // The item skill: a revive item used as above, then the skill runs, stepped like the supporter's.
+    public void UseItemSkill()
+    {
+        UseReviveItem();
+        hud.itemSkillRunning = true;
+        hud.itemSkillStarted = Time.time;
+        hud.itemSkillNextTick = 0;
     }
 
     public void OnReviveItemCutInDone()

@@ -478,8 +478,8 @@ public class HudResults
         Resume(hud.storePanel);
     }
 
-    // The stage starts again from its beginning, through the loading screen; the premium product
-    // gives the first tier when the player has none.
+    // The membership's first tier is granted, then the stage starts again from its beginning,
+    // through the loading screen.
     public void OnPremiumPurchased()
     {
         Resume(hud.purchaseOfferPanel);

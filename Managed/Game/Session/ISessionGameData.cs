@@ -29,6 +29,7 @@ public interface ISessionGameData
     // Lowers the item's count (refused when short unless forced); removes it at zero.
     bool ConsumeItem(InvItemData item, int amount, bool forced);
 
+    // What starting the stage costs; a won stage pays its replay price of currency 1.
     void PayCost(StageDataTable stage);
     // 1 when the stage may start, a negative reason otherwise.
     int CheckCost(StageDataTable stage);

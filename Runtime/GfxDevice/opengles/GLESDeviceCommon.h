@@ -72,6 +72,18 @@ public:
         return State().rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new typename Device::RasterStateType(d); });
     }
 
+    void SetDepthState(const DeviceDepthState* state) override
+    {
+        if (state == State().currentDepth)
+            return;
+        State().currentDepth = state;
+        if (state == nullptr)
+            return;
+        const auto& depth = static_cast<const typename Device::DepthStateType&>(*state);
+        ApplyDepthStateGLES(depth.CacheKey(), depth.TestOff(), depth.glFunc, depth.sourceState.depthWrite, State().depthFunc,
+                            State().depthWrite);
+    }
+
     void SetStencilState(const DeviceStencilState* state, int stencilRef) override
     {
         if (state == State().currentStencil && stencilRef == State().currentStencilRef)
@@ -219,6 +231,21 @@ public:
 
     void PresentFrame() override { PresentToScreen(); }
     void FinishRendering() override { gGL.glFinish(); }
+
+protected:
+    // How both devices end their start-up: a full state reset, the renderer and its
+    // texture-coordinate conventions, and no state object set.
+    void StartDevice(GfxDeviceRenderer renderer)
+    {
+        InvalidateState();
+        m_Renderer = renderer;
+        m_UsesOpenGLTextureCoords = true;
+        m_UsesHalfTexelOffset = false;
+        State().currentBlend = nullptr;
+        State().currentDepth = nullptr;
+        State().currentStencil = nullptr;
+        State().currentRaster = nullptr;
+    }
 
 private:
     Device& Self() { return *static_cast<Device*>(this); }

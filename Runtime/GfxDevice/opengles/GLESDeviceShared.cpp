@@ -7,6 +7,7 @@
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
@@ -239,7 +240,7 @@ bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height,
     {
         LogMessageString(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX, destY,
                                 image.GetWidth(), image.GetHeight()),
-                         0, logSource, __LINE__, kError);
+                         0, logSource, 242, kError);
         return false;
     }
     gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -285,4 +286,73 @@ void ApplyStencilStateGLES(const StencilStateDesc& d, const unsigned front[4], c
         gGL.glStencilOp(front[1], front[2], front[3]);
     }
     gGL.glStencilMask(d.writeMask);
+}
+
+int QueryIntegerGLES(unsigned name, int fallback)
+{
+    GLint value = fallback;
+    gGL.glGetIntegerv(name, &value);
+    return value;
+}
+
+void FillSharedCapsGLES(GraphicsCapabilities& caps)
+{
+    caps.maxMRTs = 1;
+    caps.hasAnisoFilter = QueryGLExtension("GL_EXT_texture_filter_anisotropic");
+    caps.maxAnisoLevel = caps.hasAnisoFilter ? QueryIntegerGLES(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;
+    caps.hasMipLevelBias = QueryGLExtension("GL_EXT_texture_lod_bias");
+    caps.hasMipMaxLevel = QueryGLExtension("GL_APPLE_texture_max_level");
+    caps.hasFixedFunction = true;
+    caps.hasBlendSrcColor = true;
+    caps.hasTextureLoadOption = false;
+    caps.hasMipmappedRenderTextures = false;
+    caps.hasSRGBReadWrite = false;
+    caps.has3DTextures = false;
+    caps.hasNativeDepthTexture2 = false;
+    caps.renderLoopOption = false;
+    caps.meshOption = false;
+
+    for (int f = 0; f < kTexFormatTotalCount; ++f)
+        caps.supportsTextureFormat[f] = f <= 4 || f == 6 || f == 7;
+    const bool pvrtc = QueryGLExtension("GL_IMG_texture_compression_pvrtc");
+    for (int f = kTexFormatPVRTC_RGB2; f <= kTexFormatPVRTC_RGBA4; ++f)
+        caps.supportsTextureFormat[f] = pvrtc;
+    caps.supportsTextureFormat[kTexFormatETC_RGB4] = QueryGLExtension("GL_OES_compressed_ETC1_RGB8_texture");
+    const bool atc = QueryGLExtension("GL_AMD_compressed_ATC_texture") || QueryGLExtension("GL_ATI_texture_compression_atitc");
+    caps.supportsTextureFormat[kTexFormatATC_RGB4] = atc;
+    caps.supportsTextureFormat[kTexFormatATC_RGBA8] = atc;
+}
+
+void FillRenderTextureFormatCapsGLES(GraphicsCapabilities& caps, const FramebufferCallsGLES& framebufferCalls)
+{
+    for (int f = 0; f < kRTFormatCount; ++f)
+        caps.supportsRenderTextureFormat[f] = f == kRTFormatDefault || f == kRTFormatDefaultHDR;
+    caps.supportsRenderTextureFormat[kRTFormatARGB32] = caps.hasRenderToTexture;
+    if (!caps.hasRenderToTexture)
+        return;
+    FormatProbeGLES probe(framebufferCalls);
+    caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+    caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
+    caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);
+}
+
+void ApplyDepthStateGLES(int key, bool testOff, unsigned glFunc, bool write, int& cachedKey, int& cachedWrite)
+{
+    if (key != cachedKey)
+    {
+        if (testOff)
+            gGL.glDisable(GL_DEPTH_TEST);
+        else
+        {
+            gGL.glDepthFunc(glFunc);
+            gGL.glEnable(GL_DEPTH_TEST);
+        }
+        cachedKey = key;
+    }
+    const int writeFlag = write ? 1 : 0;
+    if (writeFlag != cachedWrite)
+    {
+        gGL.glDepthMask(writeFlag ? GL_TRUE : GL_FALSE);
+        cachedWrite = writeFlag;
+    }
 }

@@ -7,6 +7,8 @@
 #include <stdint.h>
 
 struct DeviceBlendState;
+struct GraphicsCapabilities;
+struct FramebufferCallsGLES;
 struct DeviceDepthState;
 struct StencilStateDesc;
 class ImageRef;
@@ -21,6 +23,9 @@ void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color
 // own translations.
 void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
                           unsigned front[4], unsigned back[4]);
+
+// The depth test (off, or on with glFunc) where its cache key changed, and the depth writes.
+void ApplyDepthStateGLES(int key, bool testOff, unsigned glFunc, bool write, int& cachedKey, int& cachedWrite);
 
 // Stencil test, function, operations and write mask of a state; both faces apart where the caps
 // have two-sided stencil (never on ES 1.1), else the front's.
@@ -40,6 +45,16 @@ int ReadFramebufferFormatGLES();
 
 // The render-texture format itself where the caps list it, else ARGB32.
 int SupportedRenderFormatGLES(int format);
+
+// The GL integer, or fallback where GL leaves it alone.
+int QueryIntegerGLES(unsigned name, int fallback);
+// The caps both GL ES devices fill alike: multiple render targets, anisotropy, mip bias and max
+// level, the fixed-function and blend flags, the options GL ES lacks, and the texture formats
+// every GL ES context or one of its extensions uploads (uncompressed, PVRTC, ETC and ATC).
+void FillSharedCapsGLES(GraphicsCapabilities& caps);
+// The render-texture formats: the defaults, ARGB32 and, probed through the framebuffer calls,
+// 565, 4444 and 1555 where the caps render to textures.
+void FillRenderTextureFormatCapsGLES(GraphicsCapabilities& caps, const FramebufferCallsGLES& framebufferCalls);
 
 // A channel assignment's target mask without the targets of the channels the mesh lacks.
 uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);

@@ -57,13 +57,6 @@ void FillFloatsGLES(float* out, int count, float value)
         out[i] = value;
 }
 
-int QueryIntegerGLES(GLenum name, int fallback)
-{
-    GLint value = fallback;
-    gGL.glGetIntegerv(name, &value);
-    return value;
-}
-
 bool RendererNameContains(const char* what)
 {
     return gGraphicsCaps.rendererString.find(what) != std::string::npos;
@@ -149,6 +142,16 @@ DepthStateGLES::DepthStateGLES(const DepthStateDesc& d) : DeviceDepthState(d)
     glFunc = CompareFunctionGLES(d.depthFunc);
 }
 
+int DepthStateGLES::CacheKey() const
+{
+    return sourceState.depthFunc;
+}
+
+bool DepthStateGLES::TestOff() const
+{
+    return sourceState.depthFunc == kFuncDisabled;
+}
+
 StencilStateGLES::StencilStateGLES(const StencilStateDesc& d) : DeviceStencilState(d)
 {
     TranslateStencilGLES(d, CompareFunctionGLES, StencilOpGLES, glFront, glBack);
@@ -176,14 +179,7 @@ GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
     memset(&m_Current, 0, sizeof(m_Current));
     m_Immediate.reserve(kImmediateBatchVerticesGLES);
     ConsolePrintf("Creating OpenGLES1.x graphics device\n");
-    InvalidateState();
-    m_Renderer = kGfxRendererOpenGLES;
-    m_UsesOpenGLTextureCoords = true;
-    m_UsesHalfTexelOffset = false;
-    m_State.currentBlend = nullptr;
-    m_State.currentDepth = nullptr;
-    m_State.currentStencil = nullptr;
-    m_State.currentRaster = nullptr;
+    StartDevice(kGfxRendererOpenGLES);
 }
 
 GfxDeviceGLES::~GfxDeviceGLES()
@@ -360,35 +356,6 @@ void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
     s.alphaValue = alphaRef;
 }
 
-void GfxDeviceGLES::SetDepthState(const DeviceDepthState* state)
-{
-    DeviceStateGLES& s = m_State;
-    if (state == s.currentDepth)
-        return;
-    s.currentDepth = state;
-    if (state == nullptr)
-        return;
-    const DepthStateGLES& depth = static_cast<const DepthStateGLES&>(*state);
-    const int func = depth.sourceState.depthFunc;
-    if (func != s.depthFunc)
-    {
-        if (func == kFuncDisabled)
-            gGL.glDisable(GL_DEPTH_TEST);
-        else
-        {
-            gGL.glDepthFunc(depth.glFunc);
-            gGL.glEnable(GL_DEPTH_TEST);
-        }
-        s.depthFunc = func;
-    }
-    const int write = depth.sourceState.depthWrite ? 1 : 0;
-    if (write != s.depthWrite)
-    {
-        gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
-        s.depthWrite = write;
-    }
-}
-
 void GfxDeviceGLES::SetRasterState(const DeviceRasterState* state)
 {
     DeviceStateGLES& s = m_State;
@@ -554,12 +521,10 @@ void InitGLESCaps()
 {
     QueryGLDriverInfo();
     GraphicsCapabilities& caps = gGraphicsCaps;
+    FillSharedCapsGLES(caps);
 
     caps.shaderCaps = 6;
     caps.maxLights = 8;
-    caps.maxMRTs = 1;
-    caps.hasAnisoFilter = QueryGLExtension("GL_EXT_texture_filter_anisotropic");
-    caps.maxAnisoLevel = caps.hasAnisoFilter ? QueryIntegerGLES(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;
     caps.maxTexImageUnits = 0;
     caps.maxTexCoords = 2;
     caps.maxTexUnits = 2;
@@ -567,63 +532,34 @@ void InitGLESCaps()
     caps.maxTextureSize = QueryIntegerGLES(GL_MAX_TEXTURE_SIZE, 1024);
     caps.maxCubeMapSize = 0;
     caps.maxRenderTextureSize = QueryIntegerGLES(GL_MAX_RENDERBUFFER_SIZE_OES, 1024);
-    caps.hasMipLevelBias = QueryGLExtension("GL_EXT_texture_lod_bias");
-    caps.hasMipMaxLevel = QueryGLExtension("GL_APPLE_texture_max_level");
-    caps.hasFixedFunction = true;
     caps.hasVertexPrograms = false;
     caps.hasShaderShadows = false;
     caps.hasMultiSample = false;
-    caps.hasBlendSrcColor = true;
     caps.hasSeparateAlphaBlend = false;
     caps.hasBlendOps = false;
-    caps.hasTextureLoadOption = false;
-    caps.hasMipmappedRenderTextures = false;
     if (QueryGLExtension("GL_OES_texture_npot") || QueryGLExtension("GL_ARB_texture_non_power_of_two"))
         caps.npotLevel = 2;
     else if (QueryGLExtension("GL_APPLE_texture_2D_limited_npot") || QueryGLExtension("GL_IMG_texture_npot"))
         caps.npotLevel = 1;
     else
         caps.npotLevel = 0;
-    caps.hasSRGBReadWrite = false;
     caps.hasRenderToTexture = HasFramebufferObjectsGLES();
     caps.hasCubeMaps = false;
-    caps.has3DTextures = false;
     caps.hasRenderToCubemap = false;
     caps.hasStencilInDepthTexture = false;
     caps.hasNativeDepthTexture = false;
     caps.hasNativeShadowMap = false;
-    caps.hasNativeDepthTexture2 = false;
     caps.hasTwoSidedStencil = false;
-    caps.renderLoopOption = false;
-    caps.meshOption = false;
 
-    for (int f = 0; f < kTexFormatTotalCount; ++f)
-        caps.supportsTextureFormat[f] = f <= 4 || f == 6 || f == 7;
     const bool s3tc = QueryGLExtension("GL_EXT_texture_compression_s3tc");
     const bool dxt1 = s3tc || QueryGLExtension("GL_EXT_texture_compression_dxt1");
     const bool dxtUploads = dxt1 && ProbeDXTUploadGLES();
     caps.supportsTextureFormat[kTexFormatDXT1] = dxtUploads;
     caps.supportsTextureFormat[kTexFormatDXT3] = s3tc && dxtUploads;
     caps.supportsTextureFormat[kTexFormatDXT5] = s3tc && dxtUploads;
-    const bool pvrtc = QueryGLExtension("GL_IMG_texture_compression_pvrtc");
-    for (int f = kTexFormatPVRTC_RGB2; f <= kTexFormatPVRTC_RGBA4; ++f)
-        caps.supportsTextureFormat[f] = pvrtc;
-    caps.supportsTextureFormat[kTexFormatETC_RGB4] = QueryGLExtension("GL_OES_compressed_ETC1_RGB8_texture");
-    const bool atc = QueryGLExtension("GL_AMD_compressed_ATC_texture") || QueryGLExtension("GL_ATI_texture_compression_atitc");
-    caps.supportsTextureFormat[kTexFormatATC_RGB4] = atc;
-    caps.supportsTextureFormat[kTexFormatATC_RGBA8] = atc;
     caps.supportsTextureFormat[kTexFormatBGRA32] = QueryGLExtension("GL_EXT_texture_format_BGRA8888");
 
-    for (int f = 0; f < kRTFormatCount; ++f)
-        caps.supportsRenderTextureFormat[f] = f == kRTFormatDefault || f == kRTFormatDefaultHDR;
-    caps.supportsRenderTextureFormat[kRTFormatARGB32] = caps.hasRenderToTexture;
-    if (caps.hasRenderToTexture)
-    {
-        FormatProbeGLES probe(FramebufferCallsES11());
-        caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
-        caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
-        caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);
-    }
+    FillRenderTextureFormatCapsGLES(caps, FramebufferCallsES11());
 
     memset(&caps.gles20, 0, sizeof(caps.gles20));
     memset(&caps.gles, 0, sizeof(caps.gles));

@@ -61,6 +61,9 @@ struct BlendStateGLES : DeviceBlendState
 struct DepthStateGLES : DeviceDepthState
 {
     explicit DepthStateGLES(const DepthStateDesc& d);
+    // What the device's cache compares, and whether the test is off.
+    int CacheKey() const;
+    bool TestOff() const;
     unsigned glFunc;
 };
 
@@ -154,7 +157,6 @@ public:
 
     void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
     void SetRasterState(const DeviceRasterState* state) override;
-    void SetDepthState(const DeviceDepthState* state) override;
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;

@@ -12,14 +12,24 @@ RenderDepthSurfaceGLES* AsDepthSurfaceGLES(RenderSurfaceBase* s)
     return s != nullptr && !s->colorSurface ? static_cast<RenderDepthSurfaceGLES*>(s) : nullptr;
 }
 
-RenderColorSurfaceGLES* NewColorSurfaceGLES(unsigned texture, int width, int height, int format, uint32_t flags)
+namespace
 {
-    RenderColorSurfaceGLES* surface = new RenderColorSurfaceGLES();
+template<class Surface>
+Surface* NewSurface(unsigned texture, int width, int height, uint8_t colorSurface)
+{
+    Surface* surface = new Surface();
     surface->textureID = texture;
     surface->width = width;
     surface->height = height;
-    surface->colorSurface = 1;
+    surface->colorSurface = colorSurface;
     surface->renderBuffer = 0;
+    return surface;
+}
+}
+
+RenderColorSurfaceGLES* NewColorSurfaceGLES(unsigned texture, int width, int height, int format, uint32_t flags)
+{
+    RenderColorSurfaceGLES* surface = NewSurface<RenderColorSurfaceGLES>(texture, width, height, 1);
     surface->format = format;
     surface->flags = flags;
     return surface;
@@ -27,12 +37,7 @@ RenderColorSurfaceGLES* NewColorSurfaceGLES(unsigned texture, int width, int hei
 
 RenderDepthSurfaceGLES* NewDepthSurfaceGLES(unsigned texture, int width, int height, int depthFormat)
 {
-    RenderDepthSurfaceGLES* surface = new RenderDepthSurfaceGLES();
-    surface->textureID = texture;
-    surface->width = width;
-    surface->height = height;
-    surface->colorSurface = 0;
-    surface->renderBuffer = 0;
+    RenderDepthSurfaceGLES* surface = NewSurface<RenderDepthSurfaceGLES>(texture, width, height, 0);
     surface->depthFormat = depthFormat;
     return surface;
 }

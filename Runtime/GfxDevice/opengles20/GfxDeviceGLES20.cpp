@@ -86,12 +86,6 @@ void FillFloats(float* out, int count, float value)
         out[i] = value;
 }
 
-int GetGLInteger(GLenum name, int fallback)
-{
-    GLint value = fallback;
-    gGL.glGetIntegerv(name, &value);
-    return value;
-}
 }
 
 void GLES20TextureUnit::Reset()
@@ -112,6 +106,16 @@ void GLES20TextureUnit::Reset()
 GLES20DepthState::GLES20DepthState(const DepthStateDesc& d) : DeviceDepthState(d)
 {
     glFunc = Translate(kCompareFunctionsGLES20, d.depthFunc);
+}
+
+int GLES20DepthState::CacheKey() const
+{
+    return int(glFunc);
+}
+
+bool GLES20DepthState::TestOff() const
+{
+    return glFunc == GL_NEVER;
 }
 
 GLES20StencilState::GLES20StencilState(const StencilStateDesc& d) : DeviceStencilState(d)
@@ -137,14 +141,7 @@ GfxDeviceGLES20::GfxDeviceGLES20()
     m_State.currentRaster = nullptr;
     m_Immediate = CreateImmediateBatchGLES20();
     ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
-    InvalidateState();
-    m_Renderer = kGfxRendererOpenGLES20;
-    m_UsesOpenGLTextureCoords = true;
-    m_UsesHalfTexelOffset = false;
-    m_State.currentBlend = nullptr;
-    m_State.currentDepth = nullptr;
-    m_State.currentStencil = nullptr;
-    m_State.currentRaster = nullptr;
+    StartDevice(kGfxRendererOpenGLES20);
 }
 
 GfxDeviceGLES20::~GfxDeviceGLES20()
@@ -298,34 +295,6 @@ void GfxDeviceGLES20::SetBlendState(const DeviceBlendState* state, float alphaRe
         alphaTest = kFuncDisabled;
     s.alphaFunc = alphaTest;
     s.alphaValue = alphaRef;
-}
-
-void GfxDeviceGLES20::SetDepthState(const DeviceDepthState* state)
-{
-    GLES20StateCache& s = m_State;
-    if (state == s.currentDepth)
-        return;
-    s.currentDepth = state;
-    if (state == nullptr)
-        return;
-    const GLES20DepthState& depth = static_cast<const GLES20DepthState&>(*state);
-    if (int(depth.glFunc) != s.depthFunc)
-    {
-        if (depth.glFunc == GL_NEVER)
-            gGL.glDisable(GL_DEPTH_TEST);
-        else
-        {
-            gGL.glDepthFunc(depth.glFunc);
-            gGL.glEnable(GL_DEPTH_TEST);
-        }
-        s.depthFunc = int(depth.glFunc);
-    }
-    const int write = depth.sourceState.depthWrite ? 1 : 0;
-    if (write != s.depthWrite)
-    {
-        gGL.glDepthMask(write ? GL_TRUE : GL_FALSE);
-        s.depthWrite = write;
-    }
 }
 
 void GfxDeviceGLES20::SetRasterState(const DeviceRasterState* state)
@@ -696,77 +665,47 @@ void InitGLES20Caps()
 {
     QueryGLDriverInfo();
     GraphicsCapabilities& caps = gGraphicsCaps;
+    FillSharedCapsGLES(caps);
 
     caps.shaderCaps = 30;
     caps.maxLights = 4;
-    caps.maxMRTs = 1;
-    caps.hasAnisoFilter = QueryGLExtension("GL_EXT_texture_filter_anisotropic");
-    caps.maxAnisoLevel = caps.hasAnisoFilter ? GetGLInteger(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;
-    const int units = std::min(std::max(GetGLInteger(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 8), 1), 8);
+    const int units = std::min(std::max(QueryIntegerGLES(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 8), 1), 8);
     caps.maxTexImageUnits = units;
     caps.maxTexCoords = units;
     caps.maxTexUnits = units;
-    caps.maxTextureSize = GetGLInteger(GL_MAX_TEXTURE_SIZE, caps.maxTextureSize);
-    caps.maxCubeMapSize = GetGLInteger(GL_MAX_CUBE_MAP_TEXTURE_SIZE, caps.maxCubeMapSize);
-    caps.maxRenderTextureSize = GetGLInteger(GL_MAX_RENDERBUFFER_SIZE, caps.maxRenderTextureSize);
-    caps.hasMipLevelBias = QueryGLExtension("GL_EXT_texture_lod_bias");
-    caps.hasMipMaxLevel = QueryGLExtension("GL_APPLE_texture_max_level");
-    caps.hasFixedFunction = true;
+    caps.maxTextureSize = QueryIntegerGLES(GL_MAX_TEXTURE_SIZE, caps.maxTextureSize);
+    caps.maxCubeMapSize = QueryIntegerGLES(GL_MAX_CUBE_MAP_TEXTURE_SIZE, caps.maxCubeMapSize);
+    caps.maxRenderTextureSize = QueryIntegerGLES(GL_MAX_RENDERBUFFER_SIZE, caps.maxRenderTextureSize);
     caps.hasVertexPrograms = true;
     caps.hasShaderShadows = true;
     caps.hasMultiSample = QueryGLExtension("GL_APPLE_framebuffer_multisample");
-    caps.hasBlendSrcColor = true;
     caps.hasSeparateAlphaBlend = true;
     caps.hasBlendOps = QueryGLExtension("GL_EXT_blend_minmax");
-    caps.hasTextureLoadOption = false;
-    caps.hasMipmappedRenderTextures = false;
     caps.npotLevel = QueryGLExtension("GL_OES_texture_npot") || QueryGLExtension("GL_ARB_texture_non_power_of_two") ? 2 : 1;
-    caps.hasSRGBReadWrite = false;
     caps.hasRenderToTexture = true;
     caps.hasCubeMaps = true;
     caps.hasRenderToCubemap = true;
-    caps.has3DTextures = false;
     const bool packedDepthStencil = QueryGLExtension("GL_OES_packed_depth_stencil");
     caps.hasStencilInDepthTexture = packedDepthStencil;
     caps.hasTwoSidedStencil = packedDepthStencil;
 
-    for (int f = 0; f < kTexFormatTotalCount; ++f)
-        caps.supportsTextureFormat[f] = f <= 4 || f == 6 || f == 7;
     const bool s3tc = QueryGLExtension("GL_EXT_texture_compression_s3tc");
     caps.supportsTextureFormat[kTexFormatBGRA32] = QueryGLExtension("GL_APPLE_texture_format_BGRA8888");
     caps.supportsTextureFormat[kTexFormatDXT1] = s3tc || QueryGLExtension("GL_EXT_texture_compression_dxt1");
     caps.supportsTextureFormat[kTexFormatDXT3] = s3tc || QueryGLExtension("GL_CHROMIUM_texture_compression_dxt3");
     caps.supportsTextureFormat[kTexFormatDXT5] = s3tc || QueryGLExtension("GL_CHROMIUM_texture_compression_dxt5");
-    const bool pvrtc = QueryGLExtension("GL_IMG_texture_compression_pvrtc");
-    for (int f = kTexFormatPVRTC_RGB2; f <= kTexFormatPVRTC_RGBA4; ++f)
-        caps.supportsTextureFormat[f] = pvrtc;
-    caps.supportsTextureFormat[kTexFormatETC_RGB4] = QueryGLExtension("GL_OES_compressed_ETC1_RGB8_texture");
-    const bool atc = QueryGLExtension("GL_AMD_compressed_ATC_texture") || QueryGLExtension("GL_ATI_texture_compression_atitc");
-    caps.supportsTextureFormat[kTexFormatATC_RGB4] = atc;
-    caps.supportsTextureFormat[kTexFormatATC_RGBA8] = atc;
 
     const bool depthTexture = QueryGLExtension("GL_OES_depth_texture") || QueryGLExtension("GL_GOOGLE_depth_texture");
-    for (int f = 0; f < kRTFormatCount; ++f)
-        caps.supportsRenderTextureFormat[f] = f == kRTFormatDefault || f == kRTFormatDefaultHDR;
-    caps.supportsRenderTextureFormat[kRTFormatARGB32] = true;
+    FillRenderTextureFormatCapsGLES(caps, FramebufferCallsES20());
     caps.supportsRenderTextureFormat[kRTFormatDepth] = depthTexture;
-    {
-        FormatProbeGLES probe(FramebufferCallsES20());
-        caps.supportsRenderTextureFormat[kRTFormatRGB565] = probe.Probe(GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
-        caps.supportsRenderTextureFormat[kRTFormatARGB4444] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4);
-        caps.supportsRenderTextureFormat[kRTFormatARGB1555] = probe.Probe(GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1);
-    }
     caps.hasNativeDepthTexture = depthTexture;
     caps.hasNativeShadowMap = depthTexture && packedDepthStencil;
-    caps.hasNativeDepthTexture2 = false;
-    caps.renderLoopOption = false;
-    caps.meshOption = false;
 
     memset(&caps.gles, 0, sizeof(caps.gles));
     GraphicsCapabilities::GLES20Part& es2 = caps.gles20;
     memset(&es2, 0, sizeof(es2));
     es2.hasGLSL = true;
-    es2.maxAttributes = GetGLInteger(GL_MAX_VERTEX_ATTRIBS, 16);
+    es2.maxAttributes = QueryIntegerGLES(GL_MAX_VERTEX_ATTRIBS, 16);
     es2.hasDepth24 = QueryGLExtension("GL_OES_depth24");
     es2.hasVertexArrayObject = QueryGLExtension("GL_OES_vertex_array_object");
     es2.hasMapbuffer = QueryGLExtension("GL_OES_mapbuffer");

@@ -52,6 +52,9 @@ struct GLES20BlendState : DeviceBlendState
 struct GLES20DepthState : DeviceDepthState
 {
     explicit GLES20DepthState(const DepthStateDesc& d);
+    // What the device's cache compares, and whether the test is off.
+    int CacheKey() const;
+    bool TestOff() const;
     unsigned glFunc;
 };
 
@@ -153,7 +156,6 @@ public:
 
     void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
     void SetRasterState(const DeviceRasterState* state) override;
-    void SetDepthState(const DeviceDepthState* state) override;
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;

@@ -1,6 +1,7 @@
 """The friend screens in the menu scene: the friend page (tabs, search bar, the repeated player
 list and the friend-point shop), the add-friend page, the ally page and the package contents page,
-each with its marker, and their screens on the GUI object with the team panel they draw from."""
+each with its marker, and their screens on the GUI object with the team panel they draw from; the
+reward pop-up as an overlay of the menu with its own screen."""
 from gamesample.common import rect, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
@@ -10,6 +11,13 @@ SCREENS = 6300
 PAGES = ["FriendPage", "AddFriendPage", "AllyPage", "PackagePage", "ServerListPage"]
 MARKERS = [(250, 120, 60), (120, 250, 60), (60, 120, 250), (250, 60, 200), (200, 250, 250)]
 STARTUP_SCREEN = 6400
+REWARD_PICTURES = 8200
+REWARD_SCREENS = 8300
+REWARD_PAGE = "RewardPopup"
+REWARD_SOLIDS = {
+    "RewardBackdrop": (4, 4, (0, 0, 0, 150)), "RewardFrame": (72, 70, (200, 200, 200, 255)),
+    "RewardButton": (120, 44, (60, 150, 80, 255)), "RewardButtonPressed": (120, 44, (40, 110, 60, 255)),
+}
 TYPE_MARKS = 6
 
 # Texts of the friend screens: player titles by level, the ally and server-list lines, the
@@ -59,6 +67,12 @@ def pictures(out):
         made.append(texture(out, "FriendType%d" % t, path, 24, 24, solid((60 + 30 * t, 200 - 25 * t, 120, 255))))
         path += 1
     assert path < SCREENS
+    path = REWARD_PICTURES
+    for name in sorted(REWARD_SOLIDS):
+        w, h, colour = REWARD_SOLIDS[name]
+        made.append(texture(out, name, path, w, h, solid(colour)))
+        path += 1
+    assert path < REWARD_SCREENS
     return {o["name"]: o for o in made}
 
 
@@ -163,6 +177,23 @@ def package_panels(pics):
     return [main, grid]
 
 
+def reward_panels(pics):
+    """The reward pop-up: the backdrop alone in its panel, the repeated contents, the received
+    entry with its number, and the confirm and close buttons."""
+    backdrop = panel("RewardBackdrop", rect(0, 0, DESIGN_W, DESIGN_H), [
+        widget("Backdrop", CUSTOM, rect(0, 0, DESIGN_W, DESIGN_H), [ref(pics, "RewardBackdrop")])])
+    contents = panel("RewardList", rect(180, 120, 600, 320), [widget("RewardIcon", CUSTOM, rect(0, 0, 72, 70), [ref(pics, "RewardFrame")])])
+    contents["repeated"] = True
+    contents["scroll"].update({"locked": False, "vertical": True, "stepY": 80})
+    entry = panel("RewardEntry", rect(330, 200, 300, 100), [
+        widget("RewardIcon", CUSTOM, rect(0, 0, 72, 70), [ref(pics, "RewardFrame")]),
+        widget("RewardCount", CUSTOM, rect(90, 20, 120, 32), [])])
+    buttons = panel("RewardButtons", rect(0, 0, DESIGN_W, DESIGN_H), [
+        widget("RewardConfirm", BUTTON, rect(300, 480, 120, 44), pair(pics, "RewardButton")),
+        widget("RewardClose", BUTTON, rect(540, 480, 120, 44), pair(pics, "RewardButton"))])
+    return [backdrop, contents, entry, buttons]
+
+
 def add_to_menu(objects, pics, scripts):
     """Puts the friend pages and their screens into the menu scene's objects. Returns the objects."""
     gui = next(o for o in objects if o["class"] == "GameObject" and o["name"] == "GUI")
@@ -180,6 +211,15 @@ def add_to_menu(objects, pics, scripts):
     for i, name in enumerate(screens):
         objects.append({"class": "MonoBehaviour", "path": SCREENS + i, "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}})
         gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
+    manager["overlays"] = manager["overlays"] + [{"name": REWARD_PAGE, "content": "#%d" % REWARD_SCREENS, "active": False}]
+    added = [{"m_Script": scripts["GUIPanelSet"], "panels": reward_panels(pics)}, {"m_Script": scripts["GUIRewardPopup"]}]
+    for i, fields in enumerate(added):
+        body = {"m_GameObject": "GUI", "m_Enabled": 1}
+        body.update(fields)
+        objects.append({"class": "MonoBehaviour", "path": REWARD_SCREENS + i, "fields": body})
+        gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (REWARD_SCREENS + i)})
+    root = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GUIMenuRootStateHandler"])
+    root["rewardPopup"] = "#%d" % (REWARD_SCREENS + 1)
     return objects
 
 

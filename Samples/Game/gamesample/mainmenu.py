@@ -8,10 +8,11 @@ from gamesample.common import game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
 # Path ids: pictures 4400-4499, the data records 4600-4699, the menu scene's screens 4800-4849,
-# the session's mediator 4860.
+# the session's mediator 4860, the versus gauge's font 9000-9002.
 PICTURE_BASE = 4400
 DATA_BASE = 4600
 SCREEN_BASE = 4800
+GAUGE_FONT = 9000
 MATERIAL_ID = 4205
 FIRST_STAGE, SECOND_STAGE = 401, 402
 FIRST_PLAY_COST = 10
@@ -247,6 +248,12 @@ def add_to_menu(objects, pics, scripts):
         objects.append({"class": "MonoBehaviour", "path": SCREEN_BASE + i, "fields": body})
         gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREEN_BASE + i)})
     assert SCREEN_BASE + len(added) <= 4850
+    # The versus screen draws its gauge values in the glyphs the root holds as "VersusGauge".
+    gauge = game_object("Versus Gauge Font", GAUGE_FONT, [
+        {"m_Script": scripts["GUIDrawUtil"], "glyphs": [layout.ref("Digit" + ch) for ch in sorted(upgrade.SEGMENTS)],
+         "firstChar": ord("0"), "spacing": 1.0, "spaceWidth": 12.0, "lineHeight": 18.0}])
+    root["fonts"] = root.get("fonts", []) + [{"name": "VersusGauge", "font": "#%d" % (GAUGE_FONT + 2)}]
+    objects = objects + gauge
     # The session's mediator starts the stages; it stays across scenes, a later copy gives way.
     return objects + game_object("Game Mediator", 4860, [{"m_Script": scripts["GameMediator"]}])
 

@@ -13,6 +13,15 @@ SCRIPTS = ["GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchi
 PAGES = ["RecordPage", "BonusPage", "AchievementPage"]
 # The menu bar's entries of the three screens.
 BAR_ENTRIES = [9, 10, 11]
+# The screens' own wording: the text-table-0 entries naming the six reward amounts (points, gems,
+# gold, coins, experience, extras in a quest row; points, extras, gems, gold, coins, experience in
+# the claim message), the reward line, the timers and the gift line.
+SCREEN_FIELDS = {
+    "GUIPlayerRecordStateHandler": {"timeFormat": "{0:00}:{1:00}:{2:00}",
+                                    "giftFormat": "{0} gold ({1}/{2} today), next in {3:00}:{4:00}:{5:00}"},
+    "GUIAchievementStateHandler": {"rewardKindTextsA": [13, 9, 8, 4, 7, 14], "rewardKindTextsB": [13, 14, 9, 8, 4, 7],
+                                   "rewardLineFormat": "{0} x{1}\n"},
+}
 
 # name -> (width, height, colour)
 SOLIDS = {
@@ -171,7 +180,7 @@ def add_to_menu(objects, pics, scripts):
     bar = behaviour("GUIMenuBarStateHandler")
     for i, name in enumerate(SCRIPTS):
         objects.append({"class": "MonoBehaviour", "path": SCREENS + i,
-                        "fields": {"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}})
+                        "fields": dict({"m_GameObject": "GUI", "m_Enabled": 1, "m_Script": scripts[name]}, **SCREEN_FIELDS.get(name, {}))})
         gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (SCREENS + i)})
         if bar is not None and bar["screens"][BAR_ENTRIES[i]] is None:
             bar["screens"][BAR_ENTRIES[i]] = "#%d" % (SCREENS + i)

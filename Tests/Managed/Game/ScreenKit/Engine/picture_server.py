@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A picture server on 127.0.0.1 for the download tests.
 
-picture_server.py start DIR PNG: serves PNG at /a.png and /c.png and 404 at every other path,
+picture_server.py start DIR PNG: serves PNG at /a.png and /c.png, bytes that are no picture at
+/bad.png and 404 at every other path,
 each answer after 0.3 s; GET /log gives the request log ("begin /a.png", "end /a.png", ...),
 one line each. Runs in the background; DIR/port names its port, DIR/pid its process.
 picture_server.py stop DIR: ends it.
@@ -46,6 +47,8 @@ def serve(folder, png):
                 log.append("end " + self.path)
             if self.path in ("/a.png", "/c.png"):
                 self.reply(200, picture, "image/png")
+            elif self.path == "/bad.png":
+                self.reply(200, b"this is no picture", "image/png")
             else:
                 self.reply(404, b"not found", "text/plain")
 

@@ -6,7 +6,7 @@ using VornaTest;
 
 // The game sample's menu scene (level 6 of the sample's data run) with the friend screens: each
 // page shows its marker, and every widget the layout gives them is drawn by the screen exactly
-// when it is of a drawn kind, the rest left to the GUI manager.
+// when it is of a drawn kind, the rest left to the GUI manager; the reward pop-up opens over it.
 [TestFixture]
 public class FriendSampleTests
 {
@@ -104,6 +104,20 @@ public class FriendSampleTests
                     }
                 }
                 Assert.AreEqual("", string.Join(", ", wrong.ToArray()));
+
+                // The reward pop-up is the menu root's, and its page an overlay of the menu drawn without fault.
+                GUIRewardPopup rewards = menu.GetComponent<GUIRewardPopup>();
+                Assert.IsTrue(rewards != null && menu.rewardPopup == rewards && GUIRewardPopup.GetInstance() == rewards);
+                rewards.ShowList(new object(), new List<ItemCharSupporterInfo> { entry.leader, entry.leader }, (c, confirmed) => { });
+                GUIOverlay overlay = manager.FindOverlay(GUIRewardPopup.PageName);
+                Assert.IsTrue(rewards.IsOpen && overlay != null && overlay.active && manager.modal);
+                yield return null;
+                yield return null;
+                rewards.ShowEntry(entry.leader, 2);
+                yield return null;
+                yield return null;
+                rewards.ShowEntry(null, 1);
+                Assert.IsFalse(rewards.IsOpen || overlay.active || manager.modal);
                 Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
             }
         }

@@ -344,8 +344,15 @@ public class GUIAchievementStateHandlerTests
             quest.Reward = new GameRewardPart { GiveCharacter = true, CharacterId = rig.Data.Hero.GetId(), CharacterGrade = 1 };
             rig.Load(quest);
             Assert.IsTrue(rig.Screen.questRows[0].reward.hasCharacter);
-            string text = GUIAchievementStateHandler.RewardText(rig.Screen.questRows[0]);
-            Assert.AreEqual("0.13 2\n0.7 9\n0.20 " + rig.Screen.questRows[0].reward.GetKindText(ScreenTexts.CurrentTable()) + "\n", text);
+            string text = rig.Screen.RewardText(rig.Screen.questRows[0]);
+            string name = rig.Screen.questRows[0].reward.GetKindText(ScreenTexts.CurrentTable());
+            Assert.AreEqual("0.13 2\n0.7 9\n0.20 " + name + "\n", text);
+            // The scene's own wording; a table too short names nothing for the amounts past it.
+            rig.Screen.rewardLineFormat = "[{0}={1}]";
+            rig.Screen.rewardKindTextsA = new int[] { 1, 2, 3, 4, 5, 6 };
+            Assert.AreEqual("[0.1=2][0.5=9][0.20=" + name + "]", rig.Screen.RewardText(rig.Screen.questRows[0]));
+            rig.Screen.rewardKindTextsA = new int[] { 1 };
+            Assert.AreEqual("[0.1=2][=9][0.20=" + name + "]", rig.Screen.RewardText(rig.Screen.questRows[0]));
             quest.Reward = new GameRewardPart { GiveItem = true, ItemId = 9999 };
             rig.Load(quest);
             Assert.IsNull(rig.Screen.questRows[0].reward, "a missing template gives no reward object");

@@ -52,14 +52,14 @@ public class GUIAllySelectStateHandlerTests
         {
             a.Ally.OnEnter(null);
             Assert.AreEqual("LoadPlayerListCCommand", a.Rig.Requests());
-            a.Rig.Start.Player.allyCharacters = new CharAttrib[1];
+            a.Rig.Start.Player.allies = new CharAttrib[1];
             Assert.IsTrue(a.Click(GUIAllySelectStateHandler.StartButton));
             Assert.AreEqual(GUIAllySelectStateHandler.TagNoAlly + ":16.148/1/12/listener", a.Rig.Popups(true));
             a.Ally.OnPopupButton(GUIAllySelectStateHandler.TagNoAlly, 2);
             Assert.AreEqual("none", Start(a.Rig.Mediator), "answer 2 starts nothing");
             a.Ally.OnPopupButton(GUIAllySelectStateHandler.TagNoAlly, 1);
             Assert.AreEqual(GUIFriendStateHandler.NoValueText + " 401", Start(a.Rig.Mediator));
-            Assert.IsNull(a.Rig.Start.Player.allyCharacters);
+            Assert.IsNull(a.Rig.Start.Player.allies);
             Assert.AreEqual(100, a.Rig.Start.Player.currency1, "server mode: the server takes the cost");
             a.Ally.OnLeave();
         }
@@ -80,11 +80,13 @@ public class GUIAllySelectStateHandlerTests
                 Assert.IsTrue(a.Ally.OnItemSelected(a.List, 1, FriendScreenRig.Widget(GUIAllySelectStateHandler.AllyRow)));
                 Assert.IsFalse(a.Ally.OnItemSelected(a.List, 0, FriendScreenRig.Widget(GUIAllySelectStateHandler.SelectMark)));
                 CharAttrib[] kept = new CharAttrib[2];
-                a.Rig.Start.Player.allyCharacters = kept;
+                a.Rig.Start.Player.allies = kept;
                 a.Click(GUIAllySelectStateHandler.StartButton);
                 Assert.AreEqual("p2 401", Start(a.Rig.Mediator));
-                Assert.IsTrue(a.Rig.Start.Player.allyCharacters == kept, "a non-empty array is reused");
+                Assert.IsTrue(a.Rig.Start.Player.allies == kept, "a non-empty array is reused");
                 Assert.AreEqual("c2", kept[0].uid);
+                CharAttrib[] battleAllies = new BattleHudData(a.Rig.Start.Player).Allies;
+                Assert.IsTrue(battleAllies == kept, "the battle's set-up reads the chosen ally");
                 Assert.AreEqual(GUIMenuRootStateHandler.AllyReturnKey, GUIMenuRootStateHandler.startScreenKey);
                 Assert.AreEqual("p2", a.Rig.Start.Player.lastAllyPlayerId);
                 Assert.AreEqual(GUIAllySelectStateHandler.StateText(a.Ally.allies[1]), ScreenTextTable.Text(15, 92) + GUIAllySelectStateHandler.AllyStateTextA);
@@ -96,7 +98,7 @@ public class GUIAllySelectStateHandlerTests
                 MediatorNotices.StageStarted(a.Rig.Mediator, false, 401);
                 Assert.AreEqual("", a.Rig.Popups());
 
-                a.Rig.Start.Player.allyCharacters = null;
+                a.Rig.Start.Player.allies = null;
                 a.Ally.OnEnter(null);
                 Assert.IsNull(a.Ally.selected, "entering again clears the choice");
                 a.Click(GUIAllySelectStateHandler.StartButton);

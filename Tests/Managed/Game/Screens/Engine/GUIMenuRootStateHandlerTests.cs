@@ -49,7 +49,8 @@ public class GUIMenuRootStateHandlerTests
         }
     }
 
-    // The start key opens its screen once and is cleared; an unknown key leaves the first screen.
+    // The start key opens its screen once and is cleared; an unknown key, and the key of a stage
+    // started with an ally, leave the first screen.
     [Test]
     public IEnumerator TheStartKeyChoosesTheFirstScreen()
     {
@@ -62,13 +63,17 @@ public class GUIMenuRootStateHandlerTests
             Assert.IsNull(GUIMenuRootStateHandler.startScreenKey);
             Assert.AreEqual("init shop|init C|init first|enter first hidden|leave first|enter C hidden GUIScreenArg", string.Join("|", rig.Log.ToArray()));
         }
-        using (MenuRig rig = new MenuRig("NoSuchKey"))
+        foreach (string key in new[] { "NoSuchKey", GUIMenuRootStateHandler.AllyReturnKey })
         {
-            yield return null;
-            Assert.IsTrue(rig.Root.child == rig.First);
-            Assert.IsNull(GUIMenuRootStateHandler.startScreenKey);
-            Assert.IsNotNull(rig.Root.popupQueue);
-            Assert.IsNotNull(rig.Root.currencyBar);
+            using (MenuRig rig = new MenuRig(key))
+            {
+                yield return null;
+                Assert.IsTrue(rig.Root.child == rig.First, key);
+                Assert.IsNull(GUIMenuRootStateHandler.startScreenKey);
+                Assert.IsNotNull(rig.Root.popupQueue);
+                Assert.IsNotNull(rig.Root.currencyBar);
+                Assert.IsNotNull(rig.Root.rewardPopup);
+            }
         }
     }
 

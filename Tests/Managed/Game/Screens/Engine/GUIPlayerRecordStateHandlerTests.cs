@@ -95,6 +95,25 @@ public class GUIPlayerRecordStateHandlerTests
         }
     }
 
+    // The gift line and the timers follow the scene's wording.
+    [Test]
+    public void TheGiftLineAndTimersFollowTheScenesFormats()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Screen.OnEnter(null);
+            rig.Player.collectCount = 1;
+            rig.Player.collectAvailableAt = rig.Data.Now.AddMinutes(3).AddSeconds(5);
+            rig.Screen.giftFormat = "{0}|{1}|{2}|{3}|{4:00}|{5:00}";
+            Assert.AreEqual(rig.Player.GetCollectAmount() + "|1|3|0|03|05", rig.Screen.Drawn("RecordGiftStatus"));
+            rig.Player.collectAvailableAt = rig.Data.Now.AddMinutes(-1);
+            Assert.AreEqual(rig.Player.GetCollectAmount() + "|1|3|0|00|00", rig.Screen.Drawn("RecordGiftStatus"), "a due gift waits no time");
+            rig.Screen.timeFormat = "{0}h{1}m{2}s";
+            string timer = rig.Screen.Drawn("RecordTimer1");
+            Assert.IsTrue(System.Text.RegularExpressions.Regex.IsMatch(timer, "^[0-9]+h[0-9]+m[0-9]+s$"), timer);
+        }
+    }
+
     // Past the level table the experience shows against the unknown need instead of failing.
     [Test]
     public void ALevelPastTheTableShowsNoException()

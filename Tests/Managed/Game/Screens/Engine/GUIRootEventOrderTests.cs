@@ -59,6 +59,37 @@ public class GUIRootEventOrderTests
         }
     }
 
+    // The bar answers a click only after every overlay passed it and before the child; it draws
+    // right after the child. Without a bar set, the root takes the one on its object.
+    [Test]
+    public IEnumerator TheMenuRootOffersItsBarAfterTheOverlaysAndBeforeTheChild()
+    {
+        using (GUIManagerRig rig = new GUIManagerRig(new GUIPanel[0]))
+        {
+            List<string> log = new List<string>();
+            rig.Holder.active = false;
+            GUIMenuRootStateHandler root = rig.Holder.AddComponent<GUIMenuRootStateHandler>();
+            GUIMenuBarStateHandler realBar = rig.Holder.AddComponent<GUIMenuBarStateHandler>();
+            root.firstScreen = Screen(rig.Holder, "child", log);
+            root.overlayC = Screen(rig.Holder, "C", log);
+            rig.Holder.active = true;
+            try
+            {
+                yield return null;
+                Assert.IsTrue(root.menuBar == realBar, "the object's bar");
+                AnsweringScreen bar = Screen(rig.Holder, "bar", log);
+                root.menuBar = bar;
+                Assert.AreEqual("click C,click bar,click child draw child,draw bar,draw C select child FalseFalseFalse", Offer(root, log));
+                bar.answer = true;
+                Assert.AreEqual("click C,click bar draw child,draw bar select child TrueTrueFalse", Offer(root, log));
+            }
+            finally
+            {
+                GUIMenuRootStateHandler.SetStartScreen(null);
+            }
+        }
+    }
+
     [Test]
     public IEnumerator TheSimpleAndBattleRootsOfferTheirChildAndOverlays()
     {

@@ -129,6 +129,7 @@ public class GUIStageSelectStateHandlerTests
 
             rig.Queue.queue.Clear();
             rig.Data.First.onceOnly = false;
+            rig.Data.First.replayCurrency1 = 10;
             rig.Player.currency1 = 5;
             Assert.IsFalse(GUIStageSelectStateHandler.StartStage(rig.Data.First), "not played free when the balance is short");
             Assert.AreEqual(5, rig.Player.currency1);
@@ -225,6 +226,38 @@ public class GUIStageSelectStateHandlerTests
             Assert.AreEqual("cost 10", GUIStageSelectStateHandler.CostText(rig.Data.First), "finished but not won");
             rig.Player.RecordStageResult(401, true, true, 10, 0, 0, false);
             Assert.AreEqual("cost 4", GUIStageSelectStateHandler.CostText(rig.Data.First));
+        }
+    }
+
+    // A start pays and is checked against the price the cost line shows: the first-play cost
+    // until the stage is won, then the replay cost.
+    [Test]
+    public void AWonStagePaysItsReplayCost()
+    {
+        // balance, replay price, finished runs, won runs -> started, balance afterwards
+        object[][] cases =
+        {
+            new object[] { 100, 4, 0, 0, true, 90 },
+            new object[] { 100, 4, 1, 0, true, 90 },
+            new object[] { 100, 4, 1, 1, true, 96 },
+            new object[] { 4, 4, 1, 1, true, 0 },
+            new object[] { 6, 4, 0, 0, false, 6 },
+            new object[] { 20, 30, 1, 1, false, 20 },
+            new object[] { 20, 0, 1, 1, true, 20 },
+        };
+        foreach (object[] c in cases)
+        {
+            using (StartRig rig = new StartRig())
+            {
+                string name = string.Join(" ", Array.ConvertAll(c, o => o.ToString()));
+                rig.Player.currency1 = (int)c[0];
+                rig.Data.First.replayCurrency1 = (int)c[1];
+                for (int run = 0; run < (int)c[2]; run++)
+                    rig.Player.RecordStageResult(401, true, run < (int)c[3], 10, 0, 0, false);
+                Assert.AreEqual((bool)c[4], GUIStageSelectStateHandler.StartStage(rig.Data.First), name);
+                Assert.AreEqual((int)c[5], rig.Player.currency1, name);
+                Assert.AreEqual((bool)c[4] ? 3 : 0, rig.Log.Count, name + ": saved and both scenes loaded only when started");
+            }
         }
     }
 }

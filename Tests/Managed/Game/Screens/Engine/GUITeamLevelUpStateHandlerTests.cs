@@ -241,6 +241,7 @@ public class GUITeamLevelUpStateHandlerTests
                 GameMediator.Relay15Handler onStart = (ok, stage, value) => started.Add(stage + " " + ok);
                 mediator.Relay15 += onStart;
                 rig.Data.First.costCurrency1 = 300;
+                rig.Data.First.replayCurrency1 = 300;
                 GUIStageResultStateHandler.CurrentStage = () => rig.Data.First;
                 Time.timeScale = 0f;
                 GUITeamLevelUpStateHandler.RetryStage();

@@ -196,8 +196,8 @@ public class GUITutorLessonScreensTests
         }
     }
 
-    // Offline a list entry advances; online the first press goes through and waits for the
-    // placement, later ones are swallowed; the home screen's stage button ends the lesson.
+    // Offline a list entry advances; online the first press goes through and later ones are
+    // swallowed until the lesson is switched off or on; the home screen's stage button ends it.
     [Test]
     public IEnumerator TheTeamLessonWaitsForAnOnlinePlacement()
     {
@@ -215,8 +215,12 @@ public class GUITutorLessonScreensTests
             Assert.IsFalse(lesson.OnWidgetClicked(panels[1], 2, entry));
             Assert.IsTrue(lesson.waitingClick && lesson.pendingStepB == -1);
             Assert.IsTrue(lesson.OnWidgetClicked(panels[1], 2, entry), "swallowed while waiting");
-            lesson.OnPlacementDone();
-            Assert.IsFalse(lesson.waitingClick);
+            lesson.enabled = false;
+            Assert.IsFalse(lesson.waitingClick, "switched off");
+            Assert.IsFalse(lesson.OnWidgetClicked(panels[1], 2, entry));
+            Assert.IsTrue(lesson.waitingClick);
+            lesson.enabled = true;
+            Assert.IsFalse(lesson.waitingClick, "switched on");
             Assert.IsFalse(lesson.OnWidgetClicked(panels[0], 0, rig.Find(panels[0], GUIMenuBarStateHandler.HomeWidgetName)));
             Assert.AreEqual(2, lesson.pendingStepB);
             Assert.IsFalse(lesson.OnWidgetClicked(panels[2], 0, panels[2].widgets[0]));

@@ -300,4 +300,46 @@ public class GUIVersusStateHandlerTests
             Assert.AreEqual(TimeSpan.Zero, GUIVersusStateHandler.TicketWait(data, now), "full: no wait");
         }
     }
+
+    // The gauge values come in the root's image set of the gauge's name, one per member slot;
+    // a root without that name hands out its default set.
+    [Test]
+    public void TheGaugeDrawsWithTheRootsImage()
+    {
+        using (VersusRig rig = new VersusRig(false))
+        {
+            GameObject images = new GameObject("Images");
+            GUIDrawUtil gauge = new GameObject("gauge").AddComponent<GUIDrawUtil>();
+            GUIDrawUtil other = new GameObject("other").AddComponent<GUIDrawUtil>();
+            try
+            {
+                GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
+                root.defaultFont = other;
+                root.fonts = new[]
+                {
+                    new GUIFontEntry { name = GUIVersusStateHandler.GaugeImageName, font = other },
+                    new GUIFontEntry { name = GUIVersusStateHandler.GaugeImageName, font = gauge },
+                    new GUIFontEntry { name = "Digits", font = other },
+                };
+                RecordingVersus versus = GUIStateHandler.GetOrAddHandler<RecordingVersus>(images);
+                Assert.IsTrue(versus.gaugeImage == gauge, "the last entry of the name");
+                versus.mainGroup = rig.Main;
+                versus.teamStatus = new[] { 12, 0, 345 };
+                GUIWidget widget = GUIManagerRig.Widget(GUIVersusStateHandler.GaugeWidgetName, GUIWidgetKind.Custom, 100, 500, 60, 20);
+                Assert.IsTrue(versus.OnDrawElement(rig.Main, 0, widget));
+                Assert.AreEqual("gauge 12 at 100|gauge 0 at 180|gauge 345 at 260", string.Join("|", versus.Painted.ToArray()));
+
+                root.fonts = new GUIFontEntry[0];
+                versus.OnInit();
+                Assert.IsTrue(versus.gaugeImage == other, "the root's default set");
+                Assert.AreEqual(0, rig.Queue.Count, "offline the set-up sends nothing");
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(gauge.gameObject);
+                VornaEngine.Object.DestroyImmediate(other.gameObject);
+                VornaEngine.Object.DestroyImmediate(images);
+            }
+        }
+    }
 }

@@ -96,6 +96,9 @@ public class MainMenuSampleTests
                 Assert.IsTrue(home.shopScreen == root.shopScreen && chapter.shopScreen == root.shopScreen && home.shopScreen != null,
                               "both shop buttons open the item mall");
                 Assert.IsTrue(home.upgradeScreen == root.GetComponent<GUIUpgradeMenuStateHandler>() && home.upgradeScreen != null);
+                GUIDrawUtil gauge = root.FindFont(GUIVersusStateHandler.GaugeImageName);
+                Assert.IsTrue(gauge != null && gauge != root.defaultFont && versus.gaugeImage == gauge, "the root's versus gauge glyphs");
+                Assert.IsTrue(gauge.HasGlyph('0') && gauge.HasGlyph('9') && gauge.GetGlyph('5') != null, "the gauge draws digits");
                 for (int i = 0; i < GUIStageListStateHandler.TabGroupCount; ++i)
                     Found(GUIStageListStateHandler.TabGroupNames[i], list.tabGroups[i]);
                 for (int i = 0; i < GUIMenuBarStateHandler.NavigationCount; ++i)

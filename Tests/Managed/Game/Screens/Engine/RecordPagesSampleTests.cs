@@ -61,16 +61,11 @@ public class RecordPagesSampleTests
         }
     }
 
-    // The menu bar's entry n, as the bar answers a click on it (the sample's menu root does not
-    // offer the bar its widget events yet).
+    // A touch on the menu bar's entry n: the bar at (0, 568), its entries 64 wide from x 0 at y 8,
+    // 56 high.
     static IEnumerator Entry(int n)
     {
-        GUIMenuBarStateHandler bar = VornaEngine.Object.FindObjectOfType(typeof(GUIMenuBarStateHandler)) as GUIMenuBarStateHandler;
-        Assert.IsNotNull(bar, "the menu bar");
-        GUIManager manager = GUIManager.GetInstance();
-        GUIPanel panel = manager.FindPanel(GUIMenuBarStateHandler.GroupName);
-        Assert.IsTrue(bar.OnWidgetClicked(panel, 0, manager.FindWidget(panel, GUIMenuBarStateHandler.NavigationWidgetPrefix + n)));
-        yield return null;
+        return Touch(64 * n + 32, 568 + 8 + 28);
     }
 
     [Test]
@@ -132,6 +127,13 @@ public class RecordPagesSampleTests
         yield return WaitFor(GUIAchievementStateHandler.PageName, 120);
         GUIAchievementStateHandler achievements = GUIMenuRootStateHandler.GetInstance().child as GUIAchievementStateHandler;
         Assert.IsNotNull(achievements);
+        // The sample's reward names: six each, every one a line of the text table.
+        foreach (int[] kinds in new int[][] { achievements.rewardKindTextsA, achievements.rewardKindTextsB })
+        {
+            Assert.AreEqual(6, kinds.Length);
+            foreach (int entry in kinds)
+                Assert.IsTrue(ScreenTexts.Text(0, entry).Length > 0, "text 0." + entry);
+        }
         // The collection tab at (130, 0) of the achievement tab bar.
         yield return Touch(30 + 130 + 60, 72 + 20);
         Assert.AreEqual(1, achievements.mode);

@@ -27,7 +27,7 @@ public class GameDataSessionTests
             {
                 yield return null;
                 Assert.IsTrue(SessionGameData.Current is GameDataSession, "the player state is found by its instance");
-                GameServerPeer.Script("Login", "{\"set\":{\"M1/M58\":\"p7\",\"M1/M78\":\"11\",\"M1/M79\":\"0\",\"M1/M80\":\"0\","
+                GameServerPeer.Script("Login", "{\"set\":{\"M1/M58\":\"p7\",\"M1/M78\":\"11\",\"M1/M79\":\"0\",\"M1/M80\":\"0\",\"M1/M107\":25,"
                     + "\"M2\":[[\"h\"],[\"11\",1001,4,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0]],"
                     + "\"M3\":[[\"h\"],[\"12\",3001,1,1,0,0]],"
                     + "\"M4\":[[\"h\"],[\"13\",4002,2,0,0,0,0,0,0,0,0,0]],"
@@ -49,6 +49,7 @@ public class GameDataSessionTests
                 Assert.IsTrue(manager.FindStageProgress(402) != null);
                 Assert.AreEqual("11", string.Join(",", manager.teamMembers.ToArray()));
                 Assert.AreEqual("p7", manager.accountId);
+                Assert.AreEqual(25, manager.friendPoints);
                 Assert.IsTrue(manager.progressFlags[0], "the first-time flag");
                 Assert.IsTrue(File.Exists(player.SavePath), "saved");
                 Assert.AreEqual(GameMediator.FirstTimeScene, string.Join(" ", loads.ToArray()));
@@ -60,6 +61,38 @@ public class GameDataSessionTests
                 VornaEngine.Object.DestroyImmediate(mediator.gameObject);
             }
         }
+    }
+
+    [Test]
+    public void EveryStatusPartOfAnAcceptedReplySetsTheFriendPoints()
+    {
+        using (PlayerRig player = new PlayerRig())
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            GameDataManager manager = player.Start(m => m.loadOnStart = false);
+            GameMediator mediator = new GameObject("Mediator").AddComponent<GameMediator>();
+            try
+            {
+                manager.friendPoints = 40;
+                r.Connection.RaiseUseItemOnCharacterDone(false, "", 1, "", Status(3));
+                Assert.AreEqual(40, manager.friendPoints, "a failed reply changes nothing");
+                r.Connection.RaiseUseItemOnCharacterDone(true, "", 1, "", null);
+                Assert.AreEqual(40, manager.friendPoints, "no status part");
+                r.Connection.RaiseUseItemOnCharacterDone(true, "", 1, "", Status(0));
+                Assert.AreEqual(0, manager.friendPoints, "spent to nothing");
+                r.Connection.RaiseUseItemOnCharacterDone(true, "", 1, "", Status(9));
+                Assert.AreEqual(9, manager.friendPoints);
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(mediator.gameObject);
+            }
+        }
+    }
+
+    static GamePlayerStatusData Status(int friendPoints)
+    {
+        return new GamePlayerStatusData { data = new GamePlayerStatusData.Data { M107 = friendPoints } };
     }
 
     [Test]

@@ -459,6 +459,157 @@ public class HudPartyTests
         }
     }
 
+    // The item button's skill uses a revive item (no cut-in: no pause), then runs while the unit
+    // plays it and ends once the unit has moved on.
+    [Test]
+    public IEnumerator TheItemSkillUsesAReviveItemAndRunsWhileTheUnitPlaysIt()
+    {
+        using (PartyRig rig = new PartyRig(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            ActionData skill = new GameObject("Item skill").AddComponent<ActionData>();
+            skill.Animation = "Skill";
+            hud.itemSkill = skill;
+            try
+            {
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                hud.SetState(2);
+                rig.Data.reviveItems = 2;
+                Assert.IsTrue(hud.CanUseItemSkill(true));
+                hud.UseItemSkill();
+                Unit u = hud.selectedUnit;
+                u.SetAction(ActionEnum.SkillA, skill, u.transform.eulerAngles.y, 1);
+                Assert.AreEqual(1, rig.Data.reviveItems, "one revive item used");
+                Assert.AreEqual(2, hud.state, "without a cut-in play goes on at once");
+                Assert.AreEqual(1f, Time.timeScale);
+                Assert.IsFalse(hud.modalDialogOpen);
+                Assert.IsTrue(hud.itemSkillRunning);
+                hud.Members.StepTimedSkills();
+                Assert.IsTrue(hud.itemSkillRunning, "held until the unit has taken the skill up");
+                yield return null;
+                Assert.IsTrue(u.CurrentActionData() == skill, "the unit plays the item skill");
+                hud.itemSkillStarted = Time.time - 0.5f;
+                hud.Members.StepTimedSkills();
+                Assert.IsTrue(hud.itemSkillRunning, "running while the unit plays it");
+
+                u.SetAction(ActionEnum.Idle);
+                yield return null;
+                hud.Members.StepTimedSkills();
+                Assert.IsFalse(hud.itemSkillRunning, "ended once the unit moved on");
+            }
+            finally
+            {
+                Time.timeScale = 1;
+                VornaEngine.Object.DestroyImmediate(skill.gameObject);
+            }
+        }
+    }
+
+    // While the supporter skill runs the selected character holds its statistic effects, also a
+    // member switched in meanwhile; other effect kinds add nothing; at the end every member drops them.
+    [Test]
+    public IEnumerator TheSupporterSkillsStatisticEffectsHoldWhileItRuns()
+    {
+        using (PartyRig rig = PartyRig.Offline(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            rig.Member("b", 1002);
+            GameObject numbers = new GameObject("Skill numbers");
+            SkillEffectNumbers boost = numbers.AddComponent<SkillEffectNumbers>();
+            boost.formatIndex = 38;
+            boost.value = 25;
+            boost.amount = 3;
+            SkillEffectNumbers other = numbers.AddComponent<SkillEffectNumbers>();
+            other.formatIndex = 38;
+            other.value = 1000;
+            SupporterDataTable d = Records.Supporter(3001, 5, 1);
+            SupporterLevelRecord level = new SupporterLevelRecord();
+            SupporterSkill skill = new SupporterSkill
+            {
+                nameIndex = 1, duration = 2, cooldown = 10,
+                effects = new[]
+                {
+                    new SupporterSkillEffect { kind = 1, linked = boost },
+                    new SupporterSkillEffect { kind = 14, value1 = 5, linked = other },
+                    null,
+                },
+            };
+            level.skills = new[] { skill };
+            d.lowLevel = level;
+            d.highLevel = level;
+            rig.Data.OwnedSupporters.Add(new SupporterAttrib { uid = "s1", record = d, grade = 1 });
+            rig.Data.supporterSelection = "s1";
+            try
+            {
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                hud.SetState(2);
+                HeroCharacter a = (HeroCharacter)hud.partyUnits[0].character;
+                HeroCharacter b = (HeroCharacter)hud.partyUnits[1].character;
+                int before = a.GetModifier(38), beforeB = b.GetModifier(38);
+
+                hud.Members.OnSupporterSkillButton();
+                hud.Members.StepTimedSkills();
+                Assert.AreEqual(before + 25, a.GetModifier(38), "the statistic effect alone");
+                Assert.AreEqual(beforeB, b.GetModifier(38), "not on a waiting member");
+
+                Assert.IsTrue(hud.SelectMember(1));
+                hud.supporterSkillStarted = Time.time - 1.2f;
+                hud.Members.StepTimedSkills();
+                Assert.IsTrue(ReferenceEquals(skill, hud.runningSupporterSkill));
+                Assert.AreEqual(beforeB + 25, b.GetModifier(38), "the member switched in takes it");
+
+                hud.supporterSkillStarted = Time.time - 2.5f;
+                hud.Members.StepTimedSkills();
+                Assert.IsNull(hud.runningSupporterSkill);
+                Assert.AreEqual(before, a.GetModifier(38), "gone from the member switched out");
+                Assert.AreEqual(beforeB, b.GetModifier(38), "gone at the end");
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(numbers);
+            }
+        }
+    }
+
+    // Members waiting off the field keep their one-second ticks through the HUD, and recover as
+    // characters off the field do; the selected one is left to its own update.
+    [Test]
+    public IEnumerator WaitingMembersKeepTheirTicksOffTheField()
+    {
+        using (PartyRig rig = PartyRig.Offline(3))
+        {
+            GameHUD hud = rig.Hud.Hud;
+            rig.Member("a", 1001);
+            ScriptedCharacter waiting = rig.Member("b", 1002);
+            waiting.record.statTemplate.MaxHp = 80;
+            foreach (object step in rig.SetUp())
+                yield return step;
+            hud.SetState(2);
+            CharacterBase a = hud.partyUnits[0].character;
+            CharacterBase b = hud.partyUnits[1].character;
+            Assert.IsFalse(b.gameObject.active, "b waits");
+            int max = b.GetAttrib().MaxHp * 100;
+            Assert.IsTrue(max > 200);
+            b.Hp = 100;
+            b.Charge = 0;
+            b.NextTick = Time.time - 0.01f;
+            a.Charge = 0;
+            a.NextTick = Time.time + 100f;
+            hud.Members.StepTimedSkills();
+            Assert.AreEqual(1, b.Charge, "one tick");
+            Assert.IsTrue(b.Hp > 100, "recovers while waiting");
+            int hp = b.Hp;
+            hud.Members.StepTimedSkills();
+            Assert.AreEqual(1, b.Charge, "not again within the second");
+            Assert.AreEqual(hp, b.Hp);
+            Assert.AreEqual(0, a.Charge, "the selected member is not ticked by the HUD");
+        }
+    }
+
     // The extra indicator shows while the selected character's extra counter is below 5.
     [Test]
     public IEnumerator TheExtraIndicatorFollowsTheExtraCounter()

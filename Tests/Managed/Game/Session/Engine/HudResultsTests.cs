@@ -319,6 +319,44 @@ public class HudResultsTests
         SceneRoute.LoadWith = savedPair;
     }
 
+    // The premium product grants the membership's first tier on the player state before the stage
+    // starts again; a player already at that tier keeps their tier and its expiry.
+    [Test]
+    public IEnumerator ThePremiumPurchaseGrantsTheFirstTierOnce()
+    {
+        System.Action<string> savedHook = SceneRoute.LoadLevelHook;
+        SceneRoute.LoadPair savedPair = SceneRoute.LoadWith;
+        int loads = 0;
+        SceneRoute.LoadLevelHook = scene => loads++;
+        SceneRoute.LoadWith = null;
+        using (PlayerRig player = new PlayerRig())
+        {
+            GameDataManager manager = player.Start();
+            manager.storeLevel = 0;
+            manager.tier = 0;
+            using (PartyRig rig = new PartyRig(3))
+            {
+                GameHUD hud = rig.Hud.Hud;
+                rig.Member("a", 1001);
+                foreach (object step in rig.SetUp())
+                    yield return step;
+                hud.SetState(3);
+                hud.Results.OnPremiumPurchased();
+                Assert.AreEqual(1, manager.storeLevel);
+                Assert.AreEqual(1, manager.tier);
+                System.DateTime expiry = new System.DateTime(manager.tierExpiryYear, manager.tierExpiryMonth, manager.tierExpiryDay);
+                Assert.IsTrue(expiry > PlayerClock.Today, "the tier runs from today");
+                Assert.AreEqual(1, loads, "then the stage again");
+
+                hud.Results.OnPremiumPurchased();
+                Assert.AreEqual(1, manager.storeLevel, "at the tier already");
+                Assert.AreEqual(expiry, new System.DateTime(manager.tierExpiryYear, manager.tierExpiryMonth, manager.tierExpiryDay));
+            }
+        }
+        SceneRoute.LoadLevelHook = savedHook;
+        SceneRoute.LoadWith = savedPair;
+    }
+
     [Test]
     public IEnumerator TheBattleResultScreenShowsTheHudsDialogsAndOffersItsRetryAsTheSecondRoulette()
     {
