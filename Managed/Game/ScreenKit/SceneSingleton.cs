@@ -14,4 +14,11 @@ public static class SceneSingleton
         live = self;
         return true;
     }
+
+    // On destroy: the slot empties only when it holds this instance.
+    public static void Release<T>(ref T live, T self) where T : Component
+    {
+        if (live == self)
+            live = null;
+    }
 }

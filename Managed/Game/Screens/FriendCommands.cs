@@ -2,6 +2,14 @@
 // of the server connection.
 public static class FriendCommands
 {
+    // Only server mode with a mediator sends; otherwise the request is dropped.
+    public static void Send(GameRequestCommand command)
+    {
+        GameMediator mediator = GameMediator.Instance;
+        if (GameAssets.UseServer && mediator != null)
+            mediator.EnqueueCommand(command);
+    }
+
     public static GameRequestCommand LoadFriends()
     {
         return new LoadPlayerListACommand();

@@ -7,7 +7,7 @@ using VornaEngine;
 // the collection grid of every character and supporter, owned or not, filtered and sorted.
 // Offline the quests come from the local reply source with the saved progress, ownership from
 // the game data's records, and claims from the game service.
-public class GUIAchievementStateHandler : GUIStateHandler
+public class GUIAchievementStateHandler : GUIListeningStateHandler
 {
     public const string PageName = "AchievementPage";
     public const string TabBarName = "AchievementTabBar";
@@ -89,18 +89,13 @@ public class GUIAchievementStateHandler : GUIStateHandler
 
     public override void OnLeave()
     {
-        Subscribe(false);
+        base.OnLeave();
         collection.Clear();
         collectionView.Clear();
         questRows.Clear();
     }
 
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (!GameAssets.UseServer || subscribed == on)
             return;
@@ -320,7 +315,7 @@ public class GUIAchievementStateHandler : GUIStateHandler
         if (!ok)
         {
             int line = code == ServerErrorCodes.CodeD ? 122 : code == ServerErrorCodes.CodeE ? 61 : 121;
-            Push(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, line), 2, 0, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, line), 2, 0, 0, 1.0f, -1));
             return;
         }
         QuestRow row = questRows.Find(r => r.quest.id == questId);
@@ -339,15 +334,8 @@ public class GUIAchievementStateHandler : GUIStateHandler
             if (amounts[i] >= 1)
                 text += GUIHomeStateHandler.FormatText(format, ScreenTexts.Text(0, KindText(rewardKindTextsB, i)), amounts[i]);
         q.state = 1;
-        Push(GUIPopup.NewRequest(null, RewardTag, text, 1, 1, 0, 1.0f, 2));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, RewardTag, text, 1, 1, 0, 1.0f, 2));
         ShowMode(mode);
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
     }
 
     // The entry of amount i; a table too short for it names nothing (-1).

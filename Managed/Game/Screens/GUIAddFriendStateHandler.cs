@@ -3,7 +3,7 @@ using VornaEngine;
 
 // After a stage played with another player's ally: that player as one row, the player's own
 // team and friend figures, and a button that sends the ally's player a friend request.
-public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
+public class GUIAddFriendStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "AddFriendPage";
     public const string HeaderPanel = "AddFriendHeader";
@@ -40,17 +40,7 @@ public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
         RequestPlayer(data != null ? data.lastAllyPlayerId : null);
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed != null)
         {
@@ -68,26 +58,19 @@ public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
         subscribed = mediator;
     }
 
-    static void Enqueue(GameRequestCommand command)
-    {
-        GameMediator mediator = GameMediator.Instance;
-        if (GameAssets.UseServer && mediator != null)
-            mediator.EnqueueCommand(command);
-    }
-
     public void RequestPlayer(string playerId)
     {
-        Enqueue(FriendCommands.SearchPlayer(playerId, ""));
+        FriendCommands.Send(FriendCommands.SearchPlayer(playerId, ""));
     }
 
     public void SendFriendRequest(string playerId)
     {
-        Enqueue(FriendCommands.SendFriendRequest(playerId));
+        FriendCommands.Send(FriendCommands.SendFriendRequest(playerId));
     }
 
     public void RequestFriendSummary()
     {
-        Enqueue(FriendCommands.LoadFriendSummary());
+        FriendCommands.Send(FriendCommands.LoadFriendSummary());
     }
 
     public void OnPlayerLoaded(bool ok, string code, Dictionary<string, GameConnectionData> reply)
@@ -96,7 +79,7 @@ public class GUIAddFriendStateHandler : GUIStateHandler, IPopupListener
         if (ok)
             GUIFriendStateHandler.BuildPlayerEntries(found, reply);
         else
-            GUIFriendStateHandler.Message(GUIFriendStateHandler.TagSearchError, code == FriendServerCodes.ServerCodeC ? 137 : 132, 66, 0);
+            GUIFriendStateHandler.Message(GUIFriendStateHandler.TagSearchError, code == ServerErrorCodes.ServerCodeC ? 137 : 132, 66, 0);
     }
 
     public void OnRequestSent(bool ok, string code, string playerId)

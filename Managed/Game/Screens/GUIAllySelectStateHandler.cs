@@ -4,7 +4,7 @@ using VornaEngine;
 // Before a stage: the allies the server offers, each with its leader; one is picked and the stage
 // starts with it, or after a confirmation without one. Offline the stage starts as on the stage
 // screen, paid and checked there, and nothing is sent.
-public class GUIAllySelectStateHandler : GUIStateHandler, IPopupListener
+public class GUIAllySelectStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "AllyPage";
     public const string HeaderPanel = "AllyHeader";
@@ -55,17 +55,7 @@ public class GUIAllySelectStateHandler : GUIStateHandler, IPopupListener
         RefreshList(true);
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed != null)
         {
@@ -83,9 +73,7 @@ public class GUIAllySelectStateHandler : GUIStateHandler, IPopupListener
 
     public void RequestAllies()
     {
-        GameMediator mediator = GameMediator.Instance;
-        if (GameAssets.UseServer && mediator != null)
-            mediator.EnqueueCommand(FriendCommands.LoadAllies());
+        FriendCommands.Send(FriendCommands.LoadAllies());
     }
 
     // The stage chosen on the stage screen of this object, else the one started last.

@@ -8,7 +8,7 @@ using VornaEngine;
 // The result of an endless competition run: booked once at any end, the floor's reward granted,
 // the score computed and, when the platform's score board takes it, submitted; retry, a paid
 // continue, two ranking lists, friend requests, and a card lottery from floor 10 on.
-public class GUICompetitionResultStateHandler : GUIStateHandler, IPopupListener
+public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "CompetitionResult";
     public const string ResultPanelName = "CompetitionResultPanel";
@@ -184,17 +184,7 @@ public class GUICompetitionResultStateHandler : GUIStateHandler, IPopupListener
         Subscribe(true);
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed == on)
             return;
@@ -320,7 +310,7 @@ public class GUICompetitionResultStateHandler : GUIStateHandler, IPopupListener
         GameDataManager data = GameDataManager.Instance;
         if (data != null && data.competitionPlays >= PlayLimit)
         {
-            Push(GUIPopup.NewRequest(null, PlayLimitTag, ScreenTexts.Text(16, 28), 1, 1, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, PlayLimitTag, ScreenTexts.Text(16, 28), 1, 1, 0, 1.0f, -1));
             return;
         }
         PlatformBridge bridge = Bridge != null ? Bridge() : null;
@@ -330,7 +320,7 @@ public class GUICompetitionResultStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         continueValue = value;
-        Push(GUIPopup.NewRequest(this, ContinueTag, ScreenTexts.Text(16, 162), 1, 1, 2, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(this, ContinueTag, ScreenTexts.Text(16, 162), 1, 1, 2, 1.0f, -1));
     }
 
     public void StartRun(int value)
@@ -455,9 +445,9 @@ public class GUICompetitionResultStateHandler : GUIStateHandler, IPopupListener
             UpdateLocks();
         }
         else if (code == RetryCode)
-            Push(GUIPopup.NewRequest(this, ResubmitTag, ScreenTexts.Text(16, 175), 1, 1, 2, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(this, ResubmitTag, ScreenTexts.Text(16, 175), 1, 1, 2, 1.0f, -1));
         else
-            Push(GUIPopup.NewRequest(null, PlatformErrorTag, ScreenTexts.Text(16, code == ThirdCode ? 165 : 164), 1, 1, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, PlatformErrorTag, ScreenTexts.Text(16, code == ThirdCode ? 165 : 164), 1, 1, 0, 1.0f, -1));
     }
 
     // ---- the card lottery
@@ -606,7 +596,7 @@ public class GUICompetitionResultStateHandler : GUIStateHandler, IPopupListener
             return;
         if (e.state == 3 || e.state == 4)
         {
-            Push(GUIPopup.NewRequest(null, FriendTag, ScreenTexts.Text(16, e.state == 3 ? 169 : 170), 1, 1, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, FriendTag, ScreenTexts.Text(16, e.state == 3 ? 169 : 170), 1, 1, 0, 1.0f, -1));
             return;
         }
         if (e.state != 2)
@@ -626,14 +616,7 @@ public class GUICompetitionResultStateHandler : GUIStateHandler, IPopupListener
     {
         if (result == 0 && friendTarget != null)
             friendTarget.state = 3;
-        Push(GUIPopup.NewRequest(null, FriendTag, ScreenTexts.Text(16, result == 0 ? 167 : 168), 1, 1, 0, 1.0f, -1));
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, FriendTag, ScreenTexts.Text(16, result == 0 ? 167 : 168), 1, 1, 0, 1.0f, -1));
     }
 
     // ---- drawing

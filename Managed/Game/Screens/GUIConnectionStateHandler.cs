@@ -90,13 +90,13 @@ public class GUIConnectionStateHandler : GUIStateHandler, IPopupListener
         switch ((int)state)
         {
             case 0:
-                Push(NewRequest(TagRestart, 5, this, 0));
+                GUIPopupQueue.Post(NewRequest(TagRestart, 5, this, 0));
                 break;
             case 1:
                 // The mediator retries a busy refusal by itself.
                 break;
             case 2:
-                Push(NewRequest(TagRetry, 6, this, 2));
+                GUIPopupQueue.Post(NewRequest(TagRetry, 6, this, 2));
                 break;
             case 3:
                 break;
@@ -180,12 +180,5 @@ public class GUIConnectionStateHandler : GUIStateHandler, IPopupListener
     static PopupRequest NewRequest(string tag, int line, IPopupListener listener, int secondButton)
     {
         return GUIPopup.NewRequest(listener, tag, GameRoot.GetText(ServerErrorCodes.MessageSection, line), 1, 1, secondButton, 1.0f, -1);
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
     }
 }

@@ -51,18 +51,12 @@ public class GUIEggDrawStateHandler : GUIStateHandler
 
     void Awake()
     {
-        if (instance != null)
-        {
-            Destroy(gameObject);
-            return;
-        }
-        instance = this;
+        SceneSingleton.Claim(ref instance, this);
     }
 
     void OnDestroy()
     {
-        if (instance == this)
-            instance = null;
+        SceneSingleton.Release(ref instance, this);
     }
 
     public override void OnInit()

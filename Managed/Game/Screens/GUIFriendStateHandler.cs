@@ -5,7 +5,7 @@ using VornaEngine;
 // The player's friends in tabs: 0 the friend list, 1 requests received, 2 a player search by
 // name, 3 a shop paid in friend points. Everything comes from the game server; offline nothing is
 // asked and the lists stay empty.
-public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
+public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "FriendPage";
     public const string SearchBarPanel = "FriendSearchBar";
@@ -136,74 +136,62 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnLeave()
     {
-        Subscribe(false);
+        base.OnLeave();
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null)
             manager.SetUseGUILayout(false);
     }
 
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
     // ---- requests
-
-    static void Enqueue(GameRequestCommand command)
-    {
-        GameMediator mediator = GameMediator.Instance;
-        if (GameAssets.UseServer && mediator != null)
-            mediator.EnqueueCommand(command);
-    }
 
     public void RequestFriends()
     {
-        Enqueue(FriendCommands.LoadFriends());
+        FriendCommands.Send(FriendCommands.LoadFriends());
     }
 
     public void RequestFriendRequests()
     {
-        Enqueue(FriendCommands.LoadFriendRequests());
+        FriendCommands.Send(FriendCommands.LoadFriendRequests());
     }
 
     public void SearchPlayer(string name)
     {
-        Enqueue(FriendCommands.SearchPlayer(NoValueText, name));
+        FriendCommands.Send(FriendCommands.SearchPlayer(NoValueText, name));
     }
 
     public void SendFriendRequest(string playerId)
     {
-        Enqueue(FriendCommands.SendFriendRequest(playerId));
+        FriendCommands.Send(FriendCommands.SendFriendRequest(playerId));
     }
 
     public void AnswerFriendRequest(string playerId, bool accept)
     {
-        Enqueue(FriendCommands.AnswerFriendRequest(playerId, accept));
+        FriendCommands.Send(FriendCommands.AnswerFriendRequest(playerId, accept));
     }
 
     public void RemoveFriend(string playerId)
     {
-        Enqueue(FriendCommands.RemoveFriend(playerId));
+        FriendCommands.Send(FriendCommands.RemoveFriend(playerId));
     }
 
     public void RequestShopProducts()
     {
-        Enqueue(new LoadItemMallCommand { a = ShopCategory });
+        FriendCommands.Send(new LoadItemMallCommand { a = ShopCategory });
     }
 
     // The box groups are the contents of the packages.
     public void RequestPackageContents()
     {
-        Enqueue(new LoadItemMallBoxGroupsCommand());
+        FriendCommands.Send(new LoadItemMallBoxGroupsCommand());
     }
 
     public void RequestShopExtra()
     {
-        Enqueue(new LoadItemMallEggPoolCommand { a = ShopCategory });
+        FriendCommands.Send(new LoadItemMallEggPoolCommand { a = ShopCategory });
     }
 
     // Handlers are taken off whatever the mode is now, and added only in server mode.
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed)
         {
@@ -260,7 +248,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
         if (ok)
             BuildPlayerEntries(searchResults, reply);
         else
-            Message(TagSearchError, code == FriendServerCodes.ServerCodeC ? 137 : 132, 66, 0);
+            Message(TagSearchError, code == ServerErrorCodes.ServerCodeC ? 137 : 132, 66, 0);
         ShowTab(currentTab, true);
     }
 
@@ -281,12 +269,12 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
     {
         switch (code)
         {
-            case FriendServerCodes.ServerCodeD:
-            case FriendServerCodes.ServerCodeE:
+            case ServerErrorCodes.ServerCodeD:
+            case ServerErrorCodes.ServerCodeE:
                 return 137;
-            case FriendServerCodes.ServerCodeF:
+            case ServerErrorCodes.ServerCodeF:
                 return 139;
-            case FriendServerCodes.ServerCodeG:
+            case ServerErrorCodes.ServerCodeG:
                 return 141;
             default:
                 return 132;
@@ -309,7 +297,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
             ShowTab(currentTab, true);
         }
         else
-            Message(TagFriendError, code == FriendServerCodes.ServerCodeE ? 138 : 132);
+            Message(TagFriendError, code == ServerErrorCodes.ServerCodeE ? 138 : 132);
     }
 
     public void OnFriendRemoved(bool ok, string code, string playerId)
@@ -321,7 +309,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
             ShowTab(currentTab, true);
         }
         else
-            Message(TagFriendError, code == FriendServerCodes.ServerCodeC ? 143 : 132);
+            Message(TagFriendError, code == ServerErrorCodes.ServerCodeC ? 143 : 132);
     }
 
     static PlayerEntry RemoveFirst(List<PlayerEntry> list, string id)
@@ -660,7 +648,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
             BuyItemMallItemCommand purchase = pendingPurchase;
             pendingPurchase = null;
             ShowPackageOpening(purchase.a);
-            Enqueue(purchase);
+            FriendCommands.Send(purchase);
         }
         return true;
     }
@@ -731,11 +719,11 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
     {
         switch (code)
         {
-            case FriendServerCodes.ServerCodeG:
+            case ServerErrorCodes.ServerCodeG:
                 return 61;
-            case FriendServerCodes.ServerCodeH:
+            case ServerErrorCodes.ServerCodeH:
                 return 147;
-            case FriendServerCodes.ServerCodeI:
+            case ServerErrorCodes.ServerCodeI:
                 return 149;
             default:
                 return 131;
@@ -877,10 +865,7 @@ public class GUIFriendStateHandler : GUIStateHandler, IPopupListener
             ScreenDrawing.Label(r, text, style);
             return;
         }
-        Color saved = style.normal.textColor;
-        style.normal.textColor = Color.red;
-        GUI.Label(r, text, style);
-        style.normal.textColor = saved;
+        ScreenDrawing.Label(r, text, style, Color.red);
     }
 
     // ---- the team reply

@@ -29,18 +29,12 @@ public class GUIInfoDetailStateHandler : GUIStateHandler
 
     void Awake()
     {
-        if (instance != null)
-        {
-            Object.Destroy(gameObject);
-            return;
-        }
-        instance = this;
+        SceneSingleton.Claim(ref instance, this);
     }
 
     void OnDestroy()
     {
-        if (instance == this)
-            instance = null;
+        SceneSingleton.Release(ref instance, this);
     }
 
     public override void OnInit()

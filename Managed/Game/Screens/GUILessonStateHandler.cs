@@ -149,6 +149,13 @@ public class GUILessonStateHandler : GUIStateHandler
         UpdateBlink();
     }
 
+    // A message step: the box with the lesson widget's portrait, the step timing on.
+    public void DrawMessageStep(GUIWidget lesson, int text)
+    {
+        DrawMessageBox(lesson, lesson.Texture(PortraitTexture), text);
+        TickStepB();
+    }
+
     public void DrawMessageBox(GUIWidget lesson, Texture2D portrait, int text)
     {
         Rect r = new Rect(200, 80, 420, 300);
@@ -225,9 +232,6 @@ public class GUILessonStateHandler : GUIStateHandler
         GUIStyle style = GUIManager.labelStyle;
         if (style == null)
             return;
-        Color saved = style.normal.textColor;
-        style.normal.textColor = Color.white;
-        GUI.Label(r, text, style);
-        style.normal.textColor = saved;
+        ScreenDrawing.Label(r, text, style, Color.white);
     }
 }

@@ -318,7 +318,7 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
 
     void PostWaiting()
     {
-        Push(GUIPopup.NewRequest(null, WaitingTag, GameRoot.GetText(16, 0), 0x41, 0, 0, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, WaitingTag, GameRoot.GetText(16, 0), 0x41, 0, 0, 1.0f, -1));
     }
 
     bool MenuGroupClicked(GUIWidget widget)
@@ -341,14 +341,7 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
 
     static void Post(IPopupListener listener, string tag, string text, int flags, int button)
     {
-        Push(GUIPopup.NewRequest(listener, tag, text, flags, button, 0, 1.0f, -1));
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
+        GUIPopupQueue.Post(GUIPopup.NewRequest(listener, tag, text, flags, button, 0, 1.0f, -1));
     }
 
     public bool OnPopupButton(string tag, int button)
@@ -438,6 +431,6 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
     public void OnFlowWaiting()
     {
         statusText = WaitingStatus;
-        Push(GUIPopup.NewRequest(null, FlowWaitingTag, GameRoot.GetText(16, 2), 66, 0, 0, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, FlowWaitingTag, GameRoot.GetText(16, 2), 66, 0, 0, 1.0f, -1));
     }
 }

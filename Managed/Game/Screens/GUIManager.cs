@@ -87,8 +87,7 @@ public class GUIManager : MonoBehaviour
 
     void OnDestroy()
     {
-        if (Instance == this)
-            Instance = null;
+        SceneSingleton.Release(ref Instance, this);
     }
 
     public void SetUseGUILayout(bool on)

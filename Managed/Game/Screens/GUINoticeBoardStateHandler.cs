@@ -7,7 +7,7 @@ using VornaEngine;
 // The notice board: the login reply's document with colour spans and links (tab 0), the server's
 // notices (tab 1, online only) and a further boxed list (tab 2), in one scrolling panel. Links
 // open only http and https addresses.
-public class GUINoticeBoardStateHandler : GUIStateHandler
+public class GUINoticeBoardStateHandler : GUIListeningStateHandler
 {
     public const string ScreenName = "NoticeBoard";
     public const string TabGroupName = "NoticeTabs";
@@ -71,17 +71,7 @@ public class GUINoticeBoardStateHandler : GUIStateHandler
         firstEnter = false;
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed)
         {

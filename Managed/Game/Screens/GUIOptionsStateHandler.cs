@@ -42,8 +42,7 @@ public class GUIOptionsStateHandler : GUIStateHandler, IPopupListener
 
     void OnDestroy()
     {
-        if (instance == this)
-            instance = null;
+        SceneSingleton.Release(ref instance, this);
     }
 
     public override string GetPageName()

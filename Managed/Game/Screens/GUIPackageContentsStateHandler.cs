@@ -4,7 +4,7 @@ using VornaEngine;
 
 // What a package holds, as a scrolling grid of icons with the selected entry's card beside it;
 // confirm hands the package back to the opener, back returns to the opener's screen.
-public class GUIPackageContentsStateHandler : GUIStateHandler
+public class GUIPackageContentsStateHandler : GUIListeningStateHandler
 {
     public const string PageName = "PackagePage";
     public const string MainPanel = "PackageMain";
@@ -88,16 +88,6 @@ public class GUIPackageContentsStateHandler : GUIStateHandler
         onConfirm = confirm;
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
     public void Reset()
     {
         compact = true;
@@ -105,7 +95,7 @@ public class GUIPackageContentsStateHandler : GUIStateHandler
             selected = contents[0];
     }
 
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed != null)
         {

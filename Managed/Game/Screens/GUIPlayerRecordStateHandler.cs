@@ -230,19 +230,12 @@ public class GUIPlayerRecordStateHandler : GUIStatusPanel
     // Self-closing after a second, in front of the queue, without buttons.
     static void Toast(string tag, string text)
     {
-        Push(GUIPopup.NewRequest(null, tag, text, 0x42, 0, 0, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, tag, text, 0x42, 0, 0, 1.0f, -1));
     }
 
     static void Notice(string tag, string text)
     {
-        Push(GUIPopup.NewRequest(null, tag, text, 0x41, 1, 0, 1.0f, -1));
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, tag, text, 0x41, 1, 0, 1.0f, -1));
     }
 
     // The entry of the tier in the points table, or its last one past the table.

@@ -89,8 +89,7 @@ public class GUIPopup : GUIStateHandler
 
     void OnDestroy()
     {
-        if (Instance == this)
-            Instance = null;
+        SceneSingleton.Release(ref Instance, this);
     }
 
     public override string GetPageName()

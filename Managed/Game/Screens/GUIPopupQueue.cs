@@ -69,6 +69,14 @@ public class GUIPopupQueue : GUIStateHandler, IPopupPrompt
         Push(GUIPopup.NewRequest(listener as IPopupListener, tag, text, flags, firstButton, secondButton, timeout, picture));
     }
 
+    // Onto the scene's queue; without one the request is dropped.
+    public static void Post(PopupRequest request)
+    {
+        GUIPopupQueue queue = GetInstance();
+        if (queue != null)
+            queue.Push(request);
+    }
+
     public void Push(PopupRequest request)
     {
         if (request == null)

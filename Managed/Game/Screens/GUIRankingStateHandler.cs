@@ -5,7 +5,7 @@ using VornaEngine;
 
 // The player rankings in five tabs: each tab's list is asked for the first time it is shown and
 // kept; the player's own row is found by id and shown apart. Offline nothing is asked for.
-public class GUIRankingStateHandler : GUIStateHandler
+public class GUIRankingStateHandler : GUIListeningStateHandler
 {
     public const string ScreenName = "Ranking";
     public const string ListGroupName = "RankingList";
@@ -54,17 +54,7 @@ public class GUIRankingStateHandler : GUIStateHandler
         Subscribe(true);
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed == on)
             return;

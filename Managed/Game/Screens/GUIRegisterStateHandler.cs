@@ -209,7 +209,7 @@ public class GUIRegisterStateHandler : GUIStateHandler, IPopupListener
     public void OnRegistered()
     {
         resultText = SuccessText;
-        Push(GUIPopup.NewRequest(this, SuccessTag, GameRoot.GetText(16, 26), 1, 1, 0, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(this, SuccessTag, GameRoot.GetText(16, 26), 1, 1, 0, 1.0f, -1));
     }
 
     // The new password goes to the login fields in memory only.
@@ -233,9 +233,9 @@ public class GUIRegisterStateHandler : GUIStateHandler, IPopupListener
         int i = Array.IndexOf(ResultCodes, code);
         string text = i < 0 ? GameRoot.GetText(16, 25) : ResultTexts[i] < 0 ? Formatted(20, -ResultTexts[i]) : GameRoot.GetText(16, ResultTexts[i]);
         if (i >= 0 && ResultIsNotice[i])
-            Push(GUIPopup.NewRequest(null, ResultTag, text, 0x01, 1, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, ResultTag, text, 0x01, 1, 0, 1.0f, -1));
         else
-            Push(GUIPopup.NewRequest(null, ResultTag, text, 0x42, 0, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, ResultTag, text, 0x42, 0, 0, 1.0f, -1));
     }
 
     // Text 20 of section 16 takes the other text as its one value.
@@ -252,13 +252,6 @@ public class GUIRegisterStateHandler : GUIStateHandler, IPopupListener
             Debug.LogWarning("GUIRegisterStateHandler: text (16, " + format + ") is not a format for one value");
             return pattern + argument;
         }
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
     }
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)

@@ -4,7 +4,7 @@ using VornaEngine;
 
 // The start-up screen that picks the game server: the account flow fetches the list, the last
 // chosen server is pre-selected, and confirming logs in with the chosen id.
-public class GUIServerListStateHandler : GUIStateHandler
+public class GUIServerListStateHandler : GUIListeningStateHandler
 {
     public const string PageName = "ServerListPage";
     public const string TitlePanel = "ServerListTitle";
@@ -57,17 +57,7 @@ public class GUIServerListStateHandler : GUIStateHandler
             flow.StartPing();
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed == on)
             return;

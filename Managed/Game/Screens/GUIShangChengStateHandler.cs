@@ -277,40 +277,32 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             mediator.EnqueueRequest(command);
     }
 
-    public void RequestCatalogue()
+    // Online the command goes to the server; offline the local responder answers.
+    static void Request(GameRequestCommand command, Action<LocalDataResponder> offline)
     {
         if (GameAssets.UseServer)
         {
-            Enqueue(new LoadItemMallCommand());
+            Enqueue(command);
             return;
         }
         LocalDataResponder responder = LocalResponder();
         if (responder != null)
-            responder.StartRequest(OnCatalogue);
+            offline(responder);
+    }
+
+    public void RequestCatalogue()
+    {
+        Request(new LoadItemMallCommand(), r => r.StartRequest(OnCatalogue));
     }
 
     public void RequestEggPools()
     {
-        if (GameAssets.UseServer)
-        {
-            Enqueue(new LoadItemMallEggPoolCommand());
-            return;
-        }
-        LocalDataResponder responder = LocalResponder();
-        if (responder != null)
-            responder.LoadEggPools(OnEggPools);
+        Request(new LoadItemMallEggPoolCommand(), r => r.LoadEggPools(OnEggPools));
     }
 
     public void RequestBoxGroups()
     {
-        if (GameAssets.UseServer)
-        {
-            Enqueue(new LoadItemMallBoxGroupsCommand());
-            return;
-        }
-        LocalDataResponder responder = LocalResponder();
-        if (responder != null)
-            responder.LoadBoxGroups(OnBoxGroups);
+        Request(new LoadItemMallBoxGroupsCommand(), r => r.LoadBoxGroups(OnBoxGroups));
     }
 
     // A refused catalogue shows the reply error; the tabs keep what they had. A catalogue that
@@ -1256,12 +1248,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GUIStyle style = GUIManager.valueStyle;
         string text = amount.ToString(CultureInfo.CurrentCulture);
         if (sale && style != null)
-        {
-            Color saved = style.normal.textColor;
-            style.normal.textColor = Color.red;
-            GUI.Label(r, text, style);
-            style.normal.textColor = saved;
-        }
+            ScreenDrawing.Label(r, text, style, Color.red);
         else
             ScreenDrawing.Label(r, text, style);
         return amount;

@@ -44,13 +44,7 @@ public class GUISoundChoiceStateHandler : GUIStateHandler
         if (!GUIBackdrop.Is(panel, PageName))
             return false;
         if (widget.name == QuestionWidgetName)
-        {
-            GUIStyle style = GUIManager.labelStyle;
-            Color saved = style.normal.textColor;
-            style.normal.textColor = Color.white;
-            GUI.Label(widget.rect, GameRoot.GetText(15, 69), style);
-            style.normal.textColor = saved;
-        }
+            ScreenDrawing.Label(widget.rect, GameRoot.GetText(15, 69), GUIManager.labelStyle, Color.white);
         return true;
     }
 }

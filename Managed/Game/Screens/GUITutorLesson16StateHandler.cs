@@ -75,8 +75,7 @@ public class GUITutorLesson16StateHandler : GUILessonStateHandler
                 case 0:
                 case 2:
                 case 4:
-                    DrawMessageBox(widget, widget.Texture(PortraitTexture), MessageTexts[stepB / 2]);
-                    TickStepB();
+                    DrawMessageStep(widget, MessageTexts[stepB / 2]);
                     break;
                 case 1:
                     if (mapButtons.Length > 0 && mapButtons[0] != null)

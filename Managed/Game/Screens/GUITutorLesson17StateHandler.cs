@@ -96,9 +96,7 @@ public class GUITutorLesson17StateHandler : GUILessonStateHandler
                 case 2:
                 case 4:
                 case 6:
-                    DrawMessageBox(widget, widget.Texture(PortraitTexture),
-                                   stepB == 2 ? (firstShown ? SlotSelectedText : SlotHiddenText) : stepB == 4 ? LevelUpText : SecondSlotText);
-                    TickStepB();
+                    DrawMessageStep(widget, stepB == 2 ? (firstShown ? SlotSelectedText : SlotHiddenText) : stepB == 4 ? LevelUpText : SecondSlotText);
                     break;
                 case 3:
                     if (firstShown && firstTarget != null)

@@ -59,8 +59,7 @@ public class GUITutorLesson18StateHandler : GUILessonStateHandler
                 case 0:
                     if (ShowStageScreen())
                     {
-                        DrawMessageBox(widget, widget.Texture(PortraitTexture), MessageText);
-                        TickStepB();
+                        DrawMessageStep(widget, MessageText);
                     }
                     break;
                 case 1:

@@ -135,9 +135,7 @@ public class GUITutorLesson20StateHandler : GUILessonStateHandler
                 case 4:
                 case 7:
                 case 9:
-                    DrawMessageBox(widget, widget.Texture(PortraitTexture),
-                                   stepB == 0 ? FirstText : stepB == 4 ? SecondText : stepB == 7 ? PlacedText : LastText);
-                    TickStepB();
+                    DrawMessageStep(widget, stepB == 0 ? FirstText : stepB == 4 ? SecondText : stepB == 7 ? PlacedText : LastText);
                     break;
                 case 1:
                     if (targetA != null)

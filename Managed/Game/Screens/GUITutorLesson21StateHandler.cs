@@ -95,8 +95,7 @@ public class GUITutorLesson21StateHandler : GUILessonStateHandler
                 case 0:
                     if (ShowHome())
                     {
-                        DrawMessageBox(widget, widget.Texture(PortraitTexture), FirstText);
-                        TickStepB();
+                        DrawMessageStep(widget, FirstText);
                     }
                     break;
                 case 1:
@@ -115,8 +114,7 @@ public class GUITutorLesson21StateHandler : GUILessonStateHandler
                     DrawItemEntry(widget);
                     break;
                 case 5:
-                    DrawMessageBox(widget, widget.Texture(PortraitTexture), LastText);
-                    TickStepB();
+                    DrawMessageStep(widget, LastText);
                     break;
                 case 6:
                     FinishTutorLesson(Lesson);

@@ -7,7 +7,7 @@ using VornaEngine;
 // page 1 opens, fills and empties an item's three slots, each action with its price and chance.
 // Online every action goes to the server through the session mediator and the result comes back
 // through its events; offline the game data is changed here, saved, and the same result shown.
-public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
+public class GUIUpgradeStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "Upgrade";
     public const string CardPanelName = "UpgradeCard";
@@ -182,18 +182,13 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
 
     public override void OnLeave()
     {
-        Subscribe(false);
+        base.OnLeave();
         if (sound != null)
             Destroy(sound);
         sound = null;
     }
 
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         GameMediator mediator = GameMediator.Instance;
         if (mediator == null)
@@ -610,7 +605,7 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
             Shortfall(-shortage);
             return;
         }
-        Push(GUIPopup.NewRequest(this, ConfirmTag, Text(16, 89), 0x01, 1, 2, 0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(this, ConfirmTag, Text(16, 89), 0x01, 1, 2, 0f, -1));
     }
 
     public bool OnPopupButton(string tag, int button)
@@ -976,18 +971,11 @@ public class GUIUpgradeStateHandler : GUIStateHandler, IPopupListener
 
     static void Notice(string tag, string text)
     {
-        Push(GUIPopup.NewRequest(null, tag, text, 0x01, 1, 0, 0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, tag, text, 0x01, 1, 0, 0f, -1));
     }
 
     static void Toast(string tag, string text, int flags)
     {
-        Push(GUIPopup.NewRequest(null, tag, text, flags, 0, 0, 1.0f, -1));
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, tag, text, flags, 0, 0, 1.0f, -1));
     }
 }

@@ -5,7 +5,7 @@ using VornaEngine;
 
 // The versus opponents: three tabs of opponents the server sends page by page, the challenge's
 // costs and checks, and the challenge itself. Offline the screen sends nothing and says so.
-public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
+public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string ScreenName = "Versus";
     public const string ListGroupName = "VersusList";
@@ -115,17 +115,7 @@ public class GUIVersusStateHandler : GUIStateHandler, IPopupListener
         SelectTab(currentTab);
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (subscribed)
         {

@@ -25,8 +25,7 @@ public class GUIWaitStateHandler : GUIStateHandler
 
     void OnDestroy()
     {
-        if (Instance == this)
-            Instance = null;
+        SceneSingleton.Release(ref Instance, this);
     }
 
     public override string GetPageName()

@@ -6,7 +6,7 @@ using VornaEngine;
 // The weekly daily rewards: five tracks of seven days, one claim a day, always the next day of
 // the track; tracks 2 to 4 need membership levels 1 to 3 and otherwise offer the membership mall.
 // The lists, the claims and the week's roll-over belong to the game server or the game service.
-public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
+public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListener
 {
     public const string PageName = "BonusPage";
     public const string TabPanelName = "BonusTabPanel";
@@ -103,17 +103,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         SetTab(tab);
     }
 
-    public override void OnLeave()
-    {
-        Subscribe(false);
-    }
-
-    void OnDestroy()
-    {
-        Subscribe(false);
-    }
-
-    void Subscribe(bool on)
+    protected override void Subscribe(bool on)
     {
         if (!GameAssets.UseServer || subscribed == on)
             return;
@@ -145,21 +135,22 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         subscribed = on;
     }
 
+    // The server knows three tracks' commands; the later tracks send the third's.
+    static void EnqueueTrack(int t, GameRequestCommand first, GameRequestCommand second, GameRequestCommand third)
+    {
+        GameMediator mediator = GameMediator.Instance;
+        if (mediator == null)
+            return;
+        if (t > 2)
+            Debug.Log(string.Format(CultureInfo.InvariantCulture, SharedCommandLog, t));
+        mediator.EnqueueRequest(t == 0 ? first : t == 1 ? second : third);
+    }
+
     public void RequestTrackList(int t)
     {
         if (GameAssets.UseServer)
         {
-            GameMediator mediator = GameMediator.Instance;
-            if (mediator == null)
-                return;
-            if (t > 2)
-                Debug.Log(string.Format(CultureInfo.InvariantCulture, SharedCommandLog, t));
-            switch (t)
-            {
-                case 0: mediator.EnqueueRequest(new LoadLoginGiftListACommand()); break;
-                case 1: mediator.EnqueueRequest(new LoadLoginGiftListBCommand()); break;
-                default: mediator.EnqueueRequest(new LoadLoginGiftListCCommand()); break;
-            }
+            EnqueueTrack(t, new LoadLoginGiftListACommand(), new LoadLoginGiftListBCommand(), new LoadLoginGiftListCCommand());
             return;
         }
         GameService service = GameService.GetInstance();
@@ -347,7 +338,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         int needed = tab >= 2 ? tab - 1 : 0;
         if (MembershipLevel() < needed)
         {
-            Push(GUIPopup.NewRequest(this, LockedTag, GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 158), needed), 1, 1, 2, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(this, LockedTag, GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 158), needed), 1, 1, 2, 1.0f, -1));
             return;
         }
         if (selectedDay == Claimed(tab) + 1 && Available(tab) > 0)
@@ -356,7 +347,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         string text = needed == 0 ? ScreenTexts.Text(16, 157) : GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 159), needed);
-        Push(GUIPopup.NewRequest(null, NoticeTag, text, 1, 1, 0, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, NoticeTag, text, 1, 1, 0, 1.0f, -1));
     }
 
     // Track 1 asks for 15 of the second currency; the screen itself spends nothing.
@@ -375,17 +366,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         int day = Claimed(t) + 1;
         if (GameAssets.UseServer)
         {
-            GameMediator mediator = GameMediator.Instance;
-            if (mediator == null)
-                return;
-            if (t > 2)
-                Debug.Log(string.Format(CultureInfo.InvariantCulture, SharedCommandLog, t));
-            switch (t)
-            {
-                case 0: mediator.EnqueueRequest(new ClaimLoginGiftACommand { index = day }); break;
-                case 1: mediator.EnqueueRequest(new ClaimLoginGiftBCommand { index = day }); break;
-                default: mediator.EnqueueRequest(new ClaimLoginGiftCCommand { index = day }); break;
-            }
+            EnqueueTrack(t, new ClaimLoginGiftACommand { index = day }, new ClaimLoginGiftBCommand { index = day }, new ClaimLoginGiftCCommand { index = day });
             return;
         }
         GameService service = GameService.GetInstance();
@@ -410,7 +391,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         int text = code == ServerErrorCodes.CodeE ? 119 : code == ServerErrorCodes.CodeF ? 61 : 108;
-        Push(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, text), 2, 0, 0, 1.0f, -1));
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, text), 2, 0, 0, 1.0f, -1));
     }
 
     public void ShowClaimReward(bool ok, GameDayLoginGiftData reply)
@@ -421,7 +402,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         string head = ScreenTexts.Text(16, tab == 1 ? 118 : 109);
         if (currentList == null || n < 1 || currentList.Count < n)
         {
-            Push(GUIPopup.NewRequest(null, RewardTag, head, 1, 1, 0, 1.0f, -1));
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, RewardTag, head, 1, 1, 0, 1.0f, -1));
             return;
         }
         BonusReward reward = currentList[n - 1];
@@ -438,7 +419,7 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
             name = ScreenTexts.Text(0, 9);
         else
             name = "";
-        Push(GUIPopup.NewRequest(null, RewardTag, head + LineSeparator + GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 51), name, reward.amount),
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, RewardTag, head + LineSeparator + GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 51), name, reward.amount),
                                  1, 1, 0, 1.0f, -1));
     }
 
@@ -449,13 +430,6 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
         else if (button == 1 && tag == LockedTag)
             GUIShopShortcut.Open(ShopCategory3);
         return true;
-    }
-
-    static void Push(PopupRequest request)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        if (queue != null)
-            queue.Push(request);
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
@@ -604,9 +578,6 @@ public class GUIWeeklyBonusStateHandler : GUIStateHandler, IPopupListener
             ScreenDrawing.Label(r, text, style);
             return;
         }
-        Color saved = style.normal.textColor;
-        style.normal.textColor = Color.black;
-        GUI.Label(r, text, style);
-        style.normal.textColor = saved;
+        ScreenDrawing.Label(r, text, style, Color.black);
     }
 }

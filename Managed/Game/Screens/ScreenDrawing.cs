@@ -18,6 +18,15 @@ public static class ScreenDrawing
             GUI.Label(r, text);
     }
 
+    // A label in a colour for this call only; the style keeps its own.
+    public static void Label(Rect r, string text, GUIStyle style, Color color)
+    {
+        Color saved = style.normal.textColor;
+        style.normal.textColor = color;
+        GUI.Label(r, text, style);
+        style.normal.textColor = saved;
+    }
+
     // One socket a slot, side by side from r: the widget's first texture, the second over a filled one.
     public static void DrawSockets(Rect r, ItemDataTable[] sockets, GUIWidget widget)
     {

@@ -1,5 +1,5 @@
-// The short codes of the server's common error notice, the message line each one shows, and the
-// tag the screens give their plain message pop-ups.
+// The short codes the game server answers failed requests with, the message line each code of the
+// common error notice shows, and the tag the screens give their plain message pop-ups.
 public static class ServerErrorCodes
 {
     public const string CodeA = "E_REPLY";
@@ -9,6 +9,14 @@ public static class ServerErrorCodes
     public const string CodeD = "E_SESSION";
     public const string CodeE = "E_LIMIT";
     public const string CodeF = "E_CLOSED";
+    // The friend, search and friend-point shop requests' codes.
+    public const string ServerCodeC = "E_NOT_FOUND";
+    public const string ServerCodeD = "E_SELF";
+    public const string ServerCodeE = "E_ALREADY";
+    public const string ServerCodeF = "E_LIST_FULL";
+    public const string ServerCodeG = "E_PENDING";
+    public const string ServerCodeH = "E_SOLD_OUT";
+    public const string ServerCodeI = "E_NO_POINTS";
     public const string TagMessage = "Message";
     public const int MessageSection = 16;
 

@@ -58,7 +58,7 @@ public class GUIAddFriendStateHandlerTests
                 connection.RaiseLoadBoardADone(true, board);
                 Assert.AreEqual("250 4" + GUIFriendStateHandler.CountSeparator + "25", screen.PointsText() + " " + screen.CountText());
 
-                connection.RaiseAnswerPlayerDone(false, FriendServerCodes.ServerCodeC, null);
+                connection.RaiseAnswerPlayerDone(false, ServerErrorCodes.ServerCodeC, null);
                 Assert.AreEqual(GUIFriendStateHandler.TagSearchError + ":16.137/66", rig.Popups());
                 connection.RaiseAnswerPlayerDone(true, null, FriendScreenRig.Team(new[] { "p7:4" }, new[] { "c:p7:1001:0:1" }));
                 GUIPanel entry = Entry();
@@ -68,7 +68,7 @@ public class GUIAddFriendStateHandlerTests
                 Assert.AreEqual("p7", ((SendPlayerActionCommand)rig.Mediator.requestQueue[0]).playerId);
                 rig.Requests();
 
-                connection.RaiseSendPlayerActionDone(false, FriendServerCodes.ServerCodeF, null);
+                connection.RaiseSendPlayerActionDone(false, ServerErrorCodes.ServerCodeF, null);
                 Assert.AreEqual(GUIFriendStateHandler.TagFriendError + ":16.139/1/10", rig.Popups(true), "no listener: the error stays here");
                 Assert.IsTrue(rig.Menu.child == screen);
                 connection.RaiseSendPlayerActionDone(true, null, "p7");

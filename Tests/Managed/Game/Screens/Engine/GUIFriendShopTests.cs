@@ -148,7 +148,7 @@ public class GUIFriendShopTests
             rig.Friend.OnPurchaseDone(true, null, Result("gone", none, none, none, 1));
             Assert.AreEqual(GUIFriendStateHandler.TagShopBuy + ":/1", rig.Popups(), "no product: the (empty) text is shown");
 
-            string[] codes = { FriendServerCodes.ServerCodeG, FriendServerCodes.ServerCodeH, FriendServerCodes.ServerCodeI, "other" };
+            string[] codes = { ServerErrorCodes.ServerCodeG, ServerErrorCodes.ServerCodeH, ServerErrorCodes.ServerCodeI, "other" };
             List<string> lines = new List<string>();
             foreach (string code in codes)
             {

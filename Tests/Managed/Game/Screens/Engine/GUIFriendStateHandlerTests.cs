@@ -182,13 +182,13 @@ public class GUIFriendStateHandlerTests
                 connection.RaiseFindPlayerDone(true, null, "r1", 0);
                 Assert.AreEqual("f1,f2,r2|", FriendScreenRig.Ids(rig.Friend.friends) + "|" + FriendScreenRig.Ids(rig.Friend.requests));
                 Assert.AreEqual(GUIFriendStateHandler.TagFriendDone + ":16.145/1", rig.Popups());
-                connection.RaiseFindPlayerDone(false, FriendServerCodes.ServerCodeE, "r1", 0);
+                connection.RaiseFindPlayerDone(false, ServerErrorCodes.ServerCodeE, "r1", 0);
                 Assert.AreEqual(GUIFriendStateHandler.TagFriendError + ":16.138/1", rig.Popups());
 
                 connection.RaiseUndoPlayerActionDone(true, null, "f2");
                 Assert.AreEqual("f1,r2", FriendScreenRig.Ids(rig.Friend.friends));
                 Assert.AreEqual(GUIFriendStateHandler.TagFriendDone + ":16.144/1", rig.Popups());
-                connection.RaiseUndoPlayerActionDone(false, FriendServerCodes.ServerCodeC, null);
+                connection.RaiseUndoPlayerActionDone(false, ServerErrorCodes.ServerCodeC, null);
                 connection.RaiseUndoPlayerActionDone(false, null, null);
                 Assert.AreEqual(GUIFriendStateHandler.TagFriendError + ":16.143/1," + GUIFriendStateHandler.TagFriendError + ":16.132/1", rig.Popups());
 
@@ -199,7 +199,7 @@ public class GUIFriendStateHandlerTests
                 Assert.AreEqual("s1", FriendScreenRig.Ids(rig.Friend.searchResults), "a sent request removes the row");
                 Assert.AreEqual(1, rig.List.scroll.itemCount);
                 Assert.AreEqual(GUIFriendStateHandler.TagFriendDone + ":16.142/1", rig.Popups());
-                string[] codes = { FriendServerCodes.ServerCodeD, FriendServerCodes.ServerCodeE, FriendServerCodes.ServerCodeF, FriendServerCodes.ServerCodeG, "other" };
+                string[] codes = { ServerErrorCodes.ServerCodeD, ServerErrorCodes.ServerCodeE, ServerErrorCodes.ServerCodeF, ServerErrorCodes.ServerCodeG, "other" };
                 List<string> lines = new List<string>();
                 foreach (string code in codes)
                 {
@@ -208,7 +208,7 @@ public class GUIFriendStateHandlerTests
                 }
                 string error = GUIFriendStateHandler.TagFriendError + ":16.";
                 Assert.AreEqual(error + "137/1|" + error + "137/1|" + error + "139/1|" + error + "141/1|" + error + "132/1", string.Join("|", lines.ToArray()));
-                connection.RaiseAnswerPlayerDone(false, FriendServerCodes.ServerCodeC, null);
+                connection.RaiseAnswerPlayerDone(false, ServerErrorCodes.ServerCodeC, null);
                 Assert.AreEqual(0, rig.Friend.searchResults.Count, "a failed search empties the results");
                 Assert.AreEqual(GUIFriendStateHandler.TagSearchError + ":16.137/66", rig.Popups());
                 connection.RaiseAnswerPlayerDone(false, "other", null);

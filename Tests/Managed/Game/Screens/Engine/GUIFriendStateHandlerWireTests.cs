@@ -57,7 +57,7 @@ public class GUIFriendStateHandlerWireTests
             // A failed search, then one that lists players; a refused and a sent request.
             rig.Click(rig.Tabs, GUIFriendStateHandler.TabSearch);
             rig.Friend.searchText = "Bram";
-            GameServerPeer.Script("AnswerPlayer", "{\"fault\":\"statusFailure\",\"message\":\"" + FriendServerCodes.ServerCodeC + "\"}");
+            GameServerPeer.Script("AnswerPlayer", "{\"fault\":\"statusFailure\",\"message\":\"" + ServerErrorCodes.ServerCodeC + "\"}");
             rig.Click(rig.SearchBar, GUIFriendStateHandler.SearchButton);
             foreach (object step in Drain(rig))
                 yield return step;
@@ -67,7 +67,7 @@ public class GUIFriendStateHandlerWireTests
                 yield return step;
             Assert.AreEqual("p101,p102", FriendScreenRig.Ids(rig.Friend.searchResults));
             Assert.AreEqual(GUIFriendStateHandler.NoValueText + " Bram", Sent("AnswerPlayer")[1].Value(ServerTexts.F60) + " " + Sent("AnswerPlayer")[1].Value(ServerTexts.F72));
-            GameServerPeer.Script("SendPlayerAction", "{\"fault\":\"statusFailure\",\"message\":\"" + FriendServerCodes.ServerCodeF + "\"}");
+            GameServerPeer.Script("SendPlayerAction", "{\"fault\":\"statusFailure\",\"message\":\"" + ServerErrorCodes.ServerCodeF + "\"}");
             rig.Click(rig.List, GUIFriendStateHandler.AddButton, 1);
             foreach (object step in Drain(rig))
                 yield return step;
