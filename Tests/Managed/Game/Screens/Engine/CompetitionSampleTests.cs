@@ -13,6 +13,20 @@ public class CompetitionSampleTests
     const string LevelName = "Stage403Main";
     const int StageId = 403;
 
+    // Stage 403 in the loaded stage sets; null while none holds it.
+    static StageDataTable FindStage()
+    {
+        foreach (VornaEngine.Object o in VornaEngine.Object.FindObjectsOfType(typeof(AuxTableSet)))
+        {
+            AuxTableSet set = (AuxTableSet)o;
+            set.BuildIndex();
+            StageDataTable entry = set.LocateEntry(StageId);
+            if (entry != null)
+                return entry;
+        }
+        return null;
+    }
+
     static HashSet<GameObject> Present()
     {
         HashSet<GameObject> seen = new HashSet<GameObject>();
@@ -115,13 +129,7 @@ public class CompetitionSampleTests
         for (int i = 0; i < 100 && stage == null; i++)
         {
             yield return null;
-            foreach (VornaEngine.Object o in VornaEngine.Object.FindObjectsOfType(typeof(AuxTableSet)))
-            {
-                AuxTableSet set = (AuxTableSet)o;
-                set.BuildIndex();
-                if (set.LocateEntry(StageId) != null)
-                    stage = set.LocateEntry(StageId);
-            }
+            stage = FindStage();
         }
         HashSet<GameObject> before = Present();
         try
@@ -163,13 +171,7 @@ public class CompetitionSampleTests
         for (int i = 0; i < 100 && (stage == null || GameDataManager.Instance == null); i++)
         {
             yield return null;
-            foreach (VornaEngine.Object o in VornaEngine.Object.FindObjectsOfType(typeof(AuxTableSet)))
-            {
-                AuxTableSet set = (AuxTableSet)o;
-                set.BuildIndex();
-                if (set.LocateEntry(StageId) != null)
-                    stage = set.LocateEntry(StageId);
-            }
+            stage = FindStage();
         }
         Assert.IsTrue(stage != null && GameDataManager.Instance != null, "stage 403 and the game data");
         Func<StageDataTable> keptStage = GUIStageResultStateHandler.CurrentStage;
