@@ -58,7 +58,8 @@ public static class GameAssets
     public static bool SessionSwitch1 = false;
     public static int SessionNumber1 = 4043;
     public static int SessionNumber2 = 4231;
-    public static int MenuNumber1 = 4232;
+    // The lottery's ticket item.
+    public static int LotteryTicketItemId = 4232;
     public static bool BattleSwitch2 = true;
     public static string AccountText1 = "Account";
     public static string TestServerAddress = Address(GameTexts.TestServerPort, "/game/");
@@ -96,6 +97,13 @@ public static class GameAssets
     public static string ShopProduct3 = "currency.pack3";
     // The most materials a material selection holds outside its same-kind and single-pick modes.
     public static int MaterialLimit = 5;
+    // The lottery draws only with currency when set, even with tickets owned.
+    public static bool HideTicketDraw = false;
+    // The event ticket item; 0 in this build, which has none.
+    public static int EventTicketItemId = 0;
+    // The event ticket screen's two web pages: the event's notes and the event itself.
+    public static string EventNotesUrl = BaseTextC + "event/notes";
+    public static string EventPageUrl = BaseTextC + "event";
 
     // The game server's public key: Base64 of its DER form; empty until the settings file sets it.
     public static string ServerPublicKey = "";

@@ -32,6 +32,13 @@ public class NativeMessageReceiver : MonoBehaviour
         handler = value;
     }
 
+    // Forgets the handler when it is still that one; never makes the receiver.
+    public static void RemoveHandler(INativeMessageHandler value)
+    {
+        if (live != null && live.handler == value)
+            live.handler = null;
+    }
+
     // Pairs split at "&", each at its first "="; a pair without "=" is its key with an empty
     // value, and a repeated key keeps the last value.
     public static Dictionary<string, string> ParsePairs(string text)

@@ -196,7 +196,8 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
             GUIStageSelectStateHandler.StartStage(stage);
     }
 
-    static void StartLast()
+    // The stage linked to the latest one played when it is open, else the latest one.
+    public static void StartLast()
     {
         GameDataManager data = GameDataManager.Instance;
         if (data == null)

@@ -97,7 +97,7 @@ public class GUINotice : MonoBehaviour
     {
         if (listener == null)
             return;
-        if (t.outcome == StoreStandIn.Outcome.Completed && t.paid && t.productId == record.productId)
+        if (t.IsPaidPurchaseOf(record.productId))
             listener.OnProductPurchased(record);
         else if (t.outcome == StoreStandIn.Outcome.Cancelled)
             listener.OnPurchaseNotice3();

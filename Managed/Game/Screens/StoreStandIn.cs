@@ -25,9 +25,25 @@ public static class StoreStandIn
             this.outcome = outcome;
             this.paid = paid;
         }
+
+        public bool IsPaidPurchaseOf(string product)
+        {
+            return outcome == Outcome.Completed && paid && productId == product;
+        }
     }
 
     public static Func<string, Transaction> Answer = productId => new Transaction(productId, Outcome.Failed, false);
+
+    // The store's record of the purchase of a product that a platform message reports; this
+    // platform has none, so no message is honoured. Tests script other records.
+    public static Func<string, Transaction> Receipt = productId => null;
+
+    public static bool ConfirmsPurchase(string productId)
+    {
+        Func<string, Transaction> receipt = Receipt;
+        Transaction t = receipt != null ? receipt(productId) : null;
+        return t != null && t.IsPaidPurchaseOf(productId);
+    }
 
     public static Transaction Buy(string productId)
     {

@@ -122,6 +122,75 @@ public class GameService : MonoBehaviour, IProgressReporter
         return false;
     }
 
+    // The currency words add to their counter; the other kinds go through GrantByKind.
+    public bool GrantPart(string kind, int id, int count, int grade)
+    {
+        switch (kind)
+        {
+            case LocalServiceTexts.Counter1Word:
+                Data.AddCounter(1, count);
+                return true;
+            case LocalServiceTexts.Counter2Word:
+                Data.AddCounter(2, count);
+                return true;
+        }
+        return GrantByKind(kind, id, grade, count);
+    }
+
+    // Platform reward messages.
+
+    // The rewards a platform message may name, by its reward value: parts "kind:id:count:grade"
+    // separated by ",". A value not listed here gives nothing.
+    public static Dictionary<string, string> RewardMessages = new Dictionary<string, string>
+    {
+        { "lottery.ticket1", LocalServiceTexts.ItemWord + ":4232:1:0" },
+        { "lottery.ticket10", LocalServiceTexts.ItemWord + ":4232:10:0" },
+    };
+
+    // Grants every part of a listed reward or, when one cannot be given, nothing; then saves and
+    // calls back with the outcome.
+    public void GrantRewardMessage(string rewardValue, Action<bool> callback)
+    {
+        string description;
+        List<Grant> parts = rewardValue != null && RewardMessages.TryGetValue(rewardValue, out description)
+            ? ReadRewardParts(description) : null;
+        if (parts == null)
+        {
+            Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, LocalServiceTexts.UnknownReward, rewardValue));
+            if (callback != null)
+                callback(false);
+            return;
+        }
+        foreach (Grant g in parts)
+            GrantPart(g.kind, g.id, g.count, g.grade);
+        Data.Save();
+        if (callback != null)
+            callback(true);
+    }
+
+    // Null when a part is malformed or would give nothing.
+    static List<Grant> ReadRewardParts(string description)
+    {
+        List<Grant> parts = new List<Grant>();
+        foreach (string part in description.Split(','))
+        {
+            string[] f = part.Split(':');
+            int id, count, grade;
+            if (f.Length != 4 || !ReadNumber(f[1], out id) || !ReadNumber(f[2], out count) || !ReadNumber(f[3], out grade) || count <= 0)
+                return null;
+            bool currency = f[0] == LocalServiceTexts.Counter1Word || f[0] == LocalServiceTexts.Counter2Word;
+            if (!currency && !CanGrant(f[0], id))
+                return null;
+            parts.Add(new Grant(f[0], id, grade, count));
+        }
+        return parts;
+    }
+
+    static bool ReadNumber(string text, out int value)
+    {
+        return int.TryParse(text, NumberStyles.None, CultureInfo.InvariantCulture, out value);
+    }
+
     static string LastUid(long next)
     {
         return (next - 1).ToString(CultureInfo.InvariantCulture);
@@ -671,14 +740,7 @@ public class GameService : MonoBehaviour, IProgressReporter
             yield break;
         }
         foreach (GameKeycodeProductData.Data r in result.list)
-        {
-            if (r.Cell0 == LocalServiceTexts.Counter1Word)
-                data.AddCounter(1, r.Cell2);
-            else if (r.Cell0 == LocalServiceTexts.Counter2Word)
-                data.AddCounter(2, r.Cell2);
-            else
-                GrantByKind(r.Cell0, r.Cell1, r.Cell3, r.Cell2);
-        }
+            GrantPart(r.Cell0, r.Cell1, r.Cell2, r.Cell3);
         if (position < 0)
         {
             redeemed.Add(code);

@@ -547,4 +547,46 @@ public class GameServiceTests
             player.Dispose();
         }
     }
+
+    // A platform reward grants only a value of the service's own table, every part or none, and
+    // saves once; anything else is logged and gives nothing. (value, listed description, outcome, grants, counter 1, counter 2)
+    [Test]
+    public void APlatformRewardGrantsOnlyAListedDescription()
+    {
+        object[][] cases = {
+            new object[] { "r", "item:4002:3:1,counter1:0:50:0,character:1001:1:2,counter2:0:7:0", true,
+                           "items 4002 x3 g1|character 1001 g2", 50, 7 },
+            new object[] { "r", "supporter:3001:2:1", true, "supporter 3001 g1|supporter 3001 g1", 0, 0 },
+            new object[] { "other", "item:4002:1:0", false, "", 0, 0 },
+            new object[] { null, "item:4002:1:0", false, "", 0, 0 },
+            new object[] { "r", "item:4002:1:0,item:4999:1:0", false, "", 0, 0 },
+            new object[] { "r", "counter1:0:50:0,item:4002", false, "", 0, 0 },
+            new object[] { "r", "counter1:0:-5:0", false, "", 0, 0 },
+            new object[] { "r", "counter3:0:5:0", false, "", 0, 0 },
+        };
+        foreach (object[] c in cases)
+        {
+            using (Rig rig = new Rig())
+            using (LogCapture warnings = new LogCapture(LogType.Warning))
+            {
+                GameService.RewardMessages["r"] = (string)c[1];
+                try
+                {
+                    List<bool> answers = new List<bool>();
+                    rig.service.GrantRewardMessage((string)c[0], ok => answers.Add(ok));
+                    string name = c[0] + " " + c[1];
+                    Assert.AreEqual(new[] { (bool)c[2] }, answers.ToArray(), name);
+                    Assert.AreEqual((string)c[3], string.Join("|", rig.store.grants.ToArray()), name);
+                    Assert.AreEqual((int)c[4], rig.store.counters[1], name);
+                    Assert.AreEqual((int)c[5], rig.store.counters[2], name);
+                    Assert.AreEqual((bool)c[2] ? 1 : 0, rig.store.saves, name);
+                    Assert.AreEqual((bool)c[2] ? 0 : 1, warnings.Messages.Count, name);
+                }
+                finally
+                {
+                    GameService.RewardMessages.Remove("r");
+                }
+            }
+        }
+    }
 }
