@@ -65,14 +65,12 @@ public class GUIEventTicketStateHandler : GUIPlatformMessageStateHandler, IPopup
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        if (panel == null || widget == null || panel.name != PanelName)
+        if (!IsFor(panel, widget, PanelName))
             return false;
         switch (widget.name)
         {
             case BackWidgetName:
-                GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
-                if (root != null)
-                    root.SetChild(GetOrAddHandler<GUIHomeStateHandler>(gameObject), null);
+                ShowHome();
                 return true;
             case LinkWidgetName:
                 OpenAddress(GameAssets.EventNotesUrl);
@@ -89,7 +87,7 @@ public class GUIEventTicketStateHandler : GUIPlatformMessageStateHandler, IPopup
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
     {
-        if (panel == null || widget == null || panel.name != PanelName)
+        if (!IsFor(panel, widget, PanelName))
             return false;
         switch (widget.name)
         {

@@ -309,14 +309,13 @@ public class GUILotteryStateHandler : GUIPlatformMessageStateHandler, IPopupList
 
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        if (panel == null || widget == null || panel.name != PanelName)
+        if (!IsFor(panel, widget, PanelName))
             return false;
         switch (widget.name)
         {
             case BackWidgetName:
-                GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
-                if (animState == 0 && root != null)
-                    root.SetChild(GetOrAddHandler<GUIHomeStateHandler>(gameObject), null);
+                if (animState == 0)
+                    ShowHome();
                 return true;
             case CurrencyDrawWidgetName:
                 if (animState == 0)
@@ -334,7 +333,7 @@ public class GUILotteryStateHandler : GUIPlatformMessageStateHandler, IPopupList
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
     {
-        if (panel == null || widget == null || panel.name != PanelName)
+        if (!IsFor(panel, widget, PanelName))
             return false;
         switch (widget.name)
         {

@@ -2,7 +2,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using VornaEngine;
 
-// A screen that hears the platform's messages while it is up (the native message receiver's
+// A menu screen that hears the platform's messages while it is up (the native message receiver's
 // table messages; its three text messages mean nothing here) and has their rewards granted.
 public abstract class GUIPlatformMessageStateHandler : GUIListeningStateHandler, INativeMessageHandler
 {
@@ -39,6 +39,20 @@ public abstract class GUIPlatformMessageStateHandler : GUIListeningStateHandler,
     public abstract void OnPlatformMessage(Dictionary<string, string> message);
 
     public abstract void OnMessageRewardGranted(bool ok);
+
+    // Whether a widget event belongs to the screen's panel.
+    protected static bool IsFor(GUIPanel panel, GUIWidget widget, string panelName)
+    {
+        return panel != null && widget != null && panel.name == panelName;
+    }
+
+    // The back widget's way: the menu's home screen.
+    protected void ShowHome()
+    {
+        GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
+        if (root != null)
+            root.SetChild(GetOrAddHandler<GUIHomeStateHandler>(gameObject), null);
+    }
 
     // The reward of a message that reports success offline, when the store confirms its purchase;
     // null otherwise (an unconfirmed one is logged).

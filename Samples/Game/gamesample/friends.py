@@ -56,18 +56,13 @@ SOLIDS = {
 
 def pictures(out):
     made = Pictures(out, PICTURES)
-    for page, colour in zip(PAGES, MARKERS):
-        made.add("Marker" + page, 24, 24, solid(colour + (255,)))
-    for name in sorted(SOLIDS):
-        w, h, colour = SOLIDS[name]
-        made.add(name, w, h, solid(colour))
+    made.add_markers(PAGES, MARKERS)
+    made.add_solids(SOLIDS)
     for t in range(TYPE_MARKS):
         made.add("FriendType%d" % t, 24, 24, solid((60 + 30 * t, 200 - 25 * t, 120, 255)))
     assert made.path < SCREENS
     made.path = REWARD_PICTURES
-    for name in sorted(REWARD_SOLIDS):
-        w, h, colour = REWARD_SOLIDS[name]
-        made.add(name, w, h, solid(colour))
+    made.add_solids(REWARD_SOLIDS)
     assert made.path < REWARD_SCREENS
     return made.by_name()
 

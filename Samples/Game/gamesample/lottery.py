@@ -6,7 +6,7 @@ buttons; each page with its marker, the two screens, two free entries of the men
 texts they name."""
 import math
 
-from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, solid
+from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
 IMAGE, BUTTON, CUSTOM = 0, 1, 4
@@ -53,11 +53,8 @@ def rays(size, colour):
 
 def pictures(out):
     made = Pictures(out, PICTURES)
-    for page, colour in zip(PAGES, MARKERS):
-        made.add("Marker" + page, 24, 24, solid(colour + (255,)))
-    for name in sorted(SOLIDS):
-        w, h, colour = SOLIDS[name]
-        made.add(name, w, h, solid(colour))
+    made.add_markers(PAGES, MARKERS)
+    made.add_solids(SOLIDS)
     made.add("LotteryHighlight", 84, 84, ring(84, 6, (255, 255, 255, 255)))
     made.add("LotteryLight", 200, 200, rays(200, (255, 240, 160, 90)))
     assert made.path <= SCREENS
