@@ -60,6 +60,6 @@ public static class LocalServiceTexts
     public const string NoQuests = "GameService: the quest definitions could not be loaded";
     public const string NoCodes = "GameService: the gift codes could not be loaded";
     public const string PrepaidPurchase = "GameService: prepaid purchase of \"{0}\"";
-    public const string UnknownReward = "GameService: the platform reward \"{0}\" is not one the game gives; nothing granted";
+    public const string UnknownReward = "GameService: the platform reward \"{0}\" is not one the game can give; nothing granted";
     public const string Refunded = "GameService: a grant of \"{0}\" failed after charging; the price is refunded";
 }
