@@ -16,6 +16,7 @@ public class LotterySampleTests
         if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
             yield break;
         SceneLeftovers added = new SceneLeftovers();
+        ScreenTextTable texts = null;
         try
         {
             using (LogCapture errors = new LogCapture(LogType.Exception))
@@ -24,6 +25,7 @@ public class LotterySampleTests
                 while (load.MoveNext())
                     yield return load.Current;
                 GUIMenuRootStateHandler menu = GUIMenuRootStateHandler.GetInstance();
+                texts = new ScreenTextTable();
                 GUIManager manager = GUIManager.GetInstance();
                 GUILotteryStateHandler lottery = menu.GetComponent<GUILotteryStateHandler>();
                 GUIEventTicketStateHandler tickets = menu.GetComponent<GUIEventTicketStateHandler>();
@@ -67,6 +69,8 @@ public class LotterySampleTests
         }
         finally
         {
+            if (texts != null)
+                texts.Dispose();
             added.Destroy();
         }
     }
