@@ -81,9 +81,11 @@ FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)
 
 
-def label_of(key):
+def label_of(key, used=None):
     for pattern, word in LABELS.items():
         if fnmatch.fnmatchcase(key, pattern):
+            if used is not None:
+                used.add(pattern)
             return word
     return None
 
@@ -154,9 +156,13 @@ class Labeller:
         self.made = {}
         self.read = {}
         self.names = {}
+        self.used = set()
 
     def label_all(self, descriptions):
         jobs = [job for name in sorted(descriptions) for job in self.jobs(descriptions[name])]
+        unused = sorted(set(LABELS) - self.used)
+        if unused:
+            raise SystemExit("labels.py: no button is named %s (renamed?)" % ", ".join(unused))
         boxes = set()
         for objects, local, holder, key, word in jobs:
             refs = holder[key] if isinstance(holder[key], list) else [holder[key]]
@@ -179,10 +185,10 @@ class Labeller:
         for o in list(objects):
             for panel in panels(o.get("fields")):
                 for w in panel["widgets"]:
-                    word = label_of(panel["name"] + "/" + w["name"])
+                    word = label_of(panel["name"] + "/" + w["name"], self.used)
                     if word is not None:
                         yield objects, local, w, "textures", word
-            word = label_of(o["name"]) if o["class"] == "GameObject" else None
+            word = label_of(o["name"], self.used) if o["class"] == "GameObject" else None
             if word is not None:
                 for c in o["fields"]["m_Component"]:
                     part = by_path.get(c["second"])
