@@ -112,26 +112,28 @@ def read_png(path):
 
 
 def inks(boxes):
-    """The ink (0-255 a pixel, rows of the box's width) of each (word, width, height), the word
-    fitted into its box; one ImageMagick run draws them all."""
+    """The ink (0-255 a pixel, rows of the box's width) of each (word, width, height, drawn width),
+    the word fitted into a box of the drawn width and stretched to its width (a widget drawn
+    narrower than its picture squeezes it back); one ImageMagick run draws them all."""
     command = ["convert", "-background", "black", "-fill", "white", "-font", FONT_FILE, "-gravity", "center"]
-    for word, width, height in boxes:
+    for word, width, height, drawn_width in boxes:
         if any(ch in word for ch in "@%\\"):
             raise SystemExit("labels.py: the word %r holds a character ImageMagick reads as a command" % word)
-        command += ["(", "-size", "%dx%d" % (width, height), "label:" + word, ")"]
+        command += ["(", "-size", "%dx%d" % (drawn_width, height), "label:" + word, "-resize", "%dx%d!" % (width, height), ")"]
     drawn = subprocess.run(command + ["-depth", "8", "gray:-"], check=True, stdout=subprocess.PIPE).stdout if boxes else b""
     made, at = {}, 0
-    for word, width, height in boxes:
-        made[(word, width, height)] = drawn[at:at + width * height]
+    for word, width, height, drawn_width in boxes:
+        made[(word, width, height, drawn_width)] = drawn[at:at + width * height]
         at += width * height
     if at != len(drawn):
         raise SystemExit("labels.py: ImageMagick drew the words at other sizes")
     return made
 
 
-def box(width, height):
-    """The area a word is fitted into on a picture of that size."""
-    return max(width - 8, 8), max(min(round(height * 0.5), 30), 8)
+def box(width, height, drawn_width):
+    """(width, height, drawn width) of the area a word takes on a picture of that size drawn that wide."""
+    drawn = max(drawn_width - 8, 8)
+    return max(round(drawn * width / drawn_width), 8), max(min(round(height * 0.5), 30), 8), drawn
 
 
 def text_colour(rows):
@@ -164,22 +166,23 @@ class Labeller:
         if unused:
             raise SystemExit("labels.py: no button is named %s (renamed?)" % ", ".join(unused))
         boxes = set()
-        for objects, local, holder, key, word in jobs:
+        for objects, local, holder, key, word, drawn in jobs:
             refs = holder[key] if isinstance(holder[key], list) else [holder[key]]
             for ref, w in zip(refs, words(word, len(refs))):
                 picture = self.picture(ref, local)
                 if picture is not None and w is not None:
                     width, height, _ = self.pixels(picture)
-                    boxes.add((w,) + box(width, height))
+                    boxes.add((w,) + box(width, height, min(drawn or width, width)))
         self.inks = inks(sorted(boxes))
-        for objects, local, holder, key, word in jobs:
+        for objects, local, holder, key, word, drawn in jobs:
             if isinstance(holder[key], list):
-                holder[key] = self.relabel(holder[key], word, objects, local)
+                holder[key] = self.relabel(holder[key], word, objects, local, drawn)
             else:
-                holder[key] = self.relabel([holder[key]], word, objects, local)[0]
+                holder[key] = self.relabel([holder[key]], word, objects, local, drawn)[0]
 
     def jobs(self, objects):
-        """(objects, their pictures, holder, key, word): holder[key] holds the pictures to label."""
+        """(objects, their pictures, holder, key, word, drawn width or 0): holder[key] holds the
+        pictures to label; a widget of width 0 takes its picture's."""
         local = {"#%d" % o["path"]: o for o in objects if o["class"] == "Texture2D" and "png" in o.get("fields", {})}
         by_path = {"#%d" % o["path"]: o for o in objects}
         for o in list(objects):
@@ -187,14 +190,14 @@ class Labeller:
                 for w in panel["widgets"]:
                     word = label_of(panel["name"] + "/" + w["name"], self.used)
                     if word is not None:
-                        yield objects, local, w, "textures", word
+                        yield objects, local, w, "textures", word, w["rect"]["width"]
             word = label_of(o["name"], self.used) if o["class"] == "GameObject" else None
             if word is not None:
                 for c in o["fields"]["m_Component"]:
                     part = by_path.get(c["second"])
                     for key, value in sorted(part["fields"].items()) if part is not None else ():
                         if self.picture(value, local) is not None:
-                            yield objects, local, part["fields"], key, word
+                            yield objects, local, part["fields"], key, word, 0
 
     def picture(self, ref, local):
         if isinstance(ref, dict) and ref.get("file") == SHARED:
@@ -209,7 +212,7 @@ class Labeller:
             self.read[name] = read_png(os.path.join(self.out, name))
         return self.read[name]
 
-    def relabel(self, refs, word, objects, local):
+    def relabel(self, refs, word, objects, local, drawn):
         colour = None
         result = []
         for ref, w in zip(refs, words(word, len(refs))):
@@ -223,18 +226,19 @@ class Labeller:
                 continue
             colour = colour or text_colour(rows)
             owner = None if isinstance(ref, dict) else objects
-            key = (id(owner), picture["path"], w, colour)
+            drawn_width = min(drawn or width, width)
+            key = (id(owner), picture["path"], w, colour, drawn_width)
             if key not in self.made:
-                self.made[key] = self.bake(picture, w, colour, owner)
+                self.made[key] = self.bake(picture, w, colour, owner, drawn_width)
             made = self.made[key]
             result.append({"file": SHARED, "path": made["path"]} if owner is None else "#%d" % made["path"])
         return result
 
-    def bake(self, picture, word, colour, owner):
+    def bake(self, picture, word, colour, owner, drawn_width):
         """The labelled copy, in the shared assets (owner None) or in the owner scene."""
         width, height, rows = self.pixels(picture)
-        box_w, box_h = box(width, height)
-        ink = self.inks[(word, box_w, box_h)]
+        box_w, box_h, drawn = box(width, height, drawn_width)
+        ink = self.inks[(word, box_w, box_h, drawn)]
         left, top = (width - box_w) // 2, (height - box_h) // 2
 
         def pixel(x, y):
@@ -249,7 +253,7 @@ class Labeller:
         while path in held:
             path += 1
         name = "%s_%s" % (picture["name"], "".join(ch for ch in word if ch.isalnum()))
-        while self.names.setdefault(name, (picture["path"], word, colour)) != (picture["path"], word, colour):
+        while self.names.setdefault(name, (picture["path"], word, colour, drawn)) != (picture["path"], word, colour, drawn):
             name += "_"
         made = texture(self.out, name, path, width, height, pixel)
         made["fields"] = dict(picture["fields"], m_Name=name, png=made["fields"]["png"])
