@@ -15,7 +15,7 @@ from gamesample.menu import FONT_FILE
 # word; a tuple gives one word per picture (None leaves that picture bare).
 LABELS = {
     "SoundChoice/Yes": "Yes", "SoundChoice/No": "No",
-    "Title/Start": "Start",
+    "Title/Start": "Start", "Title/Prompt": "Tap to start",
     "Login/Start": "Start", "Login/NewAccount": "New account", "Login/Register": "Register", "Login/Web1": "Web 1",
     "Login/Notice": "Notice", "Login/Web2": "Web 2", "Name/Start": "Start",
     "LoginMenu/Options": "Options", "LoginMenu/Info": "About",
@@ -111,20 +111,35 @@ def read_png(path):
     return width, height, [raw[y * stride + 1:(y + 1) * stride] for y in range(height)]
 
 
-def inks(boxes):
-    """The ink (0-255 a pixel, rows of the box's width) of each (word, width, height, drawn width),
-    the word fitted into a box of the drawn width and stretched to its width (a widget drawn
-    narrower than its picture squeezes it back); one ImageMagick run draws them all."""
+def convert(boxes, pointsize, output):
+    """Runs ImageMagick over the words in their boxes ((word, width, height, drawn width, ...));
+    pointsize(box) gives a box's size in points or None to fit the word to its box."""
     command = ["convert", "-background", "black", "-fill", "white", "-font", FONT_FILE, "-gravity", "center"]
-    for word, width, height, drawn_width in boxes:
+    for b in boxes:
+        word, width, height, drawn_width = b[:4]
         if any(ch in word for ch in "@%\\"):
             raise SystemExit("labels.py: the word %r holds a character ImageMagick reads as a command" % word)
-        command += ["(", "-size", "%dx%d" % (drawn_width, height), "label:" + word, "-resize", "%dx%d!" % (width, height), ")"]
-    drawn = subprocess.run(command + ["-depth", "8", "gray:-"], check=True, stdout=subprocess.PIPE).stdout if boxes else b""
+        size = pointsize(b)
+        command += ["(", "-size", "%dx%d" % (drawn_width, height)] + (["-pointsize", "%g" % size] if size else []) + [
+            "label:" + word, "-resize", "%dx%d!" % (width, height), ")"]
+    return subprocess.run(command + output, check=True, stdout=subprocess.PIPE).stdout if boxes else b""
+
+
+def fitted_sizes(boxes):
+    """The largest size in points at which each (word, width, height, drawn width) fits its box."""
+    sizes = convert(boxes, lambda b: None, ["-format", "%[label:pointsize]\n", "info:"]).split()
+    return {b: float(size) for b, size in zip(boxes, sizes)}
+
+
+def inks(boxes):
+    """The ink (0-255 a pixel, rows of the box's width) of each (word, width, height, drawn width,
+    points), the word drawn in a box of the drawn width and stretched to its width (a widget drawn
+    narrower than its picture squeezes it back); one ImageMagick run draws them all."""
+    drawn = convert(boxes, lambda b: b[4], ["-depth", "8", "gray:-"])
     made, at = {}, 0
-    for word, width, height, drawn_width in boxes:
-        made[(word, width, height, drawn_width)] = drawn[at:at + width * height]
-        at += width * height
+    for b in boxes:
+        made[b] = drawn[at:at + b[1] * b[2]]
+        at += b[1] * b[2]
     if at != len(drawn):
         raise SystemExit("labels.py: ImageMagick drew the words at other sizes")
     return made
@@ -165,24 +180,29 @@ class Labeller:
         unused = sorted(set(LABELS) - self.used)
         if unused:
             raise SystemExit("labels.py: no button is named %s (renamed?)" % ", ".join(unused))
-        boxes = set()
-        for objects, local, holder, key, word, drawn in jobs:
+        # The words of one group (a panel, a touch button) on boxes of one size share the size of
+        # the longest, so neighbouring buttons read alike.
+        groups = {}
+        for objects, local, holder, key, word, drawn, group in jobs:
             refs = holder[key] if isinstance(holder[key], list) else [holder[key]]
             for ref, w in zip(refs, words(word, len(refs))):
                 picture = self.picture(ref, local)
                 if picture is not None and w is not None:
                     width, height, _ = self.pixels(picture)
-                    boxes.add((w,) + box(width, height, min(drawn or width, width)))
-        self.inks = inks(sorted(boxes))
-        for objects, local, holder, key, word, drawn in jobs:
+                    groups.setdefault((group,) + box(width, height, min(drawn or width, width)), set()).add(w)
+        boxes = sorted({(w,) + g[1:] for g, ws in groups.items() for w in ws})
+        fitted = fitted_sizes(boxes)
+        self.sizes = {g: min(fitted[(w,) + g[1:]] for w in ws) for g, ws in groups.items()}
+        self.inks = inks(sorted({(w,) + g[1:] + (self.sizes[g],) for g, ws in groups.items() for w in ws}))
+        for objects, local, holder, key, word, drawn, group in jobs:
             if isinstance(holder[key], list):
-                holder[key] = self.relabel(holder[key], word, objects, local, drawn)
+                holder[key] = self.relabel(holder[key], word, objects, local, drawn, group)
             else:
-                holder[key] = self.relabel([holder[key]], word, objects, local, drawn)[0]
+                holder[key] = self.relabel([holder[key]], word, objects, local, drawn, group)[0]
 
     def jobs(self, objects):
-        """(objects, their pictures, holder, key, word, drawn width or 0): holder[key] holds the
-        pictures to label; a widget of width 0 takes its picture's."""
+        """(objects, their pictures, holder, key, word, drawn width or 0, group): holder[key] holds
+        the pictures to label; a widget of width 0 takes its picture's."""
         local = {"#%d" % o["path"]: o for o in objects if o["class"] == "Texture2D" and "png" in o.get("fields", {})}
         by_path = {"#%d" % o["path"]: o for o in objects}
         for o in list(objects):
@@ -190,14 +210,14 @@ class Labeller:
                 for w in panel["widgets"]:
                     word = label_of(panel["name"] + "/" + w["name"], self.used)
                     if word is not None:
-                        yield objects, local, w, "textures", word, w["rect"]["width"]
+                        yield objects, local, w, "textures", word, w["rect"]["width"], panel["name"]
             word = label_of(o["name"], self.used) if o["class"] == "GameObject" else None
             if word is not None:
                 for c in o["fields"]["m_Component"]:
                     part = by_path.get(c["second"])
                     for key, value in sorted(part["fields"].items()) if part is not None else ():
                         if self.picture(value, local) is not None:
-                            yield objects, local, part["fields"], key, word, 0
+                            yield objects, local, part["fields"], key, word, 0, o["name"]
 
     def picture(self, ref, local):
         if isinstance(ref, dict) and ref.get("file") == SHARED:
@@ -212,7 +232,7 @@ class Labeller:
             self.read[name] = read_png(os.path.join(self.out, name))
         return self.read[name]
 
-    def relabel(self, refs, word, objects, local, drawn):
+    def relabel(self, refs, word, objects, local, drawn, group):
         colour = None
         result = []
         for ref, w in zip(refs, words(word, len(refs))):
@@ -227,18 +247,19 @@ class Labeller:
             colour = colour or text_colour(rows)
             owner = None if isinstance(ref, dict) else objects
             drawn_width = min(drawn or width, width)
-            key = (id(owner), picture["path"], w, colour, drawn_width)
+            points = self.sizes[(group,) + box(width, height, drawn_width)]
+            key = (id(owner), picture["path"], w, colour, drawn_width, points)
             if key not in self.made:
-                self.made[key] = self.bake(picture, w, colour, owner, drawn_width)
+                self.made[key] = self.bake(picture, w, colour, owner, drawn_width, points)
             made = self.made[key]
             result.append({"file": SHARED, "path": made["path"]} if owner is None else "#%d" % made["path"])
         return result
 
-    def bake(self, picture, word, colour, owner, drawn_width):
+    def bake(self, picture, word, colour, owner, drawn_width, points):
         """The labelled copy, in the shared assets (owner None) or in the owner scene."""
         width, height, rows = self.pixels(picture)
         box_w, box_h, drawn = box(width, height, drawn_width)
-        ink = self.inks[(word, box_w, box_h, drawn)]
+        ink = self.inks[(word, box_w, box_h, drawn, points)]
         left, top = (width - box_w) // 2, (height - box_h) // 2
 
         def pixel(x, y):
@@ -253,7 +274,7 @@ class Labeller:
         while path in held:
             path += 1
         name = "%s_%s" % (picture["name"], "".join(ch for ch in word if ch.isalnum()))
-        while self.names.setdefault(name, (picture["path"], word, colour, drawn)) != (picture["path"], word, colour, drawn):
+        while self.names.setdefault(name, (picture["path"], word, colour, drawn, points)) != (picture["path"], word, colour, drawn, points):
             name += "_"
         made = texture(self.out, name, path, width, height, pixel)
         made["fields"] = dict(picture["fields"], m_Name=name, png=made["fields"]["png"])
