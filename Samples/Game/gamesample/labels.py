@@ -128,6 +128,8 @@ def convert(boxes, pointsize, output):
 def fitted_sizes(boxes):
     """The largest size in points at which each (word, width, height, drawn width) fits its box."""
     sizes = convert(boxes, lambda b: None, ["-format", "%[label:pointsize]\n", "info:"]).split()
+    if len(sizes) != len(boxes):
+        raise SystemExit("labels.py: ImageMagick gave %d sizes for %d words" % (len(sizes), len(boxes)))
     return {b: float(size) for b, size in zip(boxes, sizes)}
 
 
