@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gamesample import armybattle, characters, competition, inventory, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
+from gamesample import armybattle, characters, competition, inventory, labels, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -94,6 +94,10 @@ def main(out, key_path, tests=False):
     whose levels after the runner are the whole sample with Startup.json (the start-up scene as a
     later level) first."""
     os.makedirs(out, exist_ok=True)
+    descriptions = {}
+
+    def put(name, objects):
+        descriptions[name] = objects
     local_texts, local_container = localdata.assets(key_path, 600)
     scripts = {}
     script_objects = []
@@ -125,7 +129,7 @@ def main(out, key_path, tests=False):
         {"class": "ResourceManager", "path": 15, "fields": {"m_Container": local_container + [
             {"first": name, "second": shared(path)} for name, path in resources]}},
     ] + script_objects
-    dump(out, "Settings.json", settings)
+    put("Settings.json", settings)
     if tests:
         test_settings = [dict(o) for o in settings]
         for o in test_settings:
@@ -137,7 +141,7 @@ def main(out, key_path, tests=False):
                                ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens",
                                 "Game/Tutorial", "Game/" + competition.LEVEL_NAME]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
-        dump(out, "TestSettings.json", test_settings)
+        put("TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
         drive_settings = [dict(o) for o in test_settings]
         for o in drive_settings:
@@ -145,10 +149,10 @@ def main(out, key_path, tests=False):
                 o["fields"] = dict(o["fields"], m_Scripts=o["fields"]["m_Scripts"] + [shared(startup.TEXT_SCRIPT)])
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + levels}
-        dump(out, "DriveSettings.json", drive_settings)
-        dump(out, "Startup.json", [menu.sample_skin(300, menu.SKIN_SCRIPT)] + startup.level0(pics, scripts))
+        put("DriveSettings.json", drive_settings)
+        put("Startup.json", [menu.sample_skin(300, menu.SKIN_SCRIPT)] + startup.level0(pics, scripts))
         runner = game_object("Test Runner", 110, [{"m_Script": "EngineTestRunner"}])
-        dump(out, "TestLevel0.json", runner)
+        put("TestLevel0.json", runner)
 
     stage_pics, stage_assets = stage.assets(out)
     result_pics = results.pictures(out)
@@ -156,31 +160,35 @@ def main(out, key_path, tests=False):
         [result_pics[k] for k in sorted(result_pics)]
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
-    dump(out, "Assets.json", assets)
+    put("Assets.json", assets)
     # The game reads the key its local replies are signed with from the settings beside Game.dll.
     with open(os.path.join(out, "Game.settings"), "w") as f:
         f.write("GameAssets.ServerPublicKey = " + localdata.public_key(key_path) + "\n")
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
-    dump(out, "Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
+    put("Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))
     data_scenes = {"GameData1": characters.character_scene(scripts),
                    "GameData2": competition.add_stage(mainmenu.add_stages(inventory.add_items(upgrade.add_gems(
                        characters.item_scene(scripts), scripts), scripts), scripts), scripts, lambda ident, order: mainmenu.stage_record(
                        scripts, ident, order, 0, "#%d" % (mainmenu.DATA_BASE + 2))),
                    "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
     for name in startup.DATA_SCENES:
-        dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
-    dump(out, "Loading.json", startup.loading_scene(scripts))
-    dump(out, "Home.json", menu.menu_scene(pics, scripts))
+        put(name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
+    put("Loading.json", startup.loading_scene(scripts))
+    put("Home.json", menu.menu_scene(pics, scripts))
     stage.STAGE_PARTS.append(stagescreens.part(out, pics))
-    dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
-    dump(out, "Stage401Extra.json", stage.stage_extra())
-    dump(out, "ArmyBattle.json", armybattle.battle_scene(scripts, result_pics))
-    dump(out, "Tutorial.json", tutorial.tutorial_scene(out, scripts))
-    dump(out, competition.LEVEL_NAME + ".json", competition.competition_main(out, stage_pics, pics, scripts))
+    put("Stage401Main.json", stage.stage_main(stage_pics, scripts))
+    put("Stage401Extra.json", stage.stage_extra())
+    put("ArmyBattle.json", armybattle.battle_scene(scripts, result_pics))
+    put("Tutorial.json", tutorial.tutorial_scene(out, scripts))
+    put(competition.LEVEL_NAME + ".json", competition.competition_main(out, stage_pics, pics, scripts))
     if tests:
-        dump(out, "ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
+        put("ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
                                                                 shared(startup.TEXT_ASSET)))
+    # Every description is in: the buttons' words go into their pictures before any is written.
+    labels.Labeller(out, assets).label_all(descriptions)
+    for name, objects in descriptions.items():
+        dump(out, name, objects)
     check_written(out)
 
 

@@ -60,7 +60,7 @@ class Layout:
             b("Yes", 260, 400, (160, 80)), b("No", 540, 400, (160, 80))])
         title = self.panel("Title", rect(0, 0, W, H), [
             c("Version", 20, 600, 240, 30),
-            c("Prompt", 360, 420, 240, 40, ["Prompt"]),
+            c("Prompt", 360, 540, 240, 40, ["Prompt"]),
             c("Start", 0, 480, 960, 160, ["StartArea", "StartImage", "StartImagePressed"])])
         login = self.panel("Login", rect(0, 0, W, H), [
             c("Label1", 120, 150, 200, 40), self.field("Account", 320, 150),

@@ -1,0 +1,296 @@
+"""The words on the sample's buttons, baked into copies of the buttons' pictures when the bundle is
+written: ImageMagick draws each word in the sample's font (DejaVu Sans Bold), centred, white on dark
+pictures and dark on light ones. A widget keeps its pictures' sizes; fully transparent pictures
+(touch areas) stay bare."""
+import fnmatch
+import os
+import struct
+import subprocess
+import zlib
+
+from gamesample.common import SHARED, texture
+from gamesample.menu import FONT_FILE
+
+# "panel/widget" (shell patterns allowed) or the name of a scene object with a touch button -> its
+# word; a tuple gives one word per picture (None leaves that picture bare).
+LABELS = {
+    "SoundChoice/Yes": "Yes", "SoundChoice/No": "No",
+    "Title/Start": "Start", "Title/Prompt": "Tap to start",
+    "Login/Start": "Start", "Login/NewAccount": "New account", "Login/Register": "Register", "Login/Web1": "Web 1",
+    "Login/Notice": "Notice", "Login/Web2": "Web 2", "Name/Start": "Start",
+    "LoginMenu/Options": "Options", "LoginMenu/Info": "About",
+    "Register/Submit": "Submit", "Register/Clear": "Clear", "Register/Close": "Close",
+    "Options?/Credits": "Credits", "Options?/Info1": "Game", "Options?/Info2": "About", "Options?/Quit": "Quit",
+    "Options?/Notice1": "Notice", "Options?/Notice2": "Notice 2", "Options?/Close": "Close",
+    "Options?/MusicOn": "Music", "Options?/MusicOff": "Silent", "Options?/SoundOn": "Sound", "Options?/SoundOff": "Mute",
+    "Login/Remember": "Keep",
+    # The pop-up's pictures by button kind: the first kind's pair, then the second's.
+    "PopupQueueDialog/ButtonTextures": ("OK", "OK", "Cancel", "Cancel"),
+    "CurrencyBarPanel/Shop1Button": "+ Gold", "CurrencyBarPanel/Shop2Button": "+ Gems",
+    "PurchasePanel/Product1Button": "Buy 1", "PurchasePanel/Product2Button": "Buy 2", "PurchasePanel/Product3Button": "Buy 3",
+    "*Panel/SwitchButton": "Switch", "*Panel/CloseButton": "Close", "ExchangePanel/ExchangeButton": "Exchange",
+    "MenuBar/Nav0": "Home", "MenuBar/Nav1": "Map", "MenuBar/Nav2": "List", "MenuBar/Nav5": "Vs", "MenuBar/Nav6": "Rank",
+    "HomeMain/Stages": "Stages", "HomeMain/Team": "Team", "HomeMain/Upgrade": "Upgrade", "HomeMain/Shop": "Shop",
+    "HomeMain/Web1": "News", "HomeMain/Web2": "Help", "HomeMain/Options": "Options",
+    "HomeSide/QuickStart": "Quick play", "HomeSide/Ranking": "Ranking", "HomeSide/Notices": "Notices",
+    "HomeSide/Last": "Play next",
+    "ChapterMain/Mode0": "Normal", "ChapterMain/Mode1": "Hard", "ChapterMain/PrevPage": "Previous",
+    "ChapterMain/NextPage": "Next", "ChapterMain/Shop": "Shop",
+    # A picture per chapter entry.
+    "ChapterList/Chapter": ("Chapter 1", "Chapter 2"),
+    "StageSelect/Prev": "Prev", "StageSelect/Next": "Next", "StageSelect/Back": "Back", "StageSelect/Start": "Start",
+    "StageListTabs/Tab1": "Normal", "StageListTabs/Tab2": "Hard", "StageListTabs/Reset": "Reset",
+    "StageListRows/Clear": "Go", "StageListAreas/AreaList": ("Area 1", "Area 2"),
+    "VersusMain/Back": "Back", "VersusMain/NextPage": "Next", "VersusMain/Tab0": "Rivals", "VersusMain/Tab1": "Friends",
+    "VersusMain/Tab2": "Records", "VersusList/Challenge": "Fight",
+    "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Stages", "RankingTabs/Tab3": "Versus",
+    "RankingTabs/Tab4": "Friends",
+    "NoticeTabs/Tab0": "News", "NoticeTabs/Tab1": "Events", "NoticeTabs/Tab2": "Help",
+    "clearPanel/Double": "Double", "clearPanel/Leave": "Leave",
+    "LevelUpExit/Retry": "Retry", "LevelUpExit/Menu": "Menu", "LevelUpExit/Shop": "Shop", "LevelUpExit/Home": "Home",
+    "LevelUpExit/Next": "Next", "LevelUpSlots/Menu": "Level up",
+    "UpgradeMenu/UpgradeCharacter": "Units", "UpgradeMenu/UpgradeItem": "Items", "UpgradeMenu/UpgradeOther": "Others",
+    "UpgradePage/UpgradeButton": "Upgrade", "UpgradePage/Pick": "Pick",
+    "UpgradeSlots/RowTab1": "Row 1", "UpgradeSlots/RowTab2": "Row 2", "UpgradeSlots/RowTab3": "Row 3",
+    "UpgradeSlots/Open": "Open", "UpgradeSlots/Insert": "Insert", "UpgradeSlots/Remove": "Remove",
+    "UpgradeSlots/CancelChoice": "Cancel",
+    "InventoryTabs/TabUnits": "Units", "InventoryTabs/TabWeapons": "Weapons", "InventoryTabs/TabOthers": "Others",
+    "InventoryTabs/TabBattleItems": "Battle", "InventoryTabs/TabArmor": "Armor", "InventoryTabs/Sort": "Sort",
+    "FormationActions/Member": "Member", "FormationActions/ViewerToggle": "View", "FormationDetailA/Skills": "Skills",
+    "FormationDetailB/Record": "Record", "SelectHeaderPanel/SortButton": "Sort", "SelectHeaderPanel/SelectClearButton": "Clear",
+    "MallTabs/TabCharacters": "Units", "MallTabs/TabSupporters": "Allies", "MallTabs/TabSpecial": "Special",
+    "MallTabs/TabItems": "Items", "MallTabs/TabConsumables": "Use", "MallTabs/TabPacks": "Packs",
+    "MallTabs/TabLimited": "Limited", "MallTabs/TabStore": "Store", "MallTabs/TabExtra": "Extra", "MallTabs/TabTier": "Tier",
+    "MallHeader/Back": "Back",
+    "FriendTabs/TabFriends": "Friends", "FriendTabs/TabRequests": "Requests", "FriendTabs/TabSearch": "Search",
+    "FriendTabs/TabShop": "Shop", "FriendSearchBar/SearchButton": "Search", "FriendList/RefuseButton": "Refuse",
+    "FriendShop/BuyButton": "Buy", "FriendShop/ContentsButton": "Contents", "AddFriendEntry/BackButton": "Back",
+    "AddFriendEntry/RequestButton": "Request", "*/AllyBackButton": "Back",
+    "RecordProfilePanel/RecordGiftButton": "Gift", "RecordProfilePanel/RecordTierUpButton": "Tier up",
+    "RecordFooterPanel/RecordTab0": "Profile", "RecordFooterPanel/RecordTab1": "Stats",
+    "BonusMainPanel/BonusClaimButton*": "Claim", "QuestListPanel/ClaimButton": "Claim",
+    "AchievementTabBar/QuestsTab": "Quests", "AchievementTabBar/CollectionTab": "Collection",
+    "CompetitionResultPanel/Retry": "Retry", "CompetitionResultPanel/Continue": "Continue",
+    "CompetitionResultPanel/Leave": "Leave", "CompetitionResultPanel/RankButton": "Ranks",
+    "CompetitionResultPanel/PlayerButton": "Player", "*Panel/Close": "Close", "*Panel/Send": "Send",
+    "Attack Button": "Attack", "Move Button": "Move", "Skill Button": "Skill", "Pause Button": "Pause",
+    "Zoom Button": "Zoom", "Supporter Button": "Ally", "Item Slot Button": "Item",
+    "Member Button 0": "Unit 1", "Member Button 1": "Unit 2",
+}
+FIRST_PATH = 9600
+DARK, LIGHT = (24, 24, 32), (255, 255, 255)
+
+
+def label_of(key, used=None):
+    for pattern, word in LABELS.items():
+        if fnmatch.fnmatchcase(key, pattern):
+            if used is not None:
+                used.add(pattern)
+            return word
+    return None
+
+
+def read_png(path):
+    """(width, height, RGBA rows) of a picture the sample's writer made (one IDAT, no row filters)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at, idat, size = 8, b"", None
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            size = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    width, height = size
+    raw = zlib.decompress(idat)
+    stride = 4 * width + 1
+    if any(raw[y * stride] != 0 for y in range(height)):
+        raise SystemExit("labels.py: %s has filtered rows" % path)
+    return width, height, [raw[y * stride + 1:(y + 1) * stride] for y in range(height)]
+
+
+def convert(boxes, pointsize, output):
+    """Runs ImageMagick over the words in their boxes ((word, width, height, drawn width, ...));
+    pointsize(box) gives a box's size in points or None to fit the word to its box."""
+    command = ["convert", "-background", "black", "-fill", "white", "-font", FONT_FILE, "-gravity", "center"]
+    for b in boxes:
+        word, width, height, drawn_width = b[:4]
+        if any(ch in word for ch in "@%\\"):
+            raise SystemExit("labels.py: the word %r holds a character ImageMagick reads as a command" % word)
+        size = pointsize(b)
+        command += ["(", "-size", "%dx%d" % (drawn_width, height)] + (["-pointsize", "%g" % size] if size else []) + [
+            "label:" + word, "-resize", "%dx%d!" % (width, height), ")"]
+    return subprocess.run(command + output, check=True, stdout=subprocess.PIPE).stdout if boxes else b""
+
+
+def fitted_sizes(boxes):
+    """The largest size in points at which each (word, width, height, drawn width) fits its box."""
+    sizes = convert(boxes, lambda b: None, ["-format", "%[label:pointsize]\n", "info:"]).split()
+    if len(sizes) != len(boxes):
+        raise SystemExit("labels.py: ImageMagick gave %d sizes for %d words" % (len(sizes), len(boxes)))
+    return {b: float(size) for b, size in zip(boxes, sizes)}
+
+
+def inks(boxes):
+    """The ink (0-255 a pixel, rows of the box's width) of each (word, width, height, drawn width,
+    points), the word drawn in a box of the drawn width and stretched to its width (a widget drawn
+    narrower than its picture squeezes it back); one ImageMagick run draws them all."""
+    drawn = convert(boxes, lambda b: b[4], ["-depth", "8", "gray:-"])
+    made, at = {}, 0
+    for b in boxes:
+        made[b] = drawn[at:at + b[1] * b[2]]
+        at += b[1] * b[2]
+    if at != len(drawn):
+        raise SystemExit("labels.py: ImageMagick drew the words at other sizes")
+    return made
+
+
+def box(width, height, drawn_width):
+    """(width, height, drawn width) of the area a word takes on a picture of that size drawn that wide."""
+    drawn = max(drawn_width - 8, 8)
+    return max(round(drawn * width / drawn_width), 8), max(min(round(height * 0.5), 30), 8), drawn
+
+
+def text_colour(rows):
+    """Dark words on a light picture, white ones on a dark picture, judged at its centre."""
+    r, g, b, a = rows[len(rows) // 2][len(rows[0]) // 8 * 4:len(rows[0]) // 8 * 4 + 4]
+    return DARK if a > 0 and 0.299 * r + 0.587 * g + 0.114 * b > 150 else LIGHT
+
+
+def words(word, count):
+    return word if isinstance(word, tuple) else (word,) * count
+
+
+class Labeller:
+    """Bakes the table's words into copies of the pictures labelled widgets and touch buttons show,
+    and points them at the copies: shared pictures join the shared assets, a scene's own pictures
+    that scene."""
+
+    def __init__(self, out, assets):
+        self.out = out
+        self.assets = assets
+        self.shared = {o["path"]: o for o in assets if o["class"] == "Texture2D" and "png" in o["fields"]}
+        self.made = {}
+        self.read = {}
+        self.names = {}
+        self.used = set()
+
+    def label_all(self, descriptions):
+        jobs = [job for name in sorted(descriptions) for job in self.jobs(descriptions[name])]
+        unused = sorted(set(LABELS) - self.used)
+        if unused:
+            raise SystemExit("labels.py: no button is named %s (renamed?)" % ", ".join(unused))
+        # The words of one group (a panel, a touch button) on boxes of one size share the size of
+        # the longest, so neighbouring buttons read alike.
+        groups = {}
+        for objects, local, holder, key, word, drawn, group in jobs:
+            refs = holder[key] if isinstance(holder[key], list) else [holder[key]]
+            for ref, w in zip(refs, words(word, len(refs))):
+                picture = self.picture(ref, local)
+                if picture is not None and w is not None:
+                    width, height, _ = self.pixels(picture)
+                    groups.setdefault((group,) + box(width, height, min(drawn or width, width)), set()).add(w)
+        boxes = sorted({(w,) + g[1:] for g, ws in groups.items() for w in ws})
+        fitted = fitted_sizes(boxes)
+        self.sizes = {g: min(fitted[(w,) + g[1:]] for w in ws) for g, ws in groups.items()}
+        self.inks = inks(sorted({(w,) + g[1:] + (self.sizes[g],) for g, ws in groups.items() for w in ws}))
+        for objects, local, holder, key, word, drawn, group in jobs:
+            if isinstance(holder[key], list):
+                holder[key] = self.relabel(holder[key], word, objects, local, drawn, group)
+            else:
+                holder[key] = self.relabel([holder[key]], word, objects, local, drawn, group)[0]
+
+    def jobs(self, objects):
+        """(objects, their pictures, holder, key, word, drawn width or 0, group): holder[key] holds
+        the pictures to label; a widget of width 0 takes its picture's."""
+        local = {"#%d" % o["path"]: o for o in objects if o["class"] == "Texture2D" and "png" in o.get("fields", {})}
+        by_path = {"#%d" % o["path"]: o for o in objects}
+        for o in list(objects):
+            for panel in panels(o.get("fields")):
+                for w in panel["widgets"]:
+                    word = label_of(panel["name"] + "/" + w["name"], self.used)
+                    if word is not None:
+                        yield objects, local, w, "textures", word, w["rect"]["width"], panel["name"]
+            word = label_of(o["name"], self.used) if o["class"] == "GameObject" else None
+            if word is not None:
+                for c in o["fields"]["m_Component"]:
+                    part = by_path.get(c["second"])
+                    for key, value in sorted(part["fields"].items()) if part is not None else ():
+                        if self.picture(value, local) is not None:
+                            yield objects, local, part["fields"], key, word, 0, o["name"]
+
+    def picture(self, ref, local):
+        if isinstance(ref, dict) and ref.get("file") == SHARED:
+            return self.shared.get(ref.get("path"))
+        if isinstance(ref, str):
+            return local.get(ref)
+        return None
+
+    def pixels(self, picture):
+        name = picture["fields"]["png"]
+        if name not in self.read:
+            self.read[name] = read_png(os.path.join(self.out, name))
+        return self.read[name]
+
+    def relabel(self, refs, word, objects, local, drawn, group):
+        colour = None
+        result = []
+        for ref, w in zip(refs, words(word, len(refs))):
+            picture = self.picture(ref, local)
+            if picture is None or w is None:
+                result.append(ref)
+                continue
+            width, height, rows = self.pixels(picture)
+            if all(row[i] == 0 for row in rows for i in range(3, len(row), 4)):
+                result.append(ref)
+                continue
+            colour = colour or text_colour(rows)
+            owner = None if isinstance(ref, dict) else objects
+            drawn_width = min(drawn or width, width)
+            points = self.sizes[(group,) + box(width, height, drawn_width)]
+            key = (id(owner), picture["path"], w, colour, drawn_width, points)
+            if key not in self.made:
+                self.made[key] = self.bake(picture, w, colour, owner, drawn_width, points)
+            made = self.made[key]
+            result.append({"file": SHARED, "path": made["path"]} if owner is None else "#%d" % made["path"])
+        return result
+
+    def bake(self, picture, word, colour, owner, drawn_width, points):
+        """The labelled copy, in the shared assets (owner None) or in the owner scene."""
+        width, height, rows = self.pixels(picture)
+        box_w, box_h, drawn = box(width, height, drawn_width)
+        ink = self.inks[(word, box_w, box_h, drawn, points)]
+        left, top = (width - box_w) // 2, (height - box_h) // 2
+
+        def pixel(x, y):
+            base = rows[y][4 * x:4 * x + 4]
+            c = ink[(y - top) * box_w + x - left] if left <= x < left + box_w and top <= y < top + box_h else 0
+            if c == 0:
+                return base
+            return [(base[i] * (255 - c) + colour[i] * c + 127) // 255 for i in range(3)] + [max(base[3], c)]
+        into = self.assets if owner is None else owner
+        held = {o["path"] for o in into}
+        path = FIRST_PATH
+        while path in held:
+            path += 1
+        name = "%s_%s" % (picture["name"], "".join(ch for ch in word if ch.isalnum()))
+        while self.names.setdefault(name, (picture["path"], word, colour, drawn, points)) != (picture["path"], word, colour, drawn, points):
+            name += "_"
+        made = texture(self.out, name, path, width, height, pixel)
+        made["fields"] = dict(picture["fields"], m_Name=name, png=made["fields"]["png"])
+        into.append(made)
+        return made
+
+
+def panels(value):
+    """The panels (dicts with a name and widgets) anywhere in a behaviour's fields."""
+    if isinstance(value, dict):
+        if isinstance(value.get("widgets"), list) and "name" in value:
+            yield value
+        for item in value.values():
+            yield from panels(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from panels(item)
