@@ -1,6 +1,6 @@
 """The sample's text table: sections 0 to 21, padded with empty lines up to the last text a screen
 names; section 21 is the credits roll."""
-from gamesample import friends, inventory, mainmenu, records
+from gamesample import friends, fusion, inventory, mainmenu, prizes, records
 from gamesample.common import game_object
 
 TEXTS = {
@@ -31,6 +31,8 @@ for _section, _texts in records.TEXTS.items():
 for _section, _texts in friends.TEXTS.items():
     TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
 for _section, _texts in mainmenu.TEXTS.items():
+    TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
+for _section, _texts in list(prizes.TEXTS.items()) + list(fusion.TEXTS.items()):
     TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
 SECTIONS = 22
 
