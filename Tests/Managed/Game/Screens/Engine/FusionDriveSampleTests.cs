@@ -9,7 +9,7 @@ using VornaTest;
 // screens' tables, and six owned copies beside the team are fused into the recipe's result by a
 // touch on the fuse button and the confirmation's first button.
 [TestFixture]
-public class FusionSampleDriveTests
+public class FusionDriveSampleTests
 {
     // The menu bar's entry of the fusion screen: entries 64 wide from x 0, the bar at y 568.
     const int BarEntry = 13;
