@@ -93,8 +93,9 @@ public class FusionSampleTests
         return kind == GUIWidgetKind.Custom || kind == GUIWidgetKind.CustomButton || kind == GUIWidgetKind.Custom2;
     }
 
-    [Test]
-    public IEnumerator TheFusionPageHoldsItsWidgetsAndTheRecipeItsCharacters()
+    // The body over the data scenes and the menu scene, with a text table for the menu's lessons
+    // (the sample's data run has none of its own); the log holds no exception afterwards.
+    static IEnumerator InTheMenu(Func<GUIMenuRootStateHandler, IEnumerator> body)
     {
         if (!SampleRun)
             yield break;
@@ -111,56 +112,7 @@ public class FusionSampleTests
                 if (GameRoot.GetInstance(null) == null)
                     new GameObject(GameTexts.RootObjectName).AddComponent<TextTables>();
                 texts = new ScreenTextTable();
-                GUIFusionStateHandler fusion = menu.GetComponent<GUIFusionStateHandler>();
-                Assert.IsNotNull(fusion, "the fusion screen on the menu root's object");
-
-                FusionRecipe[] recipes = GameDataManager.Instance.fusionRecipes;
-                Assert.IsTrue(recipes != null && recipes.Length == 1, "one recipe");
-                DataTableSet characters = Find<DataTableSet>();
-                HashSet<int> ids = new HashSet<int>();
-                foreach (DataTable t in new List<DataTable>(recipes[0].ingredients) { recipes[0].result })
-                {
-                    Assert.IsTrue(DataTableBase.IsPresent(t), "a recipe character");
-                    Assert.IsTrue(characters.LocateEntry(t.GetId()) == t, "resolves: " + t.GetId());
-                    ids.Add(t.GetId());
-                }
-                Assert.AreEqual(7, ids.Count, "six different ingredients and a result of its own");
-
-                GUIManager manager = GUIManager.GetInstance();
-                menu.SetChild(fusion, null);
-                Assert.IsTrue(SampleDrive.PageUp(GUIFusionStateHandler.PageName), "the fusion page");
-                Assert.IsTrue(manager.FindPanel("Marker " + GUIFusionStateHandler.PageName).visible, "its marker");
-                GUIPanel panel = manager.FindPanel(GUIFusionStateHandler.FusionPanel);
-                Assert.IsTrue(panel != null && panel.visible);
-                List<string> names = new List<string>();
-                List<string> wrong = new List<string>();
-                GUIPassProbe probe = menu.gameObject.AddComponent<GUIPassProbe>();
-                foreach (GUIWidget w in panel.widgets)
-                {
-                    GUIWidget widget = w;
-                    names.Add(widget.name);
-                    probe.Add(() =>
-                    {
-                        if (fusion.OnDrawElement(panel, 0, widget) != Drawn(widget.kind))
-                            wrong.Add(widget.name + " kind " + widget.kind);
-                    });
-                }
-                for (int frames = 0; !probe.Idle; frames++)
-                {
-                    Assert.IsTrue(frames < 200, "no GUI pass");
-                    yield return null;
-                }
-                Assert.AreEqual("", string.Join(", ", wrong.ToArray()));
-                for (int i = 1; i <= FusionRecipe.IngredientCount; i++)
-                {
-                    GUIWidget slot = manager.FindWidget(panel, GUIFusionStateHandler.IngredientPrefix + i);
-                    Assert.IsNotNull(slot, "slot " + i);
-                    Assert.IsTrue(slot.Texture(0) == recipes[0].ingredients[i - 1].GetResource0(), "slot " + i + " shows its ingredient");
-                    Assert.IsNotNull(slot.Texture(GUIFusionStateHandler.MissingVeilTexture), "slot " + i + "'s veil");
-                }
-                foreach (string name in new[] { GUIFusionStateHandler.ResultCard, GUIFusionStateHandler.FuseButton })
-                    Assert.IsTrue(names.Contains(name), name);
-                Assert.AreEqual(GUIWidgetKind.Button, manager.FindWidget(panel, GUIFusionStateHandler.FuseButton).kind);
+                yield return body(menu);
                 Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
             }
         }
@@ -172,43 +124,84 @@ public class FusionSampleTests
         }
     }
 
+    [Test]
+    public IEnumerator TheFusionPageHoldsItsWidgetsAndTheRecipeItsCharacters()
+    {
+        return SampleDrive.Flat(InTheMenu(FusionPage));
+    }
+
+    static IEnumerator FusionPage(GUIMenuRootStateHandler menu)
+    {
+        GUIFusionStateHandler fusion = menu.GetComponent<GUIFusionStateHandler>();
+        Assert.IsNotNull(fusion, "the fusion screen on the menu root's object");
+        FusionRecipe[] recipes = GameDataManager.Instance.fusionRecipes;
+        Assert.IsTrue(recipes != null && recipes.Length == 1, "one recipe");
+        DataTableSet characters = Find<DataTableSet>();
+        HashSet<int> ids = new HashSet<int>();
+        foreach (DataTable t in new List<DataTable>(recipes[0].ingredients) { recipes[0].result })
+        {
+            Assert.IsTrue(DataTableBase.IsPresent(t), "a recipe character");
+            Assert.IsTrue(characters.LocateEntry(t.GetId()) == t, "resolves: " + t.GetId());
+            ids.Add(t.GetId());
+        }
+        Assert.AreEqual(7, ids.Count, "six different ingredients and a result of its own");
+
+        GUIManager manager = GUIManager.GetInstance();
+        menu.SetChild(fusion, null);
+        Assert.IsTrue(SampleDrive.PageUp(GUIFusionStateHandler.PageName), "the fusion page");
+        Assert.IsTrue(manager.FindPanel("Marker " + GUIFusionStateHandler.PageName).visible, "its marker");
+        GUIPanel panel = manager.FindPanel(GUIFusionStateHandler.FusionPanel);
+        Assert.IsTrue(panel != null && panel.visible);
+        List<string> names = new List<string>();
+        List<string> wrong = new List<string>();
+        GUIPassProbe probe = menu.gameObject.AddComponent<GUIPassProbe>();
+        foreach (GUIWidget w in panel.widgets)
+        {
+            GUIWidget widget = w;
+            names.Add(widget.name);
+            probe.Add(() =>
+            {
+                if (fusion.OnDrawElement(panel, 0, widget) != Drawn(widget.kind))
+                    wrong.Add(widget.name + " kind " + widget.kind);
+            });
+        }
+        for (int frames = 0; !probe.Idle; frames++)
+        {
+            Assert.IsTrue(frames < 200, "no GUI pass");
+            yield return null;
+        }
+        Assert.AreEqual("", string.Join(", ", wrong.ToArray()));
+        for (int i = 1; i <= FusionRecipe.IngredientCount; i++)
+        {
+            GUIWidget slot = manager.FindWidget(panel, GUIFusionStateHandler.IngredientPrefix + i);
+            Assert.IsNotNull(slot, "slot " + i);
+            Assert.IsTrue(slot.Texture(0) == recipes[0].ingredients[i - 1].GetResource0(), "slot " + i + " shows its ingredient");
+            Assert.IsNotNull(slot.Texture(GUIFusionStateHandler.MissingVeilTexture), "slot " + i + "'s veil");
+        }
+        foreach (string name in new[] { GUIFusionStateHandler.ResultCard, GUIFusionStateHandler.FuseButton })
+            Assert.IsTrue(names.Contains(name), name);
+        Assert.AreEqual(GUIWidgetKind.Button, manager.FindWidget(panel, GUIFusionStateHandler.FuseButton).kind);
+    }
+
     // The lottery's spin and stop and the card pick's card, played once each through the root's source.
     [Test]
     public IEnumerator TheMenuRootHoldsTheSampleClips()
     {
-        if (!SampleRun)
-            yield break;
-        SceneLeftovers added = new SceneLeftovers();
-        ScreenTextTable texts = null;
-        try
+        return SampleDrive.Flat(InTheMenu(Clips));
+    }
+
+    static IEnumerator Clips(GUIMenuRootStateHandler menu)
+    {
+        AudioSource source = menu.GetComponent<AudioSource>();
+        Assert.IsNotNull(source, "the root's audio source");
+        AudioClip[] clips = { menu.spinStartSound, menu.spinStopSound, menu.cardSound };
+        foreach (AudioClip clip in clips)
         {
-            using (LogCapture errors = new LogCapture(LogType.Exception))
-            {
-                foreach (object f in Scenes(true))
-                    yield return f;
-                if (GameRoot.GetInstance(null) == null)
-                    new GameObject(GameTexts.RootObjectName).AddComponent<TextTables>();
-                texts = new ScreenTextTable();
-                GUIMenuRootStateHandler menu = GUIMenuRootStateHandler.GetInstance();
-                AudioSource source = menu.GetComponent<AudioSource>();
-                Assert.IsNotNull(source, "the root's audio source");
-                AudioClip[] clips = { menu.spinStartSound, menu.spinStopSound, menu.cardSound };
-                foreach (AudioClip clip in clips)
-                {
-                    Assert.IsNotNull(clip, "a clip");
-                    Assert.IsTrue(clip.length > 0 && clip.samples > 0, clip.name + " has sound");
-                    source.PlayOneShot(clip);
-                    yield return null;
-                }
-                Assert.IsTrue(clips[0] != clips[1] && clips[1] != clips[2] && clips[0] != clips[2], "three clips");
-                Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
-            }
+            Assert.IsNotNull(clip, "a clip");
+            Assert.IsTrue(clip.length > 0 && clip.samples > 0, clip.name + " has sound");
+            source.PlayOneShot(clip);
+            yield return null;
         }
-        finally
-        {
-            if (texts != null)
-                texts.Dispose();
-            added.Destroy();
-        }
+        Assert.IsTrue(clips[0] != clips[1] && clips[1] != clips[2] && clips[0] != clips[2], "three clips");
     }
 }
