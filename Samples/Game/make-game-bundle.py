@@ -177,7 +177,8 @@ def main(out, key_path, tests=False):
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))
-    dump(out, "Home.json", sounds.add_to_menu(fusion.add_to_menu(menu.menu_scene(pics, scripts), pics, scripts), scripts))
+    home = fusion.add_to_menu(menu.add_popup_overlay(menu.menu_scene(pics, scripts), pics, scripts), pics, scripts)
+    dump(out, "Home.json", sounds.add_to_menu(home, scripts))
     stage.STAGE_PARTS.append(stagescreens.part(out, pics))
     dump(out, "Stage401Main.json", stage.stage_main(stage_pics, scripts))
     dump(out, "Stage401Extra.json", stage.stage_extra())

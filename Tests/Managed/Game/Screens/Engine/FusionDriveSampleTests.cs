@@ -7,7 +7,7 @@ using VornaTest;
 // The game sample played offline from the title to the fusion page, in a run of its own
 // (VORNA_SAMPLE_FUSION=1, with --test-hooks): the sample's text table names every prize of the
 // screens' tables, and six owned copies beside the team are fused into the recipe's result by a
-// touch on the fuse button and the confirmation's first button.
+// touch on the fuse button and one on the drawn confirmation's first button.
 [TestFixture]
 public class FusionDriveSampleTests
 {
@@ -71,10 +71,8 @@ public class FusionDriveSampleTests
         PopupRequest head = queue.GetHead();
         Assert.IsTrue(head != null && head.tag == GUIFusionStateHandler.TagFusionConfirm, "the confirmation");
         Assert.AreEqual(owned, data.characters.Count, "nothing fused before the confirmation");
-        // The confirmation's first button, through the queue's own dialog route.
-        Assert.IsTrue(queue.OnWidgetClicked(GUIManagerRig.Panel(GUIPopupQueue.DialogGroupName, 0, 0, 600, 320), 0,
-                                            FriendScreenRig.Widget(GUIPopupQueue.LeftButtonName)));
-        yield return null;
+        // The confirmation's first button: Left at (100, 220) in the dialog at (180, 160), 160 x 80.
+        yield return SampleDrive.Touch(180 + 100 + 80, 160 + 220 + 40);
         head = queue.GetHead();
         Assert.IsTrue(head != null && head.tag == GUIFusionStateHandler.TagFusionDone, "the fusion's message");
         Assert.AreEqual(ScreenTexts.Text(16, 173), head.text);
