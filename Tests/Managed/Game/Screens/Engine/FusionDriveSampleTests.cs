@@ -51,10 +51,7 @@ public class FusionDriveSampleTests
         foreach (DataTable t in recipe.ingredients)
             data.CreateCharacter(t, -1, 1, false);
         Assert.IsTrue(data.Save(), "the save is written");
-        yield return SampleDrive.Touch(340, 440);
-        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
-        yield return SampleDrive.Touch(300, 560);
-        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+        yield return SampleDrive.ToHome();
         data = GameDataManager.Instance;
         Assert.AreEqual("", FusionSampleTests.PrizeFaults(data.characterTables, data.itemTables, ScreenTexts.Text),
                         "the prizes' definitions, pictures and names");
