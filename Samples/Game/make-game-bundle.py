@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gamesample import armybattle, characters, competition, inventory, labels, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
+from gamesample import fusion, prizes, sounds  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
@@ -36,7 +37,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
                 "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler",
                 "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler",
-                "GUILotteryStateHandler", "GUIEventTicketStateHandler"]
+                "GUILotteryStateHandler", "GUIEventTicketStateHandler", "GUIFusionStateHandler"]
 
 
 def dump(out, name, objects):
@@ -110,8 +111,11 @@ def main(out, key_path, tests=False):
     pics.update(menu.pictures(out))
     pics.update(upgrade.pictures(out))
     pics.update(inventory.pictures(out))
+    pics.update(prizes.pictures(out))
+    pics.update(fusion.pictures(out))
     character_assets, resources = characters.assets(out)
     resources += upgrade.resources(pics) + inventory.resources(pics)
+    resources += prizes.resources(pics)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
                                                                              "Game/Stage401Main", "Game/Stage401Extra",
                                                                              "Game/ArmyBattle", "Game/Tutorial", "Game/" + competition.LEVEL_NAME]
@@ -158,6 +162,7 @@ def main(out, key_path, tests=False):
     result_pics = results.pictures(out)
     assets = [pics[k] for k in sorted(pics)] + local_texts + character_assets + stage_assets + menu.font_assets() + armybattle.assets(out) + \
         [result_pics[k] for k in sorted(result_pics)]
+    assets += sounds.assets(out)
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     put("Assets.json", assets)
@@ -172,10 +177,13 @@ def main(out, key_path, tests=False):
                        characters.item_scene(scripts), scripts), scripts), scripts), scripts, lambda ident, order: mainmenu.stage_record(
                        scripts, ident, order, 0, "#%d" % (mainmenu.DATA_BASE + 2))),
                    "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
+    data_scenes["GameData1"] = fusion.add_recipe(data_scenes["GameData1"], scripts)
+    data_scenes["GameData2"] = prizes.add_items(data_scenes["GameData2"], scripts)
     for name in startup.DATA_SCENES:
         put(name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     put("Loading.json", startup.loading_scene(scripts))
-    put("Home.json", menu.menu_scene(pics, scripts))
+    home = fusion.add_to_menu(menu.add_popup_overlay(menu.menu_scene(pics, scripts), pics, scripts), pics, scripts)
+    put("Home.json", sounds.add_to_menu(home, scripts))
     stage.STAGE_PARTS.append(stagescreens.part(out, pics))
     put("Stage401Main.json", stage.stage_main(stage_pics, scripts))
     put("Stage401Extra.json", stage.stage_extra())

@@ -218,9 +218,13 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         }
     }
 
-    // A later copy gives the instance the table sets it lacks; the last one missing starts it.
+    // A later copy gives the instance the table sets it lacks; the last one missing starts it. Its
+    // fusion recipes name character definitions: they come with the character tables or fill a gap.
     void HandOverTables(GameDataManager live)
     {
+        if (fusionRecipes != null && fusionRecipes.Length > 0 &&
+            (live.characterTables == null || live.fusionRecipes == null || live.fusionRecipes.Length == 0))
+            live.fusionRecipes = fusionRecipes;
         bool copied = false;
         if (live.characterTables == null && characterTables != null) { live.characterTables = characterTables; copied = true; }
         if (live.supporterTables == null && supporterTables != null) { live.supporterTables = supporterTables; copied = true; }

@@ -1,7 +1,7 @@
-"""The sample's characters 1001-1005 (1001-1003 the first team) and its weapon item: model prefabs
-in the resources (a box mesh from channel arrays with one weapon bone and five clips made from
-curves), portrait and name pictures, the character data scene with its record set and loaders,
-and the item data scene."""
+"""The sample's characters 1001-1005 (1001-1003 the first team), the prize and fusion characters
+beyond them and its weapon item: model prefabs in the resources (a box mesh from channel arrays with
+one weapon bone and five clips made from curves), portrait and name pictures, the character data
+scene with its record set and loaders, and the item data scene."""
 import math
 
 from gamesample.common import game_object, texture
@@ -22,6 +22,23 @@ SHAPES = {
     1004: (0.45, 2.0, 0.3),
     1005: (0.3, 1.5, 0.3),
 }
+# The characters the prize tables and the fusion recipe name besides the first five: each has the
+# body mesh of one of those, a colour of its own and the shared clips. id -> (mesh of, colour)
+EXTRA = {
+    1007: (1002, (230, 120, 60)),
+    1023: (1003, (40, 180, 170)),
+    1025: (1001, (230, 90, 150)),
+    1026: (1004, (120, 200, 60)),
+    1028: (1005, (90, 90, 220)),
+    1029: (1002, (200, 200, 210)),
+    1041: (1001, (140, 90, 50)),
+}
+EXTRA_IDS = sorted(EXTRA)
+for _ident, (_like, _colour) in EXTRA.items():
+    COLOURS[_ident] = _colour
+    SHAPES[_ident] = SHAPES[_like]
+# Their text-7 names follow the first five's lines.
+FIRST_EXTRA_NAME = 5
 WEAPON_BONE = "Bip01 R Hand"
 # Clip name, length, hit time (or None) and the body's swing: (time, y offset, x rotation).
 CLIPS = [
@@ -41,6 +58,12 @@ MESH_BASE = 800
 MATERIAL_BASE = 820
 CLIP_BASE = 840
 PREFAB_BASE = 900
+# The further characters' shared assets: pictures from 11000, materials from 11030, prefabs from
+# 11100; their records in the character scene from 11300.
+EXTRA_PICTURE_BASE = 11000
+EXTRA_MATERIAL_BASE = 11030
+EXTRA_PREFAB_BASE = 11100
+EXTRA_RECORD_BASE = 11300
 
 
 def resource_name(kind, ident):
@@ -74,12 +97,26 @@ def name_pixel(colour, ident):
     return pixel
 
 
+def picture_paths():
+    """(id, portrait path, name picture path) of every character."""
+    return [(ident, PICTURE_BASE + 2 * n, PICTURE_BASE + 2 * n + 1) for n, ident in enumerate(IDS)] + \
+        [(ident, EXTRA_PICTURE_BASE + 2 * k, EXTRA_PICTURE_BASE + 2 * k + 1) for k, ident in enumerate(EXTRA_IDS)]
+
+
+def model_paths():
+    """(id, prefab path, mesh path, material path) of every character."""
+    first = {ident: n for n, ident in enumerate(IDS)}
+    return [(ident, PREFAB_BASE + 10 * n, MESH_BASE + n, MATERIAL_BASE + n) for n, ident in enumerate(IDS)] + \
+        [(ident, EXTRA_PREFAB_BASE + 10 * k, MESH_BASE + first[EXTRA[ident][0]], EXTRA_MATERIAL_BASE + k)
+         for k, ident in enumerate(EXTRA_IDS)]
+
+
 def pictures(out):
     made = []
-    for n, ident in enumerate(IDS):
+    for ident, portrait, name in picture_paths():
         colour = COLOURS[ident]
-        made.append(texture(out, "Portrait%d" % ident, PICTURE_BASE + 2 * n, 64, 64, portrait_pixel(colour)))
-        made.append(texture(out, "Name%d" % ident, PICTURE_BASE + 2 * n + 1, 128, 16, name_pixel(colour, ident)))
+        made.append(texture(out, "Portrait%d" % ident, portrait, 64, 64, portrait_pixel(colour)))
+        made.append(texture(out, "Name%d" % ident, name, 128, 16, name_pixel(colour, ident)))
     made.append(texture(out, "WeaponIcon", PICTURE_BASE + 20, 32, 32,
                         lambda x, y: (220, 220, 230, 255) if abs(x - y) <= 2 and 4 <= x <= 28 else (60, 50, 40, 255)))
     return made
@@ -143,9 +180,8 @@ def clips():
     return made
 
 
-def prefab(ident, n):
+def prefab(ident, root, mesh, body_material):
     """The model: a root with its animation, the body mesh and the weapon bone at the right hand."""
-    root = PREFAB_BASE + 10 * n
     name = "Model%d" % ident
     w, h, _ = SHAPES[ident]
     return [
@@ -163,9 +199,9 @@ def prefab(ident, n):
                             {"first": "MeshRenderer", "second": "#%d" % (root + 6)}],
             "m_Name": "Body", "m_IsActive": 1}},
         {"class": "Transform", "path": root + 4, "fields": {"m_GameObject": "#%d" % (root + 3), "m_Father": "#%d" % (root + 1)}},
-        {"class": "MeshFilter", "path": root + 5, "fields": {"m_GameObject": "#%d" % (root + 3), "m_Mesh": "#%d" % (MESH_BASE + n)}},
+        {"class": "MeshFilter", "path": root + 5, "fields": {"m_GameObject": "#%d" % (root + 3), "m_Mesh": "#%d" % mesh}},
         {"class": "MeshRenderer", "path": root + 6, "fields": {
-            "m_GameObject": "#%d" % (root + 3), "m_Enabled": 1, "m_Materials": ["#%d" % (MATERIAL_BASE + n)]}},
+            "m_GameObject": "#%d" % (root + 3), "m_Enabled": 1, "m_Materials": ["#%d" % body_material]}},
         {"class": "GameObject", "name": name + " Weapon Bone", "path": root + 7, "fields": {
             "m_Component": [{"first": "Transform", "second": "#%d" % (root + 8)}], "m_Name": WEAPON_BONE, "m_IsActive": 1}},
         {"class": "Transform", "path": root + 8, "fields": {
@@ -178,13 +214,14 @@ def assets(out):
     objects = pictures(out) + clips()
     for n, ident in enumerate(IDS):
         objects.append(box_mesh(ident, MESH_BASE + n))
-        objects.append(material(ident, MATERIAL_BASE + n))
-        objects.extend(prefab(ident, n))
+    for ident, root, mesh, body_material in model_paths():
+        objects.append(material(ident, body_material))
+        objects.extend(prefab(ident, root, mesh, body_material))
     resources = []
-    for n, ident in enumerate(IDS):
-        resources.append((resource_name("Model", ident), PREFAB_BASE + 10 * n))
-        resources.append((resource_name("Portrait", ident), PICTURE_BASE + 2 * n))
-        resources.append((resource_name("Name", ident), PICTURE_BASE + 2 * n + 1))
+    for (ident, root, _, _), (_, portrait, name) in zip(model_paths(), picture_paths()):
+        resources.append((resource_name("Model", ident), root))
+        resources.append((resource_name("Portrait", ident), portrait))
+        resources.append((resource_name("Name", ident), name))
     resources.append(("Characters/WeaponIcon", PICTURE_BASE + 20))
     return objects, resources
 
@@ -209,9 +246,16 @@ def game_data(path, script, **tables):
     return game_object("Game Data", path, [fields])
 
 
+def record_path(ident):
+    """The character scene's path of the character's record object (its record behaviour at + 2)."""
+    if ident in EXTRA:
+        return EXTRA_RECORD_BASE + 10 * EXTRA_IDS.index(ident)
+    return 200 + 10 * (IDS.index(ident) + 1)
+
+
 def character_scene(scripts):
-    """The character data scene: the record set with 1001-1005, each record with its model loader,
-    and the attack with its hit event."""
+    """The character data scene: the record set with 1001-1005 and the further characters, each
+    record with its model loader, and the attack with its hit event."""
     objects = []
     records = []
     base = 200
@@ -220,13 +264,14 @@ def character_scene(scripts):
         {"m_Script": scripts["ActionData"], "Animation": "Attack", "FollowUpAnimation": "", "MovingAnimation": "",
          "TargetRelation": 32, "Events": [{"Time": HIT_TIME, "Type": 1, "ParamA": 0, "ParamB": 0, "ParamC": 0, "DamageKind": 1,
                                            "Offset": vector(1, 1, 3), "Angles": vector(0, 0, 0), "Push": vector(0, 0, 0)}]}])
-    for n, ident in enumerate(IDS):
-        path = base + 10 * (n + 1)
+    names = [0] * len(IDS) + [FIRST_EXTRA_NAME + k for k in range(len(EXTRA_IDS))]
+    for n, ident in enumerate(IDS + EXTRA_IDS):
+        path = record_path(ident)
         record = path + 2
         loader = path + 3
         records.append("#%d" % record)
         objects += game_object("Character %d" % ident, path, [
-            {"m_Script": scripts["DataTable"], "id": ident, "kind": 1, "value2": 1 + n % 3, "value4": 0,
+            {"m_Script": scripts["DataTable"], "id": ident, "kind": 1, "value2": 1 + n % 3, "value4": names[n],
              "resource0": picture_ref("Portrait", ident), "resource1": picture_ref("Portrait", ident),
              "resource2": no_picture(), "resource3": no_picture(), "resource4": picture_ref("Name", ident),
              "resource5": no_picture(),

@@ -2,8 +2,8 @@
 the pop-up queue; the page shows the bar and its marker. The shop overlay is the manager's
 not-enough overlay: a backdrop, the purchase panel with three store products and the exchange
 panel. The sample's own font (DejaVu Sans Bold from fonts-dejavu-core) is the skins' font."""
-from gamesample import friends, inventory, itemmall, lottery, mainmenu, records, skin, upgrade
-from gamesample.common import game_object, rect, shared, solid, texture
+from gamesample import friends, inventory, itemmall, lottery, mainmenu, menus, records, skin, upgrade
+from gamesample.common import behaviour_fields, game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
 SKIN_SCRIPT = {"file": "mainData", "path": 250}
@@ -11,6 +11,7 @@ FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 FONT_SIZE = 20
 FONT, FONT_ATLAS = 2000, 2001
 SHOP_SET = 2020
+POPUP_SET = 11640
 NOT_ENOUGH = "NotEnough"
 
 # name -> (path, width, height, colour)
@@ -93,3 +94,12 @@ def menu_scene(pics, scripts):
     objects = itemmall.add_to_menu(objects, pics, scripts)
     objects = records.add_to_menu(friends.add_to_menu(objects, pics, scripts), pics, scripts)
     return lottery.add_to_menu(objects, pics, scripts)
+
+
+def add_popup_overlay(objects, pics, scripts):
+    """The pop-up queue's overlay (the start-up scene's panels), so that the menu's questions are
+    drawn and answered. Returns the objects."""
+    manager = behaviour_fields(objects, scripts, "GUIManager")
+    name, panels = next(o for o in menus.Layout(pics, widget, panel).overlays() if o[0] == "PopupQueue")
+    manager["overlays"] = manager["overlays"] + [{"name": name, "content": "#%d" % (POPUP_SET + 2), "active": False}]
+    return objects + game_object("Pop-up Panels", POPUP_SET, [{"m_Script": scripts["GUIPanelSet"], "panels": panels}])

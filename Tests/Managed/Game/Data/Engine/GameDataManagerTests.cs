@@ -37,9 +37,12 @@ public class GameDataManagerTests
                 copy.supporterTables = rig.Supporters;
                 copy.itemTables = rig.Items;
                 copy.stageTables = rig.Stages;
+                FusionRecipe[] recipes = { new FusionRecipe { result = rig.Mage, resultLevel = 1 } };
+                copy.fusionRecipes = recipes;
                 second.active = true;
                 Assert.IsTrue(GameDataManager.Instance == m);
                 Assert.IsTrue(GameDataManager.IsReady());
+                Assert.IsTrue(ReferenceEquals(recipes, m.fusionRecipes), "the data scene's fusion recipes");
                 Assert.AreEqual(1, raised);
                 Assert.IsTrue(m.HasPlayer());
                 Assert.IsTrue(m.playerId > 0);

@@ -34,6 +34,15 @@ internal static class SampleDrive
         yield return WaitFor(GUISoundChoiceStateHandler.PageName, 900);
     }
 
+    // From the sound choice (Yes) through the title's start area to the home page.
+    internal static IEnumerator ToHome()
+    {
+        yield return Touch(340, 440);
+        yield return WaitFor(GUITitleStateHandler.PageName, 900);
+        yield return Touch(300, 560);
+        yield return WaitFor(GUIHomeStateHandler.ScreenName, 900);
+    }
+
     internal static bool PageUp(string name)
     {
         GUIManager manager = GUIManager.GetInstance();
