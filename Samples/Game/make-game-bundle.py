@@ -35,7 +35,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIShangChengStateHandler", "GUIEggDrawStateHandler",
                 "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
                 "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler",
-                "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler"]
+                "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler",
+                "GUICardPickStateHandler"]
 
 
 def dump(out, name, objects):

@@ -32,6 +32,7 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     public AudioClip characterUpgradeSound;
     public AudioClip spinStartSound;
     public AudioClip spinStopSound;
+    public AudioClip cardSound;
     // 0: an empty character slot, 1: an empty supporter slot.
     public Texture2D[] emptySlotPictures = new Texture2D[0];
     public GUICurrencyBarStateHandler currencyBar;

@@ -2,7 +2,7 @@
 the pop-up queue; the page shows the bar and its marker. The shop overlay is the manager's
 not-enough overlay: a backdrop, the purchase panel with three store products and the exchange
 panel. The sample's own font (DejaVu Sans Bold from fonts-dejavu-core) is the skins' font."""
-from gamesample import friends, inventory, itemmall, mainmenu, records, skin, upgrade
+from gamesample import cardpick, friends, inventory, itemmall, mainmenu, records, skin, upgrade
 from gamesample.common import game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
@@ -23,7 +23,8 @@ PICTURES = {
 
 def pictures(out):
     made = {name: texture(out, name, path, w, h, solid(colour)) for name, (path, w, h, colour) in PICTURES.items()}
-    return dict(made, **mainmenu.pictures(out), **itemmall.pictures(out), **friends.pictures(out), **records.pictures(out))
+    return dict(made, **mainmenu.pictures(out), **itemmall.pictures(out), **friends.pictures(out), **records.pictures(out),
+                **cardpick.pictures(out))
 
 
 def font_assets():
@@ -90,4 +91,5 @@ def menu_scene(pics, scripts):
     objects = inventory.add_to_menu(objects, pics, scripts) + shop
     objects = mainmenu.add_to_menu(objects, pics, scripts)
     objects = itemmall.add_to_menu(objects, pics, scripts)
-    return records.add_to_menu(friends.add_to_menu(objects, pics, scripts), pics, scripts)
+    objects = records.add_to_menu(friends.add_to_menu(objects, pics, scripts), pics, scripts)
+    return cardpick.add_to_menu(objects, pics, scripts)
