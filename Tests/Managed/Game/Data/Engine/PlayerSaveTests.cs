@@ -196,7 +196,7 @@ public class PlayerSaveTests
             string digest = PlayerSaveFile.ComputeDigest(lines[2]);
             string[][] files = {
                 new[] { lines[0], lines[1], tampered, lines[3] },
-                new[] { lines[0], "4", lines[2], digest },
+                new[] { lines[0], (PlayerSaveFile.Version + 1).ToString(), lines[2], digest },
                 new[] { lines[0], "3", "nil", PlayerSaveFile.ComputeDigest("nil") },
                 new[] { lines[0], "3", lines[2].Substring(0, lines[2].Length / 2), PlayerSaveFile.ComputeDigest(lines[2].Substring(0, lines[2].Length / 2)) },
                 new[] { "x" },

@@ -307,7 +307,7 @@ public class GUICardPickStateHandlerTests
     {
         using (CardRig rig = new CardRig())
         {
-            rig.Data.Items.entries = Array.FindAll(rig.Data.Items.entries, e => e.GetId() != 4213);
+            rig.Data.Items.entries = Array.FindAll(rig.Data.Items.entries, e => e == null || e.GetId() != 4213);
             rig.Data.Items.BuildIndex();
             rig.Player.currency1 = 1000;
             rig.SetPicks(1);
