@@ -10,8 +10,6 @@ using VornaTest;
 [TestFixture]
 public class CardPickSampleTests
 {
-    const int HomeLevel = 6;
-
     [Test]
     public IEnumerator TheCardPickPageMatchesItsScreen()
     {
@@ -23,18 +21,10 @@ public class CardPickSampleTests
         {
             using (LogCapture errors = new LogCapture(LogType.Exception))
             {
-                foreach (string level in new[] { "GameData1", "GameData2", "GameData3" })
-                    Application.LoadLevelAdditive(level);
-                Application.LoadLevelAdditive(HomeLevel);
                 GUIMenuRootStateHandler menu = null;
-                for (int i = 0; i < 100 && (menu == null || menu.child == null); i++)
-                {
-                    yield return null;
-                    menu = GUIMenuRootStateHandler.GetInstance();
-                }
-                Assert.IsTrue(menu != null && menu.child != null, "the menu root with its first screen");
-                if (GameRoot.GetInstance(null) == null)
-                    new GameObject(GameTexts.RootObjectName).AddComponent<TextTables>();
+                IEnumerator load = SampleMenuScene.Load(m => menu = m);
+                while (load.MoveNext())
+                    yield return load.Current;
                 texts = new ScreenTextTable();
                 GUIManager manager = GUIManager.GetInstance();
                 GUICardPickStateHandler screen = menu.GetComponent<GUICardPickStateHandler>();

@@ -10,8 +10,6 @@ using VornaTest;
 [TestFixture]
 public class FriendSampleTests
 {
-    const int HomeLevel = 6;
-
     static bool Drawn(GUIWidgetKind kind)
     {
         return kind == GUIWidgetKind.Custom || kind == GUIWidgetKind.CustomButton || kind == GUIWidgetKind.Custom2;
@@ -28,19 +26,10 @@ public class FriendSampleTests
         {
             using (LogCapture errors = new LogCapture(LogType.Exception))
             {
-                foreach (string level in new[] { "GameData1", "GameData2", "GameData3" })
-                    Application.LoadLevelAdditive(level);
-                Application.LoadLevelAdditive(HomeLevel);
                 GUIMenuRootStateHandler menu = null;
-                for (int i = 0; i < 100 && (menu == null || menu.child == null); i++)
-                {
-                    yield return null;
-                    menu = GUIMenuRootStateHandler.GetInstance();
-                }
-                Assert.IsTrue(menu != null && menu.child != null, "the menu root with its first screen");
-                // The menu's lessons read the text table as they draw: the sample's data run has none of its own.
-                if (GameRoot.GetInstance(null) == null)
-                    new GameObject(GameTexts.RootObjectName).AddComponent<TextTables>();
+                IEnumerator load = SampleMenuScene.Load(m => menu = m);
+                while (load.MoveNext())
+                    yield return load.Current;
                 texts = new ScreenTextTable();
                 GUIManager manager = GUIManager.GetInstance();
                 GUIStateHandler[] screens = {

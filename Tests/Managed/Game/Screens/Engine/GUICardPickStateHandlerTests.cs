@@ -355,88 +355,60 @@ public class GUICardPickStateHandlerTests
         }
     }
 
-    IEnumerable Frames(CardRig rig, int n)
+    // The state, picks, gold, picked card, the picture under it and the count of item 4213.
+    static string Described(CardRig rig)
     {
-        foreach (object step in rig.Gui.Run())
-            yield return step;
-        for (int i = 0; i < n; i++)
-            yield return null;
+        GUICardPickStateHandler screen = rig.Screen;
+        return screen.state + " " + rig.Player.cardPicks + " " + rig.Player.currency1 + " " + screen.pickedCard + " "
+               + screen.shownCards[screen.pickedCard] + " " + rig.Count(4213);
     }
 
-    static void Click(CardRig rig, float x, float y)
-    {
-        rig.Gui.Driver.Click(x, y);
-    }
-
-    static float CardCentre(int card)
-    {
-        return CardX + GUICardPickStateHandler.CardStep * card + CardW / 2;
-    }
+    const int NoTouch = -2, PayButton = -1;
 
     // Deal, the free pick's own shuffle after 2.0 s, the cards as buttons after 2.0 s, the pick,
-    // 4 -> 5 -> deal, then the second pick waiting for its pay button.
+    // 4 -> 5 -> deal, then the second pick waiting for its pay button. Each step: the clock, what
+    // is touched (a card, the pay buttons' place or nothing), then what is seen after two frames.
     [Test]
     public IEnumerator AGuiPassRunsThroughTheStates()
     {
+        object[][] steps = {
+            new object[] { 1.9f, NoTouch, "1 0 100000 0 0 0", "the faces show for 2.0 s" },
+            new object[] { 1.9f, PayButton, "1 0 100000 0 0 0", "no pay button for the free pick" },
+            new object[] { 2.1f, NoTouch, "3 0 100000 0 0 0", "the free pick shuffles by itself" },
+            new object[] { 3.5f, 3, "3 0 100000 0 0 0", "not a button while shuffling" },
+            new object[] { 4.2f, 3, "4 1 100000 3 0 5", "the touched card is picked: rolls 0 win the first prize" },
+            new object[] { 6.3f, NoTouch, "5 1 100000 3 0 5", "all faces after 2.0 s" },
+            new object[] { 9.4f, NoTouch, "2 1 100000 3 5 5", "dealt again after 3.0 s, waiting for the second pick's pay button" },
+            new object[] { 9.4f, PayButton, "3 1 100000 3 5 5", "the pay button starts the shuffle; paid only at the pick" },
+            new object[] { 11.5f, 0, "4 2 99000 0 0 10", "the second pick costs 1000" },
+        };
         using (CardRig rig = new CardRig())
         {
-            foreach (object step in Frames(rig, 1))
+            foreach (object step in rig.Gui.Run())
                 yield return step;
             rig.Menu.SetChild(rig.Screen, null);
             Assert.IsFalse(rig.Gui.Manager.FindWidget(rig.Screen.cardPanel, GUICardPickStateHandler.PictureHolderWidget).visible, "the holder is hidden");
             Assert.AreEqual(14, rig.Screen.cardTextures.Length);
             Assert.AreEqual(1, rig.Screen.state);
-            rig.Clock = 1.9f;
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(1, rig.Screen.state, "the faces show for 2.0 s");
-            Click(rig, PayX + 80, PayY + 30);
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(1, rig.Screen.state, "no pay button for the free pick");
-            rig.Clock = 2.1f;
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(3, rig.Screen.state, "the free pick shuffles by itself");
-            rig.Clock = 3.5f;
-            Click(rig, CardCentre(3), CardY + CardH / 2);
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(3, rig.Screen.state, "not a button while shuffling");
-            Assert.AreEqual(0, rig.Player.cardPicks);
-            rig.Clock = 4.2f;
-            Click(rig, CardCentre(3), CardY + CardH / 2);
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(4, rig.Screen.state, "the touched card is picked");
-            Assert.AreEqual(3, rig.Screen.pickedCard);
-            Assert.AreEqual(1, rig.Player.cardPicks);
-            Assert.AreEqual(5, rig.Count(4213), "rolls 0 win the first prize");
-            Assert.AreEqual(0, rig.Screen.shownCards[3]);
-            rig.Clock = 6.3f;
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(5, rig.Screen.state);
-            rig.Clock = 9.4f;
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(2, rig.Screen.state, "dealt again, waiting for the second pick's pay button");
-            Assert.AreEqual(100000, rig.Player.currency1, "paid only at the pick");
-            Click(rig, PayX + 80, PayY + 30);
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(3, rig.Screen.state, "the pay button starts the shuffle");
-            rig.Clock = 11.5f;
-            Click(rig, CardCentre(0), CardY + CardH / 2);
-            foreach (object step in Frames(rig, 2))
-                yield return step;
-            Assert.AreEqual(4, rig.Screen.state);
-            Assert.AreEqual(99000, rig.Player.currency1, "the second pick costs 1000");
+            foreach (object[] step in steps)
+            {
+                rig.Clock = (float)step[0];
+                int touched = (int)step[1];
+                if (touched == PayButton)
+                    rig.Gui.Driver.Click(PayX + 80, PayY + 30);
+                else if (touched != NoTouch)
+                    rig.Gui.Driver.Click(CardX + GUICardPickStateHandler.CardStep * touched + CardW / 2, CardY + CardH / 2);
+                foreach (object frame in rig.Gui.Run())
+                    yield return frame;
+                yield return null;
+                yield return null;
+                Assert.AreEqual((string)step[2], Described(rig), (string)step[3]);
+            }
             Assert.AreEqual(2, rig.Saves);
 
-            Click(rig, 900, 40);
-            foreach (object step in Frames(rig, 2))
-                yield return step;
+            rig.Gui.Driver.Click(900, 40);
+            foreach (object frame in rig.Gui.Run())
+                yield return frame;
             Assert.IsTrue(rig.Menu.child != rig.Screen && rig.Menu.child == rig.Menu.firstScreen, "back to the start screen");
         }
     }
