@@ -26,4 +26,35 @@ internal static class SampleMenuScene
             new GameObject(GameTexts.RootObjectName).AddComponent<TextTables>();
         loaded(menu);
     }
+
+    // Runs the steps over the loaded scene, in the sample's data run only: no exception may be
+    // logged, and what the scenes brought is removed again.
+    internal static IEnumerator Run(Func<GUIMenuRootStateHandler, IEnumerator> steps)
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
+            yield break;
+        SceneLeftovers added = new SceneLeftovers();
+        ScreenTextTable texts = null;
+        try
+        {
+            using (LogCapture errors = new LogCapture(LogType.Exception))
+            {
+                GUIMenuRootStateHandler menu = null;
+                IEnumerator load = Load(m => menu = m);
+                while (load.MoveNext())
+                    yield return load.Current;
+                texts = new ScreenTextTable();
+                IEnumerator run = steps(menu);
+                while (run.MoveNext())
+                    yield return run.Current;
+                Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
+            }
+        }
+        finally
+        {
+            if (texts != null)
+                texts.Dispose();
+            added.Destroy();
+        }
+    }
 }
