@@ -298,6 +298,11 @@ public class GUICardPickStateHandlerTests
             rig.Screen.Pick(0);
             Assert.AreEqual(1, rig.Player.cardPicks);
             Assert.AreEqual(rig.Data.Now, rig.Player.lastCardPickTime);
+
+            GameDataManager back = rig.Data.Start();
+            Assert.AreEqual(1, back.CurrentCardPicks(), "read back from the save file the same day");
+            rig.Data.Now = rig.Data.Now.AddDays(1);
+            Assert.AreEqual(0, back.CurrentCardPicks(), "and none the next day");
         }
     }
 
