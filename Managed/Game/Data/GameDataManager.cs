@@ -150,7 +150,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public float pointsBRate = 1.0f;
     // The fusion screen's recipes, game data; not saved.
     public FusionRecipe[] fusionRecipes;
-    // The card pick screen's picks of the day of the last one; saved.
+    // The card pick screen's picks on the day of the last one, and when that was; saved.
     public int cardPicks;
     public DateTime lastCardPickTime;
 
