@@ -37,7 +37,8 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
                 "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler",
                 "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler",
-                "GUILotteryStateHandler", "GUIEventTicketStateHandler", "GUIFusionStateHandler"]
+                "GUILotteryStateHandler", "GUIEventTicketStateHandler", "GUIFusionStateHandler",
+                "GUICardPickStateHandler"]
 
 
 def dump(out, name, objects):

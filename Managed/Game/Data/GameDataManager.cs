@@ -150,6 +150,9 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public float pointsBRate = 1.0f;
     // The fusion screen's recipes, game data; not saved.
     public FusionRecipe[] fusionRecipes;
+    // The card pick screen's picks on the day of the last one, and when that was; saved.
+    public int cardPicks;
+    public DateTime lastCardPickTime;
 
     bool initialized;
 
@@ -907,6 +910,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         w.WriteInt(giftWeeklyClaims[4]);
         w.WriteDateTime(giftLastClaim[4]);
         w.WriteList(redeemedCodeUses, null);
+        w.WriteInt(cardPicks);
+        w.WriteDateTime(lastCardPickTime);
     }
 
     static List<T> OrEmpty<T>(List<T> list)
@@ -980,6 +985,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
             vLastClaim[4] = r.ReadDateTime();
         }
         List<int> vUses = version > 2 ? r.ReadIntList() : null;
+        int vCardPicks = version > 3 ? r.ReadInt() : 0;
+        DateTime vCardPickTime = version > 3 ? r.ReadDateTime() : default(DateTime);
         r.EndRecord();
 
         playerId = vPlayerId;
@@ -1036,7 +1043,17 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         redeemedCodeUses = vUses ?? new List<int>();
         while (redeemedCodeUses.Count < redeemedCodes.Count)
             redeemedCodeUses.Add(1);
+        cardPicks = vCardPicks;
+        lastCardPickTime = vCardPickTime;
         GameDataSets.BonusAffinity = bonusAffinity;
+    }
+
+    // The picks made today: a pick of an earlier day no longer counts.
+    public int CurrentCardPicks()
+    {
+        if (cardPicks != 0 && lastCardPickTime.Date != PlayerClock.Today)
+            cardPicks = 0;
+        return cardPicks;
     }
 
     // ---- items: kind 1 (equipment) is unique, every other kind stacks

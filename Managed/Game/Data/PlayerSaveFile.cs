@@ -10,7 +10,7 @@ using VornaEngine;
 // HMAC-MD5 of the data under the digest key. The digest only deters casual edits.
 public static class PlayerSaveFile
 {
-    public const int Version = 3;
+    public const int Version = 4;
 
     static readonly UTF8Encoding Utf8 = new UTF8Encoding(false);
 

@@ -486,17 +486,7 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
         int sum = 0;
         foreach (CardLotteryPrize p in RemainingPrizes())
             sum += p.weight;
-        int r = RandomRange(0, sum);
-        CardLotteryPrize chosen = null;
-        foreach (CardLotteryPrize p in RemainingPrizes())
-        {
-            r -= p.weight;
-            if (r < 1)
-            {
-                chosen = p;
-                break;
-            }
-        }
+        CardLotteryPrize chosen = CardLotteryPrize.Walk(RemainingPrizes(), RandomRange(0, sum));
         if (chosen == null)
             return;
         slots[s] = chosen;
@@ -505,15 +495,8 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
             StartRevealRoutine(RevealDelay);
         if (GameAssets.UseServer)
             return;
+        chosen.Grant();
         GameDataManager data = GameDataManager.Instance;
-        if (chosen.kind == LocalServiceTexts.ItemWord || chosen.kind == LocalServiceTexts.CharacterWord)
-        {
-            GameService service = GameService.GetInstance();
-            if (service != null)
-                service.GrantByKind(chosen.kind, chosen.id, chosen.level, chosen.amount);
-        }
-        else if (chosen.kind == LocalServiceTexts.Counter1Word && data != null)
-            data.AddCurrency(1, chosen.amount);
         if (data != null)
             data.Save();
     }

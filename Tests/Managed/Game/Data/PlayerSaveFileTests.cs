@@ -65,13 +65,13 @@ public class PlayerSaveFileTests
             Assert.AreEqual("", lines[4]);
             Assert.AreEqual(GameDataTexts.SaveIdentification, lines[0]);
             Assert.IsTrue(lines[0].Length <= 22);
-            Assert.AreEqual("3", lines[1]);
+            Assert.AreEqual("4", lines[1]);
             Assert.AreEqual(Data, lines[2]);
             Assert.AreEqual(24, lines[3].Length);
             Assert.AreEqual(OpenSslDigest(folder, lines[2]), lines[3]);
             PlayerSaveFile.Contents c = PlayerSaveFile.Read(path);
             Assert.IsNull(c.failure);
-            Assert.AreEqual(3, c.version);
+            Assert.AreEqual(4, c.version);
             Assert.AreEqual(Data, c.data);
             Assert.IsFalse(File.Exists(path + GameDataTexts.SaveTempSuffix));
         }
@@ -129,7 +129,7 @@ public class PlayerSaveFileTests
                 new object[] { new[] { id }, GameDataTexts.LoadBadVersion },
                 new object[] { new[] { id, "three", Data, digest }, GameDataTexts.LoadBadVersion },
                 new object[] { new[] { id, "0", Data, digest }, GameDataTexts.LoadBadVersion },
-                new object[] { new[] { id, "4", Data, digest }, string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadNewerVersion, 4) },
+                new object[] { new[] { id, "5", Data, digest }, string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadNewerVersion, 5) },
                 new object[] { new[] { id, "3" }, GameDataTexts.LoadNoData },
                 new object[] { new[] { id, "3", Data }, GameDataTexts.LoadNoDigest },
                 new object[] { new[] { id, "3", changed, digest }, GameDataTexts.LoadBadDigest },

@@ -49,6 +49,8 @@ public class PlayerSaveTests
         m.lifetimeCounters[5] = 11;
         m.creditedPacks.Add(17);
         m.markedIds.Add(5);
+        m.cardPicks = 2;
+        m.lastCardPickTime = rig.Now.AddHours(-1);
         return m;
     }
 
@@ -63,14 +65,14 @@ public class PlayerSaveTests
             Assert.IsTrue(m.Save());
             string[] lines = rig.SavedLines();
             Assert.AreEqual(4, lines.Length);
-            Assert.AreEqual("3", lines[1]);
+            Assert.AreEqual("4", lines[1]);
             Assert.IsTrue(lines[2].StartsWith("{"));
             Assert.AreEqual(PlayerSaveFile.ComputeDigest(lines[2]), lines[3]);
             CharAttrib.nextUid = 1;
             InvItemData.nextUid = 1;
 
             GameDataManager back = rig.Start();
-            Assert.AreEqual(3, back.fileVersion);
+            Assert.AreEqual(4, back.fileVersion);
             Assert.AreEqual(id, back.playerId);
             Assert.AreEqual("0", back.accountId);
             Assert.AreEqual(m.profileText, back.profileText);
@@ -85,6 +87,8 @@ public class PlayerSaveTests
             Assert.AreEqual(2, back.giftWeeklyClaims[4]);
             Assert.AreEqual(rig.Now.AddDays(-3), back.giftLastClaim[4]);
             Assert.AreEqual(9, back.dailyCount2);
+            Assert.AreEqual(2, back.CurrentCardPicks());
+            Assert.AreEqual(rig.Now.AddHours(-1), back.lastCardPickTime);
             Assert.AreEqual(3, back.GetOwnershipRecord(2, 7).value);
             Assert.AreEqual(401, back.stageProgress[0].stageId, "sorted by stage id");
             Assert.AreEqual(30, back.FindStageProgress(402).lowestWon);
@@ -96,7 +100,7 @@ public class PlayerSaveTests
             Assert.IsTrue(InvItemData.nextUid > long.Parse(hero.equipment[1].uid));
             Assert.IsTrue(back.Save());
             string second = rig.SavedLines()[2];
-            Assert.IsTrue(second.Contains(",[4,3,4,0,0],9,2,") && second.EndsWith(",[2,3,1]}"), second);
+            Assert.IsTrue(second.Contains(",[4,3,4,0,0],9,2,") && Regex.IsMatch(second, @",\[2,3,1\],2,\d+\}$"), second);
             Assert.IsTrue(rig.Start().Save());
             Assert.AreEqual(second, rig.SavedLines()[2], "a loaded state saves as it was read");
         }
@@ -192,7 +196,7 @@ public class PlayerSaveTests
             string digest = PlayerSaveFile.ComputeDigest(lines[2]);
             string[][] files = {
                 new[] { lines[0], lines[1], tampered, lines[3] },
-                new[] { lines[0], "4", lines[2], digest },
+                new[] { lines[0], (PlayerSaveFile.Version + 1).ToString(), lines[2], digest },
                 new[] { lines[0], "3", "nil", PlayerSaveFile.ComputeDigest("nil") },
                 new[] { lines[0], "3", lines[2].Substring(0, lines[2].Length / 2), PlayerSaveFile.ComputeDigest(lines[2].Substring(0, lines[2].Length / 2)) },
                 new[] { "x" },
@@ -278,7 +282,7 @@ public class PlayerSaveTests
             m.redeemedCodeUses = new List<int> { 3, 3 };
             Assert.IsTrue(m.Save());
             string data = rig.SavedLines()[2];
-            string old = Regex.Replace(data, @",9,2,-?\d+,\[2,3,3\]\}$", "}");
+            string old = Regex.Replace(data, @",9,2,-?\d+,\[2,3,3\],2,\d+\}$", "}");
             Assert.AreNotEqual(data, old);
             rig.WriteSave("1", old);
             GameDataManager back = rig.Start(s => s.dailyCount2 = 6);
@@ -289,13 +293,24 @@ public class PlayerSaveTests
             Assert.AreEqual(0, back.giftWeeklyClaims[4]);
             Assert.AreEqual("1,1", string.Join(",", back.redeemedCodeUses.ConvertAll(v => v.ToString()).ToArray()));
 
-            string two = Regex.Replace(data, @",\[2,3,3\]\}$", "}");
+            string two = Regex.Replace(data, @",\[2,3,3\],2,\d+\}$", "}");
             rig.Stop();
             rig.WriteSave("2", two);
             back = rig.Start();
             Assert.AreEqual(9, back.dailyCount2);
             Assert.AreEqual(2, back.giftWeeklyClaims[4]);
             Assert.AreEqual("1,1", string.Join(",", back.redeemedCodeUses.ConvertAll(v => v.ToString()).ToArray()));
+            Assert.AreEqual(0, back.cardPicks);
+
+            string three = Regex.Replace(data, @",2,\d+\}$", "}");
+            Assert.AreNotEqual(data, three);
+            rig.Stop();
+            rig.WriteSave("3", three);
+            back = rig.Start();
+            Assert.AreEqual(3, back.fileVersion);
+            Assert.AreEqual("3,3", string.Join(",", back.redeemedCodeUses.ConvertAll(v => v.ToString()).ToArray()));
+            Assert.AreEqual(0, back.cardPicks, "no picks counted before the counter was saved");
+            Assert.AreEqual(0, rig.Rejected().Length);
         }
     }
 

@@ -18,101 +18,84 @@ public class FriendSampleTests
     [Test]
     public IEnumerator TheFriendPagesMatchTheirScreens()
     {
-        if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
-            yield break;
-        SceneLeftovers added = new SceneLeftovers();
-        ScreenTextTable texts = null;
-        try
-        {
-            using (LogCapture errors = new LogCapture(LogType.Exception))
-            {
-                IEnumerator load = SampleMenuScene.Load();
-                while (load.MoveNext())
-                    yield return load.Current;
-                GUIMenuRootStateHandler menu = GUIMenuRootStateHandler.GetInstance();
-                texts = new ScreenTextTable();
-                GUIManager manager = GUIManager.GetInstance();
-                GUIStateHandler[] screens = {
-                    menu.GetComponent<GUIFriendStateHandler>(), menu.GetComponent<GUIAddFriendStateHandler>(),
-                    menu.GetComponent<GUIAllySelectStateHandler>(), menu.GetComponent<GUIPackageContentsStateHandler>() };
-                string[][] panels = {
-                    new[] { "FriendTabs", "FriendSearchBar", "FriendList" }, new[] { "AddFriendHeader", "AddFriendEntry" },
-                    new[] { "AllyHeader", "AllyList" }, new[] { "PackageMain", "PackageGrid" } };
-                // One row to draw: a player with a leader.
-                PlayerEntry entry = new PlayerEntry { id = "p1", name = "Aria", title = "t" };
-                entry.leader = new ItemCharSupporterInfo();
-                DataTableSet characters = null;
-                for (int i = 0; i < 100 && characters == null; i++)
-                {
-                    characters = VornaEngine.Object.FindObjectOfType(typeof(DataTableSet)) as DataTableSet;
-                    yield return null;
-                }
-                Assert.IsNotNull(characters, "the sample's characters");
-                entry.leader.InitWithCharacter(CharAttrib.CreateSnapshot(characters.LocateEntry(1001), 1));
-                List<string> wrong = new List<string>();
-                GUIPassProbe probe = menu.gameObject.AddComponent<GUIPassProbe>();
-                for (int s = 0; s < screens.Length; s++)
-                {
-                    GUIStateHandler screen = screens[s];
-                    Assert.IsNotNull(screen, "screen " + s);
-                    menu.SetChild(screen, null);
-                    Assert.IsTrue(manager.FindPanel("Marker " + screen.GetPageName()).visible, screen.GetPageName());
-                    GUIFriendStateHandler friend = screen as GUIFriendStateHandler;
-                    if (friend != null)
-                    {
-                        friend.friends.Add(entry);
-                        friend.ShowTab(0, true);
-                        Assert.IsFalse(manager.FindPanel("FriendShop").visible, "the shop only on its tab");
-                    }
-                    GUIAddFriendStateHandler add = screen as GUIAddFriendStateHandler;
-                    if (add != null)
-                        add.found.Add(entry);
-                    GUIAllySelectStateHandler ally = screen as GUIAllySelectStateHandler;
-                    if (ally != null)
-                        ally.allies.Add(entry);
-                    foreach (string name in panels[s])
-                    {
-                        GUIPanel panel = manager.FindPanel(name);
-                        Assert.IsNotNull(panel, name);
-                        foreach (GUIWidget w in panel.widgets)
-                        {
-                            GUIWidget widget = w;
-                            probe.Add(() =>
-                            {
-                                if (screen.OnDrawElement(panel, 0, widget) != Drawn(widget.kind))
-                                    wrong.Add(panel.name + "/" + widget.name + " kind " + widget.kind);
-                            });
-                        }
-                    }
-                    for (int frames = 0; !probe.Idle; frames++)
-                    {
-                        Assert.IsTrue(frames < 200, "no GUI pass");
-                        yield return null;
-                    }
-                }
-                Assert.AreEqual("", string.Join(", ", wrong.ToArray()));
+        return SampleMenuScene.Run(Steps);
+    }
 
-                // The reward pop-up is the menu root's, and its page an overlay of the menu drawn without fault.
-                GUIRewardPopup rewards = menu.GetComponent<GUIRewardPopup>();
-                Assert.IsTrue(rewards != null && menu.rewardPopup == rewards && GUIRewardPopup.GetInstance() == rewards);
-                rewards.ShowList(new object(), new List<ItemCharSupporterInfo> { entry.leader, entry.leader }, (c, confirmed) => { });
-                GUIOverlay overlay = manager.FindOverlay(GUIRewardPopup.PageName);
-                Assert.IsTrue(rewards.IsOpen && overlay != null && overlay.active && manager.modal);
+    static IEnumerator Steps(GUIMenuRootStateHandler menu)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        GUIStateHandler[] screens = {
+            menu.GetComponent<GUIFriendStateHandler>(), menu.GetComponent<GUIAddFriendStateHandler>(),
+            menu.GetComponent<GUIAllySelectStateHandler>(), menu.GetComponent<GUIPackageContentsStateHandler>() };
+        string[][] panels = {
+            new[] { "FriendTabs", "FriendSearchBar", "FriendList" }, new[] { "AddFriendHeader", "AddFriendEntry" },
+            new[] { "AllyHeader", "AllyList" }, new[] { "PackageMain", "PackageGrid" } };
+        // One row to draw: a player with a leader.
+        PlayerEntry entry = new PlayerEntry { id = "p1", name = "Aria", title = "t" };
+        entry.leader = new ItemCharSupporterInfo();
+        DataTableSet characters = null;
+        for (int i = 0; i < 100 && characters == null; i++)
+        {
+            characters = VornaEngine.Object.FindObjectOfType(typeof(DataTableSet)) as DataTableSet;
+            yield return null;
+        }
+        Assert.IsNotNull(characters, "the sample's characters");
+        entry.leader.InitWithCharacter(CharAttrib.CreateSnapshot(characters.LocateEntry(1001), 1));
+        List<string> wrong = new List<string>();
+        GUIPassProbe probe = menu.gameObject.AddComponent<GUIPassProbe>();
+        for (int s = 0; s < screens.Length; s++)
+        {
+            GUIStateHandler screen = screens[s];
+            Assert.IsNotNull(screen, "screen " + s);
+            menu.SetChild(screen, null);
+            Assert.IsTrue(manager.FindPanel("Marker " + screen.GetPageName()).visible, screen.GetPageName());
+            GUIFriendStateHandler friend = screen as GUIFriendStateHandler;
+            if (friend != null)
+            {
+                friend.friends.Add(entry);
+                friend.ShowTab(0, true);
+                Assert.IsFalse(manager.FindPanel("FriendShop").visible, "the shop only on its tab");
+            }
+            GUIAddFriendStateHandler add = screen as GUIAddFriendStateHandler;
+            if (add != null)
+                add.found.Add(entry);
+            GUIAllySelectStateHandler ally = screen as GUIAllySelectStateHandler;
+            if (ally != null)
+                ally.allies.Add(entry);
+            foreach (string name in panels[s])
+            {
+                GUIPanel panel = manager.FindPanel(name);
+                Assert.IsNotNull(panel, name);
+                foreach (GUIWidget w in panel.widgets)
+                {
+                    GUIWidget widget = w;
+                    probe.Add(() =>
+                    {
+                        if (screen.OnDrawElement(panel, 0, widget) != Drawn(widget.kind))
+                            wrong.Add(panel.name + "/" + widget.name + " kind " + widget.kind);
+                    });
+                }
+            }
+            for (int frames = 0; !probe.Idle; frames++)
+            {
+                Assert.IsTrue(frames < 200, "no GUI pass");
                 yield return null;
-                yield return null;
-                rewards.ShowEntry(entry.leader, 2);
-                yield return null;
-                yield return null;
-                rewards.ShowEntry(null, 1);
-                Assert.IsFalse(rewards.IsOpen || overlay.active || manager.modal);
-                Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
             }
         }
-        finally
-        {
-            if (texts != null)
-                texts.Dispose();
-            added.Destroy();
-        }
+        Assert.AreEqual("", string.Join(", ", wrong.ToArray()));
+
+        // The reward pop-up is the menu root's, and its page an overlay of the menu drawn without fault.
+        GUIRewardPopup rewards = menu.GetComponent<GUIRewardPopup>();
+        Assert.IsTrue(rewards != null && menu.rewardPopup == rewards && GUIRewardPopup.GetInstance() == rewards);
+        rewards.ShowList(new object(), new List<ItemCharSupporterInfo> { entry.leader, entry.leader }, (c, confirmed) => { });
+        GUIOverlay overlay = manager.FindOverlay(GUIRewardPopup.PageName);
+        Assert.IsTrue(rewards.IsOpen && overlay != null && overlay.active && manager.modal);
+        yield return null;
+        yield return null;
+        rewards.ShowEntry(entry.leader, 2);
+        yield return null;
+        yield return null;
+        rewards.ShowEntry(null, 1);
+        Assert.IsFalse(rewards.IsOpen || overlay.active || manager.modal);
     }
 }
