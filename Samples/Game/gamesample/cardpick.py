@@ -11,7 +11,7 @@ SCREEN = 12150
 IMAGE, BUTTON, CUSTOM = 0, 1, 4
 PAGE = "CardPick"
 PANEL = "CardPickPanel"
-BAR_ENTRY = 13
+BAR_ENTRY = 8
 PRIZE_PICTURES = 14
 CARD_W, CARD_H, CARD_STEP, CARD_Y = 180, 250, 191, 60
 # The middle card stands where the cards gather, x 385.

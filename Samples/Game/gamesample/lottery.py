@@ -17,7 +17,8 @@ SCRIPTS = ["GUILotteryStateHandler", "GUIEventTicketStateHandler"]
 PAGES = ["LotteryPage", "EventTicketPage"]
 MARKERS = [(240, 90, 200), (90, 240, 200)]
 # The menu bar's entries of the two screens, taken when free.
-BAR_ENTRIES = [12, 13]
+# The lottery opens from menu-bar entry 12, the event tickets from home's event buttons.
+BAR_ENTRIES = [12]
 SCREEN_FIELDS = {"GUIEventTicketStateHandler": {"countSuffix": " tickets"}}
 
 # name -> (width, height, colour)
@@ -106,6 +107,9 @@ def add_to_menu(objects, pics, scripts):
     for i, entry in enumerate(BAR_ENTRIES):
         if bar is not None and bar["screens"][entry] is None:
             bar["screens"][entry] = "#%d" % (SCREENS + i)
+    home = behaviour_fields(objects, scripts, "GUIHomeStateHandler")
+    if home is not None and home.get("eventScreen") is None:
+        home["eventScreen"] = "#%d" % (SCREENS + SCRIPTS.index("GUIEventTicketStateHandler"))
     return objects
 
 
