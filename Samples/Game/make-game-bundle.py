@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gamesample import armybattle, characters, competition, inventory, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
+from gamesample import shards  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
@@ -36,6 +37,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler", "GUIPackageContentsStateHandler",
                 "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler",
                 "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler"]
+GAME_SCRIPTS += shards.SCRIPTS
 
 
 def dump(out, name, objects):
@@ -105,6 +107,7 @@ def main(out, key_path, tests=False):
     pics.update(menu.pictures(out))
     pics.update(upgrade.pictures(out))
     pics.update(inventory.pictures(out))
+    pics.update(shards.pictures(out))
     character_assets, resources = characters.assets(out)
     resources += upgrade.resources(pics) + inventory.resources(pics)
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
@@ -167,6 +170,7 @@ def main(out, key_path, tests=False):
                        characters.item_scene(scripts), scripts), scripts), scripts), scripts, lambda ident, order: mainmenu.stage_record(
                        scripts, ident, order, 0, "#%d" % (mainmenu.DATA_BASE + 2))),
                    "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
+    data_scenes["GameData2"] = shards.add_shards(data_scenes["GameData2"], scripts)
     for name in startup.DATA_SCENES:
         dump(out, name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     dump(out, "Loading.json", startup.loading_scene(scripts))

@@ -3,6 +3,7 @@ the pop-up queue; the page shows the bar and its marker. The shop overlay is the
 not-enough overlay: a backdrop, the purchase panel with three store products and the exchange
 panel. The sample's own font (DejaVu Sans Bold from fonts-dejavu-core) is the skins' font."""
 from gamesample import friends, inventory, itemmall, mainmenu, records, skin, upgrade
+from gamesample import shards
 from gamesample.common import game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
@@ -90,4 +91,5 @@ def menu_scene(pics, scripts):
     objects = inventory.add_to_menu(objects, pics, scripts) + shop
     objects = mainmenu.add_to_menu(objects, pics, scripts)
     objects = itemmall.add_to_menu(objects, pics, scripts)
-    return records.add_to_menu(friends.add_to_menu(objects, pics, scripts), pics, scripts)
+    objects = records.add_to_menu(friends.add_to_menu(objects, pics, scripts), pics, scripts)
+    return shards.add_to_menu(objects, pics, scripts)

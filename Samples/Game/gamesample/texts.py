@@ -1,6 +1,7 @@
 """The sample's text table: sections 0 to 21, padded with empty lines up to the last text a screen
 names; section 21 is the credits roll."""
 from gamesample import friends, inventory, mainmenu, records
+from gamesample import shards
 from gamesample.common import game_object
 
 TEXTS = {
@@ -31,6 +32,8 @@ for _section, _texts in records.TEXTS.items():
 for _section, _texts in friends.TEXTS.items():
     TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
 for _section, _texts in mainmenu.TEXTS.items():
+    TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
+for _section, _texts in shards.TEXTS.items():
     TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
 SECTIONS = 22
 
