@@ -184,66 +184,78 @@ public class GUIShardUpgradeStateHandler : GUIStateHandler
                 Destroy(e.info.item);
     }
 
-    void AddOwnedCopies(ShardUpgradeEntry e)
+    // An info holding the one of the three that is given.
+    static ItemCharSupporterInfo Holding(InvItemData item, CharAttrib character, SupporterAttrib supporter)
+    {
+        ItemCharSupporterInfo info = new ItemCharSupporterInfo();
+        if (item != null)
+            info.InitWithItem(item);
+        else if (character != null)
+            info.InitWithCharacter(character);
+        else
+            info.InitWithSupporter(supporter);
+        return info;
+    }
+
+    // The owned units the kind's target names, of the current tab.
+    IEnumerable<ItemCharSupporterInfo> OwnedTargets(GameDataManager data, ShardEntry s)
+    {
+        if (mode == 0)
+        {
+            foreach (CharAttrib c in data.characters)
+                if (c != null && c.record != null && c.record.GetId() == s.targetUnitId)
+                    yield return Holding(null, c, null);
+            foreach (SupporterAttrib p in data.supporters)
+                if (p != null && p.Definition != null && p.Definition.GetId() == s.targetUnitId)
+                    yield return Holding(null, null, p);
+        }
+        else if (mode == 1)
+        {
+            ItemDataTable target = s.TargetItem();
+            if (target != null)
+                foreach (InvItemData item in data.ItemsOfTemplate(target))
+                    yield return Holding(item, null, null);
+        }
+    }
+
+    // A copy of the owned unit one grade up; the unit itself is not touched.
+    static ItemCharSupporterInfo Preview(ItemCharSupporterInfo owned)
+    {
+        if (owned.hasItem)
+        {
+            InvItemData item = owned.item.Clone();
+            item.grade++;
+            return Holding(item, null, null);
+        }
+        if (owned.hasCharacter)
+        {
+            CharAttrib c = owned.character.Clone();
+            c.rank++;
+            return Holding(null, c, null);
+        }
+        SupporterAttrib s = owned.supporter.Clone();
+        s.grade++;
+        return Holding(null, null, s);
+    }
+
+    void AddOwnedCopies(ShardUpgradeEntry of)
     {
         GameDataManager data = GameDataManager.Instance;
         if (data == null)
             return;
         int top = TopGrade();
-        int unitId = e.source.targetUnitId;
-        if (mode == 0)
+        foreach (ItemCharSupporterInfo owned in OwnedTargets(data, of.source))
         {
-            foreach (CharAttrib c in data.characters)
-            {
-                if (c == null || c.record == null || c.record.GetId() != unitId || c.rank >= top)
-                    continue;
-                CharAttrib preview = c.Clone();
-                preview.rank = c.rank + 1;
-                ItemCharSupporterInfo owned = new ItemCharSupporterInfo(), shown = new ItemCharSupporterInfo();
-                owned.InitWithCharacter(c);
-                shown.InitWithCharacter(preview);
-                AddCopy(e, owned, shown);
-            }
-            foreach (SupporterAttrib s in data.supporters)
-            {
-                if (s == null || s.Definition == null || s.Definition.GetId() != unitId || s.grade >= top)
-                    continue;
-                SupporterAttrib preview = s.Clone();
-                preview.grade = s.grade + 1;
-                ItemCharSupporterInfo owned = new ItemCharSupporterInfo(), shown = new ItemCharSupporterInfo();
-                owned.InitWithSupporter(s);
-                shown.InitWithSupporter(preview);
-                AddCopy(e, owned, shown);
-            }
+            if (owned.GetLevel() >= top)
+                continue;
+            ShardUpgradeEntry e = new ShardUpgradeEntry();
+            e.source = of.source;
+            e.isOwnedCopy = true;
+            e.ownedInfo = owned;
+            e.info = Preview(owned);
+            entries.Add(e);
+            UpdateEntry(e);
         }
-        else if (mode == 1)
-        {
-            ItemDataTable target = e.source.TargetItem();
-            if (target == null)
-                return;
-            foreach (InvItemData item in data.ItemsOfTemplate(target))
-            {
-                if (item.grade >= top)
-                    continue;
-                InvItemData preview = item.Clone();
-                preview.grade = item.grade + 1;
-                ItemCharSupporterInfo owned = new ItemCharSupporterInfo(), shown = new ItemCharSupporterInfo();
-                owned.InitWithItem(item);
-                shown.InitWithItem(preview);
-                AddCopy(e, owned, shown);
-            }
-        }
-    }
-
-    void AddCopy(ShardUpgradeEntry of, ItemCharSupporterInfo owned, ItemCharSupporterInfo shown)
-    {
-        ShardUpgradeEntry e = new ShardUpgradeEntry();
-        e.source = of.source;
-        e.isOwnedCopy = true;
-        e.ownedInfo = owned;
-        e.info = shown;
-        entries.Add(e);
-        UpdateEntry(e);
     }
 
     static string GrantKind(ItemCharSupporterInfo info)
@@ -402,12 +414,7 @@ public class GUIShardUpgradeStateHandler : GUIStateHandler
 
     void DrawRow(GUIPanel panel, int row, GUIWidget widget, ShardUpgradeEntry e)
     {
-        Rect r = widget.rect;
-        if (panel.scroll != null)
-        {
-            r.x += row * panel.scroll.stepX;
-            r.y += row * panel.scroll.stepY;
-        }
+        Rect r = PlayerRows.RowRect(panel, row, widget);
         switch (widget.name)
         {
             case NamePlate:

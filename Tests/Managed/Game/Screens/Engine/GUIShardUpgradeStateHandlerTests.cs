@@ -442,13 +442,7 @@ public class GUIShardUpgradeStateHandlerTests
 
     static Texture2D Filled(Color c)
     {
-        Texture2D t = new Texture2D(4, 4);
-        Color[] pixels = new Color[16];
-        for (int i = 0; i < pixels.Length; ++i)
-            pixels[i] = c;
-        t.SetPixels(pixels);
-        t.Apply();
-        return t;
+        return GUIDrawUtilCaptureTests.Filled(4, 4, c);
     }
 
     // In real GUI passes: an upgradable row's button shows its first picture and takes a click,
