@@ -4,7 +4,6 @@ screen on the GUI object beside the team panel it draws cards with, reached from
 third button. In the item data scene: three shard items and the shard table, whose kinds make the
 sword 4001, the character 1002 and the supporter 3001. Path ids 9400-9499, in the shared assets
 and in the scenes alike."""
-from gamesample.characters import game_data
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, solid
 from gamesample.startup import DESIGN_W, marker_panel, panel, ref, widget
 
@@ -84,8 +83,8 @@ def add_to_menu(objects, pics, scripts):
 
 
 def add_shards(objects, scripts):
-    """The item data scene with the shard items added to its set, the shard table and the player
-    state's copy that hands the table over."""
+    """The item data scene with the shard items added to its set and the shard table, which the
+    scene's copy of the player state hands over."""
     objects = list(objects)
     records = []
     for n, (ident, item_type, name, _, _) in enumerate(SHARDS):
@@ -102,5 +101,5 @@ def add_shards(objects, scripts):
     kinds = [{"shardId": ident, "targetItemId": item, "targetUnitId": unit, "disabled": False}
              for ident, _, _, item, unit in SHARDS]
     objects += game_object("Shard Table", TABLE, [{"m_Script": scripts["ShardTable"], "entries": kinds}])
-    objects += game_data(TABLE + 10, scripts["GameDataManager"], shardTable="#%d" % (TABLE + 2))
+    behaviour_fields(objects, scripts, "GameDataManager")["shardTable"] = "#%d" % (TABLE + 2)
     return objects

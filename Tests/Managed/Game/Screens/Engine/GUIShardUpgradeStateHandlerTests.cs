@@ -62,15 +62,15 @@ public class GUIShardUpgradeStateHandlerTests
                 W(GUIShardUpgradeStateHandler.ItemTab, GUIWidgetKind.RadioButton, 171, 0, 160, 44, 2),
                 W(GUIShardUpgradeStateHandler.BackWidget, GUIWidgetKind.Button, 800, 0, 120, 44, 2),
                 W(GUIShardUpgradeStateHandler.TabMarker, GUIWidgetKind.Custom, 0, 44, 160, 4, 1));
-            UpgradeWidget = W(GUIShardUpgradeStateHandler.UpgradeButton, GUIWidgetKind.Custom, 20, 240, 120, 48, 2);
-            List = GUIManagerRig.Panel(GUIShardUpgradeStateHandler.ListPanelName, 0, 60, 300, 300,
-                W(GUIShardUpgradeStateHandler.NamePlate, GUIWidgetKind.Custom, 0, 0, 280, 28, 1),
-                W(GUIShardUpgradeStateHandler.Card, GUIWidgetKind.Custom, 0, 30, 288, 200, 0), UpgradeWidget,
-                W(GUIShardUpgradeStateHandler.Counter, GUIWidgetKind.Custom, 150, 240, 120, 28, 0),
-                W(GUIShardUpgradeStateHandler.DetailsButton, GUIWidgetKind.Custom, 150, 270, 80, 28, 2));
+            UpgradeWidget = W(GUIShardUpgradeStateHandler.UpgradeButton, GUIWidgetKind.Custom, 10, 240, 60, 48, 2);
+            List = GUIManagerRig.Panel(GUIShardUpgradeStateHandler.ListPanelName, 0, 60, 150, 300,
+                W(GUIShardUpgradeStateHandler.NamePlate, GUIWidgetKind.Custom, 0, 0, 140, 28, 1),
+                W(GUIShardUpgradeStateHandler.Card, GUIWidgetKind.Custom, 0, 30, 140, 200, 0), UpgradeWidget,
+                W(GUIShardUpgradeStateHandler.Counter, GUIWidgetKind.Custom, 80, 240, 60, 28, 0),
+                W(GUIShardUpgradeStateHandler.DetailsButton, GUIWidgetKind.Custom, 80, 270, 60, 28, 2));
             List.repeated = true;
             List.scroll.locked = false;
-            List.scroll.stepX = 300;
+            List.scroll.stepX = 150;
             Gui = new GUIManagerRig(new[] { Tabs, List });
             Gui.Holder.active = false;
             Gui.Holder.AddComponent<GUIPopupQueue>();
@@ -136,14 +136,15 @@ public class GUIShardUpgradeStateHandlerTests
             return Screen.OnWidgetClicked(panel, row, widget == GUIShardUpgradeStateHandler.UpgradeButton ? UpgradeWidget : target);
         }
 
-        // The queued pop-ups as tag:text, emptied.
+        // The queued pop-ups as tag:text, dismissed.
         public string Popups()
         {
             GUIPopupQueue queue = GUIPopupQueue.GetInstance();
             List<string> parts = new List<string>();
             foreach (PopupRequest r in queue.queue)
                 parts.Add(r.tag + ":" + r.text);
-            queue.queue.Clear();
+            while (queue.HasPending())
+                queue.RemoveByTag(null);
             return string.Join(",", parts.ToArray());
         }
 
@@ -198,7 +199,7 @@ public class GUIShardUpgradeStateHandlerTests
             using (LogCapture errors = new LogCapture(LogType.Error))
             {
                 screen = rig.Open();
-                Assert.AreEqual(GUIShardUpgradeStateHandler.UnknownTypeLog + OddShard + "\n" + GUIShardUpgradeStateHandler.MissingTargetLog + HelperShard,
+                Assert.AreEqual(GUIShardUpgradeStateHandler.MissingTargetLog + HelperShard + "\n" + GUIShardUpgradeStateHandler.UnknownTypeLog + OddShard,
                                 string.Join("\n", errors.Messages.ToArray()));
             }
             Assert.AreEqual(5, screen.baseEntries.Count, "kept, with an empty info");
@@ -256,14 +257,14 @@ public class GUIShardUpgradeStateHandlerTests
             foreach (object[] c in cases)
             {
                 rig.Tabs.selection = 0;
-                rig.Gui.Manager.ScrollPanelBy(rig.List, -300, 0);
-                Assert.AreEqual(-300, rig.List.scroll.offsetX, "scrolled away from the start");
+                rig.Gui.Manager.ScrollPanelBy(rig.List, -150, 0);
+                Assert.AreEqual(-150, rig.List.scroll.offsetX, "scrolled away from the start");
                 int idx = screen.ShowItemEntry((int)c[0]);
                 Assert.AreEqual((int)c[1], idx, "shard " + c[0]);
                 Assert.AreEqual("4101:0,4101*1,4104:0", rig.Rows());
                 Assert.AreEqual(1, rig.Tabs.selection, "the item tab");
-                Assert.AreEqual(idx == -1 ? 0 : -300 * idx, rig.List.scroll.offsetX, "shard " + c[0]);
-                Assert.AreEqual(idx == -1 ? 0 : -300 * idx, rig.UpgradeWidget.rect.x - 20, "the widgets follow");
+                Assert.AreEqual(idx == -1 ? 0 : -150 * idx, rig.List.scroll.offsetX, "shard " + c[0]);
+                Assert.AreEqual(idx == -1 ? 0 : -150 * idx, rig.UpgradeWidget.rect.x - 10, "the widgets follow");
             }
         }
     }
@@ -479,20 +480,21 @@ public class GUIShardUpgradeStateHandlerTests
             for (int i = 0; i < 20 && !probe.Idle; ++i)
                 yield return null;
             Assert.IsTrue(probe.Idle, "a GUI pass ran");
-            // Drawn without the panel's group: row 0's button at (20, 240), row 1's 300 to the right.
-            Assert.AreEqual("010", Rgb(frame.GetPixel(80, h - 1 - 264)), "upgradable");
-            Assert.AreEqual("100", Rgb(frame.GetPixel(380, h - 1 - 264)), "short of shards");
+            // Drawn without the panel's group: row 0's button at (10, 240), row 1's 150 to the right.
+            Assert.AreEqual("010", Rgb(frame.GetPixel(40, h - 1 - 264)), "upgradable");
+            Assert.AreEqual("100", Rgb(frame.GetPixel(190, h - 1 - 264)), "short of shards");
             Assert.AreEqual("001", Rgb(frame.GetPixel(80, h - 1 - 46)), "the marker under the first tab");
             Assert.AreEqual("000", Rgb(frame.GetPixel(251, h - 1 - 46)));
 
-            // The list panel at (0, 60): row 0's button centre at (80, 324).
-            rig.Gui.Driver.Click(80, 324);
+            // The list panel at (0, 60): row 0's button centre at (40, 324).
+            rig.Gui.Driver.Click(40, 324);
             foreach (object step in rig.Gui.Run())
                 yield return step;
             Assert.AreEqual("i4102g0x1,c1002r0", rig.Owned(), "the click went through");
             Assert.AreEqual(GUIShardUpgradeStateHandler.UpgradeTag + ":<1>7.0|1", rig.Popups());
             Assert.IsFalse(screen.entries[0].canUpgrade);
-            rig.Gui.Driver.Click(80, 324);
+            Assert.IsFalse(rig.Gui.Manager.modal, "the message is gone");
+            rig.Gui.Driver.Click(40, 324);
             foreach (object step in rig.Gui.Run())
                 yield return step;
             Assert.AreEqual("i4102g0x1,c1002r0", rig.Owned(), "a disabled button takes no click");
