@@ -237,6 +237,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         if (live.shardTable == null && shardTable != null) { live.shardTable = shardTable; copied = true; }
         if (!copied)
             return;
+        live.ForgetShardTargets();
         if (live.keepAcrossScenes)
             live.KeepTables();
         live.ShareTables();
@@ -730,6 +731,14 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public SupporterAttrib GetContentSupporter(int id)
     {
         return Cached(contentSupporterCache, id, (s, i) => s.SupporterById(i), Contents());
+    }
+
+    // What the shard kinds made names definitions of the sets before a hand-over, which may be gone.
+    void ForgetShardTargets()
+    {
+        shardItemCache.Clear();
+        shardCharacterCache.Clear();
+        shardSupporterCache.Clear();
     }
 
     public InvItemData GetShardItem(int shardId)

@@ -3,7 +3,7 @@ using VornaEngine;
 using VornaTest;
 
 // The shard kinds of the player state: what each makes, by shard id, made once, and a table
-// handed over by a data scene's copy of the player state.
+// handed over by a data scene's copy of the player state, in place of one that is gone.
 [TestFixture]
 public class ShardTableTests
 {
@@ -46,12 +46,19 @@ public class ShardTableTests
         using (PlayerRig rig = new PlayerRig())
         {
             GameDataManager m = rig.Start();
+            ShardTable gone = Records.Component<ShardTable>("Old Shards");
+            gone.entries = new[] { Kind(4002, 4001, 0) };
+            m.shardTable = gone;
+            Assert.IsTrue(m.GetShardItem(4002).record == rig.Armor);
+            VornaEngine.Object.DestroyImmediate(gone.gameObject);
             ShardTable table = Records.Component<ShardTable>("Shards");
+            table.entries = new[] { Kind(4002, 4003, 0) };
             GameObject later = new GameObject("Later Game Data");
             later.active = false;
             later.AddComponent<GameDataManager>().shardTable = table;
             later.active = true;
             Assert.IsTrue(GameDataManager.Instance == m && m.shardTable == table);
+            Assert.IsTrue(m.GetShardItem(4002).record == rig.Charm, "what the new table's kind makes");
             yield return null;
             Assert.IsTrue(later == null, "the copy removed itself");
         }
