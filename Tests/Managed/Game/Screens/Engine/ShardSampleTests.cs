@@ -56,6 +56,12 @@ public class ShardSampleTests
         {
             foreach (string level in new[] { "GameData1", "GameData2", "GameData3" })
                 Application.LoadLevelAdditive(level);
+            for (int i = 0; i < 100 && !GameDataManager.IsReady(); i++)
+                yield return null;
+            Assert.IsTrue(GameDataManager.IsReady(), "the game data");
+            // The menu's lessons are done, or the first would take the page over.
+            for (int i = 5; i <= 10; i++)
+                GameDataManager.Instance.progressFlags[i] = true;
             Application.LoadLevelAdditive(HomeLevel);
             GUIMenuRootStateHandler root = null;
             for (int i = 0; i < 100 && (root == null || root.child == null); i++)
@@ -113,6 +119,7 @@ public class ShardSampleTests
             Assert.IsTrue(screen.entries.Count > 0, "the item kinds with shards");
             for (int i = 0; i < 5; i++)
                 yield return null;
+            Assert.IsTrue(root.child == screen, "the page was drawn all along");
             Assert.AreEqual("", string.Join("\n", faults.ToArray()));
         }
         finally
