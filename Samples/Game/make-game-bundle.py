@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gamesample import armybattle, characters, competition, inventory, labels, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
-from gamesample import fusion, prizes, sounds  # noqa: E402
+from gamesample import fusion, prizes, shards, sounds  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
@@ -39,6 +39,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler",
                 "GUILotteryStateHandler", "GUIEventTicketStateHandler", "GUIFusionStateHandler",
                 "GUICardPickStateHandler"]
+GAME_SCRIPTS += shards.SCRIPTS
 
 
 def dump(out, name, objects):
@@ -114,6 +115,7 @@ def main(out, key_path, tests=False):
     pics.update(inventory.pictures(out))
     pics.update(prizes.pictures(out))
     pics.update(fusion.pictures(out))
+    pics.update(shards.pictures(out))
     character_assets, resources = characters.assets(out)
     resources += upgrade.resources(pics) + inventory.resources(pics)
     resources += prizes.resources(pics)
@@ -180,6 +182,7 @@ def main(out, key_path, tests=False):
                    "GameData3": upgrade.supporter_scene(scripts, characters.game_data)}
     data_scenes["GameData1"] = fusion.add_recipe(data_scenes["GameData1"], scripts)
     data_scenes["GameData2"] = prizes.add_items(data_scenes["GameData2"], scripts)
+    data_scenes["GameData2"] = shards.add_shards(data_scenes["GameData2"], scripts)
     for name in startup.DATA_SCENES:
         put(name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     put("Loading.json", startup.loading_scene(scripts))

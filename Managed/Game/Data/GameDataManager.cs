@@ -25,6 +25,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public static int[] CollectAmountTable = {
         10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 100, 120, 140,
         160, 180, 200, 225, 250, 275, 300, 330, 360, 390, 420, 460, 500 };
+    // The shards a shard kind's target costs at each grade; the last index is the highest grade.
+    public static int[] ShardCostTable = { 10, 20, 40, 70, 110, 160 };
     public static event Action Initialized;
 
     // The game service, or null while there is none.
@@ -153,6 +155,11 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     // The card pick screen's picks on the day of the last one, and when that was; saved.
     public int cardPicks;
     public DateTime lastCardPickTime;
+    // The shard kinds, game data from a data scene; what they make is kept by shard id.
+    public ShardTable shardTable;
+    public Dictionary<int, InvItemData> shardItemCache = new Dictionary<int, InvItemData>();
+    public Dictionary<int, CharAttrib> shardCharacterCache = new Dictionary<int, CharAttrib>();
+    public Dictionary<int, SupporterAttrib> shardSupporterCache = new Dictionary<int, SupporterAttrib>();
 
     bool initialized;
 
@@ -202,6 +209,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         Keep(supporterTables);
         Keep(itemTables);
         Keep(stageTables);
+        Keep(shardTable);
     }
 
     static void Keep(MonoBehaviour set)
@@ -233,8 +241,10 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         if (live.supporterTables == null && supporterTables != null) { live.supporterTables = supporterTables; copied = true; }
         if (live.itemTables == null && itemTables != null) { live.itemTables = itemTables; copied = true; }
         if (live.stageTables == null && stageTables != null) { live.stageTables = stageTables; copied = true; }
+        if (live.shardTable == null && shardTable != null) { live.shardTable = shardTable; copied = true; }
         if (!copied)
             return;
+        live.ForgetShardTargets();
         if (live.keepAcrossScenes)
             live.KeepTables();
         live.ShareTables();
@@ -728,6 +738,29 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public SupporterAttrib GetContentSupporter(int id)
     {
         return Cached(contentSupporterCache, id, (s, i) => s.SupporterById(i), Contents());
+    }
+
+    // What the shard kinds made names definitions of the sets before a hand-over, which may be gone.
+    void ForgetShardTargets()
+    {
+        shardItemCache.Clear();
+        shardCharacterCache.Clear();
+        shardSupporterCache.Clear();
+    }
+
+    public InvItemData GetShardItem(int shardId)
+    {
+        return Cached(shardItemCache, shardId, (s, i) => s.ItemById(i), shardTable);
+    }
+
+    public CharAttrib GetShardCharacter(int shardId)
+    {
+        return Cached(shardCharacterCache, shardId, (s, i) => s.CharacterById(i), shardTable);
+    }
+
+    public SupporterAttrib GetShardSupporter(int shardId)
+    {
+        return Cached(shardSupporterCache, shardId, (s, i) => s.SupporterById(i), shardTable);
     }
 
     public uint GetProgressFlagBits()

@@ -2,7 +2,7 @@
 the pop-up queue; the page shows the bar and its marker. The shop overlay is the manager's
 not-enough overlay: a backdrop, the purchase panel with three store products and the exchange
 panel. The sample's own font (DejaVu Sans Bold from fonts-dejavu-core) is the skins' font."""
-from gamesample import cardpick, friends, inventory, itemmall, lottery, mainmenu, menus, records, skin, upgrade
+from gamesample import cardpick, friends, inventory, itemmall, lottery, mainmenu, menus, records, shards, skin, upgrade
 from gamesample.common import behaviour_fields, game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
@@ -94,7 +94,8 @@ def menu_scene(pics, scripts):
     objects = itemmall.add_to_menu(objects, pics, scripts)
     objects = records.add_to_menu(friends.add_to_menu(objects, pics, scripts), pics, scripts)
     objects = lottery.add_to_menu(objects, pics, scripts)
-    return cardpick.add_to_menu(objects, pics, scripts)
+    objects = cardpick.add_to_menu(objects, pics, scripts)
+    return shards.add_to_menu(objects, pics, scripts)
 
 
 def add_popup_overlay(objects, pics, scripts):

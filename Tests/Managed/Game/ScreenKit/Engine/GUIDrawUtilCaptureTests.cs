@@ -6,7 +6,7 @@ using VornaTest;
 [TestFixture]
 public class GUIDrawUtilCaptureTests
 {
-    static Texture2D Filled(int w, int h, Color c)
+    internal static Texture2D Filled(int w, int h, Color c)
     {
         Texture2D t = new Texture2D(w, h);
         Color[] pixels = new Color[w * h];
