@@ -37,6 +37,18 @@ def check_picture(actual, golden, fuzz, most_pixels, difference, kept, what):
         raise SystemExit("%s differs from %s in %s pixels (this run's picture: %s)" % (what, golden, text, kept))
 
 
+def pixel(picture, x, y):
+    """The (r, g, b) of picture at x, y (y down), 0-255."""
+    text = subprocess.run(["convert", picture, "-format", "%%[fx:int(255*p{%d,%d}.r)] %%[fx:int(255*p{%d,%d}.g)] "
+                           "%%[fx:int(255*p{%d,%d}.b)]" % (x, y, x, y, x, y), "info:"],
+                          capture_output=True, text=True, check=True).stdout
+    return tuple(int(v) for v in text.split())
+
+
+def near(a, b, most=3):
+    return all(abs(p - q) <= most for p, q in zip(a, b))
+
+
 def main(regenerate, check):
     """Runs regenerate(build) or check(build) as the command line asks."""
     parser = argparse.ArgumentParser()
