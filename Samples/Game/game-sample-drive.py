@@ -42,7 +42,14 @@ ROAD = {"road-splash.png": "Splash", "road-title.png": "Title", "road-home.png":
         "road-chapter.png": "Chapter", "road-stage.png": "StageSelect", "road-battle.png": None,
         "road-result.png": "StageResult", "road-home-again.png": "Home"}
 ROAD_GOLDEN = ["road-splash.png", "road-title.png", "road-home.png"]
+# Pages over the stage's scene, whose side bars show that scene.
+OVER_THE_STAGE = ["road-result.png"]
+# Parts of a golden comparison left out (design x, y, width, height): home's menu bar, whose
+# pointer moves on.
+MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 NEW = {"new-login.png": "Login", "new-lesson.png": "Home"}
+# The lesson's shade over home, marker included.
+SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
 # Lesson 16's message box: its portrait at design (600, 30).
 PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
@@ -74,13 +81,14 @@ def shots(data):
     return os.path.join(data, "vorna")
 
 
-def page_problems(picture, page, left):
+def page_problems(picture, page, left, shade=0, bars=True):
     problems = []
     x, y = left + MARKER[0], MARKER[1]
-    if not sample_captures.near(sample_captures.pixel(picture, x, y), MARKERS[page][:3], 8):
+    marker = tuple(c * (255 - shade) // 255 for c in MARKERS[page][:3])
+    if not sample_captures.near(sample_captures.pixel(picture, x, y), marker, 8):
         problems.append("%s: no %s marker at (%d, %d) but %s" % (os.path.basename(picture), page, x, y,
                                                                  sample_captures.pixel(picture, x, y)))
-    if left > 0:
+    if left > 0 and bars:
         for bar in (0, left - 1, left + DESIGN_W, 2 * left + DESIGN_W - 1):
             if not sample_captures.near(sample_captures.pixel(picture, bar, DESIGN_H // 2), BACKGROUND, 8):
                 problems.append("%s: the bar pixel (%d, %d) is %s" % (os.path.basename(picture), bar, DESIGN_H // 2,
@@ -89,11 +97,14 @@ def page_problems(picture, page, left):
 
 
 def design_part(picture, left, folder):
-    """The design space of a capture centred in a wider screen, as a picture of its own."""
-    if left == 0:
-        return picture
+    """The design space of a capture centred in a wider screen, its masks painted over, as a
+    picture of its own."""
     part = os.path.join(folder, "design-" + os.path.basename(picture))
-    subprocess.run(["convert", picture, "-crop", "%dx%d+%d+0" % (DESIGN_W, DESIGN_H, left), "+repage", part], check=True)
+    masks = []
+    for x, y, w, h in MASKS.get(os.path.basename(picture).replace("game-", ""), []):
+        masks += ["-draw", "rectangle %d,%d %d,%d" % (x, y, x + w - 1, y + h - 1)]
+    subprocess.run(["convert", picture, "-crop", "%dx%d+%d+0" % (DESIGN_W, DESIGN_H, left), "+repage",
+                    "-fill", "black"] + masks + [part], check=True)
     return part
 
 
@@ -106,7 +117,7 @@ def check_road(args, size, data, output, folder):
         if not os.path.isfile(picture):
             problems.append("no capture " + name)
         elif page is not None:
-            problems += page_problems(picture, page, left)
+            problems += page_problems(picture, page, left, bars=name not in OVER_THE_STAGE)
     at = re.search(r"SampleRoad: attack button at (\d+),(\d+)", output)
     battle = os.path.join(shots(data), "road-battle.png")
     if at is None:
@@ -121,7 +132,8 @@ def check_road(args, size, data, output, folder):
     most = DESIGN_W * DESIGN_H // 100
     for name in ROAD_GOLDEN:
         actual = design_part(os.path.join(shots(data), name), left, folder)
-        sample_captures.check_picture(actual, os.path.join(GOLDEN, "game-" + name), FUZZ, most,
+        golden = design_part(os.path.join(GOLDEN, "game-" + name), 0, folder)
+        sample_captures.check_picture(actual, golden, FUZZ, most,
                                       os.path.join(folder, "difference-" + name),
                                       os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (size, name)), name)
 
@@ -133,7 +145,7 @@ def check_new(data):
         if not os.path.isfile(picture):
             problems.append("no capture " + name)
             continue
-        problems += page_problems(picture, page, 0)
+        problems += page_problems(picture, page, 0, SHADE if name == "new-lesson.png" else 0)
     lesson = os.path.join(shots(data), "new-lesson.png")
     portrait = mainmenu.picture_specs()["MenuLessonPortrait"][2][:3]
     if os.path.isfile(lesson) and not sample_captures.near(sample_captures.pixel(lesson, *PORTRAIT), portrait, 8):

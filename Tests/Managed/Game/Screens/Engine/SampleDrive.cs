@@ -76,11 +76,22 @@ internal static class SampleDrive
         return false;
     }
 
+    static string ActivePages()
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        string up = "";
+        if (manager != null && manager.pages != null)
+            foreach (GUIPage page in manager.pages)
+                if (page != null && page.active)
+                    up += " " + page.name;
+        return up;
+    }
+
     internal static IEnumerator WaitFor(string page, int frames)
     {
         for (int i = 0; !PageUp(page); i++)
         {
-            Assert.IsTrue(i < frames, "the page " + page + " did not come");
+            Assert.IsTrue(i < frames, "the page " + page + " did not come; up: " + ActivePages());
             yield return null;
         }
         for (int i = 0; i < 3; i++)

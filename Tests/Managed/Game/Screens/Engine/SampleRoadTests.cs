@@ -173,11 +173,12 @@ public class SampleRoadTests
             yield return null;
         }
         yield return SampleDrive.Touch(NameStartX, NameStartY);
-        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+        // The lesson's overlay holds the GUI modal over home.
         GUITutorLesson16StateHandler lesson = null;
-        for (int i = 0; (lesson = FirstLesson()) == null; i++)
+        for (int i = 0; (lesson = FirstLesson()) == null || GUIMenuRootStateHandler.GetInstance() == null
+                        || !(GUIMenuRootStateHandler.GetInstance().child is GUIHomeStateHandler); i++)
         {
-            Assert.IsTrue(i < 300, "lesson 16 did not start at home");
+            Assert.IsTrue(i < 900, "home with lesson 16 did not come");
             yield return null;
         }
         for (int i = 0; i < 3; i++)
