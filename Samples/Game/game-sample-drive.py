@@ -61,19 +61,15 @@ ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror")
 def play(args, run, size, data, capture=None):
     """Plays the run at size with data as XDG_DATA_HOME; returns the output."""
     test_filter, passed = RUNS[run]
-    env = dict(os.environ, VORNA_TEST_FILTER=test_filter, VORNA_SAMPLE_SETTINGS=args.settings, XDG_DATA_HOME=data,
-               LANG="C.UTF-8", TZ="UTC")
+    variables = {"VORNA_TEST_FILTER": test_filter}
     if run == "screen-b":
-        env["VORNA_SAMPLE_DRIVE"] = capture
+        variables["VORNA_SAMPLE_DRIVE"] = capture
     else:
-        env["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
-    result = subprocess.run([args.player, "--headless", "--gles", "2", "--frames", "20000", "--test-hooks",
-                             "--size", size, "--bundle", args.bundle], env=env, capture_output=True, text=True,
-                            timeout=600)
-    output = result.stdout + result.stderr
-    if result.returncode != 0 or passed not in output or ABSENT.search(output):
+        variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
+    status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables)
+    if status != 0 or passed not in output or ABSENT.search(output):
         sys.stdout.write(output)
-        raise SystemExit("the %s run failed (exit %d)" % (run, result.returncode))
+        raise SystemExit("the %s run failed (exit %d)" % (run, status))
     return output
 
 

@@ -23,6 +23,7 @@ _ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__
 sys.path.insert(0, os.path.join(_ROOT, "Samples", "Game"))
 sys.path.insert(0, os.path.join(_ROOT, "Tests", "Classes"))
 
+import sample_captures  # noqa: E402
 from gamesample import mainmenu, stage, stagescreens, startup  # noqa: E402
 from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
 
@@ -44,7 +45,7 @@ ATTACK = (WIDTH + stage.ATTACK_BUTTON[0] + stage.ATTACK_BUTTON[2] // 2,
 
 
 def near(a, b):
-    return all(abs(p - q) <= 8 for p, q in zip(a, b))
+    return sample_captures.near(a, b, 8)
 
 
 class Window:
@@ -58,10 +59,7 @@ class Window:
     def pixel(self, x, y):
         subprocess.run(["import", "-window", self.window, self.shot], env=self.env, check=True, timeout=30,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        text = subprocess.run(["convert", self.shot, "-format", "%%[fx:int(255*p{%d,%d}.r)] %%[fx:int(255*p{%d,%d}.g)] "
-                               "%%[fx:int(255*p{%d,%d}.b)]" % (x, y, x, y, x, y), "info:"],
-                              capture_output=True, text=True, check=True).stdout
-        return tuple(int(v) for v in text.split())
+        return sample_captures.pixel(self.shot, x, y)
 
     def marker(self):
         return self.pixel(LEFT + MARKER[0], MARKER[1])
@@ -129,13 +127,10 @@ def road(w, problems):
 
 def drive(drive_bundle, player, settings, run, data):
     """A headless run of the road's drive bundle (SampleRoadTests) in mode run over data."""
-    env = dict(os.environ, VORNA_TEST_FILTER="SampleRoadTests", VORNA_SAMPLE_ROAD=run, VORNA_SAMPLE_SETTINGS=settings,
-               XDG_DATA_HOME=data, LANG="C.UTF-8", TZ="UTC")
-    result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "3000", "--test-hooks", "--size", "960x640",
-                             "--bundle", drive_bundle], env=env, capture_output=True, text=True, timeout=300)
-    output = result.stdout + result.stderr
-    if result.returncode != 0 or "3 passed, 0 failed" not in output:
-        return ["the drive bundle's %s run failed (exit %d):\n%s" % (run, result.returncode, output)]
+    status, output = sample_captures.play_drive(player, drive_bundle, settings, data, "960x640",
+                                                {"VORNA_TEST_FILTER": "SampleRoadTests", "VORNA_SAMPLE_ROAD": run})
+    if status != 0 or "3 passed, 0 failed" not in output:
+        return ["the drive bundle's %s run failed (exit %d):\n%s" % (run, status, output)]
     return []
 
 
