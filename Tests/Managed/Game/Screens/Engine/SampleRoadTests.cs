@@ -10,8 +10,8 @@ using VornaTest;
 // the field is cleared; the result and the level-up screen lead home again. On the way the pages
 // are captured through Application.CaptureScreenshot as road-NAME.png in the documents folder
 // (Samples/Game/game-sample-drive.py checks them). VORNA_SAMPLE_ROAD picks the run: "1" the
-// road, "save" only its save (for the road in a window), "new" a player without a save who is
-// asked for a name and meets the first lesson at home.
+// road, "save" only its save and "saved" its check of the save (for the road in a window), "new"
+// a player without a save who is asked for a name and meets the first lesson at home.
 [TestFixture]
 public class SampleRoadTests
 {
