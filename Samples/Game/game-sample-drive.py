@@ -1,40 +1,180 @@
 #!/usr/bin/env python3
-"""The game sample's screen B (the sound choice) reached by the test drive and captured.
+"""The game sample played from its start-up scene by the test drive, and its captures checked.
 
-  game-sample-drive.py regenerate --bundle DIR --player FILE --settings FILE   writes the golden picture
-  game-sample-drive.py check --bundle DIR --player FILE --settings FILE        compares with it
+  game-sample-drive.py regenerate --bundle DIR --player FILE --settings FILE   writes every golden picture
+  game-sample-drive.py check --bundle DIR --player FILE --settings FILE [--run RUN] [--size WxH]
 
-The drive bundle (GameSampleDriveTests) plays the sample from its start-up scene under the test
-runner with --test-hooks at 960 x 640, the real clock stepping 1/30 s a frame; its first test
-captures the first frames of screen B; its second sells a store product in the home scene's shop
-overlay through touches (the settings file holds the key of the sample's local replies). Tolerance: ImageMagick compare -alpha off -metric AE -fuzz 2% may
-count at most 40 differing pixels (glyph edges). A regenerated picture is checked by eye before
-it is committed.
+The drive bundle (GameSampleDriveTests) plays the sample under the test runner with --test-hooks,
+the real clock stepping 1/30 s a frame (the settings file holds the key of the sample's local
+replies). The runs:
+  screen-b   the first frames of screen B (the sound choice) against its golden picture (at most
+             40 pixels over -fuzz 2%: glyph edges); a store product sold in the shop overlay
+  road       the whole road (SampleRoadTests): every page capture shows its marker at design
+             (940, 20), the battle capture the HUD's attack button; splash, title and home match
+             their golden pictures (at most 1 % of the pixels over -fuzz 2%); wider than 960 the
+             design space is centred and the side bars show the background, and the design
+             space's part of a capture matches the same golden pictures
+  new        a player without a save: the login page, then home with lesson 16's first message
+Each run's output may hold no exception and no error line. A regenerated picture is checked by
+eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
 
+import sample_captures
+from gamesample import mainmenu, stage, stagescreens, startup
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GOLDEN = os.path.join(ROOT, "Tests", "Golden", "game-sound-choice.png")
+GOLDEN = os.path.join(ROOT, "Tests", "Golden")
+SCREEN_B = os.path.join(GOLDEN, "game-sound-choice.png")
 FUZZ = "2%"
-MOST_DIFFERING = 40
+SCREEN_B_MOST = 40
+DESIGN_W, DESIGN_H = startup.DESIGN_W, startup.DESIGN_H
+MARKER = (940, 20)
+BACKGROUND = (24, 32, 64)
+MARKERS = dict(startup.MARKERS, **mainmenu.MARKERS, **stagescreens.MARKERS)
+# The road's captures: picture -> the page whose marker it shows (None: the battle).
+ROAD = {"road-splash.png": "Splash", "road-title.png": "Title", "road-home.png": "Home",
+        "road-chapter.png": "Chapter", "road-stage.png": "StageSelect", "road-battle.png": None,
+        "road-result.png": "StageResult", "road-home-again.png": "Home"}
+ROAD_GOLDEN = ["road-splash.png", "road-title.png", "road-home.png"]
+# Pages over the stage's scene, whose side bars show that scene.
+OVER_THE_STAGE = ["road-result.png"]
+# Parts of a golden comparison left out (design x, y, width, height): home's menu bar, whose
+# pointer moves on.
+MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
+NEW = {"new-login.png": "Login", "new-lesson.png": "Home"}
+# The lesson's shade over home, marker included.
+SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
+# Lesson 16's message box: its portrait at design (600, 30).
+PORTRAIT = (600 + 48, 30 + 48)
+RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
+        "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed")}
+# No test failure, exception or error line; "_error" names (texts of the tables) do not count.
+ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror")
 
 
-def play(player, bundle, settings, capture):
-    env = dict(os.environ, VORNA_TEST_FILTER="SampleDriveTests", VORNA_SAMPLE_DRIVE=capture,
-               VORNA_SAMPLE_SETTINGS=settings)
-    with tempfile.TemporaryDirectory() as data:
-        env["XDG_DATA_HOME"] = data
-        result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "3000", "--test-hooks",
-                                 "--size", "960x640", "--bundle", bundle], env=env, capture_output=True, text=True,
-                                timeout=600)
-    output = result.stdout + result.stderr
-    if result.returncode != 0 or "2 passed, 0 failed" not in output or not os.path.exists(capture):
+def play(args, run, size, data, capture=None):
+    """Plays the run at size with data as XDG_DATA_HOME; returns the output."""
+    test_filter, passed = RUNS[run]
+    variables = {"VORNA_TEST_FILTER": test_filter}
+    if run == "screen-b":
+        variables["VORNA_SAMPLE_DRIVE"] = capture
+    else:
+        variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
+    status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables)
+    if status != 0 or passed not in output or ABSENT.search(output):
         sys.stdout.write(output)
-        raise SystemExit("the drive run failed (exit %d)" % result.returncode)
+        raise SystemExit("the %s run failed (exit %d)" % (run, status))
+    return output
+
+
+def shots(data):
+    return os.path.join(data, "vorna")
+
+
+def page_problems(picture, page, left, shade=0, bars=True):
+    problems = []
+    x, y = left + MARKER[0], MARKER[1]
+    marker = tuple(c * (255 - shade) // 255 for c in MARKERS[page][:3])
+    if not sample_captures.near(sample_captures.pixel(picture, x, y), marker, 8):
+        problems.append("%s: no %s marker at (%d, %d) but %s" % (os.path.basename(picture), page, x, y,
+                                                                 sample_captures.pixel(picture, x, y)))
+    if left > 0 and bars:
+        for bar in (0, left - 1, left + DESIGN_W, 2 * left + DESIGN_W - 1):
+            if not sample_captures.near(sample_captures.pixel(picture, bar, DESIGN_H // 2), BACKGROUND, 8):
+                problems.append("%s: the bar pixel (%d, %d) is %s" % (os.path.basename(picture), bar, DESIGN_H // 2,
+                                                                    sample_captures.pixel(picture, bar, DESIGN_H // 2)))
+    return problems
+
+
+def design_part(picture, left, folder):
+    """The design space of a capture centred in a wider screen, its masks painted over, as a
+    picture of its own."""
+    part = os.path.join(folder, "design-" + os.path.basename(picture))
+    masks = []
+    for x, y, w, h in MASKS.get(os.path.basename(picture).replace("game-", ""), []):
+        masks += ["-draw", "rectangle %d,%d %d,%d" % (x, y, x + w - 1, y + h - 1)]
+    subprocess.run(["convert", picture, "-crop", "%dx%d+%d+0" % (DESIGN_W, DESIGN_H, left), "+repage",
+                    "-fill", "black"] + masks + [part], check=True)
+    return part
+
+
+def check_road(args, size, data, output, folder):
+    width = int(size.split("x")[0])
+    left = (width - DESIGN_W) // 2
+    problems = []
+    for name, page in sorted(ROAD.items()):
+        picture = os.path.join(shots(data), name)
+        if not os.path.isfile(picture):
+            problems.append("no capture " + name)
+        elif page is not None:
+            problems += page_problems(picture, page, left, bars=name not in OVER_THE_STAGE)
+    at = re.search(r"SampleRoad: attack button at (\d+),(\d+)", output)
+    battle = os.path.join(shots(data), "road-battle.png")
+    if at is None:
+        problems.append("the run did not tell the attack button's place")
+    elif os.path.isfile(battle):
+        x, y = int(at.group(1)), int(at.group(2))
+        if not sample_captures.near(sample_captures.pixel(battle, x, y), stage.BUTTON_UP[:3], 8):
+            problems.append("road-battle.png: no attack button at (%d, %d) but %s"
+                            % (x, y, sample_captures.pixel(battle, x, y)))
+    if problems:
+        raise SystemExit("; ".join(problems))
+    most = DESIGN_W * DESIGN_H // 100
+    for name in ROAD_GOLDEN:
+        actual = design_part(os.path.join(shots(data), name), left, folder)
+        golden = design_part(os.path.join(GOLDEN, "game-" + name), 0, folder)
+        sample_captures.check_picture(actual, golden, FUZZ, most,
+                                      os.path.join(folder, "difference-" + name),
+                                      os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (size, name)), name)
+
+
+def check_new(data):
+    problems = []
+    for name, page in sorted(NEW.items()):
+        picture = os.path.join(shots(data), name)
+        if not os.path.isfile(picture):
+            problems.append("no capture " + name)
+            continue
+        problems += page_problems(picture, page, 0, SHADE if name == "new-lesson.png" else 0)
+    lesson = os.path.join(shots(data), "new-lesson.png")
+    portrait = mainmenu.picture_specs()["MenuLessonPortrait"][2][:3]
+    if os.path.isfile(lesson) and not sample_captures.near(sample_captures.pixel(lesson, *PORTRAIT), portrait, 8):
+        problems.append("new-lesson.png: no lesson portrait at %s but %s" % (PORTRAIT, sample_captures.pixel(lesson, *PORTRAIT)))
+    if problems:
+        raise SystemExit("; ".join(problems))
+
+
+def regenerate(args):
+    with tempfile.TemporaryDirectory() as data:
+        play(args, "screen-b", "960x640", data, SCREEN_B)
+    with tempfile.TemporaryDirectory() as data:
+        play(args, "road", "960x640", data)
+        for name in ROAD_GOLDEN:
+            subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
+                            "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
+    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN]:
+        print("wrote %s: check it by eye" % name)
+
+
+def check(args):
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as folder:
+        if args.run == "screen-b":
+            capture = os.path.join(folder, "screen-b.png")
+            play(args, "screen-b", args.size, data, capture)
+            sample_captures.check_picture(capture, SCREEN_B, FUZZ, SCREEN_B_MOST, os.path.join(folder, "difference.png"),
+                                          os.path.join(os.path.dirname(args.bundle), "actual-screen-b.png"), "screen B")
+        elif args.run == "road":
+            check_road(args, args.size, data, play(args, "road", args.size, data), folder)
+        else:
+            play(args, "new", args.size, data)
+            check_new(data)
+    print("the %s run at %s matches" % (args.run, args.size))
 
 
 def main():
@@ -43,24 +183,13 @@ def main():
     parser.add_argument("--bundle", required=True)
     parser.add_argument("--player", required=True)
     parser.add_argument("--settings", required=True, help="the sample's Game.settings (its local replies' key)")
+    parser.add_argument("--run", choices=sorted(RUNS), default="screen-b")
+    parser.add_argument("--size", default="960x640")
     args = parser.parse_args()
     if args.action == "regenerate":
-        play(args.player, args.bundle, args.settings, GOLDEN)
-        print("wrote %s: check it by eye" % GOLDEN)
-        return
-    with tempfile.TemporaryDirectory() as folder:
-        capture = os.path.join(folder, "screen-b.png")
-        play(args.player, args.bundle, args.settings, capture)
-        compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", FUZZ, capture, GOLDEN,
-                                   os.path.join(folder, "difference.png")], capture_output=True, text=True)
-        text = compared.stderr.strip()
-        try:
-            differing = float(text.split()[0])
-        except (ValueError, IndexError):
-            raise SystemExit("compare failed: %s" % text)
-        if differing > MOST_DIFFERING:
-            raise SystemExit("screen B differs from %s in %d pixels (at most %d)" % (GOLDEN, differing, MOST_DIFFERING))
-    print("screen B matches (%d pixels differ)" % differing)
+        regenerate(args)
+    else:
+        check(args)
 
 
 if __name__ == "__main__":

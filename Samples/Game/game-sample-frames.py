@@ -42,14 +42,8 @@ def play(build, size, capture, frames=FRAMES):
         raise SystemExit("the sample raised an exception")
 
 
-def pixel(picture, x, y):
-    text = subprocess.run(["convert", picture, "-format", "%%[fx:int(255*p{%d,%d}.r)] %%[fx:int(255*p{%d,%d}.g)] %%[fx:int(255*p{%d,%d}.b)]"
-                           % (x, y, x, y, x, y), "info:"], capture_output=True, text=True, check=True).stdout
-    return tuple(int(v) for v in text.split())
-
-
-def near(a, b):
-    return all(abs(p - q) <= 3 for p, q in zip(a, b))
+pixel = sample_captures.pixel
+near = sample_captures.near
 
 
 def check(build):

@@ -22,6 +22,16 @@ def play_tests(build, test_filter, folder_variable, folder, size, passed, failur
         raise SystemExit(failure % result.returncode)
 
 
+def play_drive(player, bundle, settings, data, size, variables):
+    """Plays the sample's drive bundle headless with the test hooks at size, data as XDG_DATA_HOME,
+    settings as the sample's settings file and the environment variables given; returns the exit
+    status and the output."""
+    env = dict(os.environ, VORNA_SAMPLE_SETTINGS=settings, XDG_DATA_HOME=data, LANG="C.UTF-8", TZ="UTC", **variables)
+    result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "20000", "--test-hooks", "--size", size,
+                             "--bundle", bundle], env=env, capture_output=True, text=True, timeout=600)
+    return result.returncode, result.stdout + result.stderr
+
+
 def check_picture(actual, golden, fuzz, most_pixels, difference, kept, what):
     """Fails when compare -alpha off -metric AE -fuzz counts more than most_pixels differing
     pixels between actual and golden, keeping actual as kept."""
@@ -35,6 +45,18 @@ def check_picture(actual, golden, fuzz, most_pixels, difference, kept, what):
     if differing > most_pixels:
         subprocess.run(["cp", actual, kept], check=True)
         raise SystemExit("%s differs from %s in %s pixels (this run's picture: %s)" % (what, golden, text, kept))
+
+
+def pixel(picture, x, y):
+    """The (r, g, b) of picture at x, y (y down), 0-255."""
+    text = subprocess.run(["convert", picture, "-format", "%%[fx:int(255*p{%d,%d}.r)] %%[fx:int(255*p{%d,%d}.g)] "
+                           "%%[fx:int(255*p{%d,%d}.b)]" % (x, y, x, y, x, y), "info:"],
+                          capture_output=True, text=True, check=True).stdout
+    return tuple(int(v) for v in text.split())
+
+
+def near(a, b, most=3):
+    return all(abs(p - q) <= most for p, q in zip(a, b))
 
 
 def main(regenerate, check):

@@ -1,41 +1,156 @@
 #!/usr/bin/env python3
-"""Plays the game sample in a real 1136 x 640 window on a virtual X display: waits until the
-window shows screen B (the sound choice's marker at design (928, 8), the side bars in the
-background colour), clicks its No button with xdotool at the screen point of the button's design
-centre, and checks that the title screen's marker follows. Quits the player with SIGTERM."""
+"""Plays the game sample in a real 1136 x 640 window on a virtual X display, clicked with xdotool
+at the screen points of design points and watched through `import -window`: a page is there when
+its marker (design (928, 8), 24 x 24) shows its colour. Quits the player with SIGTERM.
+
+  game_sample_window.py PLAYER BUNDLE
+      screen B (the sound choice) with the side bars in the background colour; a click on No
+      leads to the title screen
+  game_sample_window.py --road PLAYER BUNDLE DRIVE_BUNDLE SETTINGS
+      the whole road as a person plays it with the mouse: the drive bundle writes the road's save
+      (SampleRoadTests, headless), the sample in the window goes from the sound choice through
+      title, home, chapter and stage screen into the first stage, whose attack button is clicked
+      until the result shows, then home through the level-up screen; the drive bundle then finds
+      the stage cleared once in the save"""
 import os
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 _ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(_ROOT, "Samples", "Game"))
 sys.path.insert(0, os.path.join(_ROOT, "Tests", "Classes"))
 
-from gamesample import startup  # noqa: E402
+import sample_captures  # noqa: E402
+from gamesample import mainmenu, stage, stagescreens, startup  # noqa: E402
 from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
 
 WIDTH, HEIGHT = 1136, 640
 # The design space sits in the middle: 88 pixels of bar on each side.
-LEFT = (WIDTH - 960) // 2
+LEFT = (WIDTH - startup.DESIGN_W) // 2
 NO_BUTTON = (540 + 80, 400 + 40)
 MARKER = (928 + 12, 8 + 12)
 BACKGROUND = (24, 32, 64)
+MARKERS = dict(startup.MARKERS, **mainmenu.MARKERS, **stagescreens.MARKERS)
+# The road the offline drive taps (SampleRoadTests): (page, design point, the page it leads to;
+# None: the stage).
+INTO_THE_STAGE = [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Home"), ("Home", (160, 180), "Chapter"),
+                  ("Chapter", (400, 220), "StageSelect"), ("StageSelect", (820, 504), None)]
+BACK_HOME = [("StageResult", (620, 572), "TeamLevelUp"), ("TeamLevelUp", (664, 600), "Home")]
+# The attack button's centre in the window: it keeps to the bottom-right corner at scale 1.
+ATTACK = (WIDTH + stage.ATTACK_BUTTON[0] + stage.ATTACK_BUTTON[2] // 2,
+          HEIGHT + stage.ATTACK_BUTTON[1] + stage.ATTACK_BUTTON[3] // 2)
 
 
 def near(a, b):
-    return all(abs(p - q) <= 8 for p, q in zip(a, b))
+    return sample_captures.near(a, b, 8)
+
+
+class Window:
+    """The player's window on the virtual display: its pixels, clicks at design points."""
+
+    def __init__(self, env, window, folder):
+        self.env = env
+        self.window = window
+        self.shot = os.path.join(folder, "shot.png")
+
+    def pixel(self, x, y):
+        subprocess.run(["import", "-window", self.window, self.shot], env=self.env, check=True, timeout=30,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return sample_captures.pixel(self.shot, x, y)
+
+    def marker(self):
+        return self.pixel(LEFT + MARKER[0], MARKER[1])
+
+    def showing(self, page):
+        return near(self.marker(), MARKERS[page])
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True, timeout=30)
+
+    def click(self, x, y):
+        """A click at the window point x, y, held for a few frames."""
+        self.xdotool("mousemove", "--window", self.window, str(x), str(y), "mousedown", "1")
+        time.sleep(0.1)
+        self.xdotool("mouseup", "1")
+
+    def tap(self, point):
+        self.click(LEFT + point[0], point[1])
+
+
+def screen_b(w, problems):
+    if not wait_for(lambda: w.showing("SoundChoice"), 120, 0.2):
+        problems.append("screen B did not come; the marker is %s" % (w.marker(),))
+        return
+    for x in (0, LEFT - 1, WIDTH - LEFT, WIDTH - 1):
+        if not near(w.pixel(x, HEIGHT // 2), BACKGROUND):
+            problems.append("the bar pixel (%d, %d) is %s" % (x, HEIGHT // 2, w.pixel(x, HEIGHT // 2)))
+    w.tap(NO_BUTTON)
+    if not wait_for(lambda: w.showing("Title"), 30, 0.2):
+        problems.append("the click on No did not lead to the title screen; the marker is %s" % (w.marker(),))
+
+
+def follow(w, steps, arrived, problems):
+    """Each step's page awaited and tapped until the next page comes (arrived(None): the stage)."""
+    for page, point, following in steps:
+        if not wait_for(lambda: w.showing(page), 120, 0.2):
+            problems.append("the page %s did not come; the marker is %s" % (page, w.marker()))
+            return False
+        for _ in range(10):
+            w.tap(point)
+            if wait_for(lambda: arrived(following), 8, 0.2) or not w.showing(page):
+                break
+        if not wait_for(lambda: arrived(following), 60, 0.2):
+            problems.append("the tap on %s at %s did not lead on; the marker is %s" % (page, point, w.marker()))
+            return False
+    return True
+
+
+def road(w, problems):
+    def arrived(page):
+        return near(w.pixel(*ATTACK), stage.BUTTON_UP) if page is None else w.showing(page)
+
+    if not follow(w, INTO_THE_STAGE, arrived, problems):
+        return
+    end = time.monotonic() + 240
+    while not w.showing("StageResult"):
+        if time.monotonic() > end:
+            problems.append("clicking attack did not clear the field; the marker is %s" % (w.marker(),))
+            return
+        for _ in range(10):
+            w.click(*ATTACK)
+            time.sleep(0.05)
+    follow(w, BACK_HOME, arrived, problems)
+
+
+def drive(drive_bundle, player, settings, run, data):
+    """A headless run of the road's drive bundle (SampleRoadTests) in mode run over data."""
+    status, output = sample_captures.play_drive(player, drive_bundle, settings, data, "960x640",
+                                                {"VORNA_TEST_FILTER": "SampleRoadTests", "VORNA_SAMPLE_ROAD": run})
+    if status != 0 or "3 passed, 0 failed" not in output:
+        return ["the drive bundle's %s run failed (exit %d):\n%s" % (run, status, output)]
+    return []
 
 
 def main():
-    if len(sys.argv) != 3:
-        print("usage: game_sample_window.py PLAYER BUNDLE", file=sys.stderr)
+    arguments = sys.argv[1:]
+    with_road = arguments[:1] == ["--road"]
+    if with_road:
+        arguments = arguments[1:]
+    if len(arguments) != (4 if with_road else 2):
+        print("usage: game_sample_window.py [--road] PLAYER BUNDLE [DRIVE_BUNDLE SETTINGS]", file=sys.stderr)
         return 2
-    player, bundle = sys.argv[1:]
+    player, bundle = arguments[:2]
     if missing_tools("Xvfb", "xdotool", "import"):
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
+        if with_road:
+            problems = drive(arguments[2], player, arguments[3], "save", folder)
+            if problems:
+                print(problems[0], file=sys.stderr)
+                return 1
         xvfb, number = start_xvfb("1280x720x24")
         run = None
         try:
@@ -58,43 +173,20 @@ def main():
             if not windows:
                 print("no player window:\n" + output(), file=sys.stderr)
                 return 1
-            window = windows[0]
-            shot = os.path.join(folder, "shot.png")
-
-            def pixel(x, y):
-                subprocess.run(["import", "-window", window, shot], env=env, check=True, timeout=30,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                text = subprocess.run(["convert", shot, "-format", "%%[fx:int(255*p{%d,%d}.r)] %%[fx:int(255*p{%d,%d}.g)] "
-                                       "%%[fx:int(255*p{%d,%d}.b)]" % (x, y, x, y, x, y), "info:"],
-                                      capture_output=True, text=True, check=True).stdout
-                return tuple(int(v) for v in text.split())
-
-            def showing(page):
-                return near(pixel(LEFT + MARKER[0], MARKER[1]), startup.MARKERS[page])
-
-            if not wait_for(lambda: showing("SoundChoice"), 120, 0.2):
-                print("screen B did not come; the marker is %s:\n%s" % (pixel(LEFT + MARKER[0], MARKER[1]), output()),
-                      file=sys.stderr)
-                return 1
             problems = []
-            for x in (0, LEFT - 1, WIDTH - LEFT, WIDTH - 1):
-                if not near(pixel(x, HEIGHT // 2), BACKGROUND):
-                    problems.append("the bar pixel (%d, %d) is %s" % (x, HEIGHT // 2, pixel(x, HEIGHT // 2)))
-            subprocess.run(["xdotool", "mousemove", "--window", window, str(LEFT + NO_BUTTON[0]), str(NO_BUTTON[1]),
-                            "click", "1"], env=env, check=True, timeout=30)
-            if not wait_for(lambda: showing("Title"), 30, 0.2):
-                problems.append("the click on No did not lead to the title screen; the marker is %s"
-                                % (pixel(LEFT + MARKER[0], MARKER[1]),))
+            (road if with_road else screen_b)(Window(env, windows[0], folder), problems)
             run.send_signal(signal.SIGTERM)
             status = run.wait(timeout=60)
             if status != 0:
                 problems.append("exit status %d" % status)
             if "Exception" in output():
                 problems.append("the sample raised an exception")
+            if with_road and not problems:
+                problems += drive(arguments[2], player, arguments[3], "saved", folder)
             if problems:
                 print("; ".join(problems) + ":\n" + output(), file=sys.stderr)
                 return 1
-            print("the sample's screen B took a click in the window")
+            print("the sample's road took the clicks in the window" if with_road else "the sample's screen B took a click in the window")
             return 0
         finally:
             if run is not None and run.poll() is None:

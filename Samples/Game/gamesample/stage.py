@@ -53,6 +53,8 @@ PARTY_SCRIPTS = ["HeroCharacter", "PlayerUnitController"]
 STAGE_PARTS = []
 
 BUTTON_UP, BUTTON_DOWN = (200, 70, 60, 255), (140, 40, 30, 255)
+# The attack button's design rect from the screen's bottom-right corner.
+ATTACK_BUTTON = (-168, -168, 128, 128)
 # name -> (width, height, colour)
 PICTURES = {
     "AttackButton": (128, 128, BUTTON_UP), "AttackButtonPressed": (128, 128, BUTTON_DOWN),
@@ -325,7 +327,7 @@ def hud(level, pics):
     top_right = widget_root(level, hud_path, 2)
     top_left = widget_root(level, hud_path, 0)
     at["hudRoots"] = {8: bottom_right, 6: bottom_left, 2: top_right, 0: top_left}
-    at["attackButton"] = button(level, pics, "Attack Button", bottom_right, 8, (-168, -168, 128, 128), "AttackButton")
+    at["attackButton"] = button(level, pics, "Attack Button", bottom_right, 8, ATTACK_BUTTON, "AttackButton")
     at["moveButton"] = button(level, pics, "Move Button", bottom_right, 8, (-296, -120, 96, 96), "MoveButton")
     at["skillButton"] = button(level, pics, "Skill Button", bottom_right, 8, (-136, -296, 96, 96), "SkillButton")
     at["pauseButton"] = button(level, pics, "Pause Button", top_right, 2, (-88, 24, 64, 64), "PauseButton")

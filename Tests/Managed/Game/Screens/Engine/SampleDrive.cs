@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.IO;
 using VornaEngine;
 using VornaTest;
 
@@ -27,10 +28,16 @@ internal static class SampleDrive
             GameAssets.ApplySettingsFile(settings);
     }
 
-    // The start-up scene loaded, up to its sound choice.
-    internal static IEnumerator StartUp()
+    // The start-up scene loaded, up to its sound choice; the splash is captured as splashShot
+    // first when that names a picture.
+    internal static IEnumerator StartUp(string splashShot = null)
     {
         Application.LoadLevel("Startup");
+        if (splashShot != null)
+        {
+            yield return WaitFor(GUISplashStateHandler.PageName, 300);
+            yield return Capture(splashShot);
+        }
         yield return WaitFor(GUISoundChoiceStateHandler.PageName, 900);
     }
 
@@ -41,6 +48,30 @@ internal static class SampleDrive
         yield return WaitFor(GUITitleStateHandler.PageName, 900);
         yield return Touch(300, 560);
         yield return WaitFor(GUIHomeStateHandler.ScreenName, 900);
+    }
+
+    // Where Application.CaptureScreenshot writes: the player's documents folder.
+    internal static string DocumentsFolder()
+    {
+        string data = Environment.GetEnvironmentVariable("XDG_DATA_HOME");
+        if (string.IsNullOrEmpty(data) || data[0] != '/')
+            data = Environment.GetEnvironmentVariable("HOME") + "/.local/share";
+        return Path.Combine(data, "vorna");
+    }
+
+    // The screen captured through Application.CaptureScreenshot as name (a file of the documents
+    // folder), once the file is there.
+    internal static IEnumerator Capture(string name)
+    {
+        Directory.CreateDirectory(DocumentsFolder());
+        string shot = Path.Combine(DocumentsFolder(), name);
+        File.Delete(shot);
+        Application.CaptureScreenshot(name);
+        for (int frames = 0; !File.Exists(shot); frames++)
+        {
+            Assert.IsTrue(frames < 120, "the capture " + shot + " was not written");
+            yield return null;
+        }
     }
 
     internal static bool PageUp(string name)
@@ -54,11 +85,22 @@ internal static class SampleDrive
         return false;
     }
 
+    static string ActivePages()
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        string up = "";
+        if (manager != null && manager.pages != null)
+            foreach (GUIPage page in manager.pages)
+                if (page != null && page.active)
+                    up += " " + page.name;
+        return up;
+    }
+
     internal static IEnumerator WaitFor(string page, int frames)
     {
         for (int i = 0; !PageUp(page); i++)
         {
-            Assert.IsTrue(i < frames, "the page " + page + " did not come");
+            Assert.IsTrue(i < frames, "the page " + page + " did not come; up: " + ActivePages());
             yield return null;
         }
         for (int i = 0; i < 3; i++)

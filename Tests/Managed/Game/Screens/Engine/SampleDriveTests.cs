@@ -13,14 +13,6 @@ using VornaTest;
 [TestFixture]
 public class SampleDriveTests
 {
-    static string DocumentsFolder()
-    {
-        string data = Environment.GetEnvironmentVariable("XDG_DATA_HOME");
-        if (string.IsNullOrEmpty(data) || data[0] != '/')
-            data = Environment.GetEnvironmentVariable("HOME") + "/.local/share";
-        return Path.Combine(data, "vorna");
-    }
-
     [Test]
     public IEnumerator TheStartUpReachesScreenBAfterTheSplashAndCapturesIt()
     {
@@ -42,14 +34,10 @@ public class SampleDriveTests
         Assert.IsFalse(GUIStartupRootStateHandler.GetInstance().IsLoadingDataScenes());
         for (int i = 0; i < 3; i++)
             yield return null;
-        Directory.CreateDirectory(DocumentsFolder());
         string name = "sample-drive-" + System.Diagnostics.Process.GetCurrentProcess().Id + ".png";
-        string shot = Path.Combine(DocumentsFolder(), name);
-        File.Delete(shot);
-        Application.CaptureScreenshot(name);
-        for (frames = 0; frames < 120 && !File.Exists(shot); frames++)
-            yield return null;
-        Assert.IsTrue(File.Exists(shot), shot);
+        string shot = Path.Combine(SampleDrive.DocumentsFolder(), name);
+        for (IEnumerator capture = SampleDrive.Capture(name); capture.MoveNext();)
+            yield return capture.Current;
         File.Copy(shot, target, true);
         File.Delete(shot);
     }

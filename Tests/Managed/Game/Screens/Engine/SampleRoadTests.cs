@@ -7,9 +7,11 @@ using VornaTest;
 // The game sample's whole road, offline and headless, played by the test drive at a fixed real
 // clock step of 1/30 s: a save is written at the sound choice, then the title, home, the chapter
 // list and the stage screen lead into the first stage, which is played by tapping attack until
-// the field is cleared; the result and the level-up screen lead home again. A run of its own
-// (VORNA_SAMPLE_ROAD=1, --test-hooks at 960 x 640); the run also checks that the log has no
-// exception or error line.
+// the field is cleared; the result and the level-up screen lead home again. On the way the pages
+// are captured through Application.CaptureScreenshot as road-NAME.png in the documents folder
+// (Samples/Game/game-sample-drive.py checks them). VORNA_SAMPLE_ROAD picks the run: "1" the
+// road, "save" only its save and "saved" its check of the save (for the road in a window), "new"
+// a player without a save who is asked for a name and meets the first lesson at home.
 [TestFixture]
 public class SampleRoadTests
 {
@@ -17,17 +19,20 @@ public class SampleRoadTests
     const int StageId = 401;
     const int RewardItem = 4205;
 
-    // A point of the design space the road taps, and the page it waits for first.
+    // A point of the design space the road taps, the page it waits for first and the picture it
+    // captures of that page, if any.
     struct Tap
     {
         public readonly string page;
         public readonly float x, y;
+        public readonly string shot;
 
-        public Tap(string page, float x, float y)
+        public Tap(string page, float x, float y, string shot = null)
         {
             this.page = page;
             this.x = x;
             this.y = y;
+            this.shot = shot;
         }
     }
 
@@ -35,11 +40,22 @@ public class SampleRoadTests
     static readonly Tap[] IntoTheStage =
     {
         new Tap(GUISoundChoiceStateHandler.PageName, 340, 440),
-        new Tap(GUITitleStateHandler.PageName, 300, 560),
-        new Tap(GUIHomeStateHandler.ScreenName, 160, 180),
-        new Tap(GUIChapterStateHandler.ScreenName, 400, 220),
-        new Tap(GUIStageSelectStateHandler.ScreenName, 820, 504),
+        new Tap(GUITitleStateHandler.PageName, 300, 560, "road-title.png"),
+        new Tap(GUIHomeStateHandler.ScreenName, 160, 180, "road-home.png"),
+        new Tap(GUIChapterStateHandler.ScreenName, 400, 220, "road-chapter.png"),
+        new Tap(GUIStageSelectStateHandler.ScreenName, 820, 504, "road-stage.png"),
     };
+
+    // A new player's way to the name: sound choice Yes, the title's start area, then the name
+    // field of the login page.
+    static readonly Tap[] ToTheName =
+    {
+        new Tap(GUISoundChoiceStateHandler.PageName, 340, 440),
+        new Tap(GUITitleStateHandler.PageName, 300, 560),
+        new Tap(GUILoginStateHandler.PageName, 480, 260, "new-login.png"),
+    };
+    // The name page's Start.
+    const float NameStartX = 480, NameStartY = 370;
 
     // Out of it: the result's Leave (tapped again while the result still counts), then the
     // level-up screen's Home.
@@ -55,6 +71,8 @@ public class SampleRoadTests
         foreach (Tap tap in taps)
         {
             yield return SampleDrive.WaitFor(tap.page, 900);
+            if (tap.shot != null)
+                yield return SampleDrive.Capture(tap.shot);
             GameDataManager data = GameDataManager.Instance;
             Assert.IsTrue(data.characterTables != null && data.itemTables != null && data.stageTables != null
                           && data.supporterTables != null, "the table sets outlive the start-up scene: at " + tap.page);
@@ -88,9 +106,98 @@ public class SampleRoadTests
         return SampleDrive.Flat(Road());
     }
 
+    static string Run
+    {
+        get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_ROAD"); }
+    }
+
+    [Test]
+    public IEnumerator TheRoadsSaveIsWritten()
+    {
+        return SampleDrive.Flat(SaveOnly());
+    }
+
+    // "save" writes the road's save; "saved" checks the save the road left (played elsewhere, in a
+    // window, over the same data folder).
+    static IEnumerator SaveOnly()
+    {
+        if (Run != "save" && Run != "saved")
+            yield break;
+        SampleDrive.Begin(true);
+        SampleDrive.ApplySettings();
+        yield return SampleDrive.StartUp();
+        if (Run == "save")
+            WriteSave(GameDataManager.Instance);
+        else
+            AssertRoadSave(GameDataManager.Instance);
+    }
+
+    // Stage 401 cleared once, its first-clear reward and gold once, its cost paid once.
+    static void AssertRoadSave(GameDataManager data)
+    {
+        Assert.IsTrue(data.Load(), "the save reads back");
+        StageProgress progress = data.FindStageProgress(StageId);
+        Assert.IsNotNull(progress, "the stage is recorded");
+        Assert.AreEqual(1, progress.wonRuns, "cleared once");
+        Assert.AreEqual(1, data.CountItems(RewardItem), "the first-clear reward once");
+        StageDataTable stage = data.stageTables.LocateEntry(StageId);
+        Assert.AreEqual(StartingGold - stage.costCurrency1 + stage.firstCurrency1, data.currency1,
+                        "the cost paid once and the first-clear gold once");
+    }
+
+    // Without a save the title leads to the name page; "Tester" typed on the keyboard the name
+    // field opens, Start keeps it and leads home, where lesson 16 shows its first message.
+    [Test]
+    public IEnumerator ANewPlayerIsAskedForANameAndMeetsTheFirstLesson()
+    {
+        return SampleDrive.Flat(NewPlayer());
+    }
+
+    static IEnumerator NewPlayer()
+    {
+        if (Run != "new")
+            yield break;
+        SampleDrive.Begin(true);
+        SampleDrive.ApplySettings();
+        yield return SampleDrive.StartUp();
+        GameDataManager data = GameDataManager.Instance;
+        Assert.IsFalse(System.IO.File.Exists(data.SavePath()), "no save yet");
+        Assert.AreEqual("", data.profileText ?? "", "no name yet");
+        yield return Play(ToTheName);
+        GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
+        Assert.IsNotNull(login, "the login screen");
+        VornaTestHooks.PostText("Tester");
+        for (int i = 0; login.nickname != "Tester"; i++)
+        {
+            Assert.IsTrue(i < 30, "the typed name reached the field: " + login.nickname);
+            yield return null;
+        }
+        yield return SampleDrive.Touch(NameStartX, NameStartY);
+        // The lesson's overlay holds the GUI modal over home.
+        GUITutorLesson16StateHandler lesson = null;
+        for (int i = 0; (lesson = FirstLesson()) == null || GUIMenuRootStateHandler.GetInstance() == null
+                        || !(GUIMenuRootStateHandler.GetInstance().child is GUIHomeStateHandler); i++)
+        {
+            Assert.IsTrue(i < 900, "home with lesson 16 did not come");
+            yield return null;
+        }
+        for (int i = 0; i < 3; i++)
+            yield return null;
+        Assert.IsTrue(lesson.stepA == 0 && lesson.stepB == 0, "its first message: " + lesson.stepA + "/" + lesson.stepB);
+        yield return SampleDrive.Capture("new-lesson.png");
+        Assert.IsTrue(data.Load(), "the save reads back");
+        Assert.AreEqual("Tester", data.profileText, "the name is kept");
+    }
+
+    static GUITutorLesson16StateHandler FirstLesson()
+    {
+        GUITutorStateHandler tutor = GUITutorStateHandler.GetInstance();
+        return tutor != null && tutor.IsLessonActive() ? tutor.child as GUITutorLesson16StateHandler : null;
+    }
+
     static IEnumerator Road()
     {
-        if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ROAD") != "1")
+        if (Run != "1")
             yield break;
         SampleDrive.Begin(true);
         SampleDrive.ApplySettings();
@@ -110,7 +217,7 @@ public class SampleRoadTests
         };
         try
         {
-            yield return SampleDrive.StartUp();
+            yield return SampleDrive.StartUp("road-splash.png");
             data = GameDataManager.Instance;
             Assert.IsTrue(GameDataManager.IsReady(), "the data scenes brought every table");
             Assert.IsNotNull(data.stageTables.LocateEntry(StageId), "the sample's first stage");
@@ -133,6 +240,15 @@ public class SampleRoadTests
 
             GuiButton attack = hud.attackButton;
             Rect r = GuiButton.DesignRectToScreen(attack.hitRect, GuiButton.GetDesignScale(), attack.anchor);
+            for (int i = 0; hud.state != 2 || hud.partyUnits == null || hud.partyUnits.Count != 3; i++)
+            {
+                Assert.IsTrue(i < 900, "the battle with three units did not come: state " + hud.state);
+                yield return null;
+            }
+            yield return SampleDrive.Capture("road-battle.png");
+            // The screen point the capture check finds the attack button at, y down.
+            Debug.Log(string.Format(System.Globalization.CultureInfo.InvariantCulture,
+                                    "SampleRoad: attack button at {0:0},{1:0}", r.center.x, r.center.y));
             for (int i = 0; hud.endPhase == 0; i++)
             {
                 Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
@@ -146,6 +262,8 @@ public class SampleRoadTests
             for (int k = 0; k < BackHome.Length; k++)
             {
                 yield return SampleDrive.WaitFor(BackHome[k].page, 900);
+                if (k == 0)
+                    yield return ResultCounted();
                 for (int i = 0; SampleDrive.PageUp(BackHome[k].page) && !SampleDrive.PageUp(BackHomeNext[k]); i++)
                 {
                     Assert.IsTrue(i < 60, BackHome[k].page + " did not lead on to " + BackHomeNext[k]);
@@ -155,20 +273,27 @@ public class SampleRoadTests
                 }
             }
             yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+            yield return SampleDrive.Capture("road-home-again.png");
 
-            Assert.IsTrue(data.Load(), "the save reads back");
-            StageProgress progress = data.FindStageProgress(StageId);
-            Assert.IsNotNull(progress, "the stage is recorded");
-            Assert.AreEqual(1, progress.wonRuns, "cleared once");
-            Assert.AreEqual(1, data.CountItems(RewardItem), "the first-clear reward once");
-            StageDataTable stage = data.stageTables.LocateEntry(StageId);
-            Assert.AreEqual(StartingGold - stage.costCurrency1 + stage.firstCurrency1, data.currency1,
-                            "the cost paid once and the first-clear gold once");
+            AssertRoadSave(data);
         }
         finally
         {
             SceneRoute.LoadLevelHook = null;
             SceneRoute.LoadAdditiveHook = null;
         }
+    }
+
+    // The result's count-up done, then captured.
+    static IEnumerator ResultCounted()
+    {
+        GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+        Assert.IsNotNull(result, "the result screen");
+        for (int i = 0; result.countState != 2; i++)
+        {
+            Assert.IsTrue(i < 300, "the result did not count up: " + result.countState);
+            yield return null;
+        }
+        yield return SampleDrive.Capture("road-result.png");
     }
 }
