@@ -246,9 +246,10 @@ public class SampleRoadTests
                 yield return null;
             }
             yield return SampleDrive.Capture("road-battle.png");
-            // The screen point the capture check finds the attack button at, y down.
+            // The screen point the capture check finds the attack button's colour at, y down: inside
+            // a corner, clear of the word on the button.
             Debug.Log(string.Format(System.Globalization.CultureInfo.InvariantCulture,
-                                    "SampleRoad: attack button at {0:0},{1:0}", r.center.x, r.center.y));
+                                    "SampleRoad: attack button at {0:0},{1:0}", r.x + r.width * 0.1f, r.y + r.height * 0.1f));
             for (int i = 0; hud.endPhase == 0; i++)
             {
                 Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
