@@ -228,28 +228,6 @@ void GfxDeviceGLES::DisableFog()
     m_FogParams.density = 0.0f;
 }
 
-void GfxDeviceGLES::ActivateTextureUnit(int unit)
-{
-    if (m_State.activeTextureUnit == unit)
-        return;
-    gGL.glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-    m_State.activeTextureUnit = unit;
-}
-
-void GfxDeviceGLES::ResetTextureUnit(int unit)
-{
-    m_State.textures[unit].Reset();
-    UpdateTexGenMasks(unit);
-}
-
-void GfxDeviceGLES::UpdateTexGenMasks(int unit)
-{
-    const uint32_t bit = 1u << unit;
-    const TextureUnitStateGLES& u = m_State.textures[unit];
-    m_State.texGenPositionMask = u.needsPosition ? (m_State.texGenPositionMask | bit) : (m_State.texGenPositionMask & ~bit);
-    m_State.texGenNormalMask = u.needsNormal ? (m_State.texGenNormalMask | bit) : (m_State.texGenNormalMask & ~bit);
-}
-
 void GfxDeviceGLES::SetTexture(int unit, TextureID texture, TextureDimension)
 {
     if (unit < 0 || unit >= TextureUnitsGLES())
@@ -294,17 +272,6 @@ void GfxDeviceGLES::SetTextureTransform(int unit, TextureDimension, int texGen, 
         u.matrix = Matrix4x4f(matrix);
     u.identityMatrix = identity || matrix == nullptr ? 1 : 0;
     UpdateTexGenMasks(unit);
-}
-
-void GfxDeviceGLES::DeleteTexture(TextureID texture)
-{
-    const GLuint name = texture.m_ID;
-    gGL.glDeleteTextures(1, &name);
-    for (int i = 0; i < kMaxTextureUnitsGLES; ++i)
-    {
-        if (m_State.textures[i].texID == int(texture.m_ID))
-            ResetTextureUnit(i);
-    }
 }
 
 bool GfxDeviceGLES::IsPositionRequiredForTexGenUnit(int unit) const

@@ -4,7 +4,9 @@
 
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles/GLESDepthState.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/opengles/GLESStencilState.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 
 // One device's own render-surface, upload and read-back code, which the shared forwarders call.
@@ -27,10 +29,11 @@ struct GLESSurfaceCalls
     bool (*colorWritable)();
 };
 
-// The calls both GL ES devices make alike over their own state cache (Device::m_State: viewport,
-// scissor and its rectangle, the user's back-face flag, the framebuffer and blend noted there), their
-// own front-face update and device framebuffer, their surface calls (Device::kSurfaceCalls) and
-// their state-object records (Device::BlendStateType and the others) and buffers (Device::VBOType,
+// The calls both GL ES devices make alike over their own state cache (Device::m_State, a
+// GLESCachedState with the device's texture units and dynamic buffer), their own front-face update
+// and device framebuffer, their surface calls (Device::kSurfaceCalls), their state-object records
+// (Device::BlendStateType, Device::NewDepthState and Device::NewStencilState; whether an unknown
+// cull mode turns culling off, Device::kUnknownCullTurnsOff) and buffers (Device::VBOType,
 // Device::DynamicVBOType).
 template<class Device>
 class GLESDeviceCommon : public GfxDevice
@@ -58,19 +61,20 @@ public:
 
     DeviceDepthState* CreateDepthState(const DepthStateDesc& state) override
     {
-        return State().depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new typename Device::DepthStateType(d); });
+        return State().depthStates.FindOrCreate(state, &Device::NewDepthState);
     }
 
     DeviceStencilState* CreateStencilState(const StencilStateDesc& state) override
     {
-        return State().stencilStates.FindOrCreate(state,
-                                                  [](const StencilStateDesc& d) { return new typename Device::StencilStateType(d); });
+        return State().stencilStates.FindOrCreate(state, &Device::NewStencilState);
     }
 
     DeviceRasterState* CreateRasterState(const RasterStateDesc& state) override
     {
-        return State().rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new typename Device::RasterStateType(d); });
+        return State().rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new DeviceRasterState(d); });
     }
+
+    void SetRasterState(const DeviceRasterState* state) override { State().ApplyRasterState(state, Device::kUnknownCullTurnsOff); }
 
     void SetDepthState(const DeviceDepthState* state) override
     {
@@ -79,7 +83,7 @@ public:
         State().currentDepth = state;
         if (state == nullptr)
             return;
-        const auto& depth = static_cast<const typename Device::DepthStateType&>(*state);
+        const auto& depth = static_cast<const GLESDepthState&>(*state);
         ApplyDepthStateGLES(depth.CacheKey(), depth.TestOff(), depth.glFunc, depth.sourceState.depthWrite, State().depthFunc,
                             State().depthWrite);
     }
@@ -91,7 +95,7 @@ public:
         State().currentStencil = state;
         if (state == nullptr)
             return;
-        const auto& st = static_cast<const typename Device::StencilStateType&>(*state);
+        const auto& st = static_cast<const GLESStencilState&>(*state);
         const StencilStateDesc& d = st.sourceState;
         ApplyStencilStateGLES(d, st.glFront, st.glBack, stencilRef);
         State().currentStencilRef = stencilRef;
@@ -232,7 +236,55 @@ public:
     void PresentFrame() override { PresentToScreen(); }
     void FinishRendering() override { gGL.glFinish(); }
 
+    void DeleteTexture(TextureID texture) override
+    {
+        const GLuint name = texture.m_ID;
+        gGL.glDeleteTextures(1, &name);
+        for (int i = 0; i < TextureUnits(); ++i)
+        {
+            if (State().textures[i].texID == int(texture.m_ID))
+                ResetTextureUnit(i);
+        }
+    }
+
+    void ActivateTextureUnit(int unit)
+    {
+        if (State().activeTextureUnit == unit)
+            return;
+        gGL.glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+        State().activeTextureUnit = unit;
+    }
+
+    void ResetTextureUnit(int unit)
+    {
+        if (unit < 0 || unit >= TextureUnits())
+            return;
+        State().textures[unit].Reset();
+        UpdateTexGenMasks(unit);
+    }
+
+    // Notes which units' texture generation reads positions and normals.
+    void UpdateTexGenMasks(int unit)
+    {
+        if (unit < 0 || unit >= TextureUnits())
+            return;
+        const uint32_t bit = 1u << unit;
+        const auto& u = State().textures[unit];
+        State().texGenPositionMask = u.needsPosition ? (State().texGenPositionMask | bit) : (State().texGenPositionMask & ~bit);
+        State().texGenNormalMask = u.needsNormal ? (State().texGenNormalMask | bit) : (State().texGenNormalMask & ~bit);
+    }
+
 protected:
+    // Notes whether the object's scale flips its faces, updating the front face where that changed.
+    void SetNegativeScale(bool backface)
+    {
+        const uint8_t flag = backface ? 1 : 0;
+        if (State().negativeScale == flag)
+            return;
+        State().negativeScale = flag;
+        static_cast<Device*>(this)->ApplyFrontFace();
+    }
+
     // How both devices end their start-up: a full state reset, the renderer and its
     // texture-coordinate conventions, and no state object set.
     void StartDevice(GfxDeviceRenderer renderer)
@@ -248,6 +300,8 @@ protected:
     }
 
 private:
+    static constexpr int TextureUnits() { return int(sizeof(Device::m_State.textures) / sizeof(Device::m_State.textures[0])); }
+
     Device& Self() { return *static_cast<Device*>(this); }
     auto& State() { return static_cast<Device*>(this)->m_State; }
     const auto& State() const { return static_cast<const Device*>(this)->m_State; }

@@ -19,11 +19,6 @@ void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color
                       int& colorWriteMask, int& depthWrite, const DeviceBlendState*& currentBlend,
                       const DeviceDepthState*& currentDepth);
 
-// The function and the fail, depth-fail and pass operations of each face, through the device's
-// own translations.
-void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
-                          unsigned front[4], unsigned back[4]);
-
 // The depth test (off, or on with glFunc) where its cache key changed, and the depth writes.
 void ApplyDepthStateGLES(int key, bool testOff, unsigned glFunc, bool write, int& cachedKey, int& cachedWrite);
 
@@ -48,7 +43,7 @@ int SupportedRenderFormatGLES(int format);
 
 // The GL integer, or fallback where GL leaves it alone.
 int QueryIntegerGLES(unsigned name, int fallback);
-// The caps both GL ES devices fill alike: multiple render targets, anisotropy, mip bias and max
+// The driver's strings, then the caps both GL ES devices fill alike: multiple render targets, anisotropy, mip bias and max
 // level, the fixed-function and blend flags, the options GL ES lacks, and the texture formats
 // every GL ES context or one of its extensions uploads (uncompressed, PVRTC, ETC and ATC).
 void FillSharedCapsGLES(GraphicsCapabilities& caps);
