@@ -7,6 +7,7 @@
 #include "Runtime/GfxDevice/opengles/GLESDepthState.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLESStencilState.h"
+#include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 
 // One device's own render-surface, upload and read-back code, which the shared forwarders call.
@@ -33,8 +34,10 @@ struct GLESSurfaceCalls
 // GLESCachedState with the device's texture units and dynamic buffer), their own front-face update
 // and device framebuffer, their surface calls (Device::kSurfaceCalls), their state-object records
 // (Device::BlendStateType, Device::NewDepthState and Device::NewStencilState; whether an unknown
-// cull mode turns culling off, Device::kUnknownCullTurnsOff) and buffers (Device::VBOType,
-// Device::DynamicVBOType).
+// cull mode turns culling off, Device::kUnknownCullTurnsOff), buffers (Device::VBOType,
+// Device::DynamicVBOType) and immediate-mode batch (Device::m_ImmediateBatch, drawn by the device's
+// ImmediateEnd once it holds Device::kImmediateBatchVertices; Device::ImmediateTexCoordSets; a bad
+// texture-coordinate set logged as from Device::kImmediateLogSource, Device::kImmediateLogLine).
 template<class Device>
 class GLESDeviceCommon : public GfxDevice
 {
@@ -274,6 +277,60 @@ public:
         State().texGenNormalMask = u.needsNormal ? (State().texGenNormalMask | bit) : (State().texGenNormalMask & ~bit);
     }
 
+    void ImmediateBegin(GfxPrimitiveType type) override
+    {
+        Batch().mode = type;
+        Batch().vertices.clear();
+    }
+
+    void ImmediateVertex(float x, float y, float z) override
+    {
+        const size_t n = Batch().vertices.size();
+        if (n > size_t(Device::kImmediateBatchVertices) - 1 && n % (Batch().mode == kPrimitiveTriangles ? 3 : 4) == 0)
+        {
+            const int mode = Batch().mode;
+            ImmediateEnd();
+            ImmediateBegin(GfxPrimitiveType(mode));
+        }
+        Batch().current.position[0] = x;
+        Batch().current.position[1] = y;
+        Batch().current.position[2] = z;
+        Batch().vertices.push_back(Batch().current);
+    }
+
+    void ImmediateNormal(float x, float y, float z) override
+    {
+        Batch().current.normal[0] = x;
+        Batch().current.normal[1] = y;
+        Batch().current.normal[2] = z;
+    }
+
+    void ImmediateColor(float r, float g, float b, float a) override
+    {
+        uint8_t* c = Batch().current.color;
+        c[0] = Batch().ColorByte(r);
+        c[1] = Batch().ColorByte(g);
+        c[2] = Batch().ColorByte(b);
+        c[3] = Batch().ColorByte(a);
+    }
+
+    void ImmediateTexCoordAll(float x, float y, float z) override
+    {
+        const int sets = Self().ImmediateTexCoordSets();
+        for (int i = 0; i < sets; ++i)
+            Batch().SetTexCoord(i, x, y, z);
+    }
+
+    void ImmediateTexCoord(int unit, float x, float y, float z) override
+    {
+        if (unit < 0 || unit >= 8)
+        {
+            LogInvalidTexCoordSetGLES(Device::kImmediateLogSource, Device::kImmediateLogLine);
+            return;
+        }
+        Batch().SetTexCoord(unit, x, y, z);
+    }
+
 protected:
     // Notes whether the object's scale flips its faces, updating the front face where that changed.
     void SetNegativeScale(bool backface)
@@ -303,6 +360,7 @@ private:
     static constexpr int TextureUnits() { return int(sizeof(Device::m_State.textures) / sizeof(Device::m_State.textures[0])); }
 
     Device& Self() { return *static_cast<Device*>(this); }
+    auto& Batch() { return static_cast<Device*>(this)->m_ImmediateBatch; }
     auto& State() { return static_cast<Device*>(this)->m_State; }
     const auto& State() const { return static_cast<const Device*>(this)->m_State; }
 };

@@ -247,6 +247,11 @@ bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height,
     return true;
 }
 
+void LogInvalidTexCoordSetGLES(const char* source, int line)
+{
+    LogMessage("Invalid unit for texcoord", 0, source, line, kError);
+}
+
 int SupportedRenderFormatGLES(int format)
 {
     if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])

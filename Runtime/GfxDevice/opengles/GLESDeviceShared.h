@@ -61,6 +61,9 @@ int ChooseUploadFormatGLES(int format, int internalFormat, int fallback, bool& o
 // Two triangles per quad of four vertices, (1, 2, 0) and (2, 3, 0), for quadCount quads.
 void FillQuadIndicesGLES(uint16_t* out, int quadCount);
 
+// The error of an immediate-mode texture coordinate for a set that does not exist.
+void LogInvalidTexCoordSetGLES(const char* source, int line);
+
 // Bytes per pixel of the image formats a read-back fills; 0 for the others.
 int ReadbackBytesPerPixelGLES(int format);
 

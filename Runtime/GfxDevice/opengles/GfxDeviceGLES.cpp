@@ -122,13 +122,11 @@ const GLESSurfaceCalls GfxDeviceGLES::kSurfaceCalls = {
     UploadTexture2DGLES,          UploadTextureSubData2DGLES,   ReadbackImageGLES,  IsColorTargetWritableGLES,
 };
 
-GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
+GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateBatch(kImmediateBatchVerticesGLES)
 {
     for (int i = 0; i < kMaxTextureUnitsGLES; ++i)
         m_State.textures[i].Reset();
     FillQuadIndicesGLES(m_State.quadIndices, kImmediateQuadCountGLES);
-    memset(&m_Current, 0, sizeof(m_Current));
-    m_Immediate.reserve(kImmediateBatchVerticesGLES);
     ConsolePrintf("Creating OpenGLES1.x graphics device\n");
     StartDevice(kGfxRendererOpenGLES);
 }

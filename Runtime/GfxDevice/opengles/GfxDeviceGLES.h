@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/opengles/GLESDeviceCommon.h"
 #include "Runtime/GfxDevice/opengles/GLESStencilState.h"
 #include "Runtime/GfxDevice/opengles/GLESTextureUnit.h"
+#include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
 #include "Runtime/Math/Matrix4x4.h"
 
 class DynamicGLESVBO;
@@ -58,13 +59,7 @@ typedef GLESDepthState DepthStateGLES;
 typedef GLESStencilState StencilStateGLES;
 
 // One immediate-mode vertex as GL reads it (92 bytes).
-struct ImmediateVertexGLES
-{
-    float position[3];
-    float normal[3];
-    uint8_t color[4];
-    float texCoords[kMaxTextureUnitsGLES][2];
-};
+typedef ImmediateBatchGLES<2>::Vertex ImmediateVertexGLES;
 
 // What the ES 1.1 device last sent to GL besides what both devices cache.
 struct DeviceStateGLES : GLESCachedState
@@ -90,6 +85,10 @@ class GfxDeviceGLES : public GLESDeviceCommon<GfxDeviceGLES>
     static DeviceStencilState* NewStencilState(const StencilStateDesc& d);
     typedef GLESVBO VBOType;
     typedef DynamicGLESVBO DynamicVBOType;
+    static const int kImmediateBatchVertices = kImmediateBatchVerticesGLES;
+    static constexpr const char* kImmediateLogSource = "Runtime/GfxDevice/opengles/GfxDeviceGLES";
+    static const int kImmediateLogLine = 445;
+    int ImmediateTexCoordSets() const { return kMaxTextureUnitsGLES; }
 
 public:
     GfxDeviceGLES();
@@ -141,12 +140,6 @@ public:
 
     bool NeedsStandaloneFrame() const override { return false; }
 
-    void ImmediateVertex(float x, float y, float z) override;
-    void ImmediateNormal(float x, float y, float z) override;
-    void ImmediateColor(float r, float g, float b, float a) override;
-    void ImmediateTexCoordAll(float x, float y, float z) override;
-    void ImmediateTexCoord(int unit, float x, float y, float z) override;
-    void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
     void BeforeDrawCall(bool immediateMode) override;
@@ -160,8 +153,8 @@ public:
     // 0 until a render surface needs it (and again after InvalidateState).
     unsigned GetDeviceFramebuffer();
     const DeviceStateGLES& GetState() const { return m_State; }
-    const ImmediateVertexGLES& GetCurrentImmediateVertex() const { return m_Current; }
-    size_t GetImmediateVertexCount() const { return m_Immediate.size(); }
+    const ImmediateVertexGLES& GetCurrentImmediateVertex() const { return m_ImmediateBatch.current; }
+    size_t GetImmediateVertexCount() const { return m_ImmediateBatch.vertices.size(); }
 
 private:
     void ResetDeviceState();
@@ -172,9 +165,7 @@ private:
     Matrix4x4f m_World;
     Matrix4x4f m_View;
     Matrix4x4f m_Projection;
-    std::vector<ImmediateVertexGLES> m_Immediate;
-    ImmediateVertexGLES m_Current;
-    int m_ImmediateMode;
+    ImmediateBatchGLES<2> m_ImmediateBatch;
 };
 
 // The global device, which is an ES 1.1 device.

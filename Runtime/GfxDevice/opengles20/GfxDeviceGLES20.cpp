@@ -116,9 +116,9 @@ const GLESSurfaceCalls GfxDeviceGLES20::kSurfaceCalls = {
     UploadTexture2DGLES20,          UploadTextureSubData2DGLES20,   ReadbackImageGLES20,  IsColorTargetWritable,
 };
 
-GfxDeviceGLES20::GfxDeviceGLES20()
+GfxDeviceGLES20::GfxDeviceGLES20() : m_ImmediateBatch(4096)
 {
-    m_Immediate = CreateImmediateBatchGLES20();
+    m_ImmediateQuads = CreateImmediateQuadsGLES20();
     ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
     StartDevice(kGfxRendererOpenGLES20);
 }
@@ -128,7 +128,7 @@ GfxDeviceGLES20::~GfxDeviceGLES20()
     ReleaseGeneratedPrograms();
     delete m_State.dynamicVBO;
     m_State.dynamicVBO = nullptr;
-    DestroyImmediateBatchGLES20(m_Immediate);
+    DestroyImmediateQuadsGLES20(m_ImmediateQuads);
 }
 
 void GfxDeviceGLES20::ResetMatrixSet()
@@ -166,7 +166,7 @@ void GfxDeviceGLES20::InvalidateState()
     ForgetFogParamsGLES(m_FogParams);
     ResetStateCache();
     ResetMatrixSet();
-    ReleaseImmediateQuadBufferGLES20(m_Immediate, true);
+    ReleaseImmediateQuadBufferGLES20(m_ImmediateQuads, true);
 
     BuiltinParamValues& values = m_BuiltinParamValues;
     for (int i = kVecMaterialEmission; i <= kVecMaterialShininess; ++i)
@@ -441,7 +441,7 @@ void GfxDeviceGLES20::ReleaseAllResources()
     ReloadGraphicsResources(kReloadAll);
     ForgetFramebufferCache();
     m_State.deviceFramebuffer = 0;
-    ReleaseImmediateQuadBufferGLES20(m_Immediate, false);
+    ReleaseImmediateQuadBufferGLES20(m_ImmediateQuads, false);
     ReleaseGeneratedPrograms();
     InvalidateState();
 }

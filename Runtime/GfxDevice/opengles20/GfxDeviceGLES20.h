@@ -8,12 +8,13 @@
 #include "Runtime/GfxDevice/opengles/GLESDeviceCommon.h"
 #include "Runtime/GfxDevice/opengles/GLESStencilState.h"
 #include "Runtime/GfxDevice/opengles/GLESTextureUnit.h"
+#include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 
 class DynamicGLES2VBO;
 class GLES2VBO;
-struct GLES20ImmediateBatch;
+struct GLES20ImmediateQuads;
 struct TextureStage;
 
 enum
@@ -83,6 +84,10 @@ class GfxDeviceGLES20 : public GLESDeviceCommon<GfxDeviceGLES20>
     static DeviceStencilState* NewStencilState(const StencilStateDesc& d);
     typedef GLES2VBO VBOType;
     typedef DynamicGLES2VBO DynamicVBOType;
+    static const int kImmediateBatchVertices = 2044;
+    static constexpr const char* kImmediateLogSource = "Runtime/GfxDevice/opengles20/GfxDeviceGLES20";
+    static const int kImmediateLogLine = 1829;
+    int ImmediateTexCoordSets() const;
 
 public:
     GfxDeviceGLES20();
@@ -134,12 +139,6 @@ public:
 
     bool NeedsStandaloneFrame() const override { return true; }
 
-    void ImmediateVertex(float x, float y, float z) override;
-    void ImmediateNormal(float x, float y, float z) override;
-    void ImmediateColor(float r, float g, float b, float a) override;
-    void ImmediateTexCoordAll(float x, float y, float z) override;
-    void ImmediateTexCoord(int unit, float x, float y, float z) override;
-    void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
     void BeforeDrawCall(bool immediateMode) override;
@@ -163,7 +162,8 @@ private:
     void UpdateWorldView() const;
 
     mutable GLES20StateCache m_State;
-    GLES20ImmediateBatch* m_Immediate;
+    ImmediateBatchGLES<3> m_ImmediateBatch;
+    GLES20ImmediateQuads* m_ImmediateQuads;
 };
 
 // The global device, which is an ES 2.0 device.
