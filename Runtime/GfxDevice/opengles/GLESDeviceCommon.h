@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLESStencilState.h"
 #include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
+#include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 
 // One device's own render-surface, upload and read-back code, which the shared forwarders call.
@@ -18,16 +19,13 @@ struct GLESSurfaceCalls
     void (*destroy)(RenderSurfaceHandle& handle);
     bool (*setTarget)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
     void (*grab)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height);
-    RenderSurfaceHandle (*boundColor)();
-    RenderSurfaceHandle (*boundDepth)();
-    int (*boundFormat)();
+    // What the device has bound.
+    const RenderSurfaceBindingGLES& (*binding)();
     void (*upload2D)(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize, int width,
                      int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels);
     void (*uploadSubData2D)(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y, int width, int height,
                             int format);
     bool (*readback)(ImageRef& image, int x, int y, int width, int height, int destX, int destY);
-    // False only while a depth-format colour surface is bound.
-    bool (*colorWritable)();
 };
 
 // The calls both GL ES devices make alike over their own state cache (Device::m_State, a
@@ -53,7 +51,7 @@ public:
 
     void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) override
     {
-        ClearSurfaceGLES(clearFlags, Device::kSurfaceCalls.colorWritable(), color, depth, stencil, State().colorWriteMask,
+        ClearSurfaceGLES(clearFlags, Device::kSurfaceCalls.binding().IsColorWritable(), color, depth, stencil, State().colorWriteMask,
                          State().depthWrite, State().currentBlend, State().currentDepth);
     }
 
@@ -199,10 +197,10 @@ public:
 
     RenderSurfaceHandle GetActiveRenderColorSurface(int index) override
     {
-        return index == 0 ? Device::kSurfaceCalls.boundColor() : RenderSurfaceHandle();
+        return index == 0 ? RenderSurfaceHandle(Device::kSurfaceCalls.binding().color) : RenderSurfaceHandle();
     }
 
-    RenderSurfaceHandle GetActiveRenderDepthSurface() override { return Device::kSurfaceCalls.boundDepth(); }
+    RenderSurfaceHandle GetActiveRenderDepthSurface() override { return RenderSurfaceHandle(Device::kSurfaceCalls.binding().depth); }
 
     bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override
     {
@@ -231,7 +229,7 @@ public:
 
     int GetDefaultRTFormat() const override
     {
-        return SupportedRenderFormatGLES(Device::kSurfaceCalls.boundFormat());
+        return SupportedRenderFormatGLES(Device::kSurfaceCalls.binding().ColorFormat());
     }
 
     int GetDefaultHDRRTFormat() const override { return GetDefaultRTFormat(); }

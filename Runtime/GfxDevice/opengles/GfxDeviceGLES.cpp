@@ -117,9 +117,9 @@ DeviceStencilState* GfxDeviceGLES::NewStencilState(const StencilStateDesc& d)
 }
 
 const GLESSurfaceCalls GfxDeviceGLES::kSurfaceCalls = {
-    CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES, SetRenderTargetGLES,
-    GrabIntoRenderTextureGLES,    GetBoundColorSurfaceGLES,     GetBoundDepthSurfaceGLES, GetBoundRenderFormatGLES,
-    UploadTexture2DGLES,          UploadTextureSubData2DGLES,   ReadbackImageGLES,  IsColorTargetWritableGLES,
+    CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES,  SetRenderTargetGLES,
+    GrabIntoRenderTextureGLES,    GetRenderSurfaceBindingGLES,  UploadTexture2DGLES,       UploadTextureSubData2DGLES,
+    ReadbackImageGLES,
 };
 
 GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateBatch(kImmediateBatchVerticesGLES)
