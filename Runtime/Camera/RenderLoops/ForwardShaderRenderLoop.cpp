@@ -38,34 +38,7 @@ inline int LightModeOf(UInt32 data)
     return (int)((data >> 8) & 0xFF);
 }
 
-// With fallback the vertex-lit pass kinds; else the forward ones.
-bool ForwardPassWanted(UInt32 lightModeAndOptions, int options, bool fallback, bool lightmapped, bool rgbmLightmaps, bool hasAdditiveLights)
-{
-    const UInt32 required = lightModeAndOptions & 0xFFFF;
-    if ((required & (UInt32)options) != required)
-        return false;
-    const int mode = (int)((lightModeAndOptions >> 16) & 0xFF);
-    if (fallback)
-    {
-        switch (mode)
-        {
-        case kLightModeVertex: return !lightmapped;
-        case kLightModeVertexLM: return lightmapped && !rgbmLightmaps;
-        case kLightModeVertexLMRGBM: return lightmapped && rgbmLightmaps;
-        case kLightModeAlways: return true;
-        default: return false;
-        }
-    }
-    switch (mode)
-    {
-    case kLightModeAlways:
-    case kLightModeForwardBase: return true;
-    case kLightModeForwardAdd: return hasAdditiveLights;
-    default: return false;
-    }
-}
-
-typedef RenderPassSorter<ForwardRenderPassData, kForwardPassFirst, true, true> ForwardPassSorter;
+typedef RenderPassSorter<StagePassRecord, kStagePassFirst, true, true> ForwardPassSorter;
 
 bool SameLights(const ForwardLightData* a, const ForwardLightData* b)
 {
@@ -86,54 +59,14 @@ typedef RenderBatchState<ForwardLightData, &SameLights> ForwardBatchState;
 
 } // namespace
 
-const LightManager& GetStageLightManager()
-{
-    LightManager* manager = GetLightManagerPtr();
-    if (manager != NULL)
-        return *manager;
-    static LightManager s_NoLights;
-    return s_NoLights;
-}
-
-LightObjectInfo GetStageLightObjectInfo(const VisibleNode& node)
-{
-    LightObjectInfo info;
-    info.worldBox = node.worldAABB;
-    info.localBox = node.localAABB;
-    info.worldMatrix = node.worldMatrix;
-    info.invScale = node.invScale;
-    info.layerMask = 1u << node.renderer->GetLayer();
-    return info;
-}
-
-ForwardShaderRenderLoop::ForwardShaderRenderLoop(RenderLoop& context) : m_Context(&context), m_Objects(NULL)
+ForwardShaderRenderLoop::ForwardShaderRenderLoop(RenderLoop& context) : BatchedStageRenderLoop(context)
 {
 }
 
-const ForwardLightData& ForwardShaderRenderLoop::GetLightData(int roIndex) const
-{
-    return *reinterpret_cast<const ForwardLightData*>(m_LightData.At(m_ObjectData[roIndex].lightDataOffset));
-}
-
-void ForwardShaderRenderLoop::PerformRendering(RenderLoop& context, RenderObjectDataContainer& objects, bool opaqueStage,
-                                               bool linearColorSpace)
-{
-    m_Context = &context;
-    m_Objects = &objects;
-    m_ObjectData.resize_uninitialized(0);
-    m_LightData.Clear();
-    m_Scratch.Clear();
-    m_Passes.resize_uninitialized(0);
-    Prepare(objects);
-    SortPasses(opaqueStage);
-    RenderPasses(linearColorSpace);
-}
-
-void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
+void ForwardShaderRenderLoop::Prepare()
 {
     const LightmapSettings* lightmapSettings = GetLightmapSettingsPtr();
     const bool dualLightmaps = lightmapSettings != NULL && lightmapSettings->GetLightmapsMode() == kDualLightmapsMode;
-    const bool rgbmLightmaps = false; // neither OpenGL ES device decodes RGBM lightmaps
     const QualitySettings* quality = GetQualitySettingsPtr();
     const int pixelLightCount = quality != NULL ? quality->GetCurrent().pixelLightCount : 0;
     const int options = GetQualityPassOptions();
@@ -143,30 +76,22 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
     if (probes != NULL && probes->GetTetrahedraSize() == 0)
         probes = NULL;
 
-    for (size_t i = 0; i < objects.size(); i++)
-    {
-        ForwardObjectData& od = m_ObjectData.emplace_back();
-        od.Reset();
-
-        const RenderObjectData& ro = objects[i];
-        Lumaform::IntShader* compiled = ro.shader != NULL ? ro.shader->GetCompiledShader() : NULL;
-        if (compiled == NULL)
-            continue;
+    PrepareObjects([&](int i, const RenderObjectData& ro, ForwardObjectData& od, Lumaform::IntShader& compiled) {
         const VisibleNode& node = *ro.visibleNode;
         BaseRenderer* renderer = node.renderer;
         const bool lightmapped = renderer->IsLightmapped();
         bool fallback = false;
         bool noAdditivePasses = false;
-        int subshader = compiled->GetRenderPathSubShader(Lumaform::kRenderPathForward);
+        int subshader = compiled.GetRenderPathSubShader(Lumaform::kRenderPathForward);
         if (subshader >= 0)
-            noAdditivePasses = !compiled->GetSubShader(subshader).HasForwardAddPass();
+            noAdditivePasses = !compiled.GetSubShader(subshader).HasForwardAddPass();
         else
         {
-            subshader = compiled->GetRenderPathSubShader(lightmapped ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
+            subshader = compiled.GetRenderPathSubShader(lightmapped ? Lumaform::kRenderPathVertexLightmaps : Lumaform::kRenderPathVertex);
             fallback = true;
         }
         if (subshader < 0)
-            continue;
+            return;
 
         od.subshaderIndex = subshader;
         LightObjectInfo info = GetStageLightObjectInfo(node);
@@ -182,31 +107,12 @@ void ForwardShaderRenderLoop::Prepare(RenderObjectDataContainer& objects)
         }
         od.lightDataOffset = (UInt32)lights.SetupForwardObjectLights(info, lightmapped, dualLightmaps, fallback, pixelLightCount,
                                                                      noAdditivePasses, ambient, m_LightData, m_Scratch);
-        const bool hasAdditiveLights = reinterpret_cast<const ForwardLightData*>(m_LightData.At(od.lightDataOffset))->pixelLightCount != 0;
+        const bool hasAdditiveLights = static_cast<const ForwardLightData*>(ObjectLights(od))->pixelLightCount != 0;
         od.invScale = node.invScale;
         od.lodFade = node.lodFade;
 
-        const Lumaform::SubShader& sub = compiled->GetSubShader(subshader);
-        int wanted = 0;
-        for (int p = 0; p < sub.GetPassCount() && wanted < 2; p++)
-            if (ForwardPassWanted(sub.GetPass(p)->GetLightModeAndOptions(), options, fallback, lightmapped, rgbmLightmaps, hasAdditiveLights))
-                wanted++;
-        bool first = true;
-        for (int p = 0; p < sub.GetPassCount(); p++)
-        {
-            const UInt32 word = sub.GetPass(p)->GetLightModeAndOptions();
-            if (!ForwardPassWanted(word, options, fallback, lightmapped, rgbmLightmaps, hasAdditiveLights))
-                continue;
-            ForwardRenderPassData& pass = m_Passes.emplace_back();
-            pass.roIndex = (int)i;
-            pass.data = (UInt32)(p & 0xFF) | (((word >> 16) & 0xFF) << 8);
-            if (first)
-                pass.data |= kForwardPassFirst;
-            if (wanted >= 2)
-                pass.data |= kForwardPassMulti;
-            first = false;
-        }
-    }
+        AddPasses(i, compiled.GetSubShader(subshader), options, fallback, lightmapped, hasAdditiveLights, true);
+    });
 }
 
 void ForwardShaderRenderLoop::SortPasses(bool opaqueStage)
@@ -221,11 +127,9 @@ void ForwardShaderRenderLoop::RenderPasses(bool linearColorSpace)
     RenderLoop& context = *m_Context;
     const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
     ResetShadowKeywords();
-    device.SetViewMatrix(context.m_WorldToCamera);
-    device.SetSRGBWrite(linearColorSpace && device.GetActiveRenderTexture() == NULL);
+    BeginDrawing(device, linearColorSpace);
 
     RenderableQueueCursor cursor(context);
-    int currentQueue = context.m_StageFirstQueue;
     ColorRGBAf ambient = ColorInActiveSpace(GetRenderSettingsAmbientLight()) * 0.5f;
 
     ForwardBatchState previous = {};
@@ -233,28 +137,17 @@ void ForwardShaderRenderLoop::RenderPasses(bool linearColorSpace)
     int batchedCount = 0;
     const ChannelAssigns* channels = NULL;
 
-    for (size_t i = 0; i < m_Passes.size(); i++)
-    {
-        const ForwardRenderPassData& pass = m_Passes[i];
-        const RenderObjectData& ro = (*m_Objects)[pass.roIndex];
-        const ForwardObjectData& od = m_ObjectData[pass.roIndex];
+    DrawPasses(cursor, false, [&](const StagePassRecord& pass, const RenderObjectData& ro, const ForwardObjectData& od) {
         const VisibleNode& node = *ro.visibleNode;
         BaseRenderer* renderer = node.renderer;
         const int passIndex = PassIndexOf(pass.data);
         const int lightMode = LightModeOf(pass.data);
-        const ForwardLightData& lightData = *reinterpret_cast<const ForwardLightData*>(m_LightData.At(od.lightDataOffset));
-
-        if (ro.queueIndex > currentQueue)
-        {
-            m_BatchRenderer.Flush();
-            cursor.RunUpTo(ro.queueIndex);
-            currentQueue = ro.queueIndex;
-        }
+        const ForwardLightData& lightData = *static_cast<const ForwardLightData*>(ObjectLights(od));
 
         ForwardBatchState state;
         state.Set(ro, od, lightMode, passIndex, &lightData);
 
-        const bool multiPass = (pass.data & kForwardPassMulti) != 0;
+        const bool multiPass = (pass.data & kStagePassMulti) != 0;
         if ((ro.staticBatchIndex == 0 && multiPass) || lightMode == kLightModeForwardAdd || !state.SameAs(previous))
         {
             m_BatchRenderer.Flush();
@@ -288,7 +181,7 @@ void ForwardShaderRenderLoop::RenderPasses(bool linearColorSpace)
                     renderer->Render(subsetIndex, *addChannels);
                 }
             }
-            continue;
+            return;
         }
 
         if (batchedCount == 0)
@@ -319,10 +212,9 @@ void ForwardShaderRenderLoop::RenderPasses(bool linearColorSpace)
         }
         if (channels != NULL)
             m_BatchRenderer.Add(renderer, subsetIndex, channels, node.worldMatrix, (int)node.transformType);
-    }
+    });
     m_BatchRenderer.Flush();
     cursor.RunRemaining();
-    device.SetSRGBWrite(false);
-    device.SetViewMatrix(context.m_WorldToCamera);
+    EndDrawing(device);
     ResetShadowKeywords();
 }

@@ -25,11 +25,6 @@ void CopyColorGLES(float out[4], const float in[4])
     memcpy(out, in, sizeof(float) * 4);
 }
 
-uint8_t ImmediateColorByte(float value)
-{
-    return uint8_t(int(std::min(std::max(value, 0.0f), 1.0f) * 255.0f));
-}
-
 int TextureUnitsGLES()
 {
     return std::min(gGraphicsCaps.maxTexUnits, int(kMaxTextureUnitsGLES));
@@ -74,7 +69,7 @@ void GfxDeviceGLES::SetLighting(bool on, bool, ColorMaterialMode colorMaterial)
     {
         if (colorMaterial != kColorMatDisabled && colorMaterial != kColorMatAmbientAndDiffuse)
             LogMessage("Unsupported color material mode (only AmbientAndDiffuse is supported by OpenGLES)!", 0,
-                       kFixedFunctionSourceGLES, __LINE__, kError);
+                       kFixedFunctionSourceGLES, 77, kError);
         if (colorMaterial != kColorMatDisabled)
             gGL.glEnable(GL_COLOR_MATERIAL);
         else
@@ -228,28 +223,6 @@ void GfxDeviceGLES::DisableFog()
     m_FogParams.density = 0.0f;
 }
 
-void GfxDeviceGLES::ActivateTextureUnit(int unit)
-{
-    if (m_State.activeTextureUnit == unit)
-        return;
-    gGL.glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-    m_State.activeTextureUnit = unit;
-}
-
-void GfxDeviceGLES::ResetTextureUnit(int unit)
-{
-    m_State.textures[unit].Reset();
-    UpdateTexGenMasks(unit);
-}
-
-void GfxDeviceGLES::UpdateTexGenMasks(int unit)
-{
-    const uint32_t bit = 1u << unit;
-    const TextureUnitStateGLES& u = m_State.textures[unit];
-    m_State.texGenPositionMask = u.needsPosition ? (m_State.texGenPositionMask | bit) : (m_State.texGenPositionMask & ~bit);
-    m_State.texGenNormalMask = u.needsNormal ? (m_State.texGenNormalMask | bit) : (m_State.texGenNormalMask & ~bit);
-}
-
 void GfxDeviceGLES::SetTexture(int unit, TextureID texture, TextureDimension)
 {
     if (unit < 0 || unit >= TextureUnitsGLES())
@@ -294,17 +267,6 @@ void GfxDeviceGLES::SetTextureTransform(int unit, TextureDimension, int texGen, 
         u.matrix = Matrix4x4f(matrix);
     u.identityMatrix = identity || matrix == nullptr ? 1 : 0;
     UpdateTexGenMasks(unit);
-}
-
-void GfxDeviceGLES::DeleteTexture(TextureID texture)
-{
-    const GLuint name = texture.m_ID;
-    gGL.glDeleteTextures(1, &name);
-    for (int i = 0; i < kMaxTextureUnitsGLES; ++i)
-    {
-        if (m_State.textures[i].texID == int(texture.m_ID))
-            ResetTextureUnit(i);
-    }
 }
 
 bool GfxDeviceGLES::IsPositionRequiredForTexGenUnit(int unit) const
@@ -386,75 +348,19 @@ void GfxDeviceGLES::BeforeDrawCall(bool)
             textureMode();
             gGL.glLoadIdentity();
             u.identityLoaded = 1;
-            LogMessage("TexGen cube modes are not supported by OpenGLES!", 0, kFixedFunctionSourceGLES, __LINE__, kError);
+            LogMessage("TexGen cube modes are not supported by OpenGLES!", 0, kFixedFunctionSourceGLES, 389, kError);
         }
     }
     if (textureMatrixMode)
         gGL.glMatrixMode(GL_MODELVIEW);
 }
 
-void GfxDeviceGLES::ImmediateBegin(GfxPrimitiveType type)
-{
-    m_ImmediateMode = type;
-    m_Immediate.clear();
-}
-
-void GfxDeviceGLES::ImmediateVertex(float x, float y, float z)
-{
-    const size_t n = m_Immediate.size();
-    if (n > size_t(kImmediateBatchVerticesGLES) - 1 && n % (m_ImmediateMode == kPrimitiveTriangles ? 3 : 4) == 0)
-    {
-        const int mode = m_ImmediateMode;
-        ImmediateEnd();
-        ImmediateBegin(GfxPrimitiveType(mode));
-    }
-    m_Current.position[0] = x;
-    m_Current.position[1] = y;
-    m_Current.position[2] = z;
-    m_Immediate.push_back(m_Current);
-}
-
-void GfxDeviceGLES::ImmediateNormal(float x, float y, float z)
-{
-    m_Current.normal[0] = x;
-    m_Current.normal[1] = y;
-    m_Current.normal[2] = z;
-}
-
-void GfxDeviceGLES::ImmediateColor(float r, float g, float b, float a)
-{
-    m_Current.color[0] = ImmediateColorByte(r);
-    m_Current.color[1] = ImmediateColorByte(g);
-    m_Current.color[2] = ImmediateColorByte(b);
-    m_Current.color[3] = ImmediateColorByte(a);
-}
-
-void GfxDeviceGLES::ImmediateTexCoordAll(float x, float y, float)
-{
-    for (int i = 0; i < kMaxTextureUnitsGLES; ++i)
-    {
-        m_Current.texCoords[i][0] = x;
-        m_Current.texCoords[i][1] = y;
-    }
-}
-
-void GfxDeviceGLES::ImmediateTexCoord(int unit, float x, float y, float)
-{
-    if (unit < 0 || unit >= kMaxTextureUnitsGLES)
-    {
-        LogMessage("Invalid unit for texcoord", 0, kFixedFunctionSourceGLES, __LINE__, kError);
-        return;
-    }
-    m_Current.texCoords[unit][0] = x;
-    m_Current.texCoords[unit][1] = y;
-}
-
 void GfxDeviceGLES::ImmediateEnd()
 {
-    const size_t n = m_Immediate.size();
+    const size_t n = m_ImmediateBatch.vertices.size();
     if (n == 0)
         return;
-    const ImmediateVertexGLES* base = m_Immediate.data();
+    const ImmediateVertexGLES* base = m_ImmediateBatch.vertices.data();
     const GLsizei stride = GLsizei(sizeof(ImmediateVertexGLES));
     gGL.glBindBuffer(GL_ARRAY_BUFFER, 0);
     gGL.glEnableClientState(GL_VERTEX_ARRAY);
@@ -475,7 +381,7 @@ void GfxDeviceGLES::ImmediateEnd()
     const int count = int(n);
     int primitives = 0;
     bool drawn = true;
-    switch (m_ImmediateMode)
+    switch (m_ImmediateBatch.mode)
     {
     case kPrimitiveTriangles:
         gGL.glDrawArrays(GL_TRIANGLES, 0, count);
@@ -500,5 +406,5 @@ void GfxDeviceGLES::ImmediateEnd()
     if (drawn)
         m_Stats.AddDrawCall(primitives, count, 0, 0);
     DisableClientArraysGLES();
-    m_Immediate.clear();
+    m_ImmediateBatch.vertices.clear();
 }

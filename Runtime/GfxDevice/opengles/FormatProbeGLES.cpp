@@ -1,5 +1,29 @@
 #include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
 
+FramebufferCallsGLES FramebufferCallsGLES::FromTable(bool oes)
+{
+    FramebufferCallsGLES calls;
+    calls.genFramebuffers = oes ? gGL.glGenFramebuffersOES : gGL.glGenFramebuffers;
+    calls.bindFramebuffer = oes ? gGL.glBindFramebufferOES : gGL.glBindFramebuffer;
+    calls.deleteFramebuffers = oes ? gGL.glDeleteFramebuffersOES : gGL.glDeleteFramebuffers;
+    calls.genRenderbuffers = oes ? gGL.glGenRenderbuffersOES : gGL.glGenRenderbuffers;
+    calls.bindRenderbuffer = oes ? gGL.glBindRenderbufferOES : gGL.glBindRenderbuffer;
+    calls.deleteRenderbuffers = oes ? gGL.glDeleteRenderbuffersOES : gGL.glDeleteRenderbuffers;
+    calls.renderbufferStorage = oes ? gGL.glRenderbufferStorageOES : gGL.glRenderbufferStorage;
+    calls.framebufferTexture2D = oes ? gGL.glFramebufferTexture2DOES : gGL.glFramebufferTexture2D;
+    calls.framebufferRenderbuffer = oes ? gGL.glFramebufferRenderbufferOES : gGL.glFramebufferRenderbuffer;
+    calls.checkFramebufferStatus = oes ? gGL.glCheckFramebufferStatusOES : gGL.glCheckFramebufferStatus;
+    return calls;
+}
+
+bool FramebufferCallsGLES::Complete() const
+{
+    return genFramebuffers != nullptr && bindFramebuffer != nullptr && deleteFramebuffers != nullptr &&
+           genRenderbuffers != nullptr && bindRenderbuffer != nullptr && deleteRenderbuffers != nullptr &&
+           renderbufferStorage != nullptr && framebufferTexture2D != nullptr && framebufferRenderbuffer != nullptr &&
+           checkFramebufferStatus != nullptr;
+}
+
 FormatProbeGLES::FormatProbeGLES(const FramebufferCallsGLES& calls)
     : m_Calls(calls), m_SavedFramebuffer(0), m_SavedRenderbuffer(0), m_Framebuffer(0), m_Depth(0), m_Texture(0)
 {

@@ -5,6 +5,11 @@
 // The framebuffer-object calls of one GL ES API: ES 2.0's core ones or ES 1.1's OES extension.
 struct FramebufferCallsGLES
 {
+    // Read from the table each time: a new context refills it.
+    static FramebufferCallsGLES FromTable(bool oes);
+    // Every call is there.
+    bool Complete() const;
+
     decltype(&::glGenFramebuffers) genFramebuffers;
     decltype(&::glBindFramebuffer) bindFramebuffer;
     decltype(&::glDeleteFramebuffers) deleteFramebuffers;

@@ -4,7 +4,11 @@
 
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles/GLESDepthState.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/opengles/GLESStencilState.h"
+#include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
+#include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 
 // One device's own render-surface, upload and read-back code, which the shared forwarders call.
@@ -15,23 +19,23 @@ struct GLESSurfaceCalls
     void (*destroy)(RenderSurfaceHandle& handle);
     bool (*setTarget)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
     void (*grab)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height);
-    RenderSurfaceHandle (*boundColor)();
-    RenderSurfaceHandle (*boundDepth)();
-    int (*boundFormat)();
+    // What the device has bound.
+    const RenderSurfaceBindingGLES& (*binding)();
     void (*upload2D)(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize, int width,
                      int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels);
     void (*uploadSubData2D)(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y, int width, int height,
                             int format);
     bool (*readback)(ImageRef& image, int x, int y, int width, int height, int destX, int destY);
-    // False only while a depth-format colour surface is bound.
-    bool (*colorWritable)();
 };
 
-// The calls both GL ES devices make alike over their own state cache (Device::m_State: viewport,
-// scissor and its rectangle, the user's back-face flag, the framebuffer and blend noted there), their
-// own front-face update and device framebuffer, their surface calls (Device::kSurfaceCalls) and
-// their state-object records (Device::BlendStateType and the others) and buffers (Device::VBOType,
-// Device::DynamicVBOType).
+// The calls both GL ES devices make alike over their own state cache (Device::m_State, a
+// GLESCachedState with the device's texture units and dynamic buffer), their own front-face update
+// and device framebuffer, their surface calls (Device::kSurfaceCalls), their state-object records
+// (Device::BlendStateType, Device::NewDepthState and Device::NewStencilState; whether an unknown
+// cull mode turns culling off, Device::kUnknownCullTurnsOff), buffers (Device::VBOType,
+// Device::DynamicVBOType) and immediate-mode batch (Device::m_ImmediateBatch, drawn by the device's
+// ImmediateEnd once it holds Device::kImmediateBatchVertices; Device::ImmediateTexCoordSets; a bad
+// texture-coordinate set logged as from Device::kImmediateLogSource, Device::kImmediateLogLine).
 template<class Device>
 class GLESDeviceCommon : public GfxDevice
 {
@@ -47,7 +51,7 @@ public:
 
     void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) override
     {
-        ClearSurfaceGLES(clearFlags, Device::kSurfaceCalls.colorWritable(), color, depth, stencil, State().colorWriteMask,
+        ClearSurfaceGLES(clearFlags, Device::kSurfaceCalls.binding().IsColorWritable(), color, depth, stencil, State().colorWriteMask,
                          State().depthWrite, State().currentBlend, State().currentDepth);
     }
 
@@ -58,19 +62,20 @@ public:
 
     DeviceDepthState* CreateDepthState(const DepthStateDesc& state) override
     {
-        return State().depthStates.FindOrCreate(state, [](const DepthStateDesc& d) { return new typename Device::DepthStateType(d); });
+        return State().depthStates.FindOrCreate(state, &Device::NewDepthState);
     }
 
     DeviceStencilState* CreateStencilState(const StencilStateDesc& state) override
     {
-        return State().stencilStates.FindOrCreate(state,
-                                                  [](const StencilStateDesc& d) { return new typename Device::StencilStateType(d); });
+        return State().stencilStates.FindOrCreate(state, &Device::NewStencilState);
     }
 
     DeviceRasterState* CreateRasterState(const RasterStateDesc& state) override
     {
-        return State().rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new typename Device::RasterStateType(d); });
+        return State().rasterStates.FindOrCreate(state, [](const RasterStateDesc& d) { return new DeviceRasterState(d); });
     }
+
+    void SetRasterState(const DeviceRasterState* state) override { State().ApplyRasterState(state, Device::kUnknownCullTurnsOff); }
 
     void SetDepthState(const DeviceDepthState* state) override
     {
@@ -79,7 +84,7 @@ public:
         State().currentDepth = state;
         if (state == nullptr)
             return;
-        const auto& depth = static_cast<const typename Device::DepthStateType&>(*state);
+        const auto& depth = static_cast<const GLESDepthState&>(*state);
         ApplyDepthStateGLES(depth.CacheKey(), depth.TestOff(), depth.glFunc, depth.sourceState.depthWrite, State().depthFunc,
                             State().depthWrite);
     }
@@ -91,7 +96,7 @@ public:
         State().currentStencil = state;
         if (state == nullptr)
             return;
-        const auto& st = static_cast<const typename Device::StencilStateType&>(*state);
+        const auto& st = static_cast<const GLESStencilState&>(*state);
         const StencilStateDesc& d = st.sourceState;
         ApplyStencilStateGLES(d, st.glFront, st.glBack, stencilRef);
         State().currentStencilRef = stencilRef;
@@ -192,10 +197,10 @@ public:
 
     RenderSurfaceHandle GetActiveRenderColorSurface(int index) override
     {
-        return index == 0 ? Device::kSurfaceCalls.boundColor() : RenderSurfaceHandle();
+        return index == 0 ? RenderSurfaceHandle(Device::kSurfaceCalls.binding().color) : RenderSurfaceHandle();
     }
 
-    RenderSurfaceHandle GetActiveRenderDepthSurface() override { return Device::kSurfaceCalls.boundDepth(); }
+    RenderSurfaceHandle GetActiveRenderDepthSurface() override { return RenderSurfaceHandle(Device::kSurfaceCalls.binding().depth); }
 
     bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override
     {
@@ -224,7 +229,7 @@ public:
 
     int GetDefaultRTFormat() const override
     {
-        return SupportedRenderFormatGLES(Device::kSurfaceCalls.boundFormat());
+        return SupportedRenderFormatGLES(Device::kSurfaceCalls.binding().ColorFormat());
     }
 
     int GetDefaultHDRRTFormat() const override { return GetDefaultRTFormat(); }
@@ -232,7 +237,109 @@ public:
     void PresentFrame() override { PresentToScreen(); }
     void FinishRendering() override { gGL.glFinish(); }
 
+    void DeleteTexture(TextureID texture) override
+    {
+        const GLuint name = texture.m_ID;
+        gGL.glDeleteTextures(1, &name);
+        for (int i = 0; i < TextureUnits(); ++i)
+        {
+            if (State().textures[i].texID == int(texture.m_ID))
+                ResetTextureUnit(i);
+        }
+    }
+
+    void ActivateTextureUnit(int unit)
+    {
+        if (State().activeTextureUnit == unit)
+            return;
+        gGL.glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+        State().activeTextureUnit = unit;
+    }
+
+    void ResetTextureUnit(int unit)
+    {
+        if (unit < 0 || unit >= TextureUnits())
+            return;
+        State().textures[unit].Reset();
+        UpdateTexGenMasks(unit);
+    }
+
+    // Notes which units' texture generation reads positions and normals.
+    void UpdateTexGenMasks(int unit)
+    {
+        if (unit < 0 || unit >= TextureUnits())
+            return;
+        const uint32_t bit = 1u << unit;
+        const auto& u = State().textures[unit];
+        State().texGenPositionMask = u.needsPosition ? (State().texGenPositionMask | bit) : (State().texGenPositionMask & ~bit);
+        State().texGenNormalMask = u.needsNormal ? (State().texGenNormalMask | bit) : (State().texGenNormalMask & ~bit);
+    }
+
+    void ImmediateBegin(GfxPrimitiveType type) override
+    {
+        Batch().mode = type;
+        Batch().vertices.clear();
+    }
+
+    void ImmediateVertex(float x, float y, float z) override
+    {
+        const size_t n = Batch().vertices.size();
+        if (n > size_t(Device::kImmediateBatchVertices) - 1 && n % (Batch().mode == kPrimitiveTriangles ? 3 : 4) == 0)
+        {
+            const int mode = Batch().mode;
+            ImmediateEnd();
+            ImmediateBegin(GfxPrimitiveType(mode));
+        }
+        Batch().current.position[0] = x;
+        Batch().current.position[1] = y;
+        Batch().current.position[2] = z;
+        Batch().vertices.push_back(Batch().current);
+    }
+
+    void ImmediateNormal(float x, float y, float z) override
+    {
+        Batch().current.normal[0] = x;
+        Batch().current.normal[1] = y;
+        Batch().current.normal[2] = z;
+    }
+
+    void ImmediateColor(float r, float g, float b, float a) override
+    {
+        uint8_t* c = Batch().current.color;
+        c[0] = Batch().ColorByte(r);
+        c[1] = Batch().ColorByte(g);
+        c[2] = Batch().ColorByte(b);
+        c[3] = Batch().ColorByte(a);
+    }
+
+    void ImmediateTexCoordAll(float x, float y, float z) override
+    {
+        const int sets = Self().ImmediateTexCoordSets();
+        for (int i = 0; i < sets; ++i)
+            Batch().SetTexCoord(i, x, y, z);
+    }
+
+    void ImmediateTexCoord(int unit, float x, float y, float z) override
+    {
+        if (unit < 0 || unit >= 8)
+        {
+            LogInvalidTexCoordSetGLES(Device::kImmediateLogSource, Device::kImmediateLogLine);
+            return;
+        }
+        Batch().SetTexCoord(unit, x, y, z);
+    }
+
 protected:
+    // Notes whether the object's scale flips its faces, updating the front face where that changed.
+    void SetNegativeScale(bool backface)
+    {
+        const uint8_t flag = backface ? 1 : 0;
+        if (State().negativeScale == flag)
+            return;
+        State().negativeScale = flag;
+        static_cast<Device*>(this)->ApplyFrontFace();
+    }
+
     // How both devices end their start-up: a full state reset, the renderer and its
     // texture-coordinate conventions, and no state object set.
     void StartDevice(GfxDeviceRenderer renderer)
@@ -248,7 +355,10 @@ protected:
     }
 
 private:
+    static constexpr int TextureUnits() { return int(sizeof(Device::m_State.textures) / sizeof(Device::m_State.textures[0])); }
+
     Device& Self() { return *static_cast<Device*>(this); }
+    auto& Batch() { return static_cast<Device*>(this)->m_ImmediateBatch; }
     auto& State() { return static_cast<Device*>(this)->m_State; }
     const auto& State() const { return static_cast<const Device*>(this)->m_State; }
 };

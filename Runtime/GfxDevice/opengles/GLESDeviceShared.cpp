@@ -49,19 +49,6 @@ void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color
     gGL.glClear(mask);
 }
 
-void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
-                          unsigned front[4], unsigned back[4])
-{
-    front[0] = compareFunction(d.stencilFuncFront);
-    front[1] = stencilOp(d.stencilFailOpFront);
-    front[2] = stencilOp(d.depthFailOpFront);
-    front[3] = stencilOp(d.stencilPassOpFront);
-    back[0] = compareFunction(d.stencilFuncBack);
-    back[1] = stencilOp(d.stencilFailOpBack);
-    back[2] = stencilOp(d.depthFailOpBack);
-    back[3] = stencilOp(d.stencilPassOpBack);
-}
-
 void ApplyTextureParamsGLES(unsigned target, int filter, int wrap, int anisoLevel, bool hasMipMap)
 {
     if (gGraphicsCaps.hasAnisoFilter)
@@ -260,6 +247,11 @@ bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height,
     return true;
 }
 
+void LogInvalidTexCoordSetGLES(const char* source, int line)
+{
+    LogMessage("Invalid unit for texcoord", 0, source, line, kError);
+}
+
 int SupportedRenderFormatGLES(int format)
 {
     if (format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
@@ -297,6 +289,7 @@ int QueryIntegerGLES(unsigned name, int fallback)
 
 void FillSharedCapsGLES(GraphicsCapabilities& caps)
 {
+    QueryGLDriverInfo();
     caps.maxMRTs = 1;
     caps.hasAnisoFilter = QueryGLExtension("GL_EXT_texture_filter_anisotropic");
     caps.maxAnisoLevel = caps.hasAnisoFilter ? QueryIntegerGLES(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;

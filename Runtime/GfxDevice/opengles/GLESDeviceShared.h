@@ -19,11 +19,6 @@ void ClearSurfaceGLES(uint32_t clearFlags, bool colorWritable, const float color
                       int& colorWriteMask, int& depthWrite, const DeviceBlendState*& currentBlend,
                       const DeviceDepthState*& currentDepth);
 
-// The function and the fail, depth-fail and pass operations of each face, through the device's
-// own translations.
-void TranslateStencilGLES(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int),
-                          unsigned front[4], unsigned back[4]);
-
 // The depth test (off, or on with glFunc) where its cache key changed, and the depth writes.
 void ApplyDepthStateGLES(int key, bool testOff, unsigned glFunc, bool write, int& cachedKey, int& cachedWrite);
 
@@ -48,7 +43,7 @@ int SupportedRenderFormatGLES(int format);
 
 // The GL integer, or fallback where GL leaves it alone.
 int QueryIntegerGLES(unsigned name, int fallback);
-// The caps both GL ES devices fill alike: multiple render targets, anisotropy, mip bias and max
+// The driver's strings, then the caps both GL ES devices fill alike: multiple render targets, anisotropy, mip bias and max
 // level, the fixed-function and blend flags, the options GL ES lacks, and the texture formats
 // every GL ES context or one of its extensions uploads (uncompressed, PVRTC, ETC and ATC).
 void FillSharedCapsGLES(GraphicsCapabilities& caps);
@@ -65,6 +60,9 @@ uint32_t DropMissingChannelsGLES(uint32_t targetMask, uint32_t missingChannels);
 int ChooseUploadFormatGLES(int format, int internalFormat, int fallback, bool& outUploadCompressed, bool& outDecompress);
 // Two triangles per quad of four vertices, (1, 2, 0) and (2, 3, 0), for quadCount quads.
 void FillQuadIndicesGLES(uint16_t* out, int quadCount);
+
+// The error of an immediate-mode texture coordinate for a set that does not exist.
+void LogInvalidTexCoordSetGLES(const char* source, int line);
 
 // Bytes per pixel of the image formats a read-back fills; 0 for the others.
 int ReadbackBytesPerPixelGLES(int format);

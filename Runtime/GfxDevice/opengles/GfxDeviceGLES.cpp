@@ -51,12 +51,6 @@ GLenum StencilOpGLES(int value)
     return value >= 0 && value < kStencilOpCount ? kStencilOpsGLES[value] : GL_KEEP;
 }
 
-void FillFloatsGLES(float* out, int count, float value)
-{
-    for (int i = 0; i < count; ++i)
-        out[i] = value;
-}
-
 bool RendererNameContains(const char* what)
 {
     return gGraphicsCaps.rendererString.find(what) != std::string::npos;
@@ -96,40 +90,15 @@ bool ProbeDXTUploadGLES()
     return works;
 }
 
-// Read from the table each time: a new context refills it.
-FramebufferCallsGLES FramebufferCallsES11()
-{
-    return FramebufferCallsGLES{
-        gGL.glGenFramebuffersOES,     gGL.glBindFramebufferOES,       gGL.glDeleteFramebuffersOES,
-        gGL.glGenRenderbuffersOES,    gGL.glBindRenderbufferOES,      gGL.glDeleteRenderbuffersOES,
-        gGL.glRenderbufferStorageOES, gGL.glFramebufferTexture2DOES, gGL.glFramebufferRenderbufferOES,
-        gGL.glCheckFramebufferStatusOES,
-    };
-}
-
-bool HasFramebufferObjectsGLES()
-{
-    return gGL.glGenFramebuffersOES != nullptr && gGL.glBindFramebufferOES != nullptr &&
-           gGL.glGenRenderbuffersOES != nullptr && gGL.glBindRenderbufferOES != nullptr &&
-           gGL.glRenderbufferStorageOES != nullptr && gGL.glFramebufferTexture2DOES != nullptr &&
-           gGL.glFramebufferRenderbufferOES != nullptr && gGL.glCheckFramebufferStatusOES != nullptr &&
-           gGL.glDeleteFramebuffersOES != nullptr && gGL.glDeleteRenderbuffersOES != nullptr;
-}
 }
 
 void TextureUnitStateGLES::Reset()
 {
-    texID = -1;
+    GLESTextureUnit::Reset();
     colorCombiner = 0xFFFFFFFFu;
     alphaCombiner = 0xFFFFFFFFu;
-    texGen = -1;
-    matrix.SetIdentity();
-    bias = 1000000.0f;
-    identityMatrix = 1;
     identityLoaded = 0;
     enabled = 0;
-    needsPosition = 0;
-    needsNormal = 0;
 }
 
 BlendStateGLES::BlendStateGLES(const BlendStateDesc& d) : DeviceBlendState(d)
@@ -137,47 +106,27 @@ BlendStateGLES::BlendStateGLES(const BlendStateDesc& d) : DeviceBlendState(d)
     glAlphaFunc = CompareFunctionGLES(d.alphaTest);
 }
 
-DepthStateGLES::DepthStateGLES(const DepthStateDesc& d) : DeviceDepthState(d)
+DeviceDepthState* GfxDeviceGLES::NewDepthState(const DepthStateDesc& d)
 {
-    glFunc = CompareFunctionGLES(d.depthFunc);
+    return new GLESDepthState(d, CompareFunctionGLES(d.depthFunc), d.depthFunc, d.depthFunc == kFuncDisabled);
 }
 
-int DepthStateGLES::CacheKey() const
+DeviceStencilState* GfxDeviceGLES::NewStencilState(const StencilStateDesc& d)
 {
-    return sourceState.depthFunc;
-}
-
-bool DepthStateGLES::TestOff() const
-{
-    return sourceState.depthFunc == kFuncDisabled;
-}
-
-StencilStateGLES::StencilStateGLES(const StencilStateDesc& d) : DeviceStencilState(d)
-{
-    TranslateStencilGLES(d, CompareFunctionGLES, StencilOpGLES, glFront, glBack);
+    return new GLESStencilState(d, CompareFunctionGLES, StencilOpGLES);
 }
 
 const GLESSurfaceCalls GfxDeviceGLES::kSurfaceCalls = {
-    CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES, SetRenderTargetGLES,
-    GrabIntoRenderTextureGLES,    GetBoundColorSurfaceGLES,     GetBoundDepthSurfaceGLES, GetBoundRenderFormatGLES,
-    UploadTexture2DGLES,          UploadTextureSubData2DGLES,   ReadbackImageGLES,  IsColorTargetWritableGLES,
+    CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES,  SetRenderTargetGLES,
+    GrabIntoRenderTextureGLES,    GetRenderSurfaceBindingGLES,  UploadTexture2DGLES,       UploadTextureSubData2DGLES,
+    ReadbackImageGLES,
 };
 
-GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateMode(kPrimitiveTriangles)
+GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateBatch(kImmediateBatchVerticesGLES)
 {
-    m_State.deviceFramebuffer = 0;
-    m_State.dynamicVBO = nullptr;
-    m_State.currentBlend = nullptr;
-    m_State.currentDepth = nullptr;
-    m_State.currentStencil = nullptr;
-    m_State.currentRaster = nullptr;
-    m_State.lastCombiners = nullptr;
-    m_State.lastCombinerProps = nullptr;
     for (int i = 0; i < kMaxTextureUnitsGLES; ++i)
         m_State.textures[i].Reset();
     FillQuadIndicesGLES(m_State.quadIndices, kImmediateQuadCountGLES);
-    memset(&m_Current, 0, sizeof(m_Current));
-    m_Immediate.reserve(kImmediateBatchVerticesGLES);
     ConsolePrintf("Creating OpenGLES1.x graphics device\n");
     StartDevice(kGfxRendererOpenGLES);
 }
@@ -191,28 +140,7 @@ GfxDeviceGLES::~GfxDeviceGLES()
 void GfxDeviceGLES::ResetDeviceState()
 {
     DeviceStateGLES& s = m_State;
-    s.alphaValue = -1.0f;
-    FillFloatsGLES(s.matDiffuse, 4, -1.0f);
-    FillFloatsGLES(s.matAmbient, 4, -1.0f);
-    FillFloatsGLES(s.matSpecular, 4, -1.0f);
-    FillFloatsGLES(s.matEmissive, 4, -1.0f);
-    FillFloatsGLES(s.ambient, 4, -1.0f);
-    s.matShininess = -1.0f;
-    FillFloatsGLES(s.color, 4, -1.0f);
-    s.offsetFactor = -1000.0f;
-    s.offsetUnits = -1000.0f;
-    s.depthFunc = -1;
-    s.depthWrite = -1;
-    s.blending = -1;
-    s.srcBlend = s.dstBlend = s.srcBlendAlpha = s.dstBlendAlpha = -1;
-    s.alphaFunc = -1;
-    s.culling = -1;
-    s.normalization = -1;
-    s.scissor = -1;
-    s.lighting = -1;
-    s.colorMaterial = -1;
-    s.colorWriteMask = -1;
-    s.currentStencilRef = -1;
+    s.Forget();
     // The device framebuffer is renewed; one no surface is bound to is not needed any more.
     if (s.deviceFramebuffer != 0 && !IsRenderSurfaceBoundGLES() && gGL.glDeleteFramebuffersOES != nullptr)
         gGL.glDeleteFramebuffersOES(1, &s.deviceFramebuffer);
@@ -227,9 +155,6 @@ void GfxDeviceGLES::ResetDeviceState()
         s.textures[i].Reset();
     }
     gGL.glActiveTexture(GL_TEXTURE0);
-    s.activeTextureUnit = -1;
-    s.texGenPositionMask = 0;
-    s.texGenNormalMask = 0;
 
     for (int i = 0; i < kMaxLightsGLES; ++i)
     {
@@ -244,8 +169,6 @@ void GfxDeviceGLES::ResetDeviceState()
     gGL.glHint(GL_FOG_HINT, GL_NICEST);
     gGL.glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 0.0f);
 
-    s.normalizationBackface = 0;
-    s.userBackface = 0;
     ApplyFrontFace();
 
     // A caller may hold the dynamic buffer across this: it stays, only its chunk is dropped.
@@ -257,19 +180,13 @@ void GfxDeviceGLES::ResetDeviceState()
     m_World.SetIdentity();
     m_View.SetIdentity();
     m_Projection.SetIdentity();
-    for (int i = 0; i < 4; ++i)
-        s.viewport[i] = s.scissorRect[i] = 0;
 
     DisableClientArraysGLES();
 }
 
 void GfxDeviceGLES::InvalidateState()
 {
-    m_FogParams.mode = kFogUnknown;
-    FillFloatsGLES(m_FogParams.color, 4, -1.0f);
-    m_FogParams.start = -1.0f;
-    m_FogParams.end = -1.0f;
-    m_FogParams.density = -1.0f;
+    ForgetFogParamsGLES(m_FogParams);
     ResetDeviceState();
     gGL.glFogf(GL_FOG_DENSITY, 0.0f);
     gGL.glDisable(GL_FOG);
@@ -283,32 +200,13 @@ void GfxDeviceGLES::ResetCachedStateObjects()
     m_State.lastCombinerProps = nullptr;
 }
 
-void GfxDeviceGLES::SetBlendingOff()
-{
-    if (m_State.blending != 0)
-    {
-        gGL.glDisable(GL_BLEND);
-        m_State.blending = 0;
-    }
-}
-
 void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
 {
     DeviceStateGLES& s = m_State;
-    if (state == s.currentBlend && alphaRef == s.alphaValue)
+    if (!s.NoteBlendState(state, alphaRef))
         return;
-    s.currentBlend = state;
-    if (state == nullptr)
-        return;
-    const BlendStateGLES& blend = static_cast<const BlendStateGLES&>(*state);
-    const BlendStateDesc& d = blend.sourceState;
-
-    const int mask = IsColorTargetWritableGLES() ? (d.renderTargetWriteMask & 15) : 0;
-    if (mask != s.colorWriteMask)
-    {
-        gGL.glColorMask((mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0);
-        s.colorWriteMask = mask;
-    }
+    const BlendStateDesc& d = state->sourceState;
+    s.ApplyColorMask(IsColorTargetWritableGLES() ? (d.renderTargetWriteMask & 15) : 0);
 
     const int src = BlendFactorGLES(kSourceBlendGLES, d.srcBlend);
     const int dst = BlendFactorGLES(kDestinationBlendGLES, d.dstBlend);
@@ -319,26 +217,10 @@ void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
         LogMessage(dst == kNoGLValue ? "Blend mode not supported by OpenGLES! Check destination factor"
                                      : "Blend mode not supported by OpenGLES! Check source factor",
                    0, kDeviceSourceGLES, 382, kError);
-        SetBlendingOff();
+        s.SetBlendingOff();
     }
-    else if (src == GL_ONE && dst == GL_ZERO && srcAlpha == GL_ONE && dstAlpha == GL_ZERO)
-        SetBlendingOff();
     else
-    {
-        if (src != s.srcBlend || dst != s.dstBlend || srcAlpha != s.srcBlendAlpha || dstAlpha != s.dstBlendAlpha)
-        {
-            gGL.glBlendFunc(GLenum(src), GLenum(dst));
-            s.srcBlend = src;
-            s.dstBlend = dst;
-            s.srcBlendAlpha = srcAlpha;
-            s.dstBlendAlpha = dstAlpha;
-        }
-        if (s.blending != 1)
-        {
-            gGL.glEnable(GL_BLEND);
-            s.blending = 1;
-        }
-    }
+        s.ApplyBlend(src, dst, srcAlpha, dstAlpha, false, 0, 0);
 
     int alphaTest = d.alphaTest;
     if (gGraphicsCaps.gles.isPowerVR && alphaTest == kFuncGreater && double(alphaRef) <= 0.01)
@@ -356,42 +238,10 @@ void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
     s.alphaValue = alphaRef;
 }
 
-void GfxDeviceGLES::SetRasterState(const DeviceRasterState* state)
-{
-    DeviceStateGLES& s = m_State;
-    s.currentRaster = state;
-    if (state == nullptr)
-        return;
-    const RasterStateDesc& d = state->sourceState;
-    if (d.cullMode != s.culling)
-    {
-        if (d.cullMode == kCullOff)
-            gGL.glDisable(GL_CULL_FACE);
-        else if (d.cullMode == kCullFront || d.cullMode == kCullBack)
-        {
-            gGL.glCullFace(d.cullMode == kCullFront ? GL_FRONT : GL_BACK);
-            gGL.glEnable(GL_CULL_FACE);
-        }
-        s.culling = d.cullMode;
-    }
-    const float factor = d.slopeScaledDepthBias;
-    const float units = float(d.depthBias);
-    if (factor != s.offsetFactor || units != s.offsetUnits)
-    {
-        gGL.glPolygonOffset(factor, units);
-        if (factor != 0.0f || units != 0.0f)
-            gGL.glEnable(GL_POLYGON_OFFSET_FILL);
-        else
-            gGL.glDisable(GL_POLYGON_OFFSET_FILL);
-        s.offsetFactor = factor;
-        s.offsetUnits = units;
-    }
-}
-
 void GfxDeviceGLES::ApplyFrontFace()
 {
-    DeviceStateGLES& s = m_State;
-    gGL.glFrontFace(s.normalizationBackface == s.userBackface ? GL_CW : GL_CCW);
+    const DeviceStateGLES& s = m_State;
+    s.SendFrontFace();
     if (s.culling != 0 && s.culling != -1 && s.currentRaster != nullptr)
     {
         const DeviceRasterState* raster = s.currentRaster;
@@ -422,12 +272,7 @@ void GfxDeviceGLES::SetNormalizationBackface(NormalizationMode mode, bool backfa
         }
         s.normalization = mode;
     }
-    const uint8_t flag = backface ? 1 : 0;
-    if (flag != s.normalizationBackface)
-    {
-        s.normalizationBackface = flag;
-        ApplyFrontFace();
-    }
+    SetNegativeScale(backface);
 }
 
 void GfxDeviceGLES::SetViewMatrix(const Matrix4x4f& matrix)
@@ -509,17 +354,8 @@ GfxDeviceGLES& GetGfxDeviceGLES()
     return static_cast<GfxDeviceGLES&>(GetGfxDevice());
 }
 
-bool ProbeRenderTextureFormatGLES(unsigned format, unsigned type)
-{
-    if (!HasFramebufferObjectsGLES())
-        return false;
-    FormatProbeGLES probe(FramebufferCallsES11());
-    return probe.Probe(format, type);
-}
-
 void InitGLESCaps()
 {
-    QueryGLDriverInfo();
     GraphicsCapabilities& caps = gGraphicsCaps;
     FillSharedCapsGLES(caps);
 
@@ -543,7 +379,8 @@ void InitGLESCaps()
         caps.npotLevel = 1;
     else
         caps.npotLevel = 0;
-    caps.hasRenderToTexture = HasFramebufferObjectsGLES();
+    const FramebufferCallsGLES framebufferCalls = FramebufferCallsGLES::FromTable(true);
+    caps.hasRenderToTexture = framebufferCalls.Complete();
     caps.hasCubeMaps = false;
     caps.hasRenderToCubemap = false;
     caps.hasStencilInDepthTexture = false;
@@ -559,7 +396,7 @@ void InitGLESCaps()
     caps.supportsTextureFormat[kTexFormatDXT5] = s3tc && dxtUploads;
     caps.supportsTextureFormat[kTexFormatBGRA32] = QueryGLExtension("GL_EXT_texture_format_BGRA8888");
 
-    FillRenderTextureFormatCapsGLES(caps, FramebufferCallsES11());
+    FillRenderTextureFormatCapsGLES(caps, framebufferCalls);
 
     memset(&caps.gles20, 0, sizeof(caps.gles20));
     memset(&caps.gles, 0, sizeof(caps.gles));

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles/GLESCachedState.h"
+#include "Runtime/GfxDevice/opengles/GLESDepthState.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceCommon.h"
-#include "Runtime/GfxDevice/GfxStateCache.h"
+#include "Runtime/GfxDevice/opengles/GLESStencilState.h"
+#include "Runtime/GfxDevice/opengles/GLESTextureUnit.h"
+#include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
 #include "Runtime/Math/Matrix4x4.h"
 
 class DynamicGLESVBO;
@@ -21,21 +25,14 @@ enum
 };
 
 // One texture unit as the ES 1.1 device last set it.
-struct TextureUnitStateGLES
+struct TextureUnitStateGLES : GLESTextureUnit
 {
     void Reset();
 
-    int texID;                // -1 unknown
     uint32_t colorCombiner;   // words last sent; all bits set is none
     uint32_t alphaCombiner;
-    int texGen;               // 0 none, 1 sphere map, 2 object, 3 eye, 4 and 5 cube modes; -1 unknown
-    Matrix4x4f matrix;
-    float bias;
-    uint8_t identityMatrix;
     uint8_t identityLoaded;   // GL's texture matrix of the unit is identity
     uint8_t enabled;          // GL_TEXTURE_2D is on
-    uint8_t needsPosition;
-    uint8_t needsNormal;
 };
 
 struct LightStateGLES
@@ -58,80 +55,21 @@ struct BlendStateGLES : DeviceBlendState
     unsigned glAlphaFunc;
 };
 
-struct DepthStateGLES : DeviceDepthState
-{
-    explicit DepthStateGLES(const DepthStateDesc& d);
-    // What the device's cache compares, and whether the test is off.
-    int CacheKey() const;
-    bool TestOff() const;
-    unsigned glFunc;
-};
-
-struct StencilStateGLES : DeviceStencilState
-{
-    explicit StencilStateGLES(const StencilStateDesc& d);
-    // Function, stencil-fail, depth-fail and pass operations of the front, then of the back.
-    unsigned glFront[4];
-    unsigned glBack[4];
-};
-
-struct RasterStateGLES : DeviceRasterState
-{
-    explicit RasterStateGLES(const RasterStateDesc& d) : DeviceRasterState(d) {}
-};
+typedef GLESDepthState DepthStateGLES;
+typedef GLESStencilState StencilStateGLES;
 
 // One immediate-mode vertex as GL reads it (92 bytes).
-struct ImmediateVertexGLES
-{
-    float position[3];
-    float normal[3];
-    uint8_t color[4];
-    float texCoords[kMaxTextureUnitsGLES][2];
-};
+typedef ImmediateBatchGLES<2>::Vertex ImmediateVertexGLES;
 
-// What the device last sent to GL; -1 (-1000 for polygon offsets) means no value yet.
-struct DeviceStateGLES
+// What the ES 1.1 device last sent to GL besides what both devices cache.
+struct DeviceStateGLES : GLESCachedState
 {
-    unsigned deviceFramebuffer;
-    int depthFunc;
-    int depthWrite;
-    int blending;
-    int srcBlend, dstBlend, srcBlendAlpha, dstBlendAlpha;
-    int alphaFunc;
-    float alphaValue;
-    int culling;
-    uint8_t normalizationBackface;
-    uint8_t userBackface;
-    int normalization;
-    int scissor;
     int lighting;
-    float matDiffuse[4], matAmbient[4], matSpecular[4], matEmissive[4];
-    float ambient[4];
-    float matShininess;
-    int colorMaterial;
-    float offsetFactor, offsetUnits;
-    int colorWriteMask;
-    float color[4];
     TextureUnitStateGLES textures[kMaxTextureUnitsGLES];
-    int activeTextureUnit;
-    uint32_t texGenPositionMask;
-    uint32_t texGenNormalMask;
     LightStateGLES lights[kMaxLightsGLES];
-    DynamicGLESVBO* dynamicVBO;
-    int viewport[4];
-    int scissorRect[4];
-    const TextureCombinersGLES* lastCombiners;
-    const Lumaform::PropertySheet* lastCombinerProps;
-
-    GfxStateCache<BlendStateDesc, DeviceBlendState> blendStates;
-    GfxStateCache<DepthStateDesc, DeviceDepthState> depthStates;
-    GfxStateCache<StencilStateDesc, DeviceStencilState> stencilStates;
-    GfxStateCache<RasterStateDesc, DeviceRasterState> rasterStates;
-    const DeviceBlendState* currentBlend;
-    const DeviceDepthState* currentDepth;
-    const DeviceStencilState* currentStencil;
-    int currentStencilRef;
-    const DeviceRasterState* currentRaster;
+    DynamicGLESVBO* dynamicVBO = nullptr;
+    const TextureCombinersGLES* lastCombiners = nullptr;
+    const Lumaform::PropertySheet* lastCombinerProps = nullptr;
 
     uint16_t quadIndices[kImmediateQuadCountGLES * 6];
 };
@@ -141,12 +79,16 @@ class GfxDeviceGLES : public GLESDeviceCommon<GfxDeviceGLES>
 {
     friend class GLESDeviceCommon<GfxDeviceGLES>;
     static const GLESSurfaceCalls kSurfaceCalls;
+    static const bool kUnknownCullTurnsOff = false;
     typedef BlendStateGLES BlendStateType;
-    typedef DepthStateGLES DepthStateType;
-    typedef StencilStateGLES StencilStateType;
-    typedef RasterStateGLES RasterStateType;
+    static DeviceDepthState* NewDepthState(const DepthStateDesc& d);
+    static DeviceStencilState* NewStencilState(const StencilStateDesc& d);
     typedef GLESVBO VBOType;
     typedef DynamicGLESVBO DynamicVBOType;
+    static const int kImmediateBatchVertices = kImmediateBatchVerticesGLES;
+    static constexpr const char* kImmediateLogSource = "Runtime/GfxDevice/opengles/GfxDeviceGLES";
+    static const int kImmediateLogLine = 445;
+    int ImmediateTexCoordSets() const { return kMaxTextureUnitsGLES; }
 
 public:
     GfxDeviceGLES();
@@ -156,7 +98,6 @@ public:
     void ResetCachedStateObjects() override;
 
     void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
-    void SetRasterState(const DeviceRasterState* state) override;
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;
@@ -196,16 +137,9 @@ public:
     void UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount) override;
     void UploadTexture3D(TextureID texture, const uint8_t* srcData, int srcSize, int width, int height, int depth,
                          int format, int mipCount, uint32_t uploadFlags) override;
-    void DeleteTexture(TextureID texture) override;
 
     bool NeedsStandaloneFrame() const override { return false; }
 
-    void ImmediateVertex(float x, float y, float z) override;
-    void ImmediateNormal(float x, float y, float z) override;
-    void ImmediateColor(float r, float g, float b, float a) override;
-    void ImmediateTexCoordAll(float x, float y, float z) override;
-    void ImmediateTexCoord(int unit, float x, float y, float z) override;
-    void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
     void BeforeDrawCall(bool immediateMode) override;
@@ -216,28 +150,22 @@ public:
 
     void ReleaseAllResources() override;
 
-    void ActivateTextureUnit(int unit);
     // 0 until a render surface needs it (and again after InvalidateState).
     unsigned GetDeviceFramebuffer();
     const DeviceStateGLES& GetState() const { return m_State; }
-    const ImmediateVertexGLES& GetCurrentImmediateVertex() const { return m_Current; }
-    size_t GetImmediateVertexCount() const { return m_Immediate.size(); }
+    const ImmediateVertexGLES& GetCurrentImmediateVertex() const { return m_ImmediateBatch.current; }
+    size_t GetImmediateVertexCount() const { return m_ImmediateBatch.vertices.size(); }
 
 private:
     void ResetDeviceState();
-    void ResetTextureUnit(int unit);
-    void UpdateTexGenMasks(int unit);
     void ApplyFrontFace();
-    void SetBlendingOff();
     void ApplyCombinerWords(int unit, uint32_t colorWord, uint32_t alphaWord);
 
     DeviceStateGLES m_State;
     Matrix4x4f m_World;
     Matrix4x4f m_View;
     Matrix4x4f m_Projection;
-    std::vector<ImmediateVertexGLES> m_Immediate;
-    ImmediateVertexGLES m_Current;
-    int m_ImmediateMode;
+    ImmediateBatchGLES<2> m_ImmediateBatch;
 };
 
 // The global device, which is an ES 1.1 device.
@@ -245,5 +173,3 @@ GfxDeviceGLES& GetGfxDeviceGLES();
 // Fills the capability record from the current ES 1.1 context, then makes the device.
 GfxDevice* CreateGfxDeviceGLES();
 void InitGLESCaps();
-// The render-texture probe of the fill: can a colour texture of this GL form be rendered into.
-bool ProbeRenderTextureFormatGLES(unsigned format, unsigned type);

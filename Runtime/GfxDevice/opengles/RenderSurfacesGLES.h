@@ -58,4 +58,14 @@ struct RenderSurfaceBindingGLES
         Bind(nullptr, nullptr, -1);
         mainFramebuffer = -1;
     }
+    // As a target is left: the mip maps of the bound colour surface that asks for them, generated
+    // through the OES entry point with oes.
+    void GenerateLeftMipMaps(bool oes) const;
 };
+
+// Deletes the surface's texture, renderbuffer (oes: through the OES entry point) and record and
+// clears the handle; a surface bound in binding first switches to the main framebuffer through
+// setTarget, with a warning logged as from logSource at logLine.
+void DestroyRenderSurfaceWithGLES(RenderSurfaceHandle& handle, const RenderSurfaceBindingGLES& binding,
+                                  bool (*setTarget)(RenderSurfaceHandle, RenderSurfaceHandle, int), bool oes,
+                                  const char* logSource, int logLine);

@@ -55,21 +55,7 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES(TextureID texture, int width, i
 
 void DestroyRenderSurfaceGLES(RenderSurfaceHandle& handle)
 {
-    RenderSurfaceBase* surface = handle.object;
-    if (surface == nullptr)
-        return;
-    if (surface->textureID != 0)
-        GetGfxDeviceGLES().DeleteTexture(TextureID(surface->textureID));
-    if (s_BoundGLES.Holds(surface))
-    {
-        LogMessage("RenderTexture warning: Destroying active render texture. Switching to main context.", 0,
-                   "Runtime/GfxDevice/opengles/RenderTextureGLES", 92, kError);
-        SetRenderTargetGLES(RenderSurfaceHandle(), RenderSurfaceHandle(), -1);
-    }
-    if (surface->renderBuffer != 0)
-        gGL.glDeleteRenderbuffersOES(1, &surface->renderBuffer);
-    DeleteSurfaceRecordGLES(surface);
-    handle.Reset();
+    DestroyRenderSurfaceWithGLES(handle, s_BoundGLES, SetRenderTargetGLES, true, "Runtime/GfxDevice/opengles/RenderTextureGLES", 92);
 }
 
 bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face)
@@ -116,12 +102,7 @@ bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, i
         gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(s_BoundGLES.mainFramebuffer));
     }
 
-    RenderColorSurfaceGLES* left = AsColorSurfaceGLES(s_BoundGLES.color);
-    if (left != nullptr && (left->flags & kRenderSurfaceMipMapsGLES) && left->textureID != 0 && gGL.glGenerateMipmapOES != nullptr)
-    {
-        GetGfxDeviceGLES().SetTexture(0, TextureID(left->textureID), kTexDim2D);
-        gGL.glGenerateMipmapOES(GL_TEXTURE_2D);
-    }
+    s_BoundGLES.GenerateLeftMipMaps(true);
 
     s_BoundGLES.Bind(color.object, depth.object, face);
     return true;
@@ -145,24 +126,14 @@ void GrabIntoRenderTextureGLES(RenderSurfaceHandle color, RenderSurfaceHandle de
     gGL.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
 }
 
-RenderSurfaceHandle GetBoundColorSurfaceGLES()
+const RenderSurfaceBindingGLES& GetRenderSurfaceBindingGLES()
 {
-    return RenderSurfaceHandle(s_BoundGLES.color);
-}
-
-RenderSurfaceHandle GetBoundDepthSurfaceGLES()
-{
-    return RenderSurfaceHandle(s_BoundGLES.depth);
+    return s_BoundGLES;
 }
 
 bool IsRenderSurfaceBoundGLES()
 {
     return s_BoundGLES.IsAnyBound();
-}
-
-int GetBoundRenderFormatGLES()
-{
-    return s_BoundGLES.ColorFormat();
 }
 
 bool IsColorTargetWritableGLES()

@@ -15,11 +15,9 @@ void DestroyRenderSurfaceGLES(RenderSurfaceHandle& handle);
 bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
 void GrabIntoRenderTextureGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height);
 
-RenderSurfaceHandle GetBoundColorSurfaceGLES();
-RenderSurfaceHandle GetBoundDepthSurfaceGLES();
+// What the ES 1.1 device has bound.
+const RenderSurfaceBindingGLES& GetRenderSurfaceBindingGLES();
 bool IsRenderSurfaceBoundGLES();
-// The bound colour surface's render-texture format, or the main framebuffer's from its channel sizes.
-int GetBoundRenderFormatGLES();
 // False only while a depth-format colour surface is bound.
 bool IsColorTargetWritableGLES();
 // From the channel sizes of the bound framebuffer: 4-4-4-4 gives 5, 5-5-5-1 gives 6, 5-6-5-0 gives 4, else 0.

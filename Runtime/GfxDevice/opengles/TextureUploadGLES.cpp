@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
@@ -11,6 +12,12 @@
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
+
+void BindForUploadGLES(TextureID texture)
+{
+    GetGfxDevice().SetTexture(0, texture, kTexDim2D);
+    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
 
 bool CheckUpload2DGLES(TextureDimension dimension, int width, int height, int mipCount, const UploadLogLinesGLES& lines)
 {

@@ -6,6 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/Types/TextureDimension.h"
 
 class UploadScratchGLES;
@@ -20,6 +21,9 @@ struct UploadLogLinesGLES
 };
 
 // False, with an error logged, for a texture that is not 2D or has no level or pixel to send.
+// The 2D texture bound to unit 0 of the current device, rows read byte-aligned.
+void BindForUploadGLES(TextureID texture);
+
 bool CheckUpload2DGLES(TextureDimension dimension, int width, int height, int mipCount, const UploadLogLinesGLES& lines);
 
 // The level as GL is handed it: the source, converted, or decoded (levels narrower than a block

@@ -127,8 +127,7 @@ void UploadTexture2DGLES(TextureID texture, TextureDimension dimension, const ui
     upload.uploadCompressed = false;
     upload.decompress = false;
     upload.uploadFormat = GetTextureUploadFormatGLES(format, upload.uploadCompressed, upload.decompress);
-    GetGfxDeviceGLES().SetTexture(0, texture, kTexDim2D);
-    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    BindForUploadGLES(texture);
     upload.highestGLLevel = int(logf(float(std::max(gGraphicsCaps.maxTextureSize, 1))) / logf(2.0f));
     upload.form = GetTextureFormatGLES(upload.uploadFormat);
     UploadMipLevels2DGLES(srcData, srcSize, width, height, format, mipCount, skipMipLevels, kUploadLinesGLES,
@@ -140,8 +139,7 @@ void UploadTextureSubData2DGLES(TextureID texture, const uint8_t* srcData, int m
 {
     bool uploadCompressed = false, decompress = false;
     const int uploadFormat = GetTextureUploadFormatGLES(format, uploadCompressed, decompress);
-    GetGfxDeviceGLES().SetTexture(0, texture, kTexDim2D);
-    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    BindForUploadGLES(texture);
     if (srcData == nullptr || width <= 0 || height <= 0)
         return;
     // Compressed rectangles have no GL format here.

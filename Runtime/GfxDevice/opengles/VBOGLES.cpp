@@ -7,6 +7,7 @@
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/ChannelFormatGLES.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
@@ -16,14 +17,6 @@ namespace
 {
 uint32_t s_EnabledClientArrays = 0;
 
-struct ClientChannelFormat
-{
-    GLint components;
-    GLenum type;
-};
-const ClientChannelFormat kClientChannelFormats[kShaderChannelCount] = {
-    {3, GL_FLOAT}, {3, GL_FLOAT}, {4, GL_UNSIGNED_BYTE}, {2, GL_FLOAT}, {2, GL_FLOAT}, {4, GL_FLOAT},
-};
 
 int ClientTextureUnits()
 {
@@ -94,15 +87,15 @@ void SetupVertexArraysGLES(const ChannelAssigns& channels, void* const channelPo
     auto source = [&](int target) { return channels.GetSourceForTarget(VertexComponent(target)); };
     UpdateClientArray(1u << kVertexCompVertex, mask, newlyNeeded, GL_VERTEX_ARRAY, [&] {
         const int c = source(kVertexCompVertex);
-        gGL.glVertexPointer(kClientChannelFormats[c].components, kClientChannelFormats[c].type, glStride, channelPointers[c]);
+        gGL.glVertexPointer(kChannelFormatsGLES[c].components, kChannelFormatsGLES[c].type, glStride, channelPointers[c]);
     });
     UpdateClientArray(1u << kVertexCompColor, mask, newlyNeeded, GL_COLOR_ARRAY, [&] {
         const int c = source(kVertexCompColor);
-        gGL.glColorPointer(kClientChannelFormats[c].components, kClientChannelFormats[c].type, glStride, channelPointers[c]);
+        gGL.glColorPointer(kChannelFormatsGLES[c].components, kChannelFormatsGLES[c].type, glStride, channelPointers[c]);
     });
     UpdateClientArray(1u << kVertexCompNormal, mask, newlyNeeded, GL_NORMAL_ARRAY, [&] {
         const int c = source(kVertexCompNormal);
-        gGL.glNormalPointer(kClientChannelFormats[c].type, glStride, channelPointers[c]);
+        gGL.glNormalPointer(kChannelFormatsGLES[c].type, glStride, channelPointers[c]);
     });
     for (int unit = 0; unit < units; ++unit)
     {
@@ -113,7 +106,7 @@ void SetupVertexArraysGLES(const ChannelAssigns& channels, void* const channelPo
         gGL.glClientActiveTexture(GL_TEXTURE0 + GLenum(unit));
         UpdateClientArray(bit, mask, newlyNeeded, GL_TEXTURE_COORD_ARRAY, [&] {
             const int c = source(target);
-            gGL.glTexCoordPointer(kClientChannelFormats[c].components, kClientChannelFormats[c].type, glStride, channelPointers[c]);
+            gGL.glTexCoordPointer(kChannelFormatsGLES[c].components, kChannelFormatsGLES[c].type, glStride, channelPointers[c]);
         });
     }
     s_EnabledClientArrays = mask;

@@ -122,11 +122,6 @@ void ClearTranslation(Matrix4x4f& m)
     m[12] = m[13] = m[14] = 0.0f;
 }
 
-uint8_t ColorByte(float value)
-{
-    return uint8_t(int(std::min(std::max(value, 0.0f), 1.0f) * 255.0f));
-}
-
 // The upper-left 3x3 of the world matrix times the inverse uniform scale when normals are scaled.
 Matrix4x4f ScaledForNormals(const Matrix4x4f& m, int normalization, const BuiltinParamValues& values)
 {
@@ -140,39 +135,31 @@ Matrix4x4f ScaledForNormals(const Matrix4x4f& m, int normalization, const Builti
 }
 } // namespace
 
-struct GLES20ImmediateBatch
+struct GLES20ImmediateQuads
 {
-    GLES20ImmediateBatch() : mode(kPrimitiveTriangles), quadIndexBuffer(0)
-    {
-        memset(&current, 0, sizeof(current));
-        vertices.reserve(4096);
-        FillQuadIndicesGLES(quadIndices, kImmediateQuadCount);
-    }
+    GLES20ImmediateQuads() : quadIndexBuffer(0) { FillQuadIndicesGLES(quadIndices, kImmediateQuadCount); }
 
-    std::vector<ImmediateVertexGLES20> vertices;
-    ImmediateVertexGLES20 current;
-    int mode;
     uint16_t quadIndices[kImmediateQuadCount * 6];
     unsigned quadIndexBuffer;
 };
 
-GLES20ImmediateBatch* CreateImmediateBatchGLES20()
+GLES20ImmediateQuads* CreateImmediateQuadsGLES20()
 {
-    return new GLES20ImmediateBatch();
+    return new GLES20ImmediateQuads();
 }
 
-void DestroyImmediateBatchGLES20(GLES20ImmediateBatch* batch)
+void DestroyImmediateQuadsGLES20(GLES20ImmediateQuads* quads)
 {
-    delete batch;
+    delete quads;
 }
 
-void ReleaseImmediateQuadBufferGLES20(GLES20ImmediateBatch* batch, bool contextAlive)
+void ReleaseImmediateQuadBufferGLES20(GLES20ImmediateQuads* quads, bool contextAlive)
 {
-    if (batch == nullptr)
+    if (quads == nullptr)
         return;
-    if (contextAlive && batch->quadIndexBuffer != 0)
-        gGL.glDeleteBuffers(1, &batch->quadIndexBuffer);
-    batch->quadIndexBuffer = 0;
+    if (contextAlive && quads->quadIndexBuffer != 0)
+        gGL.glDeleteBuffers(1, &quads->quadIndexBuffer);
+    quads->quadIndexBuffer = 0;
 }
 
 void ResetFixedFunctionKey(FixedFunctionKeyGLES20& key)
@@ -497,73 +484,20 @@ void GfxDeviceGLES20::BeforeDrawCall(bool)
     s.propertyBlock.Clear();
 }
 
-void GfxDeviceGLES20::ImmediateBegin(GfxPrimitiveType type)
+int GfxDeviceGLES20::ImmediateTexCoordSets() const
 {
-    m_Immediate->mode = type;
-    m_Immediate->vertices.clear();
-}
-
-void GfxDeviceGLES20::ImmediateVertex(float x, float y, float z)
-{
-    const size_t n = m_Immediate->vertices.size();
-    if (n > 2043 && n % (m_Immediate->mode == kPrimitiveTriangles ? 3 : 4) == 0)
-    {
-        const int mode = m_Immediate->mode;
-        ImmediateEnd();
-        ImmediateBegin(GfxPrimitiveType(mode));
-    }
-    m_Immediate->current.position[0] = x;
-    m_Immediate->current.position[1] = y;
-    m_Immediate->current.position[2] = z;
-    m_Immediate->vertices.push_back(m_Immediate->current);
-}
-
-void GfxDeviceGLES20::ImmediateNormal(float x, float y, float z)
-{
-    m_Immediate->current.normal[0] = x;
-    m_Immediate->current.normal[1] = y;
-    m_Immediate->current.normal[2] = z;
-}
-
-void GfxDeviceGLES20::ImmediateColor(float r, float g, float b, float a)
-{
-    uint8_t* c = m_Immediate->current.color;
-    c[0] = ColorByte(r);
-    c[1] = ColorByte(g);
-    c[2] = ColorByte(b);
-    c[3] = ColorByte(a);
-}
-
-void GfxDeviceGLES20::ImmediateTexCoordAll(float x, float y, float z)
-{
-    for (int i = 0; i < gGraphicsCaps.maxTexCoords && i < 8; ++i)
-    {
-        m_Immediate->current.texCoords[i][0] = x;
-        m_Immediate->current.texCoords[i][1] = y;
-        m_Immediate->current.texCoords[i][2] = z;
-    }
-}
-
-void GfxDeviceGLES20::ImmediateTexCoord(int unit, float x, float y, float z)
-{
-    if (unit < 0 || unit >= 8)
-    {
-        LogMessage("Invalid unit for texcoord", 0, kEmulationSource, 1829, kError);
-        return;
-    }
-    m_Immediate->current.texCoords[unit][0] = x;
-    m_Immediate->current.texCoords[unit][1] = y;
-    m_Immediate->current.texCoords[unit][2] = z;
+    return std::min(gGraphicsCaps.maxTexCoords, 8);
 }
 
 void GfxDeviceGLES20::ImmediateEnd()
 {
-    GLES20ImmediateBatch& batch = *m_Immediate;
+    ImmediateBatchGLES<3>& batch = m_ImmediateBatch;
+    GLES20ImmediateQuads& quadIndices = *m_ImmediateQuads;
     const size_t n = batch.vertices.size();
     if (n == 0)
         return;
     ResetVertexAttributesGLES20();
-    const uint32_t bytes = uint32_t(n * sizeof(ImmediateVertexGLES20));
+    const uint32_t bytes = uint32_t(n * sizeof(ImmediateBatchGLES<3>::Vertex));
     void* memory = GetDynamicChunkMemory(GL_ARRAY_BUFFER, bytes);
     if (memory == nullptr)
     {
@@ -573,19 +507,19 @@ void GfxDeviceGLES20::ImmediateEnd()
     memcpy(memory, batch.vertices.data(), bytes);
 
     const bool quads = batch.mode == kPrimitiveQuads;
-    if (quads && batch.quadIndexBuffer == 0)
+    if (quads && quadIndices.quadIndexBuffer == 0)
     {
-        gGL.glGenBuffers(1, &batch.quadIndexBuffer);
-        gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.quadIndexBuffer);
-        gGL.glBufferData(GL_ELEMENT_ARRAY_BUFFER, 12288, batch.quadIndices, GL_STATIC_DRAW);
+        gGL.glGenBuffers(1, &quadIndices.quadIndexBuffer);
+        gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices.quadIndexBuffer);
+        gGL.glBufferData(GL_ELEMENT_ARRAY_BUFFER, 12288, quadIndices.quadIndices, GL_STATIC_DRAW);
         gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
     const unsigned buffer = FinishDynamicChunk(bytes);
     gGL.glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quads ? batch.quadIndexBuffer : 0);
+    gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quads ? quadIndices.quadIndexBuffer : 0);
 
     const char* base = buffer != 0 ? nullptr : static_cast<const char*>(memory);
-    const GLsizei stride = GLsizei(sizeof(ImmediateVertexGLES20));
+    const GLsizei stride = GLsizei(sizeof(ImmediateBatchGLES<3>::Vertex));
     gGL.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, base + 0);
     gGL.glEnableVertexAttribArray(0);
     gGL.glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, base + 12);

@@ -90,56 +90,35 @@ void FillFloats(float* out, int count, float value)
 
 void GLES20TextureUnit::Reset()
 {
-    texID = -1;
+    GLESTextureUnit::Reset();
     texDim = kTexDimNone;
     colorCombiner = -1;
     alphaCombiner = -1;
     FillFloats(envColor, 4, -1.0f);
-    texGen = -1;
-    matrix.SetIdentity();
-    identityMatrix = 1;
-    needsPosition = 0;
-    needsNormal = 0;
-    bias = 1000000.0f;
 }
 
-GLES20DepthState::GLES20DepthState(const DepthStateDesc& d) : DeviceDepthState(d)
+DeviceDepthState* GfxDeviceGLES20::NewDepthState(const DepthStateDesc& d)
 {
-    glFunc = Translate(kCompareFunctionsGLES20, d.depthFunc);
+    const GLenum func = Translate(kCompareFunctionsGLES20, d.depthFunc);
+    return new GLESDepthState(d, func, int(func), func == GL_NEVER);
 }
 
-int GLES20DepthState::CacheKey() const
+DeviceStencilState* GfxDeviceGLES20::NewStencilState(const StencilStateDesc& d)
 {
-    return int(glFunc);
-}
-
-bool GLES20DepthState::TestOff() const
-{
-    return glFunc == GL_NEVER;
-}
-
-GLES20StencilState::GLES20StencilState(const StencilStateDesc& d) : DeviceStencilState(d)
-{
-    TranslateStencilGLES(
+    return new GLESStencilState(
         d, [](int value) -> unsigned { return Translate(kCompareFunctionsGLES20, value); },
-        [](int value) -> unsigned { return Translate(kStencilOpsGLES20, value); }, glFront, glBack);
+        [](int value) -> unsigned { return Translate(kStencilOpsGLES20, value); });
 }
 
 const GLESSurfaceCalls GfxDeviceGLES20::kSurfaceCalls = {
-    CreateRenderColorSurfaceGLES20, CreateRenderDepthSurfaceGLES20, DestroyRenderSurfaceGLES20, SetRenderTargetGLES20,
-    GrabIntoRenderTextureGLES20,    GetCurrentColorSurfaceGLES20,   GetCurrentDepthSurfaceGLES20, GetCurrentColorFormat,
-    UploadTexture2DGLES20,          UploadTextureSubData2DGLES20,   ReadbackImageGLES20,  IsColorTargetWritable,
+    CreateRenderColorSurfaceGLES20, CreateRenderDepthSurfaceGLES20, DestroyRenderSurfaceGLES20,  SetRenderTargetGLES20,
+    GrabIntoRenderTextureGLES20,    GetRenderSurfaceBindingGLES20,  UploadTexture2DGLES20,       UploadTextureSubData2DGLES20,
+    ReadbackImageGLES20,
 };
 
-GfxDeviceGLES20::GfxDeviceGLES20()
+GfxDeviceGLES20::GfxDeviceGLES20() : m_ImmediateBatch(4096)
 {
-    m_State.deviceFramebuffer = 0;
-    m_State.dynamicVBO = nullptr;
-    m_State.currentBlend = nullptr;
-    m_State.currentDepth = nullptr;
-    m_State.currentStencil = nullptr;
-    m_State.currentRaster = nullptr;
-    m_Immediate = CreateImmediateBatchGLES20();
+    m_ImmediateQuads = CreateImmediateQuadsGLES20();
     ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
     StartDevice(kGfxRendererOpenGLES20);
 }
@@ -149,7 +128,7 @@ GfxDeviceGLES20::~GfxDeviceGLES20()
     ReleaseGeneratedPrograms();
     delete m_State.dynamicVBO;
     m_State.dynamicVBO = nullptr;
-    DestroyImmediateBatchGLES20(m_Immediate);
+    DestroyImmediateQuadsGLES20(m_ImmediateQuads);
 }
 
 void GfxDeviceGLES20::ResetMatrixSet()
@@ -166,60 +145,28 @@ void GfxDeviceGLES20::ResetMatrixSet()
 void GfxDeviceGLES20::ResetStateCache()
 {
     GLES20StateCache& s = m_State;
-    s.depthFunc = -1;
-    s.depthWrite = -1;
-    s.blending = -1;
-    s.srcBlend = s.dstBlend = s.srcBlendAlpha = s.dstBlendAlpha = -1;
-    s.blendOp = s.blendOpAlpha = -1;
-    s.alphaFunc = -1;
-    s.alphaValue = -1.0f;
-    s.culling = -1;
-    s.negativeScale = 0;
-    s.userBackface = 0;
-    s.normalization = -1;
-    s.scissor = -1;
+    s.Forget();
     s.lighting = 0;
     s.separateSpecular = 0;
-    FillFloats(s.matDiffuse, 4, -1.0f);
-    FillFloats(s.matAmbient, 4, -1.0f);
-    FillFloats(s.matSpecular, 4, -1.0f);
-    FillFloats(s.matEmissive, 4, -1.0f);
-    FillFloats(s.ambient, 4, -1.0f);
-    s.matShininess = -1.0f;
-    s.colorMaterial = -1;
-    s.offsetFactor = -1000.0f;
-    s.offsetUnits = -1000.0f;
-    s.colorWriteMask = -1;
-    FillFloats(s.color, 4, -1.0f);
     for (int i = 0; i < kMaxTextureUnitsGLES20; ++i)
         s.textures[i].Reset();
     s.textureCount = 0;
-    s.activeTextureUnit = -1;
-    s.texGenPositionMask = 0;
-    s.texGenNormalMask = 0;
     s.lightCount = 0;
     for (int i = 0; i < kMaxLightsGLES20; ++i)
         s.lightTypes[i] = kLightDirectional;
     s.vertexColorsPresent = 1;
-    for (int i = 0; i < 4; ++i)
-        s.viewport[i] = s.scissorRect[i] = 0;
     s.activeGpuProgram = nullptr;
     s.programProperties = nullptr;
     s.currentProgram = -1;
-    s.currentStencilRef = -1;
     ApplyFrontFace();
 }
 
 void GfxDeviceGLES20::InvalidateState()
 {
-    m_FogParams.mode = kFogUnknown;
-    FillFloats(m_FogParams.color, 4, -1.0f);
-    m_FogParams.start = -1.0f;
-    m_FogParams.end = -1.0f;
-    m_FogParams.density = -1.0f;
+    ForgetFogParamsGLES(m_FogParams);
     ResetStateCache();
     ResetMatrixSet();
-    ReleaseImmediateQuadBufferGLES20(m_Immediate, true);
+    ReleaseImmediateQuadBufferGLES20(m_ImmediateQuads, true);
 
     BuiltinParamValues& values = m_BuiltinParamValues;
     for (int i = kVecMaterialEmission; i <= kVecMaterialShininess; ++i)
@@ -235,10 +182,7 @@ void GfxDeviceGLES20::InvalidateState()
 void GfxDeviceGLES20::SetBlendState(const DeviceBlendState* state, float alphaRef)
 {
     GLES20StateCache& s = m_State;
-    if (state == s.currentBlend && alphaRef == s.alphaValue)
-        return;
-    s.currentBlend = state;
-    if (state == nullptr)
+    if (!s.NoteBlendState(state, alphaRef))
         return;
     const BlendStateDesc& d = state->sourceState;
     const int src = int(Translate(kBlendFactorsGLES20, d.srcBlend));
@@ -253,42 +197,8 @@ void GfxDeviceGLES20::SetBlendState(const DeviceBlendState* state, float alphaRe
     if (mask != 0 && mask != 15 && gGraphicsCaps.gles20.needsMultisampleColorMaskWorkaround && !blendOff &&
         NeedsMSAAResolve(GetDeviceFramebuffer()))
         mask = 15;
-    if (mask != s.colorWriteMask)
-    {
-        gGL.glColorMask((mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0);
-        s.colorWriteMask = mask;
-    }
-
-    if (blendOff)
-    {
-        if (s.blending != 0)
-        {
-            gGL.glDisable(GL_BLEND);
-            s.blending = 0;
-        }
-    }
-    else
-    {
-        if (src != s.srcBlend || dst != s.dstBlend || srcAlpha != s.srcBlendAlpha || dstAlpha != s.dstBlendAlpha)
-        {
-            gGL.glBlendFuncSeparate(GLenum(src), GLenum(dst), GLenum(srcAlpha), GLenum(dstAlpha));
-            s.srcBlend = src;
-            s.dstBlend = dst;
-            s.srcBlendAlpha = srcAlpha;
-            s.dstBlendAlpha = dstAlpha;
-        }
-        if (gGraphicsCaps.hasBlendOps && (op != s.blendOp || opAlpha != s.blendOpAlpha))
-        {
-            gGL.glBlendEquationSeparate(GLenum(op), GLenum(opAlpha));
-            s.blendOp = op;
-            s.blendOpAlpha = opAlpha;
-        }
-        if (s.blending != 1)
-        {
-            gGL.glEnable(GL_BLEND);
-            s.blending = 1;
-        }
-    }
+    s.ApplyColorMask(mask);
+    s.ApplyBlend(src, dst, srcAlpha, dstAlpha, true, op, opAlpha);
 
     int alphaTest = d.alphaTest;
     if (gGraphicsCaps.gles20.isPowerVROrAdreno && alphaTest == kFuncGreater && !(alphaRef > 0.01f))
@@ -297,54 +207,15 @@ void GfxDeviceGLES20::SetBlendState(const DeviceBlendState* state, float alphaRe
     s.alphaValue = alphaRef;
 }
 
-void GfxDeviceGLES20::SetRasterState(const DeviceRasterState* state)
-{
-    GLES20StateCache& s = m_State;
-    if (state == nullptr)
-    {
-        s.currentRaster = nullptr;
-        return;
-    }
-    s.currentRaster = state;
-    const RasterStateDesc& d = state->sourceState;
-    if (d.cullMode != s.culling)
-    {
-        if (d.cullMode == kCullFront || d.cullMode == kCullBack)
-        {
-            gGL.glCullFace(d.cullMode == kCullFront ? GL_FRONT : GL_BACK);
-            gGL.glEnable(GL_CULL_FACE);
-        }
-        else
-            gGL.glDisable(GL_CULL_FACE);
-        s.culling = d.cullMode;
-    }
-    const float factor = d.slopeScaledDepthBias;
-    const float units = float(d.depthBias);
-    if (factor != s.offsetFactor || units != s.offsetUnits)
-    {
-        gGL.glPolygonOffset(factor, units);
-        if (factor == 0.0f && units == 0.0f)
-            gGL.glDisable(GL_POLYGON_OFFSET_FILL);
-        else
-            gGL.glEnable(GL_POLYGON_OFFSET_FILL);
-        s.offsetFactor = factor;
-        s.offsetUnits = units;
-    }
-}
-
 void GfxDeviceGLES20::ApplyFrontFace()
 {
-    gGL.glFrontFace(m_State.negativeScale == m_State.userBackface ? GL_CW : GL_CCW);
+    m_State.SendFrontFace();
 }
 
 void GfxDeviceGLES20::SetNormalizationBackface(NormalizationMode mode, bool backface)
 {
     m_State.normalization = mode;
-    const uint8_t flag = backface ? 1 : 0;
-    if (m_State.negativeScale == flag)
-        return;
-    m_State.negativeScale = flag;
-    ApplyFrontFace();
+    SetNegativeScale(backface);
 }
 
 void GfxDeviceGLES20::SetWorldMatrix(const Matrix4x4f& matrix)
@@ -443,32 +314,6 @@ void GfxDeviceGLES20::DeleteTextureCombiners(TextureCombinersHandle& textureComb
     textureCombiners.object = nullptr;
 }
 
-void GfxDeviceGLES20::ActivateTextureUnit(int unit)
-{
-    if (m_State.activeTextureUnit == unit)
-        return;
-    gGL.glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-    m_State.activeTextureUnit = unit;
-}
-
-void GfxDeviceGLES20::ResetTextureUnit(int unit)
-{
-    if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
-        return;
-    m_State.textures[unit].Reset();
-    UpdateTexGenMasks(unit);
-}
-
-void GfxDeviceGLES20::UpdateTexGenMasks(int unit)
-{
-    if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
-        return;
-    const uint32_t bit = 1u << unit;
-    const GLES20TextureUnit& u = m_State.textures[unit];
-    m_State.texGenPositionMask = u.needsPosition ? (m_State.texGenPositionMask | bit) : (m_State.texGenPositionMask & ~bit);
-    m_State.texGenNormalMask = u.needsNormal ? (m_State.texGenNormalMask | bit) : (m_State.texGenNormalMask & ~bit);
-}
-
 void GfxDeviceGLES20::SetTexture(int unit, TextureID texture, TextureDimension dim)
 {
     if (unit < 0 || unit >= kMaxTextureUnitsGLES20)
@@ -564,17 +409,6 @@ void GfxDeviceGLES20::UploadTexture3D(TextureID, const uint8_t*, int, int, int, 
     LogMessage("3D textures are not supported by OpenGLES!", 0, kDeviceSource, 1661, kError);
 }
 
-void GfxDeviceGLES20::DeleteTexture(TextureID texture)
-{
-    const GLuint name = texture.m_ID;
-    gGL.glDeleteTextures(1, &name);
-    for (int i = 0; i < kMaxTextureUnitsGLES20; ++i)
-    {
-        if (m_State.textures[i].texID == int(texture.m_ID))
-            ResetTextureUnit(i);
-    }
-}
-
 bool GfxDeviceGLES20::IsPositionRequiredForTexGenUnit(int unit) const
 {
     if (unit < 0 || unit >= m_State.textureCount || m_State.activeGpuProgram != nullptr)
@@ -607,7 +441,7 @@ void GfxDeviceGLES20::ReleaseAllResources()
     ReloadGraphicsResources(kReloadAll);
     ForgetFramebufferCache();
     m_State.deviceFramebuffer = 0;
-    ReleaseImmediateQuadBufferGLES20(m_Immediate, false);
+    ReleaseImmediateQuadBufferGLES20(m_ImmediateQuads, false);
     ReleaseGeneratedPrograms();
     InvalidateState();
 }
@@ -638,32 +472,14 @@ GfxDeviceGLES20& GetGfxDeviceGLES20()
 
 namespace
 {
-// Read from the table each time: a new context refills it.
-FramebufferCallsGLES FramebufferCallsES20()
-{
-    return FramebufferCallsGLES{
-        gGL.glGenFramebuffers,     gGL.glBindFramebuffer,       gGL.glDeleteFramebuffers,
-        gGL.glGenRenderbuffers,    gGL.glBindRenderbuffer,      gGL.glDeleteRenderbuffers,
-        gGL.glRenderbufferStorage, gGL.glFramebufferTexture2D, gGL.glFramebufferRenderbuffer,
-        gGL.glCheckFramebufferStatus,
-    };
-}
-
 bool RendererContains(const char* what)
 {
     return gGraphicsCaps.rendererString.find(what) != std::string::npos;
 }
 }
 
-bool ProbeRenderTextureFormat(unsigned format, unsigned type)
-{
-    FormatProbeGLES probe(FramebufferCallsES20());
-    return probe.Probe(format, type);
-}
-
 void InitGLES20Caps()
 {
-    QueryGLDriverInfo();
     GraphicsCapabilities& caps = gGraphicsCaps;
     FillSharedCapsGLES(caps);
 
@@ -696,7 +512,7 @@ void InitGLES20Caps()
     caps.supportsTextureFormat[kTexFormatDXT5] = s3tc || QueryGLExtension("GL_CHROMIUM_texture_compression_dxt5");
 
     const bool depthTexture = QueryGLExtension("GL_OES_depth_texture") || QueryGLExtension("GL_GOOGLE_depth_texture");
-    FillRenderTextureFormatCapsGLES(caps, FramebufferCallsES20());
+    FillRenderTextureFormatCapsGLES(caps, FramebufferCallsGLES::FromTable(false));
     caps.supportsRenderTextureFormat[kRTFormatDepth] = depthTexture;
     caps.hasNativeDepthTexture = depthTexture;
     caps.hasNativeShadowMap = depthTexture && packedDepthStencil;

@@ -3,14 +3,18 @@
 #include <stdint.h>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/opengles/GLESCachedState.h"
+#include "Runtime/GfxDevice/opengles/GLESDepthState.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceCommon.h"
-#include "Runtime/GfxDevice/GfxStateCache.h"
+#include "Runtime/GfxDevice/opengles/GLESStencilState.h"
+#include "Runtime/GfxDevice/opengles/GLESTextureUnit.h"
+#include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 
 class DynamicGLES2VBO;
 class GLES2VBO;
-struct GLES20ImmediateBatch;
+struct GLES20ImmediateQuads;
 struct TextureStage;
 
 enum
@@ -20,21 +24,14 @@ enum
 };
 
 // One texture unit as the device last set it.
-struct GLES20TextureUnit
+struct GLES20TextureUnit : GLESTextureUnit
 {
     void Reset();
 
-    int texID;          // -1 unknown
     int texDim;
     int colorCombiner;
     int alphaCombiner;
     float envColor[4];
-    int texGen;         // 0 none, 1 sphere map, 2 object linear, 3 eye linear, 4 cube reflection, 5 cube normal
-    Matrix4x4f matrix;
-    uint8_t identityMatrix;
-    uint8_t needsPosition;
-    uint8_t needsNormal;
-    float bias;
 };
 
 // A pass's fixed-function stages as the device keeps them.
@@ -44,35 +41,11 @@ struct TextureCombinerSetGLES20
     TextureStage* stages;
 };
 
-struct GLES20BlendState : DeviceBlendState
-{
-    explicit GLES20BlendState(const BlendStateDesc& d) : DeviceBlendState(d) {}
-};
+typedef GLESDepthState GLES20DepthState;
+typedef GLESStencilState GLES20StencilState;
 
-struct GLES20DepthState : DeviceDepthState
-{
-    explicit GLES20DepthState(const DepthStateDesc& d);
-    // What the device's cache compares, and whether the test is off.
-    int CacheKey() const;
-    bool TestOff() const;
-    unsigned glFunc;
-};
-
-struct GLES20StencilState : DeviceStencilState
-{
-    explicit GLES20StencilState(const StencilStateDesc& d);
-    // Function, stencil-fail, depth-fail and pass operations of the front, then of the back.
-    unsigned glFront[4];
-    unsigned glBack[4];
-};
-
-struct GLES20RasterState : DeviceRasterState
-{
-    explicit GLES20RasterState(const RasterStateDesc& d) : DeviceRasterState(d) {}
-};
-
-// What the device last sent to GL; -1 (or -1000 for polygon offsets) is "unknown".
-struct GLES20StateCache
+// What the ES 2.0 device last sent to GL besides what both devices cache.
+struct GLES20StateCache : GLESCachedState
 {
     struct MatrixSet
     {
@@ -84,53 +57,18 @@ struct GLES20StateCache
         uint32_t dirty;            // bit 0 world, bit 1 view, bit 2 projection
     };
 
-    unsigned deviceFramebuffer;
-    int depthFunc;
-    int depthWrite;
-    int blending;
-    int srcBlend, dstBlend, srcBlendAlpha, dstBlendAlpha;
-    int blendOp, blendOpAlpha;
-    int alphaFunc;
-    float alphaValue;
-    int culling;
-    uint8_t negativeScale;
-    uint8_t userBackface;
-    int normalization;
-    int scissor;
     uint8_t lighting;
     uint8_t separateSpecular;
-    float matDiffuse[4], matAmbient[4], matSpecular[4], matEmissive[4];
-    float ambient[4];
-    float matShininess;
-    int colorMaterial;
-    float offsetFactor, offsetUnits;
-    int colorWriteMask;
-    float color[4];
     GLES20TextureUnit textures[kMaxTextureUnitsGLES20];
     int textureCount;
-    int activeTextureUnit;
-    uint32_t texGenPositionMask;
-    uint32_t texGenNormalMask;
     int lightCount;
     int lightTypes[kMaxLightsGLES20];
     MatrixSet matrices;
-    DynamicGLES2VBO* dynamicVBO;
+    DynamicGLES2VBO* dynamicVBO = nullptr;
     uint8_t vertexColorsPresent;
-    int viewport[4];
-    int scissorRect[4];
     GpuProgram* activeGpuProgram;
     const Lumaform::PropertySheet* programProperties;
     int currentProgram;
-
-    GfxStateCache<BlendStateDesc, DeviceBlendState> blendStates;
-    GfxStateCache<DepthStateDesc, DeviceDepthState> depthStates;
-    GfxStateCache<StencilStateDesc, DeviceStencilState> stencilStates;
-    GfxStateCache<RasterStateDesc, DeviceRasterState> rasterStates;
-    const DeviceBlendState* currentBlend;
-    const DeviceDepthState* currentDepth;
-    const DeviceStencilState* currentStencil;
-    int currentStencilRef;
-    const DeviceRasterState* currentRaster;
 
     MaterialPropertyBlock propertyBlock;
 };
@@ -140,12 +78,16 @@ class GfxDeviceGLES20 : public GLESDeviceCommon<GfxDeviceGLES20>
 {
     friend class GLESDeviceCommon<GfxDeviceGLES20>;
     static const GLESSurfaceCalls kSurfaceCalls;
-    typedef GLES20BlendState BlendStateType;
-    typedef GLES20DepthState DepthStateType;
-    typedef GLES20StencilState StencilStateType;
-    typedef GLES20RasterState RasterStateType;
+    static const bool kUnknownCullTurnsOff = true;
+    typedef DeviceBlendState BlendStateType;
+    static DeviceDepthState* NewDepthState(const DepthStateDesc& d);
+    static DeviceStencilState* NewStencilState(const StencilStateDesc& d);
     typedef GLES2VBO VBOType;
     typedef DynamicGLES2VBO DynamicVBOType;
+    static const int kImmediateBatchVertices = 2044;
+    static constexpr const char* kImmediateLogSource = "Runtime/GfxDevice/opengles20/GfxDeviceGLES20";
+    static const int kImmediateLogLine = 1829;
+    int ImmediateTexCoordSets() const;
 
 public:
     GfxDeviceGLES20();
@@ -155,7 +97,6 @@ public:
     void ResetCachedStateObjects() override {}
 
     void SetBlendState(const DeviceBlendState* state, float alphaRef) override;
-    void SetRasterState(const DeviceRasterState* state) override;
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
     void SetViewMatrix(const Matrix4x4f& matrix) override;
@@ -195,16 +136,9 @@ public:
     void UploadTextureCube(TextureID texture, const uint8_t* srcData, int faceDataSize, int size, int format, int mipCount) override;
     void UploadTexture3D(TextureID texture, const uint8_t* srcData, int srcSize, int width, int height, int depth,
                          int format, int mipCount, uint32_t uploadFlags) override;
-    void DeleteTexture(TextureID texture) override;
 
     bool NeedsStandaloneFrame() const override { return true; }
 
-    void ImmediateVertex(float x, float y, float z) override;
-    void ImmediateNormal(float x, float y, float z) override;
-    void ImmediateColor(float r, float g, float b, float a) override;
-    void ImmediateTexCoordAll(float x, float y, float z) override;
-    void ImmediateTexCoord(int unit, float x, float y, float z) override;
-    void ImmediateBegin(GfxPrimitiveType type) override;
     void ImmediateEnd() override;
 
     void BeforeDrawCall(bool immediateMode) override;
@@ -215,9 +149,6 @@ public:
 
     void ReleaseAllResources() override;
 
-    void ActivateTextureUnit(int unit);
-    void ResetTextureUnit(int unit);
-    void UpdateTexGenMasks(int unit);
     void UseProgramCached(unsigned program);
     unsigned GetDeviceFramebuffer();
     void SetVertexColorsPresent(bool present) { m_State.vertexColorsPresent = present ? 1 : 0; }
@@ -231,7 +162,8 @@ private:
     void UpdateWorldView() const;
 
     mutable GLES20StateCache m_State;
-    GLES20ImmediateBatch* m_Immediate;
+    ImmediateBatchGLES<3> m_ImmediateBatch;
+    GLES20ImmediateQuads* m_ImmediateQuads;
 };
 
 // The global device, which is an ES 2.0 device.
@@ -243,5 +175,3 @@ void InitGLES20Caps();
 void SetVertexColorsPresent(bool present);
 unsigned GetDeviceFramebuffer();
 void UseProgramCached(unsigned program);
-// The texture-format probe of the capability fill: can a colour texture of this GL form be rendered into.
-bool ProbeRenderTextureFormat(unsigned format, unsigned type);

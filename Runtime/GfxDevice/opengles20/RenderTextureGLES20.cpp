@@ -114,21 +114,8 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES20(TextureID texture, int width,
 
 void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle)
 {
-    RenderSurfaceBase* surface = handle.object;
-    if (surface == nullptr)
-        return;
-    if (surface->textureID != 0)
-        GetGfxDeviceGLES20().DeleteTexture(TextureID(surface->textureID));
-    if (s_Current.Holds(surface))
-    {
-        LogMessage("RenderTexture warning: Destroying active render texture. Switching to main context.", 0,
-                   "Runtime/GfxDevice/opengles20/RenderTextureGLES20", 472, kError);
-        SetRenderTargetGLES20(RenderSurfaceHandle(), RenderSurfaceHandle(), -1);
-    }
-    if (surface->renderBuffer != 0)
-        gGL.glDeleteRenderbuffers(1, &surface->renderBuffer);
-    DeleteSurfaceRecordGLES(surface);
-    handle.Reset();
+    DestroyRenderSurfaceWithGLES(handle, s_Current, SetRenderTargetGLES20, false, "Runtime/GfxDevice/opengles20/RenderTextureGLES20",
+                                 472);
 }
 
 bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face)
@@ -156,12 +143,7 @@ bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth,
         AttachSurfaces(color.object, depth.object, face);
     }
 
-    RenderColorSurfaceGLES20* left = AsColorSurfaceGLES(s_Current.color);
-    if (left != nullptr && (left->flags & kRenderSurfaceMipMaps) && left->textureID != 0)
-    {
-        GetGfxDeviceGLES20().SetTexture(0, TextureID(left->textureID), kTexDim2D);
-        gGL.glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    s_Current.GenerateLeftMipMaps(false);
 
     s_Current.Bind(color.object, depth.object, face);
     return true;
@@ -220,14 +202,9 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
     DestroyRenderSurfaceGLES20(tempDepth);
 }
 
-RenderSurfaceHandle GetCurrentColorSurfaceGLES20()
+const RenderSurfaceBindingGLES& GetRenderSurfaceBindingGLES20()
 {
-    return RenderSurfaceHandle(s_Current.color);
-}
-
-RenderSurfaceHandle GetCurrentDepthSurfaceGLES20()
-{
-    return RenderSurfaceHandle(s_Current.depth);
+    return s_Current;
 }
 
 unsigned GetFramebufferForSize(int width, int height)
@@ -240,11 +217,6 @@ unsigned GetFramebufferForSize(int width, int height)
     gGL.glGenFramebuffers(1, &name);
     s_Framebuffers[key] = name;
     return name;
-}
-
-int GetCurrentColorFormat()
-{
-    return s_Current.ColorFormat();
 }
 
 bool IsColorTargetWritable()

@@ -24,12 +24,10 @@ void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle);
 bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
 void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height);
 
-RenderSurfaceHandle GetCurrentColorSurfaceGLES20();
-RenderSurfaceHandle GetCurrentDepthSurfaceGLES20();
+// What the ES 2.0 device has bound.
+const RenderSurfaceBindingGLES& GetRenderSurfaceBindingGLES20();
 // Every surface of one size is drawn through the same framebuffer object.
 unsigned GetFramebufferForSize(int width, int height);
-// The current colour surface's render-texture format, or the back buffer's.
-int GetCurrentColorFormat();
 // False only while a depth-format colour surface is current.
 bool IsColorTargetWritable();
 // From the channel sizes of the bound framebuffer: 4-4-4-4 gives 5, 5-5-5-1 gives 6, 5-6-5-0 gives 4, else 0.

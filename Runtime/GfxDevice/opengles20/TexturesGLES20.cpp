@@ -115,8 +115,7 @@ void UploadTexture2DGLES20(TextureID texture, TextureDimension dimension, const 
     upload.uploadCompressed = false;
     upload.decompress = false;
     upload.uploadFormat = GetTextureUploadFormatGLES20(format, upload.uploadCompressed, upload.decompress);
-    GetGfxDeviceGLES20().SetTexture(0, texture, kTexDim2D);
-    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    BindForUploadGLES(texture);
     UploadMipLevels2DGLES(srcData, srcSize, width, height, format, mipCount, skipMipLevels, kUploadLines,
                           MipLevelSenderGLES{LevelUpload::Prepare, LevelUpload::Send, &upload});
 }
@@ -126,8 +125,7 @@ void UploadTextureSubData2DGLES20(TextureID texture, const uint8_t* srcData, int
 {
     bool uploadCompressed = false, decompress = false;
     const int uploadFormat = GetTextureUploadFormatGLES20(format, uploadCompressed, decompress);
-    GetGfxDeviceGLES20().SetTexture(0, texture, kTexDim2D);
-    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    BindForUploadGLES(texture);
     if (srcData == nullptr || width <= 0 || height <= 0)
         return;
     if (uploadCompressed)

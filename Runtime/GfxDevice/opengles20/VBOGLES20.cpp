@@ -7,6 +7,7 @@
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/ChannelFormatGLES.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
@@ -19,14 +20,6 @@ const int kMaxTexCoordTargets = 8;
 
 uint32_t s_EnabledAttributes = 0;
 
-struct ChannelFormatGLES20
-{
-    GLint components;
-    GLenum type;
-};
-const ChannelFormatGLES20 kChannelFormats[kShaderChannelCount] = {
-    {3, GL_FLOAT}, {3, GL_FLOAT}, {4, GL_UNSIGNED_BYTE}, {2, GL_FLOAT}, {2, GL_FLOAT}, {4, GL_FLOAT},
-};
 
 DynamicGLES2VBO& DynamicVBOGLES20()
 {
@@ -185,7 +178,7 @@ void SetupVertexAttributesGLES20(const ChannelAssigns& channels, void* const cha
             }
             if (newlyNeeded & bit)
                 gGL.glEnableVertexAttribArray(location);
-            gGL.glVertexAttribPointer(location, kChannelFormats[source].components, kChannelFormats[source].type,
+            gGL.glVertexAttribPointer(location, kChannelFormatsGLES[source].components, kChannelFormatsGLES[source].type,
                                       target == kVertexCompColor ? GL_TRUE : GL_FALSE, GLsizei(stride), channelPointers[source]);
         }
         else if (s_EnabledAttributes & bit)
