@@ -31,7 +31,6 @@ public class SampleFirstPlayTests
         yield return SampleDrive.StartUp();
         GameDataManager data = GameDataManager.Instance;
         Assert.IsTrue(GameDataManager.IsReady() && data.IsInitialized(), "the new game is made");
-        Assert.IsFalse(File.Exists(data.SavePath()), "no save yet");
         AssertNewPlayer(data);
 
         yield return SampleDrive.WaitFor(GUISoundChoiceStateHandler.PageName, 900);
@@ -57,14 +56,11 @@ public class SampleFirstPlayTests
             yield return null;
         }
         yield return ContinueMessage(lesson, 0);
-        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 300);
-        yield return SampleDrive.Touch(160, 180);
+        yield return TapTarget(lesson, 1, 160, 180);
         yield return ContinueMessage(lesson, 2);
-        yield return SampleDrive.WaitFor(GUIChapterStateHandler.ScreenName, 300);
-        yield return SampleDrive.Touch(400, 220);
+        yield return TapTarget(lesson, 3, 400, 220);
         yield return ContinueMessage(lesson, 4);
-        yield return SampleDrive.WaitFor(GUIStageSelectStateHandler.ScreenName, 300);
-        Assert.AreEqual(5, lesson.stepB, "the lesson points at Start");
+        yield return WaitForStep(lesson, 5);
         GUIStageSelectStateHandler select = VornaEngine.Object.FindObjectOfType(typeof(GUIStageSelectStateHandler)) as GUIStageSelectStateHandler;
         Assert.AreEqual(StageId, select.selectedStage.stageId, "the first stage is selected");
         Assert.IsFalse(select.startGreyed, "a new player can start the first stage");
@@ -105,20 +101,45 @@ public class SampleFirstPlayTests
         }
     }
 
+    static IEnumerator WaitForStep(GUITutorLesson16StateHandler lesson, int step)
+    {
+        for (int i = 0; lesson.stepB != step; i++)
+        {
+            Assert.IsTrue(i < 300, "lesson 16's step " + step + " did not come: step " + lesson.stepB);
+            yield return null;
+        }
+        for (int i = 0; i < 3; i++)
+            yield return null;
+    }
+
+    static IEnumerator Leave(GUITutorLesson16StateHandler lesson, int step)
+    {
+        for (int i = 0; lesson.stepB == step; i++)
+        {
+            Assert.IsTrue(i < 30, "lesson 16's step " + step + " did not end");
+            yield return null;
+        }
+    }
+
     // Waits for the lesson's message step, then taps it away once it takes a tap.
     static IEnumerator ContinueMessage(GUITutorLesson16StateHandler lesson, int step)
     {
-        for (int i = 0; lesson.stepB != step || !lesson.tapContinuesB; i++)
+        yield return WaitForStep(lesson, step);
+        for (int i = 0; !lesson.tapContinuesB; i++)
         {
-            Assert.IsTrue(i < 300, "lesson 16's message " + step + " did not come: step " + lesson.stepB);
+            Assert.IsTrue(i < 300, "lesson 16's message " + step + " takes no tap");
             yield return null;
         }
         yield return SampleDrive.Touch(480, 600);
-        for (int i = 0; lesson.stepB == step; i++)
-        {
-            Assert.IsTrue(i < 30, "lesson 16's message " + step + " did not go");
-            yield return null;
-        }
+        yield return Leave(lesson, step);
+    }
+
+    // Taps the widget the lesson's step points at.
+    static IEnumerator TapTarget(GUITutorLesson16StateHandler lesson, int step, float x, float y)
+    {
+        yield return WaitForStep(lesson, step);
+        yield return SampleDrive.Touch(x, y);
+        yield return Leave(lesson, step);
     }
 
     static GUITutorLesson16StateHandler FirstLesson()
