@@ -53,6 +53,9 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public ItemDataTable[] startItems;
     public int[] startItemCounts;
     public ItemDataTable[] startEquipment;
+    // Character definition ids of a new game's first team, in slot order: each becomes an owned
+    // character at its definition's grade and level.
+    public int[] startTeam;
     public List<string> teamMembers = new List<string>();
     public string teamSupporter = "";
     public List<int> markedIds = new List<int>();
@@ -373,11 +376,26 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
                     AddItems(startItems[i], startItemCounts != null && i < startItemCounts.Length ? startItemCounts[i] : 0, 0, true);
         foreach (CharAttrib c in characters)
             ReportCharacter(c.record, c.rank, c.level);
+        CreateStartTeam();
         foreach (CharAttrib c in characters)
         {
             EquipStartItems(c);
             if (!equipAllStartCharacters)
                 break;
+        }
+    }
+
+    void CreateStartTeam()
+    {
+        if (startTeam == null)
+            return;
+        foreach (int id in startTeam)
+        {
+            DataTable template = characterTables != null ? characterTables.LocateEntry(id) : null;
+            if (DataTableBase.IsPresent(template))
+                teamMembers.Add(CreateCharacter(template, -1, -1, false).uid);
+            else
+                Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameDataTexts.StartTeamUnknown, id));
         }
     }
 

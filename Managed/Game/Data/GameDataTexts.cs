@@ -23,6 +23,7 @@ public static class GameDataTexts
     public const string SaveSkipped = "GameDataManager: no player yet, nothing saved";
     public const string SaveFailed = "GameDataManager: the save file could not be written: {0}";
     public const string PayCostShort = "GameDataManager: stage {0} cost more than the balance of currency kind {1}; it is now 0";
+    public const string StartTeamUnknown = "GameDataManager: the start team names character {0}, which has no definition; left out";
     public const string StatisticIgnored = "GameDataManager: statistic {0} is not counted here";
     public const string PlayerIdPrefix = "player-";
     public const string PlayerIdFormat = "D";

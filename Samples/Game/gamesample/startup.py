@@ -93,9 +93,11 @@ def level0(pics, scripts):
     behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": sets} for _, sets in overlay_sets]
     objects = game_object("GUI", gui, behaviours)
     objects += game_object("Text Bootstrap", 180, [{"m_Script": scripts["GameRoot"], "prefab": shared(TEXT_ROOT)}])
-    # The player state; the data scenes are to bring its four table sets.
+    # The player state; the data scenes are to bring its four table sets. A new player starts with
+    # three characters in the team and gold for the first stage's first play.
     objects += game_object("Game Data", 190, [
-        {"m_Script": scripts["GameDataManager"], "loadOnStart": 1, "keepAcrossScenes": 1}])
+        {"m_Script": scripts["GameDataManager"], "loadOnStart": 1, "keepAcrossScenes": 1,
+         "startTeam": [1001, 1002, 1003], "currency1": 100}])
     from gamesample import friends
     return friends.add_to_startup(objects, pics, scripts)
 

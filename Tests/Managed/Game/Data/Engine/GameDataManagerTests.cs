@@ -95,6 +95,28 @@ public class GameDataManagerTests
         }
     }
 
+    [Test]
+    public void ANewGamesStartTeamIsOwnedInSlotOrderAndAnUnknownIdIsLeftOut()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        using (LogCapture warnings = new LogCapture(LogType.Warning))
+        {
+            GameDataManager m = rig.Start(s =>
+            {
+                s.loadOnStart = false;
+                s.startTeam = new[] { rig.Hero.id, 1999, rig.Mage.id };
+                s.startEquipment = new[] { rig.Armor };
+            });
+            Assert.AreEqual(2, m.characters.Count);
+            Assert.AreEqual(new[] { m.characters[0].uid, m.characters[1].uid }, m.teamMembers.ToArray(), "in the team, in order");
+            Assert.IsTrue(m.characters[0].record == rig.Hero && m.characters[1].record == rig.Mage);
+            Assert.AreEqual(new[] { 2, 3 }, new[] { m.characters[0].rank, m.characters[0].level }, "the definition's grade and level");
+            Assert.IsTrue(m.characters[0].equipment[1] != null, "the first start character wears the start equipment");
+            CollectionAssertContains(rig.Reports.Calls, GameDataTexts.CharacterOwnershipWord + " 1002 1");
+            Assert.AreEqual(1, warnings.Messages.FindAll(w => w.Contains("1999")).Count, string.Join("; ", warnings.Messages.ToArray()));
+        }
+    }
+
     static void CollectionAssertContains(List<string> calls, string call)
     {
         Assert.IsTrue(calls.Contains(call), call + " in " + string.Join("; ", calls.ToArray()));
