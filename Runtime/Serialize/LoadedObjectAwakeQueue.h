@@ -16,13 +16,17 @@ public:
     {
         SInt32 instanceID;
         SInt32 classID;
+        Object* object;
     };
     enum { kGroupCount = 5 };
 
     LoadedObjectAwakeQueue();
 
     void Reserve(size_t count);
+    // The object must be the one the instance-ID map holds under its ID.
     void Add(Object& object);
+    // For objects added while not every one of them is the map's: they are found by ID.
+    void ForgetObjects() { m_ObjectsHeld = false; }
     // Each group sorted by instance ID just before it is awakened.
     void AwakeInOrder(int awakeMode);
     void AwakeInInsertionOrder(int awakeMode);
@@ -34,4 +38,8 @@ private:
     void Awake(int awakeMode, bool sorted);
 
     dynamic_array<Item> m_Groups[kGroupCount];
+    // The map's generation at the first Add: while it stands, the items' objects are the map's.
+    UInt32 m_Generation;
+    size_t m_Count;
+    bool m_ObjectsHeld;
 };
