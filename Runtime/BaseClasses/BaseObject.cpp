@@ -10,6 +10,7 @@
 
 #include "Runtime/Allocator/STLAllocator.h"
 #include "Runtime/BaseClasses/InstanceIDLookup.h"
+#include "Runtime/BaseClasses/RegisteredObjectTable.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/BaseClasses/DestructionNotification.h"
 #include "Runtime/BaseClasses/ScriptingWrapperHooks.h"
@@ -153,6 +154,12 @@ Object* FindObject(SInt32 instanceID)
     if (IsMainThread())
     {
         FoldStagedChanges();
+        if (const RegisteredObjectTable* table = RegisteredObjectTable::s_Published)
+        {
+            Object* object = table->Find(instanceID);
+            if (object != NULL && s_InstanceIDMapGeneration.load(std::memory_order_acquire) == table->GetGeneration())
+                return object;
+        }
         return FindInMap(instanceID);
     }
     Mutex::AutoLock lock(GetInstanceIDLock());

@@ -3,6 +3,7 @@
 #include <stddef.h>
 
 #include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/BaseClasses/RegisteredObjectTable.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
 class Object;
@@ -32,12 +33,15 @@ public:
     void AwakeInInsertionOrder(int awakeMode);
 
     const dynamic_array<Item>& GetGroup(int group) const { return m_Groups[group]; }
+    // Published for as long as the queue lives, through the checks and the Awake calls.
+    RegisteredObjectTable& GetRegisteredObjects() { return m_Registered; }
     static int GroupOfClass(int classID);
 
 private:
     void Awake(int awakeMode, bool sorted);
 
     dynamic_array<Item> m_Groups[kGroupCount];
+    RegisteredObjectTable m_Registered;
     // The map's generation at the first Add: while it stands, the items' objects are the map's.
     UInt32 m_Generation;
     size_t m_Count;

@@ -1019,6 +1019,7 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
     // An object refused its ID (or any other change meanwhile) leaves the queue to go by IDs.
     if (!InstanceIDMapUnchangedSince(generation))
         queue.ForgetObjects();
+    queue.GetRegisteredObjects().Publish(taken.data(), taken.size(), generation);
     for (size_t i = 0; i < taken.size(); i++)
     {
         if (i + kObjectPrefetchDistance < taken.size())
