@@ -70,9 +70,10 @@ void LoadedObjectAwakeQueue::Awake(int awakeMode, bool sorted)
     {
         dynamic_array<Item>& group = m_Groups[kAwakeOrder[order]];
         size_t count = counts[kAwakeOrder[order]];
-        if (sorted)
-            std::sort(group.begin(), group.begin() + count,
-                      [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; });
+        const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
+        // A file's objects mostly arrive in ID order already.
+        if (sorted && !std::is_sorted(group.begin(), group.begin() + count, byID))
+            std::sort(group.begin(), group.begin() + count, byID);
         for (size_t i = 0; i < count; i++)
         {
             if (i + kObjectPrefetchDistance < count)
