@@ -114,10 +114,19 @@ void BM_LevelLoadLargeFlat(benchmark::State& state)
     LoadLevel(state, s_LargeFlatLevel, kLargeObjectCount);
 }
 
+// What the in-memory references do beside making, registering and linking the objects.
+enum Finish
+{
+    kNoAwake,
+    // Each object awoken as the engine's own creation (AddComponent) does: only then is it in the
+    // scene, as a loaded object is.
+    kAwake,
+    // What a load does to its objects after reading them: the checks, then Awake in the loader's order.
+    kCheckAndAwake,
+};
+
 // The same objects made and linked in memory: allocation, registration and the fields, no file.
-// With checkAndAwake, also what a load does to its objects after reading them: the consistency
-// checks and the Awake calls in the loader's order.
-void MakeInMemory(benchmark::State& state, int objectCount, int chainLength, bool checkAndAwake = false)
+void MakeInMemory(benchmark::State& state, int objectCount, int chainLength, Finish finish = kNoAwake)
 {
     std::vector<Vorna::GameObject*> made(objectCount);
     std::vector<Object*> objects;
@@ -142,12 +151,17 @@ void MakeInMemory(benchmark::State& state, int objectCount, int chainLength, boo
                 transform->SetParentInternal(previous);
                 previous->GetChildrenInternal().push_back(transform);
             }
+            if (finish == kAwake)
+            {
+                gameObject->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+                transform->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
+            }
             previous = transform;
             made[i] = gameObject;
             objects.push_back(gameObject);
             objects.push_back(transform);
         }
-        if (checkAndAwake)
+        if (finish == kCheckAndAwake)
         {
             CheckConsistencyOfLoadedObjects(objects, "memory");
             LoadedObjectAwakeQueue queue;
@@ -180,7 +194,12 @@ void BM_InMemoryDeep(benchmark::State& state)
 
 void BM_InMemoryFlatAwoken(benchmark::State& state)
 {
-    MakeInMemory(state, kObjectCount, 1, true);
+    MakeInMemory(state, kObjectCount, 1, kAwake);
+}
+
+void BM_InMemoryFlatCheckedAndAwoken(benchmark::State& state)
+{
+    MakeInMemory(state, kObjectCount, 1, kCheckAndAwake);
 }
 
 void BM_InMemoryLargeFlat(benchmark::State& state)
@@ -192,6 +211,7 @@ void BM_InMemoryLargeFlat(benchmark::State& state)
 BENCHMARK(BM_LevelLoadFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryFlatAwoken)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_InMemoryFlatCheckedAndAwoken)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LevelLoadDeep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryDeep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 // Ten times the objects: a linear load keeps the ratio of the small level.
@@ -227,9 +247,11 @@ int main(int argc, char** argv)
     else
     {
         status = RunBenchmarksWithRatios(argc, argv, {
-            { "level load flat / objects made in memory", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlat/process_time", 1.5, 15e6 },
-            // The bare reference reads nothing and neither checks nor awakes its objects: this one does the last two.
-            { "level load flat / objects made in memory, checked and awoken", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatAwoken/process_time", 1.5 },
+            // The bare reference's objects are never awoken, so never in the scene: the next one
+            // awakes each as the engine's own creation does; the third also checks them as a load does.
+            { "level load flat / objects made in memory (never awoken)", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlat/process_time", 1.5, 15e6 },
+            { "level load flat / objects made and awoken in memory", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatAwoken/process_time", 1.5 },
+            { "level load flat / objects made in memory, checked and awoken", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatCheckedAndAwoken/process_time", 1.5 },
             { "level load deep / objects made in memory", "BM_LevelLoadDeep/process_time", "BM_InMemoryDeep/process_time", 2.5 },
             { "level load flat 100,000 / objects made in memory", "BM_LevelLoadLargeFlat/process_time", "BM_InMemoryLargeFlat/process_time", 1.5 },
         });

@@ -10,6 +10,7 @@
 
 #include "Runtime/Allocator/STLAllocator.h"
 #include "Runtime/BaseClasses/InstanceIDLookup.h"
+#include "Runtime/BaseClasses/RegisteredObjectTable.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/BaseClasses/DestructionNotification.h"
 #include "Runtime/BaseClasses/ScriptingWrapperHooks.h"
@@ -79,7 +80,8 @@ typedef std::unordered_map<SInt32, Object*, InstanceIDHash, std::equal_to<SInt32
 InstanceIDToObjectMap* s_InstanceIDMap = NULL;
 StagedChanges* s_StagedChanges = NULL;
 std::atomic<size_t> s_StagedChangeCount(0);
-// Moves on whenever an entry may have been removed or replaced, or a change was staged.
+// Moves on whenever an entry may have been removed or replaced, an object was refused its ID,
+// or a change was staged.
 std::atomic<UInt32> s_InstanceIDMapGeneration(0);
 SInt32 s_LowestInstanceID = -10;
 int s_InsidePhysicsCallback = 0;
@@ -152,6 +154,12 @@ Object* FindObject(SInt32 instanceID)
     if (IsMainThread())
     {
         FoldStagedChanges();
+        if (const RegisteredObjectTable* table = RegisteredObjectTable::s_Published)
+        {
+            Object* object = table->Find(instanceID);
+            if (object != NULL && s_InstanceIDMapGeneration.load(std::memory_order_acquire) == table->GetGeneration())
+                return object;
+        }
         return FindInMap(instanceID);
     }
     Mutex::AutoLock lock(GetInstanceIDLock());
@@ -165,7 +173,10 @@ void InsertObjectLocked(SInt32 instanceID, Object* object, bool mainThread)
         return;
     if (mainThread)
     {
-        s_InstanceIDMap->insert(std::make_pair(instanceID, object));
+        // A refused object is not the one its ID finds: holders of pointers must look again.
+        std::pair<InstanceIDToObjectMap::iterator, bool> inserted = s_InstanceIDMap->insert(std::make_pair(instanceID, object));
+        if (!inserted.second && inserted.first->second != object)
+            s_InstanceIDMapGeneration.fetch_add(1, std::memory_order_acq_rel);
         return;
     }
     if (FindStagedOrInMap(instanceID) != NULL)
@@ -344,6 +355,11 @@ UInt32 InstanceIDsToObjectsNoLock(const SInt32* instanceIDs, size_t count, Objec
         if (objects[i] != NULL)
             __builtin_prefetch(objects[i]);
     return generation;
+}
+
+UInt32 CurrentInstanceIDMapGeneration()
+{
+    return s_InstanceIDMapGeneration.load(std::memory_order_acquire);
 }
 
 bool InstanceIDMapUnchangedSince(UInt32 generation)

@@ -49,6 +49,19 @@ void CollectHierarchyChildrenFirst(GameObject& root, std::vector<SInt32>& out)
         stack.pop_back();
     }
 }
+
+// A component in memory is resolved, as Resolve would, with the one look-up that finds it;
+// false (nothing loaded, the reference unchanged) when it is not in memory or not an ID.
+bool ResolveIfInMemory(CachedPPtr<Component>& reference)
+{
+    if ((reference.GetRawWord() & 1) == 0)
+        return false;
+    Object* found = InstanceIDToObject(reference.GetInstanceID());
+    if (found == NULL)
+        return false;
+    reference = found->DerivesFromClassID(Component::GetClassIDStatic()) ? static_cast<Component*>(found) : NULL;
+    return true;
+}
 } // namespace
 
 GameObjectList& GetActiveTaggedGameObjects()
@@ -467,7 +480,7 @@ void GameObject::CheckConsistency()
 
     for (size_t i = 0; i < m_Component.size();)
     {
-        if (!IsObjectAvailable(m_Component[i].component.GetInstanceID()))
+        if (!ResolveIfInMemory(m_Component[i].component) && !IsObjectAvailable(m_Component[i].component.GetInstanceID()))
         {
             const std::string& className = Object::ClassIDToString(m_Component[i].classID);
             const std::string component = className.empty() ? Format("(class ID %d)", m_Component[i].classID)

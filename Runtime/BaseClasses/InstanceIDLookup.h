@@ -13,6 +13,7 @@ const size_t kObjectPrefetchDistance = 8;
 // cache misses overlap, and returns the map's generation at the look-ups: the answers hold
 // while InstanceIDMapUnchangedSince says so.
 UInt32 InstanceIDsToObjectsNoLock(const SInt32* instanceIDs, size_t count, Object** objects);
+UInt32 CurrentInstanceIDMapGeneration();
 // No entry of the instance-ID map was removed or replaced since the generation was taken, and
 // no other thread's change waits to be folded in.
 bool InstanceIDMapUnchangedSince(UInt32 generation);

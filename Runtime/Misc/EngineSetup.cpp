@@ -140,6 +140,23 @@ void DeleteEach(const std::vector<SInt32>& instanceIDs)
             DeleteObject(object);
     }
 }
+
+// True when a lightmap settings object was among the objects.
+bool IntegrateLevelObjectsSeeingLightmaps(const std::string& levelPath)
+{
+    PersistentManager& persistent = GetPersistentManager();
+    LoadedObjectAwakeQueue queue;
+    persistent.TakeQueuedObjects(queue);
+    if (!levelPath.empty() && !persistent.IsStreamLoaded(levelPath))
+        persistent.CloseStream(levelPath);
+    persistent.AwakeTakenObjects(queue);
+    for (const LoadedObjectAwakeQueue::Item& item : queue.GetGroup(LoadedObjectAwakeQueue::GroupOfClass(kLightmapSettingsClassID)))
+    {
+        if (Object::IsDerivedFromClassID(item.classID, kLightmapSettingsClassID))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 EngineSetupHooks& GetEngineSetupHooks()
@@ -343,12 +360,7 @@ void CollectLevelGameManagers(std::vector<SInt32>& out)
 
 void IntegrateLevelObjects(const std::string& levelPath)
 {
-    PersistentManager& persistent = GetPersistentManager();
-    LoadedObjectAwakeQueue queue;
-    persistent.TakeQueuedObjects(queue);
-    if (!levelPath.empty() && !persistent.IsStreamLoaded(levelPath))
-        persistent.CloseStream(levelPath);
-    persistent.AwakeTakenObjects(queue);
+    IntegrateLevelObjectsSeeingLightmaps(levelPath);
 }
 
 void DestroyWorld()
@@ -397,8 +409,10 @@ void IntegrateFirstLevel(const std::vector<SInt32>& levelManagers)
 
 void IntegrateAdditiveLevel(const std::string& levelPath, const std::vector<SInt32>& loadedObjects)
 {
-    IntegrateLevelObjects(levelPath);
-    MergeAdditiveLightmaps(loadedObjects);
+    // A level's objects all come through its integration: without a lightmap settings object
+    // among them there is nothing to merge, and no need to look up every loaded object.
+    if (IntegrateLevelObjectsSeeingLightmaps(levelPath))
+        MergeAdditiveLightmaps(loadedObjects);
 }
 
 void MergeAdditiveLightmaps(const std::vector<SInt32>& loadedObjects)

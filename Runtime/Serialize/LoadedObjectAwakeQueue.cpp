@@ -18,10 +18,10 @@ enum
 };
 
 const int kAwakeOrder[LoadedObjectAwakeQueue::kGroupCount] = { 0, 4, 1, 2, 3 };
-const size_t kLookupBatch = 32;
 } // namespace
 
 LoadedObjectAwakeQueue::LoadedObjectAwakeQueue()
+    : m_Generation(0), m_Count(0), m_ObjectsHeld(true)
 {
     for (int i = 0; i < kGroupCount; i++)
         m_Groups[i].set_memory_label(kMemSerialization);
@@ -51,6 +51,12 @@ void LoadedObjectAwakeQueue::Add(Object& object)
     Item item;
     item.instanceID = object.GetInstanceID();
     item.classID = object.GetClassID();
+    item.object = &object;
+    const UInt32 generation = CurrentInstanceIDMapGeneration();
+    if (m_Count++ == 0)
+        m_Generation = generation;
+    else if (generation != m_Generation)
+        m_ObjectsHeld = false;
     m_Groups[GroupOfClass(item.classID)].push_back(item);
 }
 
@@ -64,24 +70,19 @@ void LoadedObjectAwakeQueue::Awake(int awakeMode, bool sorted)
     {
         dynamic_array<Item>& group = m_Groups[kAwakeOrder[order]];
         size_t count = counts[kAwakeOrder[order]];
-        if (sorted)
-            std::sort(group.begin(), group.begin() + count,
-                      [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; });
-        for (size_t start = 0; start < count; start += kLookupBatch)
+        const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
+        // A file's objects mostly arrive in ID order already.
+        if (sorted && !std::is_sorted(group.begin(), group.begin() + count, byID))
+            std::sort(group.begin(), group.begin() + count, byID);
+        for (size_t i = 0; i < count; i++)
         {
-            const size_t batch = std::min(count - start, (size_t)kLookupBatch);
-            SInt32 ids[kLookupBatch];
-            Object* found[kLookupBatch];
-            for (size_t i = 0; i < batch; i++)
-                ids[i] = group[start + i].instanceID;
-            const UInt32 generation = InstanceIDsToObjectsNoLock(ids, batch, found);
-            for (size_t i = 0; i < batch; i++)
-            {
-                // An Awake that destroyed or replaced objects sends the rest through the full resolution.
-                Object* object = found[i] != NULL && InstanceIDMapUnchangedSince(generation) ? found[i] : PPtr<Object>(ids[i]).Resolve();
-                if (object != NULL)
-                    object->AwakeAfterLoad(awakeMode);
-            }
+            if (i + kObjectPrefetchDistance < count)
+                __builtin_prefetch(group[i + kObjectPrefetchDistance].object);
+            // An Awake that destroyed or replaced objects sends the rest through the full resolution.
+            const Item& item = group[i];
+            Object* object = m_ObjectsHeld && InstanceIDMapUnchangedSince(m_Generation) ? item.object : PPtr<Object>(item.instanceID).Resolve();
+            if (object != NULL)
+                object->AwakeAfterLoad(awakeMode);
         }
     }
 }

@@ -1014,7 +1014,12 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
         byFile[group].second.push_back(object);
     }
     Object::ReserveInstanceIDs(taken.size());
+    const UInt32 generation = CurrentInstanceIDMapGeneration();
     Object::RegisterInstanceIDsNoLock(taken.data(), taken.size());
+    // An object refused its ID (or any other change meanwhile) leaves the queue to go by IDs.
+    if (!InstanceIDMapUnchangedSince(generation))
+        queue.ForgetObjects();
+    queue.GetRegisteredObjects().Publish(taken.data(), taken.size(), generation);
     for (size_t i = 0; i < taken.size(); i++)
     {
         if (i + kObjectPrefetchDistance < taken.size())
