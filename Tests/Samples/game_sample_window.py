@@ -42,6 +42,9 @@ BACK_HOME = [("StageResult", (620, 572), "TeamLevelUp"), ("TeamLevelUp", (664, 6
 # The attack button's centre in the window: it keeps to the bottom-right corner at scale 1.
 ATTACK = (WIDTH + stage.ATTACK_BUTTON[0] + stage.ATTACK_BUTTON[2] // 2,
           HEIGHT + stage.ATTACK_BUTTON[1] + stage.ATTACK_BUTTON[3] // 2)
+# Where its colour shows: inside a corner, clear of the word on the button.
+ATTACK_COLOUR = (WIDTH + stage.ATTACK_BUTTON[0] + stage.ATTACK_BUTTON[2] // 10,
+                 HEIGHT + stage.ATTACK_BUTTON[1] + stage.ATTACK_BUTTON[3] // 10)
 
 
 def near(a, b):
@@ -110,7 +113,7 @@ def follow(w, steps, arrived, problems):
 
 def road(w, problems):
     def arrived(page):
-        return near(w.pixel(*ATTACK), stage.BUTTON_UP) if page is None else w.showing(page)
+        return near(w.pixel(*ATTACK_COLOUR), stage.BUTTON_UP) if page is None else w.showing(page)
 
     if not follow(w, INTO_THE_STAGE, arrived, problems):
         return
