@@ -39,8 +39,8 @@ ZOOM_CLIPS = ["ZoomNear", "ZoomFar", "CameraIntro"]
 
 ENEMY_ID = 2001
 ENEMY_MAX_HP = 60
-# Fast enough to close on the party within a few seconds.
-ENEMY_SPEED = 12
+# Slow enough not to reach the party before the battle starts, fast enough to close on it soon after.
+ENEMY_SPEED = 4
 HERO_ID = 2002
 HERO_MAX_HP = 400
 
