@@ -14,6 +14,20 @@ public class CompetitionSampleTests
     const int StageId = 403;
 
     // Stage 403 in the loaded stage sets; null while none holds it.
+    // The data scene as the other sample tests load it (its tables stay, as the game keeps them),
+    // up once stage 403 and the game data are there.
+    static IEnumerator LoadStageData(Action<StageDataTable> found)
+    {
+        Application.LoadLevelAdditive("GameData2");
+        StageDataTable stage = null;
+        for (int i = 0; i < 100 && (stage == null || GameDataManager.Instance == null); i++)
+        {
+            yield return null;
+            stage = FindStage();
+        }
+        found(stage);
+    }
+
     static StageDataTable FindStage()
     {
         foreach (VornaEngine.Object o in VornaEngine.Object.FindObjectsOfType(typeof(AuxTableSet)))
@@ -123,14 +137,10 @@ public class CompetitionSampleTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
             yield break;
-        // The data scene as the other sample tests load it: its tables stay, as the game keeps them.
-        Application.LoadLevelAdditive("GameData2");
         StageDataTable stage = null;
-        for (int i = 0; i < 100 && stage == null; i++)
-        {
-            yield return null;
-            stage = FindStage();
-        }
+        IEnumerator load = LoadStageData(found => stage = found);
+        while (load.MoveNext())
+            yield return load.Current;
         HashSet<GameObject> before = Present();
         try
         {
@@ -166,13 +176,10 @@ public class CompetitionSampleTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_GAME_SAMPLE_RUN") != "1")
             yield break;
-        Application.LoadLevelAdditive("GameData2");
         StageDataTable stage = null;
-        for (int i = 0; i < 100 && (stage == null || GameDataManager.Instance == null); i++)
-        {
-            yield return null;
-            stage = FindStage();
-        }
+        IEnumerator load = LoadStageData(found => stage = found);
+        while (load.MoveNext())
+            yield return load.Current;
         Assert.IsTrue(stage != null && GameDataManager.Instance != null, "stage 403 and the game data");
         Func<StageDataTable> keptStage = GUIStageResultStateHandler.CurrentStage;
         GUIStageResultStateHandler.CurrentStage = () => stage;
