@@ -5,7 +5,7 @@ screen, the result and its reward list (one row per floor), the card lottery (a 
 pictures), the ranking's head and rows, the friend message, the player list's head and rows and the
 ranking message; and the stage record 403 of the data scene, a special area's stage whose rewards
 are one entry per floor."""
-from gamesample import menus, skin, stage, upgrade
+from gamesample import skin, stage, stagescreens, upgrade
 from gamesample.common import game_object, rect, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
@@ -96,16 +96,9 @@ def screen_object(scripts, pic, shared_pics):
     # The screen shows and hides its other panels itself; the result and its reward list are the page's.
     pages = [{"name": "CompetitionResult", "shownPanels": [p["name"] for p in made[:2]],
               "preloadPanels": [p["name"] for p in made[2:]], "active": False}]
-    at = {name: "#%d" % (GUI_PATH + 2 + i) for i, name in enumerate(NAMES)}
-    layout = menus.Layout(shared_pics, widget, panel)
-    overlay_sets = [(name, sets) for name, sets in layout.overlays() if name in ("PopupQueue", "Wait")]
-    first_set = GUI_PATH + 2 + len(NAMES)
-    overlays = [{"name": name, "content": "#%d" % (first_set + i), "active": False} for i, (name, _) in enumerate(overlay_sets)]
+    at, overlay_sets, manager = stagescreens.in_game_manager(scripts, shared_pics, GUI_PATH, NAMES, SKIN_PATH, made, pages)
     behaviours = [
-        {"m_Script": scripts["GUIManager"], "skin": "#%d" % SKIN_PATH, "background": None, "background2": None,
-         "rootHandler": at["GUIInGameRootStateHandler"], "panels": made, "pages": pages, "overlays": overlays,
-         "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False, "modal": False,
-         "fillEmptyCustom": False, "refreshPending": False},
+        manager,
         {"m_Script": scripts["GUIInGameRootStateHandler"], "popupQueue": at["GUIPopupQueue"],
          "cardRenderer": "#%d" % (RENDERER_PATH + 2), "font": "#%d" % (RENDERER_PATH + 3),
          "screenA": at["GUICompetitionResultStateHandler"], "screenB": at["GUICompetitionResultStateHandler"]},

@@ -78,16 +78,10 @@ def screen_object(scripts, pic, shared_pics):
          "active": False},
         {"name": "TeamLevelUp", "shownPanels": ["LevelUpSlots", "LevelUpBanner", "LevelUpExit", "Marker TeamLevelUp"],
          "preloadPanels": [], "active": False}]
-    at = {name: "#%d" % (GUI_PATH + 2 + i) for i, name in enumerate(NAMES)}
-    layout = menus.Layout(shared_pics, widget, panel)
-    overlay_sets = [(name, sets) for name, sets in layout.overlays() if name in ("PopupQueue", "Wait")]
-    first_set = GUI_PATH + 2 + len(NAMES)
-    overlays = [{"name": name, "content": "#%d" % (first_set + i), "active": False} for i, (name, _) in enumerate(overlay_sets)]
+    at, overlay_sets, manager = in_game_manager(scripts, shared_pics, GUI_PATH, NAMES, SKIN_PATH,
+                                                [clear, over, slots, banner, exit_panel] + markers, pages)
     behaviours = [
-        {"m_Script": scripts["GUIManager"], "skin": "#%d" % SKIN_PATH, "background": None, "background2": None,
-         "rootHandler": at["GUIInGameRootStateHandler"], "panels": [clear, over, slots, banner, exit_panel] + markers,
-         "pages": pages, "overlays": overlays, "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False,
-         "modal": False, "fillEmptyCustom": False, "refreshPending": False},
+        manager,
         {"m_Script": scripts["GUITeamLevelUpStateHandler"]},
         {"m_Script": scripts["GUIInGameRootStateHandler"], "popupQueue": at["GUIPopupQueue"],
          "cardRenderer": "#%d" % (RENDERER_PATH + 2), "font": "#%d" % (RENDERER_PATH + 3),
@@ -96,3 +90,19 @@ def screen_object(scripts, pic, shared_pics):
     behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": sets} for _, sets in overlay_sets]
     from gamesample.common import game_object
     return game_object("Stage Screens", GUI_PATH, behaviours)
+
+
+def in_game_manager(scripts, shared_pics, gui_path, names, skin_path, panels, pages):
+    """An in-game GUI object's manager with the pop-up queue's and the waiting overlays: the paths of
+    the scripts names from gui_path + 2 on, the overlays' panel sets after them. Returns those paths
+    by script name, the overlays' (name, panels) and the manager's fields."""
+    at = {name: "#%d" % (gui_path + 2 + i) for i, name in enumerate(names)}
+    layout = menus.Layout(shared_pics, widget, panel)
+    overlay_sets = [(name, sets) for name, sets in layout.overlays() if name in ("PopupQueue", "Wait")]
+    first_set = gui_path + 2 + len(names)
+    overlays = [{"name": name, "content": "#%d" % (first_set + i), "active": False} for i, (name, _) in enumerate(overlay_sets)]
+    manager = {"m_Script": scripts["GUIManager"], "skin": "#%d" % skin_path, "background": None, "background2": None,
+               "rootHandler": at["GUIInGameRootStateHandler"], "panels": panels, "pages": pages, "overlays": overlays,
+               "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False, "modal": False,
+               "fillEmptyCustom": False, "refreshPending": False}
+    return at, overlay_sets, manager
