@@ -123,6 +123,10 @@ def check_road(args, size, data, output, folder):
         if not sample_captures.near(sample_captures.pixel(battle, x, y), stage.BUTTON_UP[:3], 8):
             problems.append("road-battle.png: no attack button at (%d, %d) but %s"
                             % (x, y, sample_captures.pixel(battle, x, y)))
+    if os.path.isfile(battle):
+        shown = sample_captures.pixel(battle, left + MARKER[0], MARKER[1])
+        if sample_captures.near(shown, MARKERS["StageResult"][:3], 8):
+            problems.append("road-battle.png: the result's marker shows during the battle")
     if problems:
         raise SystemExit("; ".join(problems))
     most = DESIGN_W * DESIGN_H // 100

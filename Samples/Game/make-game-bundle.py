@@ -39,7 +39,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler",
                 "GUILotteryStateHandler", "GUIEventTicketStateHandler", "GUIFusionStateHandler",
                 "GUICardPickStateHandler"]
-GAME_SCRIPTS += shards.SCRIPTS
+GAME_SCRIPTS += shards.SCRIPTS + characters.SCRIPTS
 
 
 def dump(out, name, objects):

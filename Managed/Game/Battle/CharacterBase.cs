@@ -42,6 +42,8 @@ public abstract class CharacterBase : MonoBehaviour, ICharacter
         Attrib = new UnitAttrib();
         Effects = new List<ActiveEffect>();
         Modifiers = new int[BattleConstants.ModifierSlots];
+        // A copy of a started character brings its flags along, but not the numbers they vouch for.
+        BaseLoaded = ModifiersValid = AttribValid = VitalsReady = false;
         IsDead = false;
         Hp = 100;
         Sp = 300;

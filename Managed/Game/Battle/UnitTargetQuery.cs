@@ -23,11 +23,10 @@ public class UnitTargetQuery : IEnumerable<IAttacked>
     public IEnumerator<IAttacked> GetEnumerator()
     {
         // A unit without a definition has no area.
+        // A definition without a body shape hits from a point, as its targets are tested.
         IUnitDefinition def = unit.GetUnitDefinition();
-        if (def == null)
-            yield break;
-        float size = def.Size;
-        float height = def.Height;
+        float size = def != null ? def.Size : 0f;
+        float height = def != null ? def.Height : 0f;
         Vector3 centre = unit.transform.position + new Vector3(0, height * 0.5f, 0);
         float radius = Mathf.Sqrt(size * size + height * height) + Mathf.Max(sector.z, box.magnitude);
         Quaternion inverse = Quaternion.Inverse(MathUtil.QuaternionFromAngle(unit.transform.eulerAngles.y));

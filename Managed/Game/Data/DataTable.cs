@@ -2,7 +2,7 @@ using System.Collections;
 using VornaEngine;
 
 // The record of one character: base and growth numbers, bonds, weapon models and its model loader.
-public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition
+public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition, IUnitAttackSets
 {
     public EffectBehaviour[] weaponModels;
     public CharPrimaryAttrib basePrimary;
@@ -21,8 +21,10 @@ public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition
     public int bodyIndex;
     public ActionData[] skills;
     public int stagger;
+    public UnitAttackSet[] attackSets;
 
     public ActionData[] Skills { get { return skills; } }
+    public UnitAttackSet[] AttackSets { get { return attackSets; } }
     public int Stagger { get { return stagger; } }
 
     public override int GetRarity()

@@ -317,6 +317,9 @@ public class WaveSpawner : MonoBehaviour, IObjectSpawner, ISpawnGroup
             (unit.GetComponent<SpawnedObjectTracker>() ?? unit.AddComponent<SpawnedObjectTracker>()).Attach(this);
         registeringCarrier = null;
         registeringCost = 0;
+        // An inactive template keeps its copies waiting until they are placed and counted.
+        if (!unit.active)
+            unit.active = true;
     }
 
     void PlaceSpecial(SpawnPoint at, VornaEngine.Object payload)

@@ -254,6 +254,9 @@ public class HudSetupRoutine
         hero.supporter = hud.Supporter as SupporterAttrib;
         if (bonuses != null)
             hero.extraBonuses = bonuses;
+        // An inactive template's copy wakes with its record in place.
+        if (!o.active)
+            o.active = true;
         return u;
     }
 

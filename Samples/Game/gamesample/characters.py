@@ -49,6 +49,8 @@ CLIPS = [
     ("Dead", 1.0, [(0, 0, 0), (0.6, -0.2, 80), (1.0, -0.4, 90)]),
 ]
 HIT_TIME = 0.375
+# The scripts the character scene adds to make-game-bundle.py's GAME_SCRIPTS.
+SCRIPTS = ["EffectBehaviour"]
 RESOURCE_PREFIX = "Assets/Resources/"
 DIFFUSE = {"file": "library/vorna default resources", "path": 7}
 
@@ -253,17 +255,27 @@ def record_path(ident):
     return 200 + 10 * (IDS.index(ident) + 1)
 
 
+def attack_data(script, reach):
+    """One swing that hits the nearest hostile up to reach ahead at the clip's hit time."""
+    return {"m_Script": script, "Animation": "Attack", "FollowUpAnimation": "", "MovingAnimation": "",
+            "TargetRelation": 32,
+            "Events": [{"Time": HIT_TIME, "Type": 1, "ParamA": 0, "ParamB": 0, "ParamC": 0, "DamageKind": 1,
+                        "Offset": vector(1, 1, reach), "Angles": vector(0, 0, 0), "Push": vector(0, 0, 0)}]}
+
+
+def attack_set(attack):
+    """The unarmed (kind 0) attack set with its one attack."""
+    return {"Kind": 0, "IdleAnimation": "", "Attacks": [attack]}
+
+
 def character_scene(scripts):
     """The character data scene: the record set with 1001-1005 and the further characters, each
     record with its model loader, and the attack with its hit event."""
     objects = []
     records = []
     base = 200
-    attack = base + 90
-    objects += game_object("Attack", attack, [
-        {"m_Script": scripts["ActionData"], "Animation": "Attack", "FollowUpAnimation": "", "MovingAnimation": "",
-         "TargetRelation": 32, "Events": [{"Time": HIT_TIME, "Type": 1, "ParamA": 0, "ParamB": 0, "ParamC": 0, "DamageKind": 1,
-                                           "Offset": vector(1, 1, 3), "Angles": vector(0, 0, 0), "Push": vector(0, 0, 0)}]}])
+    # The attack and the bare hands that choose it sit on the set, which outlives the scene.
+    attack, hands = base + 3, base + 4
     names = [0] * len(IDS) + [FIRST_EXTRA_NAME + k for k in range(len(EXTRA_IDS))]
     for n, ident in enumerate(IDS + EXTRA_IDS):
         path = record_path(ident)
@@ -277,11 +289,14 @@ def character_scene(scripts):
              "resource5": no_picture(),
              "statTemplate": attribute(400 + 40 * n, 40 + 5 * n, 20 + 3 * n, 3),
              "statGrowth": attribute(30, 4, 2, 0),
-             "loader": "#%d" % loader, "baseLevel": 1, "sortKey": ident, "bodyIndex": 0, "stagger": 10},
+             "loader": "#%d" % loader, "baseLevel": 1, "sortKey": ident, "bodyIndex": 0, "stagger": 10,
+             "defaultWeapon": "#%d" % hands, "attackSets": [attack_set("#%d" % attack)]},
             {"m_Script": scripts["TransformResourceLoader"], "assetPath": resource_path("Model", ident, ".prefab"),
              "dependencies": [], "mode": 0, "stateMirror": 0, "directAsset": None},
         ])
-    objects += game_object("Characters", base, [{"m_Script": scripts["DataTableSet"], "entries": records, "baseId": 1001}])
+    objects += game_object("Characters", base, [{"m_Script": scripts["DataTableSet"], "entries": records, "baseId": 1001},
+                                                attack_data(scripts["ActionData"], 3),
+                                                {"m_Script": scripts["EffectBehaviour"], "WeaponKind": 0}])
     objects += game_data(base + 95, scripts["GameDataManager"], characterTables="#%d" % (base + 2))
     return objects
 

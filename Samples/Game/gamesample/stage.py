@@ -14,6 +14,9 @@ PICTURE_BASE = 2200
 CLIP_BASE = 2230
 SCRIPT_BASE = 2236
 ENEMY_PREFAB = 2240
+# The enemy's AI and attack scripts, then its attack object (the attack and the bare hands).
+ENEMY_SCRIPT_BASE = 2252
+ENEMY_ATTACK = 2255
 MAIN_BASE = 2260
 EXTRA_BASE = 2380
 # The party's unit prefab in the shared assets: its scripts 3600-3609, the prefab from 3610.
@@ -36,6 +39,8 @@ ZOOM_CLIPS = ["ZoomNear", "ZoomFar", "CameraIntro"]
 
 ENEMY_ID = 2001
 ENEMY_MAX_HP = 60
+# Slow enough not to reach the party before the battle starts, fast enough to close on it soon after.
+ENEMY_SPEED = 4
 HERO_ID = 2002
 HERO_MAX_HP = 400
 
@@ -45,6 +50,7 @@ SCRIPTS = ["GameHUD", "StageController", "GuiButton", "GUIGauge", "VirtualStick"
            "PlayerUnitController", "GUILabelPlacer"]
 # The scripts of the enemy prefab, kept with it in the shared assets.
 ASSET_SCRIPTS = ["Unit", "MonsterCharacter", "MonsterDefinition", "SpawnMember"]
+ENEMY_SCRIPTS = ["UnitAI", "ActionData", "EffectBehaviour"]
 # The party's unit prefab's own scripts (its unit script is the enemy prefab's).
 PARTY_SCRIPTS = ["HeroCharacter", "PlayerUnitController"]
 
@@ -101,6 +107,11 @@ def asset_scripts():
         [local_script(name, SCRIPT_BASE + i) for i, name in enumerate(ASSET_SCRIPTS)]
 
 
+def enemy_scripts():
+    return {name: "#%d" % (ENEMY_SCRIPT_BASE + i) for i, name in enumerate(ENEMY_SCRIPTS)}, \
+        [local_script(name, ENEMY_SCRIPT_BASE + i) for i, name in enumerate(ENEMY_SCRIPTS)]
+
+
 def party_scripts():
     return {name: "#%d" % (PARTY_SCRIPT_BASE + i) for i, name in enumerate(PARTY_SCRIPTS)}, \
         [local_script(name, PARTY_SCRIPT_BASE + i) for i, name in enumerate(PARTY_SCRIPTS)]
@@ -109,6 +120,7 @@ def party_scripts():
 def shared_script_refs():
     """The asset scripts as the MonoManager lists them."""
     return [shared(SCRIPT_BASE + i) for i in range(len(ASSET_SCRIPTS))] + \
+        [shared(ENEMY_SCRIPT_BASE + i) for i in range(len(ENEMY_SCRIPTS))] + \
         [shared(PARTY_SCRIPT_BASE + i) for i in range(len(PARTY_SCRIPTS))]
 
 
@@ -130,22 +142,42 @@ def zoom_clips():
     return made
 
 
-def enemy_definition_fields(script, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=10):
+def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=10, speed=ENEMY_SPEED):
+    """A monster definition; an armed one (in the shared assets, beside its attack) can fight."""
     return {"m_Script": script, "id": ident, "kind": 2, "value2": 1, "value4": 0,
             "resource0": characters.no_picture(), "resource1": characters.no_picture(),
             "resource2": characters.no_picture(), "resource3": characters.no_picture(),
             "resource4": characters.no_picture(), "resource5": characters.no_picture(),
-            "statTemplate": characters.attribute(max_hp, attack, 5, 2), "statGrowth": characters.attribute(0, 0, 0, 0),
+            "statTemplate": characters.attribute(max_hp, attack, 5, speed), "statGrowth": characters.attribute(0, 0, 0, 0),
             "loader": None, "baseLevel": 1, "sortKey": ident, "bodyIndex": 0, "stagger": 10,
             "aiParamsHolder": None, "extra1": 0, "extra2": 0, "extra3": 0, "extra4": 0, "extra5": 0,
-            "baseAttributes": characters.attribute(max_hp, attack, 5, 2), "weaponPrefab": None,
+            "baseAttributes": characters.attribute(max_hp, attack, 5, speed), "weaponPrefab": "#%d" % (ENEMY_ATTACK + 3) if armed else None,
+            "attackSets": [characters.attack_set("#%d" % (ENEMY_ATTACK + 2))] if armed else [],
             "plateHeight": 2.4, "partPrefabs": [], "nameIndex": 0, "killReward": None}
 
 
+def enemy_attack():
+    """The enemy's swing and the bare hands that choose it, in the shared assets."""
+    refs, objects = enemy_scripts()
+    root = ENEMY_ATTACK
+    return objects + [
+        {"class": "GameObject", "name": "Sample Enemy Attack", "path": root, "fields": {
+            "m_Component": [{"first": 4, "second": "#%d" % (root + 1)}, {"first": 114, "second": "#%d" % (root + 2)},
+                            {"first": 114, "second": "#%d" % (root + 3)}],
+            "m_Name": "Sample Enemy Attack", "m_IsActive": 1}},
+        {"class": "Transform", "path": root + 1, "fields": {"m_GameObject": "#%d" % root}},
+        {"class": "MonoBehaviour", "path": root + 2, "fields": dict(
+            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **characters.attack_data(refs["ActionData"], 2))},
+        {"class": "MonoBehaviour", "path": root + 3, "fields": {
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["EffectBehaviour"], "WeaponKind": 0}},
+    ]
+
+
 def enemy_prefab():
-    """The sample enemy in the shared assets: an inactive prefab with its definition, unit,
-    character, spawn link and the box body of character 1005."""
+    """The sample enemy in the shared assets: an inactive template (an active one would fight as it
+    lies there) with its definition, unit, character, AI, spawn link and the box body of character 1005."""
     refs, objects = asset_scripts()
+    refs.update(enemy_scripts()[0])
     root = ENEMY_PREFAB
     body = root + 8
     model = characters.IDS.index(1005)
@@ -153,8 +185,9 @@ def enemy_prefab():
         {"class": "GameObject", "name": "Sample Enemy", "path": root, "fields": {
             "m_Component": [{"first": 4, "second": "#%d" % (root + 1)}, {"first": 143, "second": "#%d" % (root + 2)},
                             {"first": 114, "second": "#%d" % (root + 3)}, {"first": 114, "second": "#%d" % (root + 4)},
-                            {"first": 114, "second": "#%d" % (root + 5)}, {"first": 114, "second": "#%d" % (root + 6)}],
-            "m_Name": "Sample Enemy", "m_Layer": UNIT_LAYER, "m_IsActive": 1}},
+                            {"first": 114, "second": "#%d" % (root + 5)}, {"first": 114, "second": "#%d" % (root + 6)},
+                            {"first": 114, "second": "#%d" % (root + 7)}],
+            "m_Name": "Sample Enemy", "m_Layer": UNIT_LAYER, "m_IsActive": 0}},
         {"class": "Transform", "path": root + 1, "fields": {"m_GameObject": "#%d" % root, "m_Children": ["#%d" % (body + 1)]}},
         {"class": "CharacterController", "path": root + 2, "fields": {
             "m_GameObject": "#%d" % root, "m_Height": 1.5, "m_Radius": 0.4, "m_Center": vector(0, 0.75, 0)}},
@@ -163,9 +196,11 @@ def enemy_prefab():
         {"class": "MonoBehaviour", "path": root + 4, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["MonsterCharacter"], "Definition": "#%d" % (root + 5)}},
         dict({"class": "MonoBehaviour", "path": root + 5}, fields=dict(
-            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **enemy_definition_fields(refs["MonsterDefinition"]))),
+            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **enemy_definition_fields(refs["MonsterDefinition"], True))),
         {"class": "MonoBehaviour", "path": root + 6, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["SpawnMember"]}},
+        {"class": "MonoBehaviour", "path": root + 7, "fields": {
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["UnitAI"]}},
         {"class": "GameObject", "name": "Sample Enemy Body", "path": body, "fields": {
             "m_Component": [{"first": 4, "second": "#%d" % (body + 1)}, {"first": 33, "second": "#%d" % (body + 2)},
                             {"first": 23, "second": "#%d" % (body + 3)}], "m_Name": "Model", "m_IsActive": 1}},
@@ -179,8 +214,8 @@ def enemy_prefab():
 
 
 def party_prefab():
-    """The unit the HUD's set-up spawns for each member of the team: unit, hero character (its
-    record, model and supporter come from the set-up) and the player's control."""
+    """The unit the HUD's set-up spawns for each member of the team, an inactive template: unit, hero
+    character (its record, model and supporter come from the set-up) and the player's control."""
     refs, objects = party_scripts()
     refs["Unit"] = asset_scripts()[0]["Unit"]
     root = PARTY_PREFAB
@@ -189,7 +224,7 @@ def party_prefab():
             "m_Component": [{"first": 4, "second": "#%d" % (root + 1)}, {"first": 143, "second": "#%d" % (root + 2)},
                             {"first": 114, "second": "#%d" % (root + 3)}, {"first": 114, "second": "#%d" % (root + 4)},
                             {"first": 114, "second": "#%d" % (root + 5)}],
-            "m_Name": "Party Unit", "m_Layer": UNIT_LAYER, "m_IsActive": 1}},
+            "m_Name": "Party Unit", "m_Layer": UNIT_LAYER, "m_IsActive": 0}},
         {"class": "Transform", "path": root + 1, "fields": {"m_GameObject": "#%d" % root}},
         {"class": "CharacterController", "path": root + 2, "fields": {
             "m_GameObject": "#%d" % root, "m_Height": 1.8, "m_Radius": 0.4, "m_Center": vector(0, 0.9, 0)}},
@@ -206,7 +241,7 @@ def party_prefab():
 def assets(out):
     """The level's shared pictures (name -> object) and every shared object it adds."""
     pics = pictures(out)
-    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_prefab() + party_prefab()
+    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_attack() + enemy_prefab() + party_prefab()
 
 
 class Level:
@@ -426,7 +461,7 @@ def player_unit(level):
     s = level.scripts
     ids = level.add("Player", [{"m_Script": s["Unit"], "Side": 0}, {"m_Script": s["MonsterCharacter"], "Definition": None},
                                {"m_Script": s["PlayerUnitController"]},
-                               enemy_definition_fields(s["MonsterDefinition"], HERO_ID, HERO_MAX_HP, 40)],
+                               enemy_definition_fields(s["MonsterDefinition"], False, HERO_ID, HERO_MAX_HP, 40, 2)],
                     extra=[("CharacterController", {"m_Height": 1.8, "m_Radius": 0.4, "m_Center": vector(0, 0.9, 0)})],
                     layer=UNIT_LAYER, tag=PLAYER_TAG)
     # The player's unit until the party set-up brings the team: its own definition.

@@ -2,7 +2,7 @@
 the team level-up screen (the object's first screen, where Leave goes), the in-game root, the
 stage result (the root's first child: its clear and game-over panels are root panels of its page),
 the connection watcher, the team panel and the pop-up queue with its overlay; each page has its
-marker."""
+marker (the result's shows with its panels, not while the battle goes on)."""
 from gamesample import menus, skin, upgrade
 from gamesample.common import rect, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
@@ -71,10 +71,14 @@ def screen_object(scripts, pic, shared_pics):
     banner = panel("LevelUpBanner", rect(0, 0, DESIGN_W, DESIGN_H), [custom("Banner", 280, 0, 400, 80, ["Banner"])])
     exit_panel = panel("LevelUpExit", rect(0, 560, DESIGN_W, 80), [
         button(n, 20 + 188 * i, 8) for i, n in enumerate(["Retry", "Menu", "Shop", "Home", "Next"])])
-    markers = [panel("Marker " + p, rect(928, 8, 24, 24), [widget("Marker", 0, rect(0, 0, 24, 24), [pic["Marker" + p]])])
-               for p in sorted(MARKERS)]
+    # The result screen is the battle's screen from the start: its marker comes with the result's
+    # panels, the level-up page's with a panel of its own.
+    result_marker = widget("Marker", 0, rect(928, 8, 24, 24), [pic["MarkerStageResult"]])
+    clear["widgets"].append(result_marker)
+    over["widgets"].append(result_marker)
+    markers = [panel("Marker TeamLevelUp", rect(928, 8, 24, 24), [widget("Marker", 0, rect(0, 0, 24, 24), [pic["MarkerTeamLevelUp"]])])]
     pages = [
-        {"name": "StageResult", "shownPanels": ["Marker StageResult"], "preloadPanels": ["clearPanel", "overPanel"],
+        {"name": "StageResult", "shownPanels": [], "preloadPanels": ["clearPanel", "overPanel"],
          "active": False},
         {"name": "TeamLevelUp", "shownPanels": ["LevelUpSlots", "LevelUpBanner", "LevelUpExit", "Marker TeamLevelUp"],
          "preloadPanels": [], "active": False}]

@@ -40,6 +40,23 @@ public class MonsterTests
     }
 
     [Test]
+    public void ACopyOfAStartedMonsterStartsWithItsFullHitPoints()
+    {
+        MonsterDefinition d = new GameObject("Definition").AddComponent<MonsterDefinition>();
+        d.baseAttributes = new UnitAttrib { MaxHp = 60 };
+        MonsterCharacter m = Monster(d);
+        m.Start();
+        Assert.AreEqual(60, m.HitPoints, "the original");
+        MonsterCharacter copy = ((GameObject)VornaEngine.Object.Instantiate(m.gameObject)).GetComponent<MonsterCharacter>();
+        copy.Start();
+        Assert.AreEqual(60, copy.HitPoints, "the copy is not left at the one point of its fresh attributes");
+        Assert.AreEqual(60, copy.GetAttrib().MaxHp);
+        VornaEngine.Object.DestroyImmediate(copy.gameObject);
+        VornaEngine.Object.DestroyImmediate(m.gameObject);
+        VornaEngine.Object.DestroyImmediate(d.gameObject);
+    }
+
+    [Test]
     public void TheNameLabelShowsTheMonstersNameRaisedByThePlateHeight()
     {
         MonsterDefinition d = new GameObject("Definition").AddComponent<MonsterDefinition>();

@@ -17,8 +17,11 @@ public class ProjectileTests
         return c;
     }
 
+    // Every hit may be critical (at least one in a hundred): the cases count exact damage, so the
+    // draws start from one seed whatever ran before.
     TestCharacter Fighter(string name, int side, Vector3 position)
     {
+        Random.seed = 1;
         TestCharacter c = Made(Battlers.Character(name, 1000, 0));
         c.gameObject.layer = UnitLayer;
         c.transform.position = position;

@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
@@ -310,5 +311,19 @@ public class UnitTests
         Assert.AreEqual(450, ally.CurrentHitPoints, "the ally healed");
         Assert.AreEqual(1000, enemy.CurrentHitPoints, "the foe not");
         Clear(a, ally, enemy, data);
+    }
+
+    [Test]
+    public void AFighterWithoutABodyShapeHitsAFoeAheadAndNotOneBehind()
+    {
+        TestCharacter a = Fighter("Bare", 0, new Vector3(1300, 0, 0));
+        a.Definition = new TestDefinition();
+        TestCharacter ahead = Fighter("Ahead", 2, new Vector3(1300, 0, 2));
+        TestCharacter behind = Fighter("Behind", 2, new Vector3(1300, 0, -1));
+        CombatantRegistry.CombatLayers |= 1 << UnitLayer;
+        List<IAttacked> found = new List<IAttacked>(a.Unit.FindTargetsInArea(new Vector3(1, 1, 3), Vector3.zero, false, 0x20));
+        Assert.AreEqual(1, found.Count, "one foe in reach");
+        Assert.IsTrue(ReferenceEquals(ahead.Unit, found[0]), "the one ahead");
+        Clear(a, ahead, behind);
     }
 }

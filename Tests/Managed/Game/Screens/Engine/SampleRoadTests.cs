@@ -245,6 +245,11 @@ public class SampleRoadTests
                 Assert.IsTrue(i < 900, "the battle with three units did not come: state " + hud.state);
                 yield return null;
             }
+            List<Unit> enemies = LiveEnemies();
+            Assert.AreEqual(2, enemies.Count, "the wave's two enemies stand at the battle's start");
+            foreach (Unit enemy in enemies)
+                Assert.AreEqual(enemy.character.GetAttrib().MaxHp, enemy.character.HitPoints, "untouched: " + enemy.name);
+            Assert.AreEqual(0, hud.kills, "nothing fell yet");
             yield return SampleDrive.Capture("road-battle.png");
             // The screen point the capture check finds the attack button's colour at, y down: inside
             // a corner, clear of the word on the button.
@@ -260,6 +265,7 @@ public class SampleRoadTests
                 yield return null;
             }
             Assert.AreEqual(1, hud.endPhase, "the field cleared");
+            Assert.AreEqual(2, hud.kills, "both enemies fell to the party's hits");
             for (int k = 0; k < BackHome.Length; k++)
             {
                 yield return SampleDrive.WaitFor(BackHome[k].page, 900);
@@ -283,6 +289,15 @@ public class SampleRoadTests
             SceneRoute.LoadLevelHook = null;
             SceneRoute.LoadAdditiveHook = null;
         }
+    }
+
+    static List<Unit> LiveEnemies()
+    {
+        List<Unit> found = new List<Unit>();
+        foreach (Unit u in Unit.AllUnits)
+            if (u != null && u.Side != 0 && u.IsAlive)
+                found.Add(u);
+        return found;
     }
 
     // The result's count-up done, then captured.

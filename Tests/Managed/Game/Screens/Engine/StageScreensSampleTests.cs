@@ -40,7 +40,8 @@ public class StageScreensSampleTests
                 GUIManager manager = GUIManager.GetInstance();
                 Assert.IsTrue(result.clearPanel != null && result.overPanel != null && result.doubleButton != null);
                 Assert.IsFalse(result.clearPanel.visible || result.overPanel.visible, "neither panel before the end");
-                Assert.IsTrue(manager.FindPanel("Marker StageResult").visible);
+                Assert.IsTrue(manager.FindWidget(result.clearPanel, "Marker") != null && manager.FindWidget(result.overPanel, "Marker") != null,
+                              "the result's marker shows with its panels, not during the battle");
                 Assert.IsTrue(result.hud != null && result.hud.EndState < 9);
 
                 result.hud.EndState = 10;

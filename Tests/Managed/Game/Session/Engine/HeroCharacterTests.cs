@@ -237,4 +237,32 @@ public class HeroCharacterTests
             Destroy(hero);
         }
     }
+
+    [Test]
+    public void TheRecordsAttackSetOfItsWeaponsKindBecomesTheUnits()
+    {
+        using (Records.Scope())
+        {
+            CharAttrib c = Character();
+            ActionData swing = Skill(0, 0, 0);
+            UnitAttackSet bare = new UnitAttackSet { Kind = 0, Attacks = new[] { swing } };
+            UnitAttackSet sword = new UnitAttackSet { Kind = 2, Attacks = new ActionData[0] };
+            c.record.attackSets = new[] { sword, bare };
+            c.record.defaultWeapon = Records.Weapon(0);
+            GameObject go = new GameObject("Hero");
+            Unit unit = go.AddComponent<Unit>();
+            HeroCharacter hero = go.AddComponent<HeroCharacter>();
+            unit.character = hero;
+            hero.Unit = unit;
+            hero.character = c;
+            hero.DressModel();
+            Assert.IsTrue(ReferenceEquals(bare, unit.attackSet), "bare hands take the unarmed set");
+            Assert.IsNull(unit.weaponEffect, "and wear nothing");
+            c.record.defaultWeapon = Records.Weapon(2);
+            hero.DressModel();
+            Assert.IsTrue(ReferenceEquals(sword, unit.attackSet), "a weapon takes the set of its kind");
+            VornaEngine.Object.DestroyImmediate(swing.gameObject);
+            Destroy(hero);
+        }
+    }
 }
