@@ -60,10 +60,11 @@ public sealed class PartyRig : IDisposable
         return o;
     }
 
-    // Active and far away, so its copies start as units do.
+    // Inactive, as the game's unit templates are: each copy wakes when the set-up places it.
     GameObject Template(string name)
     {
         GameObject o = Own(new GameObject(name));
+        o.active = false;
         o.transform.position = new Vector3(0, -1000, 0);
         o.AddComponent<Unit>();
         o.AddComponent<HeroCharacter>();
@@ -95,25 +96,9 @@ public sealed class PartyRig : IDisposable
     {
         Hud.Wake();
         yield return null;
-        Unstart(Hud.Hud.partyUnitPrefab);
-        Unstart(Hud.Hud.allyUnitPrefab);
         for (int i = 0; i < FrameLimit && (Hud.Hud.state != 1 || Hud.Hud.subStep == 0); i++)
             yield return null;
         Assert.AreEqual(1, Hud.Hud.subStep, "the set-up has ended");
-    }
-
-    // A template in the level has started like any unit; its copies must start afresh, as copies
-    // of a prefab do.
-    static void Unstart(GameObject template)
-    {
-        Unit u = template.GetComponent<Unit>();
-        u.startState = 0;
-        u.modelState = 1;
-        HeroCharacter hero = template.GetComponent<HeroCharacter>();
-        hero.VitalsReady = false;
-        hero.BaseLoaded = false;
-        hero.AttribValid = false;
-        hero.ModifiersValid = false;
     }
 
     public void Dispose()
