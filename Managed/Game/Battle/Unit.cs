@@ -99,6 +99,8 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, IEquipme
         slotEffects = new EquipmentEffect[5];
         trackers = new List<TargetTracker>();
         modelState = 1;
+        // A copy of a started unit is a new unit: it starts and joins the lists itself.
+        startState = 0;
     }
 
     public void Start()

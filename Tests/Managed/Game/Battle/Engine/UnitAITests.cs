@@ -20,8 +20,11 @@ public class UnitAITests
         return data;
     }
 
+    // The unit layers only grow as units start: those other fixtures' units started on are no
+    // unit layers here (a default-layer wall must stay an obstacle).
     TestCharacter Fighter(string name, int side, Vector3 position, float yaw)
     {
+        Unit.UnitLayers = 1 << UnitLayer;
         TestCharacter c = Battlers.Character(name, 1000, 0);
         c.gameObject.layer = UnitLayer;
         c.transform.position = position;
@@ -68,6 +71,7 @@ public class UnitAITests
 
     void Clear()
     {
+        Unit.UnitLayers = 0;
         Unit.AllUnits.Clear();
         CombatantRegistry.Combatants.Clear();
         Battlers.Destroy(made.ToArray());

@@ -326,4 +326,17 @@ public class UnitTests
         Assert.IsTrue(ReferenceEquals(ahead.Unit, found[0]), "the one ahead");
         Clear(a, ahead, behind);
     }
+
+    [Test]
+    public void ACopyOfAStartedUnitStartsAndJoinsTheUnits()
+    {
+        TestCharacter a = Fighter("Original", 2, new Vector3(1400, 0, 0));
+        Assert.IsTrue(a.Unit.IsStarted());
+        GameObject copy = (GameObject)VornaEngine.Object.Instantiate(a.gameObject);
+        Unit u = copy.GetComponent<Unit>();
+        Assert.IsFalse(u.IsStarted(), "the copy has not started yet");
+        u.Start();
+        Assert.IsTrue(u.IsStarted() && Unit.AllUnits.Contains(u), "the copy started and joined the units");
+        Clear(a, u);
+    }
 }
