@@ -294,7 +294,7 @@ def none():
 
 # Texts of the menu (texts.py adds those it does not hold): section 0 the reward labels, 11 the
 # items' names, section 7 the reward items' names, 9 the stage names, 15 the stage screen's
-# labels, 16 the menu's messages (up to 175), 18 the lessons' messages.
+# labels, 16 the menu's messages (up to 175), 18 the lessons' messages (lesson 16's 0-2 on home, the chapter list and the stage screen).
 TEXTS = {
     0: {40: "Gold", 41: "Gems", 42: "Coins", 43: "Points", 44: "Tickets", 45: "Experience",
         50: "Gold", 51: "Gems", 52: "Coins", 53: "Points", 54: "Tickets", 55: "Experience"},
@@ -308,6 +308,6 @@ TEXTS = {
          30: "Reset this area?",
          46: "Not enough to clear quickly. Buy more?", 76: "The opponent is not available.", 77: "No tickets left. Buy more?",
          150: "While you were away: {0} gold, {1} gems and {2} coins.", 175: "See you soon."},
-    18: {0: "Welcome home.", 1: "Tap the stage map.", 2: "Pick a chapter.", 3: "Tap Start to begin.",
+    18: {0: "Tap the stage map.", 1: "Pick a chapter.", 2: "Tap Start to begin.",
          17: "Tap Start to play the next stage."},
 }
