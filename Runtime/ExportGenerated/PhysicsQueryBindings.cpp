@@ -187,16 +187,6 @@ MonoArray* Physics_INTERNAL_CALL_OverlapSphere(const Vector3f* position, float r
     return CreateScriptingObjectArray(colliders, colliderClass);
 }
 
-MonoBoolean Physics_INTERNAL_CALL_CheckSphere(const Vector3f* position, float radius, int layerMask)
-{
-    return BoolToScriptingBool(Manager().CheckSphere(*position, radius, layerMask));
-}
-
-MonoBoolean Physics_INTERNAL_CALL_CheckCapsule(const Vector3f* start, const Vector3f* end, float radius, int layerMask)
-{
-    return BoolToScriptingBool(Manager().CheckCapsule(*start, *end, radius, layerMask));
-}
-
 void Physics_IgnoreCollision(MonoObject* collider1, MonoObject* collider2, MonoBoolean ignore)
 {
     Collider* first = ScriptingWrapperToObjectOrRaise<Collider>(collider1);
@@ -208,30 +198,6 @@ void Physics_IgnoreCollision(MonoObject* collider1, MonoObject* collider2, MonoB
     Manager().IgnoreCollision(*first, *second, ScriptingBoolToBool(ignore));
 }
 
-void Physics_IgnoreLayerCollision(int layer1, int layer2, MonoBoolean ignore)
-{
-    Manager().IgnoreLayerCollision(layer1, layer2, ScriptingBoolToBool(ignore));
-}
-
-MonoBoolean Physics_GetIgnoreLayerCollision(int layer1, int layer2)
-{
-    return BoolToScriptingBool(Manager().GetIgnoreLayerCollision(layer1, layer2));
-}
-
-void Physics_INTERNAL_get_gravity(Vector3f* value) { *value = Manager().GetGravity(); }
-void Physics_INTERNAL_set_gravity(const Vector3f* value) { Manager().SetGravity(*value); }
-int Physics_get_solverIterationCount() { return Manager().GetSolverIterationCount(); }
-void Physics_set_solverIterationCount(int value) { Manager().SetSolverIterationCount(value); }
-float Physics_get_maxAngularVelocity() { return Manager().GetMaxAngularVelocity(); }
-void Physics_set_maxAngularVelocity(float value) { Manager().SetMaxAngularVelocity(value); }
-float Physics_get_sleepVelocity() { return Manager().GetSleepVelocity(); }
-void Physics_set_sleepVelocity(float value) { Manager().SetSleepVelocity(value); }
-float Physics_get_sleepAngularVelocity() { return Manager().GetSleepAngularVelocity(); }
-void Physics_set_sleepAngularVelocity(float value) { Manager().SetSleepAngularVelocity(value); }
-float Physics_get_bounceThreshold() { return Manager().GetBounceThreshold(); }
-void Physics_set_bounceThreshold(float value) { Manager().SetBounceThreshold(value); }
-float Physics_get_minPenetrationForPenalty() { return Manager().GetMinPenetrationForPenalty(); }
-void Physics_set_minPenetrationForPenalty(float value) { Manager().SetMinPenetrationForPenalty(value); }
 float Physics_get_penetrationPenaltyForce() { return 0.0f; }
 void Physics_set_penetrationPenaltyForce(float) {}
 
