@@ -25,10 +25,35 @@ float* ArrayFloats(MonoArray* samples, int* count)
     *count = samples ? int(mono_array_length(samples)) : 0;
     return samples ? GetScriptingArrayStart<float>(samples) : NULL;
 }
-} // namespace
 
-MonoBoolean AudioListener_get_pause() { return BoolToScriptingBool(GetAudioManager().IsPaused()); }
-void AudioListener_set_pause(MonoBoolean value) { GetAudioManager().SetPaused(value != 0); }
+// read(master group, samples, count) on the mixer's master group; the kit's error without one.
+template<class Read>
+int ReadMasterChannelGroup(MonoArray* samples, Read read)
+{
+    AudioKit::System* system = GetAudioManager().GetKitSystem();
+    if (system == NULL)
+        return AudioKit::kErrInvalidHandle;
+    AudioKit::ChannelGroup master;
+    AudioKit::Result result = system->getMasterChannelGroup(&master);
+    if (result != AudioKit::kOK)
+        return result;
+    int count = 0;
+    float* data = ArrayFloats(samples, &count);
+    return read(master, data, count);
+}
+
+// copy(clip, samples, whole frames the samples hold) for a live clip and a non-null array.
+template<class Copy>
+void CopyClipData(MonoObject* self, MonoArray* data, Copy copy)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    if (clip == NULL || data == NULL)
+        return;
+    int count = 0;
+    float* values = ArrayFloats(data, &count);
+    copy(*clip, values, clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0);
+}
+} // namespace
 
 int AudioListener_get_velocityUpdateMode(MonoObject* self)
 {
@@ -38,30 +63,16 @@ int AudioListener_get_velocityUpdateMode(MonoObject* self)
 
 int AudioListener_GetOutputDataHelper(MonoArray* samples, int channel)
 {
-    AudioKit::System* system = GetAudioManager().GetKitSystem();
-    if (system == NULL)
-        return AudioKit::kErrInvalidHandle;
-    AudioKit::ChannelGroup master;
-    AudioKit::Result result = system->getMasterChannelGroup(&master);
-    if (result != AudioKit::kOK)
-        return result;
-    int count = 0;
-    float* data = ArrayFloats(samples, &count);
-    return master.getWaveData(data, count, channel);
+    return ReadMasterChannelGroup(samples, [channel](AudioKit::ChannelGroup& master, float* data, int count) {
+        return master.getWaveData(data, count, channel);
+    });
 }
 
 int AudioListener_GetSpectrumDataHelper(MonoArray* samples, int channel, int window)
 {
-    AudioKit::System* system = GetAudioManager().GetKitSystem();
-    if (system == NULL)
-        return AudioKit::kErrInvalidHandle;
-    AudioKit::ChannelGroup master;
-    AudioKit::Result result = system->getMasterChannelGroup(&master);
-    if (result != AudioKit::kOK)
-        return result;
-    int count = 0;
-    float* data = ArrayFloats(samples, &count);
-    return master.getSpectrum(data, count, channel, window);
+    return ReadMasterChannelGroup(samples, [channel, window](AudioKit::ChannelGroup& master, float* data, int count) {
+        return master.getSpectrum(data, count, channel, window);
+    });
 }
 
 void AudioSource_Play(MonoObject* self, uint64_t delay)
@@ -230,24 +241,12 @@ MonoBoolean AudioClip_get_isReadyToPlay(MonoObject* self)
 
 void AudioClip_SetData(MonoObject* self, MonoArray* data, int offsetSamples)
 {
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    if (clip == NULL || data == NULL)
-        return;
-    int count = 0;
-    float* values = ArrayFloats(data, &count);
-    const unsigned frames = clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0;
-    clip->SetData(values, frames, unsigned(offsetSamples));
+    CopyClipData(self, data, [offsetSamples](AudioClip& clip, float* values, unsigned frames) { clip.SetData(values, frames, unsigned(offsetSamples)); });
 }
 
 void AudioClip_GetData(MonoObject* self, MonoArray* data, int offsetSamples)
 {
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    if (clip == NULL || data == NULL)
-        return;
-    int count = 0;
-    float* values = ArrayFloats(data, &count);
-    const unsigned frames = clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0;
-    clip->GetData(values, frames, unsigned(offsetSamples));
+    CopyClipData(self, data, [offsetSamples](AudioClip& clip, float* values, unsigned frames) { clip.GetData(values, frames, unsigned(offsetSamples)); });
 }
 
 namespace
