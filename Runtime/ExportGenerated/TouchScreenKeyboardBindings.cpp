@@ -71,21 +71,6 @@ int TouchScreenKeyboard_get_caret(MonoObject* self)
     return GetTouchScreenKeyboardCaret(KeyboardOf(self));
 }
 
-MonoBoolean TouchScreenKeyboard_get_hideInput()
-{
-    return BoolToScriptingBool(GetTouchScreenKeyboardHideInput());
-}
-
-void TouchScreenKeyboard_set_hideInput(MonoBoolean hide)
-{
-    SetTouchScreenKeyboardHideInput(ScriptingBoolToBool(hide));
-}
-
-MonoBoolean TouchScreenKeyboard_get_visible()
-{
-    return BoolToScriptingBool(IsTouchScreenKeyboardVisible());
-}
-
 MonoBoolean TouchScreenKeyboard_get_autorotateToPortrait()
 {
     return BoolToScriptingBool(GetTouchScreenKeyboardAutorotate(1));
