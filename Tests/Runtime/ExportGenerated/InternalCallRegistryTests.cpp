@@ -682,6 +682,27 @@ TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardin
     EXPECT_NE(std::string::npos, cmake.find("set(VORNA_INTERNAL_CALL_FAMILIES A)")) << cmake;
 }
 
+TEST(InternalCallGeneratorTest, ConstantsAfterATargetArePassedBeforeTheCallsArguments)
+{
+    TempFolder folder;
+    const std::string rows = "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2)\n"
+                             "VornaEngine.Thing::set_tilted\tA\tThing_set_tilted\t-\tset\tpublic static bool\tGetThingManager().SetTilt(2, kTiltKeep)\n"
+                             "VornaEngine.Thing::Scale\tA\tThing_Scale\tThing\tmethod\tpublic float(float by)\tScaleAxis(0)\n";
+    ASSERT_TRUE(WriteLayerInputs(folder.Path(), rows));
+    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()));
+    ASSERT_EQ(0, run.status) << run.output;
+    std::string natives = ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp");
+    for (const char* line : { "return BoolToScriptingBool(GetTilt(2));", "GetThingManager().SetTilt(2, kTiltKeep, ScriptingBoolToBool(value));",
+                              "return owner->ScaleAxis(0, by);" })
+        EXPECT_NE(std::string::npos, natives.find(line)) << line << "\n" << natives;
+
+    TempFolder open;
+    ASSERT_TRUE(WriteLayerInputs(open.Path(), "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2\n"));
+    GeneratorRun refused = RunGenerator(open / "calls.tsv", open / "out/table.cpp", LayerOptions(open.Path()));
+    EXPECT_EQ(1, refused.status);
+    EXPECT_NE(std::string::npos, refused.output.find("calls.tsv:2: 'GetTilt(2' is not a member function or callable")) << refused.output;
+}
+
 TEST(InternalCallGeneratorTest, TheManagedDeclarationsCompileWithTheClassesTheyComplete)
 {
     const char* mcs = getenv("VORNA_MCS");
