@@ -615,6 +615,14 @@ std::string ReadGenerated(const std::string& path)
     std::string text;
     return ReadStringFromFile(&text, path) ? text : std::string("<missing " + path + ">");
 }
+
+// The layer generated from the rows into the folder's "out".
+GeneratorRun GenerateLayer(const TempFolder& folder, const std::string& rows)
+{
+    if (!WriteLayerInputs(folder.Path(), rows))
+        return GeneratorRun{ -1, "the generator's inputs could not be written to " + folder.Path() };
+    return RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()));
+}
 } // namespace
 
 TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardingNativesAndManagedDeclarations)
@@ -685,11 +693,9 @@ TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardin
 TEST(InternalCallGeneratorTest, ConstantsAfterATargetArePassedBeforeTheCallsArguments)
 {
     TempFolder folder;
-    const std::string rows = "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2)\n"
-                             "VornaEngine.Thing::set_tilted\tA\tThing_set_tilted\t-\tset\tpublic static bool\tGetThingManager().SetTilt(2, kTiltKeep)\n"
-                             "VornaEngine.Thing::Scale\tA\tThing_Scale\tThing\tmethod\tpublic float(float by)\tScaleAxis(0)\n";
-    ASSERT_TRUE(WriteLayerInputs(folder.Path(), rows));
-    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()));
+    GeneratorRun run = GenerateLayer(folder, "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2)\n"
+                                             "VornaEngine.Thing::set_tilted\tA\tThing_set_tilted\t-\tset\tpublic static bool\tGetThingManager().SetTilt(2, kTiltKeep)\n"
+                                             "VornaEngine.Thing::Scale\tA\tThing_Scale\tThing\tmethod\tpublic float(float by)\tScaleAxis(0)\n");
     ASSERT_EQ(0, run.status) << run.output;
     std::string natives = ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp");
     for (const char* line : { "return BoolToScriptingBool(GetTilt(2));", "GetThingManager().SetTilt(2, kTiltKeep, ScriptingBoolToBool(value));",
@@ -697,8 +703,7 @@ TEST(InternalCallGeneratorTest, ConstantsAfterATargetArePassedBeforeTheCallsArgu
         EXPECT_NE(std::string::npos, natives.find(line)) << line << "\n" << natives;
 
     TempFolder open;
-    ASSERT_TRUE(WriteLayerInputs(open.Path(), "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2\n"));
-    GeneratorRun refused = RunGenerator(open / "calls.tsv", open / "out/table.cpp", LayerOptions(open.Path()));
+    GeneratorRun refused = GenerateLayer(open, "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2\n");
     EXPECT_EQ(1, refused.status);
     EXPECT_NE(std::string::npos, refused.output.find("calls.tsv:2: 'GetTilt(2' is not a member function or callable")) << refused.output;
 }
