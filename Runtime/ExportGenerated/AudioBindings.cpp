@@ -91,18 +91,6 @@ void AudioSource_PlayOneShot(MonoObject* self, MonoObject* clip, float volumeSca
         source->PlayOneShot(*audioClip, volumeScale);
 }
 
-MonoObject* AudioSource_get_clip(MonoObject* self)
-{
-    AudioSource* source = SourceOrRaise(self);
-    return source ? ObjectToScriptingObject(source->GetAudioClip()) : NULL;
-}
-
-void AudioSource_set_clip(MonoObject* self, MonoObject* value)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        source->SetAudioClip(ScriptingWrapperToObject<AudioClip>(value));
-}
-
 MonoBoolean AudioSource_get_isPlaying(MonoObject* self)
 {
     AudioSource* source = SourceOrRaise(self);

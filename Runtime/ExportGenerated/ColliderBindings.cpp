@@ -43,11 +43,6 @@ void SetVector(MonoObject* self, const Vector3f* value)
         (object->*Set)(*value);
 }
 
-void SetMaterialOf(MonoObject* self, MonoObject* material)
-{
-    if (Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self))
-        collider->SetMaterial(ScriptingWrapperToObject<PhysicMaterial>(material));
-}
 enum WheelHitField
 {
     kWheelHitPoint,
@@ -86,12 +81,6 @@ using namespace ColliderBindingsDetail;
 MonoBoolean Collider_get_enabled(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetEnabled>(self)); }
 MonoBoolean Collider_get_isTrigger(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetIsTrigger>(self)); }
 
-MonoObject* Collider_get_attachedRigidbody(MonoObject* self)
-{
-    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
-    return collider != NULL ? ObjectToScriptingObject(collider->GetRigidbody()) : NULL;
-}
-
 void Collider_INTERNAL_CALL_ClosestPointOnBounds(MonoObject* self, const Vector3f* position, Vector3f* result)
 {
     Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
@@ -112,15 +101,6 @@ MonoBoolean Collider_INTERNAL_CALL_Internal_Raycast(MonoObject* self, const Ray*
     RaycastHitToScripting(hit, hitInfo);
     return 1;
 }
-
-MonoObject* Collider_get_sharedMaterial(MonoObject* self)
-{
-    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
-    return collider != NULL ? ObjectToScriptingObject(collider->GetMaterial()) : NULL;
-}
-
-void Collider_set_sharedMaterial(MonoObject* self, MonoObject* material) { SetMaterialOf(self, material); }
-void Collider_set_material(MonoObject* self, MonoObject* material) { SetMaterialOf(self, material); }
 
 MonoObject* Collider_get_material(MonoObject* self)
 {
@@ -147,18 +127,6 @@ void PhysicMaterial_Internal_CreateDynamicsMaterial(MonoObject* self, MonoString
     ResetAndAwake(*material);
     material->SetName(ScriptingStringToStdString(name).c_str());
     AttachScriptingWrapper(self, material);
-}
-
-MonoObject* MeshCollider_get_sharedMesh(MonoObject* self)
-{
-    MeshCollider* collider = ScriptingWrapperToObjectOrRaise<MeshCollider>(self);
-    return collider != NULL ? ObjectToScriptingObject(collider->GetSharedMesh()) : NULL;
-}
-
-void MeshCollider_set_sharedMesh(MonoObject* self, MonoObject* mesh)
-{
-    if (MeshCollider* collider = ScriptingWrapperToObjectOrRaise<MeshCollider>(self))
-        collider->SetSharedMesh(ScriptingWrapperToObject<Mesh>(mesh));
 }
 
 MonoBoolean MeshCollider_get_convex(MonoObject* self) { return BoolToScriptingBool(ColliderValue<MeshCollider, bool, &MeshCollider::GetConvex>(self)); }

@@ -410,6 +410,8 @@ def forward_argument(path, row, types, parameter, name):
         return "ScriptingEnumValue{ %s }" % name
     if parameter.type in NUMBERS:
         return name
+    if kind == "class" and row.kind == "set":
+        return "ScriptingObjectValue{ %s }" % name
     raise ListError(where + "a forwarding call cannot pass %s %s: make it custom" % (parameter.type, name))
 
 
@@ -421,6 +423,8 @@ def forward_result(path, row, types, managed, expression):
         return "static_cast<int>(%s)" % expression
     if managed in NUMBERS:
         return expression
+    if types.kind(managed) == "class":
+        return "ObjectToScriptingObject(%s)" % expression
     raise ListError(where + "a forwarding call cannot return %s: make it custom" % managed)
 
 

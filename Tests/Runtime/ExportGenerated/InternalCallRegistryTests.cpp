@@ -708,6 +708,21 @@ TEST(InternalCallGeneratorTest, ConstantsAfterATargetArePassedBeforeTheCallsArgu
     EXPECT_NE(std::string::npos, refused.output.find("calls.tsv:2: 'GetTilt(2' is not a member function or callable")) << refused.output;
 }
 
+TEST(InternalCallGeneratorTest, EngineObjectResultsAndPropertyValuesPassAsWrappers)
+{
+    TempFolder folder;
+    GeneratorRun run = GenerateLayer(folder, "VornaEngine.Thing::get_parent\tA\tThing_get_parent\tThing\tget\tpublic Thing\tGetParent\n"
+                                             "VornaEngine.Thing::set_parent\tA\tThing_set_parent\tThing\tset\tpublic Thing\tSetParent\n"
+                                             "VornaEngine.Thing::FindChild\tA\tThing_FindChild\tThing\tmethod\tpublic Thing(int index)\tFindChild\n");
+    ASSERT_EQ(0, run.status) << run.output;
+    std::string header = ReadGenerated(folder / "out/Runtime/ExportGenerated/ABindings.h");
+    EXPECT_NE(std::string::npos, header.find("void Thing_set_parent(MonoObject* self, MonoObject* value);")) << header;
+    std::string natives = ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp");
+    for (const char* line : { "return ObjectToScriptingObject(owner->GetParent());", "owner->SetParent(ScriptingObjectValue{ value });",
+                              "return ObjectToScriptingObject(owner->FindChild(index));" })
+        EXPECT_NE(std::string::npos, natives.find(line)) << line << "\n" << natives;
+}
+
 TEST(InternalCallGeneratorTest, TheManagedDeclarationsCompileWithTheClassesTheyComplete)
 {
     const char* mcs = getenv("VORNA_MCS");
