@@ -55,12 +55,6 @@ void CopyClipData(MonoObject* self, MonoArray* data, Copy copy)
 }
 } // namespace
 
-int AudioListener_get_velocityUpdateMode(MonoObject* self)
-{
-    AudioListener* listener = ScriptingWrapperToObjectOrRaise<AudioListener>(self);
-    return listener ? listener->GetVelocityUpdateMode() : 0;
-}
-
 int AudioListener_GetOutputDataHelper(MonoArray* samples, int channel)
 {
     return ReadMasterChannelGroup(samples, [channel](AudioKit::ChannelGroup& master, float* data, int count) {
@@ -91,28 +85,10 @@ void AudioSource_PlayOneShot(MonoObject* self, MonoObject* clip, float volumeSca
         source->PlayOneShot(*audioClip, volumeScale);
 }
 
-MonoBoolean AudioSource_get_isPlaying(MonoObject* self)
-{
-    AudioSource* source = SourceOrRaise(self);
-    return BoolToScriptingBool(source != NULL && source->IsPlaying());
-}
-
-float AudioSource_get_time(MonoObject* self)
-{
-    AudioSource* source = SourceOrRaise(self);
-    return source ? source->GetTime() : 0.0f;
-}
-
 int AudioSource_get_timeSamples(MonoObject* self)
 {
     AudioSource* source = SourceOrRaise(self);
     return source ? int(source->GetSamplePosition()) : 0;
-}
-
-void AudioSource_set_timeSamples(MonoObject* self, int value)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        source->SetSamplePosition(UInt32(value));
 }
 
 void AudioSource_GetOutputDataHelper(MonoObject* self, MonoArray* samples, int channel)
@@ -197,34 +173,10 @@ void AudioClip_Init_Internal(MonoObject* self, MonoString* name, int lengthSampl
     clip->CreateUserSound(clipName, lengthSamples, short(channels), frequency, threeD != 0, stream != 0);
 }
 
-float AudioClip_get_length(MonoObject* self)
-{
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    return clip ? clip->GetLength() : 0.0f;
-}
-
 int AudioClip_get_samples(MonoObject* self)
 {
     AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
     return clip ? int(clip->GetSampleCount()) : 0;
-}
-
-int AudioClip_get_channels(MonoObject* self)
-{
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    return clip ? clip->GetChannelCount() : 0;
-}
-
-int AudioClip_get_frequency(MonoObject* self)
-{
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    return clip ? clip->GetFrequency() : 0;
-}
-
-MonoBoolean AudioClip_get_isReadyToPlay(MonoObject* self)
-{
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    return BoolToScriptingBool(clip != NULL && clip->ReadyToPlay());
 }
 
 void AudioClip_SetData(MonoObject* self, MonoArray* data, int offsetSamples)

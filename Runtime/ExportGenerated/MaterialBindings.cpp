@@ -343,12 +343,6 @@ MonoObject* Shader_FindBuiltin(MonoString* name)
     return ObjectToScriptingObject(GetBuiltinResource(Shader::GetClassIDStatic(), ScriptingStringToStdString(name)));
 }
 
-MonoBoolean Shader_get_isSupported(MonoObject* self)
-{
-    Shader* shader = ScriptingWrapperToObjectOrRaise<Shader>(self);
-    return BoolToScriptingBool(shader != NULL && shader->IsSupported());
-}
-
 void Shader_EnableKeyword(MonoString* keyword)
 {
     g_ShaderKeywords.Enable(GetShaderKeywordIndex(ScriptingStringToStdString(keyword)));
