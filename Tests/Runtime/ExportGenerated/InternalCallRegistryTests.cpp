@@ -616,6 +616,13 @@ std::string ReadGenerated(const std::string& path)
     return ReadStringFromFile(&text, path) ? text : std::string("<missing " + path + ">");
 }
 
+// A row of a generated family and a line its forwarding native holds.
+struct ForwardingCase
+{
+    const char* row;
+    const char* line;
+};
+
 // The layer generated from the rows into the folder's "out".
 GeneratorRun GenerateLayer(const TempFolder& folder, const std::string& rows)
 {
@@ -690,37 +697,34 @@ TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardin
     EXPECT_NE(std::string::npos, cmake.find("set(VORNA_INTERNAL_CALL_FAMILIES A)")) << cmake;
 }
 
-TEST(InternalCallGeneratorTest, ConstantsAfterATargetArePassedBeforeTheCallsArguments)
+TEST(InternalCallGeneratorTest, TargetConstantsGoFirstAndEngineObjectsPassAsWrappers)
 {
+    const ForwardingCase cases[] = {
+        { "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2)\n", "return BoolToScriptingBool(GetTilt(2));" },
+        { "VornaEngine.Thing::set_tilted\tA\tThing_set_tilted\t-\tset\tpublic static bool\tGetThingManager().SetTilt(2, kTiltKeep)\n",
+          "GetThingManager().SetTilt(2, kTiltKeep, ScriptingBoolToBool(value));" },
+        { "VornaEngine.Thing::Scale\tA\tThing_Scale\tThing\tmethod\tpublic float(float by)\tScaleAxis(0)\n", "return owner->ScaleAxis(0, by);" },
+        { "VornaEngine.Thing::get_parent\tA\tThing_get_parent\tThing\tget\tpublic Thing\tGetParent\n", "return ObjectToScriptingObject(owner->GetParent());" },
+        { "VornaEngine.Thing::set_parent\tA\tThing_set_parent\tThing\tset\tpublic Thing\tSetParent\n", "owner->SetParent(ScriptingObjectValue{ value });" },
+        { "VornaEngine.Thing::FindChild\tA\tThing_FindChild\tThing\tmethod\tpublic Thing(int index)\tFindChild\n",
+          "return ObjectToScriptingObject(owner->FindChild(index));" },
+    };
+    std::string rows;
+    for (const ForwardingCase& c : cases)
+        rows += c.row;
     TempFolder folder;
-    GeneratorRun run = GenerateLayer(folder, "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2)\n"
-                                             "VornaEngine.Thing::set_tilted\tA\tThing_set_tilted\t-\tset\tpublic static bool\tGetThingManager().SetTilt(2, kTiltKeep)\n"
-                                             "VornaEngine.Thing::Scale\tA\tThing_Scale\tThing\tmethod\tpublic float(float by)\tScaleAxis(0)\n");
+    GeneratorRun run = GenerateLayer(folder, rows);
     ASSERT_EQ(0, run.status) << run.output;
     std::string natives = ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp");
-    for (const char* line : { "return BoolToScriptingBool(GetTilt(2));", "GetThingManager().SetTilt(2, kTiltKeep, ScriptingBoolToBool(value));",
-                              "return owner->ScaleAxis(0, by);" })
-        EXPECT_NE(std::string::npos, natives.find(line)) << line << "\n" << natives;
+    for (const ForwardingCase& c : cases)
+        EXPECT_NE(std::string::npos, natives.find(c.line)) << c.row << natives;
+    std::string header = ReadGenerated(folder / "out/Runtime/ExportGenerated/ABindings.h");
+    EXPECT_NE(std::string::npos, header.find("void Thing_set_parent(MonoObject* self, MonoObject* value);")) << header;
 
     TempFolder open;
     GeneratorRun refused = GenerateLayer(open, "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2\n");
     EXPECT_EQ(1, refused.status);
     EXPECT_NE(std::string::npos, refused.output.find("calls.tsv:2: 'GetTilt(2' is not a member function or callable")) << refused.output;
-}
-
-TEST(InternalCallGeneratorTest, EngineObjectResultsAndPropertyValuesPassAsWrappers)
-{
-    TempFolder folder;
-    GeneratorRun run = GenerateLayer(folder, "VornaEngine.Thing::get_parent\tA\tThing_get_parent\tThing\tget\tpublic Thing\tGetParent\n"
-                                             "VornaEngine.Thing::set_parent\tA\tThing_set_parent\tThing\tset\tpublic Thing\tSetParent\n"
-                                             "VornaEngine.Thing::FindChild\tA\tThing_FindChild\tThing\tmethod\tpublic Thing(int index)\tFindChild\n");
-    ASSERT_EQ(0, run.status) << run.output;
-    std::string header = ReadGenerated(folder / "out/Runtime/ExportGenerated/ABindings.h");
-    EXPECT_NE(std::string::npos, header.find("void Thing_set_parent(MonoObject* self, MonoObject* value);")) << header;
-    std::string natives = ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp");
-    for (const char* line : { "return ObjectToScriptingObject(owner->GetParent());", "owner->SetParent(ScriptingObjectValue{ value });",
-                              "return ObjectToScriptingObject(owner->FindChild(index));" })
-        EXPECT_NE(std::string::npos, natives.find(line)) << line << "\n" << natives;
 }
 
 TEST(InternalCallGeneratorTest, TheManagedDeclarationsCompileWithTheClassesTheyComplete)
