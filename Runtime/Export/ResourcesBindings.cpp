@@ -38,6 +38,19 @@ Object* ResourceOfClass(Object* asset, MonoClass* klass)
     return found.empty() ? NULL : found[0];
 }
 
+// The entry's resource of the class, its asset marked used and its dependencies preloaded; null
+// when the asset is gone or has nothing of the class.
+Object* UseResourceOfClass(ResourceManager& resources, const ResourceManager::Entry& entry, MonoClass* klass)
+{
+    Object* asset = entry.second.Resolve();
+    Object* result = ResourceOfClass(asset, klass);
+    if (result == NULL)
+        return NULL;
+    resources.MarkUsed(asset->GetInstanceID());
+    resources.PreloadDependencies(asset->GetInstanceID());
+    return result;
+}
+
 // The type's class; null with NullReferenceException "(null)" pending for a null type.
 MonoClass* ResourceClassOrRaise(MonoReflectionType* type)
 {
@@ -56,15 +69,8 @@ MonoObject* Resources_CUSTOM_Load(MonoString* path, MonoReflectionType* type)
         return NULL;
     ResourceManager::Range range = resources->FindContainerEntries(ScriptingStringToStdString(path));
     for (ResourceManager::Container::const_iterator entry = range.first; entry != range.second; ++entry)
-    {
-        Object* asset = entry->second.Resolve();
-        Object* result = ResourceOfClass(asset, klass);
-        if (result == NULL)
-            continue;
-        resources->MarkUsed(asset->GetInstanceID());
-        resources->PreloadDependencies(asset->GetInstanceID());
-        return ObjectToScriptingObject(result);
-    }
+        if (Object* result = UseResourceOfClass(*resources, *entry, klass))
+            return ObjectToScriptingObject(result);
     return NULL;
 }
 
@@ -79,15 +85,8 @@ MonoArray* Resources_CUSTOM_LoadAll(MonoString* path, MonoReflectionType* type)
         std::vector<const ResourceManager::Entry*> entries;
         resources->FindEntriesBelow(ScriptingStringToStdString(path), entries);
         for (const ResourceManager::Entry* entry : entries)
-        {
-            Object* asset = entry->second.Resolve();
-            Object* result = ResourceOfClass(asset, klass);
-            if (result == NULL)
-                continue;
-            resources->MarkUsed(asset->GetInstanceID());
-            resources->PreloadDependencies(asset->GetInstanceID());
-            results.push_back(result);
-        }
+            if (Object* result = UseResourceOfClass(*resources, *entry, klass))
+                results.push_back(result);
     }
     MonoClass* elementClass = gScriptingClassTableSize > 0 ? gClassIDToScriptingClass[0] : NULL;
     return ObjectsToScriptingArray(results, elementClass);
@@ -140,6 +139,14 @@ MonoClass* TypeClassOrRaise(MonoReflectionType* type)
     return klass;
 }
 
+// The bundle and the type's class; false with the exception pending when either is missing.
+bool BundleAndClassOrRaise(MonoObject* self, MonoReflectionType* type, AssetBundle*& bundle, MonoClass*& klass)
+{
+    bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self);
+    klass = bundle != NULL ? TypeClassOrRaise(type) : NULL;
+    return klass != NULL;
+}
+
 void SetObjectField(MonoObject* target, const char* name, MonoObject* value)
 {
     MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(target), name);
@@ -183,11 +190,9 @@ MonoBoolean AssetBundle_CUSTOM_Contains(MonoObject* self, MonoString* name)
 
 MonoObject* AssetBundle_CUSTOM_Load(MonoObject* self, MonoString* name, MonoReflectionType* type)
 {
-    AssetBundle* bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self);
-    if (bundle == NULL)
-        return NULL;
-    MonoClass* klass = TypeClassOrRaise(type);
-    if (klass == NULL)
+    AssetBundle* bundle;
+    MonoClass* klass;
+    if (!BundleAndClassOrRaise(self, type, bundle, klass))
         return NULL;
     return ObjectToScriptingObject(LoadAssetBundleAsset(*bundle, MonoStringToStdString(name), klass));
 }
@@ -212,11 +217,9 @@ MonoObject* AssetBundle_CUSTOM_LoadAsync(MonoObject* self, MonoString* name, Mon
 
 MonoArray* AssetBundle_CUSTOM_LoadAll(MonoObject* self, MonoReflectionType* type)
 {
-    AssetBundle* bundle = ScriptingWrapperToObjectOrRaise<AssetBundle>(self);
-    if (bundle == NULL)
-        return NULL;
-    MonoClass* klass = TypeClassOrRaise(type);
-    if (klass == NULL)
+    AssetBundle* bundle;
+    MonoClass* klass;
+    if (!BundleAndClassOrRaise(self, type, bundle, klass))
         return NULL;
     std::vector<Object*> objects;
     LoadAllAssetBundleAssets(*bundle, klass, objects);

@@ -18,78 +18,6 @@ Transform* TransformOrRaise(MonoObject* self)
 }
 } // namespace
 
-void Transform_CUSTOM_INTERNAL_get_position(MonoObject* self, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetPosition();
-}
-
-void Transform_CUSTOM_INTERNAL_set_position(MonoObject* self, const Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->SetPosition(*value);
-}
-
-void Transform_CUSTOM_INTERNAL_get_localPosition(MonoObject* self, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetLocalPosition();
-}
-
-void Transform_CUSTOM_INTERNAL_set_localPosition(MonoObject* self, const Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->SetLocalPosition(*value);
-}
-
-void Transform_CUSTOM_INTERNAL_get_localEulerAngles(MonoObject* self, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetLocalEulerAngles();
-}
-
-void Transform_CUSTOM_INTERNAL_set_localEulerAngles(MonoObject* self, const Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->SetLocalEulerAngles(*value);
-}
-
-void Transform_CUSTOM_INTERNAL_get_rotation(MonoObject* self, Quaternionf* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetRotation();
-}
-
-void Transform_CUSTOM_INTERNAL_set_rotation(MonoObject* self, const Quaternionf* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->SetRotation(*value);
-}
-
-void Transform_CUSTOM_INTERNAL_get_localRotation(MonoObject* self, Quaternionf* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetLocalRotation();
-}
-
-void Transform_CUSTOM_INTERNAL_set_localRotation(MonoObject* self, const Quaternionf* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->SetLocalRotation(*value);
-}
-
-void Transform_CUSTOM_INTERNAL_get_localScale(MonoObject* self, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetLocalScale();
-}
-
-void Transform_CUSTOM_INTERNAL_set_localScale(MonoObject* self, const Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->SetLocalScale(*value);
-}
-
 MonoObject* Transform_Get_Custom_PropParent(MonoObject* self)
 {
     Transform* transform = TransformOrRaise(self);
@@ -100,18 +28,6 @@ void Transform_Set_Custom_PropParent(MonoObject* self, MonoObject* value)
 {
     if (Transform* transform = TransformOrRaise(self))
         transform->SetParent(ScriptingWrapperToObject<Transform>(value), Transform::kWorldPositionStays);
-}
-
-void Transform_CUSTOM_INTERNAL_get_worldToLocalMatrix(MonoObject* self, Matrix4x4f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetWorldToLocalMatrix();
-}
-
-void Transform_CUSTOM_INTERNAL_get_localToWorldMatrix(MonoObject* self, Matrix4x4f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetLocalToWorldMatrix();
 }
 
 void Transform_CUSTOM_INTERNAL_CALL_LookAt(MonoObject* self, const Vector3f* worldPosition, const Vector3f* worldUp)
@@ -131,30 +47,6 @@ void Transform_CUSTOM_INTERNAL_CALL_LookAt(MonoObject* self, const Vector3f* wor
     transform->SetRotation(rotation);
 }
 
-void Transform_CUSTOM_INTERNAL_CALL_TransformDirection(MonoObject* self, const Vector3f* direction, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->TransformDirection(*direction);
-}
-
-void Transform_CUSTOM_INTERNAL_CALL_InverseTransformDirection(MonoObject* self, const Vector3f* direction, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->InverseTransformDirection(*direction);
-}
-
-void Transform_CUSTOM_INTERNAL_CALL_TransformPoint(MonoObject* self, const Vector3f* position, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->TransformPoint(*position);
-}
-
-void Transform_CUSTOM_INTERNAL_CALL_InverseTransformPoint(MonoObject* self, const Vector3f* position, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->InverseTransformPoint(*position);
-}
-
 MonoObject* Transform_Get_Custom_PropRoot(MonoObject* self)
 {
     Transform* transform = TransformOrRaise(self);
@@ -170,12 +62,6 @@ MonoObject* Transform_CUSTOM_Find(MonoObject* self, MonoString* name)
     return ObjectToScriptingObject(transform->FindByPath(path.c_str()));
 }
 
-void Transform_CUSTOM_INTERNAL_get_lossyScale(MonoObject* self, Vector3f* value)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        *value = transform->GetWorldScaleLossy();
-}
-
 MonoBoolean Transform_CUSTOM_IsChildOf(MonoObject* self, MonoObject* parent)
 {
     Transform* transform = TransformOrRaise(self);
@@ -183,18 +69,6 @@ MonoBoolean Transform_CUSTOM_IsChildOf(MonoObject* self, MonoObject* parent)
         return 0;
     Transform* ancestor = ScriptingWrapperToObjectOrRaise<Transform>(parent);
     return BoolToScriptingBool(ancestor != nullptr && transform->IsChildOf(*ancestor));
-}
-
-void Transform_CUSTOM_INTERNAL_CALL_RotateAround(MonoObject* self, const Vector3f* axis, float angle)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->RotateAround(*axis, angle);
-}
-
-void Transform_CUSTOM_INTERNAL_CALL_RotateAroundLocal(MonoObject* self, const Vector3f* axis, float angle)
-{
-    if (Transform* transform = TransformOrRaise(self))
-        transform->RotateAroundLocal(*axis, angle);
 }
 
 MonoObject* Transform_CUSTOM_GetChild(MonoObject* self, int index)

@@ -43,12 +43,6 @@ void Animation_set_clip(MonoObject* self, MonoObject* clip)
         animation->SetClip(PPtr<AnimationClip>(clip != NULL ? GetScriptingWrapperInstanceID(clip) : 0));
 }
 
-MonoBoolean Animation_get_playAutomatically(MonoObject* self)
-{
-    Animation* animation = AnimationOrRaise(self);
-    return BoolToScriptingBool(animation != NULL && animation->GetPlayAutomatically());
-}
-
 void Animation_Internal_StopByName(MonoObject* self, MonoString* name)
 {
     if (Animation* animation = AnimationOrRaise(self))
@@ -59,12 +53,6 @@ void Animation_Internal_RewindByName(MonoObject* self, MonoString* name)
 {
     if (Animation* animation = AnimationOrRaise(self))
         animation->RewindByName(ScriptingStringToStdString(name));
-}
-
-MonoBoolean Animation_get_isPlaying(MonoObject* self)
-{
-    Animation* animation = AnimationOrRaise(self);
-    return BoolToScriptingBool(animation != NULL && animation->IsAnyStatePlaying());
 }
 
 MonoBoolean Animation_IsPlaying(MonoObject* self, MonoString* name)
@@ -154,12 +142,6 @@ MonoObject* Animation_GetStateAtIndex(MonoObject* self, int index)
         return NULL;
     }
     return AnimationStateToScriptingObject(animation->GetStateAtIndex(index));
-}
-
-MonoBoolean Animation_get_animatePhysics(MonoObject* self)
-{
-    Animation* animation = AnimationOrRaise(self);
-    return BoolToScriptingBool(animation != NULL && animation->GetAnimatePhysics());
 }
 
 MonoBoolean Animation_get_animateOnlyIfVisible(MonoObject* self)

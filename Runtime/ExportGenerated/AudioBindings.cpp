@@ -25,18 +25,10 @@ float* ArrayFloats(MonoArray* samples, int* count)
     *count = samples ? int(mono_array_length(samples)) : 0;
     return samples ? GetScriptingArrayStart<float>(samples) : NULL;
 }
-} // namespace
 
-MonoBoolean AudioListener_get_pause() { return BoolToScriptingBool(GetAudioManager().IsPaused()); }
-void AudioListener_set_pause(MonoBoolean value) { GetAudioManager().SetPaused(value != 0); }
-
-int AudioListener_get_velocityUpdateMode(MonoObject* self)
-{
-    AudioListener* listener = ScriptingWrapperToObjectOrRaise<AudioListener>(self);
-    return listener ? listener->GetVelocityUpdateMode() : 0;
-}
-
-int AudioListener_GetOutputDataHelper(MonoArray* samples, int channel)
+// read(master group, samples, count) on the mixer's master group; the kit's error without one.
+template<class Read>
+int ReadMasterChannelGroup(MonoArray* samples, Read read)
 {
     AudioKit::System* system = GetAudioManager().GetKitSystem();
     if (system == NULL)
@@ -47,21 +39,34 @@ int AudioListener_GetOutputDataHelper(MonoArray* samples, int channel)
         return result;
     int count = 0;
     float* data = ArrayFloats(samples, &count);
-    return master.getWaveData(data, count, channel);
+    return read(master, data, count);
+}
+
+// copy(clip, samples, whole frames the samples hold) for a live clip and a non-null array.
+template<class Copy>
+void CopyClipData(MonoObject* self, MonoArray* data, Copy copy)
+{
+    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
+    if (clip == NULL || data == NULL)
+        return;
+    int count = 0;
+    float* values = ArrayFloats(data, &count);
+    copy(*clip, values, clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0);
+}
+} // namespace
+
+int AudioListener_GetOutputDataHelper(MonoArray* samples, int channel)
+{
+    return ReadMasterChannelGroup(samples, [channel](AudioKit::ChannelGroup& master, float* data, int count) {
+        return master.getWaveData(data, count, channel);
+    });
 }
 
 int AudioListener_GetSpectrumDataHelper(MonoArray* samples, int channel, int window)
 {
-    AudioKit::System* system = GetAudioManager().GetKitSystem();
-    if (system == NULL)
-        return AudioKit::kErrInvalidHandle;
-    AudioKit::ChannelGroup master;
-    AudioKit::Result result = system->getMasterChannelGroup(&master);
-    if (result != AudioKit::kOK)
-        return result;
-    int count = 0;
-    float* data = ArrayFloats(samples, &count);
-    return master.getSpectrum(data, count, channel, window);
+    return ReadMasterChannelGroup(samples, [channel, window](AudioKit::ChannelGroup& master, float* data, int count) {
+        return master.getSpectrum(data, count, channel, window);
+    });
 }
 
 void AudioSource_Play(MonoObject* self, uint64_t delay)
@@ -80,40 +85,10 @@ void AudioSource_PlayOneShot(MonoObject* self, MonoObject* clip, float volumeSca
         source->PlayOneShot(*audioClip, volumeScale);
 }
 
-MonoObject* AudioSource_get_clip(MonoObject* self)
-{
-    AudioSource* source = SourceOrRaise(self);
-    return source ? ObjectToScriptingObject(source->GetAudioClip()) : NULL;
-}
-
-void AudioSource_set_clip(MonoObject* self, MonoObject* value)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        source->SetAudioClip(ScriptingWrapperToObject<AudioClip>(value));
-}
-
-MonoBoolean AudioSource_get_isPlaying(MonoObject* self)
-{
-    AudioSource* source = SourceOrRaise(self);
-    return BoolToScriptingBool(source != NULL && source->IsPlaying());
-}
-
-float AudioSource_get_time(MonoObject* self)
-{
-    AudioSource* source = SourceOrRaise(self);
-    return source ? source->GetTime() : 0.0f;
-}
-
 int AudioSource_get_timeSamples(MonoObject* self)
 {
     AudioSource* source = SourceOrRaise(self);
     return source ? int(source->GetSamplePosition()) : 0;
-}
-
-void AudioSource_set_timeSamples(MonoObject* self, int value)
-{
-    if (AudioSource* source = SourceOrRaise(self))
-        source->SetSamplePosition(UInt32(value));
 }
 
 void AudioSource_GetOutputDataHelper(MonoObject* self, MonoArray* samples, int channel)
@@ -198,56 +173,20 @@ void AudioClip_Init_Internal(MonoObject* self, MonoString* name, int lengthSampl
     clip->CreateUserSound(clipName, lengthSamples, short(channels), frequency, threeD != 0, stream != 0);
 }
 
-float AudioClip_get_length(MonoObject* self)
-{
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    return clip ? clip->GetLength() : 0.0f;
-}
-
 int AudioClip_get_samples(MonoObject* self)
 {
     AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
     return clip ? int(clip->GetSampleCount()) : 0;
 }
 
-int AudioClip_get_channels(MonoObject* self)
-{
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    return clip ? clip->GetChannelCount() : 0;
-}
-
-int AudioClip_get_frequency(MonoObject* self)
-{
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    return clip ? clip->GetFrequency() : 0;
-}
-
-MonoBoolean AudioClip_get_isReadyToPlay(MonoObject* self)
-{
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    return BoolToScriptingBool(clip != NULL && clip->ReadyToPlay());
-}
-
 void AudioClip_SetData(MonoObject* self, MonoArray* data, int offsetSamples)
 {
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    if (clip == NULL || data == NULL)
-        return;
-    int count = 0;
-    float* values = ArrayFloats(data, &count);
-    const unsigned frames = clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0;
-    clip->SetData(values, frames, unsigned(offsetSamples));
+    CopyClipData(self, data, [offsetSamples](AudioClip& clip, float* values, unsigned frames) { clip.SetData(values, frames, unsigned(offsetSamples)); });
 }
 
 void AudioClip_GetData(MonoObject* self, MonoArray* data, int offsetSamples)
 {
-    AudioClip* clip = ScriptingWrapperToObjectOrRaise<AudioClip>(self);
-    if (clip == NULL || data == NULL)
-        return;
-    int count = 0;
-    float* values = ArrayFloats(data, &count);
-    const unsigned frames = clip->GetChannelCount() > 0 ? unsigned(count) / unsigned(clip->GetChannelCount()) : 0;
-    clip->GetData(values, frames, unsigned(offsetSamples));
+    CopyClipData(self, data, [offsetSamples](AudioClip& clip, float* values, unsigned frames) { clip.GetData(values, frames, unsigned(offsetSamples)); });
 }
 
 namespace

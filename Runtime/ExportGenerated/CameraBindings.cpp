@@ -178,12 +178,6 @@ MonoBoolean Camera_IsFiltered(MonoObject* self, MonoObject* gameObject)
     return 1;
 }
 
-MonoObject* Camera_get_targetTexture(MonoObject* self)
-{
-    Camera* camera = CameraOrRaise(self);
-    return camera != NULL ? ObjectToScriptingObject(camera->GetTargetTexture()) : NULL;
-}
-
 void Camera_set_targetTexture(MonoObject* self, MonoObject* texture)
 {
     Camera* camera = CameraOrRaise(self);

@@ -67,18 +67,6 @@ MonoBoolean InteractiveCloth_get_isTeared(MonoObject* self)
     return BoolToScriptingBool(ClothValue<Vorna::InteractiveCloth, bool, &Vorna::InteractiveCloth::GetIsTeared>(self));
 }
 
-MonoObject* InteractiveCloth_get_mesh(MonoObject* self)
-{
-    Vorna::InteractiveCloth* cloth = ScriptingWrapperToObjectOrRaise<Vorna::InteractiveCloth>(self);
-    return cloth != NULL ? ObjectToScriptingObject(cloth->GetMesh()) : NULL;
-}
-
-void InteractiveCloth_set_mesh(MonoObject* self, MonoObject* mesh)
-{
-    if (Vorna::InteractiveCloth* cloth = ScriptingWrapperToObjectOrRaise<Vorna::InteractiveCloth>(self))
-        cloth->SetMesh(ScriptingWrapperToObject<Mesh>(mesh));
-}
-
 // Null and destroyed colliders are ignored.
 void InteractiveCloth_AttachToCollider(MonoObject* self, MonoObject* collider, MonoBoolean tearable, MonoBoolean twoWayInteraction)
 {

@@ -1,7 +1,5 @@
 #include "Runtime/ExportGenerated/ColliderBindings.h"
 
-#include <cstring>
-
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/Collider.h"
@@ -14,6 +12,7 @@
 #include "Runtime/Dynamics/WheelCollider.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/RaycastHitConversion.h"
+#include "Runtime/ExportGenerated/ScriptingValueLayout.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -44,67 +43,36 @@ void SetVector(MonoObject* self, const Vector3f* value)
         (object->*Set)(*value);
 }
 
-void SetMaterialOf(MonoObject* self, MonoObject* material)
+enum WheelHitField
 {
-    if (Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self))
-        collider->SetMaterial(ScriptingWrapperToObject<PhysicMaterial>(material));
-}
-// Offsets inside the unboxed managed WheelHit, taken from Mono.
-struct WheelHitLayout
-{
-    MonoClass* klass = NULL;
-    int point = -1, normal = -1, forwardDir = -1, sidewaysDir = -1, force = -1, forwardSlip = -1, sidewaysSlip = -1, collider = -1;
+    kWheelHitPoint,
+    kWheelHitNormal,
+    kWheelHitForwardDir,
+    kWheelHitSidewaysDir,
+    kWheelHitForce,
+    kWheelHitForwardSlip,
+    kWheelHitSidewaysSlip,
+    kWheelHitCollider
 };
 
-int WheelHitFieldOffset(MonoClass* klass, const char* name)
+const ScriptingValueLayout* GetWheelHitLayout()
 {
-    MonoClassField* field = mono_class_get_field_from_name(klass, name);
-    return field != NULL ? (int)mono_field_get_offset(field) - (int)sizeof(MonoObject) : -1;
-}
-
-const WheelHitLayout* GetWheelHitLayout()
-{
-    static WheelHitLayout s_WheelHitLayout;
+    static ScriptingValueLayout s_Layout("WheelHit",
+                                         { "m_Point", "m_Normal", "m_ForwardDir", "m_SidewaysDir", "m_Force", "m_ForwardSlip", "m_SidewaysSlip", "m_Collider" });
     MonoManager* manager = GetMonoManagerPtr();
-    MonoClass* klass = manager != NULL ? manager->GetEngineClass("WheelHit") : NULL;
-    if (klass == NULL)
-    {
-        ErrorString("WheelHit: the engine API class VornaEngine.WheelHit is not loaded");
-        return NULL;
-    }
-    if (s_WheelHitLayout.klass != klass)
-    {
-        WheelHitLayout layout;
-        layout.klass = klass;
-        layout.point = WheelHitFieldOffset(klass, "m_Point");
-        layout.normal = WheelHitFieldOffset(klass, "m_Normal");
-        layout.forwardDir = WheelHitFieldOffset(klass, "m_ForwardDir");
-        layout.sidewaysDir = WheelHitFieldOffset(klass, "m_SidewaysDir");
-        layout.force = WheelHitFieldOffset(klass, "m_Force");
-        layout.forwardSlip = WheelHitFieldOffset(klass, "m_ForwardSlip");
-        layout.sidewaysSlip = WheelHitFieldOffset(klass, "m_SidewaysSlip");
-        layout.collider = WheelHitFieldOffset(klass, "m_Collider");
-        if (layout.point < 0 || layout.normal < 0 || layout.forwardDir < 0 || layout.sidewaysDir < 0 || layout.force < 0 || layout.forwardSlip < 0 ||
-            layout.sidewaysSlip < 0 || layout.collider < 0)
-        {
-            ErrorString("WheelHit: the managed record lacks one of its fields");
-            return NULL;
-        }
-        s_WheelHitLayout = layout;
-    }
-    return &s_WheelHitLayout;
+    return s_Layout.Resolve(manager != NULL ? manager->GetEngineClass("WheelHit") : NULL) ? &s_Layout : NULL;
 }
 
-void WriteWheelHit(const WheelHitLayout& layout, char* dest, const WheelGroundHit& hit)
+void WriteWheelHit(const ScriptingValueLayout& layout, char* dest, const WheelGroundHit& hit)
 {
-    std::memcpy(dest + layout.point, &hit.point, sizeof(Vector3f));
-    std::memcpy(dest + layout.normal, &hit.normal, sizeof(Vector3f));
-    std::memcpy(dest + layout.forwardDir, &hit.forwardDir, sizeof(Vector3f));
-    std::memcpy(dest + layout.sidewaysDir, &hit.sidewaysDir, sizeof(Vector3f));
-    std::memcpy(dest + layout.force, &hit.force, sizeof(float));
-    std::memcpy(dest + layout.forwardSlip, &hit.forwardSlip, sizeof(float));
-    std::memcpy(dest + layout.sidewaysSlip, &hit.sidewaysSlip, sizeof(float));
-    mono_gc_wbarrier_generic_store(dest + layout.collider, ObjectToScriptingObject(hit.collider));
+    layout.Write(dest, kWheelHitPoint, hit.point);
+    layout.Write(dest, kWheelHitNormal, hit.normal);
+    layout.Write(dest, kWheelHitForwardDir, hit.forwardDir);
+    layout.Write(dest, kWheelHitSidewaysDir, hit.sidewaysDir);
+    layout.Write(dest, kWheelHitForce, hit.force);
+    layout.Write(dest, kWheelHitForwardSlip, hit.forwardSlip);
+    layout.Write(dest, kWheelHitSidewaysSlip, hit.sidewaysSlip);
+    layout.WriteObject(dest, kWheelHitCollider, ObjectToScriptingObject(hit.collider));
 }
 } // namespace ColliderBindingsDetail
 
@@ -112,12 +80,6 @@ using namespace ColliderBindingsDetail;
 
 MonoBoolean Collider_get_enabled(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetEnabled>(self)); }
 MonoBoolean Collider_get_isTrigger(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetIsTrigger>(self)); }
-
-MonoObject* Collider_get_attachedRigidbody(MonoObject* self)
-{
-    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
-    return collider != NULL ? ObjectToScriptingObject(collider->GetRigidbody()) : NULL;
-}
 
 void Collider_INTERNAL_CALL_ClosestPointOnBounds(MonoObject* self, const Vector3f* position, Vector3f* result)
 {
@@ -139,15 +101,6 @@ MonoBoolean Collider_INTERNAL_CALL_Internal_Raycast(MonoObject* self, const Ray*
     RaycastHitToScripting(hit, hitInfo);
     return 1;
 }
-
-MonoObject* Collider_get_sharedMaterial(MonoObject* self)
-{
-    Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
-    return collider != NULL ? ObjectToScriptingObject(collider->GetMaterial()) : NULL;
-}
-
-void Collider_set_sharedMaterial(MonoObject* self, MonoObject* material) { SetMaterialOf(self, material); }
-void Collider_set_material(MonoObject* self, MonoObject* material) { SetMaterialOf(self, material); }
 
 MonoObject* Collider_get_material(MonoObject* self)
 {
@@ -176,18 +129,6 @@ void PhysicMaterial_Internal_CreateDynamicsMaterial(MonoObject* self, MonoString
     AttachScriptingWrapper(self, material);
 }
 
-MonoObject* MeshCollider_get_sharedMesh(MonoObject* self)
-{
-    MeshCollider* collider = ScriptingWrapperToObjectOrRaise<MeshCollider>(self);
-    return collider != NULL ? ObjectToScriptingObject(collider->GetSharedMesh()) : NULL;
-}
-
-void MeshCollider_set_sharedMesh(MonoObject* self, MonoObject* mesh)
-{
-    if (MeshCollider* collider = ScriptingWrapperToObjectOrRaise<MeshCollider>(self))
-        collider->SetSharedMesh(ScriptingWrapperToObject<Mesh>(mesh));
-}
-
 MonoBoolean MeshCollider_get_convex(MonoObject* self) { return BoolToScriptingBool(ColliderValue<MeshCollider, bool, &MeshCollider::GetConvex>(self)); }
 MonoBoolean MeshCollider_get_smoothSphereCollisions(MonoObject* self)
 {
@@ -205,7 +146,7 @@ MonoBoolean WheelCollider_GetGroundHit(MonoObject* self, void* hit)
     WheelGroundHit ground = {};
     if (!wheel->GetGroundHit(ground))
         return 0;
-    const WheelHitLayout* layout = GetWheelHitLayout();
+    const ScriptingValueLayout* layout = GetWheelHitLayout();
     if (layout == NULL)
         return 0;
     WriteWheelHit(*layout, static_cast<char*>(hit), ground);

@@ -4,6 +4,7 @@
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Dynamics/CollisionRecords.h"
+#include "Runtime/ExportGenerated/ScriptingValueLayout.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -16,13 +17,6 @@ namespace CollisionConversionDetail
 MonoObject* WrapperOfID(SInt32 instanceID)
 {
     return instanceID != 0 ? ObjectToScriptingObject(Object::InstanceIDToObjectNoLock(instanceID)) : NULL;
-}
-
-// Offset of a field inside the unboxed value of a value type.
-int ValueFieldOffset(MonoClass* klass, const char* name)
-{
-    MonoClassField* field = mono_class_get_field_from_name(klass, name);
-    return field != NULL ? (int)mono_field_get_offset(field) - (int)sizeof(MonoObject) : -1;
 }
 
 MonoObject* CollisionHook(void* collision)
@@ -46,10 +40,10 @@ MonoObject* ConvertCollisionToScripting(const CollisionRecord& record)
     MonoClassField* rigidbodyField = mono_class_get_field_from_name(collisionClass, "m_Rigidbody");
     MonoClassField* colliderField = mono_class_get_field_from_name(collisionClass, "m_Collider");
     MonoClassField* contactsField = mono_class_get_field_from_name(collisionClass, "m_Contacts");
-    const int pointOffset = ValueFieldOffset(contactClass, "m_Point");
-    const int normalOffset = ValueFieldOffset(contactClass, "m_Normal");
-    const int thisOffset = ValueFieldOffset(contactClass, "m_ThisCollider");
-    const int otherOffset = ValueFieldOffset(contactClass, "m_OtherCollider");
+    const int pointOffset = ScriptingValueFieldOffset(contactClass, "m_Point");
+    const int normalOffset = ScriptingValueFieldOffset(contactClass, "m_Normal");
+    const int thisOffset = ScriptingValueFieldOffset(contactClass, "m_ThisCollider");
+    const int otherOffset = ScriptingValueFieldOffset(contactClass, "m_OtherCollider");
     if (velocityField == NULL || rigidbodyField == NULL || colliderField == NULL || contactsField == NULL || pointOffset < 0 || normalOffset < 0 ||
         thisOffset < 0 || otherOffset < 0)
     {

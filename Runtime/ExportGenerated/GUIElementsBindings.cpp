@@ -25,18 +25,6 @@ namespace
 {
 } // namespace
 
-MonoObject* Font_get_material(MonoObject* self)
-{
-    Font* font = ScriptingWrapperToObjectOrRaise<Font>(self);
-    return font != NULL ? ObjectToScriptingObject(font->GetMaterial()) : NULL;
-}
-
-void Font_set_material(MonoObject* self, MonoObject* material)
-{
-    if (Font* font = ScriptingWrapperToObjectOrRaise<Font>(self))
-        font->SetMaterial(ScriptingWrapperToObject<Vorna::Material>(material));
-}
-
 MonoBoolean Font_HasCharacter(MonoObject* self, UInt16 character)
 {
     Font* font = ScriptingWrapperToObjectOrRaise<Font>(self);
@@ -71,18 +59,6 @@ void TextMesh_set_text(MonoObject* self, MonoString* text)
         textMesh->SetText(ScriptingStringToStdString(text));
 }
 
-MonoObject* TextMesh_get_font(MonoObject* self)
-{
-    TextMesh* textMesh = ScriptingWrapperToObjectOrRaise<TextMesh>(self);
-    return textMesh != NULL ? ObjectToScriptingObject(textMesh->GetFont()) : NULL;
-}
-
-void TextMesh_set_font(MonoObject* self, MonoObject* font)
-{
-    if (TextMesh* textMesh = ScriptingWrapperToObjectOrRaise<TextMesh>(self))
-        textMesh->SetFont(ScriptingWrapperToObject<Font>(font));
-}
-
 void GUIElement_GetScreenRect(MonoObject* self, MonoObject* camera, Rectf* result)
 {
     GUIElement* element = ScriptingWrapperToObjectOrRaise<GUIElement>(self);
@@ -113,18 +89,6 @@ void GUIText_set_text(MonoObject* self, MonoString* value)
         text->SetText(ScriptingStringToStdString(value));
 }
 
-MonoObject* GUIText_get_font(MonoObject* self)
-{
-    GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self);
-    return text != NULL ? ObjectToScriptingObject(text->GetFont()) : NULL;
-}
-
-void GUIText_set_font(MonoObject* self, MonoObject* font)
-{
-    if (GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self))
-        text->SetFont(ScriptingWrapperToObject<Font>(font));
-}
-
 MonoObject* GUIText_get_material(MonoObject* self)
 {
     GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self);
@@ -144,12 +108,6 @@ MonoObject* GUIText_get_material(MonoObject* self)
     if (instance != material)
         text->SetMaterial(instance);
     return ObjectToScriptingObject(instance);
-}
-
-void GUIText_set_material(MonoObject* self, MonoObject* material)
-{
-    if (GUIText* text = ScriptingWrapperToObjectOrRaise<GUIText>(self))
-        text->SetMaterial(ScriptingWrapperToObject<Vorna::Material>(material));
 }
 
 void GUIText_Internal_GetPixelOffset(MonoObject* self, Vector2f* offset)
@@ -206,14 +164,3 @@ void GUITexture_INTERNAL_get_pixelInset(MonoObject* self, Rectf* inset)
     *inset = texture != NULL ? texture->GetPixelInset() : Rectf();
 }
 
-MonoObject* GUITexture_get_texture(MonoObject* self)
-{
-    GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self);
-    return texture != NULL ? ObjectToScriptingObject(texture->GetTexture()) : NULL;
-}
-
-void GUITexture_set_texture(MonoObject* self, MonoObject* value)
-{
-    if (GUITexture* texture = ScriptingWrapperToObjectOrRaise<GUITexture>(self))
-        texture->SetTexture(ScriptingWrapperToObject<Texture>(value));
-}

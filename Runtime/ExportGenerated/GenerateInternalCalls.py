@@ -31,8 +31,9 @@ NAME = re.compile(r"^(?P<cls>[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)+):
 FAMILY = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 NATIVE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 OWNER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
-# A member function of the owner, or for a static call an expression that is called.
-TARGET = re.compile(r"^[A-Za-z_][A-Za-z0-9_:]*(\(\)(\.|->)[A-Za-z_][A-Za-z0-9_]*)*$")
+# A member function of the owner, or for a static call an expression that is called; constants in
+# parentheses after it are passed before the call's own arguments.
+TARGET = re.compile(r"^[A-Za-z_][A-Za-z0-9_:]*(\(\)(\.|->)[A-Za-z_][A-Za-z0-9_]*)*(\([A-Za-z0-9_:]+(, [A-Za-z0-9_:]+)*\))?$")
 TABLE_COLUMNS = ["name", "family", "native"]
 COLUMNS = TABLE_COLUMNS + ["owner", "kind", "signature", "target"]
 TYPE_COLUMNS = ["managed", "kind", "native"]
@@ -409,6 +410,8 @@ def forward_argument(path, row, types, parameter, name):
         return "ScriptingEnumValue{ %s }" % name
     if parameter.type in NUMBERS:
         return name
+    if kind == "class" and row.kind == "set":
+        return "ScriptingObjectValue{ %s }" % name
     raise ListError(where + "a forwarding call cannot pass %s %s: make it custom" % (parameter.type, name))
 
 
@@ -420,6 +423,8 @@ def forward_result(path, row, types, managed, expression):
         return "static_cast<int>(%s)" % expression
     if managed in NUMBERS:
         return expression
+    if types.kind(managed) == "class":
+        return "ObjectToScriptingObject(%s)" % expression
     raise ListError(where + "a forwarding call cannot return %s: make it custom" % managed)
 
 
@@ -456,11 +461,15 @@ def generate_forwarding(path, family, rows, types, signatures, families):
         if signature.takes_self:
             names = names[1:]
         arguments = [forward_argument(path, row, types, p, n) for p, n in zip(managed_parameters, names)]
+        callee = row.target
+        if callee.endswith(")"):
+            callee, bound = callee[:-1].rsplit("(", 1)
+            arguments = bound.split(", ") + arguments
         call_arguments = ", ".join(arguments)
         if row.owner is not None:
-            call = "owner->%s(%s)" % (row.target, call_arguments)
+            call = "owner->%s(%s)" % (callee, call_arguments)
         else:
-            call = "%s(%s)" % (row.target, call_arguments)
+            call = "%s(%s)" % (callee, call_arguments)
         out.append("")
         out.append("%s %s(%s)" % (result, row.native, ", ".join("%s %s" % p for p in parameters)))
         out.append("{")

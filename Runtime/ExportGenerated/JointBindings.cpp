@@ -76,18 +76,6 @@ void WriteFreeSpin(char* motor, SInt32 value)
 
 using namespace JointBindingsDetail;
 
-MonoObject* Joint_get_connectedBody(MonoObject* self)
-{
-    Joint* joint = ScriptingWrapperToObjectOrRaise<Joint>(self);
-    return joint != NULL ? ObjectToScriptingObject(joint->GetConnectedBody()) : NULL;
-}
-
-void Joint_set_connectedBody(MonoObject* self, MonoObject* body)
-{
-    if (Joint* joint = ScriptingWrapperToObjectOrRaise<Joint>(self))
-        joint->SetConnectedBody(ScriptingWrapperToObject<Rigidbody>(body));
-}
-
 // The managed motor is targetVelocity and force as two floats, then freeSpin where Mono put it.
 void HingeJoint_INTERNAL_get_motor(MonoObject* self, void* value)
 {

@@ -36,18 +36,6 @@ void SetShadowValue(MonoObject* self, float value)
 }
 } // namespace
 
-MonoObject* Light_get_cookie(MonoObject* self)
-{
-    Light* light = LightOrRaise(self);
-    return light != NULL ? ObjectToScriptingObject(light->GetCookie()) : NULL;
-}
-
-void Light_set_cookie(MonoObject* self, MonoObject* value)
-{
-    if (Light* light = LightOrRaise(self))
-        light->SetCookie(ScriptingWrapperToObject<Texture>(value));
-}
-
 MonoObject* Light_get_flare(MonoObject* self)
 {
     Light* light = LightOrRaise(self);

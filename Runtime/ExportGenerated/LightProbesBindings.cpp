@@ -19,18 +19,6 @@ LightProbes* LightProbesOrRaise(MonoObject* self)
 }
 } // namespace
 
-int LightProbes_get_count(MonoObject* self)
-{
-    LightProbes* probes = LightProbesOrRaise(self);
-    return probes != NULL ? probes->GetPositionCount() : 0;
-}
-
-int LightProbes_get_cellCount(MonoObject* self)
-{
-    LightProbes* probes = LightProbesOrRaise(self);
-    return probes != NULL ? probes->GetTetrahedraSize() : 0;
-}
-
 MonoArray* LightProbes_get_positions(MonoObject* self)
 {
     LightProbes* probes = LightProbesOrRaise(self);

@@ -140,18 +140,6 @@ void Material_Internal_CreateWithString(MonoObject* self, MonoString* contents)
     AttachCreatedMaterial(self, material);
 }
 
-MonoObject* Material_get_shader(MonoObject* self)
-{
-    Material* material = ScriptingWrapperToObjectOrRaise<Material>(self);
-    return material != NULL ? ObjectToScriptingObject(material->GetShader()) : NULL;
-}
-
-void Material_set_shader(MonoObject* self, MonoObject* shader)
-{
-    if (Material* material = ScriptingWrapperToObjectOrRaise<Material>(self))
-        material->SetShader(ScriptingWrapperToObject<Shader>(shader));
-}
-
 MonoBoolean Material_SetPass(MonoObject* self, int pass)
 {
     Material* material = ScriptingWrapperToObjectOrRaise<Material>(self);
@@ -353,12 +341,6 @@ MonoObject* Shader_Find(MonoString* name)
 MonoObject* Shader_FindBuiltin(MonoString* name)
 {
     return ObjectToScriptingObject(GetBuiltinResource(Shader::GetClassIDStatic(), ScriptingStringToStdString(name)));
-}
-
-MonoBoolean Shader_get_isSupported(MonoObject* self)
-{
-    Shader* shader = ScriptingWrapperToObjectOrRaise<Shader>(self);
-    return BoolToScriptingBool(shader != NULL && shader->IsSupported());
 }
 
 void Shader_EnableKeyword(MonoString* keyword)

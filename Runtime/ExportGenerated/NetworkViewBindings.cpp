@@ -82,18 +82,6 @@ MonoBoolean NetworkView_SetScope(MonoObject* self, int player, MonoBoolean relev
     return BoolToScriptingBool(view != NULL && view->SetScope(player, ScriptingBoolToBool(relevancy)));
 }
 
-MonoObject* NetworkView_get_observed(MonoObject* self)
-{
-    NetworkView* view = ViewOrRaise(self);
-    return view != NULL ? ObjectToScriptingObject(view->GetObserved()) : NULL;
-}
-
-void NetworkView_set_observed(MonoObject* self, MonoObject* value)
-{
-    if (NetworkView* view = ViewOrRaise(self))
-        view->SetObserved(ScriptingWrapperToObject<Vorna::Component>(value));
-}
-
 void NetworkView_Internal_RPC(MonoObject* self, MonoString* name, int mode, MonoArray* args)
 {
     if (NetworkView* view = ViewOrRaise(self))

@@ -1,7 +1,6 @@
 #include "Runtime/ExportGenerated/PhysicsQueryBindings.h"
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "Runtime/Dynamics/Collider.h"
@@ -9,6 +8,7 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Export/BindingUtility.h"
+#include "Runtime/ExportGenerated/ScriptingValueLayout.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/VertexData.h"
 #include "Runtime/Geometry/Ray.h"
@@ -24,12 +24,14 @@ namespace PhysicsQueryBindingsDetail
 {
 const float kZeroDirection = 1e-5f;
 
-// Offsets inside the unboxed managed RaycastHit, taken from Mono.
-struct HitLayout
+enum HitField
 {
-    MonoClass* klass = NULL;
-    int point = -1, normal = -1, faceID = -1, distance = -1, uv = -1, collider = -1;
-    int size = 0;
+    kHitPoint,
+    kHitNormal,
+    kHitFaceID,
+    kHitDistance,
+    kHitUV,
+    kHitCollider
 };
 
 MonoClass* RaycastHitClass()
@@ -38,52 +40,21 @@ MonoClass* RaycastHitClass()
     return manager != NULL ? manager->GetCommonClasses().GetClass(CommonScriptingClasses::kRaycastHit) : NULL;
 }
 
-int FieldOffset(MonoClass* klass, const char* name)
+const ScriptingValueLayout* GetHitLayout()
 {
-    MonoClassField* field = mono_class_get_field_from_name(klass, name);
-    return field != NULL ? (int)mono_field_get_offset(field) - (int)sizeof(MonoObject) : -1;
+    static ScriptingValueLayout s_Layout("RaycastHit", { "m_Point", "m_Normal", "m_FaceID", "m_Distance", "m_UV", "m_Collider" });
+    return s_Layout.Resolve(RaycastHitClass()) ? &s_Layout : NULL;
 }
 
-const HitLayout* GetHitLayout()
+void WriteHit(const ScriptingValueLayout& layout, char* dest, const RaycastHit& hit)
 {
-    static HitLayout s_Layout;
-    MonoClass* klass = RaycastHitClass();
-    if (klass == NULL)
-    {
-        ErrorString("RaycastHit: the engine API class VornaEngine.RaycastHit is not loaded");
-        return NULL;
-    }
-    if (s_Layout.klass != klass)
-    {
-        HitLayout layout;
-        layout.klass = klass;
-        layout.point = FieldOffset(klass, "m_Point");
-        layout.normal = FieldOffset(klass, "m_Normal");
-        layout.faceID = FieldOffset(klass, "m_FaceID");
-        layout.distance = FieldOffset(klass, "m_Distance");
-        layout.uv = FieldOffset(klass, "m_UV");
-        layout.collider = FieldOffset(klass, "m_Collider");
-        layout.size = mono_class_value_size(klass, NULL);
-        if (layout.point < 0 || layout.normal < 0 || layout.faceID < 0 || layout.distance < 0 || layout.uv < 0 || layout.collider < 0)
-        {
-            ErrorString("RaycastHit: the managed record lacks one of its fields");
-            return NULL;
-        }
-        s_Layout = layout;
-    }
-    return &s_Layout;
-}
-
-void WriteHit(const HitLayout& layout, char* dest, const RaycastHit& hit)
-{
-    std::memcpy(dest + layout.point, &hit.point, sizeof(Vector3f));
-    std::memcpy(dest + layout.normal, &hit.normal, sizeof(Vector3f));
-    const SInt32 faceID = (SInt32)hit.faceID;
-    std::memcpy(dest + layout.faceID, &faceID, sizeof(SInt32));
-    std::memcpy(dest + layout.distance, &hit.distance, sizeof(float));
     const float uv[2] = { hit.u, hit.v };
-    std::memcpy(dest + layout.uv, uv, sizeof(uv));
-    mono_gc_wbarrier_generic_store(dest + layout.collider, ObjectToScriptingObject(hit.collider));
+    layout.Write(dest, kHitPoint, hit.point);
+    layout.Write(dest, kHitNormal, hit.normal);
+    layout.Write(dest, kHitFaceID, (SInt32)hit.faceID);
+    layout.Write(dest, kHitDistance, hit.distance);
+    layout.Write(dest, kHitUV, uv);
+    layout.WriteObject(dest, kHitCollider, ObjectToScriptingObject(hit.collider));
 }
 
 // Near-zero and non-finite directions ask nothing; others are made unit length.
@@ -129,24 +100,24 @@ using namespace PhysicsQueryBindingsDetail;
 
 void RaycastHitToScripting(const RaycastHit& hit, void* managedHit)
 {
-    if (const HitLayout* layout = GetHitLayout())
+    if (const ScriptingValueLayout* layout = GetHitLayout())
         WriteHit(*layout, static_cast<char*>(managedHit), hit);
 }
 
 void ClearScriptingRaycastHitCollider(void* managedHit)
 {
-    if (const HitLayout* layout = GetHitLayout())
-        mono_gc_wbarrier_generic_store(static_cast<char*>(managedHit) + layout->collider, NULL);
+    if (const ScriptingValueLayout* layout = GetHitLayout())
+        layout->WriteObject(static_cast<char*>(managedHit), kHitCollider, NULL);
 }
 
 MonoArray* RaycastHitsToScriptArray(const RaycastHit* hits, size_t count)
 {
-    const HitLayout* layout = GetHitLayout();
+    const ScriptingValueLayout* layout = GetHitLayout();
     if (layout == NULL)
         return NULL;
     if (hits == NULL)
         count = 0;
-    MonoArray* array = mono_array_new(mono_domain_get(), layout->klass, count);
+    MonoArray* array = mono_array_new(mono_domain_get(), layout->GetClass(), count);
     if (array == NULL)
         return NULL;
     const int elementSize = mono_array_element_size(mono_object_get_class((MonoObject*)array));
@@ -216,16 +187,6 @@ MonoArray* Physics_INTERNAL_CALL_OverlapSphere(const Vector3f* position, float r
     return CreateScriptingObjectArray(colliders, colliderClass);
 }
 
-MonoBoolean Physics_INTERNAL_CALL_CheckSphere(const Vector3f* position, float radius, int layerMask)
-{
-    return BoolToScriptingBool(Manager().CheckSphere(*position, radius, layerMask));
-}
-
-MonoBoolean Physics_INTERNAL_CALL_CheckCapsule(const Vector3f* start, const Vector3f* end, float radius, int layerMask)
-{
-    return BoolToScriptingBool(Manager().CheckCapsule(*start, *end, radius, layerMask));
-}
-
 void Physics_IgnoreCollision(MonoObject* collider1, MonoObject* collider2, MonoBoolean ignore)
 {
     Collider* first = ScriptingWrapperToObjectOrRaise<Collider>(collider1);
@@ -237,30 +198,6 @@ void Physics_IgnoreCollision(MonoObject* collider1, MonoObject* collider2, MonoB
     Manager().IgnoreCollision(*first, *second, ScriptingBoolToBool(ignore));
 }
 
-void Physics_IgnoreLayerCollision(int layer1, int layer2, MonoBoolean ignore)
-{
-    Manager().IgnoreLayerCollision(layer1, layer2, ScriptingBoolToBool(ignore));
-}
-
-MonoBoolean Physics_GetIgnoreLayerCollision(int layer1, int layer2)
-{
-    return BoolToScriptingBool(Manager().GetIgnoreLayerCollision(layer1, layer2));
-}
-
-void Physics_INTERNAL_get_gravity(Vector3f* value) { *value = Manager().GetGravity(); }
-void Physics_INTERNAL_set_gravity(const Vector3f* value) { Manager().SetGravity(*value); }
-int Physics_get_solverIterationCount() { return Manager().GetSolverIterationCount(); }
-void Physics_set_solverIterationCount(int value) { Manager().SetSolverIterationCount(value); }
-float Physics_get_maxAngularVelocity() { return Manager().GetMaxAngularVelocity(); }
-void Physics_set_maxAngularVelocity(float value) { Manager().SetMaxAngularVelocity(value); }
-float Physics_get_sleepVelocity() { return Manager().GetSleepVelocity(); }
-void Physics_set_sleepVelocity(float value) { Manager().SetSleepVelocity(value); }
-float Physics_get_sleepAngularVelocity() { return Manager().GetSleepAngularVelocity(); }
-void Physics_set_sleepAngularVelocity(float value) { Manager().SetSleepAngularVelocity(value); }
-float Physics_get_bounceThreshold() { return Manager().GetBounceThreshold(); }
-void Physics_set_bounceThreshold(float value) { Manager().SetBounceThreshold(value); }
-float Physics_get_minPenetrationForPenalty() { return Manager().GetMinPenetrationForPenalty(); }
-void Physics_set_minPenetrationForPenalty(float value) { Manager().SetMinPenetrationForPenalty(value); }
 float Physics_get_penetrationPenaltyForce() { return 0.0f; }
 void Physics_set_penetrationPenaltyForce(float) {}
 

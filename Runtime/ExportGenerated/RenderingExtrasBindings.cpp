@@ -21,30 +21,6 @@ namespace
 const int kFrustumPlaneCount = 6;
 }
 
-MonoObject* LensFlare_get_flare(MonoObject* self)
-{
-    LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self);
-    return lensFlare != NULL ? ObjectToScriptingObject(lensFlare->GetFlare()) : NULL;
-}
-
-void LensFlare_set_flare(MonoObject* self, MonoObject* flare)
-{
-    if (LensFlare* lensFlare = ScriptingWrapperToObjectOrRaise<LensFlare>(self))
-        lensFlare->SetFlare(ScriptingWrapperToObject<Flare>(flare));
-}
-
-MonoObject* Skybox_get_material(MonoObject* self)
-{
-    Skybox* skybox = ScriptingWrapperToObjectOrRaise<Skybox>(self);
-    return skybox != NULL ? ObjectToScriptingObject(skybox->GetMaterial()) : NULL;
-}
-
-void Skybox_set_material(MonoObject* self, MonoObject* material)
-{
-    if (Skybox* skybox = ScriptingWrapperToObjectOrRaise<Skybox>(self))
-        skybox->SetMaterial(ScriptingWrapperToObject<Vorna::Material>(material));
-}
-
 void GeometryUtility_INTERNAL_CALL_Internal_ExtractPlanes(MonoArray* planes, const Matrix4x4f* worldToProjection)
 {
     Plane* elements = GetScriptingArrayStart<Plane>(planes);

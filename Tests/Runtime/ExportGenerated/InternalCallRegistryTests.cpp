@@ -615,6 +615,21 @@ std::string ReadGenerated(const std::string& path)
     std::string text;
     return ReadStringFromFile(&text, path) ? text : std::string("<missing " + path + ">");
 }
+
+// A row of a generated family and a line its forwarding native holds.
+struct ForwardingCase
+{
+    const char* row;
+    const char* line;
+};
+
+// The layer generated from the rows into the folder's "out".
+GeneratorRun GenerateLayer(const TempFolder& folder, const std::string& rows)
+{
+    if (!WriteLayerInputs(folder.Path(), rows))
+        return GeneratorRun{ -1, "the generator's inputs could not be written to " + folder.Path() };
+    return RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()));
+}
 } // namespace
 
 TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardingNativesAndManagedDeclarations)
@@ -680,6 +695,36 @@ TEST(InternalCallGeneratorTest, RowsWithAKindMakeTheFamilysDeclarationsForwardin
     std::string cmake = ReadGenerated(folder / "out/InternalCalls.cmake");
     EXPECT_NE(std::string::npos, cmake.find("/Generated/Runtime/ExportGenerated/AForwarding.cpp")) << cmake;
     EXPECT_NE(std::string::npos, cmake.find("set(VORNA_INTERNAL_CALL_FAMILIES A)")) << cmake;
+}
+
+TEST(InternalCallGeneratorTest, TargetConstantsGoFirstAndEngineObjectsPassAsWrappers)
+{
+    const ForwardingCase cases[] = {
+        { "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2)\n", "return BoolToScriptingBool(GetTilt(2));" },
+        { "VornaEngine.Thing::set_tilted\tA\tThing_set_tilted\t-\tset\tpublic static bool\tGetThingManager().SetTilt(2, kTiltKeep)\n",
+          "GetThingManager().SetTilt(2, kTiltKeep, ScriptingBoolToBool(value));" },
+        { "VornaEngine.Thing::Scale\tA\tThing_Scale\tThing\tmethod\tpublic float(float by)\tScaleAxis(0)\n", "return owner->ScaleAxis(0, by);" },
+        { "VornaEngine.Thing::get_parent\tA\tThing_get_parent\tThing\tget\tpublic Thing\tGetParent\n", "return ObjectToScriptingObject(owner->GetParent());" },
+        { "VornaEngine.Thing::set_parent\tA\tThing_set_parent\tThing\tset\tpublic Thing\tSetParent\n", "owner->SetParent(ScriptingObjectValue{ value });" },
+        { "VornaEngine.Thing::FindChild\tA\tThing_FindChild\tThing\tmethod\tpublic Thing(int index)\tFindChild\n",
+          "return ObjectToScriptingObject(owner->FindChild(index));" },
+    };
+    std::string rows;
+    for (const ForwardingCase& c : cases)
+        rows += c.row;
+    TempFolder folder;
+    GeneratorRun run = GenerateLayer(folder, rows);
+    ASSERT_EQ(0, run.status) << run.output;
+    std::string natives = ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp");
+    for (const ForwardingCase& c : cases)
+        EXPECT_NE(std::string::npos, natives.find(c.line)) << c.row << natives;
+    std::string header = ReadGenerated(folder / "out/Runtime/ExportGenerated/ABindings.h");
+    EXPECT_NE(std::string::npos, header.find("void Thing_set_parent(MonoObject* self, MonoObject* value);")) << header;
+
+    TempFolder open;
+    GeneratorRun refused = GenerateLayer(open, "VornaEngine.Thing::get_tilted\tA\tThing_get_tilted\t-\tget\tpublic static bool\tGetTilt(2\n");
+    EXPECT_EQ(1, refused.status);
+    EXPECT_NE(std::string::npos, refused.output.find("calls.tsv:2: 'GetTilt(2' is not a member function or callable")) << refused.output;
 }
 
 TEST(InternalCallGeneratorTest, TheManagedDeclarationsCompileWithTheClassesTheyComplete)
