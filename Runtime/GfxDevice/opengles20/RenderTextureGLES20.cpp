@@ -48,7 +48,7 @@ void BindMainFramebuffer(int mainFramebuffer)
     gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(mainFramebuffer));
 }
 
-
+// Null without render-to-texture or for a format the capability record does not list.
 RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width, int height, int format, uint32_t flags)
 {
     if (!gGraphicsCaps.hasRenderToTexture || format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
@@ -127,7 +127,6 @@ void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle)
     DestroyRenderSurfaceWithGLES(handle, s_Current, SetRenderTargetGLES20, false, "Runtime/GfxDevice/opengles20/RenderTextureGLES20",
                                  472);
 }
-
 }
 
 bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face)
@@ -182,7 +181,6 @@ void GrabIntoRenderTextureGLES20(RenderColorSurfaceGLES* target, RenderSurfaceHa
     DestroyRenderSurfaceGLES20(tempColor);
     DestroyRenderSurfaceGLES20(tempDepth);
 }
-
 }
 
 const RenderSurfaceCallsGLES kRenderSurfaceCallsGLES20 = {
