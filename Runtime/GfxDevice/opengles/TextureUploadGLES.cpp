@@ -224,8 +224,6 @@ void UploadTextureSubData2DWithGLES(const TextureUploadRulesGLES& rules, Texture
 bool ReadbackImageWithGLES(const TextureUploadRulesGLES& rules, ImageRef& image, int x, int y, int width, int height, int destX,
                            int destY)
 {
-    if (image.GetFormat() == kTexFormatARGB4444 && !rules.readsBackARGB4444)
-        return false;
     const TextureFormatGLES form = GetTextureFormatGLES(image.GetFormat(), rules.bgraInternal);
     return ReadbackIntoImageGLES(image, x, y, width, height, destX, destY, form.format, form.type, rules.lines.source);
 }

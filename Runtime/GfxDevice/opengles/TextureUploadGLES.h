@@ -72,8 +72,6 @@ struct TextureUploadRulesGLES
                               UploadScratchGLES& scratch);
     // GL's byte size of a compressed level rather than its size in the source data.
     bool compressedSizeFromFormat;
-    // ARGB4444 images are read back (else refused).
-    bool readsBackARGB4444;
 };
 
 // The format GL is handed: the format itself when GL takes it, else its fallback (compressed

@@ -6,7 +6,7 @@
 #include "Runtime/GfxDevice/opengles/TextureUploadGLES.h"
 
 // The ES 2.0 device's uploads: BGRA kept as RGBA, decoded DXT3 and DXT5 channels swapped, compressed
-// rectangles sent, ARGB4444 read-backs refused.
+// rectangles sent, compressed levels sized by their blocks.
 extern const TextureUploadRulesGLES kTextureUploadRulesGLES20;
 
 // The format GL is handed for a texture format: the format itself when GL takes it, else its

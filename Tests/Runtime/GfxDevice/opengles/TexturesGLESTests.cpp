@@ -120,6 +120,18 @@ TEST_F(TexturesGLESTest, ETCGoesToGLCompressed)
     Device().DeleteTexture(texture);
 }
 
+TEST_F(TexturesGLESTest, CompressedSubRectanglesAreLeftOut)
+{
+    std::vector<uint8_t> data(4 * 8, 0);
+    const TextureID texture = Device().CreateTextureID();
+    Device().UploadTexture2D(texture, kTexDim2D, data.data(), int(data.size()), 8, 8, kTexFormatETC_RGB4, 1, 0, 0);
+    GLCallRecorder recorder;
+    Device().UploadTextureSubData2D(texture, data.data(), 0, 4, 0, 4, 4, kTexFormatETC_RGB4);
+    EXPECT_EQ(0u, recorder.Count("glCompressedTexSubImage2D"));
+    EXPECT_EQ(0u, recorder.Count("glTexSubImage2D"));
+    Device().DeleteTexture(texture);
+}
+
 TEST_F(TexturesGLESTest, BlueTexelsOfEveryFourByteFormatDrawBlue)
 {
     struct Case
