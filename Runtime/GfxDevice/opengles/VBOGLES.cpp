@@ -338,21 +338,8 @@ void GLESVBO::UnmapVertexStream()
 }
 
 DynamicGLESVBO::DynamicGLESVBO()
-    : m_VertexCapacity(kInitialVertexBytes), m_IndexCapacity(kInitialIndexBytes), m_ReservedVertexBytes(0),
-      m_ReservedIndices(0), m_QuadIndices(nullptr)
+    : DynamicVBOBaseGLES(kInitialVertexBytes, kInitialIndexBytes, 4), m_ReservedVertexBytes(0), m_ReservedIndices(0)
 {
-    m_Vertices = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemDynamicGeometry, m_VertexCapacity, 32));
-    m_Indices = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemDynamicGeometry, m_IndexCapacity, 4));
-    for (int c = 0; c < kShaderChannelCount; ++c)
-        m_ChannelPointers[c] = nullptr;
-}
-
-DynamicGLESVBO::~DynamicGLESVBO()
-{
-    VORNA_FREE(kMemDynamicGeometry, m_Vertices);
-    VORNA_FREE(kMemDynamicGeometry, m_Indices);
-    if (m_QuadIndices != nullptr)
-        VORNA_FREE(kMemDynamicGeometry, m_QuadIndices);
 }
 
 bool DynamicGLESVBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, RenderMode mode,
@@ -360,21 +347,8 @@ bool DynamicGLESVBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32
 {
     if (outIndices != nullptr)
         *outIndices = nullptr;
-    if (mode == kDrawQuads && maxVertices > uint32_t(kQuadCount) * 4)
-    {
-        ErrorString("A quad chunk holds at most 16380 quads (65520 vertices)");
+    if (!BeginChunk(channelMask, maxVertices, maxIndices, mode))
         return false;
-    }
-    const uint64_t stride = uint64_t(GetVertexStride(channelMask));
-    if (stride * std::max(maxVertices, 8u) > 0x7FFFFC00u || maxIndices > 0x3FFFFC00u)
-    {
-        ErrorString("A dynamic chunk of this many vertices or indices does not fit into memory");
-        return false;
-    }
-    m_LendsChunk = 1;
-    m_LastRenderMode = mode;
-    m_LastChunkChannels = channelMask;
-    m_LastChunkStride = uint32_t(stride);
     m_LastChunkVertices = 0;
     m_LastChunkIndices = 0;
 
@@ -459,12 +433,7 @@ void DynamicGLESVBO::DrawChunk(const ChannelAssigns& channels, int triangleCount
         break;
     }
     case kDrawQuads:
-        if (m_QuadIndices == nullptr)
-        {
-            m_QuadIndices = static_cast<uint16_t*>(VORNA_MALLOC(kMemDynamicGeometry, kQuadCount * 6 * sizeof(uint16_t)));
-            FillQuadIndicesGLES(m_QuadIndices, kQuadCount);
-        }
-        TimedDrawElements(GL_TRIANGLES, GLsizei(m_LastChunkVertices / 4 * 6), m_QuadIndices, ticks);
+        TimedDrawElements(GL_TRIANGLES, GLsizei(m_LastChunkVertices / 4 * 6), QuadIndices(), ticks);
         break;
     case kDrawIndexedTriangleStrip:
         TimedDrawElements(GL_TRIANGLE_STRIP, GLsizei(m_LastChunkIndices), m_Indices, ticks);

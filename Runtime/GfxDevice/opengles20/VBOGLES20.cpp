@@ -563,17 +563,12 @@ unsigned DynamicBufferRingGLES20::Release(uint32_t bytes)
 }
 
 DynamicGLES2VBO::DynamicGLES2VBO()
-    : m_ClientMemory(gGraphicsCaps.gles20.useClientMemoryForDynamicGeometry), m_QuadIndices(nullptr), m_QuadIndexBuffer(0),
-      m_VertexRing(nullptr), m_IndexRing(nullptr), m_MemoryRing(nullptr), m_DrawVertexBuffer(0), m_DrawIndexBuffer(0)
+    : DynamicVBOBaseGLES(8096, 4096, 32), m_ClientMemory(gGraphicsCaps.gles20.useClientMemoryForDynamicGeometry),
+      m_QuadIndexBuffer(0), m_VertexRing(nullptr), m_IndexRing(nullptr), m_MemoryRing(nullptr), m_DrawVertexBuffer(0),
+      m_DrawIndexBuffer(0)
 {
-    m_VertexCapacity = 8096;
-    m_IndexCapacity = 4096;
-    m_Vertices = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemDynamicGeometry, m_VertexCapacity, 32));
-    m_Indices = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemDynamicGeometry, m_IndexCapacity, 32));
     for (int i = 0; i < 4; ++i)
         m_Rings[i] = nullptr;
-    for (int c = 0; c < kShaderChannelCount; ++c)
-        m_ChannelPointers[c] = nullptr;
     if (m_ClientMemory)
         return;
     if (gGraphicsCaps.gles20.isPowerVR)
@@ -592,14 +587,10 @@ DynamicGLES2VBO::DynamicGLES2VBO()
 
 DynamicGLES2VBO::~DynamicGLES2VBO()
 {
-    VORNA_FREE(kMemDynamicGeometry, m_Vertices);
-    VORNA_FREE(kMemDynamicGeometry, m_Indices);
     for (int i = 0; i < 4; ++i)
         delete m_Rings[i];
     if (m_QuadIndexBuffer != 0)
         gGL.glDeleteBuffers(1, &m_QuadIndexBuffer);
-    if (m_QuadIndices != nullptr)
-        VORNA_FREE(kMemDynamicGeometry, m_QuadIndices);
 }
 
 DynamicBufferRingGLES20* DynamicGLES2VBO::ChooseRing(bool index, uint32_t bytes)
@@ -616,20 +607,8 @@ DynamicBufferRingGLES20* DynamicGLES2VBO::ChooseRing(bool index, uint32_t bytes)
 bool DynamicGLES2VBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, RenderMode mode,
                                void** outVertices, void** outIndices)
 {
-    if (mode == kDrawQuads && maxVertices > uint32_t(kQuadCount) * 4)
-    {
-        ErrorString("A quad chunk holds at most 16380 quads (65520 vertices)");
+    if (!BeginChunk(channelMask, maxVertices, maxIndices, mode))
         return false;
-    }
-    if (uint64_t(GetVertexStride(channelMask)) * std::max(maxVertices, 8u) > 0x7FFFFC00u || maxIndices > 0x3FFFFC00u)
-    {
-        ErrorString("A dynamic chunk of this many vertices or indices does not fit into memory");
-        return false;
-    }
-    m_LendsChunk = 1;
-    m_LastRenderMode = mode;
-    m_LastChunkChannels = channelMask;
-    m_LastChunkStride = uint32_t(GetVertexStride(channelMask));
     const uint32_t vertexBytes = RoundUp(m_LastChunkStride * (maxVertices == 0 ? 8 : maxVertices), 1024);
     if (m_ClientMemory)
     {
@@ -700,14 +679,10 @@ void DynamicGLES2VBO::ReleaseChunk(uint32_t actualVertices, uint32_t actualIndic
 
 void DynamicGLES2VBO::BuildQuadIndexBuffer()
 {
-    if (m_QuadIndices == nullptr)
-    {
-        m_QuadIndices = static_cast<uint16_t*>(VORNA_MALLOC(kMemDynamicGeometry, kQuadCount * 6 * sizeof(uint16_t)));
-        FillQuadIndicesGLES(m_QuadIndices, kQuadCount);
-    }
+    const uint16_t* quadIndices = QuadIndices();
     gGL.glGenBuffers(1, &m_QuadIndexBuffer);
     gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_QuadIndexBuffer);
-    gGL.glBufferData(GL_ELEMENT_ARRAY_BUFFER, kQuadCount * 6 * sizeof(uint16_t), m_QuadIndices, GL_STATIC_DRAW);
+    gGL.glBufferData(GL_ELEMENT_ARRAY_BUFFER, kQuadCount * 6 * sizeof(uint16_t), quadIndices, GL_STATIC_DRAW);
     gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
