@@ -120,15 +120,17 @@ TEST_F(TexturesGLESTest, ETCGoesToGLCompressed)
     Device().DeleteTexture(texture);
 }
 
+// Whether GL takes the format or it would be decoded.
 TEST_F(TexturesGLESTest, CompressedSubRectanglesAreLeftOut)
 {
-    std::vector<uint8_t> data(4 * 8, 0);
     const TextureID texture = Device().CreateTextureID();
-    Device().UploadTexture2D(texture, kTexDim2D, data.data(), int(data.size()), 8, 8, kTexFormatETC_RGB4, 1, 0, 0);
-    GLCallRecorder recorder;
-    Device().UploadTextureSubData2D(texture, data.data(), 0, 4, 0, 4, 4, kTexFormatETC_RGB4);
-    EXPECT_EQ(0u, recorder.Count("glCompressedTexSubImage2D"));
-    EXPECT_EQ(0u, recorder.Count("glTexSubImage2D"));
+    const std::vector<uint8_t> blocks(32, 0);
+    for (int format : {kTexFormatETC_RGB4, kTexFormatPVRTC_RGB4, kTexFormatDXT1})
+    {
+        GLCallRecorder recorder;
+        Printed([&] { Device().UploadTextureSubData2D(texture, blocks.data(), 0, 0, 0, 4, 4, format); });
+        EXPECT_EQ(0u, recorder.Count("glCompressedTexSubImage2D") + recorder.Count("glTexSubImage2D")) << format;
+    }
     Device().DeleteTexture(texture);
 }
 
