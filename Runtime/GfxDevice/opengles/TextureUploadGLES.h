@@ -67,11 +67,11 @@ struct TextureUploadRulesGLES
     bool capsGLLevels;
     // Compressed and decoded rectangles are sent (else left out).
     bool sendsCompressedRectangles;
+    // GL's byte size of a compressed level rather than its size in the source data.
+    bool compressedSizeFromFormat;
     // The level as the device hands it to GL (null skips it): PrepareLevelGLES and the device's own steps.
     const uint8_t* (*prepare)(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
                               UploadScratchGLES& scratch);
-    // GL's byte size of a compressed level rather than its size in the source data.
-    bool compressedSizeFromFormat;
 };
 
 // The format GL is handed: the format itself when GL takes it, else its fallback (compressed
