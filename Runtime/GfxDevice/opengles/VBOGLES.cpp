@@ -29,22 +29,6 @@ bool UsesVertexArrayObjectsGLES()
            gGL.glGenVertexArraysOES != nullptr && gGL.glDeleteVertexArraysOES != nullptr;
 }
 
-// Channel pointers of interleaved vertices of the mask starting at base; absent channels get 0.
-void ComputeClientChannelPointers(uint32_t channelMask, uint8_t* base, void* out[kShaderChannelCount])
-{
-    uintptr_t offset = 0;
-    for (int c = 0; c < kShaderChannelCount; ++c)
-    {
-        if (channelMask & (1u << c))
-        {
-            out[c] = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(base) + offset);
-            offset += uintptr_t(GetVertexChannelByteSize(c));
-        }
-        else
-            out[c] = nullptr;
-    }
-}
-
 // One client array: enabled and pointed when wanted, disabled when it was on and is not wanted.
 template<class Point>
 void UpdateClientArray(uint32_t bit, uint32_t mask, uint32_t newlyNeeded, GLenum array, Point point)
@@ -207,7 +191,7 @@ void GLESVBO::UpdateVertexData(const VertexUploadData& data)
     m_Stride = uint32_t(CopyVertexChannelsInterleaved(data, m_Data));
     const bool dynamic = m_StreamMode == kStreamModeDynamic;
     // Position is always taken as present: its offset is the base.
-    ComputeClientChannelPointers(GetVertexChannelMask(data) | 1u, dynamic ? m_Data : nullptr, m_Layout.channelData);
+    ComputeChannelPointersGLES(GetVertexChannelMask(data) | 1u, dynamic ? m_Data : nullptr, m_Layout.channelData);
     m_Layout.vertexSize = m_Stride;
 
     if (m_Buffer == 0 && !dynamic)
@@ -321,7 +305,7 @@ bool GLESVBO::MapVertexStream(VertexUploadData& outData)
     gGL.glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     outData = m_Layout;
     if (m_Buffer != 0)
-        ComputeClientChannelPointers(GetVertexChannelMask(m_Layout) | 1u, m_Data, outData.channelData);
+        ComputeChannelPointersGLES(GetVertexChannelMask(m_Layout) | 1u, m_Data, outData.channelData);
     m_IsMapped = 1;
     return true;
 }
@@ -400,7 +384,7 @@ void DynamicGLESVBO::ReleaseChunk(uint32_t actualVertices, uint32_t actualIndice
         m_LastChunkChannels = 0;
         return;
     }
-    ComputeClientChannelPointers(m_LastChunkChannels, m_Vertices, m_ChannelPointers);
+    ComputeChannelPointersGLES(m_LastChunkChannels, m_Vertices, m_ChannelPointers);
 }
 
 void DynamicGLESVBO::ResetChunk()

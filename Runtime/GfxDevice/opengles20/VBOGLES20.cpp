@@ -52,22 +52,6 @@ bool IsAttributeUsable(GLuint location)
     return int(location) < gGraphicsCaps.gles20.maxAttributes;
 }
 
-// Channel pointers of interleaved vertices of the mask starting at base.
-void ComputeChannelPointers(uint32_t channelMask, uint8_t* base, void* out[kShaderChannelCount])
-{
-    uint32_t offset = 0;
-    for (int c = 0; c < kShaderChannelCount; ++c)
-    {
-        if (channelMask & (1u << c))
-        {
-            out[c] = base + offset;
-            offset += uint32_t(GetVertexChannelByteSize(c));
-        }
-        else
-            out[c] = nullptr;
-    }
-}
-
 void DeleteVertexArrays(VertexArrayCacheGLES20& cache)
 {
     for (VertexArrayCacheGLES20::iterator it = cache.begin(); it != cache.end(); ++it)
@@ -267,7 +251,7 @@ void GLES2VBO::ReleaseBuffers()
 
 void GLES2VBO::FillLayout(VertexUploadData& out, uint8_t* base) const
 {
-    ComputeChannelPointers(GetVertexChannelMask(m_Layout), base, out.channelData);
+    ComputeChannelPointersGLES(GetVertexChannelMask(m_Layout), base, out.channelData);
     out.vertexSize = m_Stride;
     out.vertexCount = m_Layout.vertexCount;
 }
@@ -282,7 +266,7 @@ void GLES2VBO::UpdateVertexData(const VertexUploadData& data)
     m_VertexData = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemVertexData, newSize, 32));
     memset(m_VertexData, 0, kVertexDataOffset);
     m_Stride = uint32_t(CopyVertexChannelsInterleaved(data, m_VertexData + kVertexDataOffset));
-    ComputeChannelPointers(GetVertexChannelMask(data), reinterpret_cast<uint8_t*>(uintptr_t(kVertexDataOffset)), m_Layout.channelData);
+    ComputeChannelPointersGLES(GetVertexChannelMask(data), reinterpret_cast<uint8_t*>(uintptr_t(kVertexDataOffset)), m_Layout.channelData);
     m_Layout.vertexSize = m_Stride;
 
     const int count = BufferCount();
@@ -674,7 +658,7 @@ void DynamicGLES2VBO::ReleaseChunk(uint32_t actualVertices, uint32_t actualIndic
         m_LastChunkChannels = 0;
         return;
     }
-    ComputeChannelPointers(m_LastChunkChannels, m_ClientMemory ? m_Vertices : nullptr, m_ChannelPointers);
+    ComputeChannelPointersGLES(m_LastChunkChannels, m_ClientMemory ? m_Vertices : nullptr, m_ChannelPointers);
 }
 
 void DynamicGLES2VBO::BuildQuadIndexBuffer()
