@@ -9,23 +9,14 @@
 #include "Runtime/GfxDevice/opengles/GLESStencilState.h"
 #include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
 #include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
+#include "Runtime/GfxDevice/opengles/TextureUploadGLES.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 
-// One device's own render-surface, upload and read-back code, which the shared forwarders call.
+// One device's own render-surface calls and upload rules, which the shared forwarders use.
 struct GLESSurfaceCalls
 {
-    RenderSurfaceHandle (*createColor)(TextureID texture, int width, int height, int format, uint32_t flags);
-    RenderSurfaceHandle (*createDepth)(TextureID texture, int width, int height, int depthFormat);
-    void (*destroy)(RenderSurfaceHandle& handle);
-    bool (*setTarget)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
-    void (*grab)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height);
-    // What the device has bound.
-    const RenderSurfaceBindingGLES& (*binding)();
-    void (*upload2D)(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize, int width,
-                     int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels);
-    void (*uploadSubData2D)(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y, int width, int height,
-                            int format);
-    bool (*readback)(ImageRef& image, int x, int y, int width, int height, int destX, int destY);
+    const RenderSurfaceCallsGLES* surfaces;
+    const TextureUploadRulesGLES* uploads;
 };
 
 // The calls both GL ES devices make alike over their own state cache (Device::m_State, a
@@ -51,7 +42,8 @@ public:
 
     void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) override
     {
-        ClearSurfaceGLES(clearFlags, Device::kSurfaceCalls.binding().IsColorWritable(), color, depth, stencil, State().colorWriteMask,
+        ClearSurfaceGLES(clearFlags, Device::kSurfaceCalls.surfaces->binding->IsColorWritable(), color, depth, stencil,
+                         State().colorWriteMask,
                          State().depthWrite, State().currentBlend, State().currentDepth);
     }
 
@@ -170,20 +162,20 @@ public:
     RenderSurfaceHandle CreateRenderColorSurface(TextureID textureID, int width, int height, int format, uint32_t flags) override
     {
         Self().GetDeviceFramebuffer();
-        return Device::kSurfaceCalls.createColor(textureID, width, height, format, flags);
+        return Device::kSurfaceCalls.surfaces->createColor(textureID, width, height, format, flags);
     }
 
     RenderSurfaceHandle CreateRenderDepthSurface(TextureID textureID, int width, int height, int depthFormat, uint32_t) override
     {
         Self().GetDeviceFramebuffer();
-        return Device::kSurfaceCalls.createDepth(textureID, width, height, depthFormat);
+        return Device::kSurfaceCalls.surfaces->createDepth(textureID, width, height, depthFormat);
     }
 
     void DestroyRenderSurface(RenderSurfaceHandle& handle) override
     {
         if (!handle.IsValid())
             return;
-        Device::kSurfaceCalls.destroy(handle);
+        Device::kSurfaceCalls.surfaces->destroy(handle);
         InvalidateState();
     }
 
@@ -191,45 +183,49 @@ public:
     {
         Self().GetDeviceFramebuffer();
         const RenderSurfaceHandle color = count > 0 && colorHandles != nullptr ? colorHandles[0] : RenderSurfaceHandle();
-        if (Device::kSurfaceCalls.setTarget(color, depthHandle, face))
+        if (Device::kSurfaceCalls.surfaces->setTarget(color, depthHandle, face))
             State().currentBlend = nullptr;
     }
 
     RenderSurfaceHandle GetActiveRenderColorSurface(int index) override
     {
-        return index == 0 ? RenderSurfaceHandle(Device::kSurfaceCalls.binding().color) : RenderSurfaceHandle();
+        return index == 0 ? RenderSurfaceHandle(Device::kSurfaceCalls.surfaces->binding->color) : RenderSurfaceHandle();
     }
 
-    RenderSurfaceHandle GetActiveRenderDepthSurface() override { return RenderSurfaceHandle(Device::kSurfaceCalls.binding().depth); }
+    RenderSurfaceHandle GetActiveRenderDepthSurface() override
+    {
+        return RenderSurfaceHandle(Device::kSurfaceCalls.surfaces->binding->depth);
+    }
 
     bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override
     {
         Self().GetDeviceFramebuffer();
-        Device::kSurfaceCalls.grab(color, depth, x, y, width, height);
+        if (RenderColorSurfaceGLES* target = AsColorSurfaceGLES(color.object))
+            Device::kSurfaceCalls.surfaces->grab(target, depth, x, y, width, height);
         return true;
     }
 
     void UploadTexture2D(TextureID texture, TextureDimension dimension, const uint8_t* srcData, int srcSize, int width,
-                         int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels) override
+                         int height, int format, int mipCount, uint32_t, int skipMipLevels) override
     {
-        Device::kSurfaceCalls.upload2D(texture, dimension, srcData, srcSize, width, height, format, mipCount, uploadFlags,
-                                       skipMipLevels);
+        UploadTexture2DWithGLES(*Device::kSurfaceCalls.uploads, texture, dimension, srcData, srcSize, width, height, format,
+                                mipCount, skipMipLevels);
     }
 
     void UploadTextureSubData2D(TextureID texture, const uint8_t* srcData, int mipLevel, int x, int y, int width, int height,
                                 int format) override
     {
-        Device::kSurfaceCalls.uploadSubData2D(texture, srcData, mipLevel, x, y, width, height, format);
+        UploadTextureSubData2DWithGLES(*Device::kSurfaceCalls.uploads, texture, srcData, mipLevel, x, y, width, height, format);
     }
 
     bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) override
     {
-        return Device::kSurfaceCalls.readback(image, left, bottom, width, height, destX, destY);
+        return ReadbackImageWithGLES(*Device::kSurfaceCalls.uploads, image, left, bottom, width, height, destX, destY);
     }
 
     int GetDefaultRTFormat() const override
     {
-        return SupportedRenderFormatGLES(Device::kSurfaceCalls.binding().ColorFormat());
+        return SupportedRenderFormatGLES(Device::kSurfaceCalls.surfaces->binding->ColorFormat());
     }
 
     int GetDefaultHDRRTFormat() const override { return GetDefaultRTFormat(); }

@@ -117,9 +117,8 @@ DeviceStencilState* GfxDeviceGLES::NewStencilState(const StencilStateDesc& d)
 }
 
 const GLESSurfaceCalls GfxDeviceGLES::kSurfaceCalls = {
-    CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES,  SetRenderTargetGLES,
-    GrabIntoRenderTextureGLES,    GetRenderSurfaceBindingGLES,  UploadTexture2DGLES,       UploadTextureSubData2DGLES,
-    ReadbackImageGLES,
+    &kRenderSurfaceCallsGLES,
+    &kTextureUploadRulesGLES,
 };
 
 GfxDeviceGLES::GfxDeviceGLES() : m_ImmediateBatch(kImmediateBatchVerticesGLES)
@@ -142,9 +141,9 @@ void GfxDeviceGLES::ResetDeviceState()
     DeviceStateGLES& s = m_State;
     s.Forget();
     // The device framebuffer is renewed; one no surface is bound to is not needed any more.
-    if (s.deviceFramebuffer != 0 && !IsRenderSurfaceBoundGLES() && gGL.glDeleteFramebuffersOES != nullptr)
+    if (s.deviceFramebuffer != 0 && !kRenderSurfaceCallsGLES.binding->IsAnyBound() && gGL.glDeleteFramebuffersOES != nullptr)
         gGL.glDeleteFramebuffersOES(1, &s.deviceFramebuffer);
-    if (!IsRenderSurfaceBoundGLES())
+    if (!kRenderSurfaceCallsGLES.binding->IsAnyBound())
         s.deviceFramebuffer = 0;
 
     const int units = std::min(gGraphicsCaps.maxTexUnits, int(kMaxTextureUnitsGLES));
@@ -206,7 +205,7 @@ void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
     if (!s.NoteBlendState(state, alphaRef))
         return;
     const BlendStateDesc& d = state->sourceState;
-    s.ApplyColorMask(IsColorTargetWritableGLES() ? (d.renderTargetWriteMask & 15) : 0);
+    s.ApplyColorMask(kRenderSurfaceCallsGLES.binding->IsColorWritable() ? (d.renderTargetWriteMask & 15) : 0);
 
     const int src = BlendFactorGLES(kSourceBlendGLES, d.srcBlend);
     const int dst = BlendFactorGLES(kDestinationBlendGLES, d.dstBlend);

@@ -96,3 +96,38 @@ void DestroyRenderSurfaceWithGLES(RenderSurfaceHandle& handle, const RenderSurfa
     DeleteSurfaceRecordGLES(surface);
     handle.Reset();
 }
+
+bool SetRenderTargetWithGLES(RenderSurfaceBindingGLES& binding, RenderSurfaceHandle color, RenderSurfaceHandle depth, int face,
+                             void (*attach)(RenderSurfaceBase* color, RenderSurfaceBase* depth, int face),
+                             void (*bindMain)(int mainFramebuffer), bool oes)
+{
+    if (binding.Is(color.object, depth.object, face))
+        return false;
+    if (binding.mainFramebuffer == -1)
+        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding.mainFramebuffer);
+    GetGfxDevice().GetFrameStats().AddRenderTargetChange();
+    if (color.object != nullptr && depth.object != nullptr)
+        attach(color.object, depth.object, face);
+    else
+        bindMain(binding.mainFramebuffer);
+    binding.GenerateLeftMipMaps(oes);
+    binding.Bind(color.object, depth.object, face);
+    return true;
+}
+
+void StoreColorTexture2DGLES(TextureID texture, int width, int height, unsigned glFormat, unsigned glType)
+{
+    GetGfxDevice().SetTexture(0, texture, kTexDim2D);
+    gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(glFormat), width, height, 0, glFormat, glType, nullptr);
+}
+
+void CopyIntoTexture2DGLES(unsigned texture, int x, int y, int width, int height)
+{
+    GetGfxDevice().SetTexture(0, TextureID(texture), kTexDim2D);
+    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gGL.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
+}

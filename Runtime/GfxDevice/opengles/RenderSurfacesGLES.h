@@ -1,6 +1,7 @@
 #pragma once
 
-// The render-surface records both GL ES devices keep, and what each device has bound.
+// The render-surface records both GL ES devices keep, what each device has bound, and the steps of
+// binding, storing and grabbing into surfaces both take.
 
 #include <stdint.h>
 
@@ -69,3 +70,28 @@ struct RenderSurfaceBindingGLES
 void DestroyRenderSurfaceWithGLES(RenderSurfaceHandle& handle, const RenderSurfaceBindingGLES& binding,
                                   bool (*setTarget)(RenderSurfaceHandle, RenderSurfaceHandle, int), bool oes,
                                   const char* logSource, int logLine);
+
+// One device's render-surface calls and what it has bound.
+struct RenderSurfaceCallsGLES
+{
+    RenderSurfaceHandle (*createColor)(TextureID texture, int width, int height, int format, uint32_t flags);
+    RenderSurfaceHandle (*createDepth)(TextureID texture, int width, int height, int depthFormat);
+    void (*destroy)(RenderSurfaceHandle& handle);
+    // True when the binding changed.
+    bool (*setTarget)(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
+    void (*grab)(RenderColorSurfaceGLES* target, RenderSurfaceHandle depth, int x, int y, int width, int height);
+    const RenderSurfaceBindingGLES* binding;
+};
+
+// Binds the surfaces where the binding changes (then true): both set through attach, else the main
+// framebuffer (its name read on the first call) through bindMain; the mip maps of the colour
+// surface left are generated (oes: through the OES entry point).
+bool SetRenderTargetWithGLES(RenderSurfaceBindingGLES& binding, RenderSurfaceHandle color, RenderSurfaceHandle depth, int face,
+                             void (*attach)(RenderSurfaceBase* color, RenderSurfaceBase* depth, int face),
+                             void (*bindMain)(int mainFramebuffer), bool oes);
+
+// The 2D texture of a colour surface on unit 0, point-filtered and clamped, with storage for one level.
+void StoreColorTexture2DGLES(TextureID texture, int width, int height, unsigned glFormat, unsigned glType);
+
+// Copies the rectangle of the bound framebuffer into level 0 of the 2D texture.
+void CopyIntoTexture2DGLES(unsigned texture, int x, int y, int width, int height);

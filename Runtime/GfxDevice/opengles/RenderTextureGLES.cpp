@@ -10,8 +10,9 @@
 namespace
 {
 RenderSurfaceBindingGLES s_BoundGLES;
-}
 
+// Null without render-to-texture, for a format the capabilities do not list and for a cube map
+// (ES 1.1 has no target for one).
 RenderSurfaceHandle CreateRenderColorSurfaceGLES(TextureID texture, int width, int height, int format, uint32_t flags)
 {
     if (!gGraphicsCaps.hasRenderToTexture || format < 0 || format >= kRTFormatCount ||
@@ -25,17 +26,13 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES(TextureID texture, int width, i
     if (IsDepthRenderFormatGLES(format) || !GetColorSurfaceStorageGLES(format, glFormat, glType) || !texture.IsValid())
         return RenderSurfaceHandle(surface);
 
-    GetGfxDeviceGLES().SetTexture(0, texture, kTexDim2D);
-    gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(glFormat), width, height, 0, glFormat, glType, nullptr);
+    StoreColorTexture2DGLES(texture, width, height, glFormat, glType);
     if ((flags & kRenderSurfaceMipMapsGLES) && gGL.glGenerateMipmapOES != nullptr)
         gGL.glGenerateMipmapOES(GL_TEXTURE_2D);
     return RenderSurfaceHandle(surface);
 }
 
+// Null for a depth texture: no depth textures on ES 1.1.
 RenderSurfaceHandle CreateRenderDepthSurfaceGLES(TextureID texture, int width, int height, int depthFormat)
 {
     // No depth textures on ES 1.1: GL refuses GL_DEPTH_COMPONENT16_OES as a texture format.
@@ -53,66 +50,58 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES(TextureID texture, int width, i
     return RenderSurfaceHandle(surface);
 }
 
+// Clears the handle; a bound surface first switches back to the main framebuffer.
 void DestroyRenderSurfaceGLES(RenderSurfaceHandle& handle)
 {
     DestroyRenderSurfaceWithGLES(handle, s_BoundGLES, SetRenderTargetGLES, true, "Runtime/GfxDevice/opengles/RenderTextureGLES", 92);
 }
 
-bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face)
+void AttachSurfacesGLES(RenderSurfaceBase* c, RenderSurfaceBase* d, int)
 {
-    if (s_BoundGLES.Is(color.object, depth.object, face))
-        return false;
-    if (s_BoundGLES.mainFramebuffer == -1)
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &s_BoundGLES.mainFramebuffer);
-    GetGfxDevice().GetFrameStats().AddRenderTargetChange();
-
-    if (color.object != nullptr && depth.object != nullptr)
-    {
-        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GetGfxDeviceGLES().GetDeviceFramebuffer());
-        RenderSurfaceBase* c = color.object;
-        if (c->textureID != 0)
-            gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, c->textureID, 0);
-        else if (c->renderBuffer != 0)
-            gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, c->renderBuffer);
-        RenderSurfaceBase* d = depth.object;
-        if (d->textureID != 0)
-            gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_TEXTURE_2D, d->textureID, 0);
-        else
-            gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, d->renderBuffer);
-    }
+    gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GetGfxDeviceGLES().GetDeviceFramebuffer());
+    if (c->textureID != 0)
+        gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, c->textureID, 0);
+    else if (c->renderBuffer != 0)
+        gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, c->renderBuffer);
+    if (d->textureID != 0)
+        gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_TEXTURE_2D, d->textureID, 0);
     else
-    {
-        while (gGL.glGetError() != GL_NO_ERROR) {}
-        GLint bound = s_BoundGLES.mainFramebuffer;
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &bound);
-        if (gGL.glGetError() != GL_NO_ERROR)
-            bound = s_BoundGLES.mainFramebuffer;
-        if (bound != s_BoundGLES.mainFramebuffer)
-        {
-            GLint type = GL_NONE;
-            if (gGL.glGetFramebufferAttachmentParameterivOES != nullptr)
-                gGL.glGetFramebufferAttachmentParameterivOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
-                                                             GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE_OES, &type);
-            if (type == GL_RENDERBUFFER_OES)
-                gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, 0);
-            else
-                gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, 0, 0);
-            gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, 0);
-        }
-        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(s_BoundGLES.mainFramebuffer));
-    }
-
-    s_BoundGLES.GenerateLeftMipMaps(true);
-
-    s_BoundGLES.Bind(color.object, depth.object, face);
-    return true;
+        gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, d->renderBuffer);
 }
 
-void GrabIntoRenderTextureGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
+// The device framebuffer, if it is bound, is left with nothing attached.
+void BindMainFramebufferGLES(int mainFramebuffer)
 {
-    RenderColorSurfaceGLES* target = AsColorSurfaceGLES(color.object);
-    if (target == nullptr)
-        return;
+    while (gGL.glGetError() != GL_NO_ERROR) {}
+    GLint bound = mainFramebuffer;
+    gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &bound);
+    if (gGL.glGetError() != GL_NO_ERROR)
+        bound = mainFramebuffer;
+    if (bound != mainFramebuffer)
+    {
+        GLint type = GL_NONE;
+        if (gGL.glGetFramebufferAttachmentParameterivOES != nullptr)
+            gGL.glGetFramebufferAttachmentParameterivOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
+                                                         GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE_OES, &type);
+        if (type == GL_RENDERBUFFER_OES)
+            gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, 0);
+        else
+            gGL.glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, 0, 0);
+        gGL.glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_DEPTH_ATTACHMENT_OES, GL_RENDERBUFFER_OES, 0);
+    }
+    gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(mainFramebuffer));
+}
+}
+
+bool SetRenderTargetGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face)
+{
+    return SetRenderTargetWithGLES(s_BoundGLES, color, depth, face, AttachSurfacesGLES, BindMainFramebufferGLES, true);
+}
+
+namespace
+{
+void GrabIntoRenderTextureGLES(RenderColorSurfaceGLES* target, RenderSurfaceHandle depth, int x, int y, int width, int height)
+{
     RenderDepthSurfaceGLES* depthSurface = AsDepthSurfaceGLES(depth.object);
     const unsigned framebuffer = GetGfxDeviceGLES().GetDeviceFramebuffer();
     if (ResolveMSAAForRenderTarget(framebuffer, IsDepthRenderFormatGLES(target->format) ? 0 : target->textureID,
@@ -121,30 +110,14 @@ void GrabIntoRenderTextureGLES(RenderSurfaceHandle color, RenderSurfaceHandle de
         return;
     if (target->textureID == 0)
         return;
-    GetGfxDeviceGLES().SetTexture(0, TextureID(target->textureID), kTexDim2D);
-    gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gGL.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
+    CopyIntoTexture2DGLES(target->textureID, x, y, width, height);
+}
 }
 
-const RenderSurfaceBindingGLES& GetRenderSurfaceBindingGLES()
-{
-    return s_BoundGLES;
-}
-
-bool IsRenderSurfaceBoundGLES()
-{
-    return s_BoundGLES.IsAnyBound();
-}
-
-bool IsColorTargetWritableGLES()
-{
-    return s_BoundGLES.IsColorWritable();
-}
-
-int GetMainFramebufferFormatGLES()
-{
-    return ReadFramebufferFormatGLES();
-}
+const RenderSurfaceCallsGLES kRenderSurfaceCallsGLES = {
+    CreateRenderColorSurfaceGLES, CreateRenderDepthSurfaceGLES, DestroyRenderSurfaceGLES,
+    SetRenderTargetGLES,          GrabIntoRenderTextureGLES,    &s_BoundGLES,
+};
 
 void ForgetRenderSurfaceBindingGLES()
 {

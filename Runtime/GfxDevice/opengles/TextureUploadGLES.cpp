@@ -1,5 +1,7 @@
 #include "Runtime/GfxDevice/opengles/TextureUploadGLES.h"
 
+#include <limits.h>
+#include <math.h>
 #include <string.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/opengles/TextureFormatsGLES.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
@@ -105,4 +108,122 @@ void UploadMipLevels2DGLES(const uint8_t* srcData, int srcSize, int width, int h
         if (result == kLevelSentGLES)
             lastSent = level - baseLevel;
     }
+}
+
+namespace
+{
+// One 2D upload's levels in the upload format.
+struct LevelUploadGLES
+{
+    const TextureUploadRulesGLES* rules;
+    int format;
+    int uploadFormat;
+    bool uploadCompressed;
+    bool decompress;
+    int highestGLLevel;
+
+    static const uint8_t* Prepare(void* context, const uint8_t* src, int width, int height, UploadScratchGLES& scratch)
+    {
+        const LevelUploadGLES& u = *static_cast<const LevelUploadGLES*>(context);
+        return u.rules->prepare(src, width, height, u.format, u.uploadFormat, u.decompress, scratch);
+    }
+
+    static SendLevelResultGLES Send(void* context, const uint8_t* data, int glLevel, int width, int height, size_t size)
+    {
+        const LevelUploadGLES& u = *static_cast<const LevelUploadGLES*>(context);
+        if (glLevel > u.highestGLLevel)
+            return kLevelSkippedGLES;
+        if (!SendTextureLevelGLES(*u.rules, GL_TEXTURE_2D, glLevel, width, height, u.uploadFormat, u.uploadCompressed, data, size,
+                                  true))
+            return kUploadEndedGLES;
+        return kLevelSentGLES;
+    }
+};
+
+GLsizei CompressedLevelSize(const TextureUploadRulesGLES& rules, int format, int width, int height, size_t sourceSize)
+{
+    int size = 0;
+    if (rules.compressedSizeFromFormat && GetCompressedLevelSizeGLES(format, width, height, size))
+        return GLsizei(size);
+    return rules.compressedSizeFromFormat ? 0 : GLsizei(sourceSize);
+}
+}
+
+int GetTextureUploadFormatWithGLES(const TextureUploadRulesGLES& rules, int format, bool& outUploadCompressed, bool& outDecompress)
+{
+    const TextureFormatGLES form = GetTextureFormatGLES(format, rules.bgraInternal);
+    return ChooseUploadFormatGLES(format, form.internalFormat, form.fallback, outUploadCompressed, outDecompress);
+}
+
+bool SendTextureLevelGLES(const TextureUploadRulesGLES& rules, unsigned target, int level, int width, int height, int uploadFormat,
+                          bool uploadCompressed, const uint8_t* data, size_t sourceSize, bool logUnsupported)
+{
+    const TextureFormatGLES form = GetTextureFormatGLES(uploadFormat, rules.bgraInternal);
+    if (form.internalFormat < 1)
+    {
+        if (!logUnsupported)
+            return true;
+        LogMessageString(Format("Format not supported: %d!", uploadFormat), 0, rules.lines.source,
+                         uploadCompressed ? rules.unsupportedCompressedLine : rules.unsupportedPlainLine, kError);
+        return false;
+    }
+    if (uploadCompressed)
+        gGL.glCompressedTexImage2D(target, level, GLenum(form.internalFormat), width, height, 0,
+                                   CompressedLevelSize(rules, uploadFormat, width, height, sourceSize), data);
+    else
+        gGL.glTexImage2D(target, level, form.internalFormat, width, height, 0, GLenum(form.format), GLenum(form.type), data);
+    return true;
+}
+
+void UploadTexture2DWithGLES(const TextureUploadRulesGLES& rules, TextureID texture, TextureDimension dimension,
+                             const uint8_t* srcData, int srcSize, int width, int height, int format, int mipCount,
+                             int skipMipLevels)
+{
+    if (!CheckUpload2DGLES(dimension, width, height, mipCount, rules.lines))
+        return;
+    LevelUploadGLES upload;
+    upload.rules = &rules;
+    upload.format = format;
+    upload.uploadCompressed = false;
+    upload.decompress = false;
+    upload.uploadFormat = GetTextureUploadFormatWithGLES(rules, format, upload.uploadCompressed, upload.decompress);
+    BindForUploadGLES(texture);
+    upload.highestGLLevel =
+        rules.capsGLLevels ? int(logf(float(std::max(gGraphicsCaps.maxTextureSize, 1))) / logf(2.0f)) : INT_MAX;
+    UploadMipLevels2DGLES(srcData, srcSize, width, height, format, mipCount, skipMipLevels, rules.lines,
+                          MipLevelSenderGLES{LevelUploadGLES::Prepare, LevelUploadGLES::Send, &upload});
+}
+
+void UploadTextureSubData2DWithGLES(const TextureUploadRulesGLES& rules, TextureID texture, const uint8_t* srcData, int mipLevel,
+                                    int x, int y, int width, int height, int format)
+{
+    bool uploadCompressed = false, decompress = false;
+    const int uploadFormat = GetTextureUploadFormatWithGLES(rules, format, uploadCompressed, decompress);
+    BindForUploadGLES(texture);
+    if (srcData == nullptr || width <= 0 || height <= 0)
+        return;
+    if ((uploadCompressed || decompress) && !rules.sendsCompressedRectangles)
+        return;
+    const TextureFormatGLES form = GetTextureFormatGLES(uploadFormat, rules.bgraInternal);
+    if (uploadCompressed)
+    {
+        if (form.internalFormat > 0)
+            gGL.glCompressedTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(form.internalFormat),
+                                          CompressedLevelSize(rules, uploadFormat, width, height,
+                                                              size_t(ComputeImageSize(width, height, format))),
+                                          srcData);
+        return;
+    }
+    UploadScratchGLES scratch;
+    const uint8_t* sent = rules.prepare(srcData, width, height, format, uploadFormat, decompress, scratch);
+    if (sent == nullptr || form.internalFormat < 1)
+        return;
+    gGL.glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(form.format), GLenum(form.type), sent);
+}
+
+bool ReadbackImageWithGLES(const TextureUploadRulesGLES& rules, ImageRef& image, int x, int y, int width, int height, int destX,
+                           int destY)
+{
+    const TextureFormatGLES form = GetTextureFormatGLES(image.GetFormat(), rules.bgraInternal);
+    return ReadbackIntoImageGLES(image, x, y, width, height, destX, destY, form.format, form.type, rules.lines.source);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The 2D upload both GL ES devices walk: the argument checks, each level's form and the mip-level
-// walk within the data given.
+// The 2D upload both GL ES devices walk: the argument checks, the upload format, each level's form,
+// the GL calls and the mip-level walk within the data given.
 
 #include <stddef.h>
 #include <stdint.h>
@@ -9,6 +9,7 @@
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/Types/TextureDimension.h"
 
+class ImageRef;
 class UploadScratchGLES;
 
 // The lines a device's upload messages name as theirs.
@@ -52,3 +53,42 @@ struct MipLevelSenderGLES
 // the last one sent. Levels larger than the caps allow are skipped.
 void UploadMipLevels2DGLES(const uint8_t* srcData, int srcSize, int width, int height, int format, int mipCount,
                            int skipMipLevels, const UploadLogLinesGLES& lines, const MipLevelSenderGLES& sender);
+
+// What one device's texture uploads do their own way.
+struct TextureUploadRulesGLES
+{
+    UploadLogLinesGLES lines;
+    // The lines of "Format not supported" for a compressed and for an uncompressed level.
+    int unsupportedCompressedLine;
+    int unsupportedPlainLine;
+    // GL keeps a BGRA texture as BGRA (else as RGBA).
+    bool bgraInternal;
+    // 2D levels from GL level log2(max texture size) + 1 on are skipped.
+    bool capsGLLevels;
+    // Compressed and decoded rectangles are sent (else left out).
+    bool sendsCompressedRectangles;
+    // GL's byte size of a compressed level rather than its size in the source data.
+    bool compressedSizeFromFormat;
+    // The level as the device hands it to GL (null skips it): PrepareLevelGLES and the device's own steps.
+    const uint8_t* (*prepare)(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
+                              UploadScratchGLES& scratch);
+};
+
+// The format GL is handed: the format itself when GL takes it, else its fallback (compressed
+// formats are then decompressed, and the console says so).
+int GetTextureUploadFormatWithGLES(const TextureUploadRulesGLES& rules, int format, bool& outUploadCompressed, bool& outDecompress);
+
+// Sends one prepared level to target; false ends the upload (a format GL has no form of, logged
+// where logUnsupported). sourceSize is the level's size in the source data.
+bool SendTextureLevelGLES(const TextureUploadRulesGLES& rules, unsigned target, int level, int width, int height, int uploadFormat,
+                          bool uploadCompressed, const uint8_t* data, size_t sourceSize, bool logUnsupported);
+
+// Levels are read only within srcSize bytes: the first level that does not fit ends the upload.
+void UploadTexture2DWithGLES(const TextureUploadRulesGLES& rules, TextureID texture, TextureDimension dimension,
+                             const uint8_t* srcData, int srcSize, int width, int height, int format, int mipCount,
+                             int skipMipLevels);
+void UploadTextureSubData2DWithGLES(const TextureUploadRulesGLES& rules, TextureID texture, const uint8_t* srcData, int mipLevel,
+                                    int x, int y, int width, int height, int format);
+// Rows bottom-up as GL gives them; false for a format it cannot hold or a rectangle outside the image.
+bool ReadbackImageWithGLES(const TextureUploadRulesGLES& rules, ImageRef& image, int x, int y, int width, int height, int destX,
+                           int destY);

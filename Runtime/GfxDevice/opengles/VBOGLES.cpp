@@ -29,22 +29,6 @@ bool UsesVertexArrayObjectsGLES()
            gGL.glGenVertexArraysOES != nullptr && gGL.glDeleteVertexArraysOES != nullptr;
 }
 
-// Channel pointers of interleaved vertices of the mask starting at base; absent channels get 0.
-void ComputeClientChannelPointers(uint32_t channelMask, uint8_t* base, void* out[kShaderChannelCount])
-{
-    uintptr_t offset = 0;
-    for (int c = 0; c < kShaderChannelCount; ++c)
-    {
-        if (channelMask & (1u << c))
-        {
-            out[c] = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(base) + offset);
-            offset += uintptr_t(GetVertexChannelByteSize(c));
-        }
-        else
-            out[c] = nullptr;
-    }
-}
-
 // One client array: enabled and pointed when wanted, disabled when it was on and is not wanted.
 template<class Point>
 void UpdateClientArray(uint32_t bit, uint32_t mask, uint32_t newlyNeeded, GLenum array, Point point)
@@ -207,7 +191,7 @@ void GLESVBO::UpdateVertexData(const VertexUploadData& data)
     m_Stride = uint32_t(CopyVertexChannelsInterleaved(data, m_Data));
     const bool dynamic = m_StreamMode == kStreamModeDynamic;
     // Position is always taken as present: its offset is the base.
-    ComputeClientChannelPointers(GetVertexChannelMask(data) | 1u, dynamic ? m_Data : nullptr, m_Layout.channelData);
+    ComputeChannelPointersGLES(GetVertexChannelMask(data) | 1u, dynamic ? m_Data : nullptr, m_Layout.channelData);
     m_Layout.vertexSize = m_Stride;
 
     if (m_Buffer == 0 && !dynamic)
@@ -321,7 +305,7 @@ bool GLESVBO::MapVertexStream(VertexUploadData& outData)
     gGL.glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     outData = m_Layout;
     if (m_Buffer != 0)
-        ComputeClientChannelPointers(GetVertexChannelMask(m_Layout) | 1u, m_Data, outData.channelData);
+        ComputeChannelPointersGLES(GetVertexChannelMask(m_Layout) | 1u, m_Data, outData.channelData);
     m_IsMapped = 1;
     return true;
 }
@@ -338,21 +322,8 @@ void GLESVBO::UnmapVertexStream()
 }
 
 DynamicGLESVBO::DynamicGLESVBO()
-    : m_VertexCapacity(kInitialVertexBytes), m_IndexCapacity(kInitialIndexBytes), m_ReservedVertexBytes(0),
-      m_ReservedIndices(0), m_QuadIndices(nullptr)
+    : DynamicVBOBaseGLES(kInitialVertexBytes, kInitialIndexBytes, 4), m_ReservedVertexBytes(0), m_ReservedIndices(0)
 {
-    m_Vertices = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemDynamicGeometry, m_VertexCapacity, 32));
-    m_Indices = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemDynamicGeometry, m_IndexCapacity, 4));
-    for (int c = 0; c < kShaderChannelCount; ++c)
-        m_ChannelPointers[c] = nullptr;
-}
-
-DynamicGLESVBO::~DynamicGLESVBO()
-{
-    VORNA_FREE(kMemDynamicGeometry, m_Vertices);
-    VORNA_FREE(kMemDynamicGeometry, m_Indices);
-    if (m_QuadIndices != nullptr)
-        VORNA_FREE(kMemDynamicGeometry, m_QuadIndices);
 }
 
 bool DynamicGLESVBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, RenderMode mode,
@@ -360,21 +331,8 @@ bool DynamicGLESVBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32
 {
     if (outIndices != nullptr)
         *outIndices = nullptr;
-    if (mode == kDrawQuads && maxVertices > uint32_t(kQuadCount) * 4)
-    {
-        ErrorString("A quad chunk holds at most 16380 quads (65520 vertices)");
+    if (!BeginChunk(channelMask, maxVertices, maxIndices, mode))
         return false;
-    }
-    const uint64_t stride = uint64_t(GetVertexStride(channelMask));
-    if (stride * std::max(maxVertices, 8u) > 0x7FFFFC00u || maxIndices > 0x3FFFFC00u)
-    {
-        ErrorString("A dynamic chunk of this many vertices or indices does not fit into memory");
-        return false;
-    }
-    m_LendsChunk = 1;
-    m_LastRenderMode = mode;
-    m_LastChunkChannels = channelMask;
-    m_LastChunkStride = uint32_t(stride);
     m_LastChunkVertices = 0;
     m_LastChunkIndices = 0;
 
@@ -426,7 +384,7 @@ void DynamicGLESVBO::ReleaseChunk(uint32_t actualVertices, uint32_t actualIndice
         m_LastChunkChannels = 0;
         return;
     }
-    ComputeClientChannelPointers(m_LastChunkChannels, m_Vertices, m_ChannelPointers);
+    ComputeChannelPointersGLES(m_LastChunkChannels, m_Vertices, m_ChannelPointers);
 }
 
 void DynamicGLESVBO::ResetChunk()
@@ -459,12 +417,7 @@ void DynamicGLESVBO::DrawChunk(const ChannelAssigns& channels, int triangleCount
         break;
     }
     case kDrawQuads:
-        if (m_QuadIndices == nullptr)
-        {
-            m_QuadIndices = static_cast<uint16_t*>(VORNA_MALLOC(kMemDynamicGeometry, kQuadCount * 6 * sizeof(uint16_t)));
-            FillQuadIndicesGLES(m_QuadIndices, kQuadCount);
-        }
-        TimedDrawElements(GL_TRIANGLES, GLsizei(m_LastChunkVertices / 4 * 6), m_QuadIndices, ticks);
+        TimedDrawElements(GL_TRIANGLES, GLsizei(m_LastChunkVertices / 4 * 6), QuadIndices(), ticks);
         break;
     case kDrawIndexedTriangleStrip:
         TimedDrawElements(GL_TRIANGLE_STRIP, GLsizei(m_LastChunkIndices), m_Indices, ticks);

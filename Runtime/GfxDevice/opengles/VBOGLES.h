@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/GfxDevice/opengles/DynamicVBOBaseGLES.h"
 
 // Vertex array objects by the source-channel mask of an assignment.
 typedef std::map<uint32_t, unsigned> VertexArrayObjectCache;
@@ -52,18 +53,16 @@ private:
 };
 
 // The device's one scratch buffer for geometry written anew for every draw, in client memory.
-class DynamicGLESVBO : public DynamicVBO
+class DynamicGLESVBO : public DynamicVBOBaseGLES
 {
 public:
     enum
     {
-        kQuadCount = 16380,
         kInitialVertexBytes = 32768,
         kInitialIndexBytes = 8096,
     };
 
     DynamicGLESVBO();
-    ~DynamicGLESVBO() override;
 
     // A quad chunk of more than kQuadCount quads is refused.
     bool GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, RenderMode mode,
@@ -78,14 +77,8 @@ public:
     uint32_t GetReservedVertexBytes() const { return m_ReservedVertexBytes; }
 
 private:
-    uint8_t* m_Vertices;
-    uint32_t m_VertexCapacity;
-    uint8_t* m_Indices;
-    uint32_t m_IndexCapacity;
     uint32_t m_ReservedVertexBytes;
     uint32_t m_ReservedIndices;
-    uint16_t* m_QuadIndices;
-    void* m_ChannelPointers[kShaderChannelCount];
 };
 
 // Enables, points and disables ES 1.1 client arrays for the assignment, only where they change,

@@ -111,9 +111,8 @@ DeviceStencilState* GfxDeviceGLES20::NewStencilState(const StencilStateDesc& d)
 }
 
 const GLESSurfaceCalls GfxDeviceGLES20::kSurfaceCalls = {
-    CreateRenderColorSurfaceGLES20, CreateRenderDepthSurfaceGLES20, DestroyRenderSurfaceGLES20,  SetRenderTargetGLES20,
-    GrabIntoRenderTextureGLES20,    GetRenderSurfaceBindingGLES20,  UploadTexture2DGLES20,       UploadTextureSubData2DGLES20,
-    ReadbackImageGLES20,
+    &kRenderSurfaceCallsGLES20,
+    &kTextureUploadRulesGLES20,
 };
 
 GfxDeviceGLES20::GfxDeviceGLES20() : m_ImmediateBatch(4096)

@@ -19,10 +19,11 @@ std::map<std::pair<int, int>, GLuint> s_Framebuffers;
 
 void AttachSurfaces(RenderSurfaceBase* color, RenderSurfaceBase* depth, int face)
 {
-    RenderColorSurfaceGLES20* c = AsColorSurfaceGLES(color);
+    gGL.glBindFramebuffer(GL_FRAMEBUFFER, GetFramebufferForSize(color->width, color->height));
+    RenderColorSurfaceGLES* c = AsColorSurfaceGLES(color);
     if (c != nullptr && !IsDepthRenderFormatGLES(c->format) && c->textureID != 0)
     {
-        const GLenum target = (c->flags & kRenderSurfaceCubeMap) ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + std::max(face, 0)) : GL_TEXTURE_2D;
+        const GLenum target = (c->flags & kRenderSurfaceCubeMapGLES) ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + std::max(face, 0)) : GL_TEXTURE_2D;
         gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, target, c->textureID, 0);
     }
     else if (color != nullptr && color->renderBuffer != 0)
@@ -33,13 +34,26 @@ void AttachSurfaces(RenderSurfaceBase* color, RenderSurfaceBase* depth, int face
         gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth->textureID, 0);
     gGL.glCheckFramebufferStatus(GL_FRAMEBUFFER);
 }
+
+// The framebuffer a surface was drawn through, if it is bound, is left with nothing attached.
+void BindMainFramebuffer(int mainFramebuffer)
+{
+    GLint bound = 0;
+    gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (bound != mainFramebuffer)
+    {
+        gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
+    gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(mainFramebuffer));
 }
 
+// Null without render-to-texture or for a format the capability record does not list.
 RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width, int height, int format, uint32_t flags)
 {
     if (!gGraphicsCaps.hasRenderToTexture || format < 0 || format >= kRTFormatCount || !gGraphicsCaps.supportsRenderTextureFormat[format])
         return RenderSurfaceHandle();
-    RenderColorSurfaceGLES20* surface = NewColorSurfaceGLES(texture.m_ID, width, height, format, flags);
+    RenderColorSurfaceGLES* surface = NewColorSurfaceGLES(texture.m_ID, width, height, format, flags);
 
     if (IsDepthRenderFormatGLES(format))
     {
@@ -53,7 +67,7 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width,
     GLenum glFormat = 0, glType = 0;
     GetColorSurfaceStorageGLES(format, glFormat, glType);
     GfxDeviceGLES20& device = GetGfxDeviceGLES20();
-    if (flags & kRenderSurfaceCubeMap)
+    if (flags & kRenderSurfaceCubeMapGLES)
     {
         device.SetTexture(0, texture, kTexDimCUBE);
         for (int f = 0; f < 6; ++f)
@@ -61,13 +75,8 @@ RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width,
     }
     else
     {
-        device.SetTexture(0, texture, kTexDim2D);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gGL.glTexImage2D(GL_TEXTURE_2D, 0, GLint(glFormat), width, height, 0, glFormat, glType, nullptr);
-        if (flags & kRenderSurfaceMipMaps)
+        StoreColorTexture2DGLES(texture, width, height, glFormat, glType);
+        if (flags & kRenderSurfaceMipMapsGLES)
         {
             ConsolePrintf("WARNING: Render target created with mip-map chain - potential performance penalty!\n");
             gGL.glGenerateMipmap(GL_TEXTURE_2D);
@@ -80,7 +89,7 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES20(TextureID texture, int width,
 {
     if (!gGraphicsCaps.hasRenderToTexture)
         return RenderSurfaceHandle();
-    RenderDepthSurfaceGLES20* surface = NewDepthSurfaceGLES(texture.m_ID, width, height, depthFormat);
+    RenderDepthSurfaceGLES* surface = NewDepthSurfaceGLES(texture.m_ID, width, height, depthFormat);
 
     GLenum storage = GL_DEPTH_COMPONENT16;
     GLenum textureFormat = GL_DEPTH_COMPONENT;
@@ -112,60 +121,33 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES20(TextureID texture, int width,
     return RenderSurfaceHandle(surface);
 }
 
+// Clears the handle; a current surface first switches back to the back buffer.
 void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle)
 {
     DestroyRenderSurfaceWithGLES(handle, s_Current, SetRenderTargetGLES20, false, "Runtime/GfxDevice/opengles20/RenderTextureGLES20",
                                  472);
 }
+}
 
 bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face)
 {
-    if (s_Current.Is(color.object, depth.object, face))
-        return false;
-    if (s_Current.mainFramebuffer == -1)
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s_Current.mainFramebuffer);
-    GetGfxDevice().GetFrameStats().AddRenderTargetChange();
-
-    if (color.object == nullptr || depth.object == nullptr)
-    {
-        GLint bound = 0;
-        gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-        if (bound != s_Current.mainFramebuffer)
-        {
-            gGL.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-            gGL.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        }
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(s_Current.mainFramebuffer));
-    }
-    else
-    {
-        gGL.glBindFramebuffer(GL_FRAMEBUFFER, GetFramebufferForSize(color.object->width, color.object->height));
-        AttachSurfaces(color.object, depth.object, face);
-    }
-
-    s_Current.GenerateLeftMipMaps(false);
-
-    s_Current.Bind(color.object, depth.object, face);
-    return true;
+    return SetRenderTargetWithGLES(s_Current, color, depth, face, AttachSurfaces, BindMainFramebuffer, false);
 }
 
-void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height)
+namespace
 {
-    RenderColorSurfaceGLES20* target = AsColorSurfaceGLES(color.object);
-    if (target == nullptr)
-        return;
+void GrabIntoRenderTextureGLES20(RenderColorSurfaceGLES* target, RenderSurfaceHandle depth, int x, int y, int width, int height)
+{
     GfxDeviceGLES20& device = GetGfxDeviceGLES20();
     const GLuint fb = GetFramebufferForSize(target->width, target->height);
     // Without a screen manager there is no screen size to resolve the multisampled screen at.
     if (!NeedsMSAAResolve(fb) || GetScreenManagerPtr() == nullptr)
     {
-        device.SetTexture(0, TextureID(target->textureID), kTexDim2D);
-        gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gGL.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
+        CopyIntoTexture2DGLES(target->textureID, x, y, width, height);
         return;
     }
 
-    RenderDepthSurfaceGLES20* depthSurface = AsDepthSurfaceGLES(depth.object);
+    RenderDepthSurfaceGLES* depthSurface = AsDepthSurfaceGLES(depth.object);
     const Resolution screen = GetScreenManager().GetCurrentResolution();
     if (x == 0 && y == 0 && width == screen.width && height == screen.height)
     {
@@ -192,20 +174,19 @@ void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle 
         const int savedFace = s_Current.face;
         gGL.glBindFramebuffer(GL_FRAMEBUFFER, fb);
         SetRenderTargetGLES20(tempColor, tempDepth, -1);
-        device.SetTexture(0, TextureID(target->textureID), kTexDim2D);
-        gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gGL.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
+        CopyIntoTexture2DGLES(target->textureID, x, y, width, height);
         gGL.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(savedFramebuffer));
         SetRenderTargetGLES20(savedColor, savedDepth, savedFace);
     }
     DestroyRenderSurfaceGLES20(tempColor);
     DestroyRenderSurfaceGLES20(tempDepth);
 }
-
-const RenderSurfaceBindingGLES& GetRenderSurfaceBindingGLES20()
-{
-    return s_Current;
 }
+
+const RenderSurfaceCallsGLES kRenderSurfaceCallsGLES20 = {
+    CreateRenderColorSurfaceGLES20, CreateRenderDepthSurfaceGLES20, DestroyRenderSurfaceGLES20,
+    SetRenderTargetGLES20,          GrabIntoRenderTextureGLES20,    &s_Current,
+};
 
 unsigned GetFramebufferForSize(int width, int height)
 {

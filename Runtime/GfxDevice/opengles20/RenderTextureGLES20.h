@@ -1,31 +1,13 @@
 #pragma once
 
-#include <stdint.h>
-
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
 
-// ES 2.0's names for the shared records.
-typedef RenderColorSurfaceGLES RenderColorSurfaceGLES20;
-typedef RenderDepthSurfaceGLES RenderDepthSurfaceGLES20;
+// The ES 2.0 device's render surfaces, with cube maps and depth textures.
+extern const RenderSurfaceCallsGLES kRenderSurfaceCallsGLES20;
 
-enum
-{
-    kRenderSurfaceCubeMap = kRenderSurfaceCubeMapGLES,
-    kRenderSurfaceMipMaps = kRenderSurfaceMipMapsGLES,
-};
-
-// Null without render-to-texture or for a format the capability record does not list.
-RenderSurfaceHandle CreateRenderColorSurfaceGLES20(TextureID texture, int width, int height, int format, uint32_t flags);
-RenderSurfaceHandle CreateRenderDepthSurfaceGLES20(TextureID texture, int width, int height, int depthFormat);
-// Clears the handle; a current surface first switches back to the back buffer.
-void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle);
 // True when the binding changed.
 bool SetRenderTargetGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int face);
-void GrabIntoRenderTextureGLES20(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height);
-
-// What the ES 2.0 device has bound.
-const RenderSurfaceBindingGLES& GetRenderSurfaceBindingGLES20();
 // Every surface of one size is drawn through the same framebuffer object.
 unsigned GetFramebufferForSize(int width, int height);
 // False only while a depth-format colour surface is current.

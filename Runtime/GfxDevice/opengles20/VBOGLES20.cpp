@@ -52,22 +52,6 @@ bool IsAttributeUsable(GLuint location)
     return int(location) < gGraphicsCaps.gles20.maxAttributes;
 }
 
-// Channel pointers of interleaved vertices of the mask starting at base.
-void ComputeChannelPointers(uint32_t channelMask, uint8_t* base, void* out[kShaderChannelCount])
-{
-    uint32_t offset = 0;
-    for (int c = 0; c < kShaderChannelCount; ++c)
-    {
-        if (channelMask & (1u << c))
-        {
-            out[c] = base + offset;
-            offset += uint32_t(GetVertexChannelByteSize(c));
-        }
-        else
-            out[c] = nullptr;
-    }
-}
-
 void DeleteVertexArrays(VertexArrayCacheGLES20& cache)
 {
     for (VertexArrayCacheGLES20::iterator it = cache.begin(); it != cache.end(); ++it)
@@ -267,7 +251,7 @@ void GLES2VBO::ReleaseBuffers()
 
 void GLES2VBO::FillLayout(VertexUploadData& out, uint8_t* base) const
 {
-    ComputeChannelPointers(GetVertexChannelMask(m_Layout), base, out.channelData);
+    ComputeChannelPointersGLES(GetVertexChannelMask(m_Layout), base, out.channelData);
     out.vertexSize = m_Stride;
     out.vertexCount = m_Layout.vertexCount;
 }
@@ -282,7 +266,7 @@ void GLES2VBO::UpdateVertexData(const VertexUploadData& data)
     m_VertexData = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemVertexData, newSize, 32));
     memset(m_VertexData, 0, kVertexDataOffset);
     m_Stride = uint32_t(CopyVertexChannelsInterleaved(data, m_VertexData + kVertexDataOffset));
-    ComputeChannelPointers(GetVertexChannelMask(data), reinterpret_cast<uint8_t*>(uintptr_t(kVertexDataOffset)), m_Layout.channelData);
+    ComputeChannelPointersGLES(GetVertexChannelMask(data), reinterpret_cast<uint8_t*>(uintptr_t(kVertexDataOffset)), m_Layout.channelData);
     m_Layout.vertexSize = m_Stride;
 
     const int count = BufferCount();
@@ -563,17 +547,12 @@ unsigned DynamicBufferRingGLES20::Release(uint32_t bytes)
 }
 
 DynamicGLES2VBO::DynamicGLES2VBO()
-    : m_ClientMemory(gGraphicsCaps.gles20.useClientMemoryForDynamicGeometry), m_QuadIndices(nullptr), m_QuadIndexBuffer(0),
-      m_VertexRing(nullptr), m_IndexRing(nullptr), m_MemoryRing(nullptr), m_DrawVertexBuffer(0), m_DrawIndexBuffer(0)
+    : DynamicVBOBaseGLES(8096, 4096, 32), m_ClientMemory(gGraphicsCaps.gles20.useClientMemoryForDynamicGeometry),
+      m_QuadIndexBuffer(0), m_VertexRing(nullptr), m_IndexRing(nullptr), m_MemoryRing(nullptr), m_DrawVertexBuffer(0),
+      m_DrawIndexBuffer(0)
 {
-    m_VertexCapacity = 8096;
-    m_IndexCapacity = 4096;
-    m_Vertices = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemDynamicGeometry, m_VertexCapacity, 32));
-    m_Indices = static_cast<uint8_t*>(VORNA_MALLOC_ALIGNED(kMemDynamicGeometry, m_IndexCapacity, 32));
     for (int i = 0; i < 4; ++i)
         m_Rings[i] = nullptr;
-    for (int c = 0; c < kShaderChannelCount; ++c)
-        m_ChannelPointers[c] = nullptr;
     if (m_ClientMemory)
         return;
     if (gGraphicsCaps.gles20.isPowerVR)
@@ -592,14 +571,10 @@ DynamicGLES2VBO::DynamicGLES2VBO()
 
 DynamicGLES2VBO::~DynamicGLES2VBO()
 {
-    VORNA_FREE(kMemDynamicGeometry, m_Vertices);
-    VORNA_FREE(kMemDynamicGeometry, m_Indices);
     for (int i = 0; i < 4; ++i)
         delete m_Rings[i];
     if (m_QuadIndexBuffer != 0)
         gGL.glDeleteBuffers(1, &m_QuadIndexBuffer);
-    if (m_QuadIndices != nullptr)
-        VORNA_FREE(kMemDynamicGeometry, m_QuadIndices);
 }
 
 DynamicBufferRingGLES20* DynamicGLES2VBO::ChooseRing(bool index, uint32_t bytes)
@@ -616,20 +591,8 @@ DynamicBufferRingGLES20* DynamicGLES2VBO::ChooseRing(bool index, uint32_t bytes)
 bool DynamicGLES2VBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, RenderMode mode,
                                void** outVertices, void** outIndices)
 {
-    if (mode == kDrawQuads && maxVertices > uint32_t(kQuadCount) * 4)
-    {
-        ErrorString("A quad chunk holds at most 16380 quads (65520 vertices)");
+    if (!BeginChunk(channelMask, maxVertices, maxIndices, mode))
         return false;
-    }
-    if (uint64_t(GetVertexStride(channelMask)) * std::max(maxVertices, 8u) > 0x7FFFFC00u || maxIndices > 0x3FFFFC00u)
-    {
-        ErrorString("A dynamic chunk of this many vertices or indices does not fit into memory");
-        return false;
-    }
-    m_LendsChunk = 1;
-    m_LastRenderMode = mode;
-    m_LastChunkChannels = channelMask;
-    m_LastChunkStride = uint32_t(GetVertexStride(channelMask));
     const uint32_t vertexBytes = RoundUp(m_LastChunkStride * (maxVertices == 0 ? 8 : maxVertices), 1024);
     if (m_ClientMemory)
     {
@@ -695,19 +658,15 @@ void DynamicGLES2VBO::ReleaseChunk(uint32_t actualVertices, uint32_t actualIndic
         m_LastChunkChannels = 0;
         return;
     }
-    ComputeChannelPointers(m_LastChunkChannels, m_ClientMemory ? m_Vertices : nullptr, m_ChannelPointers);
+    ComputeChannelPointersGLES(m_LastChunkChannels, m_ClientMemory ? m_Vertices : nullptr, m_ChannelPointers);
 }
 
 void DynamicGLES2VBO::BuildQuadIndexBuffer()
 {
-    if (m_QuadIndices == nullptr)
-    {
-        m_QuadIndices = static_cast<uint16_t*>(VORNA_MALLOC(kMemDynamicGeometry, kQuadCount * 6 * sizeof(uint16_t)));
-        FillQuadIndicesGLES(m_QuadIndices, kQuadCount);
-    }
+    const uint16_t* quadIndices = QuadIndices();
     gGL.glGenBuffers(1, &m_QuadIndexBuffer);
     gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_QuadIndexBuffer);
-    gGL.glBufferData(GL_ELEMENT_ARRAY_BUFFER, kQuadCount * 6 * sizeof(uint16_t), m_QuadIndices, GL_STATIC_DRAW);
+    gGL.glBufferData(GL_ELEMENT_ARRAY_BUFFER, kQuadCount * 6 * sizeof(uint16_t), quadIndices, GL_STATIC_DRAW);
     gGL.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 

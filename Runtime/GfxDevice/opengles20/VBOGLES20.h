@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/GfxDevice/opengles/DynamicVBOBaseGLES.h"
 
 // Vertex array objects by the source-channel mask of an assignment.
 typedef std::map<uint32_t, unsigned> VertexArrayCacheGLES20;
@@ -84,14 +85,9 @@ struct DynamicBufferRingGLES20
 };
 
 // The device's one buffer for geometry written anew for every draw.
-class DynamicGLES2VBO : public DynamicVBO
+class DynamicGLES2VBO : public DynamicVBOBaseGLES
 {
 public:
-    enum
-    {
-        kQuadCount = 16380, // quads the shared quad index buffer holds
-    };
-
     DynamicGLES2VBO();
     ~DynamicGLES2VBO() override;
 
@@ -115,11 +111,6 @@ private:
     void BuildQuadIndexBuffer();
 
     bool m_ClientMemory;
-    uint8_t* m_Vertices;
-    uint32_t m_VertexCapacity;
-    uint8_t* m_Indices;
-    uint32_t m_IndexCapacity;
-    uint16_t* m_QuadIndices;
     unsigned m_QuadIndexBuffer;
     DynamicBufferRingGLES20* m_Rings[4]; // small vertex, small index, large vertex, large index
     DynamicBufferRingGLES20* m_VertexRing;
@@ -127,7 +118,6 @@ private:
     DynamicBufferRingGLES20* m_MemoryRing;
     unsigned m_DrawVertexBuffer;
     unsigned m_DrawIndexBuffer;
-    void* m_ChannelPointers[kShaderChannelCount];
 };
 
 void SetupVertexAttributesGLES20(const ChannelAssigns& channels, void* const channelPointers[kShaderChannelCount],

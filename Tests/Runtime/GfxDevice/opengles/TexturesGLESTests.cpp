@@ -120,6 +120,20 @@ TEST_F(TexturesGLESTest, ETCGoesToGLCompressed)
     Device().DeleteTexture(texture);
 }
 
+// Whether GL takes the format or it would be decoded.
+TEST_F(TexturesGLESTest, CompressedSubRectanglesAreLeftOut)
+{
+    const TextureID texture = Device().CreateTextureID();
+    const std::vector<uint8_t> blocks(32, 0);
+    for (int format : {kTexFormatETC_RGB4, kTexFormatPVRTC_RGB4, kTexFormatDXT1})
+    {
+        GLCallRecorder recorder;
+        Printed([&] { Device().UploadTextureSubData2D(texture, blocks.data(), 0, 0, 0, 4, 4, format); });
+        EXPECT_EQ(0u, recorder.Count("glCompressedTexSubImage2D") + recorder.Count("glTexSubImage2D")) << format;
+    }
+    Device().DeleteTexture(texture);
+}
+
 TEST_F(TexturesGLESTest, BlueTexelsOfEveryFourByteFormatDrawBlue)
 {
     struct Case

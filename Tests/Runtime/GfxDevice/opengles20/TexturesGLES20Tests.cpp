@@ -183,6 +183,20 @@ TEST_F(TexturesGLES20Test, CompressedLevelsGoToGLAsTheyAre)
     EXPECT_NE(std::string::npos, printed.find("Incorrect texture dimension! (dimension = 4)"));
 }
 
+TEST_F(TexturesGLES20Test, CompressedSubRectanglesGoToGLAsTheyAre)
+{
+    std::vector<uint8_t> data(4 * 8, 0);
+    const TextureID texture = Device().CreateTextureID();
+    Device().UploadTexture2D(texture, kTexDim2D, data.data(), int(data.size()), 8, 8, kTexFormatDXT1, 1, 0, 0);
+    GLCallRecorder recorder;
+    Device().UploadTextureSubData2D(texture, data.data(), 0, 4, 0, 4, 4, kTexFormatDXT1);
+    EXPECT_EQ((std::vector<std::string>{
+                  GLCall("glCompressedTexSubImage2D", {GL_TEXTURE_2D, 0, 4, 0, 4, 4, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, 8}, "ptr")}),
+              recorder.CallsTo("glCompressedTexSubImage2D"));
+    EXPECT_EQ(0u, recorder.Count("glTexSubImage2D"));
+    Device().DeleteTexture(texture);
+}
+
 TEST_F(TexturesGLES20Test, SubRectanglesAndCubeFaces)
 {
     const TextureID texture = Device().CreateTextureID();

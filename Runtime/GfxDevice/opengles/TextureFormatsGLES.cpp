@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/TextureFormatsGLES20.h"
+#include "Runtime/GfxDevice/opengles/TextureFormatsGLES.h"
 
 #include <algorithm>
 
@@ -9,13 +9,13 @@ namespace
 {
 const int kNone = -1;
 
-TextureFormatGLES20 Form(int internalFormat, int format, int type, int fallback = kTexFormatRGBA32)
+TextureFormatGLES Form(int internalFormat, int format, int type, int fallback = kTexFormatRGBA32)
 {
-    return TextureFormatGLES20{internalFormat, format, type, fallback};
+    return TextureFormatGLES{internalFormat, format, type, fallback};
 }
 }
 
-TextureFormatGLES20 GetTextureFormatGLES20(int textureFormat)
+TextureFormatGLES GetTextureFormatGLES(int textureFormat, bool bgraInternal)
 {
     switch (textureFormat)
     {
@@ -37,14 +37,14 @@ TextureFormatGLES20 GetTextureFormatGLES20(int textureFormat)
     case 34: return Form(GL_ETC1_RGB8_OES, kNone, kNone);
     case 35:
     case 36: return Form(kNone, kNone, kNone);
-    case 37: return Form(GL_RGBA, GL_BGRA_EXT, GL_UNSIGNED_BYTE);
+    // Without the BGRA extension the texture is converted to RGBA32.
+    case 37: return Form(bgraInternal ? GL_BGRA_EXT : GL_RGBA, GL_BGRA_EXT, GL_UNSIGNED_BYTE);
     default: return Form(0, 0, 0);
     }
 }
 
-void GetCompressedImageSizeGLES20(int textureFormat, int width, int height, int& outInternalFormat, int& outSize)
+bool GetCompressedLevelSizeGLES(int textureFormat, int width, int height, int& outSize)
 {
-    outInternalFormat = GetTextureFormatGLES20(textureFormat).internalFormat;
     const int blocks = ((width + 3) / 4) * ((height + 3) / 4);
     switch (textureFormat)
     {
@@ -52,21 +52,21 @@ void GetCompressedImageSizeGLES20(int textureFormat, int width, int height, int&
     case 34:
     case 35:
         outSize = blocks * 8;
-        break;
+        return true;
     case 11:
     case 12:
     case 36:
         outSize = blocks * 16;
-        break;
+        return true;
     case 30:
     case 31:
         outSize = (std::max(width, 16) * std::max(height, 8) * 2 + 7) / 8;
-        break;
+        return true;
     case 32:
     case 33:
         outSize = (std::max(width, 8) * std::max(height, 8) * 4 + 7) / 8;
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
