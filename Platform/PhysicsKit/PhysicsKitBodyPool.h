@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+class btRigidBody;
+
+// Room for a scene's Bullet bodies, side by side in large blocks. Bullet's passes over the bodies
+// of a step then walk a few pages instead of one page per actor (an actor's body would otherwise
+// sit among the actor's and its owner's other records), which saves a cache and TLB miss a body.
+class PhysicsKitBodyPool
+{
+public:
+    PhysicsKitBodyPool() = default;
+    PhysicsKitBodyPool(const PhysicsKitBodyPool&) = delete;
+    PhysicsKitBodyPool& operator=(const PhysicsKitBodyPool&) = delete;
+    // Every body must have been released.
+    ~PhysicsKitBodyPool();
+
+    // Uninitialised room for one btRigidBody.
+    void* Take();
+    void Give(void* room);
+
+    // Destroys a body made in the pool's room and gives the room back.
+    struct Release
+    {
+        PhysicsKitBodyPool* pool = nullptr;
+        void operator()(btRigidBody* body) const;
+    };
+
+private:
+    std::vector<void*> m_Blocks;
+    std::vector<void*> m_Free;
+    char* m_Next = nullptr;
+    char* m_End = nullptr;
+};
