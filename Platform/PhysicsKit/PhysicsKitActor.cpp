@@ -93,7 +93,9 @@ PhysicsKitActor::~PhysicsKitActor()
         delete shape;
     }
     m_Body->kitShapes.clear();
-    delete m_Body;
+    PhysicsKitBodyPool& records = m_Body->scene->GetWorld()->recordPool;
+    m_Body->~PhysicsKitActorBody();
+    records.Give(m_Body);
 }
 
 PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKitActorDesc& desc)
@@ -119,7 +121,7 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
             return nullptr;
         }
 
-    PhysicsKitActorBody* kitBody = new PhysicsKitActorBody();
+    PhysicsKitActorBody* kitBody = new (scene.GetWorld()->recordPool.Take()) PhysicsKitActorBody();
     kitBody->scene = &scene;
     kitBody->dynamic = desc.dynamic;
     kitBody->solverIterationCount = std::max(1, desc.solverIterationCount);

@@ -5,9 +5,12 @@
 namespace
 {
 const size_t kRoomAlignment = 16;
-const size_t kRoomSize = (sizeof(btRigidBody) + kRoomAlignment - 1) / kRoomAlignment * kRoomAlignment;
 const size_t kRoomsPerBlock = 256;
 } // namespace
+
+PhysicsKitBodyPool::PhysicsKitBodyPool(size_t roomSize) : m_RoomSize((roomSize + kRoomAlignment - 1) / kRoomAlignment * kRoomAlignment)
+{
+}
 
 PhysicsKitBodyPool::~PhysicsKitBodyPool()
 {
@@ -25,12 +28,12 @@ void* PhysicsKitBodyPool::Take()
     }
     if (m_Next == m_End)
     {
-        m_Next = static_cast<char*>(btAlignedAlloc(kRoomSize * kRoomsPerBlock, kRoomAlignment));
-        m_End = m_Next + kRoomSize * kRoomsPerBlock;
+        m_Next = static_cast<char*>(btAlignedAlloc(m_RoomSize * kRoomsPerBlock, kRoomAlignment));
+        m_End = m_Next + m_RoomSize * kRoomsPerBlock;
         m_Blocks.push_back(m_Next);
     }
     void* room = m_Next;
-    m_Next += kRoomSize;
+    m_Next += m_RoomSize;
     return room;
 }
 

@@ -1,22 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class btRigidBody;
 
-// Room for a scene's Bullet bodies, side by side in large blocks. Bullet's passes over the bodies
-// of a step then walk a few pages instead of one page per actor (an actor's body would otherwise
-// sit among the actor's and its owner's other records), which saves a cache and TLB miss a body.
+// Room for a scene's Bullet bodies (or its actors' body records), side by side in large blocks.
+// The passes over the bodies of a step then walk a few pages instead of one page per actor (an
+// actor's body would otherwise sit among the actor's and its owner's other records), which saves
+// a cache and TLB miss a body.
 class PhysicsKitBodyPool
 {
 public:
-    PhysicsKitBodyPool() = default;
+    explicit PhysicsKitBodyPool(size_t roomSize);
     PhysicsKitBodyPool(const PhysicsKitBodyPool&) = delete;
     PhysicsKitBodyPool& operator=(const PhysicsKitBodyPool&) = delete;
     // Every body must have been released.
     ~PhysicsKitBodyPool();
 
-    // Uninitialised room for one btRigidBody.
+    // Uninitialised room for one object of the pool's size.
     void* Take();
     void Give(void* room);
 
@@ -28,6 +30,7 @@ public:
     };
 
 private:
+    size_t m_RoomSize;
     std::vector<void*> m_Blocks;
     std::vector<void*> m_Free;
     char* m_Next = nullptr;

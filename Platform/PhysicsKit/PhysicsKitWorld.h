@@ -21,8 +21,9 @@ public:
     ~PhysicsKitWorld();
 
     PhysicsKitScene& scene;
-    // The actors' bodies: released with their actors, before the world goes.
+    // The actors' bodies and records: released with their actors, before the world goes.
     PhysicsKitBodyPool bodyPool;
+    PhysicsKitBodyPool recordPool;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
