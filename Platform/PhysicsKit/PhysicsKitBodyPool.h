@@ -15,7 +15,7 @@ public:
     explicit PhysicsKitBodyPool(size_t roomSize);
     PhysicsKitBodyPool(const PhysicsKitBodyPool&) = delete;
     PhysicsKitBodyPool& operator=(const PhysicsKitBodyPool&) = delete;
-    // Every body must have been released.
+    // Every room must have been given back.
     ~PhysicsKitBodyPool();
 
     // Uninitialised room for one object of the pool's size.
