@@ -109,15 +109,27 @@ void BM_PhysicsManagerFixedUpdate(benchmark::State& state)
     manager.RebuildWorld();
 }
 
-void BM_BareBulletStep(benchmark::State& state)
+void BareBulletStep(benchmark::State& state, bool handOutPoses)
 {
-    PhysicsKitBareBoxWorld world;
+    PhysicsKitBareBoxWorld world(handOutPoses);
     const float floorAt[3] = { 50, -0.5f, 50 }, floorHalf[3] = { 200, 0.5f, 200 }, half[3] = { 0.5f, 0.5f, 0.5f };
     world.AddStaticBox(floorAt, floorHalf);
     for (const Vector3f& at : SceneBoxes((int)state.range(0)))
         world.AddDynamicBox(at.GetPtr(), half, 1.0f);
     for (auto _ : state)
         world.Step(kStep);
+}
+
+void BM_BareBulletStep(benchmark::State& state)
+{
+    BareBulletStep(state, false);
+}
+
+// The manager also hands every awake body's pose out (to its transform): Bullet's own way of
+// doing that is a motion state per body, which its step keeps up to date.
+void BM_BareBulletStepWithPoses(benchmark::State& state)
+{
+    BareBulletStep(state, true);
 }
 
 // The kit scene alone, actors made from descriptions, no components.
@@ -223,6 +235,7 @@ void BM_OverlapSphereOracle(benchmark::State& state)
 BENCHMARK(BM_PhysicsManagerFixedUpdate)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KitSceneStep)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBulletStep)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBulletStepWithPoses)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlapSphereOracle)->Unit(benchmark::kMicrosecond);
 
@@ -232,6 +245,9 @@ int main(int argc, char** argv)
         { "fixed step, 1,000 boxes piling", "BM_PhysicsManagerFixedUpdate/0/iterations:100", "BM_BareBulletStep/0/iterations:100", 1.25 },
         { "fixed step, 5,000 boxes falling", "BM_PhysicsManagerFixedUpdate/1/iterations:100", "BM_BareBulletStep/1/iterations:100", 1.25 },
         { "fixed step, 5,050-box pyramid", "BM_PhysicsManagerFixedUpdate/2/iterations:100", "BM_BareBulletStep/2/iterations:100", 1.25 },
+        { "fixed step, 1,000 boxes piling, against bare Bullet handing its poses to motion states", "BM_PhysicsManagerFixedUpdate/0/iterations:100", "BM_BareBulletStepWithPoses/0/iterations:100", 1.25 },
+        { "fixed step, 5,000 boxes falling, against bare Bullet handing its poses to motion states", "BM_PhysicsManagerFixedUpdate/1/iterations:100", "BM_BareBulletStepWithPoses/1/iterations:100", 1.25 },
+        { "fixed step, 5,050-box pyramid, against bare Bullet handing its poses to motion states", "BM_PhysicsManagerFixedUpdate/2/iterations:100", "BM_BareBulletStepWithPoses/2/iterations:100", 1.25 },
         { "kit scene alone, 5,050-box pyramid", "BM_KitSceneStep/2/iterations:100", "BM_BareBulletStep/2/iterations:100", 1.25 },
         { "sphere overlap, 500 capsules (against the brute-force pass)", "BM_OverlapSphere", "BM_OverlapSphereOracle", 1.0 },
     };

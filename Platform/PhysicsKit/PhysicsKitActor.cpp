@@ -93,7 +93,9 @@ PhysicsKitActor::~PhysicsKitActor()
         delete shape;
     }
     m_Body->kitShapes.clear();
-    delete m_Body;
+    PhysicsKitBodyPool& records = m_Body->scene->GetWorld()->recordPool;
+    m_Body->~PhysicsKitActorBody();
+    records.Give(m_Body);
 }
 
 PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKitActorDesc& desc)
@@ -119,7 +121,7 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
             return nullptr;
         }
 
-    PhysicsKitActorBody* kitBody = new PhysicsKitActorBody();
+    PhysicsKitActorBody* kitBody = new (scene.GetWorld()->recordPool.Take()) PhysicsKitActorBody();
     kitBody->scene = &scene;
     kitBody->dynamic = desc.dynamic;
     kitBody->solverIterationCount = std::max(1, desc.solverIterationCount);
@@ -137,7 +139,8 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
     const btVector3 inertia = desc.dynamic ? btVector3(1, 1, 1) : btVector3(0, 0, 0);
     btRigidBody::btRigidBodyConstructionInfo info(kitBody->mass, nullptr, &kitBody->emptyShape, inertia);
     info.m_startWorldTransform = btTransform(Quat(desc.rotation), Vec(desc.position));
-    kitBody->body.reset(new btRigidBody(info));
+    PhysicsKitBodyPool& pool = scene.GetWorld()->bodyPool;
+    kitBody->body = std::unique_ptr<btRigidBody, PhysicsKitBodyPool::Release>(new (pool.Take()) btRigidBody(info), PhysicsKitBodyPool::Release{ &pool });
     btRigidBody* body = kitBody->body.get();
     body->setUserPointer(kitBody);
     body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
@@ -292,7 +295,13 @@ namespace PhysicsKitActorDetail
 {
 btTransform ActorPose(const PhysicsKitActorBody& b)
 {
-    return b.body->getWorldTransform() * b.massFrame.inverse();
+    return b.massFrameIdentity ? b.body->getWorldTransform() : b.body->getWorldTransform() * b.massFrame.inverse();
+}
+
+void SetMassFrame(PhysicsKitActorBody& b, const btTransform& frame)
+{
+    b.massFrame = frame;
+    b.massFrameIdentity = frame == btTransform::getIdentity();
 }
 
 void SyncTriggerProxies(PhysicsKitActorBody& b)
@@ -329,6 +338,17 @@ void Teleport(PhysicsKitActorBody& b, const btTransform& actorPose)
 void PhysicsKitActor::GetGlobalPosition(float position[3]) const
 {
     Put(ActorPose(*m_Body).getOrigin(), position);
+}
+
+void PhysicsKitActor::GetGlobalPose(float position[3], float rotation[4]) const
+{
+    const btTransform pose = ActorPose(*m_Body);
+    Put(pose.getOrigin(), position);
+    const btQuaternion q = pose.getRotation();
+    rotation[0] = q.x();
+    rotation[1] = q.y();
+    rotation[2] = q.z();
+    rotation[3] = q.w();
 }
 
 void PhysicsKitActor::GetGlobalOrientation(float rotation[4]) const
@@ -543,7 +563,7 @@ void PhysicsKitActor::UpdateMassFromShapes(float density, float totalMass)
     {
         if (totalMass > 0)
             b.mass = totalMass;
-        b.massFrame = btTransform::getIdentity();
+        SetMassFrame(b, btTransform::getIdentity());
         b.massSpaceInertia = btVector3(1, 1, 1);
     }
     else
@@ -565,7 +585,7 @@ void PhysicsKitActor::UpdateMassFromShapes(float density, float totalMass)
         btVector3 inertia;
         local.calculatePrincipalAxisTransform(masses.data(), principal, inertia);
         b.mass = mass;
-        b.massFrame = principal;
+        SetMassFrame(b, principal);
         b.massSpaceInertia = btVector3(std::max(inertia.x(), btScalar(1e-6f)), std::max(inertia.y(), btScalar(1e-6f)), std::max(inertia.z(), btScalar(1e-6f)));
     }
     btVector3 linear = b.body->getLinearVelocity();
@@ -587,7 +607,7 @@ void PhysicsKitActor::SetCMassOffsetLocalPosition(const float position[3])
     if (!m_Body->dynamic || !Finite(position, 3))
         return;
     btTransform pose = ActorPose(*m_Body);
-    m_Body->massFrame.setOrigin(Vec(position));
+    SetMassFrame(*m_Body, btTransform(m_Body->massFrame.getBasis(), Vec(position)));
     m_Body->body->setWorldTransform(pose * m_Body->massFrame);
     m_Body->body->setInterpolationWorldTransform(pose * m_Body->massFrame);
     RebuildCompound();
@@ -604,7 +624,9 @@ void PhysicsKitActor::SetCMassOffsetLocalOrientation(const float rotation[4])
     if (!m_Body->dynamic || !Finite(rotation, 4))
         return;
     btTransform pose = ActorPose(*m_Body);
-    m_Body->massFrame.setRotation(Quat(rotation).normalized());
+    btTransform frame = m_Body->massFrame;
+    frame.setRotation(Quat(rotation).normalized());
+    SetMassFrame(*m_Body, frame);
     m_Body->body->setWorldTransform(pose * m_Body->massFrame);
     m_Body->body->setInterpolationWorldTransform(pose * m_Body->massFrame);
     RebuildCompound();
@@ -847,24 +869,56 @@ int PhysicsKitActor::GetShapeGroup(int shape) const
     return shape >= 0 && shape < GetShapeCount() ? m_Body->kitShapes[shape]->GetGroup() : -1;
 }
 
-void PhysicsKitActor::KeepVelocitiesBeforeStep(PhysicsKitScene& scene)
+namespace PhysicsKitActorDetail
 {
-    for (int i = 0; i < scene.GetActorCount(); ++i)
-    {
-        PhysicsKitActorBody& b = *scene.GetActor(i)->GetBody();
-        if (b.dynamic)
-            b.velocityBeforeStep = b.body->getLinearVelocity();
-    }
+// Bullet keeps a body's activation state protected and away from its pose and velocities.
+struct ActivationStateOf : btCollisionObject
+{
+    static const int* In(const btCollisionObject& object) { return &(object.*(&ActivationStateOf::m_activationState1)); }
+};
+
+// The step's pass fetches these many actors ahead: the actor, its record, its Bullet body.
+const int kFetchActor = 12, kFetchRecord = 8, kFetchBody = 4;
+
+void FetchAhead(const PhysicsKitScene& scene, int i)
+{
+    const int count = scene.GetActorCount();
+    if (i + kFetchActor < count)
+        __builtin_prefetch(scene.GetActor(i + kFetchActor));
+    if (i + kFetchRecord < count)
+        scene.GetActor(i + kFetchRecord)->FetchRecord();
+    if (i + kFetchBody < count)
+        scene.GetActor(i + kFetchBody)->FetchBody();
+}
+} // namespace PhysicsKitActorDetail
+
+void PhysicsKitActor::FetchRecord() const
+{
+    __builtin_prefetch(m_Body);
+    __builtin_prefetch(&m_Body->smoothTorque);
+}
+
+void PhysicsKitActor::FetchBody() const
+{
+    const btRigidBody* body = m_Body->body.get();
+    __builtin_prefetch(&body->getWorldTransform());
+    __builtin_prefetch(ActivationStateOf::In(*body));
+    __builtin_prefetch(&body->getLinearVelocity());
+    __builtin_prefetch(&body->getAngularVelocity());
 }
 
 void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)
 {
     for (int i = 0; i < scene.GetActorCount(); ++i)
     {
+        FetchAhead(scene, i);
         PhysicsKitActorBody& b = *scene.GetActor(i)->GetBody();
         if (!b.dynamic)
             continue;
         btRigidBody& body = *b.body;
+        b.velocityBeforeStep = body.getLinearVelocity();
+        if (elapsed == 0)
+            continue;
         if (b.bodyFlags & kPhysicsKitBodyKinematic)
         {
             // Bullet turns the distance to the target into the kinematic body's velocity.
@@ -878,17 +932,14 @@ void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)
         }
         if (!body.isActive())
             continue;
-        if (elapsed > 0)
-        {
-            if (!b.smoothForce.isZero())
-                body.applyCentralForce(b.smoothForce / elapsed);
-            if (!b.smoothTorque.isZero())
-                body.applyTorque(b.smoothTorque / elapsed);
-            if (b.linearDamping > 0)
-                body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - elapsed * b.linearDamping));
-            if (b.angularDamping > 0)
-                body.setAngularVelocity(body.getAngularVelocity() * std::max(0.0f, 1.0f - elapsed * b.angularDamping));
-        }
+        if (!b.smoothForce.isZero())
+            body.applyCentralForce(b.smoothForce / elapsed);
+        if (!b.smoothTorque.isZero())
+            body.applyTorque(b.smoothTorque / elapsed);
+        if (b.linearDamping > 0)
+            body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - elapsed * b.linearDamping));
+        if (b.angularDamping > 0)
+            body.setAngularVelocity(body.getAngularVelocity() * std::max(0.0f, 1.0f - elapsed * b.angularDamping));
         b.smoothForce.setZero();
         b.smoothTorque.setZero();
         btVector3 angular = body.getAngularVelocity();

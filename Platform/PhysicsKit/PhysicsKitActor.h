@@ -41,6 +41,7 @@ public:
     bool IsSleeping() const;
     void GetGlobalPosition(float position[3]) const;
     void GetGlobalOrientation(float rotation[4]) const; // x, y, z, w
+    void GetGlobalPose(float position[3], float rotation[4]) const;
     // Teleports.
     void SetGlobalPose(const float position[3], const float rotation[4]);
     void SetGlobalPosition(const float position[3]);
@@ -120,13 +121,16 @@ public:
     int LinearSweep(const float motion[3], PhysicsKitRaycastHit* hits, int maxHits) const;
 
     PhysicsKitActorBody* GetBody() const { return m_Body; }
+    // For passes over many actors, which miss on each: start loading the actor's record, and a
+    // few actors later the Bullet body it leads to (what the step's passes and the pose read).
+    void FetchRecord() const;
+    void FetchBody() const;
     PhysicsKitScene& GetScene() const;
 
     // The scene's way of making actors; refused descriptions give null.
     static PhysicsKitActor* Create(PhysicsKitScene& scene, const PhysicsKitActorDesc& desc);
-    // Keeps every dynamic actor's linear velocity at the start of a step.
-    static void KeepVelocitiesBeforeStep(PhysicsKitScene& scene);
-    // Before and after each step of the scene.
+    // Before each step of the scene (or zero step, which only keeps every dynamic actor's
+    // linear velocity at its start) and after each step.
     static void BeforeStep(PhysicsKitScene& scene, float elapsed);
     static void AfterStep(PhysicsKitScene& scene, float elapsed);
 

@@ -8,7 +8,7 @@
 class PhysicsKitBareBoxWorldParts
 {
 public:
-    PhysicsKitBareBoxWorldParts() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
+    explicit PhysicsKitBareBoxWorldParts(bool poses) : handOutPoses(poses), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
     {
         world.setGravity(btVector3(0, -9.81f, 0));
         btContactSolverInfo& info = world.getSolverInfo();
@@ -28,13 +28,22 @@ public:
         btVector3 inertia(0, 0, 0);
         if (mass > 0)
             shapes.back()->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shapes.back().get(), inertia);
-        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1], p[2]));
+        const btTransform start(btQuaternion::getIdentity(), btVector3(p[0], p[1], p[2]));
+        btMotionState* poses = nullptr;
+        if (handOutPoses && mass > 0)
+        {
+            motionStates.emplace_back(new btDefaultMotionState(start));
+            poses = motionStates.back().get();
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(mass, poses, shapes.back().get(), inertia);
+        info.m_startWorldTransform = start;
         bodies.emplace_back(new btRigidBody(info));
         bodies.back()->setSleepingThresholds(0.15f, 0.14f);
         world.addRigidBody(bodies.back().get());
     }
 
+    bool handOutPoses;
+    std::vector<std::unique_ptr<btMotionState>> motionStates;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
@@ -44,7 +53,7 @@ public:
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 };
 
-PhysicsKitBareBoxWorld::PhysicsKitBareBoxWorld() : m_Parts(new PhysicsKitBareBoxWorldParts())
+PhysicsKitBareBoxWorld::PhysicsKitBareBoxWorld(bool handOutPoses) : m_Parts(new PhysicsKitBareBoxWorldParts(handOutPoses))
 {
 }
 

@@ -5,11 +5,13 @@
 class PhysicsKitBareBoxWorldParts;
 
 // A plain Bullet world of boxes set up as the kit sets up its scenes (solver iterations, split
-// impulse, sleeping), for measuring the kit against Bullet alone.
+// impulse, sleeping), for measuring the kit against Bullet alone. With handOutPoses each dynamic
+// box has a motion state, which Bullet's step gives the pose of every awake body, as a program
+// that shows its boxes needs (the engine writes those poses to the transforms).
 class PhysicsKitBareBoxWorld
 {
 public:
-    PhysicsKitBareBoxWorld();
+    explicit PhysicsKitBareBoxWorld(bool handOutPoses = false);
     ~PhysicsKitBareBoxWorld();
 
     void AddStaticBox(const float position[3], const float halfExtents[3]);

@@ -341,7 +341,7 @@ bool FiniteValues(const float* values, int count)
 } // namespace
 
 PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
-    : scene(owner), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
+    : scene(owner), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
 {
     gContactAddedCallback = PhysicsKitContactAdded;
     filter.reset(new PhysicsKitPairFilter());
@@ -583,12 +583,11 @@ void PhysicsKitScene::Simulate(float elapsed)
         m_SDK.ReportError(1, "simulate: the elapsed time must be 0 or more", __FILE__, __LINE__);
         return;
     }
-    PhysicsKitActor::KeepVelocitiesBeforeStep(*this);
+    PhysicsKitActor::BeforeStep(*this, elapsed);
     if (elapsed == 0)
         m_World->world.performDiscreteCollisionDetection();
     else
     {
-        PhysicsKitActor::BeforeStep(*this, elapsed);
         PhysicsKitJoint::BeforeStep(*this, elapsed);
         m_World->world.stepSimulation(elapsed, 0, elapsed);
         PhysicsKitActor::AfterStep(*this, elapsed);

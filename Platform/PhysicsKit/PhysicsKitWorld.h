@@ -6,6 +6,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "Platform/PhysicsKit/PhysicsKitBodyPool.h"
+
 class PhysicsKitActor;
 class PhysicsKitScene;
 class PhysicsKitShape;
@@ -19,6 +21,9 @@ public:
     ~PhysicsKitWorld();
 
     PhysicsKitScene& scene;
+    // The actors' bodies and records: released with their actors, before the world goes.
+    PhysicsKitBodyPool bodyPool;
+    PhysicsKitBodyPool recordPool;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
@@ -47,15 +52,31 @@ const int kPhysicsKitTriggerProxyTag = 0x54524947;
 class PhysicsKitActorBody
 {
 public:
-    PhysicsKitScene* scene = nullptr;
+    // What the passes over every actor read at each step come first, in as few cache lines as fit.
+    std::unique_ptr<btRigidBody, PhysicsKitBodyPool::Release> body;
     bool dynamic = false;
+    bool hasMoveTarget = false;
+    // Whether massFrame is exactly the identity, so that the actor pose is the body's.
+    bool massFrameIdentity = true;
+    uint32_t bodyFlags = 0;
+    float maxAngularVelocity = 7.0f;
+    // Applied by the kit each step (Bullet would clamp them to 1).
+    float linearDamping = 0.0f;
+    float angularDamping = 0.05f;
+    btVector3 velocityBeforeStep = btVector3(0, 0, 0);
+    // Force-mode 3 and 4 pushes, spread over the next step.
+    btVector3 smoothForce = btVector3(0, 0, 0);
+    btVector3 smoothTorque = btVector3(0, 0, 0);
+    // Pose of the centre-of-mass frame in actor space; the Bullet body sits at actor pose * massFrame.
+    btTransform massFrame = btTransform::getIdentity();
+
+    PhysicsKitScene* scene = nullptr;
     int solverIterationCount = 4;
     int group = 0;
     std::vector<int> shapeMaterials;
     std::vector<int> shapeGroups;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
 
     // Shapes in creation order; triggers are not compound children but follow the actor.
     std::vector<PhysicsKitShape*> kitShapes;
@@ -63,21 +84,9 @@ public:
     PhysicsKitActor* actor = nullptr;
     void* userData = nullptr;
     unsigned serial = 0;
-    uint32_t bodyFlags = 0;
     uint32_t actorFlags = 0;
     float mass = 1.0f;
-    float maxAngularVelocity = 7.0f;
-    // Applied by the kit each step (Bullet would clamp them to 1).
-    float linearDamping = 0.0f;
-    float angularDamping = 0.05f;
-    // Pose of the centre-of-mass frame in actor space; the Bullet body sits at actor pose * massFrame.
-    btTransform massFrame = btTransform::getIdentity();
     btVector3 massSpaceInertia = btVector3(1, 1, 1);
-    bool hasMoveTarget = false;
     btTransform moveTarget = btTransform::getIdentity();
-    // Force-mode 3 and 4 pushes, spread over the next step.
-    btVector3 smoothForce = btVector3(0, 0, 0);
-    btVector3 smoothTorque = btVector3(0, 0, 0);
-    btVector3 velocityBeforeStep = btVector3(0, 0, 0);
     btEmptyShape emptyShape;
 };

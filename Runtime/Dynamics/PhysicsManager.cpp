@@ -165,6 +165,66 @@ float SquareRootOrZero(float value)
 {
     return value > 0.0f ? std::sqrt(value) : 0.0f;
 }
+// The write-back reaches each body's pose and transform through its component, actor, kit
+// record, Bullet body, game object, component list and transform, a cache miss each: the bodies
+// ahead in a ring are fetched one link further at each of these places, so that the misses overlap.
+const int kWriteBackAhead = 8;
+const int kFetchLinksAt = 6, kFetchRecordAt = 4, kFetchBodyAt = 2;
+
+void FetchWriteBackLinks(Rigidbody& body, int place)
+{
+    PhysicsKitActor* actor = body.GetActor();
+    Vorna::GameObject* gameObject = body.GetGameObject();
+    if (actor == nullptr || gameObject == nullptr)
+        return;
+    if (place == kFetchLinksAt)
+    {
+        __builtin_prefetch(actor);
+        __builtin_prefetch(gameObject);
+    }
+    else if (place == kFetchRecordAt)
+    {
+        actor->FetchRecord();
+        __builtin_prefetch(gameObject->GetComponentContainerInternal().data());
+    }
+    else
+        actor->FetchBody();
+}
+
+void WritePoseBack(Rigidbody& body)
+{
+    PhysicsKitActor* actor = body.GetActor();
+    if (actor == nullptr || actor->IsSleeping() || body.IsDrivenByTransform() || body.GetGameObject() == nullptr)
+        return;
+    Vector3f position;
+    Quaternionf rotation;
+    actor->GetGlobalPose(position.GetPtr(), rotation.GetPtr());
+    body.GetGameObject()->QueryComponent<Transform>()->SetPositionAndRotation(position, rotation);
+}
+
+// In list order, as a parent's transform moves its children's.
+void WritePosesBack(List<ListNode<Rigidbody>>& list)
+{
+    Rigidbody* ring[kWriteBackAhead];
+    List<ListNode<Rigidbody>>::iterator next = list.begin();
+    int queued = 0;
+    for (; queued < kWriteBackAhead && next != list.end(); ++next)
+        ring[queued++] = &**next;
+    for (int i = 0; queued > 0; ++i)
+    {
+        for (int place : { kFetchLinksAt, kFetchRecordAt, kFetchBodyAt })
+            if (place < queued)
+                FetchWriteBackLinks(*ring[(i + place) % kWriteBackAhead], place);
+        WritePoseBack(*ring[i % kWriteBackAhead]);
+        if (next != list.end())
+        {
+            ring[i % kWriteBackAhead] = &**next;
+            ++next;
+        }
+        else
+            --queued;
+    }
+}
 } // namespace
 
 PhysicsKitSDK* GetPhysicsSDK()
@@ -471,8 +531,7 @@ void PhysicsManager::FixedUpdate()
         info.disabled = 0;
         if (info.body->GetInterpolation() == 1 && info.body->GetActor() != nullptr)
         {
-            info.body->GetActor()->GetGlobalPosition(info.position.GetPtr());
-            info.body->GetActor()->GetGlobalOrientation(info.rotation.GetPtr());
+            info.body->GetActor()->GetGlobalPose(info.position.GetPtr(), info.rotation.GetPtr());
         }
     }
     // The inactive scene is never stepped; only its queued commands are flushed.
@@ -483,18 +542,7 @@ void PhysicsManager::FixedUpdate()
 
     SetTransformMessagesEnabled(false);
     for (List<ListNode<Rigidbody>>& list : m_DepthLists)
-        for (ListNode<Rigidbody>& node : list)
-        {
-            Rigidbody& body = *node;
-            PhysicsKitActor* actor = body.GetActor();
-            if (actor == nullptr || actor->IsSleeping() || body.IsDrivenByTransform() || body.GetGameObject() == nullptr)
-                continue;
-            Vector3f position;
-            Quaternionf rotation;
-            actor->GetGlobalPosition(position.GetPtr());
-            actor->GetGlobalOrientation(rotation.GetPtr());
-            body.GetGameObject()->QueryComponent<Transform>()->SetPositionAndRotation(position, rotation);
-        }
+        WritePosesBack(list);
     SetTransformMessagesEnabled(true);
     DeliverReports();
 }
@@ -556,8 +604,7 @@ void PhysicsManager::OnBeforeFixedSteps()
             continue;
         Vector3f position;
         Quaternionf rotation;
-        actor->GetGlobalPosition(position.GetPtr());
-        actor->GetGlobalOrientation(rotation.GetPtr());
+        actor->GetGlobalPose(position.GetPtr(), rotation.GetPtr());
         info.body->GetGameObject()->QueryComponent<Transform>()->SetPositionAndRotationWithoutNotification(position, rotation);
     }
 }
@@ -578,8 +625,7 @@ void PhysicsManager::OnAfterFixedSteps()
             continue;
         Vector3f position;
         Quaternionf rotation;
-        actor->GetGlobalPosition(position.GetPtr());
-        actor->GetGlobalOrientation(rotation.GetPtr());
+        actor->GetGlobalPose(position.GetPtr(), rotation.GetPtr());
         int mode = info.body->GetInterpolation();
         if (mode == 1)
         {
