@@ -140,12 +140,25 @@ struct LevelUploadGLES
     }
 };
 
-GLsizei CompressedLevelSize(const TextureUploadRulesGLES& rules, int format, int width, int height, size_t sourceSize)
+// The compressed level as GL reads it, outSize bytes. GL reads whole blocks: a level whose source
+// holds fewer bytes (ETC sides that are not multiples of 4) is copied into scratch, zero-padded.
+const uint8_t* CompressedLevelData(const TextureUploadRulesGLES& rules, int format, int width, int height, const uint8_t* data,
+                                   size_t sourceSize, UploadScratchGLES& scratch, GLsizei& outSize)
 {
-    int size = 0;
-    if (rules.compressedSizeFromFormat && GetCompressedLevelSizeGLES(format, width, height, size))
-        return GLsizei(size);
-    return rules.compressedSizeFromFormat ? 0 : GLsizei(sourceSize);
+    int blockSize = 0;
+    if (!GetCompressedLevelSizeGLES(format, width, height, blockSize))
+    {
+        outSize = rules.compressedSizeFromFormat ? 0 : GLsizei(sourceSize);
+        return data;
+    }
+    const size_t size = rules.compressedSizeFromFormat ? size_t(blockSize) : std::max(size_t(blockSize), sourceSize);
+    outSize = GLsizei(size);
+    if (size <= sourceSize)
+        return data;
+    uint8_t* padded = scratch.Get(size);
+    memcpy(padded, data, sourceSize);
+    memset(padded + sourceSize, 0, size - sourceSize);
+    return padded;
 }
 }
 
@@ -168,8 +181,12 @@ bool SendTextureLevelGLES(const TextureUploadRulesGLES& rules, unsigned target, 
         return false;
     }
     if (uploadCompressed)
-        gGL.glCompressedTexImage2D(target, level, GLenum(form.internalFormat), width, height, 0,
-                                   CompressedLevelSize(rules, uploadFormat, width, height, sourceSize), data);
+    {
+        UploadScratchGLES scratch;
+        GLsizei size = 0;
+        const uint8_t* sent = CompressedLevelData(rules, uploadFormat, width, height, data, sourceSize, scratch, size);
+        gGL.glCompressedTexImage2D(target, level, GLenum(form.internalFormat), width, height, 0, size, sent);
+    }
     else
         gGL.glTexImage2D(target, level, form.internalFormat, width, height, 0, GLenum(form.format), GLenum(form.type), data);
     return true;
@@ -205,16 +222,16 @@ void UploadTextureSubData2DWithGLES(const TextureUploadRulesGLES& rules, Texture
     if ((uploadCompressed || decompress) && !rules.sendsCompressedRectangles)
         return;
     const TextureFormatGLES form = GetTextureFormatGLES(uploadFormat, rules.bgraInternal);
+    UploadScratchGLES scratch;
     if (uploadCompressed)
     {
+        GLsizei size = 0;
+        const uint8_t* sent = CompressedLevelData(rules, uploadFormat, width, height, srcData,
+                                                  size_t(ComputeImageSize(width, height, format)), scratch, size);
         if (form.internalFormat > 0)
-            gGL.glCompressedTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(form.internalFormat),
-                                          CompressedLevelSize(rules, uploadFormat, width, height,
-                                                              size_t(ComputeImageSize(width, height, format))),
-                                          srcData);
+            gGL.glCompressedTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GLenum(form.internalFormat), size, sent);
         return;
     }
-    UploadScratchGLES scratch;
     const uint8_t* sent = rules.prepare(srcData, width, height, format, uploadFormat, decompress, scratch);
     if (sent == nullptr || form.internalFormat < 1)
         return;

@@ -67,7 +67,7 @@ struct TextureUploadRulesGLES
     bool capsGLLevels;
     // Compressed and decoded rectangles are sent (else left out).
     bool sendsCompressedRectangles;
-    // GL's byte size of a compressed level rather than its size in the source data.
+    // GL's byte size of a compressed level rather than the larger of that and its size in the source data.
     bool compressedSizeFromFormat;
     // The level as the device hands it to GL (null skips it): PrepareLevelGLES and the device's own steps.
     const uint8_t* (*prepare)(const uint8_t* src, int width, int height, int srcFormat, int uploadFormat, bool decompress,
@@ -79,7 +79,8 @@ struct TextureUploadRulesGLES
 int GetTextureUploadFormatWithGLES(const TextureUploadRulesGLES& rules, int format, bool& outUploadCompressed, bool& outDecompress);
 
 // Sends one prepared level to target; false ends the upload (a format GL has no form of, logged
-// where logUnsupported). sourceSize is the level's size in the source data.
+// where logUnsupported). sourceSize is the level's size in the source data; a compressed level
+// holding less than GL's whole blocks goes zero-padded.
 bool SendTextureLevelGLES(const TextureUploadRulesGLES& rules, unsigned target, int level, int width, int height, int uploadFormat,
                           bool uploadCompressed, const uint8_t* data, size_t sourceSize, bool logUnsupported);
 

@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
+#include "Tests/Runtime/GfxDevice/CompressedUploadReads.h"
 #include "Tests/Runtime/GfxDevice/TextureTestData.h"
 #include "Tests/Runtime/GfxDevice/opengles/GLESDeviceTest.h"
 
@@ -118,6 +119,11 @@ TEST_F(TexturesGLESTest, ETCGoesToGLCompressed)
     EXPECT_EQ((std::vector<std::string>{GLCall("glCompressedTexImage2D", {GL_TEXTURE_2D, 0, GL_ETC1_RGB8_OES, 4, 4, 0, 8}, "ptr")}),
               recorder.CallsTo("glCompressedTexImage2D"));
     Device().DeleteTexture(texture);
+}
+
+TEST_F(TexturesGLESTest, ETCLevelsOfPartBlocksGoToGLPaddedToWholeBlocks)
+{
+    CompressedUploadReads::ExpectPartBlockETCLevelsPadded(Device());
 }
 
 // Whether GL takes the format or it would be decoded.

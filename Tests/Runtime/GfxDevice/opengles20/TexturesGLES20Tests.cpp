@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
+#include "Tests/Runtime/GfxDevice/CompressedUploadReads.h"
 #include "Tests/Runtime/GfxDevice/GLCallRecorder.h"
 #include "Tests/Runtime/GfxDevice/TextureTestData.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
@@ -181,6 +182,11 @@ TEST_F(TexturesGLES20Test, CompressedLevelsGoToGLAsTheyAre)
 
     const std::string printed = Printed([&] { Device().UploadTexture2D(texture, kTexDimCUBE, data.data(), 24, 4, 4, kTexFormatDXT1, 1, 0, 0); });
     EXPECT_NE(std::string::npos, printed.find("Incorrect texture dimension! (dimension = 4)"));
+}
+
+TEST_F(TexturesGLES20Test, ETCLevelsOfPartBlocksGoToGLPaddedToWholeBlocks)
+{
+    CompressedUploadReads::ExpectPartBlockETCLevelsPadded(Device());
 }
 
 TEST_F(TexturesGLES20Test, CompressedSubRectanglesGoToGLAsTheyAre)
