@@ -79,6 +79,13 @@ void FileCacherRead::ReadBlock(UInt8* data, size_t block, size_t bytes)
             return;
         }
     }
+    // The run ended: a file read here and there keeps no read-ahead memory.
+    if (!inOrder)
+    {
+        VORNA_FREE(kMemFile, m_Ahead);
+        m_Ahead = NULL;
+        m_AheadBytes = 0;
+    }
     ReadIntoBuffer(data, position, bytes);
 }
 
