@@ -854,8 +854,17 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
     GetMemoryManager().ReserveBookkeeping(kMemBaseObject, 4 * ids.size());
     m_ActiveNameSpace.push_back(fileIndex);
     int unread = 0;
+    // The integration mutex is held over runs of reads, so that each read's own hold of it (the
+    // mutex is recursive) only counts, where taking it afresh costs two atomic operations.
+    const size_t kReadsPerIntegrationHold = 64;
+    m_IntegrationMutex.Lock();
     for (size_t j = 0; j < ids.size(); j++)
     {
+        if (j > 0 && j % kReadsPerIntegrationHold == 0)
+        {
+            m_IntegrationMutex.Unlock();
+            m_IntegrationMutex.Lock();
+        }
         SInt32 id = instanceIDs[j];
         if (id != 0 && ReadOnLoadingThread(fileIndex, *file, ids[j], id, !wholeScene, true) == NULL)
         {
@@ -866,6 +875,7 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
         if (progress != NULL)
             progress->Advance(1);
     }
+    m_IntegrationMutex.Unlock();
     m_ActiveNameSpace.pop_back();
     if (wholeScene)
     {
