@@ -178,8 +178,10 @@ inline void FindSegmentOf(const K* keys, int n, int cacheIndex, float t, int& lh
         FindSegmentBySearch(keys, n, t, lhs, rhs);
 }
 
+// Always inlined: built into a local, the cache's fields stay in registers for the value, where a
+// call leaves them in memory and loading them back misses the store forwarding.
 template<class T>
-inline void BuildSegmentCacheOf(const KeyframeTpl<T>* keys, CurveSegmentCacheTpl<T>& cache, int lhs, int rhs, float timeOffset)
+inline __attribute__((always_inline)) void BuildSegmentCacheOf(const KeyframeTpl<T>* keys, CurveSegmentCacheTpl<T>& cache, int lhs, int rhs, float timeOffset)
 {
     typedef CurveValue<T> V;
     const KeyframeTpl<T>& left = keys[lhs];

@@ -187,7 +187,7 @@ void InsertObjectLocked(SInt32 instanceID, Object* object, bool mainThread)
 }
 
 // An ID already in the map keeps its entry.
-void InsertObjects(Object* const* objects, size_t count)
+void InsertObjects(Object* const* objects, size_t count, const SInt32* instanceIDs)
 {
     // Changes always happen under the lock (it is recursive, so holders of it may come here too),
     // so that other threads' locked lookups never see the map half changed.
@@ -198,6 +198,11 @@ void InsertObjects(Object* const* objects, size_t count)
         FoldStagedChanges();
     for (size_t i = 0; i < count; i++)
     {
+        if (instanceIDs != NULL)
+        {
+            InsertObjectLocked(instanceIDs[i], objects[i], mainThread);
+            continue;
+        }
         if (i + kObjectPrefetchDistance < count)
             __builtin_prefetch(objects[i + kObjectPrefetchDistance]);
         InsertObjectLocked(objects[i]->GetInstanceID(), objects[i], mainThread);
@@ -313,9 +318,9 @@ void Object::RegisterInstanceIDNoLock(Object* object)
     InsertObject(object->m_InstanceID, object);
 }
 
-void Object::RegisterInstanceIDsNoLock(Object* const* objects, size_t count)
+void Object::RegisterInstanceIDsNoLock(Object* const* objects, size_t count, const SInt32* instanceIDs)
 {
-    InsertObjects(objects, count);
+    InsertObjects(objects, count, instanceIDs);
 }
 
 void Object::ReserveInstanceIDs(size_t count)

@@ -123,8 +123,9 @@ public:
     static Object* AllocateNewInstanceID(Object* object);
     static Object* AllocateNewInstanceIDNoLock(Object* object);
     static void RegisterInstanceID(Object* object);
-    // Registers each object as RegisterInstanceIDNoLock does, under one hold of the lock.
-    static void RegisterInstanceIDsNoLock(Object* const* objects, size_t count);
+    // Registers each object as RegisterInstanceIDNoLock does, under one hold of the lock. A caller
+    // that holds the objects' IDs passes them, so that the objects' memory is not read.
+    static void RegisterInstanceIDsNoLock(Object* const* objects, size_t count, const SInt32* instanceIDs = NULL);
     // Makes room in the map for this many more objects, so that a batch registers without the map
     // growing on the way. Only the main thread changes the map: elsewhere this does nothing.
     static void ReserveInstanceIDs(size_t count);

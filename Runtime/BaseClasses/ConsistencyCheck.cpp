@@ -16,16 +16,29 @@ struct ConsistencyPass
 
 thread_local ConsistencyPass* t_Pass = NULL;
 
-void CheckEach(const std::vector<Object*>& objects, bool gameObjects)
+// A game object settles its component list before its components check their side of it: the
+// game objects first, then the rest, kept aside so that the second pass reads only them.
+void CheckGameObjectsFirst(const std::vector<Object*>& objects)
 {
-    const size_t count = objects.size();
-    for (size_t i = 0; i < count; i++)
+    std::vector<Object*> rest;
+    rest.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); i++)
     {
-        if (i + kObjectPrefetchDistance < count)
+        if (i + kObjectPrefetchDistance < objects.size())
             __builtin_prefetch(objects[i + kObjectPrefetchDistance]);
         Object* object = objects[i];
-        if (object != NULL && (object->GetClassID() == kGameObjectClassID) == gameObjects)
+        if (object == NULL)
+            continue;
+        if (object->GetClassID() == kGameObjectClassID)
             object->CheckConsistency();
+        else
+            rest.push_back(object);
+    }
+    for (size_t i = 0; i < rest.size(); i++)
+    {
+        if (i + kObjectPrefetchDistance < rest.size())
+            __builtin_prefetch(rest[i + kObjectPrefetchDistance]);
+        rest[i]->CheckConsistency();
     }
 }
 } // namespace
@@ -36,9 +49,7 @@ std::vector<ConsistencyFinding> CheckConsistencyOfLoadedObjects(const std::vecto
     ConsistencyPass pass = { &fileName, &findings };
     ConsistencyPass* outer = t_Pass;
     t_Pass = &pass;
-    // A game object settles its component list before its components check their side of it.
-    CheckEach(objects, true);
-    CheckEach(objects, false);
+    CheckGameObjectsFirst(objects);
     t_Pass = outer;
     return findings;
 }

@@ -17,7 +17,7 @@ bool IsRegistrableID(SInt32 instanceID)
 }
 } // namespace
 
-void RegisteredObjectTable::Publish(Object* const* objects, size_t count, UInt32 generation)
+void RegisteredObjectTable::Publish(Object* const* objects, size_t count, UInt32 generation, const SInt32* instanceIDs)
 {
     Withdraw();
     m_Objects.clear();
@@ -28,7 +28,7 @@ void RegisteredObjectTable::Publish(Object* const* objects, size_t count, UInt32
     bool any = false;
     for (size_t i = 0; i < count; i++)
     {
-        const SInt32 id = objects[i]->GetInstanceID();
+        const SInt32 id = instanceIDs != NULL ? instanceIDs[i] : objects[i]->GetInstanceID();
         if (!IsRegistrableID(id))
             continue;
         lowest = any ? std::min(lowest, id) : id;
@@ -44,7 +44,7 @@ void RegisteredObjectTable::Publish(Object* const* objects, size_t count, UInt32
     m_Objects.assign(slots, NULL);
     for (size_t i = 0; i < count; i++)
     {
-        const SInt32 id = objects[i]->GetInstanceID();
+        const SInt32 id = instanceIDs != NULL ? instanceIDs[i] : objects[i]->GetInstanceID();
         const UInt32 offset = (UInt32)id - (UInt32)lowest;
         if (IsRegistrableID(id) && (offset & 1) == 0)
             m_Objects[offset >> 1] = objects[i];

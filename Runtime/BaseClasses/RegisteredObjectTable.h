@@ -20,8 +20,9 @@ public:
     RegisteredObjectTable& operator=(const RegisteredObjectTable&) = delete;
 
     // The objects were registered with the map taken at generation; nothing is published when
-    // the map changed since or the IDs lie too far apart for a table.
-    void Publish(Object* const* objects, size_t count, UInt32 generation);
+    // the map changed since or the IDs lie too far apart for a table. A caller that holds the
+    // objects' IDs passes them, so that the objects' memory is not read.
+    void Publish(Object* const* objects, size_t count, UInt32 generation, const SInt32* instanceIDs = NULL);
     void Withdraw();
 
     // Null for an ID outside the batch.

@@ -40,12 +40,21 @@ private:
     // Frees the least recently locked unlocked block; nothing when every block is locked.
     void EvictOne();
     void ReadIntoBuffer(UInt8* data, size_t position, size_t size);
+    void ReadBlock(UInt8* data, size_t block, size_t bytes);
+    CacheBlocks::iterator FindBlock(size_t block);
 
     CacheBlocks m_CachedBlocks;
+    // The block found last: a reader locks and unlocks one block many times in a row.
+    CacheBlocks::iterator m_LastFound;
     size_t m_CacheBlockSize;
     size_t m_MaxCachedBlocks;
     size_t m_FileSize;
     UInt64 m_UseCounter;
+    // The block after the last one read, and the blocks read ahead of it once blocks come in order.
+    size_t m_NextBlock;
+    UInt8* m_Ahead;
+    size_t m_AheadStart;
+    size_t m_AheadBytes;
     std::string m_Path;
     File m_File;
 };

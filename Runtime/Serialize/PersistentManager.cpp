@@ -854,8 +854,17 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
     GetMemoryManager().ReserveBookkeeping(kMemBaseObject, 4 * ids.size());
     m_ActiveNameSpace.push_back(fileIndex);
     int unread = 0;
+    // The integration mutex is held over runs of reads, so that each read's own hold of it (the
+    // mutex is recursive) only counts, where taking it afresh costs two atomic operations.
+    const size_t kReadsPerIntegrationHold = 64;
+    m_IntegrationMutex.Lock();
     for (size_t j = 0; j < ids.size(); j++)
     {
+        if (j > 0 && j % kReadsPerIntegrationHold == 0)
+        {
+            m_IntegrationMutex.Unlock();
+            m_IntegrationMutex.Lock();
+        }
         SInt32 id = instanceIDs[j];
         if (id != 0 && ReadOnLoadingThread(fileIndex, *file, ids[j], id, !wholeScene, true) == NULL)
         {
@@ -866,6 +875,7 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
         if (progress != NULL)
             progress->Advance(1);
     }
+    m_IntegrationMutex.Unlock();
     m_ActiveNameSpace.pop_back();
     if (wholeScene)
     {
@@ -990,16 +1000,20 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
     // The objects of each file, files in the order they first appear.
     std::vector<std::pair<SInt32, std::vector<Object*> > > byFile;
     std::vector<Object*> taken;
+    std::vector<SInt32> takenIDs;
     taken.reserve(m_IntegrationQueue.size());
+    takenIDs.reserve(m_IntegrationQueue.size());
     size_t lastGroup = 0;
     while (!m_IntegrationQueue.empty())
     {
         Object* object = m_IntegrationQueue.front().object;
+        const SInt32 instanceID = m_IntegrationQueue.front().instanceID;
         const SInt32 fileIndex = m_IntegrationQueue.front().fileIndex;
         m_IntegrationQueue.pop_front();
         if (object == NULL)
             continue;
         taken.push_back(object);
+        takenIDs.push_back(instanceID);
         // Runs of one file are the rule: the last file's group is tried first.
         size_t group = lastGroup;
         if (group >= byFile.size() || byFile[group].first != fileIndex)
@@ -1015,11 +1029,11 @@ void PersistentManager::TakeQueuedObjects(LoadedObjectAwakeQueue& queue)
     }
     Object::ReserveInstanceIDs(taken.size());
     const UInt32 generation = CurrentInstanceIDMapGeneration();
-    Object::RegisterInstanceIDsNoLock(taken.data(), taken.size());
+    Object::RegisterInstanceIDsNoLock(taken.data(), taken.size(), takenIDs.data());
     // An object refused its ID (or any other change meanwhile) leaves the queue to go by IDs.
     if (!InstanceIDMapUnchangedSince(generation))
         queue.ForgetObjects();
-    queue.GetRegisteredObjects().Publish(taken.data(), taken.size(), generation);
+    queue.GetRegisteredObjects().Publish(taken.data(), taken.size(), generation, takenIDs.data());
     for (size_t i = 0; i < taken.size(); i++)
     {
         if (i + kObjectPrefetchDistance < taken.size())

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -96,6 +97,26 @@ TEST_F(FileCacherReadTests, CachedReadsAndBulkReadsSeeTheFile)
     for (size_t i = 0; i < bytes.size(); i++)
         ASSERT_EQ((i + 10) % 251, bytes[i]) << i;
     EXPECT_LE(reader.GetCachedBlockCount(), 2u);
+}
+
+TEST_F(FileCacherReadTests, BlocksReadInOrderAndOutOfOrderSeeTheFile)
+{
+    const size_t length = 100 * 20 + 37;
+    FileCacherRead reader(MakeFile(length), 100, 2);
+    // A run from the start (read ahead together), jumps back into and past what was read ahead,
+    // a run from the middle, the short last block and a block before it.
+    const size_t blocks[] = { 0, 1, 2, 3, 12, 13, 14, 2, 9, 5, 6, 7, 8, 9, 10, 20, 19, 1 };
+    for (size_t block : blocks)
+    {
+        UInt8* begin;
+        UInt8* end;
+        reader.LockCacheBlock(block, &begin, &end);
+        ASSERT_EQ(std::min<size_t>(100, length - block * 100), (size_t)(end - begin)) << block;
+        for (UInt8* p = begin; p != end; p++)
+            ASSERT_EQ((block * 100 + (p - begin)) % 251, *p) << block;
+        reader.UnlockCacheBlock(block);
+        EXPECT_LE(reader.GetCachedBlockCount(), 2u);
+    }
 }
 
 TEST_F(FileCacherReadTests, AMissingFileIsReportedAndEmpty)
