@@ -105,7 +105,8 @@ def follow(w, steps, arrived, problems):
             w.tap(point)
             if wait_for(lambda: arrived(following), 8, 0.2) or not w.showing(page):
                 break
-        if not wait_for(lambda: arrived(following), 60, 0.2):
+        # A tap that loads a scene may wait as long as a page does (a sanitizer build loads slowly).
+        if not wait_for(lambda: arrived(following), 120, 0.2):
             problems.append("the tap on %s at %s did not lead on; the marker is %s" % (page, point, w.marker()))
             return False
     return True
