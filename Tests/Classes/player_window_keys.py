@@ -130,15 +130,19 @@ def main():
                 if mode == "keys":
                     for key, moved in (("Right", lambda p: p[0] > 0.3 and abs(p[1]) < 0.01),
                                        ("Up", lambda p: p[0] > 0.3 and p[1] > 0.3)):
-                        seen = len(positions(output()))
-                        xdotool("keydown", key)
-                        # Held well past the 0.3 the check needs: a slow (sanitizer) player drops
-                        # frame time at start and after hitches.
-                        time.sleep(1.5)
-                        xdotool("keyup", key)
-                        if not wait_for(lambda: len(positions(output())) > seen, 30):
-                            return fail("releasing %s logged no position" % key)
-                        if not moved(positions(output())[-1]):
+                        # Held well past the 0.3 the check needs, and again while the cube has not
+                        # got there: a slow (sanitizer) or starved player drops frame time at start
+                        # and after hitches, so its game time runs behind the clock.
+                        for _ in range(8):
+                            seen = len(positions(output()))
+                            xdotool("keydown", key)
+                            time.sleep(1.5)
+                            xdotool("keyup", key)
+                            if not wait_for(lambda: len(positions(output())) > seen, 30):
+                                return fail("releasing %s logged no position" % key)
+                            if moved(positions(output())[-1]):
+                                break
+                        else:
                             return fail("after %s the cube is at %s" % (key, positions(output())[-1]))
                     if "MyMover: a key went down" not in output():
                         return fail("Input.anyKeyDown never saw a key")
