@@ -59,6 +59,7 @@ JobScheduler::JobScheduler(int threadCount, int groupCount, int processor)
     , m_Lock(new LightweightLock())
     , m_WorkSemaphore(new Semaphore())
     , m_IdleWorkers(0)
+    , m_WakingWorkers(0)
     , m_LastGroup(0)
 {
     m_Groups = new JobGroup[m_GroupCount];
@@ -150,19 +151,41 @@ bool JobScheduler::SubmitJob(int groupID, JobFunction function, void* userData, 
     group.jobs[slot].function = function;
     group.jobs[slot].userData = userData;
     group.jobs[slot].result = result;
-    int count = group.jobCount.fetch_add(1) + 1;
-
-    int pending = count - group.nextJob.load();
-    for (int i = 0; i < pending; ++i)
-    {
-        if (m_IdleWorkers.fetch_sub(1) - 1 < 0)
-        {
-            m_IdleWorkers.fetch_add(1);
-            break;
-        }
-        m_WorkSemaphore->Signal();
-    }
+    group.jobCount.fetch_add(1);
+    // Waking a thread is a system call that can cost the submitter as much as a short job. The
+    // submitter wakes one idle worker at a time; each worker that wakes and finds work left wakes
+    // more (WakeMoreWorkersIfWorkWaits), so a burst of jobs still fans out to every idle
+    // worker while the submitter goes on submitting.
+    if (m_WakingWorkers.load() == 0)
+        WakeWorker();
     return true;
+}
+
+bool JobScheduler::WakeWorker()
+{
+    if (m_IdleWorkers.fetch_sub(1) - 1 < 0)
+    {
+        m_IdleWorkers.fetch_add(1);
+        return false;
+    }
+    m_WakingWorkers.fetch_add(1);
+    m_WorkSemaphore->Signal();
+    return true;
+}
+
+void JobScheduler::WakeMoreWorkersIfWorkWaits()
+{
+    // Full barriers on both sides: either this sees a job submitted after the waking count fell,
+    // or that job's submitter sees the count at 0 and wakes a worker itself. Up to two more per
+    // woken worker: the wake-ups spread as a tree, not a chain.
+    for (int i = 0; i < 2; ++i)
+    {
+        int untaken = 0;
+        for (int g = 0; g < m_GroupCount; ++g)
+            untaken += std::max(m_Groups[g].jobCount.load() - m_Groups[g].nextJob.load(), 0);
+        if (untaken <= m_WakingWorkers.load() || !WakeWorker())
+            break;
+    }
 }
 
 bool JobScheduler::TakeJob(int groupID, JobInfo& job)
@@ -214,6 +237,7 @@ void* JobScheduler::WorkerLoop(void* self)
 {
     JobScheduler& scheduler = *static_cast<JobScheduler*>(self);
     int current = -1;
+    bool woken = false;
     while (!scheduler.m_Quit.load())
     {
         JobInfo job;
@@ -241,12 +265,17 @@ void* JobScheduler::WorkerLoop(void* self)
         }
         if (haveJob)
         {
+            if (woken)
+                scheduler.WakeMoreWorkersIfWorkWaits();
+            woken = false;
             scheduler.RunJob(current, job);
         }
         else
         {
             scheduler.m_IdleWorkers.fetch_add(1);
             scheduler.m_WorkSemaphore->WaitForSignal();
+            scheduler.m_WakingWorkers.fetch_sub(1);
+            woken = true;
         }
     }
     if (current != -1)

@@ -35,6 +35,8 @@ private:
     bool TakeJob(int group, JobInfo& job);
     void RunJob(int group, const JobInfo& job);
     bool IsValidGroup(int group) const { return group >= 0 && group < m_GroupCount; }
+    bool WakeWorker();
+    void WakeMoreWorkersIfWorkWaits();
 
     JobGroup* m_Groups;
     int m_GroupCount;
@@ -44,6 +46,8 @@ private:
     LightweightLock* m_Lock;
     Semaphore* m_WorkSemaphore;
     std::atomic<int> m_IdleWorkers;
+    // Signals sent whose worker has not yet woken: while one is on its way, nobody else wakes a worker.
+    std::atomic<int> m_WakingWorkers;
     std::atomic<int> m_LastGroup;
 };
 

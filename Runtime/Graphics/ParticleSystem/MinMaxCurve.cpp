@@ -15,10 +15,8 @@ static float FirstKeyValue(const AnimationCurve& curve)
     return curve.GetKeyCount() > 0 ? curve.GetKey(0).value : 0.0f;
 }
 
-float MinMaxCurve::Evaluate(float t, float r) const
+float MinMaxCurve::EvaluateNonScalar(float t, float r) const
 {
-    if (minMaxState == kMMCScalar)
-        return scalar;
     if (minMaxState == kMMCTwoConstants)
         return r * (scalar * FirstKeyValue(maxCurve)) + (scalar * FirstKeyValue(minCurve)) * (1.0f - r);
     if (isOptimized)

@@ -23,13 +23,15 @@ public:
 
     MinMaxCurve();
 
-    float Evaluate(float t, float r) const;
+    float Evaluate(float t, float r) const { return minMaxState == kMMCScalar ? scalar : EvaluateNonScalar(t, r); }
     // The two-curve blends that ignore the constant modes.
     float EvaluatePolynomial(float t, float r) const { return r * polyCurves.max.Evaluate(t) + (1.0f - r) * polyCurves.min.Evaluate(t); }
     float EvaluateCurves(float t, float r) const;
     // The polynomial blend when optimised, else the curve blend.
     float EvaluateTwoCurves(float t, float r) const { return isOptimized ? EvaluatePolynomial(t, r) : EvaluateCurves(t, r); }
     void BuildCurves();
+    // Evaluate for every mode but the constant.
+    float EvaluateNonScalar(float t, float r) const;
 
     float GetScalar() const { return scalar; }
     void SetScalar(float value) { scalar = value; }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -100,6 +101,53 @@ INSTANTIATE_TEST_SUITE_P(Workers, JobSchedulerWorkers, ::testing::Values(0, 1, -
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param < 0 ? std::string("All") : std::to_string(info.param);
                          });
+
+namespace
+{
+struct MeetingJob
+{
+    std::atomic<int>* arrived;
+    int expected;
+    bool met; // written by the job, read by the owner after the wait
+};
+
+// Waits (at most ten seconds) until every job of the meeting runs at the same time.
+void* Meet(void* data)
+{
+    MeetingJob* job = static_cast<MeetingJob*>(data);
+    job->arrived->fetch_add(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (job->arrived->load() < job->expected && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    job->met = job->arrived->load() >= job->expected;
+    return nullptr;
+}
+} // namespace
+
+// The submitter wakes one worker; the workers that wake must wake the others while jobs wait.
+TEST(JobSchedulerTests, ABurstOfJobsReachesEveryWorkerWhileTheSubmitterWaitsApart)
+{
+    const int workers = 5;
+    JobScheduler scheduler(workers, 4);
+    for (int round = 0; round < 20; ++round)
+    {
+        std::atomic<int> arrived(0);
+        std::vector<MeetingJob> jobs(workers, MeetingJob{&arrived, workers, false});
+        const int group = scheduler.BeginGroup(workers);
+        ASSERT_GE(group, 0);
+        for (MeetingJob& job : jobs)
+            ASSERT_TRUE(scheduler.SubmitJob(group, Meet, &job, nullptr));
+        // Not waiting on the group yet, so only workers can have taken the jobs.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (arrived.load() < workers && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        const int onWorkers = arrived.load();
+        scheduler.WaitForGroup(group);
+        EXPECT_EQ(workers, onWorkers) << "round " << round << ": jobs started by workers before the owner waited";
+        for (int i = 0; i < workers; ++i)
+            ASSERT_TRUE(jobs[i].met) << "round " << round << ", job " << i;
+    }
+}
 
 TEST(JobSchedulerTests, FifthGroupIsRefused)
 {

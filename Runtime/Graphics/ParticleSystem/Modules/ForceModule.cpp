@@ -11,6 +11,22 @@ void ForceModule::Update(const ParticleSystemSettings& roState, const ParticleSy
     Matrix4x4f matrix;
     const bool convert = GetModuleToSimulationMatrix(roState.moveWithTransform, m_InWorldSpace, state.localToWorld, matrix);
     const bool factors = AxisCurvesNeedRandomFactors(m_X, m_Y, m_Z);
+    if (!factors)
+    {
+        // Three constants: one force for every particle. Draws made per frame are still taken,
+        // so the generator's sequence does not depend on the curves' modes.
+        if (m_RandomizePerFrame)
+            for (size_t i = from; i < to; ++i)
+                for (int axis = 0; axis < 3; ++axis)
+                    Random01(m_Random);
+        Vector3f f(m_X.scalar, m_Y.scalar, m_Z.scalar);
+        if (convert)
+            f = matrix.MultiplyVector3(f);
+        const Vector3f step = f * dt;
+        for (size_t i = from; i < to; ++i)
+            ps.velocity[i] += step;
+        return;
+    }
     for (size_t i = from; i < to; ++i)
     {
         const float t = NormalizedAge(ps, i);

@@ -11,6 +11,16 @@ void VelocityModule::Update(const ParticleSystemSettings& roState, const Particl
     Matrix4x4f matrix;
     const bool convert = GetModuleToSimulationMatrix(roState.moveWithTransform, m_InWorldSpace, state.localToWorld, matrix);
     const bool factors = AxisCurvesNeedRandomFactors(m_X, m_Y, m_Z);
+    if (!factors)
+    {
+        // Three constants: one velocity for every particle.
+        Vector3f v(m_X.scalar, m_Y.scalar, m_Z.scalar);
+        if (convert)
+            v = matrix.MultiplyVector3(v);
+        for (size_t i = from; i < to; ++i)
+            ps.animatedVelocity[i] += v;
+        return;
+    }
     for (size_t i = from; i < to; ++i)
     {
         const float t = NormalizedAge(ps, i);
