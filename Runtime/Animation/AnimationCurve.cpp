@@ -106,22 +106,22 @@ int LowerBoundByTime(const K* keys, int count, float t)
     return lo;
 }
 
-// The first key later than t. Without branches: where t falls among the keys is as good as random
-// to the branch predictor. A NaN time falls after every key, as in a plain binary search.
+// The first key later than t. A plain search with branches: a cached segment answers most
+// evaluations, and the branches of the searches that remain are cheaper than one long chain of
+// dependent loads. A NaN time falls after every key.
 template<class K>
 int UpperBoundByTime(const K* keys, int count, float t)
 {
-    if (count <= 0)
-        return 0;
-    const K* base = keys;
-    int n = count;
-    while (n > 1)
+    int lo = 0, hi = count;
+    while (lo < hi)
     {
-        const int half = n / 2;
-        base = !(base[half].time > t) ? base + half : base;
-        n -= half;
+        const int mid = lo + (hi - lo) / 2;
+        if (!(t < keys[mid].time))
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    return int(base - keys) + (!(base->time > t) ? 1 : 0);
+    return lo;
 }
 
 // The segment of a key list holding t: the last key below t (the first key when none is) and its successor.
