@@ -232,6 +232,28 @@ TEST(VelocityAndForceModules, SpacesAndTheirOwnGenerator)
         EXPECT_EQ(pa.velocity[i], pb.velocity[i]);
     Rand zero(0);
     EXPECT_EQ(Random01(zero) * 10.0f * 0.5f, pa.velocity[0].x);
+
+    // Three constants push every particle alike and still take the frame's draws: the factors of a
+    // later frame are the same whatever the modes were.
+    ForceModule constant, varying;
+    for (ForceModule* f : { &constant, &varying })
+    {
+        f->SetRandomizePerFrame(true);
+        f->GetX().scalar = f->GetZ().scalar = 0.0f;
+        f->GetY().scalar = 2.0f;
+    }
+    varying.GetX() = a.GetX();
+    ParticleStore pc = MakeStore(3), pv = MakeStore(3);
+    constant.Update(settings, runtime, pc, 0, 3, 0.5f);
+    varying.Update(settings, runtime, pv, 0, 3, 0.5f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Vector3f(0.0f, 1.0f, 0.0f), pc.velocity[i]) << i;
+    constant.GetX() = a.GetX();
+    ParticleStore nc = MakeStore(3), nv = MakeStore(3);
+    constant.Update(settings, runtime, nc, 0, 3, 0.5f);
+    varying.Update(settings, runtime, nv, 0, 3, 0.5f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(nv.velocity[i], nc.velocity[i]) << i;
 }
 
 TEST(LookModules, ColourSizeAndSheetValues)
