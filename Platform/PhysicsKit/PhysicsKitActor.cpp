@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
+#include "Platform/PhysicsKit/PhysicsKitBlockScope.h"
 #include "Platform/PhysicsKit/PhysicsKitQueries.h"
 #include "Platform/PhysicsKit/PhysicsKitReports.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
@@ -163,7 +164,10 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
         actor->ApplyBodyFlags();
     }
     if (body->getBroadphaseHandle() == nullptr)
+    {
+        PhysicsKitBlockScope nearOthers(scene.GetWorld()->blockPool);
         scene.GetWorld()->world.addRigidBody(body);
+    }
     actor->ApplyBodyFlags();
     return actor;
 }
@@ -204,7 +208,10 @@ void PhysicsKitActor::RebuildCompound()
             btTransform actorPose = b.body->getWorldTransform() * toMass;
             s.proxy->setWorldTransform(actorPose * s.local * s.fieldOffset);
             if (s.proxy->getBroadphaseHandle() == nullptr)
+            {
+                PhysicsKitBlockScope nearOthers(b.scene->GetWorld()->blockPool);
                 world.addCollisionObject(s.proxy.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
+            }
             else
                 world.updateSingleAabb(s.proxy.get());
             continue;
@@ -227,7 +234,10 @@ void PhysicsKitActor::RebuildCompound()
         used = b.compound.get();
     b.body->setCollisionShape(used);
     if (inWorld)
+    {
+        PhysicsKitBlockScope nearOthers(b.scene->GetWorld()->blockPool);
         world.addRigidBody(b.body.get());
+    }
     ApplyBodyFlags();
 }
 

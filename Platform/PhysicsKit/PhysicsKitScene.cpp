@@ -341,7 +341,7 @@ bool FiniteValues(const float* values, int count)
 } // namespace
 
 PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
-    : scene(owner), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
+    : scene(owner), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), blockPool(kPhysicsKitBlockRoom), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
 {
     gContactAddedCallback = PhysicsKitContactAdded;
     filter.reset(new PhysicsKitPairFilter());

@@ -24,6 +24,8 @@ public:
     // The actors' bodies and records: released with their actors, before the world goes.
     PhysicsKitBodyPool bodyPool;
     PhysicsKitBodyPool recordPool;
+    // Bullet's small blocks made for the actors (PhysicsKitBlockScope); freed up to the broadphase's end.
+    PhysicsKitBodyPool blockPool;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
