@@ -149,7 +149,7 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
                                 std::sqrt(std::max(0.0f, sdk.GetParameter(kPhysicsKitParamSleepAngularVelocitySquared))));
     body->setDamping(0, 0);
 
-    PhysicsKitActor* actor = new PhysicsKitActor(kitBody);
+    PhysicsKitActor* actor = new (scene.GetWorld()->actorPool.Take()) PhysicsKitActor(kitBody);
     kitBody->actor = actor;
     for (int i = 0; i < desc.shapeCount; ++i)
     {

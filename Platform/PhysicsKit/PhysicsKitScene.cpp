@@ -341,7 +341,7 @@ bool FiniteValues(const float* values, int count)
 } // namespace
 
 PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
-    : scene(owner), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), blockPool(kPhysicsKitBlockRoom), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
+    : scene(owner), actorPool(sizeof(PhysicsKitActor)), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), blockPool(kPhysicsKitBlockRoom), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
 {
     gContactAddedCallback = PhysicsKitContactAdded;
     filter.reset(new PhysicsKitPairFilter());
@@ -538,7 +538,8 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
     // Only an actor at the world's count, above the least, can have set it.
     const bool setTheCount = actor->GetSolverIterationCount() >= m_World->world.getSolverInfo().m_numIterations &&
                              actor->GetSolverIterationCount() > kMinSolverIterations;
-    delete actor;
+    actor->~PhysicsKitActor();
+    m_World->actorPool.Give(actor);
     if (setTheCount)
         ApplySolverSettings();
 }

@@ -21,7 +21,8 @@ public:
     ~PhysicsKitWorld();
 
     PhysicsKitScene& scene;
-    // The actors' bodies and records: released with their actors, before the world goes.
+    // The actors, their bodies and records: released with their actors, before the world goes.
+    PhysicsKitBodyPool actorPool;
     PhysicsKitBodyPool bodyPool;
     PhysicsKitBodyPool recordPool;
     // Bullet's small blocks made for the actors (PhysicsKitBlockScope); freed up to the broadphase's end.
