@@ -173,6 +173,13 @@ const size_t kFetchComponentAt = 16, kFetchLinksAt = 12, kFetchRecordAt = 8, kFe
 // Bumped whenever a body joins or leaves a depth list, so that the write-back order is gathered anew.
 unsigned s_DepthListChanges = 0;
 
+// The component, game object and transform each span a few cache lines, all of which the write reads.
+void FetchLines(const void* object, int lines)
+{
+    for (int i = 0; i < lines; ++i)
+        __builtin_prefetch(static_cast<const char*>(object) + 64 * i);
+}
+
 void FetchWriteBackLinks(Rigidbody& body, size_t place)
 {
     PhysicsKitActor* actor = body.GetActor();
@@ -182,7 +189,7 @@ void FetchWriteBackLinks(Rigidbody& body, size_t place)
     if (place == kFetchLinksAt)
     {
         __builtin_prefetch(actor);
-        __builtin_prefetch(gameObject);
+        FetchLines(gameObject, 2);
     }
     else if (place == kFetchRecordAt)
     {
@@ -195,7 +202,7 @@ void FetchWriteBackLinks(Rigidbody& body, size_t place)
         const Vorna::GameObject::Container& components = gameObject->GetComponentContainerInternal();
         // The transform comes first; an unresolved reference is left to the write itself.
         if (!components.empty() && (components[0].component.GetRawWord() & 1) == 0)
-            __builtin_prefetch(reinterpret_cast<const void*>(components[0].component.GetRawWord()));
+            FetchLines(reinterpret_cast<const void*>(components[0].component.GetRawWord()), 4);
     }
 }
 
@@ -217,11 +224,7 @@ void WritePosesBack(const std::vector<Rigidbody*>& order)
     for (size_t i = 0; i < count; ++i)
     {
         if (i + kFetchComponentAt < count)
-        {
-            const char* component = reinterpret_cast<const char*>(order[i + kFetchComponentAt]);
-            __builtin_prefetch(component);
-            __builtin_prefetch(component + 64);
-        }
+            FetchLines(order[i + kFetchComponentAt], 3);
         for (size_t place : { kFetchLinksAt, kFetchRecordAt, kFetchBodyAt })
             if (i + place < count)
                 FetchWriteBackLinks(*order[i + place], place);
