@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
+#include "Platform/PhysicsKit/PhysicsKitBlockScope.h"
 #include "Platform/PhysicsKit/PhysicsKitQueries.h"
 #include "Platform/PhysicsKit/PhysicsKitReports.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
@@ -148,7 +149,7 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
                                 std::sqrt(std::max(0.0f, sdk.GetParameter(kPhysicsKitParamSleepAngularVelocitySquared))));
     body->setDamping(0, 0);
 
-    PhysicsKitActor* actor = new PhysicsKitActor(kitBody);
+    PhysicsKitActor* actor = new (scene.GetWorld()->actorPool.Take()) PhysicsKitActor(kitBody);
     kitBody->actor = actor;
     for (int i = 0; i < desc.shapeCount; ++i)
     {
@@ -163,7 +164,7 @@ PhysicsKitActor* PhysicsKitActor::Create(PhysicsKitScene& scene, const PhysicsKi
         actor->ApplyBodyFlags();
     }
     if (body->getBroadphaseHandle() == nullptr)
-        scene.GetWorld()->world.addRigidBody(body);
+        actor->AddBodyToWorld();
     actor->ApplyBodyFlags();
     return actor;
 }
@@ -174,7 +175,7 @@ void PhysicsKitActor::RebuildCompound()
     btDiscreteDynamicsWorld& world = b.scene->GetWorld()->world;
     bool inWorld = b.body->getBroadphaseHandle() != nullptr;
     if (inWorld)
-        world.removeRigidBody(b.body.get());
+        RemoveBodyFromWorld();
     b.compound.reset(new btCompoundShape(false));
     b.scene->GetWorld()->triggerShapeCount -= b.triggerCount;
     b.triggerCount = (int)std::count_if(b.kitShapes.begin(), b.kitShapes.end(), [](const PhysicsKitShape* shape) { return shape->IsTrigger(); });
@@ -204,7 +205,10 @@ void PhysicsKitActor::RebuildCompound()
             btTransform actorPose = b.body->getWorldTransform() * toMass;
             s.proxy->setWorldTransform(actorPose * s.local * s.fieldOffset);
             if (s.proxy->getBroadphaseHandle() == nullptr)
+            {
+                PhysicsKitBlockScope nearOthers(b.scene->GetWorld()->blockPool);
                 world.addCollisionObject(s.proxy.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
+            }
             else
                 world.updateSingleAabb(s.proxy.get());
             continue;
@@ -227,8 +231,26 @@ void PhysicsKitActor::RebuildCompound()
         used = b.compound.get();
     b.body->setCollisionShape(used);
     if (inWorld)
-        world.addRigidBody(b.body.get());
+        AddBodyToWorld();
     ApplyBodyFlags();
+}
+
+void PhysicsKitActor::AddBodyToWorld()
+{
+    PhysicsKitWorld& kit = *m_Body->scene->GetWorld();
+    // Bullet moves the bodies added while not static, whatever they become later.
+    m_Body->moving = !m_Body->body->isStaticObject();
+    kit.world.movingBodyCount += m_Body->moving ? 1 : 0;
+    PhysicsKitBlockScope nearOthers(kit.blockPool);
+    kit.world.addRigidBody(m_Body->body.get());
+}
+
+void PhysicsKitActor::RemoveBodyFromWorld()
+{
+    PhysicsKitWorld& kit = *m_Body->scene->GetWorld();
+    kit.world.removeRigidBody(m_Body->body.get());
+    kit.world.movingBodyCount -= m_Body->moving ? 1 : 0;
+    m_Body->moving = false;
 }
 
 void PhysicsKitActor::ApplyMassProperties()
@@ -907,6 +929,51 @@ void PhysicsKitActor::FetchBody() const
     __builtin_prefetch(&body->getAngularVelocity());
 }
 
+namespace PhysicsKitActorDetail
+{
+// The kit's work on a dynamic actor's body before a step that takes time.
+void PrepareForStep(PhysicsKitActorBody& b, btRigidBody& body, float elapsed)
+{
+    if (b.bodyFlags & kPhysicsKitBodyKinematic)
+    {
+        // Bullet turns the distance to the target into the kinematic body's velocity.
+        if (b.hasMoveTarget)
+        {
+            body.setWorldTransform(b.moveTarget * b.massFrame);
+            b.hasMoveTarget = false;
+            body.activate(true);
+        }
+        return;
+    }
+    if (!body.isActive())
+        return;
+    if (!b.smoothForce.isZero())
+        body.applyCentralForce(b.smoothForce / elapsed);
+    if (!b.smoothTorque.isZero())
+        body.applyTorque(b.smoothTorque / elapsed);
+    if (b.linearDamping > 0)
+        body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - elapsed * b.linearDamping));
+    if (b.angularDamping > 0)
+        body.setAngularVelocity(body.getAngularVelocity() * std::max(0.0f, 1.0f - elapsed * b.angularDamping));
+    b.smoothForce.setZero();
+    b.smoothTorque.setZero();
+    btVector3 angular = body.getAngularVelocity();
+    float length = angular.length();
+    if (length > b.maxAngularVelocity && length > 0)
+        body.setAngularVelocity(angular * (b.maxAngularVelocity / length));
+}
+
+// The joined pass reads and writes most of each Bullet body: all of it is fetched.
+void FetchWholeBody(const PhysicsKitScene& scene, int i)
+{
+    if (i + kFetchBody >= scene.GetActorCount())
+        return;
+    const char* body = reinterpret_cast<const char*>(scene.GetActor(i + kFetchBody)->GetBody()->body.get());
+    for (size_t offset = 0; offset < sizeof(btRigidBody); offset += 64)
+        __builtin_prefetch(body + offset);
+}
+} // namespace PhysicsKitActorDetail
+
 void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)
 {
     for (int i = 0; i < scene.GetActorCount(); ++i)
@@ -915,37 +982,39 @@ void PhysicsKitActor::BeforeStep(PhysicsKitScene& scene, float elapsed)
         PhysicsKitActorBody& b = *scene.GetActor(i)->GetBody();
         if (!b.dynamic)
             continue;
+        b.velocityBeforeStep = b.body->getLinearVelocity();
+        if (elapsed > 0)
+            PrepareForStep(b, *b.body, elapsed);
+    }
+}
+
+void PhysicsKitActor::BeforeStepWithBullet(PhysicsKitScene& scene, float elapsed, bool predictMotion)
+{
+    for (int i = 0; i < scene.GetActorCount(); ++i)
+    {
+        FetchAhead(scene, i);
+        FetchWholeBody(scene, i);
+        PhysicsKitActorBody& b = *scene.GetActor(i)->GetBody();
         btRigidBody& body = *b.body;
-        b.velocityBeforeStep = body.getLinearVelocity();
-        if (elapsed == 0)
-            continue;
-        if (b.bodyFlags & kPhysicsKitBodyKinematic)
+        if (b.dynamic)
         {
-            // Bullet turns the distance to the target into the kinematic body's velocity.
-            if (b.hasMoveTarget)
-            {
-                body.setWorldTransform(b.moveTarget * b.massFrame);
-                b.hasMoveTarget = false;
-                body.activate(true);
-            }
-            continue;
+            b.velocityBeforeStep = body.getLinearVelocity();
+            PrepareForStep(b, body, elapsed);
         }
-        if (!body.isActive())
+        if (body.getBroadphaseHandle() == nullptr)
             continue;
-        if (!b.smoothForce.isZero())
-            body.applyCentralForce(b.smoothForce / elapsed);
-        if (!b.smoothTorque.isZero())
-            body.applyTorque(b.smoothTorque / elapsed);
-        if (b.linearDamping > 0)
-            body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - elapsed * b.linearDamping));
-        if (b.angularDamping > 0)
-            body.setAngularVelocity(body.getAngularVelocity() * std::max(0.0f, 1.0f - elapsed * b.angularDamping));
-        b.smoothForce.setZero();
-        b.smoothTorque.setZero();
-        btVector3 angular = body.getAngularVelocity();
-        float length = angular.length();
-        if (length > b.maxAngularVelocity && length > 0)
-            body.setAngularVelocity(angular * (b.maxAngularVelocity / length));
+        // Bullet's own passes, as they treat this body.
+        if (body.getActivationState() != ISLAND_SLEEPING && body.isKinematicObject())
+            body.saveKinematicState(elapsed);
+        if (!b.moving)
+            continue;
+        if (body.isActive())
+            body.applyGravity();
+        if (predictMotion && !body.isStaticOrKinematicObject())
+        {
+            body.applyDamping(elapsed);
+            body.predictIntegratedTransform(elapsed, body.getInterpolationWorldTransform());
+        }
     }
 }
 

@@ -132,6 +132,10 @@ public:
     // Before each step of the scene (or zero step, which only keeps every dynamic actor's
     // linear velocity at its start) and after each step.
     static void BeforeStep(PhysicsKitScene& scene, float elapsed);
+    // The same before a step that takes time, joined with Bullet's first passes over the bodies:
+    // for each body in turn its kinematic state and gravity, and with predictMotion its damping and
+    // predicted pose, as Bullet's step would make them after the kit's pass.
+    static void BeforeStepWithBullet(PhysicsKitScene& scene, float elapsed, bool predictMotion);
     static void AfterStep(PhysicsKitScene& scene, float elapsed);
 
 private:
@@ -140,6 +144,9 @@ private:
     explicit PhysicsKitActor(PhysicsKitActorBody* body) : m_Body(body) {}
     ~PhysicsKitActor();
     void RebuildCompound();
+    // Adds or removes the body and keeps the count of the bodies Bullet moves.
+    void AddBodyToWorld();
+    void RemoveBodyFromWorld();
     void ApplyBodyFlags();
     void ApplyMassProperties();
 

@@ -21,5 +21,13 @@ public:
 // outlive every block it gave.
 void PhysicsKitSetAllocator(PhysicsKitAllocator* allocator);
 PhysicsKitAllocator* PhysicsKitGetAllocator();
+class PhysicsKitBodyPool;
+
+// Size of the rooms of a pool given to PhysicsKitSwapBlockPool.
+const size_t kPhysicsKitBlockRoom = 128;
+// Until swapped back, the small blocks Bullet makes on this thread (a broadphase proxy, tree node
+// or convex shape) come from rooms of pool (null: as any other block); each goes back to its pool
+// when freed, so the pool must outlive them. Returns the pool that was in use.
+PhysicsKitBodyPool* PhysicsKitSwapBlockPool(PhysicsKitBodyPool* pool);
 // Routes Bullet's allocations through the kit's (done by the SDK and scenes; safe to repeat).
 void PhysicsKitInstallAllocator();

@@ -5,10 +5,10 @@
 
 class btRigidBody;
 
-// Room for a scene's Bullet bodies (or its actors' body records), side by side in large blocks.
-// The passes over the bodies of a step then walk a few pages instead of one page per actor (an
-// actor's body would otherwise sit among the actor's and its owner's other records), which saves
-// a cache and TLB miss a body.
+// Room for a scene's Bullet bodies (or its actors, their body records, Bullet's small blocks),
+// side by side in large blocks. The passes over the bodies of a step then walk a few pages instead
+// of one page per actor (an actor's body would otherwise sit among the actor's and its owner's
+// other records), which saves a cache and TLB miss a body.
 class PhysicsKitBodyPool
 {
 public:

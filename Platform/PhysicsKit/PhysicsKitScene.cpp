@@ -341,7 +341,7 @@ bool FiniteValues(const float* values, int count)
 } // namespace
 
 PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
-    : scene(owner), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration)
+    : scene(owner), actorPool(sizeof(PhysicsKitActor)), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), blockPool(kPhysicsKitBlockRoom), dispatcher(&configuration), world(owner, &dispatcher, &broadphase, &solver, &configuration)
 {
     gContactAddedCallback = PhysicsKitContactAdded;
     filter.reset(new PhysicsKitPairFilter());
@@ -534,11 +534,12 @@ void PhysicsKitScene::ReleaseActor(PhysicsKitActor* actor)
     }
     for (PhysicsKitCloth* cloth : m_Cloths)
         cloth->ForgetActor(actor);
-    m_World->world.removeRigidBody(actor->GetBody()->body.get());
+    actor->RemoveBodyFromWorld();
     // Only an actor at the world's count, above the least, can have set it.
     const bool setTheCount = actor->GetSolverIterationCount() >= m_World->world.getSolverInfo().m_numIterations &&
                              actor->GetSolverIterationCount() > kMinSolverIterations;
-    delete actor;
+    actor->~PhysicsKitActor();
+    m_World->actorPool.Give(actor);
     if (setTheCount)
         ApplySolverSettings();
 }
@@ -583,12 +584,19 @@ void PhysicsKitScene::Simulate(float elapsed)
         m_SDK.ReportError(1, "simulate: the elapsed time must be 0 or more", __FILE__, __LINE__);
         return;
     }
-    PhysicsKitActor::BeforeStep(*this, elapsed);
     if (elapsed == 0)
+    {
+        PhysicsKitActor::BeforeStep(*this, elapsed);
         m_World->world.performDiscreteCollisionDetection();
+    }
     else
     {
-        PhysicsKitJoint::BeforeStep(*this, elapsed);
+        // Bullet's step runs the passes before it (PhysicsKitDynamicsWorld), unless too short to step.
+        if (btFuzzyZero(elapsed))
+        {
+            PhysicsKitActor::BeforeStep(*this, elapsed);
+            PhysicsKitJoint::BeforeStep(*this, elapsed);
+        }
         m_World->world.stepSimulation(elapsed, 0, elapsed);
         PhysicsKitActor::AfterStep(*this, elapsed);
         PhysicsKitJoint::AfterStep(*this, elapsed);

@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
+#include "Platform/PhysicsKit/PhysicsKitBlockScope.h"
 #include "Platform/PhysicsKit/PhysicsKitHeightField.h"
 #include "Platform/PhysicsKit/PhysicsKitMesh.h"
 #include "Platform/PhysicsKit/PhysicsKitMeshShape.h"
@@ -26,8 +27,9 @@ bool FiniteAll(const float* values, int count)
     return true;
 }
 
-btConvexInternalShape* MakeBulletShape(PhysicsKitShapeType type, const float d[3])
+btConvexInternalShape* MakeBulletShape(const PhysicsKitActor& actor, PhysicsKitShapeType type, const float d[3])
 {
+    PhysicsKitBlockScope nearOthers(actor.GetBody()->scene->GetWorld()->blockPool);
     switch (type)
     {
         case kPhysicsKitShapeBox:
@@ -166,7 +168,7 @@ PhysicsKitShape::PhysicsKitShape(PhysicsKitActor& actor, const PhysicsKitShapeDe
     }
     else
     {
-        m_Body->shape.reset(MakeBulletShape(desc.type, desc.dimensions));
+        m_Body->shape.reset(MakeBulletShape(actor, desc.type, desc.dimensions));
         m_Body->shape->setUserPointer(this);
     }
     const float* p = desc.localPosition;
@@ -261,7 +263,7 @@ namespace PhysicsKitShapeDetail
 void ReplaceShape(PhysicsKitShape& shape, PhysicsKitShapeBody& body, PhysicsKitShapeType type, const float d[3])
 {
     std::copy(d, d + 3, body.dimensions);
-    std::unique_ptr<btConvexInternalShape> made(MakeBulletShape(type, d));
+    std::unique_ptr<btConvexInternalShape> made(MakeBulletShape(shape.GetActor(), type, d));
     made->setUserPointer(&shape);
     if (body.proxy)
         body.proxy->setCollisionShape(made.get());

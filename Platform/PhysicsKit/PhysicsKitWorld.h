@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "Platform/PhysicsKit/PhysicsKitBodyPool.h"
+#include "Platform/PhysicsKit/PhysicsKitDynamicsWorld.h"
 
 class PhysicsKitActor;
 class PhysicsKitScene;
@@ -21,14 +22,17 @@ public:
     ~PhysicsKitWorld();
 
     PhysicsKitScene& scene;
-    // The actors' bodies and records: released with their actors, before the world goes.
+    // The actors, their bodies and records: released with their actors, before the world goes.
+    PhysicsKitBodyPool actorPool;
     PhysicsKitBodyPool bodyPool;
     PhysicsKitBodyPool recordPool;
+    // Bullet's small blocks made for the actors (PhysicsKitBlockScope); freed up to the broadphase's end.
+    PhysicsKitBodyPool blockPool;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    PhysicsKitDynamicsWorld world;
     std::unique_ptr<btOverlapFilterCallback> filter;
     // (actor body, shape, actor body, shape) with the lower body first -> flags
     std::map<std::vector<const void*>, uint32_t> shapePairFlags;
@@ -58,6 +62,8 @@ public:
     bool hasMoveTarget = false;
     // Whether massFrame is exactly the identity, so that the actor pose is the body's.
     bool massFrameIdentity = true;
+    // Whether Bullet counts the body among the bodies it moves (PhysicsKitDynamicsWorld::movingBodyCount).
+    bool moving = false;
     uint32_t bodyFlags = 0;
     float maxAngularVelocity = 7.0f;
     // Applied by the kit each step (Bullet would clamp them to 1).

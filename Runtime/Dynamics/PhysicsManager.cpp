@@ -167,11 +167,20 @@ float SquareRootOrZero(float value)
 }
 // The write-back reaches each body's pose and transform through its component, actor, kit
 // record, Bullet body, game object, component list and transform, a cache miss each: the bodies
-// ahead in a ring are fetched one link further at each of these places, so that the misses overlap.
-const int kWriteBackAhead = 8;
-const int kFetchLinksAt = 6, kFetchRecordAt = 4, kFetchBodyAt = 2;
+// ahead in the order are fetched one link further at each of these places, so that the misses overlap.
+const size_t kFetchComponentAt = 16, kFetchLinksAt = 12, kFetchRecordAt = 8, kFetchBodyAt = 4;
 
-void FetchWriteBackLinks(Rigidbody& body, int place)
+// Bumped whenever a body joins or leaves a depth list, so that the write-back order is gathered anew.
+unsigned s_DepthListChanges = 0;
+
+// The component, game object and transform each span a few cache lines, all of which the write reads.
+void FetchLines(const void* object, int lines)
+{
+    for (int i = 0; i < lines; ++i)
+        __builtin_prefetch(static_cast<const char*>(object) + 64 * i);
+}
+
+void FetchWriteBackLinks(Rigidbody& body, size_t place)
 {
     PhysicsKitActor* actor = body.GetActor();
     Vorna::GameObject* gameObject = body.GetGameObject();
@@ -180,7 +189,7 @@ void FetchWriteBackLinks(Rigidbody& body, int place)
     if (place == kFetchLinksAt)
     {
         __builtin_prefetch(actor);
-        __builtin_prefetch(gameObject);
+        FetchLines(gameObject, 2);
     }
     else if (place == kFetchRecordAt)
     {
@@ -188,7 +197,13 @@ void FetchWriteBackLinks(Rigidbody& body, int place)
         __builtin_prefetch(gameObject->GetComponentContainerInternal().data());
     }
     else
+    {
         actor->FetchBody();
+        const Vorna::GameObject::Container& components = gameObject->GetComponentContainerInternal();
+        // The transform comes first; an unresolved reference is left to the write itself.
+        if (!components.empty() && (components[0].component.GetRawWord() & 1) == 0)
+            FetchLines(reinterpret_cast<const void*>(components[0].component.GetRawWord()), 4);
+    }
 }
 
 void WritePoseBack(Rigidbody& body)
@@ -202,27 +217,18 @@ void WritePoseBack(Rigidbody& body)
     body.GetGameObject()->QueryComponent<Transform>()->SetPositionAndRotation(position, rotation);
 }
 
-// In list order, as a parent's transform moves its children's.
-void WritePosesBack(List<ListNode<Rigidbody>>& list)
+// In order, as a parent's transform moves its children's.
+void WritePosesBack(const std::vector<Rigidbody*>& order)
 {
-    Rigidbody* ring[kWriteBackAhead];
-    List<ListNode<Rigidbody>>::iterator next = list.begin();
-    int queued = 0;
-    for (; queued < kWriteBackAhead && next != list.end(); ++next)
-        ring[queued++] = &**next;
-    for (int i = 0; queued > 0; ++i)
+    const size_t count = order.size();
+    for (size_t i = 0; i < count; ++i)
     {
-        for (int place : { kFetchLinksAt, kFetchRecordAt, kFetchBodyAt })
-            if (place < queued)
-                FetchWriteBackLinks(*ring[(i + place) % kWriteBackAhead], place);
-        WritePoseBack(*ring[i % kWriteBackAhead]);
-        if (next != list.end())
-        {
-            ring[i % kWriteBackAhead] = &**next;
-            ++next;
-        }
-        else
-            --queued;
+        if (i + kFetchComponentAt < count)
+            FetchLines(order[i + kFetchComponentAt], 3);
+        for (size_t place : { kFetchLinksAt, kFetchRecordAt, kFetchBodyAt })
+            if (i + place < count)
+                FetchWriteBackLinks(*order[i + place], place);
+        WritePoseBack(*order[i]);
     }
 }
 } // namespace
@@ -540,9 +546,19 @@ void PhysicsManager::FixedUpdate()
     s_DynamicsScene->FlushStream();
     s_DynamicsScene->FetchResults(1, true);
 
+    // The lists' links lead from one body to the next, a miss each before the next can be fetched:
+    // their order is walked once after each change, and the write-back reads it from an array.
+    if (!m_WriteBackOrderKept || m_WriteBackOrderChanges != s_DepthListChanges)
+    {
+        m_WriteBackOrder.clear();
+        for (List<ListNode<Rigidbody>>& list : m_DepthLists)
+            for (ListNode<Rigidbody>& node : list)
+                m_WriteBackOrder.push_back(&*node);
+        m_WriteBackOrderChanges = s_DepthListChanges;
+        m_WriteBackOrderKept = true;
+    }
     SetTransformMessagesEnabled(false);
-    for (List<ListNode<Rigidbody>>& list : m_DepthLists)
-        WritePosesBack(list);
+    WritePosesBack(m_WriteBackOrder);
     SetTransformMessagesEnabled(true);
     DeliverReports();
 }
@@ -580,6 +596,12 @@ void PhysicsManager::AddRigidbodyToDepthGroup(int depth, ListNode<Rigidbody>& no
 {
     node.remove_from_list();
     m_DepthLists[DepthListFor(depth)].push_back(node);
+    DepthListsChanged();
+}
+
+void PhysicsManager::DepthListsChanged()
+{
+    ++s_DepthListChanges;
 }
 
 void PhysicsManager::AddToInterpolationList(RigidbodyInterpolationInfo& info)

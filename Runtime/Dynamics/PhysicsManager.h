@@ -87,6 +87,8 @@ public:
 
     // Rigid bodies written back parent before child, and the interpolated ones.
     void AddRigidbodyToDepthGroup(int depth, ListNode<Rigidbody>& node);
+    // Told by a body that leaves its depth list.
+    static void DepthListsChanged();
     void AddToInterpolationList(RigidbodyInterpolationInfo& info);
 
     // Scene queries; directions are unit length. Results of the same kind are overwritten by the
@@ -131,6 +133,10 @@ private:
     float m_KeptMaxAngularVelocity;
     float m_KeptMinPenetration;
     List<ListNode<Rigidbody>> m_DepthLists[kDepthListCount];
+    // The depth lists' bodies one after the other, as at the last change of any list.
+    std::vector<Rigidbody*> m_WriteBackOrder;
+    unsigned m_WriteBackOrderChanges = 0;
+    bool m_WriteBackOrderKept = false;
     List<RigidbodyInterpolationInfo> m_InterpolationList;
     std::vector<Collider*> m_QueryResults;
     std::vector<TriggerRecord> m_TriggerRecords;

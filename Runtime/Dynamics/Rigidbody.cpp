@@ -111,7 +111,10 @@ void Rigidbody::PostInitializeClass()
 
 void Rigidbody::LeaveDepthList()
 {
+    if (!m_DepthNode.is_attached())
+        return;
     m_DepthNode.remove_from_list();
+    PhysicsManager::DepthListsChanged();
 }
 
 void Rigidbody::Reset()

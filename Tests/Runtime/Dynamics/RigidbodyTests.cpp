@@ -58,6 +58,37 @@ TEST_F(RigidbodyTest, AFallingSphereFollowsFreeFallAndItsTransformEqualsItsActor
     EXPECT_FLOAT_EQ(position.z, actor.z);
 }
 
+// The order of the write-back is gathered again when bodies come and go between steps: every
+// transform ends where its actor is, a child body's written after its parent's.
+TEST_F(RigidbodyTest, BodiesMadeAndDestroyedBetweenStepsAreWrittenBackParentFirst)
+{
+    PhysicsManager& manager = FreshBodyScene(0.02f);
+    Vorna::GameObject& first = MakeObject("First", Vector3f(0, 10, 0));
+    AddRigidbody(first);
+    AddSphere(first, 0.5f);
+    StepPhysics(manager, 5);
+
+    Vorna::GameObject& parent = MakeObject("Parent", Vector3f(5, 10, 0));
+    Vorna::GameObject& child = MakeObject("Child", Vector3f(5, 12, 0));
+    TransformOf(child).SetParent(&TransformOf(parent));
+    Rigidbody& childBody = AddRigidbody(child);
+    AddSphere(child, 0.5f);
+    Rigidbody& parentBody = AddRigidbody(parent);
+    AddSphere(parent, 0.5f);
+    DestroyObjectImmediate(&first);
+    StepPhysics(manager, 5);
+
+    for (Rigidbody* body : { &parentBody, &childBody })
+    {
+        Vector3f position = TransformOf(*body->GetGameObject()).GetPosition();
+        Vector3f actor = ActorPosition(*body);
+        EXPECT_LT(actor.y, body == &parentBody ? 9.99f : 11.99f);
+        EXPECT_NEAR(position.x, actor.x, 1e-4f);
+        EXPECT_NEAR(position.y, actor.y, 1e-4f);
+        EXPECT_NEAR(position.z, actor.z, 1e-4f);
+    }
+}
+
 TEST_F(RigidbodyTest, AChildColliderSitsInItsParentBodysActor)
 {
     PhysicsManager& manager = FreshBodyScene();
