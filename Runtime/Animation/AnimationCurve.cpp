@@ -91,14 +91,17 @@ void SetConstantCache(CurveSegmentCacheTpl<T>& cache, float time, float timeEnd,
     cache.coeff[3] = value;
 }
 
-template<class K>
-int LowerBoundByTime(const K* keys, int count, float t)
+// The first key for which before(key) is false, the keys being those for which it is true first.
+// A plain search with branches: a cached segment answers most evaluations, and the branches of
+// the searches that remain are cheaper than one long chain of dependent loads.
+template<class K, class Before>
+int PartitionPointByTime(const K* keys, int count, Before before)
 {
     int lo = 0, hi = count;
     while (lo < hi)
     {
         const int mid = lo + (hi - lo) / 2;
-        if (keys[mid].time < t)
+        if (before(keys[mid].time))
             lo = mid + 1;
         else
             hi = mid;
@@ -106,22 +109,18 @@ int LowerBoundByTime(const K* keys, int count, float t)
     return lo;
 }
 
-// The first key later than t. A plain search with branches: a cached segment answers most
-// evaluations, and the branches of the searches that remain are cheaper than one long chain of
-// dependent loads. A NaN time falls after every key.
+// The first key not earlier than t.
+template<class K>
+int LowerBoundByTime(const K* keys, int count, float t)
+{
+    return PartitionPointByTime(keys, count, [t](float time) { return time < t; });
+}
+
+// The first key later than t; a NaN time falls after every key.
 template<class K>
 int UpperBoundByTime(const K* keys, int count, float t)
 {
-    int lo = 0, hi = count;
-    while (lo < hi)
-    {
-        const int mid = lo + (hi - lo) / 2;
-        if (!(t < keys[mid].time))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
+    return PartitionPointByTime(keys, count, [t](float time) { return !(t < time); });
 }
 
 // The segment of a key list holding t: the last key below t (the first key when none is) and its successor.

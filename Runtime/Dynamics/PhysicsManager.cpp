@@ -548,14 +548,14 @@ void PhysicsManager::FixedUpdate()
 
     // The lists' links lead from one body to the next, a miss each before the next can be fetched:
     // their order is walked once after each change, and the write-back reads it from an array.
-    if (!m_WriteBackOrderKept || m_WriteBackOrderChanges != s_DepthListChanges)
+    // Every body enters its list through a change, so a manager that has seen none has none to write.
+    if (m_WriteBackOrderChanges != s_DepthListChanges)
     {
         m_WriteBackOrder.clear();
         for (List<ListNode<Rigidbody>>& list : m_DepthLists)
             for (ListNode<Rigidbody>& node : list)
                 m_WriteBackOrder.push_back(&*node);
         m_WriteBackOrderChanges = s_DepthListChanges;
-        m_WriteBackOrderKept = true;
     }
     SetTransformMessagesEnabled(false);
     WritePosesBack(m_WriteBackOrder);

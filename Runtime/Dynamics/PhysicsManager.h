@@ -136,7 +136,6 @@ private:
     // The depth lists' bodies one after the other, as at the last change of any list.
     std::vector<Rigidbody*> m_WriteBackOrder;
     unsigned m_WriteBackOrderChanges = 0;
-    bool m_WriteBackOrderKept = false;
     List<RigidbodyInterpolationInfo> m_InterpolationList;
     std::vector<Collider*> m_QueryResults;
     std::vector<TriggerRecord> m_TriggerRecords;

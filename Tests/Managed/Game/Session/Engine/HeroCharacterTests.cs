@@ -9,8 +9,13 @@ public class HeroCharacterTests
 {
     static HeroCharacter Hero(CharAttrib c)
     {
+        return Hero<DressingUnit>(c);
+    }
+
+    static HeroCharacter Hero<TUnit>(CharAttrib c) where TUnit : Unit
+    {
         GameObject go = new GameObject("Hero");
-        Unit unit = go.AddComponent<DressingUnit>();
+        Unit unit = go.AddComponent<TUnit>();
         HeroCharacter hero = go.AddComponent<HeroCharacter>();
         unit.character = hero;
         hero.Unit = unit;
@@ -249,12 +254,8 @@ public class HeroCharacterTests
             UnitAttackSet sword = new UnitAttackSet { Kind = 2, Attacks = new ActionData[0] };
             c.record.attackSets = new[] { sword, bare };
             c.record.defaultWeapon = Records.Weapon(0);
-            GameObject go = new GameObject("Hero");
-            Unit unit = go.AddComponent<Unit>();
-            HeroCharacter hero = go.AddComponent<HeroCharacter>();
-            unit.character = hero;
-            hero.Unit = unit;
-            hero.character = c;
+            HeroCharacter hero = Hero<Unit>(c);
+            Unit unit = hero.Unit;
             hero.DressModel();
             Assert.IsTrue(ReferenceEquals(bare, unit.attackSet), "bare hands take the unarmed set");
             Assert.IsNull(unit.weaponEffect, "and wear nothing");
