@@ -26,6 +26,16 @@ public class EngineTestRunner : MonoBehaviour
         pauses.Add(paused);
     }
 
+    // The player's frame limit (--frames) can end the run before the cases do: say where.
+    void OnApplicationQuit()
+    {
+        if (finished)
+            return;
+        Console.WriteLine("the player quit at frame " + Time.frameCount + " with " + (cases.Count + (steps != null ? 1 : 0)) +
+                          " cases unfinished" + (steps != null ? ", in " + CaseName(current) : ""));
+        Console.Out.Flush();
+    }
+
     void Start()
     {
         string filter = Environment.GetEnvironmentVariable("VORNA_TEST_FILTER");
@@ -128,6 +138,7 @@ public class EngineTestRunner : MonoBehaviour
     void Finish()
     {
         finished = true;
+        Console.WriteLine("the cases ended at frame " + Time.frameCount);
         Console.WriteLine(passed + " passed, " + failed + " failed");
         if (failed > 0 || passed == 0)
         {

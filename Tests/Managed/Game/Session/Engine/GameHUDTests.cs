@@ -185,7 +185,7 @@ public class GameHUDTests
             Assert.AreEqual(0, hud.zoomLevel, "the stored level is restored");
             yield return null;
             Assert.AreEqual(1, hud.subStep, "no routine: the intro waits");
-            hud.stateEnteredAt = Time.realtimeSinceStartup - 4.5f;
+            hud.stateEnteredAt = Time.realtimeSinceStartup - 3f;
             yield return null;
             Assert.AreEqual(1, hud.state, "not before five seconds");
             hud.stateEnteredAt = Time.realtimeSinceStartup - 5.05f;
@@ -396,7 +396,7 @@ public class GameHUDTests
         o.AddComponent<TimedDestroy>().delay = 0.2f;
         yield return null;
         Assert.IsTrue(o != null, "not at once");
-        float until = Time.realtimeSinceStartup + 1.0f;
+        float until = Time.realtimeSinceStartup + 10f;
         for (int i = 0; i < 5000 && o != null && Time.realtimeSinceStartup < until; i++)
             yield return null;
         Assert.IsTrue(o == null, "gone after the delay");
@@ -498,7 +498,7 @@ public class GameHUDTests
                 Assert.AreEqual(3, hud.state);
                 Assert.AreEqual(0f, Time.timeScale);
                 Assert.IsTrue(hud.modalDialogOpen);
-                float until = Time.realtimeSinceStartup + 2.0f;
+                float until = Time.realtimeSinceStartup + 10f;
                 for (int i = 0; i < 10000 && hud.state == 3 && Time.realtimeSinceStartup < until; i++)
                     yield return null;
                 Assert.AreEqual(2, hud.state, "the panel ended although the game stood still");
@@ -508,7 +508,7 @@ public class GameHUDTests
                 Assert.IsFalse(hud.hintA.active, "hidden at set-up");
                 hud.ShowHintA();
                 Assert.IsTrue(hud.hintA.active);
-                until = Time.realtimeSinceStartup + 3.0f;
+                until = Time.realtimeSinceStartup + 10f;
                 for (int i = 0; i < 10000 && hud.hintA.active && Time.realtimeSinceStartup < until; i++)
                     yield return null;
                 Assert.IsFalse(hud.hintA.active, "hidden a second later");

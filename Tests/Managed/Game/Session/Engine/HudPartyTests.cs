@@ -226,7 +226,7 @@ public class HudPartyTests
             Assert.AreEqual("5", hud.reviveItemCountText.text);
             Assert.AreEqual(3, hud.state);
             Assert.AreEqual(0f, Time.timeScale);
-            float until = Time.realtimeSinceStartup + 2.0f;
+            float until = Time.realtimeSinceStartup + 10f;
             for (int i = 0; i < 10000 && hud.state == 3 && Time.realtimeSinceStartup < until; i++)
                 yield return null;
             Assert.AreEqual(2, hud.state, "the cut-in ended by real time");

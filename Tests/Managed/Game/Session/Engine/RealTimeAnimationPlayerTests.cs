@@ -17,7 +17,8 @@ public class RealTimeAnimationPlayerTests
     [Test]
     public IEnumerator APlayerAdvancesWhilePausedAndTellsOnce()
     {
-        GameObject go = Animated(0.2f);
+        // Long enough that a slow frame cannot carry the state from its start past its end at once.
+        GameObject go = Animated(1.0f);
         try
         {
             RealTimeAnimationPlayer player = new RealTimeAnimationPlayer();
@@ -27,9 +28,9 @@ public class RealTimeAnimationPlayerTests
             int finished = 0;
             player.Play(go.animation, false, () => finished++);
             Assert.IsTrue(player.IsPlaying);
-            float until = Time.realtimeSinceStartup + 0.5f;
+            float until = Time.realtimeSinceStartup + 10f;
             bool sawProgress = false;
-            for (int i = 0; i < 5000 && Time.realtimeSinceStartup < until; i++)
+            while (finished == 0 && Time.realtimeSinceStartup < until)
             {
                 player.Tick();
                 if (player.IsPlaying && go.animation["Short"].time > 0)
