@@ -289,7 +289,8 @@ public class AccountFlowServerTests
         {
             rig.flow.accountInput = "dan";
             rig.flow.passwordInput = "pw dan";
-            rig.flow.statusDisplaySeconds = 0.2f;
+            // The status may have been up for a frame or two before the loop below sees the reply.
+            rig.flow.statusDisplaySeconds = 0.6f;
             Assert.IsTrue(rig.flow.StartRegister());
             for (int frames = 0; rig.registered == 0; frames++)
             {
@@ -304,7 +305,7 @@ public class AccountFlowServerTests
                 Assert.IsTrue(frames < FrameLimit, "the window did not hide its status");
                 yield return null;
             }
-            Assert.IsTrue(Time.realtimeSinceStartup - shown >= 0.15f, "the status stays for its display time");
+            Assert.IsTrue(Time.realtimeSinceStartup - shown >= 0.3f, "the status stays for its display time");
             Assert.IsTrue(rig.flow.StartRegister());
             for (int frames = 0; rig.registerResults.Count == 0; frames++)
             {
