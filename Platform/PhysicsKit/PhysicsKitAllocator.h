@@ -2,6 +2,8 @@
 
 #include <stddef.h>
 
+class PhysicsKitBodyPool;
+
 // Where the kit takes its memory from. Every entry may be called from any thread the kit runs on.
 class PhysicsKitAllocator
 {
@@ -21,7 +23,6 @@ public:
 // outlive every block it gave.
 void PhysicsKitSetAllocator(PhysicsKitAllocator* allocator);
 PhysicsKitAllocator* PhysicsKitGetAllocator();
-class PhysicsKitBodyPool;
 
 // Size of the rooms of a pool given to PhysicsKitSwapBlockPool.
 const size_t kPhysicsKitBlockRoom = 128;
@@ -29,5 +30,6 @@ const size_t kPhysicsKitBlockRoom = 128;
 // or convex shape) come from rooms of pool (null: as any other block); each goes back to its pool
 // when freed, so the pool must outlive them. Returns the pool that was in use.
 PhysicsKitBodyPool* PhysicsKitSwapBlockPool(PhysicsKitBodyPool* pool);
+
 // Routes Bullet's allocations through the kit's (done by the SDK and scenes; safe to repeat).
 void PhysicsKitInstallAllocator();

@@ -87,7 +87,7 @@ public:
 
     // Rigid bodies written back parent before child, and the interpolated ones.
     void AddRigidbodyToDepthGroup(int depth, ListNode<Rigidbody>& node);
-    // Told by a body that leaves its depth list.
+    // Told whenever a body joins or leaves a depth list: the write-back order is gathered anew.
     static void DepthListsChanged();
     void AddToInterpolationList(RigidbodyInterpolationInfo& info);
 
