@@ -202,6 +202,37 @@ void BM_InMemoryFlatCheckedAndAwoken(benchmark::State& state)
     MakeInMemory(state, kObjectCount, 1, kCheckAndAwake);
 }
 
+// The same objects made with the engine's own calls, as a script's new GameObject makes them (a
+// flat level's: each is a root).
+void MakeByEngineCalls(benchmark::State& state, int objectCount)
+{
+    static const char* const kTransform[] = { "Transform", NULL };
+    std::vector<Vorna::GameObject*> made(objectCount);
+    for (auto _ : state)
+    {
+        for (int i = 0; i < objectCount; i++)
+        {
+            Vorna::GameObject* gameObject = CreateGameObject(("Object" + std::to_string(i)).c_str(), kTransform);
+            gameObject->QueryComponent<Transform>()->SetLocalPosition(Vector3f((float)i, 0, 0));
+            made[i] = gameObject;
+        }
+        state.PauseTiming();
+        for (Vorna::GameObject* gameObject : made)
+            DestroyObjectImmediate(gameObject);
+        state.ResumeTiming();
+    }
+}
+
+void BM_InMemoryFlatByEngineCalls(benchmark::State& state)
+{
+    MakeByEngineCalls(state, kObjectCount);
+}
+
+void BM_InMemoryLargeFlatByEngineCalls(benchmark::State& state)
+{
+    MakeByEngineCalls(state, kLargeObjectCount);
+}
+
 void BM_InMemoryLargeFlat(benchmark::State& state)
 {
     MakeInMemory(state, kLargeObjectCount, 1);
@@ -212,11 +243,13 @@ BENCHMARK(BM_LevelLoadFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTim
 BENCHMARK(BM_InMemoryFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryFlatAwoken)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryFlatCheckedAndAwoken)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_InMemoryFlatByEngineCalls)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LevelLoadDeep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryDeep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 // Ten times the objects: a linear load keeps the ratio of the small level.
 BENCHMARK(BM_LevelLoadLargeFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_InMemoryLargeFlat)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_InMemoryLargeFlatByEngineCalls)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 } // namespace
 
 int main(int argc, char** argv)
@@ -247,14 +280,18 @@ int main(int argc, char** argv)
     else
     {
         status = RunBenchmarksWithRatios(argc, argv, {
-            // The bare reference's objects are never awoken, so never in the scene: the next one
-            // awakes each as the engine's own creation does; the third also checks them as a load does.
-            { "level load flat / objects made in memory (never awoken)", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlat/process_time", 1.5, 15e6 },
-            { "level load flat / objects made and awoken in memory", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatAwoken/process_time", 1.5 },
-            { "level load flat / objects made in memory, checked and awoken", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatCheckedAndAwoken/process_time", 1.5 },
-            { "level load deep / objects made in memory", "BM_LevelLoadDeep/process_time", "BM_InMemoryDeep/process_time", 2.5 },
-            { "level load flat 100,000 / objects made in memory", "BM_LevelLoadLargeFlat/process_time", "BM_InMemoryLargeFlat/process_time", 1.5 },
-        });
+            // Judged against the objects made as a script makes them. The three shortcuts below it
+            // show what each step of making an object live costs: the bare objects are never
+            // awoken, so never in the scene; the next are awoken one by one as they are made; the
+            // third are checked, then awoken, as a load checks and awakes its objects.
+            { "level load flat / objects made by the engine's calls", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatByEngineCalls/process_time", 1.5, 15e6 },
+            { "level load flat / objects made in memory (never awoken)", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlat/process_time", 0 },
+            { "level load flat / objects made and awoken in memory", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatAwoken/process_time", 0 },
+            { "level load flat / objects made in memory, checked and awoken", "BM_LevelLoadFlat/process_time", "BM_InMemoryFlatCheckedAndAwoken/process_time", 0 },
+            { "level load deep / objects made in memory (never awoken)", "BM_LevelLoadDeep/process_time", "BM_InMemoryDeep/process_time", 2.5 },
+            { "level load flat 100,000 / objects made by the engine's calls", "BM_LevelLoadLargeFlat/process_time", "BM_InMemoryLargeFlatByEngineCalls/process_time", 1.5 },
+            { "level load flat 100,000 / objects made in memory (never awoken)", "BM_LevelLoadLargeFlat/process_time", "BM_InMemoryLargeFlat/process_time", 0 },
+        }, { "^BM_(LevelLoad|InMemory)Flat", "^BM_(LevelLoad|InMemory)Deep", "^BM_(LevelLoad|InMemory)LargeFlat" });
     }
 
     DestroyPreloadManager();

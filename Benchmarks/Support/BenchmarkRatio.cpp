@@ -110,7 +110,7 @@ void PrintBenchmarkMachine()
     std::fflush(stdout);
 }
 
-int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRatio>& ratios)
+int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRatio>& ratios, const std::vector<std::string>& interleavedGroups)
 {
     PrintBenchmarkMachine();
     // Medians of repetitions by default; the program's own flags come later and win.
@@ -121,13 +121,25 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRa
         args.insert(args.begin() + 1, repetitions);
     if (!HasFlag(argc, argv, "--benchmark_report_aggregates_only") && !HasFlag(argc, argv, "--benchmark_display_aggregates_only"))
         args.insert(args.begin() + 1, aggregatesOnly);
+    // A filter or an interleaving asked for on the command line runs as asked, in one go.
+    const bool inGroups = !interleavedGroups.empty() && !HasFlag(argc, argv, "--benchmark_filter") &&
+                          !HasFlag(argc, argv, "--benchmark_enable_random_interleaving");
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    if (inGroups)
+        args.insert(args.begin() + 1, interleaved);
     int count = (int)args.size();
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 2;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (inGroups)
+    {
+        for (const std::string& group : interleavedGroups)
+            benchmark::RunSpecifiedBenchmarks(&reporter, group);
+    }
+    else
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     int met = 0, missed = 0;
@@ -147,12 +159,17 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRa
         const double wall = m.realNs / r.realNs;
         const bool byWall = EndsWith(ratio.measured, "/real_time");
         const char* clock = EndsWith(ratio.measured, "/process_time") ? "process cpu" : "cpu";
-        const bool meets = (byWall ? wall : cpu) <= ratio.target;
-        (meets ? met : missed)++;
-        std::printf("ratio %s: %.2f %s, %.2f wall (medians: measured %s %s, %s wall; reference %s %s, %s wall; target <= %.2f on %s: %s)\n",
-                    ratio.label.c_str(), cpu, clock, wall, FormatTime(m.cpuNs).c_str(), clock, FormatTime(m.realNs).c_str(),
-                    FormatTime(r.cpuNs).c_str(), clock, FormatTime(r.realNs).c_str(), ratio.target, byWall ? "wall" : clock,
-                    meets ? "met" : "MISSED");
+        std::printf("ratio %s: %.2f %s, %.2f wall (medians: measured %s %s, %s wall; reference %s %s, %s wall; ", ratio.label.c_str(),
+                    cpu, clock, wall, FormatTime(m.cpuNs).c_str(), clock, FormatTime(m.realNs).c_str(), FormatTime(r.cpuNs).c_str(), clock,
+                    FormatTime(r.realNs).c_str());
+        if (ratio.target > 0)
+        {
+            const bool meets = (byWall ? wall : cpu) <= ratio.target;
+            (meets ? met : missed)++;
+            std::printf("target <= %.2f on %s: %s)\n", ratio.target, byWall ? "wall" : clock, meets ? "met" : "MISSED");
+        }
+        else
+            std::printf("for comparison, no target)\n");
         if (ratio.timeTargetNs > 0)
         {
             const double judged = byWall ? m.realNs : m.cpuNs;

@@ -10,6 +10,7 @@ struct BenchmarkRatio
     std::string label;
     std::string measured;
     std::string reference;
+    // A target of 0 prints the ratio for comparison and judges nothing.
     double target;
     // Where set, the measured time too has a target (nanoseconds, on the clock the ratio is judged on).
     double timeTargetNs = 0;
@@ -22,7 +23,13 @@ struct BenchmarkRatio
 // (of the whole process for benchmarks registered with MeasureProcessCPUTime); the target is
 // judged on it, or on wall time for benchmarks registered with UseRealTime (worker threads or
 // child processes, whose CPU the measured thread does not see). Returns the exit status.
-int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRatio>& ratios);
+//
+// With interleavedGroups (benchmark filters) and no filter or interleaving flag of the user's,
+// each group runs in turn with its benchmarks' repetitions interleaved in a random order, so that
+// a measured benchmark and its reference see the same spells of a shared host and the same heap,
+// while one group's leavings (a larger heap, say) do not reach the next.
+int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRatio>& ratios,
+                            const std::vector<std::string>& interleavedGroups = std::vector<std::string>());
 
 // Prints a plain figure measured outside Google Benchmark (a start-up time, say) in the same
 // style: "figure LABEL: VALUE UNIT (target <= X UNIT)"; a target of 0 prints none.

@@ -555,10 +555,11 @@ bool PersistentManager::ListLoadableObjects(const std::string& path, std::vector
     if (file == NULL)
         return false;
     std::vector<SInt32> pathIDs;
-    file->CollectLoadablePathIDs(pathIDs);
+    std::vector<int> classIDs;
+    file->CollectLoadablePathIDs(pathIDs, &classIDs);
     objects.reserve(pathIDs.size());
     for (size_t i = 0; i < pathIDs.size(); i++)
-        objects.push_back(std::make_pair(pathIDs[i], file->ClassIDOfObject(pathIDs[i])));
+        objects.push_back(std::make_pair(pathIDs[i], classIDs[i]));
     return true;
 }
 
@@ -856,6 +857,7 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
     int unread = 0;
     // The integration mutex is held over runs of reads, so that each read's own hold of it (the
     // mutex is recursive) only counts, where taking it afresh costs two atomic operations.
+    // The progress moves on at each such run too.
     const size_t kReadsPerIntegrationHold = 64;
     m_IntegrationMutex.Lock();
     for (size_t j = 0; j < ids.size(); j++)
@@ -863,6 +865,8 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
         if (j > 0 && j % kReadsPerIntegrationHold == 0)
         {
             m_IntegrationMutex.Unlock();
+            if (progress != NULL)
+                progress->Advance((float)kReadsPerIntegrationHold);
             m_IntegrationMutex.Lock();
         }
         SInt32 id = instanceIDs[j];
@@ -872,10 +876,10 @@ int PersistentManager::LoadWholeFileOnLoadingThread(const std::string& path, con
             Mutex::AutoLock integration(m_IntegrationMutex);
             unread += m_OnDemandThreadLoadedObjects.count(id) == 0;
         }
-        if (progress != NULL)
-            progress->Advance(1);
     }
     m_IntegrationMutex.Unlock();
+    if (progress != NULL && !ids.empty())
+        progress->Advance((float)((ids.size() - 1) % kReadsPerIntegrationHold + 1));
     m_ActiveNameSpace.pop_back();
     if (wholeScene)
     {

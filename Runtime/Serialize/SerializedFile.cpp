@@ -421,15 +421,21 @@ void SerializedFile::ReadObject(SInt32 pathID, SInt32 instanceID, ObjectCreation
         object->SetHideFlags(0xF);
 }
 
-void SerializedFile::CollectLoadablePathIDs(std::vector<SInt32>& pathIDs) const
+void SerializedFile::CollectLoadablePathIDs(std::vector<SInt32>& pathIDs, std::vector<int>* classIDs) const
 {
+    pathIDs.reserve(pathIDs.size() + m_Objects.size());
+    if (classIDs != NULL)
+        classIDs->reserve(classIDs->size() + m_Objects.size());
     for (ObjectTable::const_iterator i = m_Objects.begin(); i != m_Objects.end(); ++i)
     {
         if (i->second.isDestroyed != 0)
             continue;
         Object::RTTI* rtti = Object::ClassIDToRTTI(i->second.classID);
-        if (rtti != NULL && rtti->factory != NULL)
-            pathIDs.push_back(i->first);
+        if (rtti == NULL || rtti->factory == NULL)
+            continue;
+        pathIDs.push_back(i->first);
+        if (classIDs != NULL)
+            classIDs->push_back(i->second.classID);
     }
 }
 

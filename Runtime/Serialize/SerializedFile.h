@@ -98,7 +98,8 @@ public:
     void ReadObject(SInt32 pathID, SInt32 instanceID, ObjectCreationMode mode, bool isPersistent, Object** object);
 
     // Every entry that is not destroyed and whose class has a factory.
-    void CollectLoadablePathIDs(std::vector<SInt32>& pathIDs) const;
+    // With classIDs, each listed object's class ID beside its path ID.
+    void CollectLoadablePathIDs(std::vector<SInt32>& pathIDs, std::vector<int>* classIDs = NULL) const;
     // -1 when there is no such entry.
     int ClassIDOfObject(SInt32 pathID) const;
     bool IsObjectAvailable(SInt32 pathID) const;
