@@ -8,17 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "Platform/AudioKit/AudioKitTestControl.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 
 std::string AudioTestFolder()
 {
-    static std::string s_Folder;
-    if (s_Folder.empty())
-    {
-        char pattern[] = "/tmp/vorna-audiokit-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        s_Folder = made ? made : "/tmp";
-    }
-    return s_Folder;
+    // Made at the first call; removed with what the tests left in it when the program ends.
+    static TempFolder s_Folder;
+    return s_Folder.Path().empty() ? std::string("/tmp") : s_Folder.Path();
 }
 
 bool RunTool(const std::string& command)

@@ -20,6 +20,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 
 namespace
 {
@@ -77,14 +78,9 @@ AudioManager* NewLoadedAudioManager()
 
 std::string AudioTestFolder()
 {
-    static std::string s_Folder;
-    if (s_Folder.empty())
-    {
-        char pattern[] = "/tmp/vorna-audio-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        s_Folder = made ? made : "/tmp";
-    }
-    return s_Folder;
+    // Made at the first call; removed with what the tests left in it when the program ends.
+    static TempFolder s_Folder;
+    return s_Folder.Path().empty() ? std::string("/tmp") : s_Folder.Path();
 }
 
 bool RunAudioTool(const std::string& command)
