@@ -12,9 +12,7 @@
 
 std::string AudioTestFolder()
 {
-    // Made at the first call; removed with what the tests left in it when the program ends.
-    static TempFolder s_Folder;
-    return s_Folder.Path().empty() ? std::string("/tmp") : s_Folder.Path();
+    return ProgramTempFolder();
 }
 
 bool RunTool(const std::string& command)

@@ -78,9 +78,7 @@ AudioManager* NewLoadedAudioManager()
 
 std::string AudioTestFolder()
 {
-    // Made at the first call; removed with what the tests left in it when the program ends.
-    static TempFolder s_Folder;
-    return s_Folder.Path().empty() ? std::string("/tmp") : s_Folder.Path();
+    return ProgramTempFolder();
 }
 
 bool RunAudioTool(const std::string& command)

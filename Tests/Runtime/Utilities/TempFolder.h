@@ -35,6 +35,14 @@ private:
     std::string m_Path;
 };
 
+// One folder for the whole test program, made at the first call and removed with what the tests
+// left in it when the program ends; /tmp itself if none could be made.
+inline std::string ProgramTempFolder()
+{
+    static TempFolder s_Folder;
+    return s_Folder.Path().empty() ? std::string("/tmp") : s_Folder.Path();
+}
+
 // The names in a folder, sorted, "." and ".." left out.
 inline std::vector<std::string> FolderNames(const std::string& path)
 {
