@@ -1001,6 +1001,7 @@ bool RakPeerInterface::SendPunchDatagram(const SystemAddress& target)
     if (!impl.running || target.IsUnassigned() || target.port == 0)
         return false;
     const uint64_t own = impl.guid.g;
+    ++impl.testControl.punchDatagramsSent;
     impl.commands.push_back([&impl, target, own] {
         char datagram[16];
         std::memcpy(datagram, kPunchMagic, 8);

@@ -22,4 +22,6 @@ public:
     // Messages (one per connection reached) and their bytes the engine has handed to Send.
     std::atomic<uint64_t> messagesSent{0};
     std::atomic<uint64_t> bytesSent{0};
+    // Hole-punch datagrams this peer has asked to send.
+    std::atomic<uint64_t> punchDatagramsSent{0};
 };

@@ -4,7 +4,7 @@ frame sets of three-frame sprite strips for the squads' figures. The pictures, f
 are shared assets; the squad and figure templates are scene objects; the result screen comes from
 the results module. The battle itself comes from the set-up the menus leave in the game data."""
 from gamesample import results, stage
-from gamesample.common import shared, texture
+from gamesample.common import shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W
 
 # Shared assets take 2800-2829, the scene's objects 2830-2999 (the two templates first).
@@ -58,10 +58,6 @@ def strip_pixel(body, trim):
             return trim + (255,)
         return (0, 0, 0, 0)
     return pixel
-
-
-def solid(colour):
-    return lambda x, y: colour
 
 
 def pictures(out):

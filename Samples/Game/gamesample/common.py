@@ -2,6 +2,7 @@
 import os
 import struct
 import zlib
+from itertools import chain, repeat
 
 SHARED = "sharedassets0.assets"
 
@@ -44,16 +45,24 @@ def rect(x, y, width, height):
 
 def write_png(path, width, height, pixel):
     """An RGBA picture; pixel(x, y) gives (r, g, b, a), y down."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
+    colour = getattr(pixel, "colour", None)
+    given = getattr(pixel, "rows", None)
+    if colour is not None:
+        rows = (b"\0" + bytes(colour) * width) * height
+    elif given is not None:
+        rows = b"".join(b"\0" + bytes(line) for line in given)
+    else:
+        lines = []
+        for y in range(height):
+            lines.append(b"\0")
+            lines.append(bytes(chain.from_iterable(map(pixel, range(width), repeat(y, width)))))
+        rows = b"".join(lines)
+
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+                chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def texture(out, name, path, width, height, pixel):
@@ -63,8 +72,24 @@ def texture(out, name, path, width, height, pixel):
         "m_Name": name, "png": name + ".png", "m_TextureFormat": 5, "m_IsReadable": False}}
 
 
-def solid(colour):
-    return lambda x, y: colour
+class solid:
+    """The pixel function of a picture of one colour (r, g, b, a)."""
+
+    def __init__(self, colour):
+        self.colour = tuple(colour)
+
+    def __call__(self, x, y):
+        return self.colour
+
+
+class given_rows:
+    """The pixel function of a picture whose RGBA rows are at hand (bytes, top row first)."""
+
+    def __init__(self, rows):
+        self.rows = rows
+
+    def __call__(self, x, y):
+        return self.rows[y][4 * x:4 * x + 4]
 
 
 class Pictures:

@@ -8,7 +8,7 @@ import struct
 import subprocess
 import zlib
 
-from gamesample.common import SHARED, texture
+from gamesample.common import SHARED, given_rows, texture
 from gamesample.menu import FONT_FILE
 
 # "panel/widget" (shell patterns allowed) or the name of a scene object with a touch button -> its
@@ -271,12 +271,19 @@ class Labeller:
         ink = self.inks[(word, box_w, box_h, drawn, points)]
         left, top = (width - box_w) // 2, (height - box_h) // 2
 
-        def pixel(x, y):
-            base = rows[y][4 * x:4 * x + 4]
-            c = ink[(y - top) * box_w + x - left] if left <= x < left + box_w and top <= y < top + box_h else 0
-            if c == 0:
-                return base
-            return [(base[i] * (255 - c) + colour[i] * c + 127) // 255 for i in range(3)] + [max(base[3], c)]
+        inked = []
+        for y in range(height):
+            line = bytearray(rows[y])
+            if top <= y < top + box_h:
+                start = (y - top) * box_w
+                for x in range(max(0, left), min(width, left + box_w)):
+                    c = ink[start + x - left]
+                    if c:
+                        at = 4 * x
+                        for i in range(3):
+                            line[at + i] = (line[at + i] * (255 - c) + colour[i] * c + 127) // 255
+                        line[at + 3] = max(line[at + 3], c)
+            inked.append(line)
         into = self.assets if owner is None else owner
         held = {o["path"] for o in into}
         path = FIRST_PATH
@@ -285,7 +292,7 @@ class Labeller:
         name = "%s_%s" % (picture["name"], "".join(ch for ch in word if ch.isalnum()))
         while self.names.setdefault(name, (picture["path"], word, colour, drawn, points)) != (picture["path"], word, colour, drawn, points):
             name += "_"
-        made = texture(self.out, name, path, width, height, pixel)
+        made = texture(self.out, name, path, width, height, given_rows(inked))
         made["fields"] = dict(picture["fields"], m_Name=name, png=made["fields"]["png"])
         into.append(made)
         return made

@@ -3,7 +3,7 @@
 menu and upgrade pages, the detail overlay; and the records the cards are drawn from in the data
 scenes: two socket gems beside the weapon, and a supporter with a skill. Path ids 2600-2799, in
 the shared assets and in the scenes alike."""
-from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, shared
+from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, shared, solid
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
 
 PICTURES = 2600
@@ -83,24 +83,24 @@ def pictures(out):
         add("Count%d" % n, 64, 24, marks(n + 1, (30, 30, 40)))
     add("CountOverflow", 64, 24, marks(10, (160, 30, 30)))
     add("RankPip", 27, 24, diamond((250, 210, 60)))
-    add("LevelBadge", 36, 22, lambda x, y: (30, 90, 160, 255))
+    add("LevelBadge", 36, 22, solid((30, 90, 160, 255)))
     for ch in sorted(SEGMENTS):
         add("Digit" + ch, 12, 18, digit(ch))
     add("SlotFrame", 24, 24, lambda x, y: (220, 220, 220, 255) if x in (0, 23) or y in (0, 23) else (0, 0, 0, 0))
     add("SlotFilled", 24, 24, lambda x, y: (200, 40, 80, 255) if 5 <= x <= 18 and 5 <= y <= 18 else (0, 0, 0, 0))
-    add("Separator", 4, 2, lambda x, y: (200, 200, 200, 255))
+    add("Separator", 4, 2, solid((200, 200, 200, 255)))
     for n in range(5):
         add("SupporterBadge%d" % n, 36, 36, disc((70 + 35 * n, 60, 160 - 25 * n), n))
-    add("DetailBackdrop", DESIGN_W, DESIGN_H, lambda x, y: (10, 12, 20, 255))
-    add("SlotIconNone", 40, 40, lambda x, y: (50, 50, 50, 255))
+    add("DetailBackdrop", DESIGN_W, DESIGN_H, solid((10, 12, 20, 255)))
+    add("SlotIconNone", 40, 40, solid((50, 50, 50, 255)))
     add("SlotIconEmpty", 40, 40, lambda x, y: (200, 200, 200, 255) if x in (0, 39) or y in (0, 39) else (50, 50, 50, 255))
-    add("SlotIconFilled", 40, 40, lambda x, y: (200, 40, 80, 255))
+    add("SlotIconFilled", 40, 40, solid((200, 40, 80, 255)))
     add("StarOff", 18, 18, diamond((90, 90, 90), 9, 9, 8))
     add("StarOn", 18, 18, diamond((250, 210, 60), 9, 9, 8))
-    add("InfoFrame", 92, 94, lambda x, y: (70, 70, 90, 255))
-    add("InfoFramePressed", 92, 94, lambda x, y: (120, 120, 150, 255))
-    add("StatIcon", 24, 24, lambda x, y: (240, 120, 40, 255))
-    add("UpgradeFlash", 300, 60, lambda x, y: (255, 240, 160, 255))
+    add("InfoFrame", 92, 94, solid((70, 70, 90, 255)))
+    add("InfoFramePressed", 92, 94, solid((120, 120, 150, 255)))
+    add("StatIcon", 24, 24, solid((240, 120, 40, 255)))
+    add("UpgradeFlash", 300, 60, solid((255, 240, 160, 255)))
     add("RuneRuby", 64, 64, diamond((220, 30, 60)))
     add("RuneJade", 64, 64, diamond((40, 200, 120)))
     add("HelperPortrait", 64, 64, disc((200, 120, 200), 0))

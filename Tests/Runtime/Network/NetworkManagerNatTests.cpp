@@ -39,7 +39,12 @@ protected:
 
     bool Pump(const std::function<bool()>& until, int timeoutMS = 8000)
     {
-        return PumpUntil({ [this] { server->NetworkUpdate(); }, [this] { client->NetworkUpdate(); } }, until, timeoutMS);
+        return PumpTimed(until, timeoutMS).done;
+    }
+
+    PumpWait PumpTimed(const std::function<bool()>& until, int timeoutMS = 8000)
+    {
+        return PumpUntilTimed({ [this] { server->NetworkUpdate(); }, [this] { client->NetworkUpdate(); } }, until, timeoutMS);
     }
 
     void StartNatServer(int facilitatorPort)
@@ -100,10 +105,14 @@ TEST_F(NetworkManagerNatTest, APunchThroughThatHearsNothingFailsWithSeventyThree
     // The target's peer stops serving its socket, as a host behind a closed NAT would look.
     server->GetPeer().GetTestControl().freeze = true;
     ASSERT_EQ(client->ConnectToGuid(target, 0, ""), 0);
-    // Time for the facilitator's word, then past the five seconds of punching.
-    Pump([] { return false; }, 500);
+    // Once the facilitator's word has started the punching, the kit's clock is moved past its
+    // five seconds.
+    const PumpWait punching = PumpTimed([&] { return client->GetPeer().GetTestControl().punchDatagramsSent > 0; });
+    ASSERT_TRUE(punching.done) << "the client's first punch datagram: none after " << punching.waitedMS << " ms";
     KitClock::SetTestOffsetMS(5500);
-    ASSERT_TRUE(Pump([&] { return CountServiceEvents("OnFailedToConnect", 73) == 1; }));
+    const PumpWait failed = PumpTimed([&] { return CountServiceEvents("OnFailedToConnect", 73) == 1; });
+    ASSERT_TRUE(failed.done) << "OnFailedToConnect with 73 five seconds after the punching started: not after "
+                             << failed.waitedMS << " ms";
     server->GetPeer().GetTestControl().freeze = false;
     EXPECT_EQ(log.Count("Initiating NAT punchthrough attempt to target " + server->GetLocalGUID() + " failed\n"), 1u);
 }

@@ -66,14 +66,22 @@ MasterServerInterface* NewTestMasterServerInterface()
 
 bool PumpUntil(const std::vector<std::function<void()>>& steps, const std::function<bool()>& until, int timeoutMS)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMS);
-    while (std::chrono::steady_clock::now() < end)
+    return PumpUntilTimed(steps, until, timeoutMS).done;
+}
+
+PumpWait PumpUntilTimed(const std::vector<std::function<void()>>& steps, const std::function<bool()>& until, int timeoutMS)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::milliseconds(timeoutMS);
+    PumpWait wait;
+    while (!wait.done && std::chrono::steady_clock::now() < end)
     {
         for (const auto& step : steps)
             step();
-        if (until())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        wait.done = until();
+        if (!wait.done)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return false;
+    wait.waitedMS = long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    return wait;
 }

@@ -36,3 +36,10 @@ NetworkManager* NewTestNetworkManager();
 MasterServerInterface* NewTestMasterServerInterface();
 // Steps until `until` holds or the time runs out.
 bool PumpUntil(const std::vector<std::function<void()>>& steps, const std::function<bool()>& until, int timeoutMS = 8000);
+// The same, telling how long it stepped, for a failure message.
+struct PumpWait
+{
+    bool done = false;
+    long waitedMS = 0;
+};
+PumpWait PumpUntilTimed(const std::vector<std::function<void()>>& steps, const std::function<bool()>& until, int timeoutMS = 8000);

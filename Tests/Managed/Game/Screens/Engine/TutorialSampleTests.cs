@@ -5,20 +5,25 @@ using VornaEngine;
 using VornaTest;
 
 // The game sample's tutorial scene, loaded into the running level and played by the real clock
-// with its own clips and texts; taps, keys and dialog buttons are scripted.
+// with its own clips and texts; taps, keys and dialog buttons are scripted. The real clock and the
+// game time step by a thirtieth of a second a frame, so a slow frame of a busy machine moves
+// neither on further than a quick one.
 [TestFixture]
 public class TutorialSampleTests
 {
     const int TutorialLevel = 9;
+    const int FramesPerSecond = 30;
     static readonly string[] SceneObjects = { "Tutorial", "Tutorial Camera", "Hint Image", "Hint Text", "Dialog", "Tutorial Actor" };
 
     static IEnumerable Until(Func<bool> done, float seconds, string what)
     {
         float start = Time.realtimeSinceStartup;
+        int frames = 0;
         while (!done())
         {
             if (Time.realtimeSinceStartup - start > seconds)
-                throw new TimeoutException(what);
+                throw new TimeoutException(what + ": not within " + seconds + " s of the real clock (" + frames + " frames)");
+            frames++;
             yield return null;
         }
     }
@@ -46,6 +51,8 @@ public class TutorialSampleTests
         Action onFinished = () => ++told;
         TutorialSceneBase.Finished += onFinished;
         GameMediator mediator = new GameObject("Mediator").AddComponent<GameMediator>();
+        VornaTestHooks.SetRealClockStep(1.0 / FramesPerSecond);
+        Time.captureFramerate = FramesPerSecond;
         try
         {
             Application.LoadLevelAdditive(TutorialLevel);
@@ -123,6 +130,8 @@ public class TutorialSampleTests
             TutorialSceneBase.ButtonTapped = savedButton;
             SceneRoute.LoadLevelHook = null;
             Time.timeScale = 1f;
+            Time.captureFramerate = 0;
+            VornaTestHooks.SetRealClockStep(0);
             foreach (string name in SceneObjects)
             {
                 GameObject found = GameObject.Find(name);
