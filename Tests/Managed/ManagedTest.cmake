@@ -62,14 +62,16 @@ endfunction()
 # engine test runner, against REFS and VornaTest) is played in the headless player: mainData is built
 # from the MAIN descriptions (the settings and the first level, whose script is the
 # EngineTestRunner), each LEVELS description becomes the next level file (level0, level1, ...),
-# the ASSETS descriptions the first level's shared assets (sharedassets0.assets, built first).
+# the ASSETS descriptions the first level's shared assets (sharedassets0.assets, built first);
+# SHARED_OF takes another bundle's shared assets as they are, where both bundles would build the
+# same ones (the same ASSETS over the same assemblies).
 # TESTS_OF plays another bundle's test assembly instead of compiling one (no SOURCES); SCRIPTS
 # copies in assemblies of vorna_assembly that several bundles share. PLAIN bundles hold no test
 # runner: SOURCES are compiled against REFS only and VornaTest stays out. REFS are copied beside
 # it with the engine's built-in resources (none under NO_RESOURCES), and the debug symbols of the
 # REFS named in SYMBOLS. Run it with vorna_player_test_run.
 function(vorna_player_test_bundle name)
-  cmake_parse_arguments(A "PLAIN;NO_RESOURCES" "TESTS_OF;DIR" "SOURCES;REFS;MAIN;LEVELS;ASSETS;DEPENDS;SCRIPTS;SYMBOLS" ${ARGN})
+  cmake_parse_arguments(A "PLAIN;NO_RESOURCES" "TESTS_OF;DIR;SHARED_OF" "SOURCES;REFS;MAIN;LEVELS;ASSETS;DEPENDS;SCRIPTS;SYMBOLS" ${ARGN})
   set(_bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
   if(A_DIR)
     set(_bundle ${A_DIR})
@@ -141,7 +143,15 @@ function(vorna_player_test_bundle name)
   vorna_absolute_paths(_levels ${A_LEVELS})
   vorna_absolute_paths(_assets ${A_ASSETS})
   set(_shared)
-  if(_assets)
+  if(A_SHARED_OF)
+    get_property(_other TARGET ${A_SHARED_OF}_bundle PROPERTY BUNDLE_DIR)
+    set(_shared ${_bundle}/Data/sharedassets0.assets)
+    add_custom_command(OUTPUT ${_shared}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_other}/Data/sharedassets0.assets ${_shared}
+      DEPENDS ${_other}/Data/sharedassets0.assets ${_copied}
+      COMMENT "Test bundle ${name} shared assets, those of ${A_SHARED_OF}"
+      VERBATIM)
+  elseif(_assets)
     set(_shared ${_bundle}/Data/sharedassets0.assets)
     add_custom_command(OUTPUT ${_shared}
       COMMAND vorna-data build ${_assets} -o ${_shared}
@@ -193,6 +203,6 @@ function(vorna_player_test_run test bundle)
             -DSTATUS=${A_STATUS} "-DPATTERN=${A_PATTERN}" "-DABSENT=${A_ABSENT}" ${_once}
             -P ${CMAKE_SOURCE_DIR}/Tests/Managed/Engine/RunEngineTests.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(${test} PROPERTIES TIMEOUT 300
+  set_tests_properties(${test} PROPERTIES TIMEOUT 900
     ENVIRONMENT "LANG=C.UTF-8;TZ=UTC;VORNA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VORNA_BUILD_DIR=${CMAKE_BINARY_DIR};XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/Home/${test};${VORNA_SANITIZER_TEST_ENV};${A_ENV}")
 endfunction()

@@ -47,6 +47,9 @@ ATTACK_COLOUR = (WIDTH + stage.ATTACK_BUTTON[0] + stage.ATTACK_BUTTON[2] // 10,
                  HEIGHT + stage.ATTACK_BUTTON[1] + stage.ATTACK_BUTTON[3] // 10)
 
 
+TOOL_DEADLINE = 120
+
+
 def near(a, b):
     return sample_captures.near(a, b, 8)
 
@@ -60,7 +63,8 @@ class Window:
         self.shot = os.path.join(folder, "shot.png")
 
     def pixel(self, x, y):
-        subprocess.run(["import", "-window", self.window, self.shot], env=self.env, check=True, timeout=30,
+        # A screenshot or a click waits for the X server, which a starved machine serves slowly.
+        subprocess.run(["import", "-window", self.window, self.shot], env=self.env, check=True, timeout=TOOL_DEADLINE,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return sample_captures.pixel(self.shot, x, y)
 
@@ -71,7 +75,7 @@ class Window:
         return near(self.marker(), MARKERS[page])
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True, timeout=30)
+        subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True, timeout=TOOL_DEADLINE)
 
     def click(self, x, y):
         """A click at the window point x, y, held for a few frames."""

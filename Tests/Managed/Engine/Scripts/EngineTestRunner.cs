@@ -7,7 +7,8 @@ using VornaEngine;
 using VornaTest;
 
 // The test level's script: runs the [Test] cases of this assembly one after another across
-// frames (a case returning an IEnumerator waits one frame per element), prints the lines of the
+// frames (a case returning an IEnumerator waits one frame per element, and while an element is a
+// WWW or an AsyncOperation, until it is done, as a coroutine would), prints the lines of the
 // managed test runner, then quits; with a failure it ends the player with status 1.
 // VORNA_TEST_FILTER holds words, one of which a case's "Fixture.Test" name must contain.
 public class EngineTestRunner : MonoBehaviour
@@ -20,6 +21,8 @@ public class EngineTestRunner : MonoBehaviour
     IEnumerator steps;
     int passed, failed;
     bool finished;
+    int waitingSinceFrame;
+    float waitingSince;
 
     void OnApplicationPause(bool paused)
     {
@@ -31,8 +34,12 @@ public class EngineTestRunner : MonoBehaviour
     {
         if (finished)
             return;
+        string waiting = "";
+        if (steps != null && Waiting(steps.Current))
+            waiting = ", waiting for " + Awaited(steps.Current) + " since frame " + waitingSinceFrame + " (" +
+                      (Time.realtimeSinceStartup - waitingSince).ToString("0.0", System.Globalization.CultureInfo.InvariantCulture) + " s)";
         Console.WriteLine("the player quit at frame " + Time.frameCount + " with " + (cases.Count + (steps != null ? 1 : 0)) +
-                          " cases unfinished" + (steps != null ? ", in " + CaseName(current) : ""));
+                          " cases unfinished" + (steps != null ? ", in " + CaseName(current) : "") + waiting);
         Console.Out.Flush();
     }
 
@@ -95,10 +102,17 @@ public class EngineTestRunner : MonoBehaviour
     {
         try
         {
+            if (Waiting(steps.Current))
+                return;
             if (!steps.MoveNext())
             {
                 steps = null;
                 passed++;
+            }
+            else if (Waiting(steps.Current))
+            {
+                waitingSinceFrame = Time.frameCount;
+                waitingSince = Time.realtimeSinceStartup;
             }
         }
         catch (Exception e)
@@ -106,6 +120,21 @@ public class EngineTestRunner : MonoBehaviour
             steps = null;
             Fail(e);
         }
+    }
+
+    static string Awaited(object yielded)
+    {
+        WWW download = yielded as WWW;
+        return download != null ? "the download of " + download.url : "an asynchronous operation";
+    }
+
+    static bool Waiting(object yielded)
+    {
+        WWW download = yielded as WWW;
+        if (download != null)
+            return !download.isDone;
+        AsyncOperation operation = yielded as AsyncOperation;
+        return operation != null && !operation.isDone;
     }
 
     static string CaseName(MethodInfo method)

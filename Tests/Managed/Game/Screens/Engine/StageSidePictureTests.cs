@@ -119,6 +119,18 @@ public class StageSidePictureTests
             yield return null;
             rig.Select.SetSideEntries(null);
             Assert.AreEqual(0, rig.Select.sideEntries.Count);
+            // The download under way ends; the next would begin right after it, so a second and
+            // a half past its end the second one would be in the log.
+            string seen = "";
+            float asked = Time.realtimeSinceStartup;
+            while (!seen.Contains("end /c.png"))
+            {
+                Assert.IsTrue(Time.realtimeSinceStartup - asked < 30f, "the first download's end in the server's log: not after " +
+                              (Time.realtimeSinceStartup - asked) + " s, the log has \"" + seen + "\"");
+                WWW poll = new WWW(root + "/log");
+                yield return poll;
+                seen = poll.text.Substring(before.text.Length);
+            }
             for (float end = Time.realtimeSinceStartup + 1.5f; Time.realtimeSinceStartup < end;)
                 yield return null;
             Assert.IsNull(second.picture, "the second download never ran");
