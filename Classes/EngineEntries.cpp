@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "Classes/QuitSignals.h"
+#include "Classes/MoviePlayback.h"
+#include "Platform/System/SystemTime.h"
+#include "Runtime/Input/TimeManager.h"
 #include "Classes/ScreenCapture.h"
 #include "Classes/ShellState.h"
 #include "Classes/EAGLView.h"
@@ -140,6 +143,13 @@ std::string BundleProblem(const std::string& bundle, const std::string& dataPath
 
 std::string s_ShellBundlePath;
 
+// The engine's real clock (stepped by the test hooks' clock when they set one).
+double RealtimeSinceStartup()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    return time ? time->GetRealtime() : GetTimeSinceStartup();
+}
+
 void ApplyPlayerSettingsFile()
 {
     const PlayerSettingsFile settings = PlayerSettingsFile::Read(PlayerSettingsFile::DefaultPath());
@@ -223,7 +233,12 @@ void LoopStep()
     if (QuitSignalReceived() != 0)
         QuitPlayer();
     if (GetPlayerPause() != 0)
+    {
+        // A movie's frames are the player's frames too: a counted run may end on one.
+        if (PlayMovieFrame() && ++s_FrameCount == s_Settings.quitAfterFrames)
+            QuitPlayer();
         return;
+    }
     PlayerLoop();
     ++s_FrameCount;
     InputManager* input = GetInputManagerPtr();
@@ -389,7 +404,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     GetPlayerLoopHooks().animationUpdate = &UpdateAnimationManager;
     SetAdPresentationHooks(AdPresentationHooks{ []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController });
     SetMoviePlayerHooks(MoviePlayerHooks{ &SetPlayerPause, []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController,
-                                          &CloseKeyboardIfOpen, [] { return s_ShellBundlePath; } });
+                                          &CloseKeyboardIfOpen, [] { return s_ShellBundlePath; }, &RealtimeSinceStartup });
+    InstallMoviePlayback();
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;
