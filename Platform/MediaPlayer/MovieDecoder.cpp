@@ -183,6 +183,8 @@ void MovieDecoder::Abort()
 
 bool MovieDecoder::Open(const std::string& url, double timeoutSeconds, std::string* error)
 {
+    // The reason goes to the caller; the library's own lines would only repeat it.
+    av_log_set_level(AV_LOG_QUIET);
     State& s = *m_State;
     s.timeout = timeoutSeconds;
     s.format = avformat_alloc_context();
