@@ -96,7 +96,10 @@ void Draw(int width, int height, bool es2)
     const float u = float(width) / float(s_Texture.width), v = float(height) / float(s_Texture.height);
     const float positions[] = { -1, 1, -1, -1, 1, 1, 1, -1 };
     const float coordinates[] = { 0, 0, 0, v, u, 0, u, v };
-    gGL.glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebufferName);
+    if (gGL.glBindFramebuffer)
+        gGL.glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebufferName);
+    else if (gGL.glBindFramebufferOES)
+        gGL.glBindFramebufferOES(GL_FRAMEBUFFER_OES, ScreenFramebufferName);
     gGL.glViewport(0, 0, width, height);
     const GLenum off[] = { GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER };
     for (GLenum capability : off)

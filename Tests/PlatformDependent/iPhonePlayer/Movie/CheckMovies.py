@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Plays the movie probe bundle headless, one run per case, and checks what the player showed,
 logged and sounded: the sample movie in each scaling mode (its colour bars where the mode puts
-them, against the movie's own first picture decoded by ffmpeg), its length in frames, the game's
-clock across it and its tone; a missing, a damaged, a pictureless and a stalled movie each ending
-at once with one line; an Ogg download from a local server played by its tone, a cut one refused.
+them, on GL ES 2.0 and once on 1.1, against the movie's own first picture decoded by ffmpeg), its
+length in frames, the game's clock across it and its tone; a missing, a damaged, a pictureless and
+a stalled movie each ending at once with one line; an Ogg download from a local server played by
+its tone, a cut one refused.
 
 usage: CheckMovies.py PLAYER BUNDLE WORK_FOLDER
 """
@@ -66,8 +67,8 @@ def make_handler(folder, stop):
     return Handler
 
 
-def run(player, bundle, frames, env, capture=None, wav=None):
-    args = [player, "--headless", "--test-hooks", "--bundle", bundle, "--frames", str(frames)]
+def run(player, bundle, frames, env, capture=None, wav=None, extra=()):
+    args = [player, "--headless", "--test-hooks", "--bundle", bundle, "--frames", str(frames)] + list(extra)
     if capture:
         args += ["--capture", capture]
     if wav:
@@ -207,6 +208,11 @@ def main():
             capture = os.path.join(work, "mode%d.png" % mode)
             run(player, bundle, FIRST_MOVIE_FRAME + FPS, {"VORNA_MOVIE": "SampleMovie.mp4", "VORNA_MOVIE_SCALING": str(mode)}, capture)
             check_layout(mode, capture, reference)
+        # The GL ES 1.1 device's screen shows it the same.
+        capture = os.path.join(work, "gles1.png")
+        run(player, bundle, FIRST_MOVIE_FRAME + FPS, {"VORNA_MOVIE": "SampleMovie.mp4", "VORNA_MOVIE_SCALING": "2"}, capture,
+            extra=("--gles", "1"))
+        check_layout(2, capture, reference)
 
         # The last picture is the movie's sixtieth frame; the next frame is the game's, whose clock
         # did not run meanwhile while the real clock ran through the movie.
