@@ -11,8 +11,6 @@
 
 #include "Classes/QuitSignals.h"
 #include "Classes/MoviePlayback.h"
-#include "Platform/System/SystemTime.h"
-#include "Runtime/Input/TimeManager.h"
 #include "Classes/ScreenCapture.h"
 #include "Classes/ShellState.h"
 #include "Classes/EAGLView.h"
@@ -142,13 +140,6 @@ std::string BundleProblem(const std::string& bundle, const std::string& dataPath
 }
 
 std::string s_ShellBundlePath;
-
-// The engine's real clock (stepped by the test hooks' clock when they set one).
-double RealtimeSinceStartup()
-{
-    TimeManager* time = GetTimeManagerPtr();
-    return time ? time->GetRealtime() : GetTimeSinceStartup();
-}
 
 void ApplyPlayerSettingsFile()
 {
@@ -404,7 +395,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     GetPlayerLoopHooks().animationUpdate = &UpdateAnimationManager;
     SetAdPresentationHooks(AdPresentationHooks{ []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController });
     SetMoviePlayerHooks(MoviePlayerHooks{ &SetPlayerPause, []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController,
-                                          &CloseKeyboardIfOpen, [] { return s_ShellBundlePath; }, &RealtimeSinceStartup });
+                                          &CloseKeyboardIfOpen, [] { return s_ShellBundlePath; }, &EngineRealClock });
     InstallMoviePlayback();
     s_Settings = settings;
     s_EngineReady = false;

@@ -10,6 +10,7 @@
 #include "Platform/AudioKit/System.h"
 #include "Platform/EAGL/EAGLContext.h"
 #include "Platform/MediaPlayer/MPMoviePlayerController.h"
+#include "Platform/System/SystemTime.h"
 #include "Platform/UIKit/UIKitSettings.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -148,12 +149,13 @@ AudioKit::System* GameAudioSystem()
     return manager ? manager->GetKitSystem() : nullptr;
 }
 
-double RealClock()
+} // namespace
+
+double EngineRealClock()
 {
     TimeManager* time = GetTimeManagerPtr();
-    return time ? time->GetRealtime() : 0.0;
+    return time ? time->GetRealtime() : GetTimeSinceStartup();
 }
-} // namespace
 
 void InstallMoviePlayback()
 {
@@ -168,7 +170,7 @@ bool PlayMovieFrame()
         s_Stepped = nullptr;
         return false;
     }
-    const double now = RealClock();
+    const double now = EngineRealClock();
     double step = 0;
     if (movie == s_Stepped)
         step = GetUIKitSettings().showWindow ? std::clamp(now - s_LastClock, 0.0, 0.25) : movie->frameDuration();

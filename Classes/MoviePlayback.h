@@ -1,5 +1,8 @@
 #pragma once
 
+// The engine's real clock: the test hooks' stepped clock when they set one.
+double EngineRealClock();
+
 // Movie sound goes to the game's audio system.
 void InstallMoviePlayback();
 
