@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/QuitSignals.h"
+#include "Classes/MoviePlayback.h"
 #include "Classes/ScreenCapture.h"
 #include "Classes/ShellState.h"
 #include "Classes/EAGLView.h"
@@ -223,7 +224,12 @@ void LoopStep()
     if (QuitSignalReceived() != 0)
         QuitPlayer();
     if (GetPlayerPause() != 0)
+    {
+        // A movie's frames are the player's frames too: a counted run may end on one.
+        if (PlayMovieFrame() && ++s_FrameCount == s_Settings.quitAfterFrames)
+            QuitPlayer();
         return;
+    }
     PlayerLoop();
     ++s_FrameCount;
     InputManager* input = GetInputManagerPtr();
@@ -389,7 +395,8 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     GetPlayerLoopHooks().animationUpdate = &UpdateAnimationManager;
     SetAdPresentationHooks(AdPresentationHooks{ []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController });
     SetMoviePlayerHooks(MoviePlayerHooks{ &SetPlayerPause, []() -> UIView* { return GetShellGLView(); }, &GetShellRootViewController,
-                                          &CloseKeyboardIfOpen, [] { return s_ShellBundlePath; } });
+                                          &CloseKeyboardIfOpen, [] { return s_ShellBundlePath; }, &EngineRealClock });
+    InstallMoviePlayback();
     s_Settings = settings;
     s_EngineReady = false;
     s_FrameCount = 0;

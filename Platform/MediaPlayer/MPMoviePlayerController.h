@@ -1,13 +1,21 @@
 #pragma once
 
+#include <stdint.h>
+
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIViewController.h"
 
 class UIView;
+class MovieDecoder;
+namespace AudioKit
+{
+class System;
+}
 
 // Posted with the player as object. The preload one carries an MPMoviePreloadInfo as user info.
 extern const char* const MPMoviePlayerContentPreloadDidFinishNotification;
@@ -20,9 +28,10 @@ struct MPMoviePreloadInfo
     std::optional<NSError> error;
 };
 
-// A movie player. The platform decodes no movies: unless a test scripted the URL, the preload
-// finishes (from the run loop) with the error "Movie playback is not supported on this platform".
-// A scripted movie plays for its length and then finishes; stop finishes it at once.
+// A movie player. The file or URL is opened on a thread of its own; the preload notification
+// follows on the run loop, with an error naming the movie and why when it cannot be played. A
+// playing movie is the current one: the shell steps it each frame, draws its picture and mixes its
+// sound, and its end posts the playback-finished notification.
 class MPMoviePlayerController
 {
 public:
@@ -46,9 +55,21 @@ public:
     UIView* backgroundView() const { return m_BackgroundView.get(); }
 
     void play();
-    void pause() { m_Playing = false; }
+    void pause();
     void stop();
     bool isPlaying() const { return m_Playing; }
+
+    // The movie playing, or null.
+    static MPMoviePlayerController* current();
+    // One picture's time of the movie.
+    double frameDuration() const;
+    // Moves the movie on; false once it has ended (the finished notification is then on its way).
+    bool advance(double seconds);
+    // The picture showing on the background, placed by the scaling mode, with the control strip
+    // when it is shown: width x height RGBA, top row first.
+    void composeFrame(int width, int height, uint8_t* rgba);
+    bool controlsShown() const { return m_ControlsShown; }
+    void toggleControls() { m_ControlsShown = !m_ControlsShown; }
 
 private:
     std::string m_URL;
@@ -56,9 +77,20 @@ private:
     int m_ControlMode = 0, m_ControlStyle = 2, m_ScalingMode = 1;
     bool m_Playing = false;
     bool m_Finished = false;
+    bool m_Opened = false;
+    bool m_ControlsShown = false;
+    double m_Time = 0;
     std::shared_ptr<UIView> m_BackgroundView;
+    std::shared_ptr<UIView> m_ControlsView;
     std::shared_ptr<bool> m_Alive;
+    std::unique_ptr<MovieDecoder> m_Decoder;
+    std::thread m_Opening;
+    struct Sound;
+    std::unique_ptr<Sound> m_Sound;
     void PostFinished();
+    void StartSound();
+    void StopSound();
+    bool HasControls() const;
 };
 
 // The modern full-screen player's controller; it exists only when the modern player is available.
@@ -76,10 +108,13 @@ private:
     UIViewController* m_PresentedFrom = nullptr;
 };
 
+// Where movie sound goes: the audio system the game mixes with (null: movies play silent).
+void SetMovieAudioSystemSource(AudioKit::System* (*source)());
+// How long a URL may send nothing before its movie fails (seconds; 10 by default).
+void SetMovieNetworkTimeout(double seconds);
+
 struct MPTestControl
 {
-    // A URL that plays: a movie of that many seconds.
-    static void ScriptMovie(const std::string& contentURL, double seconds);
     static void SetModernPlayerAvailable(bool available);
     static bool ModernPlayerAvailable();
     // Movie players created so far (URLs in order).

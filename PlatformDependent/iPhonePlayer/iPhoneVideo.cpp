@@ -14,7 +14,7 @@
 
 namespace
 {
-MoviePlayerHooks s_Hooks = { nullptr, nullptr, nullptr, nullptr, nullptr };
+MoviePlayerHooks s_Hooks = { nullptr, nullptr, nullptr, nullptr, nullptr, nullptr };
 bool s_Playing = false;
 double s_LastFinish = 0;
 const double kMovieGap = 0.75;
@@ -23,6 +23,11 @@ const float kCancelDelay = 0.5f;
 class MoviePlayerContext;
 // The context of the movie in progress; it ends itself.
 std::shared_ptr<MoviePlayerContext> s_Current;
+
+double Now()
+{
+    return s_Hooks.realClock != nullptr ? s_Hooks.realClock() : GetTimeSinceStartup();
+}
 
 void SetPause(int state)
 {
@@ -52,7 +57,7 @@ public:
     {
         s_Playing = true;
         SetPause(2);
-        const double elapsed = GetTimeSinceStartup() - s_LastFinish;
+        const double elapsed = Now() - s_LastFinish;
         std::weak_ptr<MoviePlayerContext> weak = shared_from_this();
         if (!m_Modern && s_LastFinish > 0 && elapsed < kMovieGap)
             NSRunLoop::mainRunLoop().performSelectorAfterDelay(
@@ -96,7 +101,7 @@ public:
             if (UIWindow* window = UIApplication::sharedApplication().keyWindow())
                 window->makeKeyAndVisible();
         SetPause(0);
-        s_LastFinish = GetTimeSinceStartup();
+        s_LastFinish = Now();
         s_Playing = false;
         std::shared_ptr<MoviePlayerContext> keep = shared_from_this();
         if (s_Current == keep)
@@ -195,12 +200,12 @@ class CancelMovieView : public UIView
 {
 public:
     CancelMovieView(const CGRect& frame, std::weak_ptr<MoviePlayerContext> context)
-        : UIView(frame), m_Context(context), m_StartTime((float)GetTimeSinceStartup())
+        : UIView(frame), m_Context(context), m_StartTime((float)Now())
     {
     }
     void touchesEnded(const UITouchSet&, UIEvent*) override
     {
-        if ((float)GetTimeSinceStartup() - m_StartTime < kCancelDelay)
+        if ((float)Now() - m_StartTime < kCancelDelay)
             return;
         std::shared_ptr<MoviePlayerContext> context = m_Context.lock();
         std::shared_ptr<UIView> keep = shared_from_this();

@@ -21,6 +21,8 @@ struct MoviePlayerHooks
     UIViewController* (*getRootViewController)();
     void (*closeKeyboard)();
     std::string (*getBundlePath)();
+    // The real clock for the gap between movies and the cancel delay; null: the system's.
+    double (*realClock)();
 };
 void SetMoviePlayerHooks(const MoviePlayerHooks& hooks);
 // Forgets the last finish time and any movie in progress (tests).

@@ -232,6 +232,8 @@ int AudioTypeFromURL(const char* url)
         return AudioKit::kSoundTypeMPEG;
     if (extension == "wav")
         return AudioKit::kSoundTypeWAV;
+    if (extension == "ogg")
+        return AudioKit::kSoundTypeOggVorbis;
     if (extension == "it")
         return AudioKit::kSoundTypeIT;
     if (extension == "xm")

@@ -11,7 +11,9 @@
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Misc/Player.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/PathNameUtility.h"
 
 namespace
 {
@@ -270,9 +272,26 @@ MonoObject* WWW_GetAudioClip(MonoObject* self, MonoBoolean threeD, MonoBoolean s
     return ObjectToScriptingObject(clip);
 }
 
-MonoObject* WWW_get_oggVorbis(MonoObject*)
+MonoObject* WWW_get_oggVorbis(MonoObject* self)
 {
-    // The platform's URL map has no "ogg" format.
-    ErrorString("Streaming of 'ogg' on this platform is not supported");
-    return NULL;
+    WWW* www = AudioDownloadOrRaise(self);
+    if (www == NULL || RefuseCachedAudioDownload(www) || !www->IsDone())
+        return NULL;
+    AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(AudioClip::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
+    if (clip == NULL)
+        return NULL;
+    clip->Reset();
+    std::string url = www->GetUrl();
+    url = url.substr(0, url.find_first_of("?#"));
+    clip->SetName(GetLastPathNameComponent(url).c_str());
+    DontDestroyOnLoadIfPlaying(clip);
+    clip->m_Type = AudioKit::kSoundTypeOggVorbis;
+    const UInt8* bytes = www->GetData();
+    clip->m_AudioData.assign(bytes, bytes + www->GetSize());
+    if (!clip->Reload())
+    {
+        DestroySingleObject(clip);
+        return NULL;
+    }
+    return ObjectToScriptingObject(clip);
 }

@@ -12,6 +12,7 @@
 #include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Tests/Platform/MediaPlayer/MovieTestSupport.h"
 
 namespace
 {
@@ -24,6 +25,10 @@ std::vector<PauseRecord> s_Pauses;
 std::vector<std::string> s_Log;
 std::shared_ptr<UIView> s_GLView;
 int s_KeyboardCloses = 0;
+// The real clock the movies read: moved by the tests.
+double s_Clock = 100;
+const double kFrame = 1.0 / 30.0;
+const int kMoviePictures = 60;
 
 void CaptureLog(const std::string& message, std::string&, std::string&, int, std::string& file, int& line, int, int)
 {
@@ -44,66 +49,112 @@ protected:
         s_GLView = std::make_shared<UIView>(CGRectMake(0, 0, 320, 480));
         SetMoviePlayerHooks(MoviePlayerHooks{ [](int state) { s_Pauses.push_back(PauseRecord{ state, GetTimeSinceStartup() }); },
                                               [] { return s_GLView.get(); }, nullptr, [] { ++s_KeyboardCloses; },
-                                              [] { return std::string("/bundle"); } });
+                                              [] { return std::string(VORNA_TEST_VIDEO_BUNDLE); }, [] { return s_Clock; } });
         SetLogMessageHook(&CaptureLog);
     }
     void TearDown() override
     {
         SetLogMessageHook(nullptr);
-        SetMoviePlayerHooks(MoviePlayerHooks{ nullptr, nullptr, nullptr, nullptr, nullptr });
+        SetMoviePlayerHooks(MoviePlayerHooks{ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr });
         ResetMoviePlayerForTests();
         MPTestControl::Reset();
+        SetMovieNetworkTimeout(10);
         s_GLView.reset();
         ResetUIKitForTests();
     }
 
     static void RunFor(double seconds) { NSRunLoop::mainRunLoop().runInMode(kCFRunLoopDefaultMode, seconds, false); }
-    static void RunUntilIdle(double limit)
+    // Serves the run loop until the condition holds; false after the wait.
+    template<class Condition>
+    static bool RunUntil(Condition condition, double limit)
     {
         const double end = GetTimeSinceStartup() + limit;
-        while (IsFullScreenMoviePlaying() && GetTimeSinceStartup() < end)
+        while (!condition() && GetTimeSinceStartup() < end)
             NSRunLoop::mainRunLoop().runInMode(kCFRunLoopDefaultMode, 0.01, true);
+        return condition();
     }
+    static bool MovieShowing()
+    {
+        return RunUntil([] { return MPMoviePlayerController::current() != nullptr || !IsFullScreenMoviePlaying(); }, 10) &&
+               MPMoviePlayerController::current() != nullptr;
+    }
+    static bool MovieOver() { return RunUntil([] { return !IsFullScreenMoviePlaying(); }, 10); }
     static bool Play(const std::string& path, int controlMode = 0)
     {
         return PlayFullScreenMovie(path, ColorRGBA32(0, 0, 0, 255), controlMode, 1);
     }
+    // The shell's headless frames: one picture each; how many the movie showed.
+    static int StepToTheEnd()
+    {
+        int shown = 0;
+        while (shown < 1000 && MPMoviePlayerController::current() != nullptr && MPMoviePlayerController::current()->advance(shown ? kFrame : 0))
+        {
+            ++shown;
+            s_Clock += kFrame;
+        }
+        return shown;
+    }
 };
 } // namespace
 
-TEST_F(iPhoneVideoTests, WithoutADecoderTheMovieEndsWithTheLoggedErrorAndTheGameResumes)
+TEST_F(iPhoneVideoTests, AMovieThatCannotPlayEndsWithOneLineNamingItAndTheGameResumes)
 {
-    EXPECT_TRUE(Play("intro.mp4"));
-    EXPECT_TRUE(IsFullScreenMoviePlaying());
-    EXPECT_EQ(1, s_KeyboardCloses);
-    EXPECT_EQ("file:///bundle/Data/Raw/intro.mp4", MPTestControl::LastContentURL());
+    const std::vector<char> sample = ReadMovieTestFile(std::string(VORNA_TEST_VIDEO_BUNDLE) + "/Data/Raw/SampleMovie.mp4");
+    const std::string damaged = WriteMovieTestFile("damaged.mp4", sample, sample.size() / 3);
+    SilentServer silent;
+    SetMovieNetworkTimeout(0.5);
+    const std::string stalled = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/intro.mp4";
+    const std::string cases[][2] = {
+        { "intro.mp4", "file://" VORNA_TEST_VIDEO_BUNDLE "/Data/Raw/intro.mp4 could not be played: No such file or directory" },
+        { damaged, "file://" + damaged + " could not be played: Invalid data found when processing input" },
+        { stalled, stalled + " could not be played: no answer within the time allowed" },
+    };
+    for (const auto& c : cases)
+    {
+        ResetMoviePlayerForTests();
+        s_Pauses.clear();
+        s_Log.clear();
+        EXPECT_TRUE(Play(c[0]));
+        EXPECT_TRUE(IsFullScreenMoviePlaying());
+        ASSERT_TRUE(MovieOver()) << c[0] << " still playing after 10 s";
+        EXPECT_EQ(std::vector<std::string>{ "PlatformDependent/iPhonePlayer/iPhoneVideo:196: The movie " + c[1] }, s_Log);
+        ASSERT_EQ(2u, s_Pauses.size()) << c[0];
+        EXPECT_EQ(2, s_Pauses[0].state);
+        EXPECT_EQ(0, s_Pauses[1].state);
+    }
+    EXPECT_EQ(3, s_KeyboardCloses);
+}
+
+TEST_F(iPhoneVideoTests, ARequestWhileOnePlaysIsIgnoredAndTheNextWaitsOutTheGap)
+{
+    EXPECT_TRUE(Play("SampleMovie.mp4", 3));
     EXPECT_TRUE(Play("other.mp4"));
     EXPECT_EQ(1, MPTestControl::CreatedPlayerCount()) << "a request while one plays is ignored";
-    RunUntilIdle(2);
-    EXPECT_FALSE(IsFullScreenMoviePlaying());
-    ASSERT_EQ(2u, s_Pauses.size());
-    EXPECT_EQ(2, s_Pauses[0].state);
-    EXPECT_EQ(0, s_Pauses[1].state);
-    EXPECT_EQ((std::vector<std::string>{ "PlatformDependent/iPhonePlayer/iPhoneVideo:196: Movie playback is not supported on this platform" }),
-              s_Log);
+    ASSERT_TRUE(MovieShowing());
+    EXPECT_EQ(kMoviePictures, StepToTheEnd());
+    ASSERT_TRUE(MovieOver());
 
-    // Asked again at once: the start waits out the gap after the last movie.
+    // Asked again half a second later: the start waits 0.35 s more.
+    s_Clock += 0.5;
     s_Pauses.clear();
-    EXPECT_TRUE(Play("intro.mp4"));
-    RunUntilIdle(3);
-    ASSERT_EQ(2u, s_Pauses.size());
-    const double paused = s_Pauses[1].time - s_Pauses[0].time;
-    EXPECT_NEAR(0.85, paused, 0.1);
+    EXPECT_TRUE(Play("SampleMovie.mp4", 3));
+    const double asked = GetTimeSinceStartup();
+    ASSERT_TRUE(MovieShowing());
+    const double waited = GetTimeSinceStartup() - asked;
+    EXPECT_GE(waited, 0.3) << "the start came " << waited << " s after the request, not 0.35 s";
+    EXPECT_LT(waited, 0.8) << "the start came " << waited << " s after the request: the gap was counted from the wrong end";
+    EXPECT_EQ(2, MPTestControl::CreatedPlayerCount());
     EXPECT_TRUE(Play(""));
-    EXPECT_FALSE(IsFullScreenMoviePlaying());
+    EXPECT_EQ(2, MPTestControl::CreatedPlayerCount());
 }
 
 TEST_F(iPhoneVideoTests, PathsResolveUnderTheBundleUnlessAbsoluteOrURLs)
 {
-    const char* const cases[][2] = {
+    const std::string bundle = VORNA_TEST_VIDEO_BUNDLE;
+    const std::string cases[][2] = {
         { "/abs/x", "file:///abs/x" },
-        { "http://h/x", "http://h/x" },
-        { "sub/clip.mov", "file:///bundle/Data/Raw/sub/clip.mov" },
+        { "http://127.0.0.1:1/x", "http://127.0.0.1:1/x" },
+        { "sub/clip.mov", "file://" + bundle + "/Data/Raw/sub/clip.mov" },
     };
     for (const auto& c : cases)
     {
@@ -114,49 +165,48 @@ TEST_F(iPhoneVideoTests, PathsResolveUnderTheBundleUnlessAbsoluteOrURLs)
     }
 }
 
-TEST_F(iPhoneVideoTests, AScriptedMoviePlaysItsLengthAndATouchCancelsItOnlyAfterHalfASecond)
+TEST_F(iPhoneVideoTests, AMovieWithoutCancelPlaysAllItsPicturesAndATouchEndsControlModeTwoOnlyAfterHalfASecond)
 {
-    MPTestControl::ScriptMovie("file:///bundle/Data/Raw/long.mp4", 30);
-    MPTestControl::ScriptMovie("file:///bundle/Data/Raw/short.mp4", 0.2);
-    Play("short.mp4");
-    RunUntilIdle(2);
-    EXPECT_FALSE(IsFullScreenMoviePlaying());
+    Play("SampleMovie.mp4", 3);
+    ASSERT_TRUE(MovieShowing());
+    EXPECT_TRUE(s_GLView->subviews().empty()) << "control mode 3 has no cancel view";
+    EXPECT_EQ(kMoviePictures, StepToTheEnd());
+    ASSERT_TRUE(MovieOver());
     EXPECT_TRUE(s_Log.empty());
-    EXPECT_TRUE(s_GLView->subviews().empty());
+    ASSERT_EQ(2u, s_Pauses.size());
+    EXPECT_EQ(0, s_Pauses[1].state);
 
     ResetMoviePlayerForTests();
-    Play("long.mp4", 2);
-    RunFor(0.05);
+    Play("SampleMovie.mp4", 2);
+    ASSERT_TRUE(MovieShowing());
     ASSERT_EQ(1u, s_GLView->subviews().size()) << "control mode 2 adds the cancel view";
     UIView* cancel = s_GLView->subviews()[0].get();
+    s_Clock += 0.4;
     cancel->touchesEnded(UITouchSet(), nullptr);
     RunFor(0.05);
     EXPECT_TRUE(IsFullScreenMoviePlaying()) << "a touch before 0.5 s does not cancel";
-    RunFor(0.5);
+    ASSERT_NE(nullptr, MPMoviePlayerController::current());
+    EXPECT_TRUE(MPMoviePlayerController::current()->advance(kFrame));
+    s_Clock += 0.2;
     cancel->touchesEnded(UITouchSet(), nullptr);
-    RunUntilIdle(1);
-    EXPECT_FALSE(IsFullScreenMoviePlaying());
+    EXPECT_EQ(nullptr, MPMoviePlayerController::current()) << "the touch stops the movie at once";
+    ASSERT_TRUE(MovieOver());
     EXPECT_TRUE(s_GLView->subviews().empty());
-
-    ResetMoviePlayerForTests();
-    Play("long.mp4", 3);
-    RunFor(0.05);
-    EXPECT_TRUE(s_GLView->subviews().empty()) << "control mode 3 has no cancel view";
 }
 
 TEST_F(iPhoneVideoTests, TheModernPlayerPresentsAndFinishesWithItsPlayer)
 {
     MPTestControl::SetModernPlayerAvailable(true);
-    MPTestControl::ScriptMovie("file:///bundle/Data/Raw/intro.mp4", 0.2);
-    Play("intro.mp4");
+    Play("SampleMovie.mp4", 3);
     EXPECT_TRUE(IsFullScreenMoviePlaying());
-    RunUntilIdle(2);
-    EXPECT_FALSE(IsFullScreenMoviePlaying());
+    ASSERT_TRUE(MovieShowing());
+    EXPECT_EQ(kMoviePictures, StepToTheEnd());
+    ASSERT_TRUE(MovieOver());
     ASSERT_EQ(2u, s_Pauses.size());
-    // No gap on the modern path.
+    // No gap on the modern path; a movie that cannot play ends through the finish notification.
     s_Pauses.clear();
     Play("unplayable.mp4");
-    RunUntilIdle(2);
+    ASSERT_TRUE(MovieOver());
     ASSERT_EQ(2u, s_Pauses.size());
-    EXPECT_LT(s_Pauses[1].time - s_Pauses[0].time, 0.5);
+    EXPECT_TRUE(s_Log.empty());
 }

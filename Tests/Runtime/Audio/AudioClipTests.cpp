@@ -405,7 +405,7 @@ TEST_F(AudioClipTest, DownloadTypesFromTheURL)
         int type;
     };
     const Case cases[] = { { "http://host/a/SONG.MP3", 13 }, { "http://host/x.mp2", 13 }, { "http://h/t.wav", 20 }, { "http://h/t.it", 10 },
-                           { "http://h/t.xm", 21 },       { "http://h/t.s3m", 17 },    { "http://h/t.mod", 12 }, { "http://h/t.ogg", 0 },
+                           { "http://h/t.xm", 21 },       { "http://h/t.s3m", 17 },    { "http://h/t.mod", 12 }, { "http://h/t.ogg", 14 },
                            { "http://h.com/file", 0 },    { "http://h/t.wav?x=1", 0 } };
     for (const Case& c : cases)
         EXPECT_EQ(c.type, AudioTypeFromURL(c.url)) << c.url;

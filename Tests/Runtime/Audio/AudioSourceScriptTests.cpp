@@ -57,7 +57,7 @@ public:
     void LockPartialData() override {}
     void UnlockPartialData() override {}
     void Cancel() override {}
-    bool IsDone() override { return false; }
+    bool IsDone() override { return m_Done; }
     float GetProgress() override { return 0.5f; }
     float GetUploadProgress() override { return 1.0f; }
     const char* GetError() override { return NULL; }
@@ -68,6 +68,7 @@ public:
 
     std::vector<UInt8> m_Bytes;
     int m_Count = 0;
+    bool m_Done = false;
 
 private:
     std::string m_Url;
@@ -223,12 +224,36 @@ TEST_F(AudioSourceScriptTest, ScriptsSeeTheMicrophonesOnceAuthorised)
     GetUserAuthorizationManager().Reset();
 }
 
-TEST_F(AudioSourceScriptTest, OggDownloadsAreRefusedWithTheirMessage)
+TEST_F(AudioSourceScriptTest, AnOggDownloadBecomesAClipNamedAfterItsURLOnceDoneAndCutBytesGiveNone)
 {
+    const std::string wav = AudioTestFolder() + "/www-tone.wav", ogg = AudioTestFolder() + "/www-tone.ogg";
+    ASSERT_TRUE(RunAudioTool("sox -n -r 22050 -c 1 -b 16 " + wav + " synth 0.5 sine 500 && oggenc -Q -o " + ogg + " " + wav));
+    const std::vector<unsigned char> bytes = ReadAudioFile(ogg);
+    ASSERT_GT(bytes.size(), 2000u);
+    MonoObject* wrapper = mono_object_new(mono_domain_get(), ScriptTest::EngineClass("WWW"));
+    AudioBindingDownload download("http://host/sounds/www-tone.ogg?v=3");
+    download.m_Bytes.assign(bytes.begin(), bytes.end());
+    SetValueWrapperPointer(wrapper, &download);
     LogRecorder log;
-    EXPECT_EQ(nullptr, WWW_get_oggVorbis(nullptr));
+    EXPECT_EQ(nullptr, WWW_get_oggVorbis(wrapper)) << "nothing before the download is done";
+    download.m_Done = true;
+    AudioClip* clip = ScriptingWrapperToObject<AudioClip>(WWW_get_oggVorbis(wrapper));
+    ASSERT_NE(nullptr, clip);
+    m_Clips.push_back(clip);
+    EXPECT_STREQ("www-tone.ogg", clip->GetName());
+    EXPECT_EQ(AudioKit::kSoundTypeOggVorbis, clip->m_Type);
+    EXPECT_EQ(22050, clip->GetFrequency());
+    EXPECT_NEAR(0.5f, clip->GetLength(), 0.01f);
+    EXPECT_TRUE(log.Entries().empty());
+
+    // Cut inside the Vorbis headers: the clip is destroyed and the reason logged once.
+    const int clipsBefore = Object::FindAllDerivedObjects(AudioClip::GetClassIDStatic(), NULL, false);
+    download.m_Bytes.resize(1500);
+    EXPECT_EQ(nullptr, WWW_get_oggVorbis(wrapper));
+    EXPECT_EQ(clipsBefore, Object::FindAllDerivedObjects(AudioClip::GetClassIDStatic(), NULL, false));
     ASSERT_EQ(1u, log.Entries().size());
-    EXPECT_EQ("Streaming of 'ogg' on this platform is not supported", log.Entries()[0].message);
+    EXPECT_NE(std::string::npos, log.Entries()[0].message.find("could not be loaded")) << log.Entries()[0].message;
+    SetValueWrapperPointer(wrapper, NULL);
 }
 
 TEST_F(AudioSourceScriptTest, ADownloadGivesAClipOfItsTypeOrNone)
