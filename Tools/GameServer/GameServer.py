@@ -7,17 +7,21 @@ Makes an RSA 2048 key pair in DIR with openssl unless DIR/server-key.pem exists,
 127.0.0.1 (port 0 picks a free one) and prints two lines, "port N" and "key BASE64" (the public
 key, Base64 of its DER subject public key info). It stops when its standard input closes.
 
-Every POST to a path of the catalogue is checked (field order: account id, session token, the
-request's fields, sequence, signature; the signature must decrypt to the Base64 of the MD5 hex of
-the digest input) and logged; the reply is the next scripted one of that slot, else the
-request's default reply (its catalogue "defaultReply", member labels turned into their texts,
-with the success status), signed with SHA-1.
+Every POST to a path of the catalogue is checked and logged: the fields must be the catalogue's,
+in order (account id, session token, the request's fields, sequence, signature); the signature
+must decrypt to the Base64 of the MD5 hex of the request's own digest input; the sequence must be
+above the last one accepted for the account and session. A refused request gets the signed failure
+reply (status "NG", message "refused") and changes nothing; a Content-Length that is no number or
+over 1 MB, or a body that is no URL-encoded form, gets HTTP 400. A sound request's reply is the
+next scripted one of that slot, else the request's default reply (its catalogue "defaultReply",
+member labels turned into their texts, with the success status), signed with SHA-1.
 
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
-  GET  /__log      the requests received, oldest first, as a JSON array (compact); each entry
-                   holds its path, request, fields, problems (also joined as problemText, empty
-                   when the request was sound), the decrypted signature and the digest input
-  POST /__reset    forgets the log and the queued replies
+  GET  /__log      the last 10000 requests received, oldest first, as a JSON array (compact);
+                   each entry holds its path, request, fields, problems (also joined as
+                   problemText, empty when the request was sound), the decrypted signature, the
+                   digest input and the HTTP status
+  POST /__reset    forgets the log, the queued replies and the sequences seen
 
 A SPEC is {"doc": {...}} (the document, sent as it is), or {"set": {PATH: VALUE}, "drop": [PATH]}
 (the default reply with members set or removed; a PATH is labels joined by "/", "M20/M25"; a VALUE
@@ -32,7 +36,9 @@ import base64
 import hashlib
 import http.server
 import json
+import collections
 import os
+import re
 import socketserver
 import subprocess
 import sys
@@ -45,14 +51,32 @@ from cryptography.hazmat.primitives.asymmetric import padding
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_CATALOGUE = os.path.join(HERE, "..", "..", "Managed", "Game", "Server", "ServerCatalogue.json")
+BODY_LIMIT = 1 << 20
+LOG_LIMIT = 10000
+# Sessions whose last sequence is remembered; the oldest is forgotten past this.
+SEQUENCE_LIMIT = 65536
+REFUSED_STATUS = "NG"
+REFUSED_MESSAGE = "refused"
+FORM_TYPE = "application/x-www-form-urlencoded"
+SEQUENCE_TEXT = re.compile(r"-?[0-9]{1,19}\Z")
+
+
+class BadRequest(Exception):
+    """A request the server answers with HTTP 400: its body cannot be read as a form."""
 
 
 def load_key(folder):
     path = os.path.join(folder, "server-key.pem")
     if not os.path.exists(path):
-        os.makedirs(folder, exist_ok=True)
-        subprocess.run(["openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out", path],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        # Made unreadable to others before openssl writes the key into it.
+        os.close(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600))
+        try:
+            subprocess.run(["openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out", path],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except BaseException:
+            os.remove(path)
+            raise
     with open(path, "rb") as f:
         return serialization.load_pem_private_key(f.read(), password=None)
 
@@ -133,11 +157,24 @@ class Protocol:
         except Exception as e:  # noqa: BLE001 - any undecodable signature is a problem of the request
             problems.append("signature unreadable: %s" % e)
             return problems, decrypted
-        if "digest" in request:
-            wanted = hashlib.md5(self.digest_input(request, fields).encode("utf-8")).hexdigest()
-            if digest != wanted:
-                problems.append("digest %s, expected %s" % (digest, wanted))
+        wanted = hashlib.md5(self.digest_input(request, fields).encode("utf-8")).hexdigest()
+        if digest != wanted:
+            problems.append("digest %s, expected %s" % (digest, wanted))
         return problems, decrypted
+
+    def session_of(self, fields):
+        """(account id, session token, sequence number) of a sound form; the sequence None when it
+        is no signed 64-bit decimal."""
+        values = dict(fields)
+        text = values.get(self.texts["sequenceField"], "")
+        number = int(text) if SEQUENCE_TEXT.match(text) else None
+        if number is not None and not -(1 << 63) <= number < (1 << 63):
+            number = None
+        return values.get(self.account_field, ""), values.get(self.token_field, ""), number
+
+    def refusal(self):
+        t = self.texts
+        return {"doc": {t["statusMember"]: REFUSED_STATUS, t["messageMember"]: REFUSED_MESSAGE}}
 
     def by_texts(self, value):
         """A catalogue reply written with labels as member names, in the server's texts; "@table"
@@ -208,8 +245,23 @@ class Protocol:
 class State:
     def __init__(self):
         self.lock = threading.Lock()
-        self.log = []
+        self.log = collections.deque(maxlen=LOG_LIMIT)
         self.scripts = {}
+        self.sequences = collections.OrderedDict()
+
+    def replay(self, session, number):
+        """The problem of a sequence not above the last one taken for its session, else None."""
+        last = self.sequences.get(session)
+        if last is not None and number <= last:
+            return "sequence %d not above %d: a replay" % (number, last)
+        return None
+
+    def take_sequence(self, session, number):
+        self.sequences[session] = number
+        self.sequences.move_to_end(session)
+        while len(self.sequences) > SEQUENCE_LIMIT:
+            self.sequences.popitem(last=False)
+        return None
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -220,8 +272,38 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def body(self):
-        length = int(self.headers.get("Content-Length", "0") or "0")
-        return self.rfile.read(length) if length > 0 else b""
+        text = self.headers.get("Content-Length")
+        if text is None:
+            return b""
+        if not text.isascii() or not text.isdigit():
+            raise BadRequest("Content-Length %r is not a number" % text[:40])
+        length = int(text)
+        if length > BODY_LIMIT:
+            raise BadRequest("Content-Length %d is over %d" % (length, BODY_LIMIT))
+        data = self.rfile.read(length) if length > 0 else b""
+        if len(data) < length:
+            raise BadRequest("body of %d bytes ended before its Content-Length %d" % (len(data), length))
+        return data
+
+    def form(self, body):
+        kind = self.headers.get("Content-Type")
+        if kind is not None and kind.split(";")[0].strip().lower() != FORM_TYPE:
+            raise BadRequest("Content-Type %r is not a form" % kind[:60])
+        try:
+            return urllib.parse.parse_qsl(body.decode("utf-8"), keep_blank_values=True, strict_parsing=True)
+        except (UnicodeDecodeError, ValueError) as e:
+            raise BadRequest("body is not a URL-encoded form: %s" % str(e)[:80])
+
+    def refuse(self, reason):
+        """HTTP 400 with its reason; the rest of the connection is not read."""
+        self.close_connection = True
+        data = reason.encode("utf-8")
+        self.send_response(400)
+        self.send_header("Content-Type", "text/plain; charset=utf-8")
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(data)
 
     def send(self, status, text, content_type="text/plain; charset=utf-8"):
         data = text.encode("utf-8")
@@ -235,7 +317,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         state = self.server.state
         if urllib.parse.urlsplit(self.path).path == "/__log":
             with state.lock:
-                text = json.dumps(state.log, separators=(",", ":"), ensure_ascii=False)
+                text = json.dumps(list(state.log), separators=(",", ":"), ensure_ascii=False)
             self.send(200, text, "application/json")
         else:
             self.send(404, "not found")
@@ -243,7 +325,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):
         protocol, state = self.server.protocol, self.server.state
         path = urllib.parse.urlsplit(self.path).path
-        body = self.body()
+        request = protocol.by_path.get(path)
+        try:
+            body = self.body()
+            fields = self.form(body) if request is not None else None
+        except BadRequest as e:
+            with state.lock:
+                state.log.append({"path": path, "request": request["name"] if request else None,
+                                  "slot": request["slot"] if request else None, "fields": [],
+                                  "problems": [str(e)], "problemText": str(e), "decrypted": None,
+                                  "digestInput": "", "status": 400})
+            self.refuse(str(e))
+            return
         if path == "/__script":
             order = json.loads(body.decode("utf-8"))
             slot = order.get("slot") or protocol.by_name[order["request"]]["slot"]
@@ -255,22 +348,34 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with state.lock:
                 state.log.clear()
                 state.scripts.clear()
+                state.sequences.clear()
             self.send(200, "ok")
             return
-        request = protocol.by_path.get(path)
         if request is None:
             self.send(404, "no such request")
             return
-        fields = urllib.parse.parse_qsl(body.decode("utf-8"), keep_blank_values=True)
         problems, decrypted = protocol.check(request, fields)
+        account, token, sequence = protocol.session_of(fields)
+        if not problems and sequence is None:
+            problems.append("sequence %r is not a signed 64-bit number" % dict(fields).get(protocol.texts["sequenceField"]))
         with state.lock:
-            queue = state.scripts.get(request["slot"], [])
-            spec = queue.pop(0) if queue else {}
+            if not problems:
+                replay = state.replay((account, token), sequence)
+                if replay:
+                    problems.append(replay)
+            if problems:
+                spec = protocol.refusal()
+            else:
+                queue = state.scripts.get(request["slot"], [])
+                spec = queue.pop(0) if queue else {}
+                # A request closed unanswered was never handled: the client may send it again.
+                if spec.get("fault") != "close":
+                    state.take_sequence((account, token), sequence)
             state.log.append({"path": path, "request": request["name"], "slot": request["slot"],
                               "fields": [[k, v] for k, v in fields], "problems": problems,
                               "problemText": "; ".join(problems),
                               "decrypted": decrypted, "digestInput": protocol.digest_input(request, fields),
-                              "reply": spec})
+                              "reply": spec, "status": 200})
         if spec.get("fault") == "hold":
             time.sleep(float(spec.get("seconds", 1)))
             spec = {k: v for k, v in spec.items() if k not in ("fault", "seconds")}

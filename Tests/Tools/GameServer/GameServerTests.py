@@ -3,7 +3,9 @@ import base64
 import hashlib
 import http.client
 import json
+import itertools
 import os
+import socket
 import sys
 import tempfile
 import threading
@@ -40,6 +42,7 @@ class GameServerTests(unittest.TestCase):
 
     def setUp(self):
         self.call("POST", "/__reset", b"")
+        self.sequences = itertools.count(12884901895)
 
     def call(self, method, path, body):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
@@ -50,7 +53,8 @@ class GameServerTests(unittest.TestCase):
         finally:
             connection.close()
 
-    def login_fields(self, sequence="12884901895", tag="tag+/=", number="1", argument="5", digest_tag=None):
+    def login_fields(self, sequence=None, tag="tag+/=", number="1", argument="5", digest_tag=None):
+        sequence = str(next(self.sequences)) if sequence is None else sequence
         digest = sequence + "acct" + (tag if digest_tag is None else digest_tag) + number
         md5 = hashlib.md5(digest.encode("utf-8")).hexdigest()
         plain = base64.b64encode(md5.encode("ascii"))
@@ -61,6 +65,20 @@ class GameServerTests(unittest.TestCase):
 
     def post(self, path, fields):
         return self.call("POST", path, urllib.parse.urlencode(fields).encode("utf-8"))
+
+    def raw(self, head, body=b""):
+        """The status line and body of a request sent as these bytes."""
+        with socket.create_connection(("127.0.0.1", self.port), timeout=30) as s:
+            s.sendall(head + b"\r\n\r\n" + body)
+            s.shutdown(socket.SHUT_WR)
+            data = b""
+            while True:
+                chunk = s.recv(65536)
+                if not chunk:
+                    break
+                data += chunk
+        status, _, rest = data.partition(b"\r\n")
+        return status.decode("ascii"), rest.partition(b"\r\n\r\n")[2].decode("utf-8")
 
     def log(self):
         return json.loads(self.call("GET", "/__log", None)[1])
@@ -105,6 +123,79 @@ class GameServerTests(unittest.TestCase):
             self.post("/p1", form)
             problems = self.log()[-1]["problems"]
             self.assertTrue(any(problem in p for p in problems), "%s: %s" % (name, problems))
+
+    def test_bad_requests_are_refused_with_their_reason_and_change_nothing(self):
+        t = self.texts
+        sound = self.login_fields()
+        other = self.login_fields(tag="other")
+        signature = sound[-1]
+        head = b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + GameServer.FORM_TYPE.encode()
+        order = sound[:2] + [sound[3], sound[2]] + sound[4:]
+        form = lambda fields: ("form", urllib.parse.urlencode(fields).encode("utf-8"))
+        # (name, how it is sent: a form's fields or raw head and body, the problem logged)
+        cases = [
+            ("cut signature", form(sound[:-1] + [(signature[0], signature[1][:-8])]), "signature unreadable"),
+            ("another request's signature", form(sound[:-1] + [other[-1]]), "digest"),
+            ("fields out of order", form(order), "field order"),
+            ("a missing field", form(sound[:3] + sound[4:]), "field order"),
+            ("an empty form", ("form", b""), "field order"),
+            ("a sequence that is no number", form(self.login_fields(sequence="12x")), "not a signed 64-bit"),
+            ("non-numeric Content-Length", ("raw", head + b"\r\nContent-Length: 1e3", b"a=b"), "not a number"),
+            ("negative Content-Length", ("raw", head + b"\r\nContent-Length: -1", b""), "not a number"),
+            ("oversized Content-Length", ("raw", head + b"\r\nContent-Length: %d" % (GameServer.BODY_LIMIT + 1), b""), "is over"),
+            ("a body shorter than its length", ("raw", head + b"\r\nContent-Length: 50", b"a=b"), "ended before"),
+            ("a JSON body", ("raw", b"POST /p1 HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2", b"{}"), "not a form"),
+            ("a body that is no form", ("raw", head + b"\r\nContent-Length: 7", b"garbage"), "not a URL-encoded form"),
+            ("a body that is no UTF-8", ("raw", head + b"\r\nContent-Length: 4", b"a=\xff\xfe"), "not a URL-encoded form"),
+        ]
+        accepted = self.post("/p1", sound)
+        self.assertEqual(200, accepted[0])
+        cases.append(("an exact replay", form(sound), "a replay"))
+        doc = {t["statusMember"]: t["success"], "kept": "yes"}
+        self.call("POST", "/__script", json.dumps({"request": "Login", "replies": [{"doc": doc}]}).encode())
+        for name, (kind, *sent), problem in cases:
+            if kind == "form":
+                status, body = self.call("POST", "/p1", sent[0])
+                self.assertEqual(200, status, name)
+                reply = json.loads(self.split(body)[1])
+                self.assertTrue(self.verifies(*self.split(body)), name)
+                self.assertEqual({t["statusMember"]: "NG", t["messageMember"]: "refused"}, reply, name)
+            else:
+                status_line, body = self.raw(*sent)
+                self.assertIn(" 400 ", status_line, name)
+                self.assertIn(problem, body, name)
+            entry = self.log()[-1]
+            self.assertTrue(any(problem in p for p in entry["problems"]), "%s: %s" % (name, entry["problems"]))
+        # Nothing refused took the scripted reply or moved the sequence on: the next one is taken.
+        after = self.login_fields(sequence=str(int(sound[-2][1]) + 1))
+        status, body = self.post("/p1", after)
+        self.assertEqual(doc, json.loads(self.split(body)[1]), "the scripted reply waits for a sound request")
+        self.assertEqual([], self.log()[-1]["problems"])
+        self.assertEqual(1 + len(cases) + 1, len(self.log()), "each request logged once")
+
+    def test_sequences_grow_per_account_and_session(self):
+        first = self.login_fields(sequence="100")
+        self.post("/p1", first)
+        cases = [
+            ("lower", "acct", "tok", "99", "a replay"),
+            ("equal", "acct", "tok", "100", "a replay"),
+            ("higher", "acct", "tok", "101", None),
+            ("another session starts its own", "acct", "tok2", "5", None),
+            ("another account starts its own", "acct2", "tok", "5", None),
+            ("its window stays", "acct2", "tok", "5", "a replay"),
+        ]
+        for name, account, token, sequence, problem in cases:
+            fields = self.login_fields(sequence=sequence)
+            digest = sequence + account + "tag+/=1"
+            plain = base64.b64encode(hashlib.md5(digest.encode("utf-8")).hexdigest().encode("ascii"))
+            cipher = base64.b64encode(self.key.public_key().encrypt(plain, padding.PKCS1v15())).decode()
+            fields = [(fields[0][0], account), (fields[1][0], token)] + fields[2:-1] + [(fields[-1][0], cipher)]
+            self.post("/p1", fields)
+            problems = self.log()[-1]["problems"]
+            if problem is None:
+                self.assertEqual([], problems, name)
+            else:
+                self.assertTrue(any(problem in p for p in problems), "%s: %s" % (name, problems))
 
     def test_the_unsigned_argument_may_change(self):
         self.post("/p1", self.login_fields(argument="99"))
@@ -162,13 +253,17 @@ class GameServerTests(unittest.TestCase):
 
     def test_close_sends_no_reply_and_hold_waits(self):
         self.call("POST", "/__script", json.dumps({"slot": 1, "replies": [{"fault": "close"}, {"fault": "hold", "seconds": 0.5}]}).encode())
+        fields = self.login_fields()
         with self.assertRaises((http.client.HTTPException, ConnectionError)):
-            self.post("/p1", self.login_fields())
+            self.post("/p1", fields)
         import time
         start = time.monotonic()
-        status, body = self.post("/p1", self.login_fields())
+        status, body = self.post("/p1", fields)
         self.assertGreaterEqual(time.monotonic() - start, 0.5)
         self.assertTrue(self.verifies(*self.split(body)))
+        self.assertEqual([], self.log()[-1]["problems"], "a request closed unanswered may come again")
+        self.assertEqual(["NG"], [json.loads(self.split(self.post("/p1", fields)[1])[1])[self.texts["statusMember"]]],
+                         "an answered one may not")
 
     def test_every_path_of_the_catalogue_is_served(self):
         for slot, path in enumerate(self.catalogue["urls"]["paths"], 1):
