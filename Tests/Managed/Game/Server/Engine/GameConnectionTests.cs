@@ -17,6 +17,48 @@ public class GameConnectionTests
     }
 
     [Test]
+    public IEnumerator ASettingsFileNamingTheServerAndItsKeyLeadsTheConnectionThere()
+    {
+        string path = System.IO.Path.Combine(System.IO.Path.GetTempPath(), "GameConnectionTests-" + Guid.NewGuid().ToString("N") + ".settings");
+        bool online = GameAssets.OnlineMode;
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            try
+            {
+                GameAssets.TestServerAddress = "http://127.0.0.1:1";
+                GameAssets.ServerAddressTable = new string[GameAssets.ChannelCount];
+                GameAssets.ServerPublicKey = "";
+                RequestUtil.ForgetServerKey();
+                System.IO.File.WriteAllText(path, GameTexts.OnlineModeKey + " = true\n" + GameTexts.GameServerAddressKey + " = "
+                    + GameServerPeer.Url + "/\n" + GameTexts.ServerPublicKeyKey + " = " + GameServerPeer.PublicKey + "\n");
+                GameAssets.ApplySettingsFile(path);
+                VornaEngine.Object.DestroyImmediate(r.Connection.gameObject);
+                GameConnection connection = new GameObject("GameConnection").AddComponent<GameConnection>();
+                Assert.AreEqual(GameServerPeer.Url, connection.urls.BaseUrl);
+                connection.SetClientInfo("tag", 1);
+                Assert.IsTrue(connection.Login(1));
+                for (int frames = 0; connection.IsBusy; frames++)
+                {
+                    if (frames > 1200)
+                        throw new TimeoutException("the login did not end");
+                    yield return null;
+                }
+                List<GameServerPeer.Received> log = GameServerPeer.Log();
+                Assert.AreEqual(1, log.Count);
+                Assert.AreEqual("", log[0].Problems);
+                Assert.IsTrue(r.Joined.StartsWith("LoginDone(True,"), r.Joined);
+                Assert.IsTrue(GameAssets.OnlineMode);
+            }
+            finally
+            {
+                System.IO.File.Delete(path);
+                GameAssets.OnlineMode = online;
+                RequestUtil.ForgetServerKey();
+            }
+        }
+    }
+
+    [Test]
     public IEnumerator ALoginIsSignedOverTheCounterAccountTagAndNumberUnderChannelThree()
     {
         using (ConnectionRecorder r = new ConnectionRecorder())
