@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The local game server: speaks the game's protocol on 127.0.0.1 for tests and local play.
 
-  GameServer.py --key-dir DIR [--catalogue FILE] [--port N]
+  GameServer.py --key-dir DIR [--catalogue FILE] [--port N] [--database FILE]
 
 Makes an RSA 2048 key pair in DIR with openssl unless DIR/server-key.pem exists, listens on
 127.0.0.1 (port 0 picks a free one) and prints two lines, "port N" and "key BASE64" (the public
-key, Base64 of its DER subject public key info). It stops when its standard input closes.
+key, Base64 of its DER subject public key info). It stops when its standard input closes. The
+last sequence taken per account and session is kept in an SQLite database (DIR/game.sqlite unless
+--database names another file), so a replay is refused after a restart too.
 
 Every POST to a path of the catalogue is checked and logged: the fields must be the catalogue's,
 in order (account id, session token, the request's fields, sequence, signature); the signature
@@ -18,7 +20,8 @@ member labels turned into their texts, with the success status), signed with SHA
 
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
   GET  /__log      the last 10000 requests received, oldest first, as a JSON array (compact);
-                   each entry holds its path, request, fields, problems (also joined as
+                   each entry holds its path, request, fields (the session token as "sha256:"
+                   and the first 16 hex digits of its SHA-256), problems (also joined as
                    problemText, empty when the request was sound), the decrypted signature, the
                    digest input and the HTTP status
   POST /__reset    forgets the log, the queued replies and the sequences seen
@@ -40,6 +43,7 @@ import collections
 import os
 import re
 import socketserver
+import sqlite3
 import subprocess
 import sys
 import threading
@@ -53,12 +57,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_CATALOGUE = os.path.join(HERE, "..", "..", "Managed", "Game", "Server", "ServerCatalogue.json")
 BODY_LIMIT = 1 << 20
 LOG_LIMIT = 10000
-# Sessions whose last sequence is remembered; the oldest is forgotten past this.
-SEQUENCE_LIMIT = 65536
 REFUSED_STATUS = "NG"
 REFUSED_MESSAGE = "refused"
 FORM_TYPE = "application/x-www-form-urlencoded"
 SEQUENCE_TEXT = re.compile(r"-?[0-9]{1,19}\Z")
+
+
+def token_as_logged(token):
+    return "sha256:" + hashlib.sha256(token.encode("utf-8")).hexdigest()[:16] if token else ""
 
 
 class BadRequest(Exception):
@@ -172,6 +178,10 @@ class Protocol:
             number = None
         return values.get(self.account_field, ""), values.get(self.token_field, ""), number
 
+    def logged_fields(self, fields):
+        """The fields as the log shows them: the session token only as a digest of it."""
+        return [[k, token_as_logged(v) if k == self.token_field else v] for k, v in fields]
+
     def refusal(self):
         t = self.texts
         return {"doc": {t["statusMember"]: REFUSED_STATUS, t["messageMember"]: REFUSED_MESSAGE}}
@@ -242,31 +252,59 @@ class Protocol:
         return "|" + self.sign(text) + sep + text
 
 
+class Store:
+    """The server's state in SQLite: the last sequence taken per account and session, the session
+    token kept only as its SHA-256."""
+
+    def __init__(self, path=":memory:"):
+        if path != ":memory:" and not os.path.exists(path):
+            os.close(os.open(path, os.O_WRONLY | os.O_CREAT, 0o600))
+        self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
+        # Every request taken is a transaction of its own: the write-ahead log keeps each one
+        # whole without waiting for the disk.
+        self.db.execute("PRAGMA journal_mode=WAL")
+        self.db.execute("PRAGMA synchronous=NORMAL")
+        self.db.execute("CREATE TABLE IF NOT EXISTS sequences (account TEXT NOT NULL, session TEXT NOT NULL,"
+                        " last INTEGER NOT NULL, PRIMARY KEY (account, session))")
+
+    @staticmethod
+    def session(token):
+        return hashlib.sha256(token.encode("utf-8")).hexdigest()
+
+    def replay(self, account, token, number):
+        """The problem of a sequence not above the last one taken for its session, else None."""
+        row = self.db.execute("SELECT last FROM sequences WHERE account = ? AND session = ?",
+                              (account, self.session(token))).fetchone()
+        if row is not None and number <= row[0]:
+            return "sequence %d not above %d: a replay" % (number, row[0])
+        return None
+
+    def take_sequence(self, account, token, number):
+        self.db.execute("INSERT INTO sequences (account, session, last) VALUES (?, ?, ?)"
+                        " ON CONFLICT (account, session) DO UPDATE SET last = excluded.last",
+                        (account, self.session(token), number))
+
+    def forget(self):
+        self.db.execute("DELETE FROM sequences")
+
+    def close(self):
+        self.db.close()
+
+
 class State:
-    def __init__(self):
+    def __init__(self, store):
         self.lock = threading.Lock()
         self.log = collections.deque(maxlen=LOG_LIMIT)
         self.scripts = {}
-        self.sequences = collections.OrderedDict()
-
-    def replay(self, session, number):
-        """The problem of a sequence not above the last one taken for its session, else None."""
-        last = self.sequences.get(session)
-        if last is not None and number <= last:
-            return "sequence %d not above %d: a replay" % (number, last)
-        return None
-
-    def take_sequence(self, session, number):
-        self.sequences[session] = number
-        self.sequences.move_to_end(session)
-        while len(self.sequences) > SEQUENCE_LIMIT:
-            self.sequences.popitem(last=False)
-        return None
+        self.store = store
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "VornaGameServer"
+    # A reply's head and body go out in separate writes: without this each kept-alive exchange
+    # waits for the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
 
     def log_message(self, format, *args):
         pass
@@ -348,7 +386,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with state.lock:
                 state.log.clear()
                 state.scripts.clear()
-                state.sequences.clear()
+                state.store.forget()
             self.send(200, "ok")
             return
         if request is None:
@@ -360,7 +398,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             problems.append("sequence %r is not a signed 64-bit number" % dict(fields).get(protocol.texts["sequenceField"]))
         with state.lock:
             if not problems:
-                replay = state.replay((account, token), sequence)
+                replay = state.store.replay(account, token, sequence)
                 if replay:
                     problems.append(replay)
             if problems:
@@ -370,9 +408,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 spec = queue.pop(0) if queue else {}
                 # A request closed unanswered was never handled: the client may send it again.
                 if spec.get("fault") != "close":
-                    state.take_sequence((account, token), sequence)
+                    state.store.take_sequence(account, token, sequence)
             state.log.append({"path": path, "request": request["name"], "slot": request["slot"],
-                              "fields": [[k, v] for k, v in fields], "problems": problems,
+                              "fields": protocol.logged_fields(fields), "problems": problems,
                               "problemText": "; ".join(problems),
                               "decrypted": decrypted, "digestInput": protocol.digest_input(request, fields),
                               "reply": spec, "status": 200})
@@ -390,14 +428,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
+    request_queue_size = 64
 
 
-def make_server(catalogue_path, key, port=0):
+def make_server(catalogue_path, key, port=0, database=":memory:"):
     with open(catalogue_path, encoding="utf-8") as f:
         catalogue = json.load(f)
     server = Server(("127.0.0.1", port), Handler)
     server.protocol = Protocol(catalogue, key)
-    server.state = State()
+    server.state = State(Store(database))
     return server
 
 
@@ -406,15 +445,18 @@ def main():
     parser.add_argument("--key-dir", required=True)
     parser.add_argument("--catalogue", default=DEFAULT_CATALOGUE)
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--database")
     args = parser.parse_args()
     key = load_key(args.key_dir)
-    server = make_server(args.catalogue, key, args.port)
+    server = make_server(args.catalogue, key, args.port, args.database or os.path.join(args.key_dir, "game.sqlite"))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("port %d" % server.server_address[1])
     print("key %s" % public_key_text(key))
     sys.stdout.flush()
     sys.stdin.read()
     server.shutdown()
+    server.server_close()
+    server.state.store.close()
 
 
 if __name__ == "__main__":

@@ -197,14 +197,7 @@ public static class GameAssets
         if (values == null)
             return;
         string value;
-        if (values.TryGetValue(GameTexts.DebugModeKey, out value))
-        {
-            bool on;
-            if (bool.TryParse(value, out on))
-                DebugMode = on;
-            else
-                Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.DebugModeKey));
-        }
+        ReadSwitch(values, path, GameTexts.DebugModeKey, ref DebugMode);
         if (values.TryGetValue(GameTexts.ServerPublicKeyKey, out value))
         {
             if (IsBase64(value))
@@ -212,14 +205,7 @@ public static class GameAssets
             else
                 Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.ServerPublicKeyKey));
         }
-        if (values.TryGetValue(GameTexts.OnlineModeKey, out value))
-        {
-            bool on;
-            if (bool.TryParse(value, out on))
-                OnlineMode = on;
-            else
-                Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.OnlineModeKey));
-        }
+        ReadSwitch(values, path, GameTexts.OnlineModeKey, ref OnlineMode);
         if (values.TryGetValue(GameTexts.GameServerAddressKey, out value))
         {
             string address = GameServerAddress(value);
@@ -233,6 +219,18 @@ public static class GameAssets
         }
         if (DebugMode)
             Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameTexts.DebugModeOn, path));
+    }
+
+    static void ReadSwitch(Dictionary<string, string> values, string path, string key, ref bool target)
+    {
+        string value;
+        if (!values.TryGetValue(key, out value))
+            return;
+        bool on;
+        if (bool.TryParse(value, out on))
+            target = on;
+        else
+            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, key));
     }
 
     // The keys and values of the game's settings file; null when it is absent or unreadable (logged).

@@ -6,9 +6,12 @@ import json
 import itertools
 import os
 import socket
+import sqlite3
+import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import urllib.parse
 
@@ -25,8 +28,8 @@ CATALOGUE = os.path.join(SOURCE, "Managed", "Game", "Server", "ServerCatalogue.j
 class GameServerTests(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        keys = os.environ.get("GAME_SERVER_KEYS") or tempfile.mkdtemp()
-        cls.key = GameServer.load_key(keys)
+        cls.keys = os.environ.get("GAME_SERVER_KEYS") or tempfile.mkdtemp()
+        cls.key = GameServer.load_key(cls.keys)
         cls.server = GameServer.make_server(CATALOGUE, cls.key)
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
         cls.port = cls.server.server_address[1]
@@ -53,13 +56,13 @@ class GameServerTests(unittest.TestCase):
         finally:
             connection.close()
 
-    def login_fields(self, sequence=None, tag="tag+/=", number="1", argument="5", digest_tag=None):
+    def login_fields(self, sequence=None, tag="tag+/=", number="1", argument="5", digest_tag=None, account="acct"):
         sequence = str(next(self.sequences)) if sequence is None else sequence
-        digest = sequence + "acct" + (tag if digest_tag is None else digest_tag) + number
+        digest = sequence + account + (tag if digest_tag is None else digest_tag) + number
         md5 = hashlib.md5(digest.encode("utf-8")).hexdigest()
         plain = base64.b64encode(md5.encode("ascii"))
         cipher = self.key.public_key().encrypt(plain, padding.PKCS1v15())
-        return [(self.labels["M59"], "acct"), (self.labels["M50"], "tok"), (self.labels["F1"], tag),
+        return [(self.labels["M59"], account), (self.labels["M50"], "tok"), (self.labels["F1"], tag),
                 (self.labels["F2"], number), (self.labels["F3"], argument),
                 (self.texts["sequenceField"], sequence), (self.texts["signatureField"], base64.b64encode(cipher).decode())]
 
@@ -196,6 +199,128 @@ class GameServerTests(unittest.TestCase):
                 self.assertEqual([], problems, name)
             else:
                 self.assertTrue(any(problem in p for p in problems), "%s: %s" % (name, problems))
+
+    def own_server(self, database):
+        server = GameServer.make_server(CATALOGUE, self.key, database=database)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        return server
+
+    def status_at(self, port, fields):
+        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+        try:
+            connection.request("POST", "/p1", urllib.parse.urlencode(fields), {"Content-Type": GameServer.FORM_TYPE})
+            return json.loads(self.split(connection.getresponse().read().decode("utf-8"))[1])[self.texts["statusMember"]]
+        finally:
+            connection.close()
+
+    def test_sequences_taken_survive_a_restart_per_account(self):
+        with tempfile.TemporaryDirectory() as folder:
+            database = os.path.join(folder, "game.sqlite")
+            first = self.login_fields(sequence="10")
+            server = self.own_server(database)
+            self.assertEqual("OK", self.status_at(server.server_address[1], first))
+            server.shutdown()
+            server.server_close()
+            server.state.store.close()
+            self.assertEqual(0o600, os.stat(database).st_mode & 0o777)
+            server = self.own_server(database)
+            port = server.server_address[1]
+            try:
+                cases = [
+                    ("the replay after the restart", first, "NG"),
+                    ("the next one", self.login_fields(sequence="11"), "OK"),
+                    ("another account's own first", self.login_fields(sequence="3", account="other"), "OK"),
+                    ("its replay", self.login_fields(sequence="3", account="other"), "NG"),
+                ]
+                for name, fields, status in cases:
+                    self.assertEqual(status, self.status_at(port, fields), name)
+            finally:
+                server.shutdown()
+                server.server_close()
+                server.state.store.close()
+
+    def test_a_flood_leaves_the_server_answering_its_memory_bounded_and_its_database_whole(self):
+        connections, each, deadline_seconds = 16, 1250, 60
+        with tempfile.TemporaryDirectory() as folder:
+            database = os.path.join(folder, "game.sqlite")
+            server = subprocess.Popen([sys.executable, os.path.join(SOURCE, "Tools", "GameServer", "GameServer.py"),
+                                       "--key-dir", self.keys, "--database", database],
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+            try:
+                port = int(server.stdout.readline().decode().split()[1])
+                server.stdout.readline()
+                self.flood(server, port, connections, each, deadline_seconds)
+            finally:
+                server.stdin.close()
+                server.stdout.close()
+                server.wait(60)
+            with sqlite3.connect(database) as db:
+                self.assertEqual("ok", db.execute("PRAGMA integrity_check").fetchone()[0])
+                rows = dict(db.execute("SELECT account, last FROM sequences").fetchall())
+            expected = {"flood%d" % c: each // 5 for c in range(connections)}
+            expected["after"] = 1
+            self.assertEqual(expected, rows, "each account's last good sequence, nothing else")
+
+    def flood(self, server, port, connections, each, deadline_seconds):
+        # Per connection an account of its own; its signed forms are made before the clock starts.
+        forms = [[urllib.parse.urlencode(self.login_fields(sequence=str(n), account="flood%d" % c)) for n in range(1, each // 5 + 1)]
+                 for c in range(connections)]
+        head = b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: x\r\n\r\n"
+        sent, answered, failures = [0] * connections, [0] * connections, []
+        stop_at = time.monotonic() + deadline_seconds
+
+        def flood(c):
+            connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+            good = forms[c]
+            try:
+                for i in range(each):
+                    if time.monotonic() > stop_at:
+                        return
+                    kind = i % 5
+                    if kind == 4 and i % 25 == 4:
+                        # A bad Content-Length closes its connection: sent on one of its own.
+                        with socket.create_connection(("127.0.0.1", port), timeout=30) as s:
+                            s.sendall(head)
+                            status = b" 400 " in s.recv(4096)
+                    else:
+                        # A good one, a cut signature, a replay, an empty form, an extra field.
+                        body = [good[i // 5], good[i // 5][:-12], good[max(i // 5 - 1, 0)], "", good[i // 5] + "&x=1"][kind]
+                        connection.request("POST", "/p1", body.encode("ascii"), {"Content-Type": GameServer.FORM_TYPE})
+                        response = connection.getresponse()
+                        status = response.status == 200 and response.read().startswith(b"|")
+                    sent[c] += 1
+                    answered[c] += 1 if status else 0
+            except Exception as e:  # noqa: BLE001 - reported below
+                failures.append("connection %d: %r" % (c, e))
+            finally:
+                connection.close()
+
+        threads = [threading.Thread(target=flood, args=(c,)) for c in range(connections)]
+        started = time.monotonic()
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join(deadline_seconds + 60)
+        took = time.monotonic() - started
+        self.assertEqual([], failures)
+        self.assertEqual(connections * each, sum(sent), "requests sent within %d s (took %.1f s)" % (deadline_seconds, took))
+        self.assertEqual(sum(sent), sum(answered), "every request answered")
+        self.assertEqual("OK", self.status_at(port, self.login_fields(sequence="1", account="after")), "a good request after the flood")
+        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+        connection.request("GET", "/__log")
+        self.assertEqual(GameServer.LOG_LIMIT, len(json.loads(connection.getresponse().read())), "the log keeps its last entries only")
+        connection.close()
+        with open("/proc/%d/status" % server.pid) as f:
+            peak = int([l for l in f if l.startswith("VmHWM:")][0].split()[1]) // 1024
+        self.assertLess(peak, 300, "MB at most the server held during the flood (%d)" % peak)
+
+    def test_the_log_shows_the_session_token_only_as_its_digest(self):
+        self.post("/p1", self.login_fields())
+        entry = json.dumps(self.log())
+        self.assertNotIn('"tok"', entry)
+        fields = dict(self.log()[0]["fields"])
+        self.assertEqual("sha256:" + hashlib.sha256(b"tok").hexdigest()[:16], fields[self.labels["M50"]])
+        self.assertEqual("acct", fields[self.labels["M59"]])
 
     def test_the_unsigned_argument_may_change(self):
         self.post("/p1", self.login_fields(argument="99"))

@@ -73,6 +73,18 @@ public static class GameServerPeer
         }
     }
 
+    // A session token as the server's log shows it: a digest, never the token.
+    public static string TokenAsLogged(string token)
+    {
+        if (string.IsNullOrEmpty(token))
+            return "";
+        using (System.Security.Cryptography.SHA256 sha = System.Security.Cryptography.SHA256.Create())
+        {
+            byte[] digest = sha.ComputeHash(Encoding.UTF8.GetBytes(token));
+            return "sha256:" + BitConverter.ToString(digest, 0, 8).Replace("-", "").ToLowerInvariant();
+        }
+    }
+
     public static void Reset()
     {
         Exchange("POST", "/__reset", "");
