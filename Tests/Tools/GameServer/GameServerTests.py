@@ -205,6 +205,12 @@ class GameServerTests(unittest.TestCase):
         threading.Thread(target=server.serve_forever, daemon=True).start()
         return server
 
+    @staticmethod
+    def stop(server):
+        server.shutdown()
+        server.server_close()
+        server.state.store.close()
+
     def status_at(self, port, fields):
         connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
         try:
@@ -219,9 +225,7 @@ class GameServerTests(unittest.TestCase):
             first = self.login_fields(sequence="10")
             server = self.own_server(database)
             self.assertEqual("OK", self.status_at(server.server_address[1], first))
-            server.shutdown()
-            server.server_close()
-            server.state.store.close()
+            self.stop(server)
             self.assertEqual(0o600, os.stat(database).st_mode & 0o777)
             server = self.own_server(database)
             port = server.server_address[1]
@@ -235,9 +239,7 @@ class GameServerTests(unittest.TestCase):
                 for name, fields, status in cases:
                     self.assertEqual(status, self.status_at(port, fields), name)
             finally:
-                server.shutdown()
-                server.server_close()
-                server.state.store.close()
+                self.stop(server)
 
     def test_a_flood_leaves_the_server_answering_its_memory_bounded_and_its_database_whole(self):
         connections, each, deadline_seconds = 16, 1250, 60
