@@ -1,23 +1,30 @@
 #!/usr/bin/env python3
 """The local game server: speaks the game's protocol on 127.0.0.1 for tests and local play.
 
-  GameServer.py --key-dir DIR [--catalogue FILE] [--port N]
+  GameServer.py --key-dir DIR [--catalogue FILE] [--port N] [--database FILE]
 
 Makes an RSA 2048 key pair in DIR with openssl unless DIR/server-key.pem exists, listens on
 127.0.0.1 (port 0 picks a free one) and prints two lines, "port N" and "key BASE64" (the public
-key, Base64 of its DER subject public key info). It stops when its standard input closes.
+key, Base64 of its DER subject public key info). It stops when its standard input closes. The
+last sequence taken per account and session is kept in an SQLite database (DIR/game.sqlite unless
+--database names another file), so a replay is refused after a restart too.
 
-Every POST to a path of the catalogue is checked (field order: account id, session token, the
-request's fields, sequence, signature; the signature must decrypt to the Base64 of the MD5 hex of
-the digest input) and logged; the reply is the next scripted one of that slot, else the
-request's default reply (its catalogue "defaultReply", member labels turned into their texts,
-with the success status), signed with SHA-1.
+Every POST to a path of the catalogue is checked and logged: the fields must be the catalogue's,
+in order (account id, session token, the request's fields, sequence, signature); the signature
+must decrypt to the Base64 of the MD5 hex of the request's own digest input; the sequence must be
+above the last one accepted for the account and session. A refused request gets the signed failure
+reply (status "NG", message "refused") and changes nothing; a Content-Length that is no number or
+over 1 MB, or a body that is no URL-encoded form, gets HTTP 400. A sound request's reply is the
+next scripted one of that slot, else the request's default reply (its catalogue "defaultReply",
+member labels turned into their texts, with the success status), signed with SHA-1.
 
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
-  GET  /__log      the requests received, oldest first, as a JSON array (compact); each entry
-                   holds its path, request, fields, problems (also joined as problemText, empty
-                   when the request was sound), the decrypted signature and the digest input
-  POST /__reset    forgets the log and the queued replies
+  GET  /__log      the last 10000 requests received, oldest first, as a JSON array (compact);
+                   each entry holds its path, request, fields (the session token as "sha256:"
+                   and the first 16 hex digits of its SHA-256), problems (also joined as
+                   problemText, empty when the request was sound), the decrypted signature, the
+                   digest input and the HTTP status
+  POST /__reset    forgets the log, the queued replies and the sequences seen
 
 A SPEC is {"doc": {...}} (the document, sent as it is), or {"set": {PATH: VALUE}, "drop": [PATH]}
 (the default reply with members set or removed; a PATH is labels joined by "/", "M20/M25"; a VALUE
@@ -32,8 +39,11 @@ import base64
 import hashlib
 import http.server
 import json
+import collections
 import os
+import re
 import socketserver
+import sqlite3
 import subprocess
 import sys
 import threading
@@ -45,14 +55,34 @@ from cryptography.hazmat.primitives.asymmetric import padding
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_CATALOGUE = os.path.join(HERE, "..", "..", "Managed", "Game", "Server", "ServerCatalogue.json")
+BODY_LIMIT = 1 << 20
+LOG_LIMIT = 10000
+REFUSED_STATUS = "NG"
+REFUSED_MESSAGE = "refused"
+FORM_TYPE = "application/x-www-form-urlencoded"
+SEQUENCE_TEXT = re.compile(r"-?[0-9]{1,19}\Z")
+
+
+def token_as_logged(token):
+    return "sha256:" + hashlib.sha256(token.encode("utf-8")).hexdigest()[:16] if token else ""
+
+
+class BadRequest(Exception):
+    """A request the server answers with HTTP 400: its body cannot be read as a form."""
 
 
 def load_key(folder):
     path = os.path.join(folder, "server-key.pem")
     if not os.path.exists(path):
-        os.makedirs(folder, exist_ok=True)
-        subprocess.run(["openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out", path],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        # Made unreadable to others before openssl writes the key into it.
+        os.close(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600))
+        try:
+            subprocess.run(["openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out", path],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except BaseException:
+            os.remove(path)
+            raise
     with open(path, "rb") as f:
         return serialization.load_pem_private_key(f.read(), password=None)
 
@@ -133,11 +163,28 @@ class Protocol:
         except Exception as e:  # noqa: BLE001 - any undecodable signature is a problem of the request
             problems.append("signature unreadable: %s" % e)
             return problems, decrypted
-        if "digest" in request:
-            wanted = hashlib.md5(self.digest_input(request, fields).encode("utf-8")).hexdigest()
-            if digest != wanted:
-                problems.append("digest %s, expected %s" % (digest, wanted))
+        wanted = hashlib.md5(self.digest_input(request, fields).encode("utf-8")).hexdigest()
+        if digest != wanted:
+            problems.append("digest %s, expected %s" % (digest, wanted))
         return problems, decrypted
+
+    def session_of(self, fields):
+        """(account id, session token, sequence number) of a sound form; the sequence None when it
+        is no signed 64-bit decimal."""
+        values = dict(fields)
+        text = values.get(self.texts["sequenceField"], "")
+        number = int(text) if SEQUENCE_TEXT.match(text) else None
+        if number is not None and not -(1 << 63) <= number < (1 << 63):
+            number = None
+        return values.get(self.account_field, ""), values.get(self.token_field, ""), number
+
+    def logged_fields(self, fields):
+        """The fields as the log shows them: the session token only as a digest of it."""
+        return [[k, token_as_logged(v) if k == self.token_field else v] for k, v in fields]
+
+    def refusal(self):
+        t = self.texts
+        return {"doc": {t["statusMember"]: REFUSED_STATUS, t["messageMember"]: REFUSED_MESSAGE}}
 
     def by_texts(self, value):
         """A catalogue reply written with labels as member names, in the server's texts; "@table"
@@ -205,23 +252,96 @@ class Protocol:
         return "|" + self.sign(text) + sep + text
 
 
+class Store:
+    """The server's state in SQLite: the last sequence taken per account and session, the session
+    token kept only as its SHA-256."""
+
+    def __init__(self, path=":memory:"):
+        if path != ":memory:" and not os.path.exists(path):
+            os.close(os.open(path, os.O_WRONLY | os.O_CREAT, 0o600))
+        self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
+        # Every request taken is a transaction of its own: the write-ahead log keeps each one
+        # whole without waiting for the disk.
+        self.db.execute("PRAGMA journal_mode=WAL")
+        self.db.execute("PRAGMA synchronous=NORMAL")
+        self.db.execute("CREATE TABLE IF NOT EXISTS sequences (account TEXT NOT NULL, session TEXT NOT NULL,"
+                        " last INTEGER NOT NULL, PRIMARY KEY (account, session))")
+
+    @staticmethod
+    def session(token):
+        return hashlib.sha256(token.encode("utf-8")).hexdigest()
+
+    def replay(self, account, token, number):
+        """The problem of a sequence not above the last one taken for its session, else None."""
+        row = self.db.execute("SELECT last FROM sequences WHERE account = ? AND session = ?",
+                              (account, self.session(token))).fetchone()
+        if row is not None and number <= row[0]:
+            return "sequence %d not above %d: a replay" % (number, row[0])
+        return None
+
+    def take_sequence(self, account, token, number):
+        self.db.execute("INSERT INTO sequences (account, session, last) VALUES (?, ?, ?)"
+                        " ON CONFLICT (account, session) DO UPDATE SET last = excluded.last",
+                        (account, self.session(token), number))
+
+    def forget(self):
+        self.db.execute("DELETE FROM sequences")
+
+    def close(self):
+        self.db.close()
+
+
 class State:
-    def __init__(self):
+    def __init__(self, store):
         self.lock = threading.Lock()
-        self.log = []
+        self.log = collections.deque(maxlen=LOG_LIMIT)
         self.scripts = {}
+        self.store = store
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "VornaGameServer"
+    # A reply's head and body go out in separate writes: without this each kept-alive exchange
+    # waits for the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
 
     def log_message(self, format, *args):
         pass
 
     def body(self):
-        length = int(self.headers.get("Content-Length", "0") or "0")
-        return self.rfile.read(length) if length > 0 else b""
+        text = self.headers.get("Content-Length")
+        if text is None:
+            return b""
+        if not text.isascii() or not text.isdigit():
+            raise BadRequest("Content-Length %r is not a number" % text[:40])
+        length = int(text)
+        if length > BODY_LIMIT:
+            raise BadRequest("Content-Length %d is over %d" % (length, BODY_LIMIT))
+        data = self.rfile.read(length) if length > 0 else b""
+        if len(data) < length:
+            raise BadRequest("body of %d bytes ended before its Content-Length %d" % (len(data), length))
+        return data
+
+    def form(self, body):
+        kind = self.headers.get("Content-Type")
+        if kind is not None and kind.split(";")[0].strip().lower() != FORM_TYPE:
+            raise BadRequest("Content-Type %r is not a form" % kind[:60])
+        try:
+            return urllib.parse.parse_qsl(body.decode("utf-8"), keep_blank_values=True, strict_parsing=True)
+        except (UnicodeDecodeError, ValueError) as e:
+            raise BadRequest("body is not a URL-encoded form: %s" % str(e)[:80])
+
+    def refuse(self, reason):
+        """HTTP 400 with its reason; the rest of the connection is not read."""
+        self.close_connection = True
+        data = reason.encode("utf-8")
+        self.send_response(400)
+        self.send_header("Content-Type", "text/plain; charset=utf-8")
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(data)
 
     def send(self, status, text, content_type="text/plain; charset=utf-8"):
         data = text.encode("utf-8")
@@ -235,7 +355,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         state = self.server.state
         if urllib.parse.urlsplit(self.path).path == "/__log":
             with state.lock:
-                text = json.dumps(state.log, separators=(",", ":"), ensure_ascii=False)
+                text = json.dumps(list(state.log), separators=(",", ":"), ensure_ascii=False)
             self.send(200, text, "application/json")
         else:
             self.send(404, "not found")
@@ -243,7 +363,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):
         protocol, state = self.server.protocol, self.server.state
         path = urllib.parse.urlsplit(self.path).path
-        body = self.body()
+        request = protocol.by_path.get(path)
+        try:
+            body = self.body()
+            fields = self.form(body) if request is not None else None
+        except BadRequest as e:
+            with state.lock:
+                state.log.append({"path": path, "request": request["name"] if request else None,
+                                  "slot": request["slot"] if request else None, "fields": [],
+                                  "problems": [str(e)], "problemText": str(e), "decrypted": None,
+                                  "digestInput": "", "status": 400})
+            self.refuse(str(e))
+            return
         if path == "/__script":
             order = json.loads(body.decode("utf-8"))
             slot = order.get("slot") or protocol.by_name[order["request"]]["slot"]
@@ -255,22 +386,34 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with state.lock:
                 state.log.clear()
                 state.scripts.clear()
+                state.store.forget()
             self.send(200, "ok")
             return
-        request = protocol.by_path.get(path)
         if request is None:
             self.send(404, "no such request")
             return
-        fields = urllib.parse.parse_qsl(body.decode("utf-8"), keep_blank_values=True)
         problems, decrypted = protocol.check(request, fields)
+        account, token, sequence = protocol.session_of(fields)
+        if not problems and sequence is None:
+            problems.append("sequence %r is not a signed 64-bit number" % dict(fields).get(protocol.texts["sequenceField"]))
         with state.lock:
-            queue = state.scripts.get(request["slot"], [])
-            spec = queue.pop(0) if queue else {}
+            if not problems:
+                replay = state.store.replay(account, token, sequence)
+                if replay:
+                    problems.append(replay)
+            if problems:
+                spec = protocol.refusal()
+            else:
+                queue = state.scripts.get(request["slot"], [])
+                spec = queue.pop(0) if queue else {}
+                # A request closed unanswered was never handled: the client may send it again.
+                if spec.get("fault") != "close":
+                    state.store.take_sequence(account, token, sequence)
             state.log.append({"path": path, "request": request["name"], "slot": request["slot"],
-                              "fields": [[k, v] for k, v in fields], "problems": problems,
+                              "fields": protocol.logged_fields(fields), "problems": problems,
                               "problemText": "; ".join(problems),
                               "decrypted": decrypted, "digestInput": protocol.digest_input(request, fields),
-                              "reply": spec})
+                              "reply": spec, "status": 200})
         if spec.get("fault") == "hold":
             time.sleep(float(spec.get("seconds", 1)))
             spec = {k: v for k, v in spec.items() if k not in ("fault", "seconds")}
@@ -285,14 +428,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
+    request_queue_size = 64
 
 
-def make_server(catalogue_path, key, port=0):
+def make_server(catalogue_path, key, port=0, database=":memory:"):
     with open(catalogue_path, encoding="utf-8") as f:
         catalogue = json.load(f)
     server = Server(("127.0.0.1", port), Handler)
     server.protocol = Protocol(catalogue, key)
-    server.state = State()
+    server.state = State(Store(database))
     return server
 
 
@@ -301,15 +445,18 @@ def main():
     parser.add_argument("--key-dir", required=True)
     parser.add_argument("--catalogue", default=DEFAULT_CATALOGUE)
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--database")
     args = parser.parse_args()
     key = load_key(args.key_dir)
-    server = make_server(args.catalogue, key, args.port)
+    server = make_server(args.catalogue, key, args.port, args.database or os.path.join(args.key_dir, "game.sqlite"))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("port %d" % server.server_address[1])
     print("key %s" % public_key_text(key))
     sys.stdout.flush()
     sys.stdin.read()
     server.shutdown()
+    server.server_close()
+    server.state.store.close()
 
 
 if __name__ == "__main__":

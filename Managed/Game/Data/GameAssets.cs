@@ -113,8 +113,53 @@ public static class GameAssets
     static GameAssets()
     {
         string location = typeof(GameAssets).Assembly.Location;
-        if (!string.IsNullOrEmpty(location))
-            ApplySettingsFile(Path.Combine(Path.GetDirectoryName(location), GameTexts.SettingsFileName));
+        ApplyStartSettings(string.IsNullOrEmpty(location) ? null : Path.GetDirectoryName(location), PlayerDataFolder());
+    }
+
+    // The game's settings file beside Game.dll, then the player's own beside the save, whose
+    // values win; a null folder is skipped.
+    internal static void ApplyStartSettings(string gameFolder, string playerFolder)
+    {
+        foreach (string folder in new[] { gameFolder, playerFolder })
+        {
+            if (!string.IsNullOrEmpty(folder))
+                ApplySettingsFile(Path.Combine(folder, GameTexts.SettingsFileName));
+        }
+    }
+
+    static string PlayerDataFolder()
+    {
+        try
+        {
+            return Application.persistentDataPath;
+        }
+        catch (Exception)
+        {
+            // Outside the player there is no data folder.
+            return null;
+        }
+    }
+
+    // Every channel and the debug address lead to one game server.
+    static void SetGameServerAddress(string address)
+    {
+        TestServerAddress = address;
+        string[] table = new string[ChannelCount];
+        for (int i = 0; i < table.Length; i++)
+            table[i] = address;
+        ServerAddressTable = table;
+    }
+
+    // The address without its trailing "/", or null when it is no game server address: request
+    // paths are appended to it as they stand.
+    internal static string GameServerAddress(string text)
+    {
+        Uri uri;
+        if (!ServiceAddress.IsAllowed(text) || !Uri.TryCreate(text, UriKind.Absolute, out uri))
+            return null;
+        if (uri.Query.Length > 0 || uri.Fragment.Length > 0 || uri.UserInfo.Length > 0 || text.IndexOfAny(new[] { '?', '#', ' ' }) >= 0)
+            return null;
+        return text.TrimEnd('/');
     }
 
     static string Address(int port, string path)
@@ -144,22 +189,15 @@ public static class GameAssets
         return table;
     }
 
-    // Reads the debug switch and the server key from a "key = value" file; without the file or a
-    // key the defaults stay.
+    // Reads the debug switch, the online switch, the game server's address and its key from a
+    // "key = value" file; without the file or a key the defaults stay.
     internal static void ApplySettingsFile(string path)
     {
         Dictionary<string, string> values = ReadSettingsFile(path);
         if (values == null)
             return;
         string value;
-        if (values.TryGetValue(GameTexts.DebugModeKey, out value))
-        {
-            bool on;
-            if (bool.TryParse(value, out on))
-                DebugMode = on;
-            else
-                Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.DebugModeKey));
-        }
+        ReadSwitch(values, path, GameTexts.DebugModeKey, ref DebugMode);
         if (values.TryGetValue(GameTexts.ServerPublicKeyKey, out value))
         {
             if (IsBase64(value))
@@ -167,8 +205,32 @@ public static class GameAssets
             else
                 Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.ServerPublicKeyKey));
         }
+        ReadSwitch(values, path, GameTexts.OnlineModeKey, ref OnlineMode);
+        if (values.TryGetValue(GameTexts.GameServerAddressKey, out value))
+        {
+            string address = GameServerAddress(value);
+            if (address != null)
+                SetGameServerAddress(address);
+            else
+            {
+                Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadServerAddress, path, value));
+                OnlineMode = false;
+            }
+        }
         if (DebugMode)
             Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameTexts.DebugModeOn, path));
+    }
+
+    static void ReadSwitch(Dictionary<string, string> values, string path, string key, ref bool target)
+    {
+        string value;
+        if (!values.TryGetValue(key, out value))
+            return;
+        bool on;
+        if (bool.TryParse(value, out on))
+            target = on;
+        else
+            Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, key));
     }
 
     // The keys and values of the game's settings file; null when it is absent or unreadable (logged).

@@ -54,6 +54,9 @@ public static class GameTexts
     public const string SettingsFileName = "Game.settings";
     public const string DebugModeKey = "GameAssets.DebugMode";
     public const string ServerPublicKeyKey = "GameAssets.ServerPublicKey";
+    public const string OnlineModeKey = "GameAssets.OnlineMode";
+    public const string GameServerAddressKey = "GameAssets.GameServerAddress";
+    public const string BadServerAddress = "GameAssets: {0}: " + GameServerAddressKey + " \"{1}\" is refused: it must be an http address of 127.0.0.1 or localhost, or an https address, without query or fragment; the game plays offline";
     public const string DebugModeOn = "GameAssets: debug mode is on (from {0})";
     public const string BadSetting = "GameAssets: {0}: {1} is not valid; the default stays";
     public const string BadSettingsFile = "GameAssets: {0} is not read: {1}";

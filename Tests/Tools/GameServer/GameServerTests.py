@@ -3,10 +3,15 @@ import base64
 import hashlib
 import http.client
 import json
+import itertools
 import os
+import socket
+import sqlite3
+import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import urllib.parse
 
@@ -23,8 +28,8 @@ CATALOGUE = os.path.join(SOURCE, "Managed", "Game", "Server", "ServerCatalogue.j
 class GameServerTests(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        keys = os.environ.get("GAME_SERVER_KEYS") or tempfile.mkdtemp()
-        cls.key = GameServer.load_key(keys)
+        cls.keys = os.environ.get("GAME_SERVER_KEYS") or tempfile.mkdtemp()
+        cls.key = GameServer.load_key(cls.keys)
         cls.server = GameServer.make_server(CATALOGUE, cls.key)
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
         cls.port = cls.server.server_address[1]
@@ -40,6 +45,7 @@ class GameServerTests(unittest.TestCase):
 
     def setUp(self):
         self.call("POST", "/__reset", b"")
+        self.sequences = itertools.count(12884901895)
 
     def call(self, method, path, body):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
@@ -50,17 +56,32 @@ class GameServerTests(unittest.TestCase):
         finally:
             connection.close()
 
-    def login_fields(self, sequence="12884901895", tag="tag+/=", number="1", argument="5", digest_tag=None):
-        digest = sequence + "acct" + (tag if digest_tag is None else digest_tag) + number
+    def login_fields(self, sequence=None, tag="tag+/=", number="1", argument="5", digest_tag=None, account="acct"):
+        sequence = str(next(self.sequences)) if sequence is None else sequence
+        digest = sequence + account + (tag if digest_tag is None else digest_tag) + number
         md5 = hashlib.md5(digest.encode("utf-8")).hexdigest()
         plain = base64.b64encode(md5.encode("ascii"))
         cipher = self.key.public_key().encrypt(plain, padding.PKCS1v15())
-        return [(self.labels["M59"], "acct"), (self.labels["M50"], "tok"), (self.labels["F1"], tag),
+        return [(self.labels["M59"], account), (self.labels["M50"], "tok"), (self.labels["F1"], tag),
                 (self.labels["F2"], number), (self.labels["F3"], argument),
                 (self.texts["sequenceField"], sequence), (self.texts["signatureField"], base64.b64encode(cipher).decode())]
 
     def post(self, path, fields):
         return self.call("POST", path, urllib.parse.urlencode(fields).encode("utf-8"))
+
+    def raw(self, head, body=b""):
+        """The status line and body of a request sent as these bytes."""
+        with socket.create_connection(("127.0.0.1", self.port), timeout=30) as s:
+            s.sendall(head + b"\r\n\r\n" + body)
+            s.shutdown(socket.SHUT_WR)
+            data = b""
+            while True:
+                chunk = s.recv(65536)
+                if not chunk:
+                    break
+                data += chunk
+        status, _, rest = data.partition(b"\r\n")
+        return status.decode("ascii"), rest.partition(b"\r\n\r\n")[2].decode("utf-8")
 
     def log(self):
         return json.loads(self.call("GET", "/__log", None)[1])
@@ -105,6 +126,203 @@ class GameServerTests(unittest.TestCase):
             self.post("/p1", form)
             problems = self.log()[-1]["problems"]
             self.assertTrue(any(problem in p for p in problems), "%s: %s" % (name, problems))
+
+    def test_bad_requests_are_refused_with_their_reason_and_change_nothing(self):
+        t = self.texts
+        sound = self.login_fields()
+        other = self.login_fields(tag="other")
+        signature = sound[-1]
+        head = b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + GameServer.FORM_TYPE.encode()
+        order = sound[:2] + [sound[3], sound[2]] + sound[4:]
+        form = lambda fields: ("form", urllib.parse.urlencode(fields).encode("utf-8"))
+        # (name, how it is sent: a form's fields or raw head and body, the problem logged)
+        cases = [
+            ("cut signature", form(sound[:-1] + [(signature[0], signature[1][:-8])]), "signature unreadable"),
+            ("another request's signature", form(sound[:-1] + [other[-1]]), "digest"),
+            ("fields out of order", form(order), "field order"),
+            ("a missing field", form(sound[:3] + sound[4:]), "field order"),
+            ("an empty form", ("form", b""), "field order"),
+            ("a sequence that is no number", form(self.login_fields(sequence="12x")), "not a signed 64-bit"),
+            ("non-numeric Content-Length", ("raw", head + b"\r\nContent-Length: 1e3", b"a=b"), "not a number"),
+            ("negative Content-Length", ("raw", head + b"\r\nContent-Length: -1", b""), "not a number"),
+            ("oversized Content-Length", ("raw", head + b"\r\nContent-Length: %d" % (GameServer.BODY_LIMIT + 1), b""), "is over"),
+            ("a body shorter than its length", ("raw", head + b"\r\nContent-Length: 50", b"a=b"), "ended before"),
+            ("a JSON body", ("raw", b"POST /p1 HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2", b"{}"), "not a form"),
+            ("a body that is no form", ("raw", head + b"\r\nContent-Length: 7", b"garbage"), "not a URL-encoded form"),
+            ("a body that is no UTF-8", ("raw", head + b"\r\nContent-Length: 4", b"a=\xff\xfe"), "not a URL-encoded form"),
+        ]
+        accepted = self.post("/p1", sound)
+        self.assertEqual(200, accepted[0])
+        cases.append(("an exact replay", form(sound), "a replay"))
+        doc = {t["statusMember"]: t["success"], "kept": "yes"}
+        self.call("POST", "/__script", json.dumps({"request": "Login", "replies": [{"doc": doc}]}).encode())
+        for name, (kind, *sent), problem in cases:
+            if kind == "form":
+                status, body = self.call("POST", "/p1", sent[0])
+                self.assertEqual(200, status, name)
+                reply = json.loads(self.split(body)[1])
+                self.assertTrue(self.verifies(*self.split(body)), name)
+                self.assertEqual({t["statusMember"]: "NG", t["messageMember"]: "refused"}, reply, name)
+            else:
+                status_line, body = self.raw(*sent)
+                self.assertIn(" 400 ", status_line, name)
+                self.assertIn(problem, body, name)
+            entry = self.log()[-1]
+            self.assertTrue(any(problem in p for p in entry["problems"]), "%s: %s" % (name, entry["problems"]))
+        # Nothing refused took the scripted reply or moved the sequence on: the next one is taken.
+        after = self.login_fields(sequence=str(int(sound[-2][1]) + 1))
+        status, body = self.post("/p1", after)
+        self.assertEqual(doc, json.loads(self.split(body)[1]), "the scripted reply waits for a sound request")
+        self.assertEqual([], self.log()[-1]["problems"])
+        self.assertEqual(1 + len(cases) + 1, len(self.log()), "each request logged once")
+
+    def test_sequences_grow_per_account_and_session(self):
+        first = self.login_fields(sequence="100")
+        self.post("/p1", first)
+        cases = [
+            ("lower", "acct", "tok", "99", "a replay"),
+            ("equal", "acct", "tok", "100", "a replay"),
+            ("higher", "acct", "tok", "101", None),
+            ("another session starts its own", "acct", "tok2", "5", None),
+            ("another account starts its own", "acct2", "tok", "5", None),
+            ("its window stays", "acct2", "tok", "5", "a replay"),
+        ]
+        for name, account, token, sequence, problem in cases:
+            fields = self.login_fields(sequence=sequence)
+            digest = sequence + account + "tag+/=1"
+            plain = base64.b64encode(hashlib.md5(digest.encode("utf-8")).hexdigest().encode("ascii"))
+            cipher = base64.b64encode(self.key.public_key().encrypt(plain, padding.PKCS1v15())).decode()
+            fields = [(fields[0][0], account), (fields[1][0], token)] + fields[2:-1] + [(fields[-1][0], cipher)]
+            self.post("/p1", fields)
+            problems = self.log()[-1]["problems"]
+            if problem is None:
+                self.assertEqual([], problems, name)
+            else:
+                self.assertTrue(any(problem in p for p in problems), "%s: %s" % (name, problems))
+
+    def own_server(self, database):
+        server = GameServer.make_server(CATALOGUE, self.key, database=database)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        return server
+
+    @staticmethod
+    def stop(server):
+        server.shutdown()
+        server.server_close()
+        server.state.store.close()
+
+    def status_at(self, port, fields):
+        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+        try:
+            connection.request("POST", "/p1", urllib.parse.urlencode(fields), {"Content-Type": GameServer.FORM_TYPE})
+            return json.loads(self.split(connection.getresponse().read().decode("utf-8"))[1])[self.texts["statusMember"]]
+        finally:
+            connection.close()
+
+    def test_sequences_taken_survive_a_restart_per_account(self):
+        with tempfile.TemporaryDirectory() as folder:
+            database = os.path.join(folder, "game.sqlite")
+            first = self.login_fields(sequence="10")
+            server = self.own_server(database)
+            self.assertEqual("OK", self.status_at(server.server_address[1], first))
+            self.stop(server)
+            self.assertEqual(0o600, os.stat(database).st_mode & 0o777)
+            server = self.own_server(database)
+            port = server.server_address[1]
+            try:
+                cases = [
+                    ("the replay after the restart", first, "NG"),
+                    ("the next one", self.login_fields(sequence="11"), "OK"),
+                    ("another account's own first", self.login_fields(sequence="3", account="other"), "OK"),
+                    ("its replay", self.login_fields(sequence="3", account="other"), "NG"),
+                ]
+                for name, fields, status in cases:
+                    self.assertEqual(status, self.status_at(port, fields), name)
+            finally:
+                self.stop(server)
+
+    def test_a_flood_leaves_the_server_answering_its_memory_bounded_and_its_database_whole(self):
+        connections, each, deadline_seconds = 16, 1250, 60
+        with tempfile.TemporaryDirectory() as folder:
+            database = os.path.join(folder, "game.sqlite")
+            server = subprocess.Popen([sys.executable, os.path.join(SOURCE, "Tools", "GameServer", "GameServer.py"),
+                                       "--key-dir", self.keys, "--database", database],
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+            try:
+                port = int(server.stdout.readline().decode().split()[1])
+                server.stdout.readline()
+                self.flood(server, port, connections, each, deadline_seconds)
+            finally:
+                server.stdin.close()
+                server.stdout.close()
+                server.wait(60)
+            with sqlite3.connect(database) as db:
+                self.assertEqual("ok", db.execute("PRAGMA integrity_check").fetchone()[0])
+                rows = dict(db.execute("SELECT account, last FROM sequences").fetchall())
+            expected = {"flood%d" % c: each // 5 for c in range(connections)}
+            expected["after"] = 1
+            self.assertEqual(expected, rows, "each account's last good sequence, nothing else")
+
+    def flood(self, server, port, connections, each, deadline_seconds):
+        # Per connection an account of its own; its signed forms are made before the clock starts.
+        forms = [[urllib.parse.urlencode(self.login_fields(sequence=str(n), account="flood%d" % c)) for n in range(1, each // 5 + 1)]
+                 for c in range(connections)]
+        head = b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: x\r\n\r\n"
+        sent, answered, failures = [0] * connections, [0] * connections, []
+        stop_at = time.monotonic() + deadline_seconds
+
+        def flood(c):
+            connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+            good = forms[c]
+            try:
+                for i in range(each):
+                    if time.monotonic() > stop_at:
+                        return
+                    kind = i % 5
+                    if kind == 4 and i % 25 == 4:
+                        # A bad Content-Length closes its connection: sent on one of its own.
+                        with socket.create_connection(("127.0.0.1", port), timeout=30) as s:
+                            s.sendall(head)
+                            status = b" 400 " in s.recv(4096)
+                    else:
+                        # A good one, a cut signature, a replay, an empty form, an extra field.
+                        body = [good[i // 5], good[i // 5][:-12], good[max(i // 5 - 1, 0)], "", good[i // 5] + "&x=1"][kind]
+                        connection.request("POST", "/p1", body.encode("ascii"), {"Content-Type": GameServer.FORM_TYPE})
+                        response = connection.getresponse()
+                        status = response.status == 200 and response.read().startswith(b"|")
+                    sent[c] += 1
+                    answered[c] += 1 if status else 0
+            except Exception as e:  # noqa: BLE001 - reported below
+                failures.append("connection %d: %r" % (c, e))
+            finally:
+                connection.close()
+
+        threads = [threading.Thread(target=flood, args=(c,)) for c in range(connections)]
+        started = time.monotonic()
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join(deadline_seconds + 60)
+        took = time.monotonic() - started
+        self.assertEqual([], failures)
+        self.assertEqual(connections * each, sum(sent), "requests sent within %d s (took %.1f s)" % (deadline_seconds, took))
+        self.assertEqual(sum(sent), sum(answered), "every request answered")
+        self.assertEqual("OK", self.status_at(port, self.login_fields(sequence="1", account="after")), "a good request after the flood")
+        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+        connection.request("GET", "/__log")
+        self.assertEqual(GameServer.LOG_LIMIT, len(json.loads(connection.getresponse().read())), "the log keeps its last entries only")
+        connection.close()
+        with open("/proc/%d/status" % server.pid) as f:
+            peak = int([l for l in f if l.startswith("VmHWM:")][0].split()[1]) // 1024
+        self.assertLess(peak, 300, "MB at most the server held during the flood (%d)" % peak)
+
+    def test_the_log_shows_the_session_token_only_as_its_digest(self):
+        self.post("/p1", self.login_fields())
+        entry = json.dumps(self.log())
+        self.assertNotIn('"tok"', entry)
+        fields = dict(self.log()[0]["fields"])
+        self.assertEqual("sha256:" + hashlib.sha256(b"tok").hexdigest()[:16], fields[self.labels["M50"]])
+        self.assertEqual("acct", fields[self.labels["M59"]])
 
     def test_the_unsigned_argument_may_change(self):
         self.post("/p1", self.login_fields(argument="99"))
@@ -162,13 +380,17 @@ class GameServerTests(unittest.TestCase):
 
     def test_close_sends_no_reply_and_hold_waits(self):
         self.call("POST", "/__script", json.dumps({"slot": 1, "replies": [{"fault": "close"}, {"fault": "hold", "seconds": 0.5}]}).encode())
+        fields = self.login_fields()
         with self.assertRaises((http.client.HTTPException, ConnectionError)):
-            self.post("/p1", self.login_fields())
+            self.post("/p1", fields)
         import time
         start = time.monotonic()
-        status, body = self.post("/p1", self.login_fields())
+        status, body = self.post("/p1", fields)
         self.assertGreaterEqual(time.monotonic() - start, 0.5)
         self.assertTrue(self.verifies(*self.split(body)))
+        self.assertEqual([], self.log()[-1]["problems"], "a request closed unanswered may come again")
+        self.assertEqual(["NG"], [json.loads(self.split(self.post("/p1", fields)[1])[1])[self.texts["statusMember"]]],
+                         "an answered one may not")
 
     def test_every_path_of_the_catalogue_is_served(self):
         for slot, path in enumerate(self.catalogue["urls"]["paths"], 1):

@@ -150,6 +150,59 @@ public class GUIConnectionStateHandlerTests
         }
     }
 
+    // The local game server stopped and started again while the session runs: the request that met
+    // the closed port waits behind the retry dialog and reaches the restarted server once.
+    [Test]
+    public IEnumerator AServerRestartShowsTheRetryDialogAndThePlayerGoesOnAfterIt()
+    {
+        using (ConnectionRecorder recorder = new ConnectionRecorder())
+        using (Rig rig = new Rig(true))
+        {
+            List<string> runs = new List<string>();
+            SaveFormationCommand first = new SaveFormationCommand();
+            first.numbers[0] = 1;
+            rig.Mediator.EnqueueRequest(new RecordingCommand("before", runs, first));
+            for (int frames = 0; rig.Mediator.requestQueue.Count > 0; frames++)
+            {
+                if (frames > 1200)
+                    throw new TimeoutException("the first request did not run");
+                yield return null;
+            }
+            GameServerPeer.Stop();
+            try
+            {
+                SaveFormationCommand second = new SaveFormationCommand();
+                second.numbers[0] = 2;
+                rig.Mediator.EnqueueRequest(new RecordingCommand("during", runs, second));
+                for (int frames = 0; !rig.Mediator.holdAfterFailure; frames++)
+                {
+                    if (frames > 1200)
+                        throw new TimeoutException("no transfer error while the server is down");
+                    yield return null;
+                }
+                Assert.AreEqual(GUIConnectionStateHandler.TagRetry + " 16.6 1 2 True", rig.Head());
+            }
+            finally
+            {
+                GameServerPeer.Restart();
+            }
+            rig.Press(GUIPopupQueue.LeftButtonName);
+            for (int frames = 0; rig.Mediator.requestQueue.Count > 0; frames++)
+            {
+                if (frames > 1200)
+                    throw new TimeoutException("the held request did not run after the retry");
+                yield return null;
+            }
+            Assert.AreEqual("before during during", string.Join(" ", runs.ConvertAll(r => r.Split('@')[0]).ToArray()));
+            Assert.AreEqual("none", rig.Head(), "no further dialog");
+            Assert.AreEqual(0, rig.Loads.Count, "the player stays where they were");
+            List<GameServerPeer.Received> log = GameServerPeer.Log();
+            Assert.AreEqual(1, log.Count, "the restarted server took the held request once");
+            Assert.AreEqual("", log[0].Problems);
+            Assert.AreEqual("2", log[0].Value(ServerTexts.F17), "the held request itself");
+        }
+    }
+
     // A table of codes; the update code offers the page only on a channel that has one, and its
     // pop-up stays queued after the page was opened.
     [Test]

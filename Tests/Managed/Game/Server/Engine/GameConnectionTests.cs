@@ -17,6 +17,68 @@ public class GameConnectionTests
     }
 
     [Test]
+    public IEnumerator ASettingsFileNamingTheServerAndItsKeyLeadsTheConnectionThere()
+    {
+        string path = System.IO.Path.Combine(System.IO.Path.GetTempPath(), "GameConnectionTests-" + Guid.NewGuid().ToString("N") + ".settings");
+        bool online = GameAssets.OnlineMode;
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            try
+            {
+                GameAssets.TestServerAddress = "http://127.0.0.1:1";
+                GameAssets.ServerAddressTable = new string[GameAssets.ChannelCount];
+                GameAssets.ServerPublicKey = "";
+                RequestUtil.ForgetServerKey();
+                System.IO.File.WriteAllText(path, GameTexts.OnlineModeKey + " = true\n" + GameTexts.GameServerAddressKey + " = "
+                    + GameServerPeer.Url + "/\n" + GameTexts.ServerPublicKeyKey + " = " + GameServerPeer.PublicKey + "\n");
+                GameAssets.ApplySettingsFile(path);
+                VornaEngine.Object.DestroyImmediate(r.Connection.gameObject);
+                GameConnection connection = new GameObject("GameConnection").AddComponent<GameConnection>();
+                Assert.AreEqual(GameServerPeer.Url, connection.urls.BaseUrl);
+                connection.SetClientInfo("tag", 1);
+                Assert.IsTrue(connection.Login(1));
+                for (int frames = 0; connection.IsBusy; frames++)
+                {
+                    if (frames > 1200)
+                        throw new TimeoutException("the login did not end");
+                    yield return null;
+                }
+                List<GameServerPeer.Received> log = GameServerPeer.Log();
+                Assert.AreEqual(1, log.Count);
+                Assert.AreEqual("", log[0].Problems);
+                Assert.IsTrue(r.Joined.StartsWith("LoginDone(True,"), r.Joined);
+                Assert.IsTrue(GameAssets.OnlineMode);
+            }
+            finally
+            {
+                System.IO.File.Delete(path);
+                GameAssets.OnlineMode = online;
+                RequestUtil.ForgetServerKey();
+            }
+        }
+    }
+
+    [Test]
+    public IEnumerator ARefusedReplayEndsAsAFailedReplyWithTheServersMessageAndTheConnectionGoesOn()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            foreach (long back in new long[] { 0, 1, 0 })
+            {
+                r.Connection.sequence -= back;
+                Assert.IsTrue(r.Connection.Login(1));
+                foreach (object step in r.UntilIdle())
+                    yield return step;
+            }
+            Assert.AreEqual("LoginDone(True,null,parts) StateChanged(3) LoginDone(False,'refused',null) StateChanged(3) LoginDone(True,null,parts) StateChanged(3)", r.Joined);
+            List<GameServerPeer.Received> log = GameServerPeer.Log();
+            Assert.AreEqual(3, log.Count);
+            Assert.IsTrue(log[1].Problems.Contains("a replay"), log[1].Problems);
+            Assert.AreEqual("", log[2].Problems);
+        }
+    }
+
+    [Test]
     public IEnumerator ALoginIsSignedOverTheCounterAccountTagAndNumberUnderChannelThree()
     {
         using (ConnectionRecorder r = new ConnectionRecorder())
@@ -36,7 +98,7 @@ public class GameConnectionTests
             Assert.AreEqual("/p1", first.Path);
             Assert.AreEqual(string.Join(",", new[] { ServerTexts.AccountIdField, ServerTexts.SessionTokenField, ServerTexts.F1, ServerTexts.F2,
                 ServerTexts.F3, ServerTexts.SequenceField, ServerTexts.SignatureField }), string.Join(",", first.Keys.ToArray()));
-            Assert.AreEqual("acct,tok,tag+/=,1,5,12884901895", string.Join(",", first.Values.GetRange(0, 6).ToArray()));
+            Assert.AreEqual("acct," + GameServerPeer.TokenAsLogged("tok") + ",tag+/=,1,5,12884901895", string.Join(",", first.Values.GetRange(0, 6).ToArray()));
             Assert.AreEqual("", first.Problems);
             Assert.AreEqual(Expected("12884901895" + "acct" + "tag+/=" + "1"), first.Decrypted);
             GameServerPeer.Received second = log[1];
@@ -433,7 +495,7 @@ public class GameConnectionTests
             Assert.AreEqual(3, log.Count);
             Assert.AreEqual("/p1 /p14 /p14", log[0].Path + " " + log[1].Path + " " + log[2].Path);
             Assert.AreEqual(string.Join(",", log[1].Values.GetRange(0, 6).ToArray()), string.Join(",", log[2].Values.GetRange(0, 6).ToArray()));
-            Assert.AreEqual("acct,tok,c1,1,i1,4", string.Join(",", log[1].Values.GetRange(0, 6).ToArray()));
+            Assert.AreEqual("acct," + GameServerPeer.TokenAsLogged("tok") + ",c1,1,i1,4", string.Join(",", log[1].Values.GetRange(0, 6).ToArray()));
             Assert.AreEqual(long.Parse(log[1].Value(ServerTexts.SequenceField)) + 1, long.Parse(log[2].Value(ServerTexts.SequenceField)));
             Assert.AreEqual("", log[2].Problems);
             Assert.IsFalse(r.Joined.Contains("UseItemOnSupporterDone"));

@@ -31,8 +31,31 @@ public static class GameServerPeer
 
     static void Start()
     {
-        if (s_Process != null)
-            return;
+        if (s_Process == null)
+            Launch(0);
+    }
+
+    // Ends the server as the player's exit would: its standard input closes.
+    public static void Stop()
+    {
+        Start();
+        s_Process.StandardInput.Close();
+        if (!s_Process.WaitForExit(60000))
+            Assert.Fail("the game server did not end within 60 s of its input closing");
+        s_Process.Dispose();
+        s_Process = null;
+    }
+
+    // A stopped server started again on its port, with its keys and database.
+    public static void Restart()
+    {
+        string key = s_Key;
+        Launch(s_Port);
+        Assert.AreEqual(key, s_Key, "the restarted server's key");
+    }
+
+    static void Launch(int port)
+    {
         string source = Environment.GetEnvironmentVariable("VORNA_SOURCE_DIR");
         string build = Environment.GetEnvironmentVariable("VORNA_BUILD_DIR");
         if (source == null || build == null)
@@ -42,7 +65,7 @@ public static class GameServerPeer
         string home = Environment.GetEnvironmentVariable("XDG_DATA_HOME");
         string keys = string.IsNullOrEmpty(home) ? Path.Combine(build, "Tests/GameServerKeys") : Path.Combine(home, "GameServerKeys");
         ProcessStartInfo start = new ProcessStartInfo("python3",
-            "\"" + Path.Combine(source, "Tools/GameServer/GameServer.py") + "\" --key-dir \"" + keys + "\"");
+            "\"" + Path.Combine(source, "Tools/GameServer/GameServer.py") + "\" --key-dir \"" + keys + "\" --port " + port);
         start.UseShellExecute = false;
         start.RedirectStandardInput = true;
         start.RedirectStandardOutput = true;
@@ -70,6 +93,18 @@ public static class GameServerPeer
             int end = text.IndexOf("\r\n\r\n", StringComparison.Ordinal);
             Assert.IsTrue(end >= 0, "no answer from the game server for " + target);
             return text.Substring(end + 4);
+        }
+    }
+
+    // A session token as the server's log shows it: a digest, never the token.
+    public static string TokenAsLogged(string token)
+    {
+        if (string.IsNullOrEmpty(token))
+            return "";
+        using (System.Security.Cryptography.SHA256 sha = System.Security.Cryptography.SHA256.Create())
+        {
+            byte[] digest = sha.ComputeHash(Encoding.UTF8.GetBytes(token));
+            return "sha256:" + BitConverter.ToString(digest, 0, 8).Replace("-", "").ToLowerInvariant();
         }
     }
 

@@ -21,6 +21,12 @@ public class ReplySectionTests
     {
         GameServerPeer.Script("Login", "{\"doc\":" + document + "}");
         RequestRoutine routine = new RequestRoutine(r.Connection, "Login", 1, true);
+        // The login's own form, so that the server takes the request.
+        routine.AddField(ServerTexts.F1, r.Connection.clientTag);
+        routine.AddField(ServerTexts.F2, r.Connection.clientNumber);
+        routine.AddField(ServerTexts.F3, 1);
+        routine.Sign(r.Connection.clientTag);
+        routine.Sign(r.Connection.clientNumber);
         routine.EmptyMessageWhenAbsent = true;
         routine.AddSection("a", Probe, ReplySection.Test.None, "game server: probe a unreadable");
         routine.AddSection("b", "B-key", secondClass, ReplySection.Test.Class, "game server: probe b unreadable");

@@ -197,6 +197,40 @@ public class GameMediatorTests
     }
 
     [Test]
+    public IEnumerator AServerRestartedMidSessionHoldsTheHeadUntilResumedAndKeepsTheSequencesOnBothSides()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Mediator.EnqueueRequest(new RecordingCommand("before", rig.Runs, Formation(1)));
+            foreach (object step in rig.Until(() => rig.Mediator.requestQueue.Count == 0, "the first request did not run"))
+                yield return step;
+            long before = long.Parse(GameServerPeer.Log()[0].Value(ServerTexts.SequenceField));
+            GameServerPeer.Stop();
+            try
+            {
+                rig.Mediator.EnqueueRequest(new RecordingCommand("during", rig.Runs, Formation(2)));
+                foreach (object step in rig.Until(() => rig.States.Count > 1, "no state event while the server is down"))
+                    yield return step;
+                Assert.AreEqual("3 2", string.Join(" ", rig.States.ToArray()));
+                Assert.IsTrue(rig.Mediator.holdAfterFailure);
+            }
+            finally
+            {
+                GameServerPeer.Restart();
+            }
+            rig.Mediator.ResumeRequests();
+            foreach (object step in rig.Until(() => rig.Mediator.requestQueue.Count == 0, "the held request did not run after the restart"))
+                yield return step;
+            Assert.AreEqual("before during during", string.Join(" ", rig.Runs.ConvertAll(r => r.Split('@')[0]).ToArray()));
+            List<GameServerPeer.Received> log = GameServerPeer.Log();
+            Assert.AreEqual(1, log.Count, "the restarted server took the held request once");
+            Assert.AreEqual("", log[0].Problems);
+            Assert.IsTrue(long.Parse(log[0].Value(ServerTexts.SequenceField)) > before);
+            Assert.AreEqual("3 2 3", string.Join(" ", rig.States.ToArray()), "no failure after the restart");
+        }
+    }
+
+    [Test]
     public IEnumerator AnExpiredSessionEmptiesTheQueueAndDropsRequestsUntilReset()
     {
         using (Rig rig = new Rig())
