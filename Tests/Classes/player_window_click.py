@@ -17,6 +17,11 @@ import time
 SKIP = 77
 
 
+# How long the player may take to start, to answer a click or to quit: each wait ends as soon as
+# what it waits for is there, and a sanitizer build on a starved machine takes minutes.
+DEADLINE = 300
+
+
 def wait_for(predicate, seconds, interval=0.05):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -156,25 +161,25 @@ def main():
                     return f.read()
 
             try:
-                if not wait_for(lambda: started in output(), 60):
-                    print("the player did not start:\n" + output(), file=sys.stderr)
+                if not wait_for(lambda: started in output(), DEADLINE):
+                    print("the player did not start in %d s:\n%s" % (DEADLINE, output()), file=sys.stderr)
                     return 1
                 found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
-                                       capture_output=True, text=True, timeout=30)
+                                       capture_output=True, text=True, timeout=DEADLINE)
                 windows = found.stdout.split()
                 if not windows:
                     print("no player window", file=sys.stderr)
                     return 1
                 for x, y, arrived in clicks:
                     subprocess.run(["xdotool", "mousemove", "--window", windows[0], str(x), str(y), "click", "1"], env=env,
-                                   check=True, timeout=30)
+                                   check=True, timeout=DEADLINE)
                     if arrived is None:
                         time.sleep(1)
-                    elif not wait_for(lambda: arrived(output()), 30):
-                        print("the click at %d,%d did not arrive:\n%s" % (x, y, output()), file=sys.stderr)
+                    elif not wait_for(lambda: arrived(output()), DEADLINE):
+                        print("the click at %d,%d did not arrive in %d s:\n%s" % (x, y, DEADLINE, output()), file=sys.stderr)
                         return 1
                 run.send_signal(signal.SIGTERM)
-                status = run.wait(timeout=60)
+                status = run.wait(timeout=DEADLINE)
             finally:
                 if run.poll() is None:
                     run.kill()

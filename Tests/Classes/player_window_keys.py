@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
+from player_window_click import DEADLINE, SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
 
 
 class XClientMessageEvent(ctypes.Structure):
@@ -60,7 +60,7 @@ def close_window(display_name, window):
 def grab_field(env, window):
     """The sample's text field (10, 340, 150 x 28 in the window) as grey rows."""
     grabbed = subprocess.run(["import", "-window", window, "-crop", "150x28+10+340", "+repage", "-colorspace", "gray",
-                              "-depth", "8", "pgm:-"], env=env, capture_output=True, timeout=30, check=True).stdout
+                              "-depth", "8", "pgm:-"], env=env, capture_output=True, timeout=DEADLINE, check=True).stdout
     header = grabbed.split(b"\n", 3)
     width, height = (int(v) for v in header[1].split())
     pixels = header[3]
@@ -108,7 +108,7 @@ def main():
                     return f.read()
 
             def xdotool(*arguments):
-                subprocess.run(["xdotool"] + list(arguments), env=env, check=True, timeout=30)
+                subprocess.run(["xdotool"] + list(arguments), env=env, check=True, timeout=DEADLINE)
 
             def fail(message):
                 print(message + ":\n" + output(), file=sys.stderr)
@@ -117,10 +117,10 @@ def main():
             try:
                 # The sample's scripts, once they have run for a while, have laid out their GUI.
                 if not wait_for(lambda: "-> applicationDidBecomeActive()" in output() and
-                                (mode == "keys" or "SampleLogger: Update 60" in output()), 60):
+                                (mode == "keys" or "SampleLogger: Update 60" in output()), DEADLINE):
                     return fail("the player did not start")
                 found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
-                                       capture_output=True, text=True, timeout=30)
+                                       capture_output=True, text=True, timeout=DEADLINE)
                 windows = found.stdout.split()
                 if not windows:
                     return fail("no player window")
@@ -138,7 +138,7 @@ def main():
                             xdotool("keydown", key)
                             time.sleep(1.5)
                             xdotool("keyup", key)
-                            if not wait_for(lambda: len(positions(output())) > seen, 30):
+                            if not wait_for(lambda: len(positions(output())) > seen, DEADLINE):
                                 return fail("releasing %s logged no position" % key)
                             if moved(positions(output())[-1]):
                                 break
@@ -155,7 +155,7 @@ def main():
                                        (["BackSpace"], "")):
                         for key in keys:
                             xdotool("key", key)
-                        if not wait_for(lambda: field_texts(output())[-1:] == [text], 30):
+                        if not wait_for(lambda: field_texts(output())[-1:] == [text], DEADLINE):
                             return fail("after %s the field is %s, not %r" % (" ".join(keys), field_texts(output())[-1:], text))
                     # The field shows the caret where the keys put it: after "mm", then before it;
                     # Return closes the keyboard and the caret goes.
@@ -163,7 +163,7 @@ def main():
                     for keys, state in ((["m", "m"], "end"), (["Home"], "home"), (["Return"], "closed")):
                         for key in keys:
                             xdotool("key", key)
-                        if not wait_for(lambda: field_texts(output())[-1:] in (["mm"], ["done mm"]), 30):
+                        if not wait_for(lambda: field_texts(output())[-1:] in (["mm"], ["done mm"]), DEADLINE):
                             return fail("the field is %s, not 'mm'" % field_texts(output())[-1:])
                         time.sleep(0.3)
                         grabs[state] = []
@@ -178,7 +178,7 @@ def main():
                     close_window(display, int(window))
                 else:
                     run.terminate()
-                status = run.wait(timeout=60)
+                status = run.wait(timeout=DEADLINE)
             finally:
                 if run.poll() is None:
                     run.kill()

@@ -48,6 +48,9 @@ ATTACK_COLOUR = (WIDTH + stage.ATTACK_BUTTON[0] + stage.ATTACK_BUTTON[2] // 10,
 
 
 TOOL_DEADLINE = 120
+# How long a page, the scene a tap loads or the field's clearing may take: a sanitizer build on a
+# starved machine loads the menu scene in minutes.
+PAGE_DEADLINE = 400
 
 
 def near(a, b):
@@ -88,7 +91,7 @@ class Window:
 
 
 def screen_b(w, problems):
-    if not wait_for(lambda: w.showing("SoundChoice"), 120, 0.2):
+    if not wait_for(lambda: w.showing("SoundChoice"), PAGE_DEADLINE, 0.2):
         problems.append("screen B did not come; the marker is %s" % (w.marker(),))
         return
     for x in (0, LEFT - 1, WIDTH - LEFT, WIDTH - 1):
@@ -102,16 +105,18 @@ def screen_b(w, problems):
 def follow(w, steps, arrived, problems):
     """Each step's page awaited and tapped until the next page comes (arrived(None): the stage)."""
     for page, point, following in steps:
-        if not wait_for(lambda: w.showing(page), 120, 0.2):
-            problems.append("the page %s did not come; the marker is %s" % (page, w.marker()))
+        start = time.monotonic()
+        if not wait_for(lambda: w.showing(page), PAGE_DEADLINE, 0.2):
+            problems.append("the page %s did not come in %.0f s; the marker is %s" % (page, time.monotonic() - start, w.marker()))
             return False
         for _ in range(10):
             w.tap(point)
             if wait_for(lambda: arrived(following), 8, 0.2) or not w.showing(page):
                 break
-        # A tap that loads a scene may wait as long as a page does (a sanitizer build loads slowly).
-        if not wait_for(lambda: arrived(following), 120, 0.2):
-            problems.append("the tap on %s at %s did not lead on; the marker is %s" % (page, point, w.marker()))
+        start = time.monotonic()
+        if not wait_for(lambda: arrived(following), PAGE_DEADLINE, 0.2):
+            problems.append("the tap on %s at %s did not lead on in %.0f s; the marker is %s"
+                            % (page, point, time.monotonic() - start, w.marker()))
             return False
     return True
 
@@ -122,10 +127,10 @@ def road(w, problems):
 
     if not follow(w, INTO_THE_STAGE, arrived, problems):
         return
-    end = time.monotonic() + 240
+    end = time.monotonic() + PAGE_DEADLINE
     while not w.showing("StageResult"):
         if time.monotonic() > end:
-            problems.append("clicking attack did not clear the field; the marker is %s" % (w.marker(),))
+            problems.append("clicking attack did not clear the field in %d s; the marker is %s" % (PAGE_DEADLINE, w.marker()))
             return
         for _ in range(10):
             w.click(*ATTACK)
