@@ -451,6 +451,74 @@ std::string CutChunkLine(SNDFILE* file)
 
 const sf_count_t kMaxDecodedFrames = sf_count_t(48000) * 3600;
 
+uint32_t LittleEndian(const uint8_t* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; i--)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+// A rate below this holds no sound as it was meant to be heard.
+const uint32_t kMinSampleRate = 1000;
+
+// What libsndfile lets through in a WAV header: a sample size, block align or byte rate that the
+// format contradicts, a rate too low to be a sound, or a data chunk without one whole frame.
+// Empty when the header holds together or is not read this far (libsndfile then judges it).
+std::string WavHeaderFault(ByteSource& bytes)
+{
+    const int64_t size = bytes.Size();
+    bool haveFormat = false;
+    uint32_t tag = 0, channels = 0, rate = 0, byteRate = 0, align = 0, bits = 0;
+    int64_t at = 12;
+    while (at + 8 <= size)
+    {
+        uint8_t head[8];
+        if (!bytes.Seek(at) || bytes.Read(head, 8) != 8)
+            break;
+        const uint32_t length = LittleEndian(head + 4, 4);
+        if (memcmp(head, "fmt ", 4) == 0 && length >= 16)
+        {
+            uint8_t format[16];
+            if (bytes.Read(format, 16) != 16)
+                break;
+            tag = LittleEndian(format, 2);
+            channels = LittleEndian(format + 2, 2);
+            rate = LittleEndian(format + 4, 4);
+            byteRate = LittleEndian(format + 8, 4);
+            align = LittleEndian(format + 12, 2);
+            bits = LittleEndian(format + 14, 2);
+            haveFormat = true;
+        }
+        else if (memcmp(head, "data", 4) == 0)
+        {
+            if (!haveFormat || channels == 0)
+                break;
+            if (rate < kMinSampleRate)
+                return "a sample rate of " + std::to_string(rate) + " Hz, below " + std::to_string(kMinSampleRate);
+            const bool pcm = tag == 1 || tag == 3 || tag == 0xfffe;
+            if (pcm)
+            {
+                if (bits == 0 || bits % 8 != 0 || bits > 64)
+                    return std::to_string(bits) + " bits per sample";
+                if (align != channels * bits / 8)
+                    return "a block align of " + std::to_string(align) + " where " + std::to_string(channels) + " channels of " +
+                           std::to_string(bits) + " bits take " + std::to_string(channels * bits / 8);
+                if (uint64_t(byteRate) != uint64_t(rate) * align)
+                    return "a byte rate of " + std::to_string(byteRate) + " where " + std::to_string(rate) + " frames a second of " +
+                           std::to_string(align) + " bytes take " + std::to_string(uint64_t(rate) * align);
+            }
+            else if (align == 0)
+                return "a block align of 0";
+            if (length < align || length == 0)
+                return "a data chunk of " + std::to_string(length) + " bytes, less than one frame of " + std::to_string(align);
+            break;
+        }
+        at += 8 + int64_t(length) + (length & 1);
+    }
+    return std::string();
+}
+
 // The frames in their native format, or as 16-bit for compressed data. Data that stops short of
 // the frame count its header gives is damaged, where that count is exact (not for MPEG).
 Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData& data)
@@ -596,6 +664,15 @@ Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool str
         return Fail(kErrFormat, "the bytes start like no known sound format");
     if (IsModuleType(type))
         return OpenModule(*bytes, stream, data);
+
+    if (type == kSoundTypeWAV)
+    {
+        const std::string fault = WavHeaderFault(*bytes);
+        if (!fault.empty())
+            return Fail(kErrFormat, "the WAV header gives " + fault);
+        if (!bytes->Seek(0))
+            return Fail(kErrFileCouldNotSeek, "the sound's start cannot be read again");
+    }
 
     SF_INFO info;
     memset(&info, 0, sizeof(info));

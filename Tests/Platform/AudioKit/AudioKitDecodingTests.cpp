@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/AudioKit/SoundDecoder.h"
 #include "Platform/AudioKit/System.h"
 #include "Tests/Platform/AudioKit/AudioKitTestSupport.h"
+#include "Tests/Platform/AudioKit/WavHeaderCases.h"
 
 using namespace AudioKit;
 
@@ -162,6 +164,20 @@ TEST_F(AudioKitDecodingTest, ModuleOfOnePatternLastsItsRows)
     ASSERT_FALSE(streamed.IsNull());
     streamed.getLength(&ms, kTimeUnitMS);
     EXPECT_NEAR(7680.0, double(ms), 25.0);
+}
+
+TEST(AudioKitWavHeader, AHeaderTheFormatContradictsIsRefusedWithTheField)
+{
+    std::string reason;
+    const std::vector<uint8_t> whole = wavcases::Wav();
+    EXPECT_TRUE(SoundDecoder::Decodes(whole.data(), whole.size(), 0, reason)) << reason;
+    for (const wavcases::Case& c : wavcases::kCases)
+    {
+        const std::vector<uint8_t> bytes = wavcases::Patched(c);
+        reason.clear();
+        EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.field;
+        EXPECT_EQ(std::string("the WAV header gives ") + c.reason, reason) << c.field;
+    }
 }
 
 TEST_F(AudioKitDecodingTest, UnsupportedTypesAndGarbageAnswerFormat)
