@@ -590,6 +590,36 @@ Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData&
     data.frames = uint32_t(total);
     return kOK;
 }
+// What a tagged MOD header gives that no tracker writes: a song of no or more than 128
+// positions, an order naming a pattern past 127, a sample louder than 64 or tuned past 15, or a
+// sample loop that runs past its end. The header is the first 1084 bytes.
+std::string ModHeaderFault(const uint8_t* head)
+{
+    const unsigned songLength = head[950];
+    if (songLength == 0 || songLength > 128)
+        return "a song length of " + std::to_string(songLength);
+    for (unsigned i = 0; i < songLength; i++)
+    {
+        if (head[952 + i] > 127)
+            return "pattern " + std::to_string(head[952 + i]) + " at order position " + std::to_string(i);
+    }
+    for (int sample = 0; sample < 31; sample++)
+    {
+        const uint8_t* entry = head + 20 + sample * 30;
+        const unsigned length = (unsigned(entry[22]) << 8) | entry[23];
+        const unsigned finetune = entry[24], volume = entry[25];
+        const unsigned loopStart = (unsigned(entry[26]) << 8) | entry[27];
+        const unsigned loopLength = (unsigned(entry[28]) << 8) | entry[29];
+        const std::string which = "sample " + std::to_string(sample + 1);
+        if (volume > 64)
+            return which + " at volume " + std::to_string(volume);
+        if (finetune > 15)
+            return which + " with finetune " + std::to_string(finetune);
+        if (loopLength > 1 && loopStart + loopLength > length)
+            return which + " looping to word " + std::to_string(loopStart + loopLength) + " of " + std::to_string(length);
+    }
+    return std::string();
+}
 } // namespace
 
 int SoundDecoder::DetectType(const uint8_t* head, size_t size)
@@ -662,6 +692,12 @@ Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool str
         type = kSoundTypeMPEG;
     if (type == kSoundTypeUnknown)
         return Fail(kErrFormat, "the bytes start like no known sound format");
+    if (type == kSoundTypeMOD && headSize >= int64_t(sizeof(head)))
+    {
+        const std::string fault = ModHeaderFault(head);
+        if (!fault.empty())
+            return Fail(kErrFormat, "the MOD header gives " + fault);
+    }
     if (IsModuleType(type))
         return OpenModule(*bytes, stream, data);
 

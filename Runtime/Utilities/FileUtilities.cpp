@@ -2,7 +2,6 @@
 
 #include "Platform/System/SystemFolders.h"
 #include "Runtime/Utilities/File.h"
-#include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -279,13 +278,13 @@ static std::string FolderFailure(const std::string& folder)
 
 std::string GetPersistentDataFolder()
 {
+    return MadeFolder(GetDocumentsFolder());
+}
+
+std::string PersistentDataFolderFailure()
+{
     const std::string folder = GetDocumentsFolder();
-    const std::string made = MadeFolder(folder);
-    static std::string reported;
-    if (made.empty() && !folder.empty() && reported != folder)
-    {
-        reported = folder;
-        ErrorString("The data folder " + folder + " cannot be made (" + FolderFailure(folder) + "): nothing can be saved");
-    }
-    return made;
+    if (folder.empty() || !MadeFolder(folder).empty())
+        return std::string();
+    return "The data folder " + folder + " cannot be made (" + FolderFailure(folder) + "): nothing can be saved";
 }

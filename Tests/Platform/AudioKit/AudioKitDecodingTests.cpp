@@ -180,6 +180,37 @@ TEST(AudioKitWavHeader, AHeaderTheFormatContradictsIsRefusedWithTheField)
     }
 }
 
+TEST(AudioKitModHeader, AHeaderNoTrackerWritesIsRefusedWithTheField)
+{
+    struct Case
+    {
+        const char* field;
+        size_t at;
+        std::vector<uint8_t> values;
+        const char* reason;
+    };
+    // Sample 1's entry starts at 20: length at 42, finetune 44, volume 45, loop start 46, loop length 48.
+    const Case cases[] = {
+        {"song length 0", 950, {0}, "a song length of 0"},
+        {"song length 129", 950, {129}, "a song length of 129"},
+        {"order past pattern 127", 952, {200}, "pattern 200 at order position 0"},
+        {"volume 65", 45, {65}, "sample 1 at volume 65"},
+        {"finetune 16", 44, {16}, "sample 1 with finetune 16"},
+        {"loop past the end", 42, {0, 4, 0, 0, 0, 3, 0, 2}, "sample 1 looping to word 5 of 4"},
+    };
+    std::string reason;
+    const std::vector<uint8_t> whole = MakeEmptyModule();
+    EXPECT_TRUE(SoundDecoder::Decodes(whole.data(), whole.size(), 0, reason)) << reason;
+    for (const Case& c : cases)
+    {
+        std::vector<uint8_t> bytes = whole;
+        std::copy(c.values.begin(), c.values.end(), bytes.begin() + c.at);
+        reason.clear();
+        EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.field;
+        EXPECT_EQ(std::string("the MOD header gives ") + c.reason, reason) << c.field;
+    }
+}
+
 TEST_F(AudioKitDecodingTest, UnsupportedTypesAndGarbageAnswerFormat)
 {
     std::vector<uint8_t> wav;

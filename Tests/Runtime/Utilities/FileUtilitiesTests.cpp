@@ -171,18 +171,15 @@ TEST_F(FileUtilitiesTests, ApplicationFolders)
         EXPECT_EQ("", GetTemporaryCacheFolder());
         EXPECT_EQ(0u, log.Size());
     }
-    {
-        // A file where the data folder should be: reported once, and no folder is given.
-        LogRecorder log;
-        SetDocumentsFolder(m_Folder / "blocked/vorna");
-        EXPECT_EQ("", GetPersistentDataFolder());
-        EXPECT_EQ("", GetPersistentDataFolder());
-        ASSERT_EQ(1u, log.Size());
-        EXPECT_EQ(LogType_Error, log.Entries()[0].type);
-        EXPECT_EQ("The data folder " + (m_Folder / "blocked/vorna") + " cannot be made (" + (m_Folder / "blocked") +
-                      " is a file): nothing can be saved",
-                  log.Entries()[0].message);
-    }
+    // A file where the data folder should be: no folder, and the reason named.
+    EXPECT_EQ("", PersistentDataFolderFailure());
+    SetDocumentsFolder(m_Folder / "blocked/vorna");
+    EXPECT_EQ("", GetPersistentDataFolder());
+    EXPECT_EQ("The data folder " + (m_Folder / "blocked/vorna") + " cannot be made (" + (m_Folder / "blocked") +
+                  " is a file): nothing can be saved",
+              PersistentDataFolderFailure());
+    SetDocumentsFolder(m_Folder / "Documents");
+    EXPECT_EQ("", PersistentDataFolderFailure());
 
     SetBundlePath(bundle);
     SetCachesFolder(caches);
