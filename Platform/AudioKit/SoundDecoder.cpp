@@ -590,6 +590,26 @@ Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData&
     data.frames = uint32_t(total);
     return kOK;
 }
+// The bytes a tagged MOD needs for its patterns and samples, or 0 when the tag's layout is not
+// the plain one (FLT8 stores each pattern as two).
+int64_t ModBodyEnd(const uint8_t* head)
+{
+    int channels = 4;
+    if (memcmp(head + 1080, "6CHN", 4) == 0)
+        channels = 6;
+    else if (memcmp(head + 1080, "8CHN", 4) == 0)
+        channels = 8;
+    else if (memcmp(head + 1080, "FLT8", 4) == 0)
+        return 0;
+    int patterns = 0;
+    for (int i = 0; i < 128; i++)
+        patterns = std::max(patterns, head[952 + i] + 1);
+    int64_t end = 1084 + int64_t(patterns) * 64 * channels * 4;
+    for (int sample = 0; sample < 31; sample++)
+        end += 2 * int64_t((unsigned(head[20 + sample * 30 + 22]) << 8) | head[20 + sample * 30 + 23]);
+    return end;
+}
+
 // What a tagged MOD header gives that no tracker writes: a song of no or more than 128
 // positions, an order naming a pattern past 127, a sample louder than 64 or tuned past 15, or a
 // sample loop that runs past its end. The header is the first 1084 bytes.
@@ -697,6 +717,10 @@ Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool str
         const std::string fault = ModHeaderFault(head);
         if (!fault.empty())
             return Fail(kErrFormat, "the MOD header gives " + fault);
+        const int64_t end = ModBodyEnd(head);
+        if (bytes->Size() < end)
+            return Fail(kErrFileBad, "the MOD's patterns and samples need " + std::to_string(end) + " bytes, it has " +
+                                         std::to_string(bytes->Size()));
     }
     if (IsModuleType(type))
         return OpenModule(*bytes, stream, data);

@@ -209,6 +209,29 @@ TEST(AudioKitModHeader, AHeaderNoTrackerWritesIsRefusedWithTheField)
         EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.field;
         EXPECT_EQ(std::string("the MOD header gives ") + c.reason, reason) << c.field;
     }
+    // A body short of the pattern or sample bytes the header counts: the bytes kept, the pattern
+    // at order position 1 and the length of sample 1 in words.
+    struct Cut
+    {
+        const char* what;
+        size_t keep;
+        uint8_t secondPattern, sampleWords;
+        const char* reason;
+    };
+    const Cut cuts[] = {
+        {"pattern cut", whole.size() - 1, 0, 0, "the MOD's patterns and samples need 2108 bytes, it has 2107"},
+        {"a second pattern missing", whole.size(), 1, 0, "the MOD's patterns and samples need 3132 bytes, it has 2108"},
+        {"sample data missing", whole.size(), 0, 5, "the MOD's patterns and samples need 2118 bytes, it has 2108"},
+    };
+    for (const Cut& c : cuts)
+    {
+        std::vector<uint8_t> bytes(whole.begin(), whole.begin() + c.keep);
+        bytes[953] = c.secondPattern;
+        bytes[43] = c.sampleWords;
+        reason.clear();
+        EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.what;
+        EXPECT_EQ(c.reason, reason) << c.what;
+    }
 }
 
 TEST_F(AudioKitDecodingTest, UnsupportedTypesAndGarbageAnswerFormat)
