@@ -451,6 +451,74 @@ std::string CutChunkLine(SNDFILE* file)
 
 const sf_count_t kMaxDecodedFrames = sf_count_t(48000) * 3600;
 
+uint32_t LittleEndian(const uint8_t* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; i--)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+// A rate below this holds no sound as it was meant to be heard.
+const uint32_t kMinSampleRate = 1000;
+
+// What libsndfile lets through in a WAV header: a sample size, block align or byte rate that the
+// format contradicts, a rate too low to be a sound, or a data chunk without one whole frame.
+// Empty when the header holds together or is not read this far (libsndfile then judges it).
+std::string WavHeaderFault(ByteSource& bytes)
+{
+    const int64_t size = bytes.Size();
+    bool haveFormat = false;
+    uint32_t tag = 0, channels = 0, rate = 0, byteRate = 0, align = 0, bits = 0;
+    int64_t at = 12;
+    while (at + 8 <= size)
+    {
+        uint8_t head[8];
+        if (!bytes.Seek(at) || bytes.Read(head, 8) != 8)
+            break;
+        const uint32_t length = LittleEndian(head + 4, 4);
+        if (memcmp(head, "fmt ", 4) == 0 && length >= 16)
+        {
+            uint8_t format[16];
+            if (bytes.Read(format, 16) != 16)
+                break;
+            tag = LittleEndian(format, 2);
+            channels = LittleEndian(format + 2, 2);
+            rate = LittleEndian(format + 4, 4);
+            byteRate = LittleEndian(format + 8, 4);
+            align = LittleEndian(format + 12, 2);
+            bits = LittleEndian(format + 14, 2);
+            haveFormat = true;
+        }
+        else if (memcmp(head, "data", 4) == 0)
+        {
+            if (!haveFormat || channels == 0)
+                break;
+            if (rate < kMinSampleRate)
+                return "a sample rate of " + std::to_string(rate) + " Hz, below " + std::to_string(kMinSampleRate);
+            const bool pcm = tag == 1 || tag == 3 || tag == 0xfffe;
+            if (pcm)
+            {
+                if (bits == 0 || bits % 8 != 0 || bits > 64)
+                    return std::to_string(bits) + " bits per sample";
+                if (align != channels * bits / 8)
+                    return "a block align of " + std::to_string(align) + " where " + std::to_string(channels) + " channels of " +
+                           std::to_string(bits) + " bits take " + std::to_string(channels * bits / 8);
+                if (uint64_t(byteRate) != uint64_t(rate) * align)
+                    return "a byte rate of " + std::to_string(byteRate) + " where " + std::to_string(rate) + " frames a second of " +
+                           std::to_string(align) + " bytes take " + std::to_string(uint64_t(rate) * align);
+            }
+            else if (align == 0)
+                return "a block align of 0";
+            if (length < align || length == 0)
+                return "a data chunk of " + std::to_string(length) + " bytes, less than one frame of " + std::to_string(align);
+            break;
+        }
+        at += 8 + int64_t(length) + (length & 1);
+    }
+    return std::string();
+}
+
 // The frames in their native format, or as 16-bit for compressed data. Data that stops short of
 // the frame count its header gives is damaged, where that count is exact (not for MPEG).
 Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData& data)
@@ -521,6 +589,56 @@ Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData&
         return Fail(kErrFileBad, "the data ends early (" + cut + ")");
     data.frames = uint32_t(total);
     return kOK;
+}
+// The bytes a tagged MOD needs for its patterns and samples, or 0 when the tag's layout is not
+// the plain one (FLT8 stores each pattern as two).
+int64_t ModBodyEnd(const uint8_t* head)
+{
+    int channels = 4;
+    if (memcmp(head + 1080, "6CHN", 4) == 0)
+        channels = 6;
+    else if (memcmp(head + 1080, "8CHN", 4) == 0)
+        channels = 8;
+    else if (memcmp(head + 1080, "FLT8", 4) == 0)
+        return 0;
+    int patterns = 0;
+    for (int i = 0; i < 128; i++)
+        patterns = std::max(patterns, head[952 + i] + 1);
+    int64_t end = 1084 + int64_t(patterns) * 64 * channels * 4;
+    for (int sample = 0; sample < 31; sample++)
+        end += 2 * int64_t((unsigned(head[20 + sample * 30 + 22]) << 8) | head[20 + sample * 30 + 23]);
+    return end;
+}
+
+// What a tagged MOD header gives that no tracker writes: a song of no or more than 128
+// positions, an order naming a pattern past 127, a sample louder than 64 or tuned past 15, or a
+// sample loop that runs past its end. The header is the first 1084 bytes.
+std::string ModHeaderFault(const uint8_t* head)
+{
+    const unsigned songLength = head[950];
+    if (songLength == 0 || songLength > 128)
+        return "a song length of " + std::to_string(songLength);
+    for (unsigned i = 0; i < songLength; i++)
+    {
+        if (head[952 + i] > 127)
+            return "pattern " + std::to_string(head[952 + i]) + " at order position " + std::to_string(i);
+    }
+    for (int sample = 0; sample < 31; sample++)
+    {
+        const uint8_t* entry = head + 20 + sample * 30;
+        const unsigned length = (unsigned(entry[22]) << 8) | entry[23];
+        const unsigned finetune = entry[24], volume = entry[25];
+        const unsigned loopStart = (unsigned(entry[26]) << 8) | entry[27];
+        const unsigned loopLength = (unsigned(entry[28]) << 8) | entry[29];
+        const std::string which = "sample " + std::to_string(sample + 1);
+        if (volume > 64)
+            return which + " at volume " + std::to_string(volume);
+        if (finetune > 15)
+            return which + " with finetune " + std::to_string(finetune);
+        if (loopLength > 1 && loopStart + loopLength > length)
+            return which + " looping to word " + std::to_string(loopStart + loopLength) + " of " + std::to_string(length);
+    }
+    return std::string();
 }
 } // namespace
 
@@ -594,8 +712,27 @@ Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool str
         type = kSoundTypeMPEG;
     if (type == kSoundTypeUnknown)
         return Fail(kErrFormat, "the bytes start like no known sound format");
+    if (type == kSoundTypeMOD && headSize >= int64_t(sizeof(head)))
+    {
+        const std::string fault = ModHeaderFault(head);
+        if (!fault.empty())
+            return Fail(kErrFormat, "the MOD header gives " + fault);
+        const int64_t end = ModBodyEnd(head);
+        if (bytes->Size() < end)
+            return Fail(kErrFileBad, "the MOD's patterns and samples need " + std::to_string(end) + " bytes, it has " +
+                                         std::to_string(bytes->Size()));
+    }
     if (IsModuleType(type))
         return OpenModule(*bytes, stream, data);
+
+    if (type == kSoundTypeWAV)
+    {
+        const std::string fault = WavHeaderFault(*bytes);
+        if (!fault.empty())
+            return Fail(kErrFormat, "the WAV header gives " + fault);
+        if (!bytes->Seek(0))
+            return Fail(kErrFileCouldNotSeek, "the sound's start cannot be read again");
+    }
 
     SF_INFO info;
     memset(&info, 0, sizeof(info));

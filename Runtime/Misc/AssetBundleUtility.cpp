@@ -81,9 +81,44 @@ AssetBundle* CreateEmptyAssetBundle()
     return bundle;
 }
 
-// Checks a found bundle; null (and the bundle unloaded) when it is not compatible.
-AssetBundle* AcceptBundle(AssetBundle* bundle, const std::string& displayName)
+// The first object the bundle's tables name in one of its own files that the file does not hold,
+// described; empty when every one is there. Objects of other files may come with later bundles.
+std::string MissingTableObject(AssetBundle& bundle, const std::vector<std::string>& files)
 {
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<std::pair<SInt32, std::string> > named;
+    for (size_t i = 0; i < bundle.m_PreloadTable.size(); i++)
+        named.push_back(std::make_pair(bundle.m_PreloadTable[i].GetInstanceID(), Format("entry %d of its preload table", int(i))));
+    for (AssetBundle::Container::const_iterator i = bundle.m_Container.begin(); i != bundle.m_Container.end(); ++i)
+        named.push_back(std::make_pair(i->second.asset.GetInstanceID(), "its asset '" + i->first + "'"));
+    named.push_back(std::make_pair(bundle.m_MainAsset.asset.GetInstanceID(), std::string("its main asset")));
+    for (const std::pair<SInt32, std::string>& entry : named)
+    {
+        const SInt32 id = entry.first;
+        if (id == 0 || Object::InstanceIDToObjectThreadSafe(id) != NULL)
+            continue;
+        const std::string path = manager.PathNameOfInstanceID(id);
+        bool own = false;
+        for (const std::string& file : files)
+            own = own || StrICmp(file, path) == 0 || StrICmp(manager.ResolvePath(file), path) == 0;
+        if (own && !manager.CanLoadObject(id))
+            return Format("%s names object %d of '%s', which the bundle does not hold", entry.second.c_str(),
+                          int(manager.PathIDOfInstanceID(id)), path.c_str());
+    }
+    return std::string();
+}
+
+// Checks a found bundle; null (and the bundle unloaded) when it is not compatible or names an
+// object of its own files that they do not hold.
+AssetBundle* AcceptBundle(AssetBundle* bundle, const std::string& displayName, const std::vector<std::string>& files)
+{
+    const std::string missing = MissingTableObject(*bundle, files);
+    if (!missing.empty())
+    {
+        ErrorString(Format("The asset bundle '%s' couldn't be loaded: %s.", displayName.c_str(), missing.c_str()));
+        UnloadAssetBundle(*bundle, true);
+        return NULL;
+    }
     const bool classesMatch = CheckClassCompatibility(*bundle);
     const bool scriptsMatch = CheckScriptCompatibility(*bundle);
     if (!classesMatch)
@@ -295,7 +330,7 @@ AssetBundle* ExtractAssetBundle(VornaWebStream* stream, const std::string& displ
     {
         bundle->SetWebStream(stream);
         stream->SetAssetBundleInstanceID(bundle->GetInstanceID());
-        return AcceptBundle(bundle, displayName);
+        return AcceptBundle(bundle, displayName, names);
     }
     bundle = CreateEmptyAssetBundle();
     if (bundle == NULL)
@@ -431,7 +466,7 @@ AssetBundle* AssetBundleCreateFromFile(const std::string& path)
     bundle->m_HasFileDirectory = true;
     bundle->m_FileDirectory = entries;
     if (found)
-        return AcceptBundle(bundle, path);
+        return AcceptBundle(bundle, path, names);
     DontDestroyOnLoadIfPlaying(bundle);
     return bundle;
 }

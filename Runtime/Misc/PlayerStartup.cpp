@@ -87,6 +87,9 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
     }
     InstallLevelIntegrationHooks();
     InstallPreloadManagerHooks();
+    const std::string dataFolderFailure = PersistentDataFolderFailure();
+    if (!dataFolderFailure.empty())
+        ErrorString(dataFolderFailure);
 
     std::string error = PreloadGlobalManagers(kMainData);
     if (!error.empty())

@@ -538,6 +538,13 @@ std::string PersistentManager::PathNameOfInstanceID(SInt32 instanceID)
     return PathIDToPathNameInternal(location.serializedFileIndex);
 }
 
+SInt32 PersistentManager::PathIDOfInstanceID(SInt32 instanceID)
+{
+    Mutex::AutoLock lock(m_Mutex);
+    FileObjectID location;
+    return m_Remapper->FindFileObject(instanceID, location) ? location.pathID : 0;
+}
+
 int PersistentManager::ClassIDForPathAndPathID(const std::string& path, SInt32 pathID)
 {
     Mutex::AutoLock lock(m_Mutex);

@@ -85,6 +85,8 @@ public:
     void InstanceIDToFileRef(SInt32 instanceID, SInt32& fileID, SInt32& pathID);
     SInt32 InstanceIDForPathAndPathID(const std::string& path, SInt32 pathID);
     std::string PathNameOfInstanceID(SInt32 instanceID);
+    // The path ID the instance ID stands for, 0 when it stands for none.
+    SInt32 PathIDOfInstanceID(SInt32 instanceID);
     int ClassIDForPathAndPathID(const std::string& path, SInt32 pathID);
     // The loadable objects of the file in file order as (path ID, class ID), the file opened on
     // demand; false when it cannot be opened.

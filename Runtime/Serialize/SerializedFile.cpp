@@ -17,6 +17,8 @@
 #include "Runtime/Utilities/dynamic_array.h"
 
 const char* const kSerializedFileEngineVersion = "3.5.7f6";
+const char* const kTypeTreesIgnoredMessage =
+    "Serialized file contains typetree's but the target can't use them. Will ignore typetrees.";
 
 void SwapSerializedFileHeader(SerializedFileHeader& header)
 {
@@ -254,7 +256,7 @@ bool SerializedFile::ReadMetadata(UInt32 version, UInt64 dataOffset, const UInt8
     if (!in.Read(typeTreeCount))
         return false;
     if (typeTreeCount != 0)
-        ErrorString("Serialized file contains typetree's but the target can't use them. Will ignore typetrees.");
+        ErrorString(kTypeTreesIgnoredMessage);
 
     SInt32 longPathIDs = 0;
     if (version >= 7 && !in.Read(longPathIDs))

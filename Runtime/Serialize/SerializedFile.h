@@ -36,6 +36,8 @@ enum
 
 // The engine version every loadable file carries.
 extern const char* const kSerializedFileEngineVersion;
+// Logged for a file that carries type trees; the file is still read without them.
+extern const char* const kTypeTreesIgnoredMessage;
 
 // Byte-swaps the four words (big-endian in the file) in place.
 void SwapSerializedFileHeader(SerializedFileHeader& header);

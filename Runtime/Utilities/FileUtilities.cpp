@@ -259,7 +259,32 @@ std::string GetTemporaryCacheFolder()
     return MadeFolder(GetCachesFolder());
 }
 
+// Why a folder could not be made: the nearest part of its path that is there and what it is.
+static std::string FolderFailure(const std::string& folder)
+{
+    std::string path = PathToAbsolutePath(folder);
+    while (!path.empty())
+    {
+        struct stat status;
+        if (stat(path.c_str(), &status) == 0)
+            return S_ISDIR(status.st_mode) ? path + " is a folder that cannot be written" : path + " is a file";
+        const std::string parent = DeleteLastPathNameComponent(path);
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return "no part of its path exists";
+}
+
 std::string GetPersistentDataFolder()
 {
     return MadeFolder(GetDocumentsFolder());
+}
+
+std::string PersistentDataFolderFailure()
+{
+    const std::string folder = GetDocumentsFolder();
+    if (folder.empty() || !MadeFolder(folder).empty())
+        return std::string();
+    return "The data folder " + folder + " cannot be made (" + FolderFailure(folder) + "): nothing can be saved";
 }

@@ -41,3 +41,5 @@ std::string GetStreamingAssetsFolder();
 // Created on demand; empty when the OS has no such folder or it cannot be made.
 std::string GetTemporaryCacheFolder();
 std::string GetPersistentDataFolder();
+// Why the persistent-data folder named by the settings cannot be made, empty when it can.
+std::string PersistentDataFolderFailure();

@@ -504,6 +504,23 @@ TEST(PlayerProcess, StartUpFailuresNameThePathAndTheReason)
     chmod((folder / "locked").c_str(), 0755);
 }
 
+// A file where the data folder should be: the start says once, as an error, that nothing can be
+// saved and why.
+TEST(PlayerProcess, AFileInTheDataFoldersPlaceIsReportedAtStart)
+{
+    TempFolder folder;
+    ASSERT_TRUE(CreateDirectoryRecursive(folder / "home"));
+    ASSERT_TRUE(WriteBytesToFile("x", 1, folder / "home/vorna"));
+    const playertest::PlayerRun run = RunPlayer(folder, "--headless --frames 1 --bundle " + Quoted(TestBuildFolder()));
+    EXPECT_EQ(0, run.status) << run.err;
+    const std::string line = "The data folder " + folder / "home/vorna" + " cannot be made (" + folder / "home/vorna" +
+                             " is a file): nothing can be saved";
+    const std::string all = run.out + run.err;
+    const size_t at = all.find(line);
+    EXPECT_NE(std::string::npos, at) << all;
+    EXPECT_EQ(std::string::npos, all.find(line, at + 1)) << all;
+}
+
 TEST(PlayerProcess, QuitSignalsEndTheRunThroughTheQuitPath)
 {
     for (int signal : {SIGINT, SIGTERM})

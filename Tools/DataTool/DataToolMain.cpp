@@ -13,7 +13,7 @@
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Utilities/FileUtilities.h"
-#include "Runtime/Utilities/PathNameUtility.h"
+#include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tools/DataTool/DataFileBuilder.h"
@@ -25,8 +25,12 @@ namespace
 {
 std::atomic<int> s_EngineErrors(0);
 
-void CountEngineErrors(const std::string&, const std::string&, LogType type)
+// The type-trees message is an error by its level only: the file is read all the same, so it
+// is shown and the command goes on.
+void CountEngineErrors(const std::string& message, const std::string&, LogType type)
 {
+    if (message == kTypeTreesIgnoredMessage)
+        return;
     if (type == LogType_Error || type == LogType_Assert || type == LogType_Exception)
         s_EngineErrors++;
 }

@@ -822,6 +822,11 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
             Debug.Log(GameDataTexts.SaveSkipped);
             return false;
         }
+        if (string.IsNullOrEmpty(DataFolder()))
+        {
+            Debug.Log(GameDataTexts.NoDataFolder);
+            return false;
+        }
         try
         {
             SaveSerializer writer = new SaveSerializer();
@@ -840,6 +845,11 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     // under a name of its own, so the new game that follows loses nothing.
     public bool Load()
     {
+        if (string.IsNullOrEmpty(DataFolder()))
+        {
+            Debug.Log(GameDataTexts.NoDataFolder);
+            return false;
+        }
         string path = SavePath();
         Debug.Log(string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadStart, path));
         PlayerSaveFile.Contents contents;
@@ -849,12 +859,16 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         }
         catch (Exception e)
         {
-            // No save yet is the usual first start; any other read failure leaves the file where it is.
-            string line = string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadFailed, e.Message);
-            if (e is FileNotFoundException || e is DirectoryNotFoundException)
+            // No save yet is the usual first start. A file that is there but does not read is kept
+            // aside, so the new game's first save cannot take its place; a folder stays, as no save replaces it.
+            string cause = PlayerSaveFile.ReadFailure(path, e);
+            string line = string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadFailed, cause ?? e.Message);
+            if (cause == null)
                 Debug.Log(line);
-            else
+            else if (cause == GameDataTexts.LoadIsFolder)
                 Debug.LogError(line);
+            else
+                Reject(path, line);
             return false;
         }
         if (contents.failure != null)
@@ -975,6 +989,31 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         return numbers != null ? numbers.ConvertAll(NumberText) : new List<string>();
     }
 
+    // Of the eleven numbers after the account, the stored currency, store level, level,
+    // experience, both currencies, both points and the collect count are never negative.
+    static readonly int[] NonNegativeValues = { 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+
+    // A root time; one before 2000 (other than the unset time) is read as 2000 with a warning.
+    static DateTime ReadTime(SaveDeserializer r)
+    {
+        DateTime t = r.ReadDateTime();
+        if (t >= SaveFormat.Epoch || t.Ticks == 0)
+            return t;
+        Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadTimeClamped, r.TokenStart,
+                                       t.ToString(GiftAnchorText.Format, CultureInfo.InvariantCulture)));
+        return SaveFormat.Epoch;
+    }
+
+    // A gift anchor is empty or a date text.
+    static string ReadAnchor(SaveDeserializer r)
+    {
+        string text = r.ReadString();
+        DateTime value;
+        if (!string.IsNullOrEmpty(text) && !GiftAnchorText.TryRead(text, out value))
+            throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadBadAnchor, r.TokenStart, text));
+        return text;
+    }
+
     // Reads the whole root record first; the fields change only once all of it was read.
     public void Deserialize(SaveDeserializer r)
     {
@@ -982,15 +1021,15 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         DateTime lastClaim4 = PlayerClock.Today.AddDays(-1);
         if (!r.BeginRecord())
             throw new SaveFormatError(GameDataTexts.LoadNullRoot);
-        int vPlayerId = r.ReadInt();
+        int vPlayerId = r.ReadInt(1, int.MaxValue);
         string vProfile = r.ReadString();
         string vAccount = r.ReadLong().ToString(CultureInfo.InvariantCulture);
         int[] n = new int[11];
         for (int i = 0; i < n.Length; i++)
-            n[i] = r.ReadInt();
+            n[i] = Array.IndexOf(NonNegativeValues, i) >= 0 ? r.ReadInt(0, int.MaxValue) : r.ReadInt();
         DateTime[] d = new DateTime[8];
         for (int i = 0; i < d.Length; i++)
-            d[i] = r.ReadDateTime();
+            d[i] = ReadTime(r);
         List<CharAttrib> vCharacters = OrEmpty(r.ReadRecordList<CharAttrib>(CharAttrib.Read));
         List<SupporterAttrib> vSupporters = OrEmpty(r.ReadRecordList<SupporterAttrib>(SupporterAttrib.ReadNew));
         List<InvItemData> vItems = OrEmpty(r.ReadRecordList<InvItemData>(InvItemData.ReadNew));
@@ -1006,11 +1045,11 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         List<string> vTeam2 = NumberTexts(r.ReadList<long>());
         string vTeamSupporter2 = NumberText(r.ReadLong());
         int vSaved2 = r.ReadInt();
-        string vAnchorA = r.ReadString();
+        string vAnchorA = ReadAnchor(r);
         int[] vWeekly = new int[5];
         vWeekly[0] = r.ReadInt();
         vWeekly[1] = r.ReadInt();
-        string vAnchorB = r.ReadString();
+        string vAnchorB = ReadAnchor(r);
         vWeekly[2] = r.ReadInt();
         vWeekly[3] = r.ReadInt();
         int vLimitedA = r.ReadInt();
@@ -1020,7 +1059,7 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         List<AchievementQuest> vQuests = OrEmpty(r.ReadRecordList<AchievementQuest>(AchievementQuest.ReadNew));
         DateTime[] vLastClaim = new DateTime[5];
         for (int i = 0; i < 4; i++)
-            vLastClaim[i] = r.ReadDateTime();
+            vLastClaim[i] = ReadTime(r);
         List<int> vPacks = OrEmpty(r.ReadIntList());
         List<string> vCodes = OrEmpty(r.ReadStringList());
         List<int> vStatistics = OrEmpty(r.ReadIntList());
@@ -1033,12 +1072,14 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
         {
             vDaily2 = r.ReadInt();
             vWeekly[4] = r.ReadInt();
-            vLastClaim[4] = r.ReadDateTime();
+            vLastClaim[4] = ReadTime(r);
         }
         List<int> vUses = version > 2 ? r.ReadIntList() : null;
         int vCardPicks = version > 3 ? r.ReadInt() : 0;
-        DateTime vCardPickTime = version > 3 ? r.ReadDateTime() : default(DateTime);
+        DateTime vCardPickTime = version > 3 ? ReadTime(r) : default(DateTime);
         r.EndRecord();
+        if (!r.IsAtEnd())
+            throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadTrailing, r.Position));
 
         playerId = vPlayerId;
         profileText = vProfile;

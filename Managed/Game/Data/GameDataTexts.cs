@@ -17,6 +17,15 @@ public static class GameDataTexts
     public const string LoadBadDigest = "GameDataManager: the save file's digest does not match its data";
     public const string LoadDone = "GameDataManager: loaded the save file (version {0})";
     public const string LoadFailed = "GameDataManager: the save file could not be read: {0}";
+    public const string LoadNotAFile = "GameDataManager: the save file is not a regular file";
+    public const string LoadTooLarge = "GameDataManager: the save file has {0} bytes, more than the {1} a save can have";
+    public const string LoadIsFolder = "a folder is in its place";
+    public const string LoadLinkLoop = "it is a link in a loop of links";
+    public const string LoadTrailing = "The save file's data goes on after its player record, at {0}";
+    public const string LoadOutOfRange = "The save file's value {1} at {0} is out of range";
+    public const string LoadBadAnchor = "The save file's gift date \"{1}\" at {0} is no date";
+    public const string LoadTimeClamped = "GameDataManager: the save file's time {1} at {0} is before 2000; read as 2000-01-01";
+    public const string NoDataFolder = "GameDataManager: there is no data folder; nothing is read or saved";
     public const string LoadNullRoot = "The save file's data holds no player record";
     public const string LoadRejected = "kept as {0}";
     public const string LoadRejectFailed = "could not be kept aside: {0}";

@@ -12,6 +12,10 @@ public static class PlayerSaveFile
 {
     public const int Version = 4;
 
+    // The largest save read. One owned character, supporter or item takes under 200 bytes of
+    // the data line, so this holds tens of thousands of each, far more than any player gathers.
+    public const long MaxBytes = 8L << 20;
+
     static readonly UTF8Encoding Utf8 = new UTF8Encoding(false);
 
     static byte[] seed;
@@ -168,13 +172,30 @@ public static class PlayerSaveFile
             c.failure = GameDataTexts.LoadBadIdentification;
             return c;
         }
-        string[] lines = File.ReadAllLines(path, Utf8);
-        if (lines.Length < 1 || lines[0] != GameDataTexts.SaveIdentification)
+        List<string> lines = new List<string>();
+        using (FileStream f = new FileStream(path, FileMode.Open, FileAccess.Read, FileShare.Read))
+        {
+            // A device or a pipe behind a link: no length to check, no end to wait for.
+            if (!f.CanSeek)
+            {
+                c.failure = GameDataTexts.LoadNotAFile;
+                return c;
+            }
+            if (f.Length > MaxBytes)
+            {
+                c.failure = string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadTooLarge, f.Length, MaxBytes);
+                return c;
+            }
+            using (StreamReader reader = new StreamReader(f, Utf8))
+                for (string line = reader.ReadLine(); line != null; line = reader.ReadLine())
+                    lines.Add(line);
+        }
+        if (lines.Count < 1 || lines[0] != GameDataTexts.SaveIdentification)
         {
             c.failure = GameDataTexts.LoadBadIdentification;
             return c;
         }
-        if (lines.Length < 2 || !int.TryParse(lines[1], NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out c.version) || c.version <= 0)
+        if (lines.Count < 2 || !int.TryParse(lines[1], NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out c.version) || c.version <= 0)
         {
             c.failure = GameDataTexts.LoadBadVersion;
             return c;
@@ -184,12 +205,12 @@ public static class PlayerSaveFile
             c.failure = string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadNewerVersion, c.version);
             return c;
         }
-        if (lines.Length < 3)
+        if (lines.Count < 3)
         {
             c.failure = GameDataTexts.LoadNoData;
             return c;
         }
-        if (lines.Length < 4)
+        if (lines.Count < 4)
         {
             c.failure = GameDataTexts.LoadNoDigest;
             return c;
@@ -202,6 +223,21 @@ public static class PlayerSaveFile
         c.data = lines[2];
         return c;
     }
+
+    // What keeps a save that exists from being read, named plainly; null when there is no save.
+    public static string ReadFailure(string path, Exception e)
+    {
+        if (Directory.Exists(path))
+            return GameDataTexts.LoadIsFolder;
+        if (e is FileNotFoundException || e is DirectoryNotFoundException)
+            return null;
+        // The runtime reports a loop of links as a bare Windows error number.
+        if (e is IOException && e.HResult == LinkLoopResult)
+            return GameDataTexts.LoadLinkLoop;
+        return e.Message;
+    }
+
+    const int LinkLoopResult = unchecked((int)0x80070781);
 
     // Moves a rejected save aside under its name, ".rejected-" and the UTC time; the new name.
     public static string SetAside(string path, DateTime utcNow)

@@ -89,6 +89,21 @@ public class SaveDeserializer
     public double ReadDouble() { return Convert(s => double.Parse(s, CultureInfo.InvariantCulture)); }
     public decimal ReadDecimal() { return Convert(s => decimal.Parse(s, CultureInfo.InvariantCulture)); }
 
+    // A 32-bit number that must lie from min to max: one outside is a format error at its position.
+    public int ReadInt(int min, int max)
+    {
+        int value = ReadInt();
+        if (value < min || value > max)
+            throw Error(GameDataTexts.LoadOutOfRange, tokenStart, value);
+        return value;
+    }
+
+    // Where the last value read began.
+    public int TokenStart
+    {
+        get { return tokenStart; }
+    }
+
     public T Read<T>()
     {
         return Convert(s => (T)System.Convert.ChangeType(s, typeof(T), CultureInfo.InvariantCulture));

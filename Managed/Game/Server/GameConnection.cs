@@ -127,9 +127,18 @@ public partial class GameConnection : MonoBehaviour
     // The payload of a reply with a good envelope and signature, or null.
     public string CheckReply(string reply)
     {
+        string cause;
+        return CheckReply(reply, out cause);
+    }
+
+    // The same; cause tells why there is no payload when no line was written for it.
+    internal string CheckReply(string reply, out string cause)
+    {
+        cause = null;
         if (reply == ServerTexts.ServiceClosed)
         {
             RaiseCheckSessionDone(false, ServerTexts.ServiceClosedMessage);
+            cause = ConnectionTexts.ServiceClosed;
             return null;
         }
         int separator = string.IsNullOrEmpty(reply) || reply[0] != '|' ? -1 : reply.IndexOf(ServerTexts.Separator, 1);
@@ -139,12 +148,19 @@ public partial class GameConnection : MonoBehaviour
             return null;
         }
         string document = reply.Substring(separator + 1);
+        string fault = ReplyDocument.Fault(document);
+        if (fault != null)
+        {
+            cause = string.Format(ConnectionTexts.Malformed, fault);
+            return null;
+        }
         JsonNode root = ParseDocument(document);
         JsonNode status = root != null ? root.GetField(ServerTexts.StatusMember) : null;
         JsonNode message = root != null ? root.GetField(ServerTexts.MessageMember) : null;
         if (status != null && status.text != ServerTexts.Success && message != null && message.text == ServerTexts.SessionEnded)
         {
             RaiseCheckSessionDone(false, ServerTexts.SessionEnded);
+            cause = ConnectionTexts.SessionEnded;
             return null;
         }
         return document;
@@ -194,11 +210,19 @@ public partial class GameConnection : MonoBehaviour
     {
         if (!GameAssets.DebugMode || message == null)
             return;
-        string text = message.ToString();
+        Debug.Log(WithoutToken(message.ToString()));
+    }
+
+    // A request that failed without a line of its own: one warning with its cause.
+    internal static void ReportFailure(string requestName, string cause)
+    {
+        Debug.LogWarning(WithoutToken(string.Format(ConnectionTexts.FailureLine, requestName, cause)));
+    }
+
+    static string WithoutToken(string text)
+    {
         string token = AccountSettings.Token;
-        if (!string.IsNullOrEmpty(token))
-            text = text.Replace(token, "<token>");
-        Debug.Log(text);
+        return string.IsNullOrEmpty(token) ? text : text.Replace(token, "<token>");
     }
 
     internal static void ListenerFailed(string eventName, Exception e)

@@ -16,6 +16,10 @@ public class RequestRoutine : IEnumerator, IDisposable
     const int Refused = 2;
     const int Finished = -1;
 
+    // The largest reply read. A reply carries at most one player's whole state, which a save
+    // holds in PlayerSaveFile.MaxBytes; JSON names every member, so this is twice that.
+    public const int MaxReplyBytes = (int)(2 * PlayerSaveFile.MaxBytes);
+
     readonly GameConnection connection;
     readonly string requestName;
     readonly int pathSlot;
@@ -28,6 +32,8 @@ public class RequestRoutine : IEnumerator, IDisposable
     float deadline;
     string refusal;
     JsonNode message;
+    // Why the request failed, when no line was written for it yet.
+    string failure;
 
     // Raises the request's result event from the outcome below.
     public Action Finish;
@@ -199,6 +205,12 @@ public class RequestRoutine : IEnumerator, IDisposable
                 {
                     connection.Log(error);
                     TransferFailed = true;
+                    failure = string.Format(ConnectionTexts.TransferFault, error);
+                }
+                else if (www.size > MaxReplyBytes)
+                {
+                    TransferFailed = true;
+                    failure = string.Format(CultureInfo.InvariantCulture, ConnectionTexts.ReplyTooLarge, www.size, MaxReplyBytes);
                 }
                 else
                     ReadReply(www.text);
@@ -220,6 +232,8 @@ public class RequestRoutine : IEnumerator, IDisposable
         if (state == Waiting || state == Refused)
         {
             TransferFailed = state == Waiting;
+            if (TransferFailed)
+                failure = ConnectionTexts.Stopped;
             End();
         }
         state = Finished;
@@ -260,7 +274,7 @@ public class RequestRoutine : IEnumerator, IDisposable
     void ReadReply(string text)
     {
         connection.Log(text);
-        string document = connection.CheckReply(text);
+        string document = connection.CheckReply(text, out failure);
         if (document == null)
             return;
         try
@@ -269,6 +283,8 @@ public class RequestRoutine : IEnumerator, IDisposable
             JsonNode status = Root.GetField(ServerTexts.StatusMember);
             message = Root.GetField(ServerTexts.MessageMember);
             Succeeded = status != null && string.Equals(status.text, ServerTexts.Success, StringComparison.Ordinal);
+            if (!Succeeded)
+                failure = string.Format(ConnectionTexts.StatusRefused, status != null ? status.text : null);
             ReadValues(true);
             if (Succeeded && LogDocument && GameAssets.DebugMode)
                 connection.Log(ServerTexts.LoginDocumentLine + Root.ToJson());
@@ -282,6 +298,7 @@ public class RequestRoutine : IEnumerator, IDisposable
             Debug.LogError(string.Format(ServerTexts.ReplyFaultLine, requestName, e.Message));
             Succeeded = false;
             Parts = null;
+            failure = null;
         }
         if (!Succeeded)
         {
@@ -349,7 +366,10 @@ public class RequestRoutine : IEnumerator, IDisposable
             else
                 record = section.Read(section.Member.Length == 0 ? Root : Root.GetField(section.Member));
             if (record == null)
+            {
+                failure = string.Format(ConnectionTexts.SectionUnread, section.Key);
                 return false;
+            }
             records.Add(new KeyValuePair<string, GameConnectionData>(section.Key, record));
             read[section.Key] = record;
         }
@@ -362,6 +382,8 @@ public class RequestRoutine : IEnumerator, IDisposable
     void End()
     {
         state = Finished;
+        if (!Succeeded && failure != null)
+            GameConnection.ReportFailure(requestName, failure);
         try
         {
             try

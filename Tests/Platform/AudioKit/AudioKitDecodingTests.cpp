@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/AudioKit/SoundDecoder.h"
 #include "Platform/AudioKit/System.h"
 #include "Tests/Platform/AudioKit/AudioKitTestSupport.h"
+#include "Tests/Platform/AudioKit/WavHeaderCases.h"
 
 using namespace AudioKit;
 
@@ -162,6 +164,74 @@ TEST_F(AudioKitDecodingTest, ModuleOfOnePatternLastsItsRows)
     ASSERT_FALSE(streamed.IsNull());
     streamed.getLength(&ms, kTimeUnitMS);
     EXPECT_NEAR(7680.0, double(ms), 25.0);
+}
+
+TEST(AudioKitWavHeader, AHeaderTheFormatContradictsIsRefusedWithTheField)
+{
+    std::string reason;
+    const std::vector<uint8_t> whole = wavcases::Wav();
+    EXPECT_TRUE(SoundDecoder::Decodes(whole.data(), whole.size(), 0, reason)) << reason;
+    for (const wavcases::Case& c : wavcases::kCases)
+    {
+        const std::vector<uint8_t> bytes = wavcases::Patched(c);
+        reason.clear();
+        EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.field;
+        EXPECT_EQ(std::string("the WAV header gives ") + c.reason, reason) << c.field;
+    }
+}
+
+TEST(AudioKitModHeader, AHeaderNoTrackerWritesIsRefusedWithTheField)
+{
+    struct Case
+    {
+        const char* field;
+        size_t at;
+        std::vector<uint8_t> values;
+        const char* reason;
+    };
+    // Sample 1's entry starts at 20: length at 42, finetune 44, volume 45, loop start 46, loop length 48.
+    const Case cases[] = {
+        {"song length 0", 950, {0}, "a song length of 0"},
+        {"song length 129", 950, {129}, "a song length of 129"},
+        {"order past pattern 127", 952, {200}, "pattern 200 at order position 0"},
+        {"volume 65", 45, {65}, "sample 1 at volume 65"},
+        {"finetune 16", 44, {16}, "sample 1 with finetune 16"},
+        {"loop past the end", 42, {0, 4, 0, 0, 0, 3, 0, 2}, "sample 1 looping to word 5 of 4"},
+    };
+    std::string reason;
+    const std::vector<uint8_t> whole = MakeEmptyModule();
+    EXPECT_TRUE(SoundDecoder::Decodes(whole.data(), whole.size(), 0, reason)) << reason;
+    for (const Case& c : cases)
+    {
+        std::vector<uint8_t> bytes = whole;
+        std::copy(c.values.begin(), c.values.end(), bytes.begin() + c.at);
+        reason.clear();
+        EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.field;
+        EXPECT_EQ(std::string("the MOD header gives ") + c.reason, reason) << c.field;
+    }
+    // A body short of the pattern or sample bytes the header counts: the bytes kept, the pattern
+    // at order position 1 and the length of sample 1 in words.
+    struct Cut
+    {
+        const char* what;
+        size_t keep;
+        uint8_t secondPattern, sampleWords;
+        const char* reason;
+    };
+    const Cut cuts[] = {
+        {"pattern cut", whole.size() - 1, 0, 0, "the MOD's patterns and samples need 2108 bytes, it has 2107"},
+        {"a second pattern missing", whole.size(), 1, 0, "the MOD's patterns and samples need 3132 bytes, it has 2108"},
+        {"sample data missing", whole.size(), 0, 5, "the MOD's patterns and samples need 2118 bytes, it has 2108"},
+    };
+    for (const Cut& c : cuts)
+    {
+        std::vector<uint8_t> bytes(whole.begin(), whole.begin() + c.keep);
+        bytes[953] = c.secondPattern;
+        bytes[43] = c.sampleWords;
+        reason.clear();
+        EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.what;
+        EXPECT_EQ(c.reason, reason) << c.what;
+    }
 }
 
 TEST_F(AudioKitDecodingTest, UnsupportedTypesAndGarbageAnswerFormat)

@@ -17,6 +17,7 @@
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
@@ -207,6 +208,29 @@ TEST_F(AudioClipTest, DamagedDownloadSetsTheDownloadsError)
     EXPECT_EQ(1u, log.Count("could not be loaded"));
     DestroySingleObject(clip);
     m_Clips.clear();
+}
+
+// WWW.GetAudioClip of a download whose WAV header the format contradicts: the download's error
+// names the field and the clip never becomes ready.
+TEST_F(AudioClipTest, ADownloadWithAContradictoryWavHeaderSetsTheError)
+{
+    for (const wavcases::Case& c : wavcases::kCases)
+    {
+        FakeDownload download("http://host/patched.wav");
+        const std::vector<uint8_t> bytes = wavcases::Patched(c);
+        download.m_Bytes.assign(bytes.begin(), bytes.end());
+        download.m_Progress = 1.0f;
+        LogRecorder log;
+        AudioClip* clip = NewClip();
+        ASSERT_TRUE(clip->InitFromWWW(&download, false, 0)) << c.field;
+        EXPECT_FALSE(clip->ReadyToPlay()) << c.field;
+        ASSERT_NE(nullptr, download.GetReportedError()) << c.field;
+        EXPECT_EQ(std::string("The AudioClip 'http://host/patched.wav' could not be loaded: the WAV header gives ") + c.reason,
+                  download.GetReportedError());
+        EXPECT_EQ(1u, log.Count("could not be loaded")) << c.field;
+        DestroySingleObject(clip);
+        m_Clips.clear();
+    }
 }
 
 TEST_F(AudioClipTest, CompressedInMemoryModes)

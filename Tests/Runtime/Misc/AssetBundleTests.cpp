@@ -279,6 +279,23 @@ TEST_F(AssetBundleTest, RefusedContainersLogAndGiveNoBundle)
     EXPECT_FALSE(m_Manager->IsFileOpen("CustomAssetBundle-9"));
 }
 
+// A bundle whose tables name an object its own files do not hold is refused with that object;
+// its files are closed again.
+TEST_F(AssetBundleTest, ATableNamingAnObjectTheBundleDoesNotHoldIsRefused)
+{
+    const ContainerFiles files = { { "CustomAssetBundle-1", FileBytes({ BundleObject(), Asset(2, "TEX", "pixels") }) } };
+    for (const std::string& container : PackContainers({ { files, "" }, { files, "--raw" } }))
+    {
+        LogRecorder log;
+        EXPECT_EQ(FromMemory(container), nullptr);
+        ASSERT_EQ(1u, log.Size());
+        EXPECT_EQ("The asset bundle '<unknown>' couldn't be loaded: entry 1 of its preload table names object 3 of "
+                  "'CustomAssetBundle-1', which the bundle does not hold.",
+                  log.Entries()[0].message);
+        EXPECT_FALSE(m_Manager->IsStreamLoaded("CustomAssetBundle-1"));
+    }
+}
+
 TEST_F(AssetBundleTest, ABundleSharingAnOpenFileIsRefusedBeforeOpeningAny)
 {
     const std::vector<std::string> packed = PackContainers({ { ProbeFiles(), "" }, { ProbeFiles(), "--raw" } });

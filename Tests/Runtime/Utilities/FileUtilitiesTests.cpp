@@ -171,6 +171,15 @@ TEST_F(FileUtilitiesTests, ApplicationFolders)
         EXPECT_EQ("", GetTemporaryCacheFolder());
         EXPECT_EQ(0u, log.Size());
     }
+    // A file where the data folder should be: no folder, and the reason named.
+    EXPECT_EQ("", PersistentDataFolderFailure());
+    SetDocumentsFolder(m_Folder / "blocked/vorna");
+    EXPECT_EQ("", GetPersistentDataFolder());
+    EXPECT_EQ("The data folder " + (m_Folder / "blocked/vorna") + " cannot be made (" + (m_Folder / "blocked") +
+                  " is a file): nothing can be saved",
+              PersistentDataFolderFailure());
+    SetDocumentsFolder(m_Folder / "Documents");
+    EXPECT_EQ("", PersistentDataFolderFailure());
 
     SetBundlePath(bundle);
     SetCachesFolder(caches);

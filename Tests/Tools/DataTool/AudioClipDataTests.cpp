@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 
@@ -138,6 +139,21 @@ TEST_F(AudioClipDataTest, ASoundThatDoesNotDecodeIsRefused)
         const std::string error = ToolErrorText(m_Folder);
         EXPECT_NE(std::string::npos, error.find("m_AudioData: ")) << error;
         EXPECT_NE(std::string::npos, error.find(std::string("t.wav: the sound does not decode: ") + c.reason)) << error;
+    }
+}
+
+TEST_F(AudioClipDataTest, AWavHeaderTheFormatContradictsIsRefusedWithTheField)
+{
+    std::string source = Source(0);
+    ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
+    for (const wavcases::Case& c : wavcases::kCases)
+    {
+        const std::vector<uint8_t> bytes = wavcases::Patched(c);
+        ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), m_Folder / "t.wav"));
+        EXPECT_NE(0, RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path()).status) << c.field;
+        const std::string error = ToolErrorText(m_Folder);
+        EXPECT_NE(std::string::npos, error.find(std::string("t.wav: the sound does not decode: the WAV header gives ") + c.reason))
+            << c.field << ": " << error;
     }
 }
 } // namespace

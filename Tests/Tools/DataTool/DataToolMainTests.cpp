@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Utilities/GuardedRun.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
@@ -57,6 +58,29 @@ TEST_F(DataToolMainTests, BuildThenDumpThenBuildGivesIdenticalBytes)
     ASSERT_TRUE(ReadStringFromFile(&first, m_Folder / "Data/level0"));
     ASSERT_TRUE(ReadStringFromFile(&second, m_Folder / "again"));
     EXPECT_EQ(first, second);
+}
+
+// A file that carries type trees reads without them: the engine's message is shown and the dump
+// is made.
+TEST_F(DataToolMainTests, AFileWithTypeTreesIsDumpedWithTheEnginesMessage)
+{
+    std::string scene = Source("scene.json", R"({"objects": [{"class": "TagManager", "path": 10, "fields": {"tags": ["Enemy"]}}]})");
+    ASSERT_EQ(0, RunTool(m_Folder, "build '" + scene + "' -o '" + m_Folder / "data" + "'").status) << ToolErrorText(m_Folder);
+    std::string bytes;
+    ASSERT_TRUE(ReadStringFromFile(&bytes, m_Folder / "data"));
+    const std::string version = std::string(kSerializedFileEngineVersion) + '\0';
+    const size_t at = bytes.find(version, kSerializedFileHeaderSize);
+    ASSERT_NE(std::string::npos, at);
+    // The type-tree count follows the version text and the target platform.
+    const size_t count = at + version.size() + 4;
+    ASSERT_EQ(std::string(4, '\0'), bytes.substr(count, 4));
+    bytes.replace(count, 4, std::string(4, '\1'));
+    ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), m_Folder / "data"));
+
+    ToolResult dump = RunTool(m_Folder, "dump '" + m_Folder / "data" + "'");
+    ASSERT_EQ(0, dump.status) << ToolErrorText(m_Folder);
+    EXPECT_EQ("Enemy", Json::parse(dump.output)["objects"][0]["fields"]["tags"][0]);
+    EXPECT_NE(std::string::npos, ToolErrorText(m_Folder).find(kTypeTreesIgnoredMessage)) << ToolErrorText(m_Folder);
 }
 
 TEST_F(DataToolMainTests, BadUseAndBadInputFailWithAMessage)

@@ -1,6 +1,8 @@
 using System;
 using System.Collections.Generic;
 using System.IO;
+using System.Runtime.InteropServices;
+using System.Text;
 using System.Text.RegularExpressions;
 using VornaEngine;
 using VornaTest;
@@ -266,10 +268,184 @@ public class PlayerSaveTests
         using (PlayerRig rig = new PlayerRig())
         {
             Directory.CreateDirectory(rig.SavePath);
-            GameDataManager m = rig.Start();
+            GameDataManager m;
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                m = rig.Start();
+                Assert.AreEqual(1, errors.Messages.Count);
+                Assert.IsTrue(errors.Messages[0].Contains(GameDataTexts.LoadIsFolder), errors.Messages[0]);
+            }
             Assert.IsTrue(m.HasPlayer());
             Assert.IsTrue(Directory.Exists(rig.SavePath));
             Assert.AreEqual(0, rig.Rejected().Length);
+        }
+    }
+
+    [DllImport("libc")]
+    static extern uint geteuid();
+
+    // The file stays readable to the superuser whatever its mode; GameSaveAsUserRun plays these
+    // tests as a normal user.
+    [Test]
+    public void AnUnreadableFileIsKeptAsideBeforeTheNewGameSaves()
+    {
+        if (geteuid() == 0)
+        {
+            Debug.Log("PlayerSaveTests: skipped AnUnreadableFileIsKeptAsideBeforeTheNewGameSaves: run as root, a file of mode 000 still reads");
+            return;
+        }
+        using (PlayerRig rig = new PlayerRig())
+        {
+            Assert.IsTrue(Fill(rig).Save());
+            rig.Stop();
+            byte[] bytes = File.ReadAllBytes(rig.SavePath);
+            Assert.AreEqual(0, Chmod(rig.SavePath, 0));
+            GameDataManager fresh;
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                fresh = rig.Start();
+                Assert.AreEqual(1, errors.Messages.Count);
+                Assert.IsTrue(errors.Messages[0].Contains("denied"), errors.Messages[0]);
+                Assert.IsTrue(errors.Messages[0].Contains(GameDataTexts.SaveRejectedSuffix), errors.Messages[0]);
+            }
+            Assert.AreEqual(0, fresh.currency1, "a new game");
+            Assert.IsTrue(fresh.Save());
+            string[] rejected = rig.Rejected();
+            Assert.AreEqual(1, rejected.Length);
+            Assert.AreEqual(0, Chmod(rejected[0], Convert.ToInt32("644", 8)));
+            Assert.AreEqual(Convert.ToBase64String(bytes), Convert.ToBase64String(File.ReadAllBytes(rejected[0])), "the player's file is kept whole");
+        }
+    }
+
+    [DllImport("libc", EntryPoint = "chmod")]
+    static extern int Chmod(string path, int mode);
+
+    // What is no save file: each kept aside unread, one line naming the cause, a new game.
+    [Test]
+    public void ADeviceALinkLoopOrAnOversizedFileIsKeptAsideUnread()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            var cases = new[]
+            {
+                new { name = "a link to a device", make = (Action)(() => Link("/dev/urandom", rig.SavePath)), says = GameDataTexts.LoadNotAFile },
+                new { name = "a link loop", make = (Action)(() => { Link(rig.SavePath + ".b", rig.SavePath); Link(rig.SavePath, rig.SavePath + ".b"); }),
+                      says = GameDataTexts.LoadLinkLoop },
+                new { name = "a file larger than any save", make = (Action)(() => {
+                          using (FileStream f = new FileStream(rig.SavePath, FileMode.Create))
+                              f.SetLength(PlayerSaveFile.MaxBytes + 1);
+                      }), says = "more than the " + PlayerSaveFile.MaxBytes },
+            };
+            int kept = 0;
+            foreach (var c in cases)
+            {
+                c.make();
+                using (LogCapture errors = new LogCapture(LogType.Error))
+                {
+                    GameDataManager fresh = rig.Start();
+                    Assert.AreEqual(1, errors.Messages.Count, c.name);
+                    Assert.IsTrue(errors.Messages[0].Contains(c.says), c.name + ": " + errors.Messages[0]);
+                    Assert.IsTrue(fresh.HasPlayer(), c.name);
+                }
+                Assert.AreEqual(++kept, rig.Rejected().Length, c.name);
+                Assert.IsTrue(rig.Manager.Save(), c.name);
+                rig.Stop();
+                File.Delete(rig.SavePath);
+                File.Delete(rig.SavePath + ".b");
+            }
+        }
+    }
+
+    static void Link(string target, string link)
+    {
+        Assert.AreEqual(0, Symlink(target, link), link);
+    }
+
+    [DllImport("libc", EntryPoint = "symlink")]
+    static extern int Symlink(string target, string link);
+
+    // The engine gives no folder when it cannot make one: nothing is read or written anywhere.
+    [Test]
+    public void WithoutADataFolderNothingIsReadOrWritten()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            string root = GameDataTexts.SaveFileName;
+            bool before = File.Exists(root);
+            GameDataManager.DataFolder = () => "";
+            GameDataManager m = rig.Start();
+            Assert.IsTrue(m.HasPlayer());
+            m.currency1 = 5;
+            Assert.IsFalse(m.Save());
+            Assert.AreEqual(before, File.Exists(root), "nothing written at the filesystem's root");
+        }
+    }
+
+    // A signed file with values the writer never makes: refused at the value's position, or a
+    // time before 2000 read as 2000 with a warning.
+    [Test]
+    public void ValuesOutOfRangeAreRefusedAtTheirPosition()
+    {
+        using (PlayerRig rig = new PlayerRig())
+        {
+            var cases = new[]
+            {
+                new { name = "player id", change = (Action<GameDataManager>)(m => m.playerId = -1), value = "-1" },
+                new { name = "level", change = (Action<GameDataManager>)(m => m.level = -1), value = "-1" },
+                new { name = "currency 1", change = (Action<GameDataManager>)(m => m.currency1 = -1), value = "-1" },
+                new { name = "currency 2", change = (Action<GameDataManager>)(m => m.currency2 = -1), value = "-1" },
+                new { name = "points A", change = (Action<GameDataManager>)(m => m.pointsA = -1), value = "-1" },
+                new { name = "points B", change = (Action<GameDataManager>)(m => m.pointsB = -1), value = "-1" },
+                new { name = "collect count", change = (Action<GameDataManager>)(m => m.collectCount = -1), value = "-1" },
+                new { name = "gift date", change = (Action<GameDataManager>)(m => m.giftAnchorB = "202x-12-18"), value = "\"202x-12-18\"" },
+            };
+            foreach (var c in cases)
+            {
+                GameDataManager m = Fill(rig);
+                c.change(m);
+                string data = Saved(m);
+                rig.Stop();
+                rig.WriteSave("4", data);
+                using (LogCapture errors = new LogCapture(LogType.Error))
+                {
+                    GameDataManager fresh = rig.Start();
+                    Assert.AreEqual(1, errors.Messages.Count, c.name);
+                    Match at = Regex.Match(errors.Messages[0], @" at (\d+)");
+                    Assert.IsTrue(at.Success, errors.Messages[0]);
+                    Assert.IsTrue(data.Substring(int.Parse(at.Groups[1].Value)).StartsWith(c.value), c.name + ": " + errors.Messages[0]);
+                    Assert.AreEqual(0, fresh.characters.Count, c.name + ": a new game");
+                }
+                rig.Stop();
+            }
+            Assert.AreEqual(cases.Length, rig.Rejected().Length);
+
+            GameDataManager filled = Fill(rig);
+            string whole = Saved(filled);
+            rig.Stop();
+            rig.WriteSave("4", whole + new StringBuilder().Insert(0, ",0", 200000));
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                rig.Start();
+                Assert.AreEqual(1, errors.Messages.Count);
+                Assert.IsTrue(errors.Messages[0].Contains("after its player record, at " + whole.Length), errors.Messages[0]);
+            }
+            rig.Stop();
+
+            DateTime epoch = new DateTime(2000, 1, 1, 0, 0, 0, DateTimeKind.Local);
+            filled = Fill(rig);
+            filled.createdAt = epoch.AddDays(-2);
+            filled.giftLastClaim[2] = epoch.AddSeconds(-1);
+            whole = Saved(filled);
+            rig.Stop();
+            rig.WriteSave("4", whole);
+            using (LogCapture warnings = new LogCapture(LogType.Warning))
+            {
+                GameDataManager back = rig.Start();
+                Assert.AreEqual(2, warnings.Messages.Count);
+                Assert.AreEqual(epoch, back.createdAt);
+                Assert.AreEqual(epoch, back.giftLastClaim[2]);
+                Assert.AreEqual(321, back.currency1, "the rest loads");
+            }
         }
     }
 

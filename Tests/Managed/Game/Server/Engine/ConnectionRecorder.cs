@@ -7,6 +7,8 @@ using VornaEngine;
 public sealed class ConnectionRecorder : IDisposable
 {
     public readonly List<string> Events = new List<string>();
+    // Every warning and error line, its type first.
+    public readonly List<string> Lines = new List<string>();
     public readonly GameConnection Connection;
     public Action<bool, string> OnLoginDone;
     public Action<GameConnection.ResultState> OnStateChanged;
@@ -59,6 +61,8 @@ public sealed class ConnectionRecorder : IDisposable
         {
             if (text.StartsWith("game server:", StringComparison.Ordinal))
                 Events.Add("log " + text);
+            if (type == LogType.Warning || type == LogType.Error)
+                Lines.Add(type + " " + text);
         };
         GameConnection.StateChanged += stateChanged;
         GameConnection.LoginDone += loginDone;

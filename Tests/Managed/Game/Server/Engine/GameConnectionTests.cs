@@ -252,6 +252,102 @@ public class GameConnectionTests
         }
     }
 
+    // Every failure the client reports is told once: a warning with its cause, or the one error
+    // line of a bad envelope. The session token is in none.
+    [Test]
+    public IEnumerator EachFailureIsLoggedOnceWithoutTheToken()
+    {
+        string[][] cases =
+        {
+            new[] { "{\"fault\":\"statusFailure\",\"message\":\"x\"}", "Warning GameConnection: Login failed: the server answered with status \"NG\"" },
+            new[] { "{\"fault\":\"serviceClosed\"}", "Warning GameConnection: Login failed: " + ConnectionTexts.ServiceClosed },
+            new[] { "{\"fault\":\"sessionEnded\"}", "Warning GameConnection: Login failed: " + ConnectionTexts.SessionEnded },
+            new[] { "{\"drop\":[\"M2\"]}", "Warning GameConnection: Login failed: its part " + ServerTexts.M2 + " did not read" },
+            new[] { "{\"fault\":\"close\"},{\"fault\":\"close\"}", "Warning GameConnection: Login failed: the transfer failed (" },
+            new[] { "{\"fault\":\"badSignature\"}", "Error " + ServerTexts.EnvelopeLine },
+        };
+        foreach (string[] c in cases)
+        {
+            using (ConnectionRecorder r = new ConnectionRecorder())
+            {
+                AccountSettings.Token = "token-7f3a9c";
+                GameServerPeer.Script("Login", c[0]);
+                Assert.IsTrue(r.Connection.Login(1));
+                foreach (object step in r.UntilIdle())
+                    yield return step;
+                Assert.IsTrue(r.Joined.Contains("LoginDone(False,"), c[0] + ": " + r.Joined);
+                Assert.AreEqual(1, r.Lines.Count, c[0] + ": " + string.Join(" | ", r.Lines.ToArray()));
+                Assert.IsTrue(r.Lines[0].StartsWith(c[1], StringComparison.Ordinal), c[0] + ": " + r.Lines[0]);
+                Assert.IsFalse(r.Lines[0].Contains("token-7f3a9c"), r.Lines[0]);
+            }
+        }
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            GameServerPeer.Script("Login", "");
+            Assert.IsTrue(r.Connection.Login(1));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.AreEqual("LoginDone(True,null,parts) StateChanged(3)", r.Joined);
+            Assert.AreEqual(0, r.Lines.Count, "a success says nothing");
+        }
+    }
+
+    // A signed reply larger than any the catalogue makes is not read: it ends as a transfer fault.
+    [Test]
+    public IEnumerator AnOversizedReplyEndsAsATransferFault()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        {
+            GameServerPeer.Script("Login", "{\"doc\":{\"" + ServerTexts.StatusMember + "\":\"" + ServerTexts.Success + "\",\"pad\":\""
+                + new string('x', RequestRoutine.MaxReplyBytes) + "\"}}");
+            Assert.IsTrue(r.Connection.Login(1));
+            foreach (object step in r.UntilIdle())
+                yield return step;
+            Assert.AreEqual("LoginDone(False,null,null) StateChanged(2)", r.Joined);
+            Assert.AreEqual(1, r.Lines.Count, string.Join(" | ", r.Lines.ToArray()));
+            Assert.IsTrue(r.Lines[0].Contains("more than the " + RequestRoutine.MaxReplyBytes), r.Lines[0]);
+        }
+    }
+
+    // Signed documents the lenient reader would take in part are refused whole.
+    [Test]
+    public void ADocumentWithAMemberTwiceOrTextAfterItIsMalformed()
+    {
+        using (ConnectionRecorder r = new ConnectionRecorder())
+        using (new SignedAssets())
+        {
+            string ok = "{\"" + ServerTexts.StatusMember + "\":\"" + ServerTexts.Success + "\",\"list\":[1,{\"a\":\"\\u00e9\"},[]]}";
+            var cases = new[]
+            {
+                new { document = ok, fault = (string)null },
+                new { document = " " + ok + "\n", fault = (string)null },
+                new { document = "{\"" + ServerTexts.StatusMember + "\":\"" + ServerTexts.Success + "\",\"" + ServerTexts.StatusMember + "\":\"x\"}",
+                      fault = "the member \"" + ServerTexts.StatusMember + "\" named twice" },
+                new { document = ok + "}}]garbage", fault = "text after the document at " + ok.Length },
+                new { document = "{\"a\":{\"b\":1,\"b\":2}}", fault = "the member \"b\" named twice, again at 12" },
+                new { document = "{\"a\":[1,]}", fault = "unexpected character at 8" },
+                new { document = "{\"a\":01}", fault = "unexpected character at 5" },
+                new { document = "{\"a\":\"x", fault = "the document ends early" },
+                new { document = new string('[', 100000), fault = "the document ends early" },
+            };
+            foreach (var c in cases)
+            {
+                string cause;
+                string signed = SignedAssets.Sign(c.document);
+                string envelope = signed.Substring(0, signed.IndexOf(LocalServiceTexts.SignatureSeparator)) + ServerTexts.Separator + c.document;
+                string payload = r.Connection.CheckReply(envelope, out cause);
+                if (c.fault == null)
+                {
+                    Assert.AreEqual(c.document, payload, c.document + ": " + cause + " " + string.Join(" | ", r.Lines.ToArray()));
+                    continue;
+                }
+                Assert.IsNull(payload, c.document);
+                Assert.IsTrue(cause != null && cause.Contains(c.fault), c.document + ": " + cause);
+            }
+            Assert.AreEqual(0, r.Lines.Count, string.Join(" | ", r.Lines.ToArray()));
+        }
+    }
+
     [Test]
     public IEnumerator ServiceClosedAndSessionEndedRaiseCheckSessionFirst()
     {

@@ -1,0 +1,38 @@
+# run_as_user_prefix(out user player bundle): the command prefix that plays as the normal user
+# when this runs as root (empty otherwise). The user is made when missing; HOME and the XDG data
+# and cache folders become a new temporary folder it owns, RUN_AS_USER_HOME, for the caller to remove. A run that cannot be had as
+# that user gives the prefix SKIP and prints why.
+function(run_as_user_prefix out user player bundle)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE _uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT _uid STREQUAL "0")
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  execute_process(COMMAND id -u ${user} RESULT_VARIABLE _known OUTPUT_QUIET ERROR_QUIET)
+  if(NOT _known EQUAL 0)
+    execute_process(COMMAND useradd --system --no-create-home --shell /usr/sbin/nologin ${user}
+      RESULT_VARIABLE _made OUTPUT_VARIABLE _why ERROR_VARIABLE _why)
+    if(NOT _made EQUAL 0)
+      message("skipped: no normal user ${user} can be made (useradd: ${_why}); these tests need one")
+      set(${out} SKIP PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  execute_process(COMMAND id -u ${user} OUTPUT_VARIABLE _u OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND id -g ${user} OUTPUT_VARIABLE _g OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(_prefix setpriv --reuid=${_u} --regid=${_g} --clear-groups)
+  execute_process(COMMAND ${_prefix} test -x ${player} -a -r ${bundle}/Data/mainData RESULT_VARIABLE _reads)
+  if(NOT _reads EQUAL 0)
+    message("skipped: the user ${user} cannot reach ${player} or ${bundle} (a folder on the way is closed to others)")
+    set(${out} SKIP PARENT_SCOPE)
+    return()
+  endif()
+  execute_process(COMMAND mktemp -d -t vorna-${user}-XXXXXX OUTPUT_VARIABLE _home OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND chown ${_u}:${_g} "${_home}" COMMAND_ERROR_IS_FATAL ANY)
+  set(ENV{HOME} "${_home}")
+  set(ENV{XDG_DATA_HOME} "${_home}")
+  set(ENV{XDG_CACHE_HOME} "${_home}")
+  set(RUN_AS_USER_HOME "${_home}" PARENT_SCOPE)
+  set(${out} ${_prefix} PARENT_SCOPE)
+endfunction()
