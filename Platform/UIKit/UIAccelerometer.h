@@ -1,6 +1,10 @@
 #pragma once
 
-// Linux has no accelerometer: samples come only from PostAcceleration.
+#include <memory>
+
+// Linux has no accelerometer: while it has a delegate, the stand-in delivers what a device lying
+// still on its back measures, gravity straight down (0, 0, -1), at its update interval; tests post
+// other samples with PostAcceleration.
 
 struct UIAcceleration
 {
@@ -12,6 +16,7 @@ struct UIAcceleration
 };
 
 class UIAccelerometer;
+class NSTimer;
 
 class UIAccelerometerDelegate
 {
@@ -27,7 +32,7 @@ public:
     static UIAccelerometer& sharedAccelerometer();
     // Not owned.
     UIAccelerometerDelegate* delegate() const { return m_Delegate; }
-    void setDelegate(UIAccelerometerDelegate* delegate) { m_Delegate = delegate; }
+    void setDelegate(UIAccelerometerDelegate* delegate);
     // Seconds; values of 0 or less are ignored.
     double updateInterval() const { return m_UpdateInterval; }
     void setUpdateInterval(double interval);
@@ -35,10 +40,17 @@ public:
     // Test control: a sample for the delegate, from the main run loop; from any thread.
     // timestamp < 0: the run loop's clock at delivery.
     static void PostAcceleration(double x, double y, double z, double timestamp = -1);
+    // Test control: false stands for a device whose sensor delivers nothing (default true).
+    void setDeliversRestingSamples(bool delivers);
     void reset();
 
 private:
     UIAccelerometer() = default;
+    // Starts, restarts or stops the resting samples to match the delegate and interval.
+    void updateRestingTimer();
+
     UIAccelerometerDelegate* m_Delegate = nullptr;
     double m_UpdateInterval = 0.1;
+    bool m_DeliversRestingSamples = true;
+    std::shared_ptr<NSTimer> m_RestingTimer;
 };

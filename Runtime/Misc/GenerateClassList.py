@@ -99,7 +99,7 @@ def read_classes(path, libraries):
 
 
 def scan_headers(root):
-    """Registered class name -> [(header, line, base, id text, abstract)]."""
+    """Registered class name -> [(header, line, base, id text, abstract, declares RegisterClass_<name>)]."""
     found = {}
     for tree in SCANNED_TREES:
         for base, _, files in os.walk(os.path.join(root, tree)):
@@ -112,8 +112,9 @@ def scan_headers(root):
                     if text.rfind("#define", 0, match.start()) > text.rfind("\n", 0, match.start()):
                         continue
                     line = text.count("\n", 0, match.start()) + 1
+                    declared = re.search(r"\bint\s+RegisterClass_%s\s*\(" % match.group(2), text) is not None
                     found.setdefault(match.group(2), []).append(
-                        (os.path.relpath(path, root), line, match.group(3).split("::")[-1], match.group(4), bool(match.group(1))))
+                        (os.path.relpath(path, root), line, match.group(3).split("::")[-1], match.group(4), bool(match.group(1)), declared))
     return found
 
 
@@ -125,7 +126,7 @@ def check_headers(classes, by_name, root):
             raise ListError("%s: no header below %s registers %s" % (row["where"], ", ".join(SCANNED_TREES), row["name"]))
         if len(places) > 1:
             raise ListError("%s: %s is registered in %s" % (row["where"], row["name"], " and ".join("%s:%d" % p[:2] for p in places)))
-        header, line, base, class_id, abstract = places[0]
+        header, line, base, class_id, abstract, declared = places[0]
         at = "%s:%d" % (header, line)
         if class_id != str(row["id"]):
             raise ListError("%s: %s has ID %d here but %s in %s" % (row["where"], row["name"], row["id"], class_id, at))
@@ -135,6 +136,7 @@ def check_headers(classes, by_name, root):
         if (base == ROOT_CLASS or base in by_name) and base != row["base"]:
             raise ListError("%s: %s derives from %s here but from %s in %s" % (row["where"], row["name"], row["base"], base, at))
         row["header"] = header
+        row["declared"] = declared
     for name, places in sorted(found.items()):
         if name not in by_name:
             header, line = places[0][:2]
@@ -143,6 +145,11 @@ def check_headers(classes, by_name, root):
 
 def registration(row):
     return "&RegisterClass_%s, &%s::RegisterClassRecord" % (row["name"], row["name"])
+
+
+def undeclared_registrations(rows):
+    """Declarations of the registration functions (IMPLEMENT_CLASS defines them) that the headers leave out."""
+    return ["int RegisterClass_%s();" % row["name"] for row in rows if not row.get("declared", True)]
 
 
 # Some classes and their registration functions live in the engine's namespace.
@@ -158,6 +165,7 @@ def table_source(classes, libraries, list_name):
     out = [banner(list_name), "#include \"Runtime/Misc/ListedClass.h\"", ""]
     out += ["#include \"%s\"" % h for h in sorted({row["header"] for row in direct})]
     out += ["", "#include <stddef.h>", ""] + USING + [""]
+    out += undeclared_registrations(direct)
     out.append("const ListedClass kListedClasses[] = {")
     for row in classes:
         if libraries[row["library"]]["function"] is None:
@@ -193,8 +201,8 @@ def library_source(library, info, classes, list_name):
     out.append("")
     out.append("#include \"Runtime/Misc/RegisterAllClasses.h\"")
     out += ["#include \"%s\"" % h for h in sorted({row["header"] for row in rows})]
-    out += [""] + USING
-    out += ["", "void %s()" % info["function"], "{"]
+    out += [""] + USING + [""] + undeclared_registrations(rows)
+    out += ["void %s()" % info["function"], "{"]
     for row in rows:
         out.append("    SetClassRegistrationFunction(%d, %s);" % (row["id"], registration(row)))
     out.append("}")

@@ -21,6 +21,7 @@
 namespace
 {
 MonoManagerHooks s_Hooks = { NULL, NULL, NULL };
+bool s_ProgressMessages = true;
 
 const char* const kEngineNamespace = "VornaEngine";
 
@@ -53,6 +54,16 @@ static EngineAssemblyLoadedCallback s_EngineAssemblyLoaded = NULL;
 void SetEngineAssemblyLoadedCallback(EngineAssemblyLoadedCallback callback)
 {
     s_EngineAssemblyLoaded = callback;
+}
+
+void SetScriptRuntimeProgressMessages(bool print)
+{
+    s_ProgressMessages = print;
+}
+
+bool ScriptRuntimeProgressMessages()
+{
+    return s_ProgressMessages;
 }
 
 void SetMonoManagerHooks(const MonoManagerHooks& hooks)
@@ -121,7 +132,8 @@ std::string MonoManager::GetAssemblyPath(int index) const
 
 int MonoManager::ReloadAssembly(const AssemblyMask& mask)
 {
-    ConsolePrintf("Begin MonoManager ReloadAssembly\n");
+    if (s_ProgressMessages)
+        ConsolePrintf("Begin MonoManager ReloadAssembly\n");
     if (s_Hooks.finishBackgroundLoading != NULL)
         s_Hooks.finishBackgroundLoading();
     UInt64 start = mach_absolute_time();
@@ -186,7 +198,8 @@ int MonoManager::ReloadAssembly(const AssemblyMask& mask)
         s_Hooks.createInGameWindowsIDList();
 
     double seconds = (double)AbsoluteTicksToNanoseconds(mach_absolute_time() - start) * 1e-9;
-    ConsolePrintf("- Completed reload, in %6.3f seconds\n", seconds);
+    if (s_ProgressMessages)
+        ConsolePrintf("- Completed reload, in %6.3f seconds\n", seconds);
     return failed ? kFailedLoadingScriptAssemblies : kEverythingLoaded;
 }
 
@@ -222,7 +235,8 @@ void MonoManager::LoadAssemblies(const AssemblyMask& mask)
             continue;
         }
 
-        ConsolePrintf("Loading %s into Vorna Child Domain\n", absolutePath.c_str());
+        if (s_ProgressMessages)
+            ConsolePrintf("Loading %s into Vorna Child Domain\n", absolutePath.c_str());
         // The assembly takes over the image's reference, also when it answers with one loaded before.
         MonoAssembly* assembly = mono_assembly_load_from_full(image, absolutePath.c_str(), &status, false);
         if (status != MONO_IMAGE_OK || assembly == NULL)
@@ -419,6 +433,8 @@ bool IsPlatformAssemblyPath(const char* path)
         if (searchPaths[i] == folder)
             platform = true;
     }
+    if (!s_ProgressMessages)
+        return platform;
     if (platform)
         ConsolePrintf("Platform assembly: %s (this message is harmless)\n", path != NULL ? path : "");
     else

@@ -24,6 +24,12 @@ const MonoManagerHooks& GetMonoManagerHooks();
 typedef bool (*EngineAssemblyLoadedCallback)(MonoImage* engineImage);
 void SetEngineAssemblyLoadedCallback(EngineAssemblyLoadedCallback callback);
 
+// Whether the script runtime's start-up and each assembly reload print their progress (the search
+// paths, "Loading ... into Vorna Child Domain" and the like); on by default, off for tools that load
+// the scripts without playing them. Failures are printed either way.
+void SetScriptRuntimeProgressMessages(bool print);
+bool ScriptRuntimeProgressMessages();
+
 // The script manager of the player (class ID 116): loads the script assemblies named by
 // m_AssemblyNames from "Managed" and keeps the common table.
 class MonoManager : public ScriptingManager

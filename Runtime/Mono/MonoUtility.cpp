@@ -175,7 +175,7 @@ bool InitializeScriptRuntime(const std::vector<std::string>& searchPaths, const 
 {
     if (s_RuntimeRunning)
         return true;
-    for (size_t i = 0; i < searchPaths.size(); i++)
+    for (size_t i = 0; i < searchPaths.size() && ScriptRuntimeProgressMessages(); i++)
         ConsolePrintf("Mono path[%d] = '%s'\n", (int)i, searchPaths[i].c_str());
 
     // Engine threads block in native waits while attached (the loading thread waits for its

@@ -5,6 +5,9 @@
 #include "Platform/EAGL/CADisplayLink.h"
 #include "Platform/UIKit/UIDevice.h"
 
+#include <array>
+#include <vector>
+
 namespace
 {
 using shelltest::ShellTest;
@@ -187,6 +190,7 @@ TEST_F(ShellTest, OldSystemsPaceFramesWithAThread)
 
 TEST_F(ShellTest, AccelerometerWatchdogRegistersAgainEvery90Frames)
 {
+    UIAccelerometer::sharedAccelerometer().setDeliversRestingSamples(false);
     GetPlayerEntryPoints().getAccelerometerFrequency = [] { return 60; };
     StopAfterFrame(185);
     testing::internal::CaptureStdout();
@@ -204,6 +208,7 @@ TEST_F(ShellTest, AccelerometerWatchdogRegistersAgainEvery90Frames)
     // A sample stops the watchdog.
     TearDown();
     SetUp();
+    UIAccelerometer::sharedAccelerometer().setDeliversRestingSamples(false);
     GetPlayerEntryPoints().getAccelerometerFrequency = [] { return 60; };
     static float sampleX = 0;
     GetPlayerEntryPoints().queueAcceleration = [](float x, float, float, double) { sampleX = x; };
@@ -216,6 +221,23 @@ TEST_F(ShellTest, AccelerometerWatchdogRegistersAgainEvery90Frames)
     EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStdout().find("force accelerometer"));
     EXPECT_TRUE(controller->isAccelerometerActive());
     EXPECT_FLOAT_EQ(0.25f, sampleX);
+}
+
+TEST_F(ShellTest, ADeviceLyingStillDeliversGravityAndTheWatchdogStaysQuiet)
+{
+    GetPlayerEntryPoints().getAccelerometerFrequency = [] { return 30; };
+    static std::vector<std::array<float, 3>> samples;
+    samples.clear();
+    GetPlayerEntryPoints().queueAcceleration = [](float x, float y, float z, double) { samples.push_back({x, y, z}); };
+    StopAfterFrame(200);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, RunApplication());
+    EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStdout().find("force accelerometer"));
+    EXPECT_TRUE(controller->isAccelerometerActive());
+    ASSERT_FALSE(samples.empty());
+    for (const std::array<float, 3>& sample : samples)
+        EXPECT_EQ((std::array<float, 3>{0, 0, -1}), sample);
+    EXPECT_DOUBLE_EQ(1.0 / 30, UIAccelerometer::sharedAccelerometer().updateInterval());
 }
 
 TEST_F(ShellTest, WithoutAccelerometerFrequencyNothingIsRegistered)

@@ -28,7 +28,8 @@ HEADERS = {
     "Runtime/Base/Transform.h": "namespace Vorna {\nclass Transform : public EditorExtension\n{\n    REGISTER_DERIVED_CLASS(Transform, EditorExtension, 4)\n};\n}\n",
     "Runtime/Render/Renderer.h": "class Renderer : public EditorExtension\n{\n    REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, EditorExtension, 25)\n};\n",
     # A base the list does not name (an unregistered class between the two) is not compared.
-    "Runtime/Render/MeshRenderer.h": "class MeshRenderer : public RendererBase\n{\n    REGISTER_DERIVED_CLASS(MeshRenderer, RendererBase, 23)\n};\n",
+    "Runtime/Render/MeshRenderer.h": "class MeshRenderer : public RendererBase\n{\n    REGISTER_DERIVED_CLASS(MeshRenderer, RendererBase, 23)\n};\n"
+                                     "int RegisterClass_MeshRenderer();\n",
     "Runtime/Base/ObjectDefines.h": "#define REGISTER_DERIVED_CLASS(CLASS, BASE, CLASSID) \\\n    static int GetClassIDStatic() { return CLASSID; }\n",
 }
 
@@ -94,6 +95,11 @@ def main():
                      "SetClassRegistrationFunction(23, &RegisterClass_MeshRenderer, &MeshRenderer::RegisterClassRecord);"):
             if text not in render:
                 failures.append("the render library's list lacks %r:\n%s" % (text, render))
+        # The registration functions a header does not declare are declared where they are called.
+        for text, where, present in (("int RegisterClass_EditorExtension();", table, True), ("int RegisterClass_Renderer();", render, True),
+                                     ("int RegisterClass_MeshRenderer();", render, False)):
+            if (text in where) != present:
+                failures.append("%s is %s:\n%s" % (text, "missing" if present else "declared again", where))
         if "Runtime/Misc/ClassLists/vorna_base.cpp" in written:
             failures.append("a library of the table got a list of its own")
         if "RegisterRenderClasses();" not in written["Runtime/Misc/ClassLists/AllLibraries.cpp"][0]:

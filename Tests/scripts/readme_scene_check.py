@@ -5,20 +5,11 @@ in which the lit cube covers part of the camera's background.
 Usage: readme_scene_check.py BUILD_FOLDER FOLDER"""
 
 import os
-import re
 import shutil
 import subprocess
 import sys
 
-README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
-
-
-def scene_steps():
-    with open(README) as f:
-        text = f.read()
-    section = text.split("### Make a scene of your own", 1)[1]
-    found = re.search(r"```sh\n(.*?)```", section, re.S)
-    return found.group(1) if found else None
+from readme_howto import howto_commands, run_commands
 
 
 def main():
@@ -26,16 +17,14 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     build, folder = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    steps = scene_steps()
+    steps = howto_commands("Make a scene of your own")
     if not steps:
         print("the README has no scene how-to commands", file=sys.stderr)
         return 1
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     os.symlink(build, os.path.join(folder, "build"))
-    env = dict(os.environ, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder)
-    env.pop("DISPLAY", None)
-    run = subprocess.run(["bash", "-e", "-c", steps], cwd=folder, env=env, capture_output=True, text=True, timeout=300)
+    run = run_commands(steps, folder, dict(os.environ, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder))
     if run.returncode != 0:
         print("the steps failed with %d:\n%s\n%s" % (run.returncode, run.stdout[-3000:], run.stderr[-3000:]), file=sys.stderr)
         return 1

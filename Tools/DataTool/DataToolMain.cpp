@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -36,15 +37,16 @@ void CountEngineErrors(const std::string& message, const std::string&, LogType t
 }
 
 const char kUsage[] =
-    "usage: vorna-data build SRC.json... -o FILE [--data DIR] [--allow-outside-externals]\n"
-    "       vorna-data dump FILE [--data DIR]\n"
+    "usage: vorna-data build SRC.json... -o FILE [--data DIR] [--allow-outside-externals] [--verbose]\n"
+    "       vorna-data dump FILE [--data DIR] [--verbose]\n"
     "       vorna-data --help\n"
     "DIR is the Data folder (default: the folder of FILE). Script behaviours need the script\n"
     "assemblies in DIR/Managed (VornaEngine.dll and every other .dll there); the files that\n"
     "\"externals\" name are read under DIR for the scripts and objects that scripts refer to.\n"
     "Externals outside DIR (absolute, or climbing out with \"..\") are refused, as the player\n"
     "refuses them for downloaded data, unless --allow-outside-externals is given.\n"
-    "Relative paths are taken from the working folder.\n";
+    "Relative paths are taken from the working folder. --verbose also prints the script\n"
+    "runtime's start-up (its search paths and each assembly it loads).\n";
 
 // A command line the tool cannot follow: what is wrong, then the usage, on standard error.
 int Usage(const std::string& problem)
@@ -153,8 +155,14 @@ int main(int argc, char** argv)
     std::string target;
     std::string dataFolder;
     bool allowOutsideExternals = false;
+    bool verbose = false;
     for (size_t i = 1; i < arguments.size(); i++)
     {
+        if (arguments[i] == "--verbose" && !verbose)
+        {
+            verbose = true;
+            continue;
+        }
         if (arguments[i] == "--allow-outside-externals" && command == "build" && !allowOutsideExternals)
         {
             allowOutsideExternals = true;
@@ -178,6 +186,7 @@ int main(int argc, char** argv)
         return Usage("build needs -o FILE, the data file to write");
     if (command == "dump" && operands.size() != 1)
         return Usage("dump reads exactly one data file");
+    SetScriptRuntimeProgressMessages(verbose);
     int status;
     try
     {

@@ -2,6 +2,7 @@
 # -DPLAYER=vorna-player -DBUNDLE=dir -DSTATUS=expected exit status -DPATTERN=regular expression
 # -DABSENT=regular expression that no output may match
 # -DONCE=regular expression that the output must match exactly once (optional)
+# -DCASE=Fixture.Test -DCASE_PATTERN=regular expression the output must match when that case runs
 # VORNA_CLEAN_DATA=1 in the environment: the run starts without persistent data.
 # VORNA_PLAYER_ARGS in the environment: more player options (for instance --size WxH).
 # VORNA_RUN_AS_USER=name in the environment: a run by root plays as that normal user (made when
@@ -29,6 +30,23 @@ if(NOT "${status}" STREQUAL "${STATUS}")
 endif()
 if(NOT "${out}" MATCHES "${PATTERN}")
   message(FATAL_ERROR "the output does not match: ${PATTERN}")
+endif()
+if(DEFINED CASE)
+  # The runner's filter: a case runs when its name contains one of the words (all run without one).
+  separate_arguments(_filters UNIX_COMMAND "$ENV{VORNA_TEST_FILTER}")
+  set(_case_runs TRUE)
+  if(_filters)
+    set(_case_runs FALSE)
+    foreach(_word IN LISTS _filters)
+      string(FIND "${CASE}" "${_word}" _at)
+      if(_at GREATER_EQUAL 0)
+        set(_case_runs TRUE)
+      endif()
+    endforeach()
+  endif()
+  if(_case_runs AND NOT "${out}" MATCHES "${CASE_PATTERN}")
+    message(FATAL_ERROR "the output does not match what ${CASE} prints: ${CASE_PATTERN}")
+  endif()
 endif()
 if("${out}${err}" MATCHES "${ABSENT}")
   message(FATAL_ERROR "the output matches what it must not: ${ABSENT}")

@@ -15,18 +15,13 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
+#include "Tests/Runtime/Utilities/TestFolders.h"
 
 void RegisterExportGeneratedTestClasses();
 
 namespace
 {
 MonoManager* s_Manager = NULL;
-
-std::string BuildFolder()
-{
-    const char* fromEnvironment = getenv("VORNA_BUILD_DIR");
-    return fromEnvironment != NULL ? fromEnvironment : ".";
-}
 
 void RegisterClasses()
 {
@@ -46,7 +41,7 @@ public:
         InitializeTestClassRegistry(RegisterClasses);
         Vorna::GameObject::InitializeMessageIdentifiers();
 
-        std::string build = BuildFolder();
+        std::string build = TestBuildFolder();
         std::string searchPath = AppendPathName(build, "Data/Managed");
         InstallInternalCallRegistration();
         ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, searchPath), searchPath));

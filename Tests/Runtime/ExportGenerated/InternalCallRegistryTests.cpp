@@ -19,6 +19,7 @@
 #include "Runtime/Utilities/PathNameUtility.h"
 #include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
+#include "Tests/Runtime/Utilities/TestFolders.h"
 
 using namespace ExportGeneratedTestSupport;
 
@@ -475,9 +476,8 @@ struct GeneratorRun
 std::string GeneratorCommand(const std::string& list, const std::string& out, const std::string& extra)
 {
     const char* python = getenv("VORNA_PYTHON");
-    const char* source = getenv("VORNA_SOURCE_DIR");
     return std::string(python != NULL && python[0] != '\0' ? python : "python3") + " -I '" +
-           AppendPathName(source != NULL ? source : ".", "Runtime/ExportGenerated/GenerateInternalCalls.py") + "' '" + list + "' '" + out + "' " +
+           AppendPathName(TestSourceFolder(), "Runtime/ExportGenerated/GenerateInternalCalls.py") + "' '" + list + "' '" + out + "' " +
            extra + " 2>&1";
 }
 
@@ -558,8 +558,7 @@ TEST(InternalCallGeneratorTest, RefusesMalformedListsNamingTheLine)
         { "VornaEngine.A::x\tNoSuchFamily\tNoSuchFamily_x\n", "family NoSuchFamily names native functions but Runtime/ExportGenerated/NoSuchFamilyBindings.h does not exist" },
     };
     TempFolder folder;
-    const char* source = getenv("VORNA_SOURCE_DIR");
-    std::string extra = std::string("--source-root '") + (source != NULL ? source : ".") + "'";
+    std::string extra = "--source-root '" + TestSourceFolder() + "'";
     std::vector<std::string> commands;
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
     {

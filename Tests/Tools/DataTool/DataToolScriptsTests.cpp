@@ -378,6 +378,32 @@ TEST_F(DataToolScriptsMainTests, ALevelUsesTheScriptsOfMainData)
     EXPECT_EQ(4, Json::parse(dump.output)["objects"][2]["fields"]["count"]);
 }
 
+// The script runtime's start-up is printed only when asked for; the data is the same either way.
+TEST_F(DataToolScriptsMainTests, AssemblyLoadsArePrintedOnlyWithVerbose)
+{
+    const std::string scene = Source("scene.json", HeroScene());
+    const std::string announced = "/Managed/ToolScripts.dll into Vorna Child Domain\n";
+    std::string quietBytes;
+    for (const bool verbose : { false, true })
+    {
+        const std::string option = verbose ? " --verbose" : "";
+        ToolResult build = RunTool(m_Folder, "build '" + scene + "' -o '" + m_Folder / "Data/level0" + "'" + option);
+        ASSERT_EQ(0, build.status) << ToolErrorText(m_Folder);
+        EXPECT_EQ(verbose, ToolErrorText(m_Folder).find(announced) != std::string::npos) << option << "\n" << ToolErrorText(m_Folder);
+        for (const char* progress : { "Mono path[", "Begin MonoManager ReloadAssembly", "into Vorna Child Domain", "Completed reload" })
+            EXPECT_EQ(verbose, ToolErrorText(m_Folder).find(progress) != std::string::npos) << progress << option;
+        std::string bytes;
+        ASSERT_TRUE(ReadStringFromFile(&bytes, m_Folder / "Data/level0"));
+        if (!verbose)
+            quietBytes = bytes;
+        EXPECT_EQ(quietBytes, bytes);
+        ToolResult dump = RunTool(m_Folder, "dump '" + m_Folder / "Data/level0" + "'" + option);
+        ASSERT_EQ(0, dump.status) << ToolErrorText(m_Folder);
+        EXPECT_EQ(verbose, ToolErrorText(m_Folder).find(announced) != std::string::npos) << option << "\n" << ToolErrorText(m_Folder);
+        EXPECT_EQ(7, Json::parse(dump.output)["objects"][4]["fields"]["count"]);
+    }
+}
+
 // Paths as users type them are taken from the working folder, whatever the tool does later.
 TEST_F(DataToolScriptsMainTests, RelativeAbsoluteAndDottedPathsNameTheSameFiles)
 {
