@@ -747,7 +747,9 @@ void DataFileBuilder::CheckScriptAssembliesListed(const std::vector<PendingObjec
 std::vector<UInt8> DataFileBuilder::Build()
 {
     // Path IDs: given ones must be unique; the others count on from the largest seen so far.
-    std::vector<PendingObject> objects = m_Objects;
+    // The descriptions move into the build: an imported picture's bytes are not held twice.
+    std::vector<PendingObject> objects = std::move(m_Objects);
+    m_Objects.clear();
     std::set<SInt32> used;
     for (const PendingObject& object : objects)
     {
@@ -885,7 +887,7 @@ std::vector<UInt8> DataFileBuilder::Build()
     }
 
     SerializedFileContents contents;
-    contents.objects = records;
+    contents.objects = std::move(records);
     for (const std::string& path : externals)
     {
         ExternalFileRef external;
