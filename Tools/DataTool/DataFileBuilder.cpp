@@ -827,6 +827,9 @@ std::vector<UInt8> DataFileBuilder::Build()
                                            references);
         else
             records[i] = FillObject(objects[i].where, objects[i].fields, objects[i].pathID, *created[i], references);
+        // The object holds what its fields gave (a picture's bytes among them): they are not kept twice.
+        if (!created[i]->DerivesFromClassID(MonoBehaviour::GetClassIDStatic()))
+            objects[i].fields = Json();
     }
     std::map<SInt32, MonoScript*> externalScripts;
     for (size_t i : behaviours)
