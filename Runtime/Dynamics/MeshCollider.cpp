@@ -48,7 +48,7 @@ IMPLEMENT_OBJECT_SERIALIZE(MeshCollider)
 IMPLEMENT_CLASS_HAS_POSTINIT(MeshCollider)
 
 MeshCollider::MeshCollider(MemLabelId label, ObjectCreationMode mode)
-    : Super(label, mode), m_SmoothSphereCollisions(false), m_Convex(false), m_SharedPhysicsMesh(false), m_BuiltMesh(0), m_MeshNode(this)
+    : Super(label, mode), m_SmoothSphereCollisions(false), m_Convex(false), m_SharedPhysicsMesh(false), m_BuiltMesh(0), m_CookedScaleType(0), m_MeshNode(this)
 {
 }
 
@@ -150,6 +150,8 @@ void MeshCollider::Create(Rigidbody* ignoreRigidbody)
     if ((type & (kUniformScaleTransform | kNonUniformScaleTransform)) != 0 || mesh->IsCollisionDataDirty())
     {
         m_SharedPhysicsMesh = false;
+        m_CookedScale = scale;
+        m_CookedScaleType = type;
         kitMesh = CreateCollisionMesh(*mesh, m_Convex, scale, type);
     }
     else
@@ -195,6 +197,15 @@ void MeshCollider::ReCreate()
 
 void MeshCollider::ScaleChanged()
 {
+    // A move that keeps the world scale (a reparenting) keeps the cooked mesh.
+    if (m_Shape != nullptr)
+    {
+        Matrix4x4f scale;
+        const int type = GetColliderTransform().GetWorldScaleMatrix(scale);
+        const bool scaled = (type & (kUniformScaleTransform | kNonUniformScaleTransform)) != 0;
+        if (m_SharedPhysicsMesh ? !scaled : type == m_CookedScaleType && CompareApproximately(scale, m_CookedScale))
+            return;
+    }
     Create(nullptr);
 }
 

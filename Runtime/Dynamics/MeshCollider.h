@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class Mesh;
@@ -45,6 +46,9 @@ private:
     bool m_SharedPhysicsMesh;
     PPtr<Mesh> m_Mesh;
     int m_BuiltMesh;
+    // The world scale a private mesh was cooked at.
+    Matrix4x4f m_CookedScale;
+    int m_CookedScaleType;
     ListNode<Object> m_MeshNode;
 };
 

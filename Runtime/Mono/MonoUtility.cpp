@@ -13,6 +13,7 @@
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -199,6 +200,8 @@ bool InitializeScriptRuntime(const std::vector<std::string>& searchPaths, const 
     // Script stack traces carry file and line only with the runtime's debug information on.
     mono_debug_init(MONO_DEBUG_FORMAT_MONO);
 
+    // The finalizer thread asks from its start on whether it is the main thread.
+    Thread::mainThreadId = Thread::GetCurrentThreadID();
     MonoDomain* domain = mono_jit_init_version("Vorna Root Domain", kRuntimeVersion);
     if (domain == NULL)
         return false;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <sched.h>
 
-Thread::ThreadID Thread::mainThreadId = pthread_self();
+std::atomic<Thread::ThreadID> Thread::mainThreadId(pthread_self());
 
 Thread::Thread()
     : m_Thread()

@@ -46,7 +46,8 @@ public:
     static ThreadID GetCurrentThreadID();
     static bool IsCurrentThread(ThreadID thread);
 
-    static ThreadID mainThreadId;
+    // Set on the main thread before the script runtime starts; its threads read it.
+    static std::atomic<ThreadID> mainThreadId;
 
 private:
     static void* RunThreadWrapper(void* self);

@@ -747,7 +747,9 @@ void DataFileBuilder::CheckScriptAssembliesListed(const std::vector<PendingObjec
 std::vector<UInt8> DataFileBuilder::Build()
 {
     // Path IDs: given ones must be unique; the others count on from the largest seen so far.
-    std::vector<PendingObject> objects = m_Objects;
+    // The descriptions move into the build: an imported picture's bytes are not held twice.
+    std::vector<PendingObject> objects = std::move(m_Objects);
+    m_Objects.clear();
     std::set<SInt32> used;
     for (const PendingObject& object : objects)
     {
@@ -825,6 +827,9 @@ std::vector<UInt8> DataFileBuilder::Build()
                                            references);
         else
             records[i] = FillObject(objects[i].where, objects[i].fields, objects[i].pathID, *created[i], references);
+        // The object holds what its fields gave (a picture's bytes among them): they are not kept twice.
+        if (!created[i]->DerivesFromClassID(MonoBehaviour::GetClassIDStatic()))
+            objects[i].fields = Json();
     }
     std::map<SInt32, MonoScript*> externalScripts;
     for (size_t i : behaviours)
@@ -885,7 +890,7 @@ std::vector<UInt8> DataFileBuilder::Build()
     }
 
     SerializedFileContents contents;
-    contents.objects = records;
+    contents.objects = std::move(records);
     for (const std::string& path : externals)
     {
         ExternalFileRef external;

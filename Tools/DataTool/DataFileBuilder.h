@@ -32,7 +32,8 @@ public:
     // Adds the externals and objects of one description; sourceName is used in messages.
     void AddSource(const Json& source, const std::string& sourceName);
     // Creates every object through its class factory, fills it from its fields by walking its type
-    // tree, and gives the file with each object as its class writes it.
+    // tree, and gives the file with each object as its class writes it. The added descriptions
+    // are used up: a builder builds once.
     std::vector<UInt8> Build();
     // The streamed resource file of the last build ("<output>.resS"); empty when no object keeps
     // its data there.

@@ -158,6 +158,7 @@ inline std::vector<UInt8> WriteSerializedFile(const SerializedFileContents& cont
         dataOffset = 0;
         metadataSize = 0;
     }
+    bytes.reserve(bytes.size() + dataSize);
     for (size_t i = 0; i < contents.objects.size(); i++)
     {
         bytes.resize((size_t)(starts[i] + (current ? dataOffset : 0)), 0);

@@ -194,7 +194,7 @@ void FillStoredFields(Json& fields, int width, int height, int imageSize, int fo
     fields["m_MipMap"] = mipMap;
     fields["m_ImageCount"] = imageCount;
     fields["m_TextureDimension"] = dimension;
-    fields["image data"] = std::move(data);
+    fields["image data"] = Json::binary(std::move(data));
 }
 } // namespace
 

@@ -444,6 +444,17 @@ private:
         case kArrayNode:
         {
             const TypeTree& element = ArrayElement(node, where);
+            if (value != NULL && value->is_binary())
+            {
+                // Bytes an import made: kept whole instead of as one JSON number each.
+                if (KindOf(element) != kLeafNode || LeafTypeOf(element, where).size != 1 || element.m_Type == "bool")
+                    throw DataToolError(where + ": expected an array");
+                const Json::binary_t& bytes = value->get_binary();
+                SInt32 size = (SInt32)bytes.size();
+                out.Write(&size, 4);
+                out.Write(bytes.data(), bytes.size());
+                break;
+            }
             if (value != NULL && !value->is_null() && !value->is_array())
                 throw DataToolError(where + ": expected an array");
             SInt32 size = value != NULL && value->is_array() ? (SInt32)value->size() : 0;

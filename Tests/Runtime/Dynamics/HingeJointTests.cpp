@@ -215,6 +215,9 @@ TEST_F(HingeJointTest, StreamsItsRecordsInTheirOwnOrderAndReadsThemBack)
     Vorna::GameObject* other;
     HingeJoint& copy = Spinner(other);
     DeserializeObjectFromBytes(copy, joint);
+    // The record names the first hinge's game object: the copy goes back on its own, which lists it.
+    EXPECT_EQ(copy.GetGameObjectInstanceID(), made->GetInstanceID());
+    copy.SetGameObjectInternal(other);
     EXPECT_EQ(copy.GetLimits().max, 3);
     EXPECT_EQ(copy.GetLimits().maxBounce, 4);
     EXPECT_EQ(copy.GetBreakForce(), 12);

@@ -38,7 +38,7 @@ TEST(PhysicMaterialTest, BouncinessIsClampedFromDataButNotFromTheSetter)
     EXPECT_FLOAT_EQ(ice->GetKitMaterial()->GetDesc().restitution, 1.0f);
     ice->SetBounciness(1.5f);
     EXPECT_FLOAT_EQ(ice->GetKitMaterial()->GetDesc().restitution, 1.5f);
-    delete ice;
+    DestroySingleObject(ice);
 }
 
 TEST(PhysicMaterialTest, DefaultsAndKitDescription)
@@ -60,7 +60,7 @@ TEST(PhysicMaterialTest, DefaultsAndKitDescription)
     EXPECT_FLOAT_EQ(desc.staticFrictionV, 0.8f);
     int index = plain->GetMaterialIndex();
     EXPECT_EQ(GetDynamicsScene()->GetMaterialFromIndex(index), plain->GetKitMaterial());
-    delete plain;
+    DestroySingleObject(plain);
     EXPECT_EQ(GetDynamicsScene()->GetMaterialFromIndex(index), nullptr);
 }
 
@@ -77,7 +77,7 @@ TEST(PhysicMaterialTest, ShortFrictionDirectionsGiveNoAnisotropy)
     grain->SetFrictionDirection2(Vector3f(0.05f, 0.0f, 0.0f));
     EXPECT_EQ(desc.flags & kPhysicsKitMaterialAnisotropic, 0u);
     EXPECT_FLOAT_EQ(desc.dirOfAnisotropy[2], 0.0f);
-    delete grain;
+    DestroySingleObject(grain);
 }
 
 TEST(PhysicMaterialTest, ACollidersOwnCopyIsMadeOnce)
@@ -99,7 +99,7 @@ TEST(PhysicMaterialTest, ACollidersOwnCopyIsMadeOnce)
     PhysicMaterial* fallback = GetInstantiatedPhysicMaterial(nullptr, collider);
     EXPECT_EQ(std::string(fallback->GetName()), "Default (Instance)");
     EXPECT_FLOAT_EQ(fallback->GetDynamicFriction(), 0.4f);
-    delete fallback;
-    delete copy;
-    delete ice;
+    DestroySingleObject(fallback);
+    DestroySingleObject(copy);
+    DestroySingleObject(ice);
 }

@@ -215,7 +215,7 @@ TEST(PhysicsManagerTest, MaterialZeroIsTheDefaultMaterialOrTheBuiltInOne)
     ice->SetBounciness(0.5f);
     EXPECT_FLOAT_EQ(SceneMaterial(0).restitution, 0.5f);
     EXPECT_FLOAT_EQ(SceneMaterial(0).staticFriction, 0.3f);
-    delete ice;
+    DestroySingleObject(ice);
     manager.AwakeAfterLoad(0);
     EXPECT_FLOAT_EQ(SceneMaterial(0).dynamicFriction, 0.6f);
 }
@@ -249,7 +249,7 @@ TEST(PhysicsManagerTest, RebuildingTheWorldKeepsMaterialsAndSkipsAnOccupiedScene
     EXPECT_EQ(GetDynamicsScene()->GetActorGroupPairFlags(1, 2), 14u);
     EXPECT_EQ(GetDynamicsScene()->GetActorGroupPairFlags(0, 1), 6u);
     EXPECT_EQ(GetDynamicsScene()->GetActorGroupPairFlags(0, 0), 0u);
-    delete rubber;
+    DestroySingleObject(rubber);
 }
 
 TEST(PhysicsManagerTest, ClothPoolFollowsTheProcessorCount)

@@ -82,6 +82,23 @@ TEST(ThreadTests, MainThreadIsRecorded)
     EXPECT_FALSE(otherIsMain);
 }
 
+// The script runtime's threads ask while the engine's start-up sets it.
+TEST(ThreadTests, MainThreadIsSetWhileOtherThreadsAsk)
+{
+    const Thread::ThreadID main = Thread::GetCurrentThreadID();
+    std::atomic<bool> stop(false), askerIsMain(false);
+    std::thread asker([&] {
+        while (!stop.load())
+            askerIsMain = askerIsMain || Thread::IsCurrentThread(Thread::mainThreadId);
+    });
+    for (int i = 0; i < 1000; i++)
+        Thread::mainThreadId = main;
+    stop = true;
+    asker.join();
+    EXPECT_FALSE(askerIsMain.load());
+    EXPECT_TRUE(Thread::IsCurrentThread(Thread::mainThreadId));
+}
+
 TEST(ThreadTests, PriorityBeforeRunIsOnlyStored)
 {
     LogRecorder log;

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <stdio.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,28 @@ Json TextureSource(const std::string& png, int format, bool mipMap)
 bool WriteText(const std::string& path, const std::string& text)
 {
     return WriteBytesToFile(text.data(), text.size(), path);
+}
+
+// The peak resident size in KB of vorna-data building the description into the folder's out.assets;
+// -1 when the build failed.
+long PeakBuildKilobytes(const TempFolder& folder, const std::string& description)
+{
+    const char* tool = getenv("VORNA_DATA_TOOL");
+    const std::string output = folder / "out.assets";
+    pid_t child = fork();
+    if (child == 0)
+    {
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execlp(tool ? tool : "vorna-data", "vorna-data", "build", description.c_str(), "-o", output.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage = {};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
 }
 
 class TextureImportTests : public ::testing::Test
@@ -234,4 +260,39 @@ TEST_F(TextureImportTests, FacesThatDoNotMakeACubeAreRefusedWithTheFace)
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, BuildSourcesError(c.source));
     EXPECT_EQ("no error", BuildSourcesError(with(0, four)));
+}
+
+// A texture's pixels are held as bytes, not as a JSON number each (16 bytes and more a byte, twice
+// over): a build's peak grows by a few times the image data it holds, whatever the picture count.
+TEST_F(TextureImportTests, ManyPicturesBuildWithinAFewTimesTheirBytes)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' shadow memory and quarantine are not the tool's own";
+#endif
+    const int side = 256;
+    std::vector<uint8_t> pixels((size_t)side * side * 4);
+    for (size_t i = 0; i < pixels.size(); i++)
+        pixels[i] = (uint8_t)(i * 7 + i / 1024);
+    ASSERT_TRUE(WritePNG(m_Folder / "picture.png", side, side, pixels));
+    auto description = [&](int count) {
+        Json source = Json::parse(R"({"objects": []})");
+        for (int i = 0; i < count; i++)
+        {
+            Json object = TextureSource("picture.png", 4, false)["objects"][0];
+            object["name"] = "Tex" + std::to_string(i);
+            object["fields"]["m_Name"] = object["name"];
+            source["objects"].push_back(object);
+        }
+        const std::string path = m_Folder / ("pictures" + std::to_string(count) + ".json");
+        EXPECT_TRUE(WriteText(path, source.dump()));
+        return path;
+    };
+    const int few = 8, many = 104;
+    const long fewPeak = PeakBuildKilobytes(m_Folder, description(few));
+    const long manyPeak = PeakBuildKilobytes(m_Folder, description(many));
+    ASSERT_GT(fewPeak, 0) << "the build of " << few << " pictures failed";
+    ASSERT_GT(manyPeak, 0) << "the build of " << many << " pictures failed";
+    const long extraImageKilobytes = (long)(many - few) * side * side * 4 / 1024;
+    EXPECT_LT(manyPeak - fewPeak, 8 * extraImageKilobytes)
+        << "peak " << fewPeak << " KB for " << few << " pictures, " << manyPeak << " KB for " << many << " pictures of " << side << " x " << side;
 }
