@@ -14,7 +14,7 @@ in order (account id, session token, the request's fields, sequence, signature);
 must decrypt to the Base64 of the MD5 hex of the request's own digest input; the sequence must be
 above the last one accepted for the account and session. A refused request gets the signed failure
 reply (status "NG", message "refused") and changes nothing; a Content-Length that is no number or
-over 1 MB, or a body that is no URL-encoded form, gets HTTP 400. A sound request's reply is the
+over 1 MB (64 MB for /__script), or a body that is no URL-encoded form, gets HTTP 400. A sound request's reply is the
 next scripted one of that slot, else the request's default reply (its catalogue "defaultReply",
 member labels turned into their texts, with the success status), signed with SHA-1.
 
@@ -56,6 +56,8 @@ from cryptography.hazmat.primitives.asymmetric import padding
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_CATALOGUE = os.path.join(HERE, "..", "..", "Managed", "Game", "Server", "ServerCatalogue.json")
 BODY_LIMIT = 1 << 20
+# The tests' own requests (/__script) may carry a scripted reply larger than any game request.
+SCRIPT_BODY_LIMIT = 64 << 20
 LOG_LIMIT = 10000
 REFUSED_STATUS = "NG"
 REFUSED_MESSAGE = "refused"
@@ -309,15 +311,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
-    def body(self):
+    def body(self, limit=BODY_LIMIT):
         text = self.headers.get("Content-Length")
         if text is None:
             return b""
         if not text.isascii() or not text.isdigit():
             raise BadRequest("Content-Length %r is not a number" % text[:40])
         length = int(text)
-        if length > BODY_LIMIT:
-            raise BadRequest("Content-Length %d is over %d" % (length, BODY_LIMIT))
+        if length > limit:
+            raise BadRequest("Content-Length %d is over %d" % (length, limit))
         data = self.rfile.read(length) if length > 0 else b""
         if len(data) < length:
             raise BadRequest("body of %d bytes ended before its Content-Length %d" % (len(data), length))
@@ -365,7 +367,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = urllib.parse.urlsplit(self.path).path
         request = protocol.by_path.get(path)
         try:
-            body = self.body()
+            body = self.body(SCRIPT_BODY_LIMIT if path == "/__script" else BODY_LIMIT)
             fields = self.form(body) if request is not None else None
         except BadRequest as e:
             with state.lock:
