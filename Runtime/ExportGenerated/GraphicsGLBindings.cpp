@@ -12,6 +12,7 @@
 #include "Runtime/ExportGenerated/MaterialBindingState.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GUI/GUIStyle.h"
 #include "Runtime/Graphics/DrawUtil.h"
 #include "Runtime/Graphics/MatrixStack.h"
 #include "Runtime/Graphics/Texture.h"
@@ -96,7 +97,7 @@ void Graphics_DrawTexture(const ScriptingTextureDrawRequest* request)
 {
     DrawGUITexture(request->screenRect, ScriptingWrapperToObject<Texture>(request->texture), request->sourceRect,
                    request->leftBorder, request->rightBorder, request->topBorder, request->bottomBorder, request->color,
-                   ScriptingWrapperToObject<Vorna::Material>(request->material));
+                   GUIStyleGlobals::GetPictureMaterial(ScriptingWrapperToObject<Vorna::Material>(request->material), request->screenRect));
 }
 
 void Graphics_SetupVertexLights(MonoArray* lights)

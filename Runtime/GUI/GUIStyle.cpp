@@ -334,6 +334,7 @@ namespace
 PPtr<Vorna::Material> s_ClipMaterial;
 PPtr<Vorna::Material> s_TextMaterial;
 PPtr<Vorna::Material> s_BlitMaterial;
+PPtr<Vorna::Material> s_UnclippedMaterial;
 
 Vorna::Material* GUIMaterialFor(PPtr<Vorna::Material>& cache, const char* shaderName)
 {
@@ -393,7 +394,7 @@ FastPropertyName GUIPropertyName(FastPropertyName& name, const char* text)
 
 void DrawWhiteGUIRect(const Rectf& rect, const ColorRGBAf& color)
 {
-    DrawGUITexture(rect, GetWhiteTexture(), ColorRGBA32(color), GUIStyleGlobals::GetClipMaterial());
+    DrawGUITexture(rect, GetWhiteTexture(), ColorRGBA32(color), GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), rect));
 }
 
 void DrawGUIText(const Rectf& rect, TextMeshGenerator2& generator, const ColorRGBAf& color)
@@ -421,6 +422,7 @@ void DrawGUIText(const Rectf& rect, TextMeshGenerator2& generator, const ColorRG
     Matrix4x4f translation, scaling;
     translation.SetTranslate(Vector3f(offset.x, offset.y, 0.0f));
     scaling.SetScale(Vector3f(inverse, inverse, 1.0f));
+    CountGUIPixels(rect);
     device.SetViewMatrix(translation * scaling);
     const int passCount = material->GetPassCount();
     for (int pass = 0; pass < passCount; ++pass)
@@ -438,6 +440,15 @@ namespace GUIStyleGlobals
 Vorna::Material* GetClipMaterial() { return GUIMaterialFor(s_ClipMaterial, "Internal-GUITextureClip.shader"); }
 Vorna::Material* GetTextMaterial() { return GUIMaterialFor(s_TextMaterial, "Internal-GUITextureClipText.shader"); }
 Vorna::Material* GetBlitMaterial() { return GUIMaterialFor(s_BlitMaterial, "Internal-GUITextureBlit.shader"); }
+
+Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect)
+{
+    if (material == nullptr || (material != s_ClipMaterial.Resolve() && material != s_BlitMaterial.Resolve()) ||
+        !GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect)))
+        return material;
+    Vorna::Material* unclipped = GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
+    return unclipped != nullptr ? unclipped : material;
+}
 } // namespace GUIStyleGlobals
 
 void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state) const
@@ -448,7 +459,8 @@ void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state) con
     const ColorRGBAf color = HalvedWhenDisabled(MultiplyColors(GUIStyleGlobals::GetColor(), GUIStyleGlobals::GetBackgroundColor()));
     const Rectf grown(rect.x - overflow.left, rect.y - overflow.top, rect.width + overflow.left + overflow.right,
                       rect.height + overflow.top + overflow.bottom);
-    DrawGUITexture(grown, background, border.left, border.right, border.top, border.bottom, ColorRGBA32(color), GUIStyleGlobals::GetClipMaterial());
+    DrawGUITexture(grown, background, border.left, border.right, border.top, border.bottom, ColorRGBA32(color),
+                   GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), grown));
 }
 
 void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* image, const GUIStyleState& state) const
@@ -471,7 +483,7 @@ void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* 
             DrawGUIText(textRect, *generator, textColor);
     }
     if (image != nullptr && imageRect.width > 0.0f)
-        DrawGUITexture(imageRect, image, ColorRGBA32(imageColor), GUIStyleGlobals::GetClipMaterial());
+        DrawGUITexture(imageRect, image, ColorRGBA32(imageColor), GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), imageRect));
     if (clipped)
         GUIClip::SetGUIClipRect(remembered);
 }

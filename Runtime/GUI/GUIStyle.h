@@ -112,4 +112,7 @@ Font* GetDefaultFont();
 Vorna::Material* GetClipMaterial();
 Vorna::Material* GetTextMaterial();
 Vorna::Material* GetBlitMaterial();
+// The material a picture's draw of rect uses: the clip or blit material's own picture without its
+// clip texture where the clip keeps the whole rectangle, else material itself.
+Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect);
 } // namespace GUIStyleGlobals
