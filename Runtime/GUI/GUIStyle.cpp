@@ -335,6 +335,7 @@ PPtr<Vorna::Material> s_ClipMaterial;
 PPtr<Vorna::Material> s_TextMaterial;
 PPtr<Vorna::Material> s_BlitMaterial;
 PPtr<Vorna::Material> s_UnclippedMaterial;
+PPtr<Vorna::Material> s_OpaqueMaterial;
 
 Vorna::Material* GUIMaterialFor(PPtr<Vorna::Material>& cache, const char* shaderName)
 {
@@ -394,7 +395,8 @@ FastPropertyName GUIPropertyName(FastPropertyName& name, const char* text)
 
 void DrawWhiteGUIRect(const Rectf& rect, const ColorRGBAf& color)
 {
-    DrawGUITexture(rect, GetWhiteTexture(), ColorRGBA32(color), GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), rect));
+    Texture* white = GetWhiteTexture();
+    DrawGUITexture(rect, white, ColorRGBA32(color), GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), rect, white, ColorRGBA32(color)));
 }
 
 void DrawGUIText(const Rectf& rect, TextMeshGenerator2& generator, const ColorRGBAf& color)
@@ -441,13 +443,16 @@ Vorna::Material* GetClipMaterial() { return GUIMaterialFor(s_ClipMaterial, "Inte
 Vorna::Material* GetTextMaterial() { return GUIMaterialFor(s_TextMaterial, "Internal-GUITextureClipText.shader"); }
 Vorna::Material* GetBlitMaterial() { return GUIMaterialFor(s_BlitMaterial, "Internal-GUITextureBlit.shader"); }
 
-Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect)
+Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect, Texture* texture, ColorRGBA32 color)
 {
-    if (material == nullptr || (material != s_ClipMaterial.Resolve() && material != s_BlitMaterial.Resolve()) ||
+    if (material == nullptr || texture == nullptr || (material != s_ClipMaterial.Resolve() && material != s_BlitMaterial.Resolve()) ||
         !GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect)))
         return material;
-    Vorna::Material* unclipped = GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
-    return unclipped != nullptr ? unclipped : material;
+    Texture2D* picture = texture->GetDimension() == kTexDim2D ? CastByClassID<Texture2D>(texture) : nullptr;
+    const bool opaque = color.a == 255 && picture != nullptr && picture->IsOpaque();
+    Vorna::Material* plain = opaque ? GUIMaterialFor(s_OpaqueMaterial, "Internal-GUITextureOpaque.shader")
+                                    : GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
+    return plain != nullptr ? plain : material;
 }
 } // namespace GUIStyleGlobals
 
@@ -460,7 +465,7 @@ void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state) con
     const Rectf grown(rect.x - overflow.left, rect.y - overflow.top, rect.width + overflow.left + overflow.right,
                       rect.height + overflow.top + overflow.bottom);
     DrawGUITexture(grown, background, border.left, border.right, border.top, border.bottom, ColorRGBA32(color),
-                   GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), grown));
+                   GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), grown, background, ColorRGBA32(color)));
 }
 
 void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* image, const GUIStyleState& state) const
@@ -483,7 +488,8 @@ void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* 
             DrawGUIText(textRect, *generator, textColor);
     }
     if (image != nullptr && imageRect.width > 0.0f)
-        DrawGUITexture(imageRect, image, ColorRGBA32(imageColor), GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), imageRect));
+        DrawGUITexture(imageRect, image, ColorRGBA32(imageColor),
+                       GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), imageRect, image, ColorRGBA32(imageColor)));
     if (clipped)
         GUIClip::SetGUIClipRect(remembered);
 }
