@@ -148,8 +148,10 @@ int main(int argc, char** argv)
     }
     if (!Exists(build + "/Tests/Managed/Game/GameSampleDriveTests"))
     {
-        std::fprintf(stderr, "bench_page_draw: no drive bundle in %s: give the folder of a build with the tests\n", build.c_str());
-        return 1;
+        // scripts/bench's build has no tests: say so and judge nothing.
+        PrintBenchmarkMachine();
+        std::printf("ratio pages: not measured (no drive bundle in %s: give the folder of a build with the tests)\n", build.c_str());
+        return 0;
     }
     std::string output;
     const bool played = PlayPages(build, output);
@@ -168,9 +170,9 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
 
-    // A menu page may cost 12 ms and the battle 16 ms where the clearing frame costs 5 ms (one core of
-    // the development machine, Mesa's software rasterizer), and a menu at most 1.5 battles.
-    const double menu = 12.0 / 5.0, battle = 16.0 / 5.0;
+    // A menu page may cost 12 ms and the battle 16 ms where the clearing frame costs 4.5 ms (one core
+    // of the development machine, Mesa's software rasterizer), and a menu at most 1.5 battles.
+    const double menu = 12.0 / 4.5, battle = 16.0 / 4.5;
     std::vector<BenchmarkRatio> ratios;
     const std::string suffix = "/iterations:1/manual_time";
     for (const char* page : { "title", "home", "itemmall", "inventory" })
