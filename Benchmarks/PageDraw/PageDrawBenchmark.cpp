@@ -7,10 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Benchmarks/Support/BenchmarkChild.h"
 #include "Benchmarks/Support/BenchmarkRatio.h"
 
 extern char** environ;
@@ -64,36 +63,17 @@ bool PlayPages(const std::string& build, std::string& output)
             env.push_back(*e);
     }
     env.push_back(nullptr);
-    std::vector<std::string> args = { player, "--headless", "--gles", "2", "--frames", "20000", "--test-hooks", "--size", "960x640", "--bundle", bundle };
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0)
+    int pipeEnd = -1;
+    const pid_t pid = SpawnWithOutput({ player, "--headless", "--gles", "2", "--frames", "20000", "--test-hooks", "--size", "960x640", "--bundle", bundle },
+                                      env.data(), pipeEnd);
+    if (pid < 0)
         return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t pid;
-    const int spawned = posix_spawn(&pid, player.c_str(), &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0)
-    {
-        close(out[0]);
-        return false;
-    }
     char buffer[4096];
     ssize_t got;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+    while ((got = read(pipeEnd, buffer, sizeof buffer)) > 0)
         output.append(buffer, (size_t)got);
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    close(pipeEnd);
+    const bool clean = ExitedCleanly(pid);
     std::string remove = std::string("rm -rf ") + data;
     if (system(remove.c_str()) != 0)
         std::fprintf(stderr, "bench_page_draw: %s was not removed\n", data);
@@ -111,7 +91,7 @@ bool PlayPages(const std::string& build, std::string& output)
         if (fields >> page >> frames >> ms >> pixels >> screen && frames > 0 && screen > 0)
             s_Pages[page].push_back(Block { ms / frames, pixels / frames / screen });
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && output.find("1 passed, 0 failed") != std::string::npos;
+    return clean && output.find("1 passed, 0 failed") != std::string::npos;
 }
 
 void BM_Page(benchmark::State& state, std::string page)

@@ -4,16 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
 
+#include "Benchmarks/Support/BenchmarkChild.h"
 #include "Benchmarks/Support/BenchmarkRatio.h"
-
-extern char** environ;
 
 namespace
 {
@@ -36,35 +33,16 @@ struct Run
 
 bool RunPlayer(const std::string& player, const std::string& bundle, Run& run)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args = { player, "--bundle", bundle, "--headless", "--frames", "5" };
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-
     double start = Now();
-    pid_t pid;
-    int spawned = posix_spawn(&pid, player.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0)
-    {
-        close(out[0]);
+    int output = -1;
+    const pid_t pid = SpawnWithOutput({ player, "--bundle", bundle, "--headless", "--frames", "5" }, nullptr, output);
+    if (pid < 0)
         return false;
-    }
     std::string pending;
     double quitSeen = -1;
     char buffer[4096];
     ssize_t got;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+    while ((got = read(output, buffer, sizeof buffer)) > 0)
     {
         double at = Now();
         pending.append(buffer, (size_t)got);
@@ -79,12 +57,11 @@ bool RunPlayer(const std::string& player, const std::string& bundle, Run& run)
                 quitSeen = at;
         }
     }
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    close(output);
+    const bool clean = ExitedCleanly(pid);
     if (quitSeen >= 0)
         run.quit = Now() - quitSeen;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.firstFrame >= 0 && run.quit >= 0;
+    return clean && run.firstFrame >= 0 && run.quit >= 0;
 }
 
 double Median(std::vector<double> values)
