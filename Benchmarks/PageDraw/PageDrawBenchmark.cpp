@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -104,27 +103,17 @@ void BM_Page(benchmark::State& state, std::string page)
     state.counters["overdraw"] = block.overdraw;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The first argument that is not a benchmark flag names the build folder with the tests.
-    char folder[4096];
-    if (getcwd(folder, sizeof folder) == nullptr)
-        return 1;
-    std::string build = folder;
+    // The build folder with the tests, and the benchmark flags.
+    const std::string build = FolderArgument(argc, argv);
     std::vector<char*> flags = { argv[0] };
     for (int i = 1; i < argc; i++)
     {
         if (std::string(argv[i]).rfind("--benchmark_", 0) == 0)
             flags.push_back(argv[i]);
-        else
-            build = argv[i];
     }
     if (!Exists(build + "/Tests/Managed/Game/GameSampleDriveTests"))
     {
@@ -167,7 +156,7 @@ int main(int argc, char** argv)
         std::vector<double> overdraw;
         for (const Block& block : s_Pages[page])
             overdraw.push_back(block.overdraw);
-        PrintBenchmarkFigure(std::string("overdraw of ") + page + " (GUI and overlay pixels / screen pixels)", Median(overdraw), "", 0);
+        PrintBenchmarkFigure(std::string("overdraw of ") + page + " (GUI and overlay pixels / screen pixels)", MedianOf(overdraw), "", 0);
     }
     return status;
 }

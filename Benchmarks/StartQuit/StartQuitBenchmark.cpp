@@ -2,7 +2,6 @@
 // start to first frame is from the launch to the sample behaviour's Start line, quit is from its
 // OnApplicationQuit line to the process's exit. Prints the medians as figures.
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <time.h>
@@ -64,29 +63,12 @@ bool RunPlayer(const std::string& player, const std::string& bundle, Run& run)
     return clean && run.firstFrame >= 0 && run.quit >= 0;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Run from the build folder: the player and the sample Data folder are there.
-    char folder[4096];
-    if (getcwd(folder, sizeof folder) == nullptr)
-        return 1;
-    // The first argument that is not one of the flags scripts/bench gives every program.
-    std::string bundle = folder;
-    for (int i = 1; i < argc; i++)
-    {
-        if (std::string(argv[i]).rfind("--benchmark_", 0) != 0)
-        {
-            bundle = argv[i];
-            break;
-        }
-    }
+    // Run from the build folder (the player and the sample Data folder are there) or given it.
+    const std::string bundle = FolderArgument(argc, argv);
     std::string player = bundle + "/vorna-player";
     PrintBenchmarkMachine();
     std::vector<double> firstFrames, quits;
@@ -102,7 +84,7 @@ int main(int argc, char** argv)
         firstFrames.push_back(run.firstFrame * 1000);
         quits.push_back(run.quit * 1000);
     }
-    PrintBenchmarkFigure("player start to first frame (sample data)", Median(firstFrames), "ms", 0);
-    PrintBenchmarkFigure("player quit (sample data)", Median(quits), "ms", 0);
+    PrintBenchmarkFigure("player start to first frame (sample data)", MedianOf(firstFrames), "ms", 0);
+    PrintBenchmarkFigure("player quit (sample data)", MedianOf(quits), "ms", 0);
     return 0;
 }

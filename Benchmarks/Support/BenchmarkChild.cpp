@@ -1,5 +1,6 @@
 #include "Benchmarks/Support/BenchmarkChild.h"
 
+#include <algorithm>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,4 +41,21 @@ bool ExitedCleanly(pid_t child)
     if (waitpid(child, &status, 0) != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string FolderArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++)
+    {
+        if (std::string(argv[i]).rfind("--benchmark_", 0) != 0)
+            return argv[i];
+    }
+    char folder[4096];
+    return getcwd(folder, sizeof folder) != nullptr ? folder : ".";
+}
+
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }

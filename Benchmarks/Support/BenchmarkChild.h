@@ -10,3 +10,9 @@ pid_t SpawnWithOutput(const std::vector<std::string>& args, char* const* env, in
 
 // Waits for the child; whether it exited with status 0.
 bool ExitedCleanly(pid_t child);
+
+// The first argument that is not a --benchmark_ flag (a folder of a build, say), else the current folder.
+std::string FolderArgument(int argc, char** argv);
+
+// The median of values (the upper one of an even count); values may not be empty.
+double MedianOf(std::vector<double> values);
