@@ -8,6 +8,7 @@
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 #include "Runtime/ExportGenerated/EngineServiceHooks.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
@@ -87,6 +88,11 @@ void PostText(MonoString* text)
     mono_free(utf8);
 }
 
+double GUIPixelsDrawn()
+{
+    return GetGUIPixelsDrawn();
+}
+
 void RegisterWithTestHooks()
 {
     RegisterAllInternalCallsFromExport();
@@ -95,6 +101,7 @@ void RegisterWithTestHooks()
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostKey", reinterpret_cast<const void*>(&PostKey));
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostMouse", reinterpret_cast<const void*>(&PostMouse));
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostText", reinterpret_cast<const void*>(&PostText));
+    mono_add_internal_call("VornaTestHooks::INTERNAL_GUIPixelsDrawn", reinterpret_cast<const void*>(&GUIPixelsDrawn));
 }
 } // namespace
 

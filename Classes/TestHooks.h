@@ -4,6 +4,7 @@
 // runtime's start beside the engine's own: VornaTestHooks.SetRealClockStep (the real clock moves
 // by a fixed step per frame), PostTouch (one finger's change in the key window, points, y down),
 // PostKey (a key pressed or released in the window; the mouse buttons are keys), PostMouse (the
-// mouse pointer moved without a touch, points, y down) and PostText (text typed on the on-screen
-// keyboard). Before the runtime starts.
+// mouse pointer moved without a touch, points, y down), PostText (text typed on the on-screen
+// keyboard) and GUIPixelsDrawn (the pixels the GUI and overlay quads have covered so far). Before
+// the runtime starts.
 void InstallTestHooks();

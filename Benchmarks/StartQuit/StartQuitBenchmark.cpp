@@ -2,18 +2,14 @@
 // start to first frame is from the launch to the sample behaviour's Start line, quit is from its
 // OnApplicationQuit line to the process's exit. Prints the medians as figures.
 
-#include <algorithm>
 #include <cstdio>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
 
+#include "Benchmarks/Support/BenchmarkChild.h"
 #include "Benchmarks/Support/BenchmarkRatio.h"
-
-extern char** environ;
 
 namespace
 {
@@ -36,35 +32,16 @@ struct Run
 
 bool RunPlayer(const std::string& player, const std::string& bundle, Run& run)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args = { player, "--bundle", bundle, "--headless", "--frames", "5" };
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-
     double start = Now();
-    pid_t pid;
-    int spawned = posix_spawn(&pid, player.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0)
-    {
-        close(out[0]);
+    int output = -1;
+    const pid_t pid = SpawnWithOutput({ player, "--bundle", bundle, "--headless", "--frames", "5" }, nullptr, output);
+    if (pid < 0)
         return false;
-    }
     std::string pending;
     double quitSeen = -1;
     char buffer[4096];
     ssize_t got;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+    while ((got = read(output, buffer, sizeof buffer)) > 0)
     {
         double at = Now();
         pending.append(buffer, (size_t)got);
@@ -79,37 +56,19 @@ bool RunPlayer(const std::string& player, const std::string& bundle, Run& run)
                 quitSeen = at;
         }
     }
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    close(output);
+    const bool clean = ExitedCleanly(pid);
     if (quitSeen >= 0)
         run.quit = Now() - quitSeen;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.firstFrame >= 0 && run.quit >= 0;
+    return clean && run.firstFrame >= 0 && run.quit >= 0;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Run from the build folder: the player and the sample Data folder are there.
-    char folder[4096];
-    if (getcwd(folder, sizeof folder) == nullptr)
-        return 1;
-    // The first argument that is not one of the flags scripts/bench gives every program.
-    std::string bundle = folder;
-    for (int i = 1; i < argc; i++)
-    {
-        if (std::string(argv[i]).rfind("--benchmark_", 0) != 0)
-        {
-            bundle = argv[i];
-            break;
-        }
-    }
+    // Run from the build folder (the player and the sample Data folder are there) or given it.
+    const std::string bundle = FolderArgument(argc, argv);
     std::string player = bundle + "/vorna-player";
     PrintBenchmarkMachine();
     std::vector<double> firstFrames, quits;
@@ -125,7 +84,7 @@ int main(int argc, char** argv)
         firstFrames.push_back(run.firstFrame * 1000);
         quits.push_back(run.quit * 1000);
     }
-    PrintBenchmarkFigure("player start to first frame (sample data)", Median(firstFrames), "ms", 0);
-    PrintBenchmarkFigure("player quit (sample data)", Median(quits), "ms", 0);
+    PrintBenchmarkFigure("player start to first frame (sample data)", MedianOf(firstFrames), "ms", 0);
+    PrintBenchmarkFigure("player quit (sample data)", MedianOf(quits), "ms", 0);
     return 0;
 }

@@ -153,12 +153,19 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRa
             std::printf("ratio %s: not measured (filtered out or failed)\n", ratio.label.c_str());
             continue;
         }
-        const Times& m = measured->second;
-        const Times& r = reference->second;
+        Times m = measured->second;
+        Times r = reference->second;
+        // A manual time is a child process's CPU time, which the measured thread does not see.
+        const bool manual = EndsWith(ratio.measured, "/manual_time");
+        if (manual)
+        {
+            m.cpuNs = m.realNs;
+            r.cpuNs = r.realNs;
+        }
         const double cpu = m.cpuNs / r.cpuNs;
         const double wall = m.realNs / r.realNs;
         const bool byWall = EndsWith(ratio.measured, "/real_time");
-        const char* clock = EndsWith(ratio.measured, "/process_time") ? "process cpu" : "cpu";
+        const char* clock = manual ? "child process cpu" : EndsWith(ratio.measured, "/process_time") ? "process cpu" : "cpu";
         std::printf("ratio %s: %.2f %s, %.2f wall (medians: measured %s %s, %s wall; reference %s %s, %s wall; ", ratio.label.c_str(),
                     cpu, clock, wall, FormatTime(m.cpuNs).c_str(), clock, FormatTime(m.realNs).c_str(), FormatTime(r.cpuNs).c_str(), clock,
                     FormatTime(r.realNs).c_str());

@@ -22,7 +22,8 @@ struct BenchmarkRatio
 // Every time is the median of the repetitions. "cpu" is the CPU time of the measured thread
 // (of the whole process for benchmarks registered with MeasureProcessCPUTime); the target is
 // judged on it, or on wall time for benchmarks registered with UseRealTime (worker threads or
-// child processes, whose CPU the measured thread does not see). Returns the exit status.
+// child processes, whose CPU the measured thread does not see). Benchmarks with a manual time
+// (UseManualTime) set it to a child process's CPU time and are judged on it. Returns the exit status.
 //
 // With interleavedGroups (benchmark filters) and no filter or interleaving flag of the user's,
 // each group runs in turn with its benchmarks' repetitions interleaved in a random order, so that

@@ -12,6 +12,7 @@
 #include "Runtime/ExportGenerated/MaterialBindingState.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GUI/GUIStyle.h"
 #include "Runtime/Graphics/DrawUtil.h"
 #include "Runtime/Graphics/MatrixStack.h"
 #include "Runtime/Graphics/Texture.h"
@@ -94,9 +95,11 @@ void Graphics_INTERNAL_CALL_Internal_DrawMeshNow2(MonoObject* mesh, const Matrix
 
 void Graphics_DrawTexture(const ScriptingTextureDrawRequest* request)
 {
-    DrawGUITexture(request->screenRect, ScriptingWrapperToObject<Texture>(request->texture), request->sourceRect,
-                   request->leftBorder, request->rightBorder, request->topBorder, request->bottomBorder, request->color,
-                   ScriptingWrapperToObject<Vorna::Material>(request->material));
+    Texture* texture = ScriptingWrapperToObject<Texture>(request->texture);
+    DrawGUITexture(request->screenRect, texture, request->sourceRect, request->leftBorder, request->rightBorder, request->topBorder,
+                   request->bottomBorder, request->color,
+                   GUIStyleGlobals::GetPictureMaterial(ScriptingWrapperToObject<Vorna::Material>(request->material), request->screenRect, texture,
+                                                       request->color));
 }
 
 void Graphics_SetupVertexLights(MonoArray* lights)

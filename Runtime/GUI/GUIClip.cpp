@@ -332,6 +332,33 @@ Matrix4x4f CalculateClipTextureMatrix(const Rectf& rect)
     return m;
 }
 
+bool ClipTextureKeepsAll(const Rectf& drawn)
+{
+    static const int s_MatrixIndex = ClipTextureMatrixIndex();
+    if (!IsGfxDevice() || s_MatrixIndex < 0)
+        return false;
+    GfxDevice& device = GetGfxDevice();
+    Matrix4x4f eye;
+    MultiplyMatrices4x4(device.GetViewMatrix(), device.GetWorldMatrix(), eye);
+    const Matrix4x4f& clip = device.GetBuiltinParamValues().GetMatrixParam(s_MatrixIndex);
+    const Vector3f a = eye.MultiplyPoint3(Vector3f(drawn.x, drawn.y, 0.0f));
+    const Vector3f b = eye.MultiplyPoint3(Vector3f(drawn.x + drawn.width, drawn.y + drawn.height, 0.0f));
+    // The outermost pixel centres lie half a pixel inside the drawn rectangle.
+    const float left = std::min(a.x, b.x) + 0.5f, right = std::max(a.x, b.x) - 0.5f;
+    const float top = std::min(a.y, b.y) + 0.5f, bottom = std::max(a.y, b.y) - 0.5f;
+    if (left > right || top > bottom)
+        return false;
+    // The inner texels (alpha 1, point sampled) span 1/16 to 15/16 of the texture.
+    const float low = 1.0f / kClipTextureSize, high = 1.0f - low;
+    const Vector3f corners[2] = { clip.MultiplyPoint3(Vector3f(left, top, 0.0f)), clip.MultiplyPoint3(Vector3f(right, bottom, 0.0f)) };
+    for (const Vector3f& at : corners)
+    {
+        if (!(at.x > low && at.x < high && at.y > low && at.y < high))
+            return false;
+    }
+    return true;
+}
+
 void SetGUIClipRect(const Rectf& rect)
 {
     if (s_State != NULL)

@@ -334,6 +334,8 @@ namespace
 PPtr<Vorna::Material> s_ClipMaterial;
 PPtr<Vorna::Material> s_TextMaterial;
 PPtr<Vorna::Material> s_BlitMaterial;
+PPtr<Vorna::Material> s_UnclippedMaterial;
+PPtr<Vorna::Material> s_OpaqueMaterial;
 
 Vorna::Material* GUIMaterialFor(PPtr<Vorna::Material>& cache, const char* shaderName)
 {
@@ -393,7 +395,8 @@ FastPropertyName GUIPropertyName(FastPropertyName& name, const char* text)
 
 void DrawWhiteGUIRect(const Rectf& rect, const ColorRGBAf& color)
 {
-    DrawGUITexture(rect, GetWhiteTexture(), ColorRGBA32(color), GUIStyleGlobals::GetClipMaterial());
+    Texture* white = GetWhiteTexture();
+    DrawGUITexture(rect, white, ColorRGBA32(color), GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), rect, white, ColorRGBA32(color)));
 }
 
 void DrawGUIText(const Rectf& rect, TextMeshGenerator2& generator, const ColorRGBAf& color)
@@ -421,6 +424,7 @@ void DrawGUIText(const Rectf& rect, TextMeshGenerator2& generator, const ColorRG
     Matrix4x4f translation, scaling;
     translation.SetTranslate(Vector3f(offset.x, offset.y, 0.0f));
     scaling.SetScale(Vector3f(inverse, inverse, 1.0f));
+    CountGUIPixels(rect);
     device.SetViewMatrix(translation * scaling);
     const int passCount = material->GetPassCount();
     for (int pass = 0; pass < passCount; ++pass)
@@ -438,6 +442,18 @@ namespace GUIStyleGlobals
 Vorna::Material* GetClipMaterial() { return GUIMaterialFor(s_ClipMaterial, "Internal-GUITextureClip.shader"); }
 Vorna::Material* GetTextMaterial() { return GUIMaterialFor(s_TextMaterial, "Internal-GUITextureClipText.shader"); }
 Vorna::Material* GetBlitMaterial() { return GUIMaterialFor(s_BlitMaterial, "Internal-GUITextureBlit.shader"); }
+
+Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect, Texture* texture, ColorRGBA32 color)
+{
+    if (material == nullptr || texture == nullptr || (material != s_ClipMaterial.Resolve() && material != s_BlitMaterial.Resolve()) ||
+        !GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect)))
+        return material;
+    Texture2D* picture = texture->GetDimension() == kTexDim2D ? CastByClassID<Texture2D>(texture) : nullptr;
+    const bool opaque = color.a == 255 && picture != nullptr && picture->IsOpaque();
+    Vorna::Material* plain = opaque ? GUIMaterialFor(s_OpaqueMaterial, "Internal-GUITextureOpaque.shader")
+                                    : GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
+    return plain != nullptr ? plain : material;
+}
 } // namespace GUIStyleGlobals
 
 void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state) const
@@ -448,7 +464,8 @@ void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state) con
     const ColorRGBAf color = HalvedWhenDisabled(MultiplyColors(GUIStyleGlobals::GetColor(), GUIStyleGlobals::GetBackgroundColor()));
     const Rectf grown(rect.x - overflow.left, rect.y - overflow.top, rect.width + overflow.left + overflow.right,
                       rect.height + overflow.top + overflow.bottom);
-    DrawGUITexture(grown, background, border.left, border.right, border.top, border.bottom, ColorRGBA32(color), GUIStyleGlobals::GetClipMaterial());
+    DrawGUITexture(grown, background, border.left, border.right, border.top, border.bottom, ColorRGBA32(color),
+                   GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), grown, background, ColorRGBA32(color)));
 }
 
 void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* image, const GUIStyleState& state) const
@@ -471,7 +488,8 @@ void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* 
             DrawGUIText(textRect, *generator, textColor);
     }
     if (image != nullptr && imageRect.width > 0.0f)
-        DrawGUITexture(imageRect, image, ColorRGBA32(imageColor), GUIStyleGlobals::GetClipMaterial());
+        DrawGUITexture(imageRect, image, ColorRGBA32(imageColor),
+                       GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), imageRect, image, ColorRGBA32(imageColor)));
     if (clipped)
         GUIClip::SetGUIClipRect(remembered);
 }

@@ -112,4 +112,8 @@ Font* GetDefaultFont();
 Vorna::Material* GetClipMaterial();
 Vorna::Material* GetTextMaterial();
 Vorna::Material* GetBlitMaterial();
+// The material a draw of texture over rect in color uses: the clip or blit material's own picture
+// without its clip texture where the clip keeps the whole rectangle, and without blending where
+// the texture and the colour are opaque too; else material itself.
+Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect, Texture* texture, ColorRGBA32 color);
 } // namespace GUIStyleGlobals

@@ -88,7 +88,8 @@ Texture2D::Texture2D(MemLabelId label, ObjectCreationMode mode)
       m_UnscaledTextureUploaded(false),
       m_IsReadable(true),
       m_ReadAllowed(true),
-      m_IsUnreloadable(false)
+      m_IsUnreloadable(false),
+      m_Opaque(false)
 {
 }
 
@@ -212,6 +213,29 @@ uint32_t Texture2D::UploadFlags(bool recreate, bool exists) const
     return (recreate || !exists) ? 1u : 0u;
 }
 
+namespace
+{
+bool FirstLevelOpaque(const uint8_t* data, int format, int width, int height)
+{
+    int alphaAt;
+    switch (format)
+    {
+    case kTexFormatRGB24:
+    case kTexFormatRGB24Alt:
+    case kTexFormatRGB565:
+        return true;
+    case kTexFormatARGB32: alphaAt = 0; break;
+    case kTexFormatRGBA32: alphaAt = 3; break;
+    default: return false;
+    }
+    const size_t texels = (size_t)width * (size_t)height;
+    for (size_t i = 0; i < texels; i++)
+        if (data[4 * i + alphaAt] != 255)
+            return false;
+    return true;
+}
+} // namespace
+
 void Texture2D::UploadTexture(bool recreate)
 {
     if (m_ImageData == nullptr)
@@ -223,6 +247,7 @@ void Texture2D::UploadTexture(bool recreate)
         return;
     if (m_TextureDimension == kTexDim1D)
         m_TextureDimension = kTexDim2D;
+    m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, m_Width, m_Height);
 
     if (m_IsPowerOfTwo)
     {

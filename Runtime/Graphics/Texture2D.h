@@ -68,6 +68,8 @@ public:
     // The levels each image holds.
     int CountDataMipmaps() const;
     bool IsReadable() const { return m_IsReadable; }
+    // Whether every texel of the last upload's first level has alpha 1 (formats without alpha too).
+    bool IsOpaque() const { return m_Opaque; }
     void SetIsReadable(bool readable) { m_IsReadable = readable; }
     bool IsUploaded() const { return m_TextureUploaded; }
     bool HasUnscaledTexture() const { return m_UnscaledTextureUploaded; }
@@ -124,6 +126,7 @@ protected:
     bool m_IsReadable;
     bool m_ReadAllowed;
     bool m_IsUnreloadable;
+    bool m_Opaque;
 
 private:
     // Why the last read dropped the image data; reported once, by the checks after load or at Awake.

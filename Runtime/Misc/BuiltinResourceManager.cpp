@@ -88,6 +88,8 @@ const BuiltinRow kBuiltinRows[] = {
     { 9001, "Internal-GUITextureClipText.shader", "Shader" },
     { 9002, "Internal-GUITexture.shader", "Shader" },
     { 9003, "Internal-GUITextureBlit.shader", "Shader" },
+    { 9004, "Internal-GUITextureUnclipped.shader", "Shader" },
+    { 9005, "Internal-GUITextureOpaque.shader", "Shader" },
     { 10100, "Arial.ttf", "Material" },
     { 10102, "Arial.ttf", "Font" },
     { 10103, "Arial.ttf", "Texture2D" },

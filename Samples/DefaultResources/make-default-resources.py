@@ -307,6 +307,8 @@ def gui_shaders(objects, output):
                                        (9001, "Internal-GUITextureClipText.shader", "Hidden/Internal-GUITextureClipText"),
                                        (9002, "Internal-GUITexture.shader", "Hidden/Internal-GUITexture"),
                                        (9003, "Internal-GUITextureBlit.shader", "Hidden/Internal-GUITextureBlit"),
+                                       (9004, "Internal-GUITextureUnclipped.shader", "Hidden/Internal-GUITextureUnclipped"),
+                                       (9005, "Internal-GUITextureOpaque.shader", "Hidden/Internal-GUITextureOpaque"),
                                        (10101, "Font.shader", "GUI/Text Shader")]:
         add_object(objects, file_id, "Shader", name, {"m_Name": shader_name, "m_Script": read_text("Shaders/" + name)})
 

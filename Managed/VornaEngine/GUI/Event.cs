@@ -69,9 +69,10 @@ namespace VornaEngine
                     return m_Type;
                 if (!GUI.enabled)
                     return m_Type == EventType.Repaint || m_Type == EventType.Layout || m_Type == EventType.Used ? m_Type : EventType.Ignore;
-                if (GUIClip.enabled)
+                // The clip is asked about pointer events only: it hides none of the others.
+                if (!IsPointerType(m_Type) || GUIClip.enabled)
                     return m_Type;
-                return IsPointerType(m_Type) ? EventType.Ignore : m_Type;
+                return EventType.Ignore;
             }
             set { m_Type = value; }
         }
@@ -92,7 +93,7 @@ namespace VornaEngine
                 return m_Type;
             if (!GUI.enabled)
                 return EventType.Ignore;
-            if (GUIClip.enabled || hot == controlID)
+            if (hot == controlID || GUIClip.enabled)
                 return m_Type;
             if (stored >= 4 && GUIUtility.keyboardControl == controlID)
                 return m_Type;

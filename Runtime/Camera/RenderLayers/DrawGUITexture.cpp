@@ -1,5 +1,6 @@
 #include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 
+#include <algorithm>
 #include <math.h>
 #include <string.h>
 
@@ -7,6 +8,8 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
@@ -23,6 +26,7 @@ namespace
 {
 PPtr<Vorna::Material> s_GUITextureMaterial;
 PPtr<Shader> s_GUITextureShader;
+double s_GUIPixelsDrawn = 0.0;
 
 struct GUIVertex
 {
@@ -66,6 +70,33 @@ void WriteGridIndices(uint16_t* indices)
     }
 }
 } // namespace
+
+Rectf SnapGUIRect(const Rectf& screenRect)
+{
+    const float left = SnapToPixel(screenRect.x), top = SnapToPixel(screenRect.y);
+    return Rectf(left, top, SnapToPixel(screenRect.x + screenRect.width) - left, SnapToPixel(screenRect.y + screenRect.height) - top);
+}
+
+void CountGUIPixels(const Rectf& rect)
+{
+    if (!IsGfxDevice())
+        return;
+    GfxDevice& device = GetGfxDevice();
+    const Matrix4x4f& world = device.GetWorldMatrix();
+    const Vector3f a = world.MultiplyPoint3(Vector3f(rect.x, rect.y, 0.0f));
+    const Vector3f b = world.MultiplyPoint3(Vector3f(rect.x + rect.width, rect.y + rect.height, 0.0f));
+    int viewport[4];
+    device.GetViewport(viewport);
+    const float w = std::min(std::max(a.x, b.x), float(viewport[2])) - std::max(std::min(a.x, b.x), 0.0f);
+    const float h = std::min(std::max(a.y, b.y), float(viewport[3])) - std::max(std::min(a.y, b.y), 0.0f);
+    if (w > 0.0f && h > 0.0f)
+        s_GUIPixelsDrawn += double(w) * double(h);
+}
+
+double GetGUIPixelsDrawn()
+{
+    return s_GUIPixelsDrawn;
+}
 
 Vorna::Material* GetGUITextureMaterial()
 {
@@ -125,10 +156,9 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
     if (material == nullptr || !IsGfxDevice())
         return;
 
-    const float L = SnapToPixel(screenRect.x);
-    const float R = SnapToPixel(screenRect.x + screenRect.width);
-    const float yMin = SnapToPixel(screenRect.y);
-    const float yMax = SnapToPixel(screenRect.y + screenRect.height);
+    const Rectf snapped = SnapGUIRect(screenRect);
+    const float L = snapped.x, R = snapped.x + snapped.width;
+    const float yMin = snapped.y, yMax = snapped.y + snapped.height;
     const float uMin = sourceRect.x, uMax = sourceRect.x + sourceRect.width;
     const float vMin = sourceRect.y, vMax = sourceRect.y + sourceRect.height;
     const float tw = (float)texture->GetDataWidth();
@@ -177,6 +207,7 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
         scaleOffset != nullptr)
         *scaleOffset = Vector4f(texture->GetUVScaleX(), texture->GetUVScaleY(), 0.0f, 0.0f);
 
+    CountGUIPixels(snapped);
     const int triangles = plain ? 2 : 18;
     const int passCount = material->GetPassCount();
     for (int pass = 0; pass < passCount; ++pass)

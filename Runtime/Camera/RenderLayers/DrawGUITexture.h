@@ -18,6 +18,9 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, int leftBorder, i
                     ColorRGBA32 color, Vorna::Material* material = nullptr);
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, ColorRGBA32 color, Vorna::Material* material = nullptr);
 
+// The rectangle a draw of screenRect covers: its edges rounded to whole units.
+Rectf SnapGUIRect(const Rectf& screenRect);
+
 // The built-in "Internal-GUITexture.shader" material (hide flags 13), made on first use; null
 // without the built-in shader. Forget drops it, so the next use makes it again.
 Vorna::Material* GetGUITextureMaterial();
@@ -29,3 +32,9 @@ void ForgetGUITextureMaterial();
 // part of it: the env takes the unscaled texture and the scale, scaleOffset becomes (scale, 0, 0).
 // False (nothing changed) when the rule does not apply.
 bool ApplyNonPowerOfTwoGUIScale(TexEnv& env, Vector4f* scaleOffset, Texture& texture, int dataWidth, int dataHeight, int mipSkip);
+
+// Pixels the GUI and overlay quads covered since the start: each drawn rectangle (GUI space, through
+// the device's world matrix) clipped to the viewport, so a full-screen panel adds the screen's
+// pixels once. The page benchmark divides a frame's share by the screen's pixels (overdraw).
+void CountGUIPixels(const Rectf& rect);
+double GetGUIPixelsDrawn();

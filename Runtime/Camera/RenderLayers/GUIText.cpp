@@ -2,6 +2,7 @@
 
 #include <math.h>
 
+#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/Filters/Misc/Font.h"
@@ -220,6 +221,12 @@ void GUIText::RenderGUIElement(const Rectf& cameraRect)
     }
     device.SetViewMatrix(translation * scaling);
     device.SetWorldMatrix(Matrix4x4f::identity);
+    if (m_PixelCorrect)
+    {
+        const Matrix4x4f placed = translation * scaling;
+        const Vector3f low = placed.MultiplyPoint3(bounds.GetMin()), high = placed.MultiplyPoint3(bounds.GetMax());
+        CountGUIPixels(Rectf(low.x, low.y, high.x - low.x, high.y - low.y));
+    }
     const int passCount = compiled->GetSubShader(0).GetUsablePassCount();
     for (int pass = 0; pass < passCount; ++pass)
     {

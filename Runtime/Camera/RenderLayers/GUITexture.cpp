@@ -209,6 +209,7 @@ void GUITexture::RenderGUIElement(const Rectf& cameraRect)
                     *indices++ = index;
             }
         vbo.ReleaseChunk(16, 54);
+        CountGUIPixels(Rectf(L, B, R - L, T - B));
         const int passCount = compiled->GetSubShader(0).GetUsablePassCount();
         for (int pass = 0; pass < passCount; ++pass)
         {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/InputEvent.h"
@@ -151,6 +152,34 @@ TEST_F(GUIClipGLES20Test, TheClipTextureIsEmptyOnItsBorderAndFullInside)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.red, int(ReadPixel(c.x, c.y) & 0xff)) << c.x << "," << c.y;
+}
+
+// A rectangle needs no clip texture when the centres of its outermost pixels, through the device's
+// view and world matrices, sample the texture's inner texels: a rectangle as large as the clip
+// does, one a pixel wider does not.
+TEST_F(GUIClipGLES20Test, TheClipKeepsAllOfARectangleWhosePixelCentresLieInsideIt)
+{
+    GfxDevice& device = GetGfxDevice();
+    GUIClip::SetGUIClipRect(Rectf(10, 20, 100, 50));
+    Matrix4x4f doubled(Matrix4x4f::identity);
+    doubled.Get(0, 0) = doubled.Get(1, 1) = 2.0f;
+    const struct
+    {
+        Rectf drawn;
+        bool scaled, kept;
+    } cases[] = {
+        { Rectf(10, 20, 100, 50), false, true }, { Rectf(40, 30, 20, 10), false, true }, { Rectf(9, 20, 101, 50), false, false },
+        { Rectf(10, 20, 101, 50), false, false }, { Rectf(10, 19, 100, 51), false, false }, { Rectf(200, 20, 10, 10), false, false },
+        { Rectf(10, 20, 0, 50), false, false },  { Rectf(5, 10, 50, 25), true, true },     { Rectf(5, 10, 51, 25), true, false },
+    };
+    for (const auto& c : cases)
+    {
+        device.SetViewMatrix(Matrix4x4f::identity);
+        device.SetWorldMatrix(c.scaled ? doubled : Matrix4x4f::identity);
+        EXPECT_EQ(c.kept, GUIClip::ClipTextureKeepsAll(c.drawn))
+            << c.drawn.x << "," << c.drawn.y << " " << c.drawn.width << "x" << c.drawn.height << (c.scaled ? " doubled" : "");
+    }
+    device.SetWorldMatrix(Matrix4x4f::identity);
 }
 
 // The repaint's matrices put the pushed group's local origin at its pixel counted from the top,

@@ -359,3 +359,27 @@ TEST_F(Texture2DPixelsTest, CubemapApplyUploadsSixFacesWithOrWithoutNewMips)
     EXPECT_EQ((std::vector<int>{ 255, 255, 0, 0 }), PixelAt(upload->data, 2, 0, 0, 4, face4 + 64));
     EXPECT_EQ((std::vector<int>{ 0, 0, 0, 0 }), PixelAt(upload->data, 2, 0, 0, 4, face4 - cube.GetCompleteImageSize() + 64));
 }
+
+// Opaque is the first level's alpha all 1 at the upload, or a format without alpha.
+TEST_F(Texture2DPixelsTest, AnUploadKnowsWhetherItsFirstLevelIsOpaque)
+{
+    const struct
+    {
+        int format;
+        uint8_t alpha;
+        bool opaque;
+    } cases[] = {
+        { kTexFormatARGB32, 255, true }, { kTexFormatARGB32, 254, false }, { kTexFormatRGBA32, 255, true },
+        { kTexFormatRGBA32, 0, false },  { kTexFormatRGB24, 0, true },     { kTexFormatAlpha8, 255, false },
+    };
+    for (const auto& c : cases)
+    {
+        Texture2D& texture = Make(4, 2, c.format);
+        std::vector<ColorRGBA32> texels(8, ColorRGBA32(10, 20, 30, 255));
+        texels[5].a = c.alpha;
+        ASSERT_TRUE(texture.SetPixels32(0, texels.data(), 8)) << c.format;
+        EXPECT_FALSE(texture.IsOpaque()) << "known only from an upload, format " << c.format;
+        texture.Apply(false, false);
+        EXPECT_EQ(c.opaque, texture.IsOpaque()) << "format " << c.format << ", alpha " << int(c.alpha);
+    }
+}

@@ -91,6 +91,23 @@ public static class VornaTestHooks
         }
     }
 
+    // The pixels the GUI and overlay quads have covered since the player started (each quad clipped
+    // to the screen); a frame's share over the screen's pixels is its overdraw.
+    public static double GUIPixelsDrawn()
+    {
+        try
+        {
+            return INTERNAL_GUIPixelsDrawn();
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+    }
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern double INTERNAL_GUIPixelsDrawn();
+
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern bool INTERNAL_SetRealClockStep(double seconds);
 

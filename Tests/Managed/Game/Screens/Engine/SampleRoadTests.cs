@@ -82,7 +82,7 @@ public class SampleRoadTests
 
     // The player of the road: named, past the menu lessons, three characters in the team and gold
     // for the first play.
-    static void WriteSave(GameDataManager data)
+    internal static void WriteSave(GameDataManager data)
     {
         data.profileText = "Tester";
         for (int i = 5; i <= 10; i++)
