@@ -10,23 +10,36 @@ public class AccountSettingsTests
         long expiry = AccountSettings.Expiry;
         try
         {
-            long now = AccountSettings.NowSeconds();
-            object[][] cases =
+            // The cases hold only within the wall clock's second they were made in: a second that
+            // turns while they are checked (a descheduled test on a busy machine) makes them again.
+            long now;
+            object[][] cases;
+            bool[] valid;
+            int attempts = 0;
+            do
             {
-                new object[] { "t", 0L, false },
-                new object[] { "t", now + 1, true },
-                new object[] { "t", now, false },
-                new object[] { "t", now - 1, false },
-                new object[] { null, now + 100, false },
-                new object[] { "", now + 100, true },
-                new object[] { "t", long.MaxValue, true },
-            };
-            foreach (object[] c in cases)
-            {
-                AccountSettings.Token = (string)c[0];
-                AccountSettings.Expiry = (long)c[1];
-                Assert.AreEqual((bool)c[2], AccountSettings.IsSessionValid(), c[0] + " " + c[1]);
-            }
+                now = AccountSettings.NowSeconds();
+                cases = new object[][]
+                {
+                    new object[] { "t", 0L, false },
+                    new object[] { "t", now + 1, true },
+                    new object[] { "t", now, false },
+                    new object[] { "t", now - 1, false },
+                    new object[] { null, now + 100, false },
+                    new object[] { "", now + 100, true },
+                    new object[] { "t", long.MaxValue, true },
+                };
+                valid = new bool[cases.Length];
+                for (int i = 0; i < cases.Length; i++)
+                {
+                    AccountSettings.Token = (string)cases[i][0];
+                    AccountSettings.Expiry = (long)cases[i][1];
+                    valid[i] = AccountSettings.IsSessionValid();
+                }
+            } while (AccountSettings.NowSeconds() != now && ++attempts < 10);
+            Assert.IsTrue(attempts < 10, "ten tries, each crossing a second of the wall clock");
+            for (int i = 0; i < cases.Length; i++)
+                Assert.AreEqual((bool)cases[i][2], valid[i], cases[i][0] + " " + cases[i][1]);
         }
         finally
         {
