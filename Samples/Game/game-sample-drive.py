@@ -14,7 +14,8 @@ replies). The runs:
              their golden pictures (at most 1 % of the pixels over -fuzz 2%); wider than 960 the
              design space is centred and the side bars show the background, and the design
              space's part of a capture matches the same golden pictures
-  new        a player without a save: the login page, then home with lesson 16's first message
+  new        a player without a save: the login page, Start with no name told why, then home with
+             lesson 16's first message
 Each run's output may hold no exception and no error line. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
@@ -26,7 +27,7 @@ import sys
 import tempfile
 
 import sample_captures
-from gamesample import mainmenu, stage, stagescreens, startup
+from gamesample import mainmenu, menus, stage, stagescreens, startup
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = os.path.join(ROOT, "Tests", "Golden")
@@ -47,9 +48,10 @@ OVER_THE_STAGE = ["road-result.png"]
 # Parts of a golden comparison left out (design x, y, width, height): home's menu bar, whose
 # pointer moves on.
 MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
-NEW = {"new-login.png": "Login", "new-lesson.png": "Home"}
-# The lesson's shade over home, marker included.
+NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
+# The lesson's shade over home and the pop-up's over the login page, marker included.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
+SHADES = {"new-lesson.png": SHADE, "new-empty-name.png": menus.PICTURES["Shade"][2][3]}
 # Lesson 16's message box: its portrait at design (600, 30).
 PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
@@ -145,7 +147,7 @@ def check_new(data):
         if not os.path.isfile(picture):
             problems.append("no capture " + name)
             continue
-        problems += page_problems(picture, page, 0, SHADE if name == "new-lesson.png" else 0)
+        problems += page_problems(picture, page, 0, SHADES.get(name, 0))
     lesson = os.path.join(shots(data), "new-lesson.png")
     portrait = mainmenu.picture_specs()["MenuLessonPortrait"][2][:3]
     if os.path.isfile(lesson) and not sample_captures.near(sample_captures.pixel(lesson, *PORTRAIT), portrait, 8):

@@ -18,6 +18,7 @@ LABELS = {
     "Title/Start": "Start", "Title/Prompt": "Tap to start",
     "Login/Start": "Start", "Login/NewAccount": "New account", "Login/Register": "Register", "Login/Web1": "Web 1",
     "Login/Notice": "Notice", "Login/Web2": "Web 2", "Name/Start": "Start",
+    "Name/Caption": "Your name (letters, digits)",
     "LoginMenu/Options": "Options", "LoginMenu/Info": "About",
     "Register/Submit": "Submit", "Register/Clear": "Clear", "Register/Close": "Close",
     "Options?/Credits": "Credits", "Options?/Info1": "Game", "Options?/Info2": "About", "Options?/Quit": "Quit",

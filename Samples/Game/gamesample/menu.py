@@ -20,10 +20,16 @@ PICTURES = {
     "Product160x80": (2011, 160, 80, (220, 160, 40, 255)),
     "Product160x80Pressed": (2012, 160, 80, (180, 120, 20, 255)),
 }
+# The text fields' picture: a dark well with a light frame.
+FIELD = (2013, 32, 32)
+FIELD_INSIDE, FIELD_EDGE = (12, 16, 32, 255), (200, 210, 240, 255)
 
 
 def pictures(out):
     made = {name: texture(out, name, path, w, h, solid(colour)) for name, (path, w, h, colour) in PICTURES.items()}
+    path, w, h = FIELD
+    made["TextField"] = texture(out, "TextField", path, w, h, lambda x, y: FIELD_INSIDE if 2 <= x < w - 2 and 2 <= y < h - 2
+                                else FIELD_EDGE)
     return dict(made, **mainmenu.pictures(out), **itemmall.pictures(out), **friends.pictures(out), **records.pictures(out),
                 **lottery.pictures(out), **cardpick.pictures(out))
 
@@ -40,7 +46,7 @@ def font_assets():
 
 
 def sample_skin(path, script_ref):
-    s = skin.skin(path, script_ref)
+    s = skin.skin(path, script_ref, shared(FIELD[0]))
     s["fields"]["m_Font"] = shared(FONT)
     return s
 
