@@ -162,7 +162,8 @@ def add_to_menu(objects, pics, scripts):
         "preloadPanels": ["MallCategories", "MallTier", "MallStorePage", "MallPackPage"], "active": False}]
     manager["overlays"] = manager["overlays"] + [{"name": DRAW, "content": "#%d" % (SCREENS + 2), "active": False}]
     added = [
-        {"m_Script": scripts["GUIShangChengStateHandler"]},
+        # Back leads to the menu's first screen, home.
+        {"m_Script": scripts["GUIShangChengStateHandler"], "backScreen": root["firstScreen"]},
         {"m_Script": scripts["GUIEggDrawStateHandler"]},
         {"m_Script": scripts["GUIPanelSet"], "panels": draw_panels(pics)},
     ]

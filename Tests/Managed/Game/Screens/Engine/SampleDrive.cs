@@ -85,7 +85,7 @@ internal static class SampleDrive
         return false;
     }
 
-    static string ActivePages()
+    internal static string ActivePages()
     {
         GUIManager manager = GUIManager.GetInstance();
         string up = "";
