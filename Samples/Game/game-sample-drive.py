@@ -16,6 +16,9 @@ replies). The runs:
              space's part of a capture matches the same golden pictures
   new        a player without a save: the login page, Start with no name told why, then home with
              lesson 16's first message
+  atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
+             capture matches its golden picture (design space, menu bar masked, as the road's),
+             and a contact sheet of them all is written beside the bundle for people to look at
 Each run's output may hold no exception and no error line. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
@@ -28,6 +31,7 @@ import tempfile
 
 import sample_captures
 from gamesample import mainmenu, menus, stage, stagescreens, startup
+from gamesample.menu import FONT_FILE
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = os.path.join(ROOT, "Tests", "Golden")
@@ -48,6 +52,9 @@ OVER_THE_STAGE = ["road-result.png"]
 # Parts of a golden comparison left out (design x, y, width, height): home's menu bar, whose
 # pointer moves on.
 MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
+# The atlas: each page's capture (home and the pages with the menu bar masked like home).
+ATLAS = ["atlas-home.png", "atlas-options.png", "atlas-team.png", "atlas-mall.png", "atlas-upgrade.png"]
+MASKS.update({name: MASKS["road-home.png"] for name in ATLAS if name != "atlas-mall.png"})
 NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
 # The lesson's shade over home and the pop-up's over the login page, marker included.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
@@ -55,7 +62,8 @@ SHADES = {"new-lesson.png": SHADE, "new-empty-name.png": menus.PICTURES["Shade"]
 # Lesson 16's message box: its portrait at design (600, 30).
 PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
-        "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed")}
+        "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
+        "atlas": ("PageAtlasSampleTests", "1 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror")
 
@@ -66,6 +74,8 @@ def play(args, run, size, data, capture=None):
     variables = {"VORNA_TEST_FILTER": test_filter}
     if run == "screen-b":
         variables["VORNA_SAMPLE_DRIVE"] = capture
+    elif run == "atlas":
+        variables["VORNA_SAMPLE_ATLAS"] = "1"
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
     status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables)
@@ -156,6 +166,23 @@ def check_new(data):
         raise SystemExit("; ".join(problems))
 
 
+def check_atlas(args, size, data, folder):
+    left = (int(size.split("x")[0]) - DESIGN_W) // 2
+    missing = [name for name in ATLAS if not os.path.isfile(os.path.join(shots(data), name))]
+    if missing:
+        raise SystemExit("no capture " + ", ".join(missing))
+    sheet = os.path.join(os.path.dirname(args.bundle), "atlas-sheet-%s.png" % size)
+    subprocess.run(["montage", "-font", FONT_FILE, "-label", "%t"] + [os.path.join(shots(data), name) for name in ATLAS] +
+                   ["-tile", "3x", "-geometry", "480x320+4+4", sheet], check=True)
+    print("wrote the contact sheet %s" % sheet)
+    most = DESIGN_W * DESIGN_H // 100
+    for name in ATLAS:
+        actual = design_part(os.path.join(shots(data), name), left, folder)
+        golden = design_part(os.path.join(GOLDEN, "game-" + name), 0, folder)
+        sample_captures.check_picture(actual, golden, FUZZ, most, os.path.join(folder, "difference-" + name),
+                                      os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (size, name)), name)
+
+
 def regenerate(args):
     with tempfile.TemporaryDirectory() as data:
         play(args, "screen-b", "960x640", data, SCREEN_B)
@@ -164,7 +191,12 @@ def regenerate(args):
         for name in ROAD_GOLDEN:
             subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
-    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN]:
+    with tempfile.TemporaryDirectory() as data:
+        play(args, "atlas", "960x640", data)
+        for name in ATLAS:
+            subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
+                            "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
+    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS]:
         print("wrote %s: check it by eye" % name)
 
 
@@ -177,6 +209,9 @@ def check(args):
                                           os.path.join(os.path.dirname(args.bundle), "actual-screen-b.png"), "screen B")
         elif args.run == "road":
             check_road(args, args.size, data, play(args, "road", args.size, data), folder)
+        elif args.run == "atlas":
+            play(args, "atlas", args.size, data)
+            check_atlas(args, args.size, data, folder)
         else:
             play(args, "new", args.size, data)
             check_new(data)
