@@ -17,7 +17,7 @@ replies). The runs:
   new        a player without a save: the login page, Start with no name told why, then home with
              lesson 16's first message
   atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
-             capture matches its golden picture (design space, menu bar masked, as the road's),
+             capture but the clock's pages matches its golden picture (design space, menu bar masked),
              and a contact sheet of them all is written beside the bundle for people to look at
 Each run's output may hold no exception and no error line. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
@@ -53,8 +53,12 @@ OVER_THE_STAGE = ["road-result.png"]
 # pointer moves on.
 MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 # The atlas: each page's capture (home and the pages with the menu bar masked like home).
-ATLAS = ["atlas-home.png", "atlas-options.png", "atlas-team.png", "atlas-mall.png", "atlas-upgrade.png"]
+ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "map", "list",
+                                             "versus", "rank", "cards", "record", "bonus", "quests", "lottery", "fusion")]
 MASKS.update({name: MASKS["road-home.png"] for name in ATLAS if name != "atlas-mall.png"})
+# Pages compared with golden pictures: the record and bonus pages show the clock and the date, the
+# lottery's wheel turns from a random start.
+ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-lottery.png")]
 NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
 # The lesson's shade over home and the pop-up's over the login page, marker included.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
@@ -173,10 +177,10 @@ def check_atlas(args, size, data, folder):
         raise SystemExit("no capture " + ", ".join(missing))
     sheet = os.path.join(os.path.dirname(args.bundle), "atlas-sheet-%s.png" % size)
     subprocess.run(["montage", "-font", FONT_FILE, "-label", "%t"] + [os.path.join(shots(data), name) for name in ATLAS] +
-                   ["-tile", "3x", "-geometry", "480x320+4+4", sheet], check=True)
+                   ["-tile", "4x", "-geometry", "480x320+4+4", sheet], check=True)
     print("wrote the contact sheet %s" % sheet)
     most = DESIGN_W * DESIGN_H // 100
-    for name in ATLAS:
+    for name in ATLAS_GOLDEN:
         actual = design_part(os.path.join(shots(data), name), left, folder)
         golden = design_part(os.path.join(GOLDEN, "game-" + name), 0, folder)
         sample_captures.check_picture(actual, golden, FUZZ, most, os.path.join(folder, "difference-" + name),
@@ -193,10 +197,10 @@ def regenerate(args):
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
     with tempfile.TemporaryDirectory() as data:
         play(args, "atlas", "960x640", data)
-        for name in ATLAS:
+        for name in ATLAS_GOLDEN:
             subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
-    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS]:
+    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN]:
         print("wrote %s: check it by eye" % name)
 
 

@@ -40,7 +40,18 @@ public class PageAtlasSampleTests
         new Entry("mall", 160, 340, 880, 32),
         // Home's Upgrade at (540, 56), 200 x 120.
         new Entry("upgrade", 640, 180, BarHomeX, BarHomeY),
+        // Home's Ranking and Notices at (420, 8) and (550, 8) of its side panel at (0, 424), 120 x 48.
+        new Entry("ranking", 480, 456, BarHomeX, BarHomeY),
+        new Entry("notices", 610, 456, BarHomeX, BarHomeY),
+        // The menu bar's entries that open a page.
+        BarEntry("map", 1), BarEntry("list", 2), BarEntry("versus", 5), BarEntry("rank", 6), BarEntry("cards", 8),
+        BarEntry("record", 9), BarEntry("bonus", 10), BarEntry("quests", 11), BarEntry("lottery", 12), BarEntry("fusion", 13),
     };
+
+    static Entry BarEntry(string name, int n)
+    {
+        return new Entry(name, 64 * n + 32, BarHomeY, BarHomeX, BarHomeY);
+    }
 
     [Test]
     public IEnumerator EveryPageOpensAndLeadsHome()
