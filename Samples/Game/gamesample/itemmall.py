@@ -127,6 +127,9 @@ def mall_panels(pics):
         widget("Back", BUTTON, rect(820, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
         widget("Second", BUTTON, rect(700, 8, 100, 48), pair("MallTab"))])
     second = panel("MallHeader2", rect(0, 600, DESIGN_W, 40), [widget("Button", BUTTON, rect(8, 0, 96, 40), pair("MallTab"))])
+    # The two header buttons lead nowhere in the sample: hidden.
+    header["widgets"][1]["visible"] = False
+    second["widgets"][0]["visible"] = False
     return [tabs, categories, rows, tier, offer_page("MallStorePage", True), offer_page("MallPackPage", False), notice, header, second]
 
 
