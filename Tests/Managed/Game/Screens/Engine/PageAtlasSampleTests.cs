@@ -69,13 +69,8 @@ public class PageAtlasSampleTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ATLAS") != "1")
             yield break;
-        SampleDrive.Begin(true);
-        SampleDrive.ApplySettings();
-        yield return SampleDrive.StartUp();
+        yield return SampleDrive.StartUpNamed();
         GameDataManager data = GameDataManager.Instance;
-        data.profileText = "Tester";
-        for (int i = 5; i <= 10; i++)
-            data.progressFlags[i] = true;
         Assert.IsTrue(data.Save(), "the save is written");
         yield return SampleDrive.ToHome();
         yield return SampleDrive.Capture("atlas-home.png");
