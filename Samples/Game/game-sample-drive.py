@@ -14,7 +14,11 @@ replies). The runs:
              their golden pictures (at most 1 % of the pixels over -fuzz 2%); wider than 960 the
              design space is centred and the side bars show the background, and the design
              space's part of a capture matches the same golden pictures
-  new        a player without a save: the login page, then home with lesson 16's first message
+  new        a player without a save: the login page, Start with no name told why, then home with
+             lesson 16's first message
+  atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
+             capture but the clock's pages matches its golden picture (design space, menu bar masked),
+             and a contact sheet of them all is written beside the bundle for people to look at
 Each run's output may hold no exception and no error line. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
@@ -26,7 +30,8 @@ import sys
 import tempfile
 
 import sample_captures
-from gamesample import mainmenu, stage, stagescreens, startup
+from gamesample import mainmenu, menus, stage, stagescreens, startup
+from gamesample.menu import FONT_FILE
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = os.path.join(ROOT, "Tests", "Golden")
@@ -47,13 +52,22 @@ OVER_THE_STAGE = ["road-result.png"]
 # Parts of a golden comparison left out (design x, y, width, height): home's menu bar, whose
 # pointer moves on.
 MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
-NEW = {"new-login.png": "Login", "new-lesson.png": "Home"}
-# The lesson's shade over home, marker included.
+# The atlas: each page's capture (home and the pages with the menu bar masked like home).
+ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "map", "list",
+                                             "versus", "rank", "cards", "record", "bonus", "quests", "lottery", "fusion")]
+MASKS.update({name: MASKS["road-home.png"] for name in ATLAS if name != "atlas-mall.png"})
+# Pages compared with golden pictures: the record and bonus pages show the clock and the date, the
+# lottery's wheel turns from a random start.
+ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-lottery.png")]
+NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
+# The lesson's shade over home and the pop-up's over the login page, marker included.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
+SHADES = {"new-lesson.png": SHADE, "new-empty-name.png": menus.PICTURES["Shade"][2][3]}
 # Lesson 16's message box: its portrait at design (600, 30).
 PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
-        "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed")}
+        "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
+        "atlas": ("PageAtlasSampleTests", "1 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror")
 
@@ -64,6 +78,8 @@ def play(args, run, size, data, capture=None):
     variables = {"VORNA_TEST_FILTER": test_filter}
     if run == "screen-b":
         variables["VORNA_SAMPLE_DRIVE"] = capture
+    elif run == "atlas":
+        variables["VORNA_SAMPLE_ATLAS"] = "1"
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
     status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables)
@@ -145,13 +161,30 @@ def check_new(data):
         if not os.path.isfile(picture):
             problems.append("no capture " + name)
             continue
-        problems += page_problems(picture, page, 0, SHADE if name == "new-lesson.png" else 0)
+        problems += page_problems(picture, page, 0, SHADES.get(name, 0))
     lesson = os.path.join(shots(data), "new-lesson.png")
     portrait = mainmenu.picture_specs()["MenuLessonPortrait"][2][:3]
     if os.path.isfile(lesson) and not sample_captures.near(sample_captures.pixel(lesson, *PORTRAIT), portrait, 8):
         problems.append("new-lesson.png: no lesson portrait at %s but %s" % (PORTRAIT, sample_captures.pixel(lesson, *PORTRAIT)))
     if problems:
         raise SystemExit("; ".join(problems))
+
+
+def check_atlas(args, size, data, folder):
+    left = (int(size.split("x")[0]) - DESIGN_W) // 2
+    missing = [name for name in ATLAS if not os.path.isfile(os.path.join(shots(data), name))]
+    if missing:
+        raise SystemExit("no capture " + ", ".join(missing))
+    sheet = os.path.join(os.path.dirname(args.bundle), "atlas-sheet-%s.png" % size)
+    subprocess.run(["montage", "-font", FONT_FILE, "-label", "%t"] + [os.path.join(shots(data), name) for name in ATLAS] +
+                   ["-tile", "4x", "-geometry", "480x320+4+4", sheet], check=True)
+    print("wrote the contact sheet %s" % sheet)
+    most = DESIGN_W * DESIGN_H // 100
+    for name in ATLAS_GOLDEN:
+        actual = design_part(os.path.join(shots(data), name), left, folder)
+        golden = design_part(os.path.join(GOLDEN, "game-" + name), 0, folder)
+        sample_captures.check_picture(actual, golden, FUZZ, most, os.path.join(folder, "difference-" + name),
+                                      os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (size, name)), name)
 
 
 def regenerate(args):
@@ -162,7 +195,12 @@ def regenerate(args):
         for name in ROAD_GOLDEN:
             subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
-    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN]:
+    with tempfile.TemporaryDirectory() as data:
+        play(args, "atlas", "960x640", data)
+        for name in ATLAS_GOLDEN:
+            subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
+                            "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
+    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN]:
         print("wrote %s: check it by eye" % name)
 
 
@@ -175,6 +213,9 @@ def check(args):
                                           os.path.join(os.path.dirname(args.bundle), "actual-screen-b.png"), "screen B")
         elif args.run == "road":
             check_road(args, args.size, data, play(args, "road", args.size, data), folder)
+        elif args.run == "atlas":
+            play(args, "atlas", args.size, data)
+            check_atlas(args, args.size, data, folder)
         else:
             play(args, "new", args.size, data)
             check_new(data)

@@ -187,6 +187,7 @@ def main(out, key_path, tests=False):
         put(name + ".json", startup.data_scene(name) + data_scenes.get(name, []))
     put("Loading.json", startup.loading_scene(scripts))
     home = fusion.add_to_menu(menu.add_popup_overlay(menu.menu_scene(pics, scripts), pics, scripts), pics, scripts)
+    home = menu.add_options_overlay(home, pics, scripts)
     put("Home.json", sounds.add_to_menu(home, scripts))
     stage.STAGE_PARTS.append(stagescreens.part(out, pics))
     put("Stage401Main.json", stage.stage_main(stage_pics, scripts))

@@ -31,6 +31,7 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
     public const string SecondLabelWidgetName = "Label2";
     public const string OptionsWidgetName = "Options";
     public const string InfoWidgetName = "Info";
+    public const string NicknameTag = "Nickname";
     public const string ResultSeparator = "|";
     public const string InfoSeparator = "\n";
     public const string StartedStatus = "login started";
@@ -276,11 +277,17 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
 
     bool NameStart()
     {
+        // Start ends the typing, so the keyboard no longer covers what follows.
+        GUIUtility.keyboardControl = 0;
         FilterNickname();
+        // An empty or refused name is told why, as the registration form tells it.
+        if (!GUIRegisterStateHandler.IsNickname(nickname, Encoding.UTF8))
+        {
+            Post(null, NicknameTag, GameRoot.GetText(16, 84), 1, 1);
+            return true;
+        }
         if (!GameAssets.OnlineMode)
         {
-            if (string.IsNullOrEmpty(nickname))
-                return true;
             GameDataManager data = GameDataManager.Instance;
             if (data == null)
             {

@@ -133,7 +133,9 @@ public class GUIMenuBarStateHandler : GUIStateHandler
         if (System.Array.IndexOf(TurningWidgetNames, widget.name) >= 0)
         {
             Matrix4x4 saved = GUI.matrix;
-            GUI.matrix = saved * TurnAbout(widget.rect, Time.time);
+            // The matrix works outside the panel's group: the centre is taken where the panel puts it.
+            Rect placed = new Rect(panel.rect.x + widget.rect.x, panel.rect.y + widget.rect.y, widget.rect.width, widget.rect.height);
+            GUI.matrix = saved * TurnAbout(placed, Time.time);
             if (widget.Texture(0) != null)
                 GUI.DrawTexture(widget.rect, widget.Texture(0));
             GUI.matrix = saved;

@@ -113,12 +113,18 @@ public class GUIRegisterStateHandler : GUIStateHandler, IPopupListener
         Validate();
     }
 
+    // Not empty; above five characters at most ten bytes of UTF-8.
+    public static bool IsNickname(string nick, System.Text.Encoding bytes)
+    {
+        return !string.IsNullOrEmpty(nick) && (nick.Length <= NicknameFreeLength || bytes.GetByteCount(nick) <= NicknameBytes);
+    }
+
     public void Validate()
     {
         for (int i = 0; i < valid.Length; ++i)
             valid[i] = true;
         string nick = nickname ?? "";
-        if (nick.Length == 0 || (byteCounter.GetByteCount(nick) > NicknameBytes && nick.Length > NicknameFreeLength))
+        if (!IsNickname(nick, byteCounter))
             valid[0] = false;
         else if (nick != lastNickname)
             nickname = lastNickname = GUILoginStateHandler.FilterName(nick);

@@ -134,16 +134,19 @@ public class GUIStartupRootStateHandler : GUIStateHandler, IQuitListener
         SaveGameData();
     }
 
+    // The options overlay and the credits roll it opens answer and draw beside the pop-ups.
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
-        return base.OnWidgetClicked(panel, row, widget) || (popupQueue != null && popupQueue.OnWidgetClicked(panel, row, widget))
-               || (overlayB != null && overlayB.OnWidgetClicked(panel, row, widget));
+        return base.OnWidgetClicked(panel, row, widget)
+               || GUIEventChain.Clicked(panel, row, widget, popupQueue, overlayB, GetComponent<GUIOptionsStateHandler>(),
+                                        GetComponent<GUITextRollStateHandler>());
     }
 
     public override bool OnDrawElement(GUIPanel panel, int row, GUIWidget widget)
     {
-        return base.OnDrawElement(panel, row, widget) || (popupQueue != null && popupQueue.OnDrawElement(panel, row, widget))
-               || (overlayB != null && overlayB.OnDrawElement(panel, row, widget));
+        return base.OnDrawElement(panel, row, widget)
+               || GUIEventChain.Drawn(panel, row, widget, popupQueue, overlayB, GetComponent<GUIOptionsStateHandler>(),
+                                      GetComponent<GUITextRollStateHandler>());
     }
 
     void OnDestroy()

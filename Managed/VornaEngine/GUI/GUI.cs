@@ -887,6 +887,12 @@ namespace VornaEngine
                     editor.keyboard = TouchScreenKeyboard.Open(secureText ?? content.text, TouchScreenKeyboardType.Default, true, multiline, secureText != null);
                     current.Use();
                     break;
+                case EventType.MouseUp:
+                    if (GUIUtility.hotControl != id)
+                        break;
+                    GUIUtility.hotControl = 0;
+                    current.Use();
+                    break;
                 case EventType.Repaint:
                     if (editor.keyboard != null)
                     {
@@ -898,6 +904,14 @@ namespace VornaEngine
                             editor.keyboard = null;
                             changed = true;
                         }
+                    }
+                    // Focus taken from the field ends its typing: its keyboard closes.
+                    if (editor.keyboard != null && GUIUtility.keyboardControl != id)
+                    {
+                        editor.keyboard.active = false;
+                        editor.keyboard = null;
+                        if (keyboardFieldID == id)
+                            keyboardFieldID = -1;
                     }
                     GUIContent shown = secureText != null ? GUIContent.Temp(new string(maskChar, content.text.Length), content.image) : content;
                     style.Draw(position, shown, id, false);

@@ -276,7 +276,8 @@ def character_scene(scripts):
     base = 200
     # The attack and the bare hands that choose it sit on the set, which outlives the scene.
     attack, hands = base + 3, base + 4
-    names = [0] * len(IDS) + [FIRST_EXTRA_NAME + k for k in range(len(EXTRA_IDS))]
+    # Each character its own name line of section 7.
+    names = list(range(len(IDS))) + [FIRST_EXTRA_NAME + k for k in range(len(EXTRA_IDS))]
     for n, ident in enumerate(IDS + EXTRA_IDS):
         path = record_path(ident)
         record = path + 2

@@ -106,7 +106,7 @@ def inventory_panels(pics):
         widget("Stats", CUSTOM, rect(120, 56, 150, 24), []),
     ]
     cell += [widget(name, CUSTOM, rect(170 + 48 * i, 98, 46, 26), two(pics, name + "Button")) for i, (name, _) in enumerate(ACTIONS)]
-    listed = panel("InventoryList", rect(0, 150, DESIGN_W, 490), cell)
+    listed = panel("InventoryList", rect(0, 150, DESIGN_W, 418), cell)
     listed["repeated"] = True
     listed["scroll"].update({"locked": False, "vertical": True, "stepY": ROW_STEP, "endMarginY": 10})
     return [panel("InventoryTabs", rect(0, 70, DESIGN_W, 80), tabs), listed, marker_panel(pics, "Inventory")]
@@ -115,7 +115,7 @@ def inventory_panels(pics):
 def formation_panels(pics):
     tile = [ref(pics, "SlotTile"), ref(pics, "SlotTileChosen")]
     empty = [ref(pics, "EmptyUpper"), ref(pics, "EmptyLower")]
-    member = panel("FormationMember", rect(20, 80, 620, 420), [
+    member = panel("FormationMember", rect(20, 80, 620, 440), [
         widget("CompactCard", CUSTOM, rect(0, 0, 288, 407), [ref(pics, "CellBack")]),
         widget("DetailCard", CUSTOM, rect(300, 0, 288, 407), []),
         widget("Viewer", CUSTOM, rect(0, 0, 288, 407), []),
@@ -161,7 +161,7 @@ def select_panels(pics):
         widget("SelectCaption", CUSTOM, rect(660, 50, 160, 26), []),
         widget("SelectCell", CUSTOM, rect(848, 58, 40, 40), [None, ref(pics, "SelectBox"), ref(pics, "SelectTick")]),
     ]
-    listed = panel("SelectListPanel", rect(0, 140, DESIGN_W, 500), row)
+    listed = panel("SelectListPanel", rect(0, 140, DESIGN_W, 428), row)
     listed["repeated"] = True
     listed["scroll"].update({"locked": False, "vertical": True, "stepY": SELECT_STEP, "endMarginY": 10})
     return [header, listed, marker_panel(pics, "SelectPage")]
@@ -169,7 +169,8 @@ def select_panels(pics):
 
 def pages_and_panels(pics):
     groups = [inventory_panels(pics), formation_panels(pics), select_panels(pics)]
-    pages = [{"name": name, "shownPanels": ["CurrencyBarPanel"] + [p["name"] for p in group], "preloadPanels": [], "active": False}
+    # The menu bar leads off each page; the lists end above it.
+    pages = [{"name": name, "shownPanels": ["CurrencyBarPanel", "MenuBar"] + [p["name"] for p in group], "preloadPanels": [], "active": False}
              for name, group in zip(PAGES, groups)]
     return [p for group in groups for p in group], pages
 

@@ -127,6 +127,9 @@ def mall_panels(pics):
         widget("Back", BUTTON, rect(820, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
         widget("Second", BUTTON, rect(700, 8, 100, 48), pair("MallTab"))])
     second = panel("MallHeader2", rect(0, 600, DESIGN_W, 40), [widget("Button", BUTTON, rect(8, 0, 96, 40), pair("MallTab"))])
+    # The two header buttons lead nowhere in the sample: hidden.
+    header["widgets"][1]["visible"] = False
+    second["widgets"][0]["visible"] = False
     return [tabs, categories, rows, tier, offer_page("MallStorePage", True), offer_page("MallPackPage", False), notice, header, second]
 
 
@@ -162,7 +165,8 @@ def add_to_menu(objects, pics, scripts):
         "preloadPanels": ["MallCategories", "MallTier", "MallStorePage", "MallPackPage"], "active": False}]
     manager["overlays"] = manager["overlays"] + [{"name": DRAW, "content": "#%d" % (SCREENS + 2), "active": False}]
     added = [
-        {"m_Script": scripts["GUIShangChengStateHandler"]},
+        # Back leads to the menu's first screen, home.
+        {"m_Script": scripts["GUIShangChengStateHandler"], "backScreen": root["firstScreen"]},
         {"m_Script": scripts["GUIEggDrawStateHandler"]},
         {"m_Script": scripts["GUIPanelSet"], "panels": draw_panels(pics)},
     ]

@@ -31,6 +31,8 @@ SCRIPTS = ["GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHand
            "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
            "GUINoticeBoardStateHandler", "StageDataTable", "AuxTableSet", "GameMediator"]
 SCREENS = SCRIPTS[:9]
+# The menu bar's entries that open no page of the sample.
+NO_PAGE_ENTRIES = (3, 4, 7, 14)
 BUTTON_SIZES = [(200, 120), (160, 64), (120, 48), (64, 56), (320, 120), (200, 80)]
 
 
@@ -94,6 +96,9 @@ class Pages:
 
     def menu_bar(self):
         navigation = [self.button("Nav%d" % i, 64 * i, 8, (64, 56)) for i in range(15)]
+        # Entries with no page in the sample are hidden.
+        for i in NO_PAGE_ENTRIES:
+            navigation[i]["visible"] = False
         return panel("MenuBar", rect(0, 568, DESIGN_W, 72), navigation + [
             self.custom("Home", 0, 8, 64, 56), self.custom("Other", 0, 8, 64, 56),
             self.custom("Turning1", 8, 12, 48, 48, ["MenuTurning"]), self.custom("Turning2", 904, 12, 48, 48, ["MenuTurning"]),
@@ -104,8 +109,10 @@ class Pages:
         main = panel("HomeMain", rect(0, 64, DESIGN_W, 504), [
             b("Stages", 60, 56, (200, 120)), b("Team", 300, 56, (200, 120)), b("Upgrade", 540, 56, (200, 120)),
             b("Shop", 60, 216, (200, 120)), b("Web1", 300, 216, (160, 64)), b("Web2", 300, 296, (160, 64)),
-            b("Options", 780, 16, (120, 48)), c("Counter", 540, 216, 160, 40), c("Supporters", 540, 256, 160, 40),
-            c("Slots", 540, 296, 160, 40), c("Tier", 780, 96, 96, 48, ["MenuTier"]), c("NoTier", 780, 96, 96, 48)])
+            b("Options", 780, 16, (120, 48)), c("CounterCaption", 500, 216, 120, 40, ["Caption120x40"]),
+            c("Counter", 620, 216, 100, 40), c("SupportersCaption", 500, 256, 120, 40, ["Caption120x40"]),
+            c("Supporters", 620, 256, 100, 40), c("SlotsCaption", 500, 296, 120, 40, ["Caption120x40"]),
+            c("Slots", 620, 296, 100, 40), c("Tier", 780, 96, 96, 48, ["MenuTier"]), c("NoTier", 780, 96, 96, 48)])
         side = panel("HomeSide", rect(0, 424, DESIGN_W, 144), [
             c("Event1", 20, 8, 120, 48), c("Event2", 150, 8, 120, 48), c("Event3", 280, 8, 120, 48),
             c("Pulse", 740, 72, 200, 80, ["MenuPulse"]), b("QuickStart", 740, 72, (200, 80)),

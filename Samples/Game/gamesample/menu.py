@@ -3,7 +3,7 @@ the pop-up queue; the page shows the bar and its marker. The shop overlay is the
 not-enough overlay: a backdrop, the purchase panel with three store products and the exchange
 panel. The sample's own font (DejaVu Sans Bold from fonts-dejavu-core) is the skins' font."""
 from gamesample import cardpick, friends, inventory, itemmall, lottery, mainmenu, menus, records, shards, skin, upgrade
-from gamesample.common import behaviour_fields, game_object, rect, shared, solid, texture
+from gamesample.common import add_gui_behaviours, behaviour_fields, game_object, rect, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
 
 SKIN_SCRIPT = {"file": "mainData", "path": 250}
@@ -12,6 +12,8 @@ FONT_SIZE = 20
 FONT, FONT_ATLAS = 2000, 2001
 SHOP_SET = 2020
 POPUP_SET = 11640
+# The options overlay and its credits roll in the menu scene: the two panel sets and the roll's screen.
+OPTIONS_SET = 13500
 NOT_ENOUGH = "NotEnough"
 
 # name -> (path, width, height, colour)
@@ -20,10 +22,16 @@ PICTURES = {
     "Product160x80": (2011, 160, 80, (220, 160, 40, 255)),
     "Product160x80Pressed": (2012, 160, 80, (180, 120, 20, 255)),
 }
+# The text fields' picture: a dark well with a light frame.
+FIELD = (2013, 32, 32)
+FIELD_INSIDE, FIELD_EDGE = (12, 16, 32, 255), (200, 210, 240, 255)
 
 
 def pictures(out):
     made = {name: texture(out, name, path, w, h, solid(colour)) for name, (path, w, h, colour) in PICTURES.items()}
+    path, w, h = FIELD
+    made["TextField"] = texture(out, "TextField", path, w, h, lambda x, y: FIELD_INSIDE if 2 <= x < w - 2 and 2 <= y < h - 2
+                                else FIELD_EDGE)
     return dict(made, **mainmenu.pictures(out), **itemmall.pictures(out), **friends.pictures(out), **records.pictures(out),
                 **lottery.pictures(out), **cardpick.pictures(out))
 
@@ -40,7 +48,7 @@ def font_assets():
 
 
 def sample_skin(path, script_ref):
-    s = skin.skin(path, script_ref)
+    s = skin.skin(path, script_ref, shared(FIELD[0]))
     s["fields"]["m_Font"] = shared(FONT)
     return s
 
@@ -67,8 +75,10 @@ def shop_panels(pics):
 
 def menu_scene(pics, scripts):
     bar = panel("CurrencyBarPanel", rect(0, 0, DESIGN_W, 64), [
-        widget("Counter1Label", 4, rect(40, 12, 160, 40), []),
-        widget("Counter2Label", 4, rect(240, 12, 160, 40), []),
+        widget("Caption1", 4, rect(10, 12, 80, 40), [ref(pics, "Caption80x40")]),
+        widget("Counter1Label", 4, rect(90, 12, 110, 40), []),
+        widget("Caption2", 4, rect(210, 12, 80, 40), [ref(pics, "Caption80x40")]),
+        widget("Counter2Label", 4, rect(290, 12, 110, 40), []),
         widget("Shop1Button", 1, rect(420, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
         widget("Shop2Button", 1, rect(560, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
     ])
@@ -105,3 +115,15 @@ def add_popup_overlay(objects, pics, scripts):
     name, panels = next(o for o in menus.Layout(pics, widget, panel).overlays() if o[0] == "PopupQueue")
     manager["overlays"] = manager["overlays"] + [{"name": name, "content": "#%d" % (POPUP_SET + 2), "active": False}]
     return objects + game_object("Pop-up Panels", POPUP_SET, [{"m_Script": scripts["GUIPanelSet"], "panels": panels}])
+
+
+def add_options_overlay(objects, pics, scripts):
+    """The options overlay and the credits roll it opens (the start-up scene's panels), so that
+    home's Options opens a page that closes again. Returns the objects."""
+    manager = behaviour_fields(objects, scripts, "GUIManager")
+    sets = [o for o in menus.Layout(pics, widget, panel).overlays() if o[0] in ("Options", "TextRoll")]
+    for i, (name, _) in enumerate(sets):
+        manager["overlays"] = manager["overlays"] + [{"name": name, "content": "#%d" % (OPTIONS_SET + 10 * i + 2), "active": False}]
+        objects = objects + game_object(name + " Panels", OPTIONS_SET + 10 * i, [{"m_Script": scripts["GUIPanelSet"], "panels": sets[i][1]}])
+    add_gui_behaviours(objects, OPTIONS_SET + 20, [{"m_Script": scripts["GUITextRollStateHandler"]}])
+    return objects

@@ -22,6 +22,9 @@ PICTURES = {
     "Frame": (64, 64, (40, 48, 80, 255)),
     "Shade": (8, 8, (0, 0, 0, 160)),
     "PopupPicture": (200, 100, (250, 230, 120, 255)),
+    # A caption's backing, the background's own colour.
+    "Caption320x32": (320, 32, (24, 32, 64, 255)), "Caption240x32": (240, 32, (40, 48, 80, 255)),
+    "Caption80x40": (80, 40, (24, 32, 64, 255)), "Caption120x40": (120, 40, (24, 32, 64, 255)),
 }
 
 
@@ -69,7 +72,8 @@ class Layout:
             b("Start", 380, 340, (200, 60)), b("NewAccount", 160, 420, (200, 60)), b("Register", 380, 420, (200, 60)),
             b("Web1", 600, 420, (200, 60)), b("Notice", 160, 500, (200, 60)), b("Web2", 600, 500, (200, 60))])
         name = self.panel("Name", rect(0, 0, W, H), [
-            self.field("Nickname", 320, 240), b("Start", 380, 340, (200, 60))])
+            c("Caption", 320, 200, 320, 32, ["Caption320x32"]), self.field("Nickname", 320, 240),
+            b("Start", 380, 340, (200, 60))])
         menu = self.panel("LoginMenu", rect(0, 0, W, H), [
             b("Options", 820, 560, (120, 48)), b("Info", 680, 560, (120, 48))])
         marks = ["NicknameMark", "AccountIdMark", "PasswordMark", "RepeatMark", "AddressMark", "AltCodeMark"]
@@ -92,6 +96,7 @@ class Layout:
         for mode in range(4):
             options.append(self.panel("Options%d" % mode, rect(180, 120, 600, 400), [
                 self.widget("Frame", 7, rect(0, 0, 600, 400), self.ref("Frame")),
+                c("MusicCaption", 40, 44, 240, 32, ["Caption240x32"]), c("SoundCaption", 40, 104, 240, 32, ["Caption240x32"]),
                 self.widget("MusicOn", 5, rect(300, 40, 80, 40), self.ref("Toggle80x40", "Toggle80x40On")),
                 self.widget("MusicOff", 5, rect(400, 40, 80, 40), self.ref("Toggle80x40", "Toggle80x40On")),
                 self.widget("SoundOn", 5, rect(300, 100, 80, 40), self.ref("Toggle80x40", "Toggle80x40On")),
@@ -105,7 +110,7 @@ class Layout:
         queue = [self.backdrop("PopupQueueBackdrop"),
                  self.panel("PopupQueueDialog", rect(180, 160, 600, 320), [
                      c("Frame", 0, 0, 600, 320, [None, "Frame"]), c("Text", 20, 20, 560, 180),
-                     c("ButtonTextures", 0, 0, 1, 1, ["Button160x80", "Button160x80Pressed", "Button160x80", "Button160x80Pressed"]),
+                     c("ButtonTextures", 0, 0, 0, 0, ["Button160x80", "Button160x80Pressed", "Button160x80", "Button160x80Pressed"]),
                      c("Left", 100, 220, 160, 80), c("Single", 220, 220, 160, 80), c("Right", 340, 220, 160, 80)], True),
                  self.panel("PopupQueuePicture", rect(380, 0, 200, 160), [c("Picture", 0, 0, 200, 100, ["PopupPicture"])], True)]
         return [("Options", options), ("TextRoll", roll), ("Wait", wait), ("PopupQueue", queue)]

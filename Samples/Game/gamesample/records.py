@@ -28,6 +28,8 @@ SOLIDS = {
     "RecTab": (120, 40, (70, 70, 110, 255)), "RecTabPressed": (120, 40, (120, 120, 180, 255)),
     "RecButton": (160, 48, (60, 130, 80, 255)), "RecButtonPressed": (160, 48, (40, 100, 60, 255)),
     "RecPanel": (900, 380, (40, 44, 70, 255)),
+    # Behind the bonus period, which the page draws in black.
+    "PeriodBack": (600, 28, (235, 232, 220, 255)),
     "DayCell": (120, 150, (60, 70, 110, 255)), "DayCellSelected": (120, 150, (110, 130, 200, 255)),
     "DayGems": (40, 40, (80, 200, 240, 255)), "DayGold": (40, 40, (240, 200, 40, 255)),
     "DayStar": (27, 24, (250, 210, 60, 255)), "DayExperience": (40, 40, (120, 220, 120, 255)),
@@ -123,6 +125,7 @@ class Layout:
         cells = self.custom("EntryIcon", 20, 60, 120, 150,
                             ["DayCell", "DayCellSelected", "DayGems", "DayGold", "DayStar", "DayExperience"])
         main = panel("BonusMainPanel", rect(30, 120, 900, 440), [
+            self.custom("BonusPeriodBack", 20, 10, 600, 28, ["PeriodBack"]),
             self.label("BonusPeriodLabel", 20, 10, 600), self.custom("BonusDayLabels", 20, 40, 120, 20),
             cells, self.custom("BonusProgressMarks", 140, 120, 20, 20, ["DayMark", "DayMark"]),
             self.custom("BonusClaimStamps", 50, 90, 60, 60, ["DayStamp", "DayStamp"]),

@@ -15,7 +15,7 @@ TEXTS = {
          156: "Members get {0} more reward. Become a member?",
          20: "The account {0}.", 21: "is taken", 22: "is not valid", 23: "is reserved", 24: "Check the address.",
          25: "The registration failed.", 26: "Done.", 50: "Quit the game?", 57: "Try again later.",
-         60: "No connection.", 65: "Wrong password.", 70: "Coming soon.", 84: "Check the nickname.",
+         60: "No connection.", 65: "Wrong password.", 70: "Coming soon.", 84: "Type a name of 1 to 10 letters or digits.",
          85: "Check the account id.", 86: "Check the password.", 87: "The passwords differ.", 94: "Logged out.",
          96: "Loading...", 97: "Check the code.", 98: "Unknown account.", 99: "Account locked.",
          100: "Too many tries.", 101: "Session over.", 102: "Update the game.", 127: "Code used.",

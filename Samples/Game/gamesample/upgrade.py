@@ -179,7 +179,7 @@ def pages_and_panels(pics):
     ])
     panels = [menu, cards, cards_b, page, effect, slots]
     pages = [
-        {"name": "UpgradeMenu", "shownPanels": ["CurrencyBarPanel", "UpgradeMenu"], "preloadPanels": [], "active": False},
+        {"name": "UpgradeMenu", "shownPanels": ["CurrencyBarPanel", "MenuBar", "UpgradeMenu"], "preloadPanels": [], "active": False},
         {"name": "Upgrade", "shownPanels": ["CurrencyBarPanel", "UpgradeCard", "UpgradeCardB", "UpgradePage", "UpgradeEffect"],
          "preloadPanels": ["UpgradeSlots"], "active": False},
     ]

@@ -155,6 +155,44 @@ namespace VornaEngineGUIInteractionTests
             Assert.AreEqual("kept", GUIUtility.systemCopyBuffer);
         }
 
+        // The field lets go of the press when it ends, so a button beside it answers the next tap.
+        [Test]
+        public void ATapOnTheFieldLeavesTheNextTapToAButton()
+        {
+            Rect button = new Rect(0, 80, 100, 20);
+            bool clicked = false;
+            Action page = () =>
+            {
+                Fields();
+                clicked |= GUI.Button(button, GUIContent.none, new GUIStyle());
+            };
+            Harness.Run(m_IDs, EventType.MouseDown, new Vector2(10, 10), page);
+            Assert.AreNotEqual(0, GUIUtility.hotControl, "the field holds the press");
+            Event up = Harness.Run(m_IDs, EventType.MouseUp, new Vector2(10, 10), page);
+            Assert.AreEqual(EventType.Used, up.type);
+            Assert.AreEqual(0, GUIUtility.hotControl, "the press let go");
+            Assert.IsNotNull(EditorOf(0).keyboard, "the keyboard stays open");
+            Harness.Run(m_IDs, EventType.MouseDown, new Vector2(10, 90), page);
+            Harness.Run(m_IDs, EventType.MouseUp, new Vector2(10, 90), page);
+            Assert.IsTrue(clicked, "the button answered");
+        }
+
+        // Focus taken away (a screen ending the typing) closes the keyboard at the next repaint,
+        // the typed text kept.
+        [Test]
+        public void FocusTakenAwayClosesTheKeyboard()
+        {
+            Harness.Run(m_IDs, EventType.MouseDown, new Vector2(10, 10), Fields);
+            TextEditor a = EditorOf(0);
+            KeyboardControl.Type("!");
+            GUIUtility.keyboardControl = 0;
+            Harness.Run(m_IDs, EventType.Repaint, Vector2.zero, Fields);
+            Assert.AreEqual("alpha!", m_A);
+            Assert.IsNull(a.keyboard);
+            Assert.AreEqual(-1, GUI.keyboardFieldID);
+            Assert.AreEqual("Draw 0 0 100 20 'alpha!'", Harness.Draws[0]);
+        }
+
         [Test]
         public void NamedControlsTakeTheFocus()
         {

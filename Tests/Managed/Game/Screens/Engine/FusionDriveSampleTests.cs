@@ -33,14 +33,9 @@ public class FusionDriveSampleTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_FUSION") != "1")
             yield break;
-        SampleDrive.Begin(true);
-        SampleDrive.ApplySettings();
-        yield return SampleDrive.StartUp();
+        yield return SampleDrive.StartUpNamed();
         GameDataManager data = GameDataManager.Instance;
         Assert.IsTrue(data.fusionRecipes != null && data.fusionRecipes.Length == 1, "the data scene's recipe");
-        data.profileText = "Tester";
-        for (int i = 5; i <= 10; i++)
-            data.progressFlags[i] = true;
         data.characters.Clear();
         data.teamMembers.Clear();
         FusionRecipe recipe = data.fusionRecipes[0];

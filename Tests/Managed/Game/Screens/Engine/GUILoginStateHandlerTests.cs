@@ -19,7 +19,7 @@ public class GUILoginStateHandlerTests
         };
     }
 
-    // Offline the name group replaces the login group; an empty name does nothing; "Tester" is
+    // Offline the name group replaces the login group; an empty name is refused with the reason; "Tester" is
     // stored, saved once, the waiting message posted and the home scene asked for.
     [Test]
     public IEnumerator OfflineANameStartsTheGame()
@@ -34,6 +34,10 @@ public class GUILoginStateHandlerTests
             Assert.IsTrue(rig.Click(GUILoginStateHandler.NameGroupName, GUILoginStateHandler.StartWidgetName));
             Assert.AreEqual(0, rig.Saves);
             Assert.AreEqual("", rig.Data.Manager.profileText);
+            PopupRequest told = rig.Queue.GetHead();
+            Assert.IsNotNull(told, "an empty name is told why");
+            Assert.AreEqual(GUILoginStateHandler.NicknameTag + " 16.84 1", told.tag + " " + told.text + " " + told.firstButton);
+            rig.Queue.Dismiss(GUILoginStateHandler.NicknameTag);
             Assert.IsFalse(rig.Queue.HasPending());
             rig.Login.nickname = "Tester";
             using (LogCapture errors = new LogCapture(LogType.Error))

@@ -27,13 +27,8 @@ public class RecordPagesSampleTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_RECORD_PAGES") != "1")
             yield break;
-        SampleDrive.Begin(true);
-        SampleDrive.ApplySettings();
-        yield return SampleDrive.StartUp();
+        yield return SampleDrive.StartUpNamed();
         GameDataManager data = GameDataManager.Instance;
-        data.profileText = "Tester";
-        for (int i = 5; i <= 10; i++)
-            data.progressFlags[i] = true;
         data.collectCount = 0;
         data.collectAvailableAt = DateTime.Now.AddMinutes(-1);
         data.storeLevel = 0;

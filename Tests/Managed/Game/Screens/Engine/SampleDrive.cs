@@ -41,6 +41,19 @@ internal static class SampleDrive
         yield return WaitFor(GUISoundChoiceStateHandler.PageName, 900);
     }
 
+    // The start-up scene up to its sound choice for a player named "Tester" who is past the menu
+    // lessons (not saved yet).
+    internal static IEnumerator StartUpNamed()
+    {
+        Begin(true);
+        ApplySettings();
+        yield return StartUp();
+        GameDataManager data = GameDataManager.Instance;
+        data.profileText = "Tester";
+        for (int i = 5; i <= 10; i++)
+            data.progressFlags[i] = true;
+    }
+
     // From the sound choice (Yes) through the title's start area to the home page.
     internal static IEnumerator ToHome()
     {
@@ -85,7 +98,7 @@ internal static class SampleDrive
         return false;
     }
 
-    static string ActivePages()
+    internal static string ActivePages()
     {
         GUIManager manager = GUIManager.GetInstance();
         string up = "";

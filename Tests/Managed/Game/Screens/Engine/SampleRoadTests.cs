@@ -54,8 +54,10 @@ public class SampleRoadTests
         new Tap(GUITitleStateHandler.PageName, 300, 560),
         new Tap(GUILoginStateHandler.PageName, 480, 260, "new-login.png"),
     };
-    // The name page's Start.
+    // The name page's Start and field; a message's single button.
     const float NameStartX = 480, NameStartY = 370;
+    const float NameFieldX = 480, NameFieldY = 260;
+    const float PopupOkX = 480, PopupOkY = 420;
 
     // Out of it: the result's Leave (tapped again while the result still counts), then the
     // level-up screen's Home.
@@ -166,6 +168,8 @@ public class SampleRoadTests
         yield return Play(ToTheName);
         GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
         Assert.IsNotNull(login, "the login screen");
+        yield return EmptyNameIsRefused();
+        yield return SampleDrive.Touch(NameFieldX, NameFieldY);
         VornaTestHooks.PostText("Tester");
         for (int i = 0; login.nickname != "Tester"; i++)
         {
@@ -187,6 +191,31 @@ public class SampleRoadTests
         yield return SampleDrive.Capture("new-lesson.png");
         Assert.IsTrue(data.Load(), "the save reads back");
         Assert.AreEqual("Tester", data.profileText, "the name is kept");
+    }
+
+    // Start with no name typed: the reason shows over the page, and its OK takes it away.
+    static IEnumerator EmptyNameIsRefused()
+    {
+        yield return SampleDrive.Capture("new-name-field.png");
+        yield return SampleDrive.Touch(NameStartX, NameStartY);
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        for (int i = 0; queue.GetHead() == null || queue.GetHead().tag != GUILoginStateHandler.NicknameTag; i++)
+        {
+            Assert.IsTrue(i < 300, "no reason shown for the empty name");
+            yield return null;
+        }
+        Assert.AreEqual(GameRoot.GetText(16, 84), queue.GetHead().text);
+        for (int i = 0; i < 10; i++)
+            yield return null;
+        yield return SampleDrive.Capture("new-empty-name.png");
+        for (int i = 0; queue.GetHead() != null && queue.GetHead().tag == GUILoginStateHandler.NicknameTag; i++)
+        {
+            Assert.IsTrue(i < 10, "the reason's OK did not take it away");
+            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+        Assert.AreEqual("", GameDataManager.Instance.profileText ?? "", "still no name");
     }
 
     static GUITutorLesson16StateHandler FirstLesson()
