@@ -98,23 +98,30 @@ def screen_b(w, problems):
         if not near(w.pixel(x, HEIGHT // 2), BACKGROUND):
             problems.append("the bar pixel (%d, %d) is %s" % (x, HEIGHT // 2, w.pixel(x, HEIGHT // 2)))
     w.tap(NO_BUTTON)
-    if not wait_for(lambda: w.showing("Title"), 30, 0.2):
+    if not wait_for(lambda: w.showing("Title"), PAGE_DEADLINE, 0.2):
         problems.append("the click on No did not lead to the title screen; the marker is %s" % (w.marker(),))
 
 
 def follow(w, steps, arrived, problems):
-    """Each step's page awaited and tapped until the next page comes (arrived(None): the stage)."""
+    """Each step's page awaited and tapped until the next page comes (arrived(None): the stage).
+    A page may let a tap pass before it is ready, so an unanswered tap is made again; a player that
+    took long to bring the pages so far gets as much longer before a tap counts as unanswered, lest
+    a second tap meant for this page reach the next."""
+    pace = 0.0
     for page, point, following in steps:
         start = time.monotonic()
         if not wait_for(lambda: w.showing(page), PAGE_DEADLINE, 0.2):
             problems.append("the page %s did not come in %.0f s; the marker is %s" % (page, time.monotonic() - start, w.marker()))
             return False
+        tapped = time.monotonic()
         for _ in range(10):
             w.tap(point)
-            if wait_for(lambda: arrived(following), 8, 0.2) or not w.showing(page):
+            if wait_for(lambda: arrived(following), max(8.0, 2 * pace), 0.2) or not w.showing(page):
                 break
         start = time.monotonic()
-        if not wait_for(lambda: arrived(following), PAGE_DEADLINE, 0.2):
+        came = wait_for(lambda: arrived(following), PAGE_DEADLINE, 0.2)
+        pace = max(pace, time.monotonic() - tapped)
+        if not came:
             problems.append("the tap on %s at %s did not lead on in %.0f s; the marker is %s"
                             % (page, point, time.monotonic() - start, w.marker()))
             return False
