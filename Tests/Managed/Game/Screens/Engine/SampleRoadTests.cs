@@ -21,7 +21,7 @@ public class SampleRoadTests
 
     // A point of the design space the road taps, the page it waits for first and the picture it
     // captures of that page, if any.
-    struct Tap
+    internal struct Tap
     {
         public readonly string page;
         public readonly float x, y;
@@ -37,7 +37,7 @@ public class SampleRoadTests
     }
 
     // Into the stage: sound choice Yes, the title's start area, home's stage map, chapter 1, Start.
-    static readonly Tap[] IntoTheStage =
+    internal static readonly Tap[] IntoTheStage =
     {
         new Tap(GUISoundChoiceStateHandler.PageName, 340, 440),
         new Tap(GUITitleStateHandler.PageName, 300, 560, "road-title.png"),
@@ -66,7 +66,7 @@ public class SampleRoadTests
     };
     static readonly string[] BackHomeNext = { "TeamLevelUp", GUIHomeStateHandler.ScreenName };
 
-    static IEnumerator Play(Tap[] taps)
+    internal static IEnumerator Play(Tap[] taps)
     {
         foreach (Tap tap in taps)
         {
@@ -82,7 +82,7 @@ public class SampleRoadTests
 
     // The player of the road: named, past the menu lessons, three characters in the team and gold
     // for the first play.
-    static void WriteSave(GameDataManager data)
+    internal static void WriteSave(GameDataManager data)
     {
         data.profileText = "Tester";
         for (int i = 5; i <= 10; i++)
@@ -291,7 +291,7 @@ public class SampleRoadTests
         }
     }
 
-    static List<Unit> LiveEnemies()
+    internal static List<Unit> LiveEnemies()
     {
         List<Unit> found = new List<Unit>();
         foreach (Unit u in Unit.AllUnits)
