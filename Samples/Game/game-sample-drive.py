@@ -17,6 +17,8 @@ replies). The runs:
   new        a player without a save: the login page, then home with lesson 16's first message
   idle       stage 401 entered from the title with the party left standing: the enemies strike it
              (SampleBattleTests)
+  pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
+             result to home, the save unchanged but for the stage's cost (SampleBattleTests)
 Each run's output may hold no exception and no error line. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
@@ -56,7 +58,7 @@ SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
 PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
-        "idle": ("SampleBattleTests", "1 passed, 0 failed")}
+        "idle": ("SampleBattleTests", "2 passed, 0 failed"), "pause": ("SampleBattleTests", "2 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror")
 
@@ -178,8 +180,8 @@ def check(args):
                                           os.path.join(os.path.dirname(args.bundle), "actual-screen-b.png"), "screen B")
         elif args.run == "road":
             check_road(args, args.size, data, play(args, "road", args.size, data), folder)
-        elif args.run == "idle":
-            play(args, "idle", args.size, data)
+        elif args.run in ("idle", "pause"):
+            play(args, args.run, args.size, data)
         else:
             play(args, "new", args.size, data)
             check_new(data)

@@ -53,7 +53,8 @@ LABELS = {
     "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Stages", "RankingTabs/Tab3": "Versus",
     "RankingTabs/Tab4": "Friends",
     "NoticeTabs/Tab0": "News", "NoticeTabs/Tab1": "Events", "NoticeTabs/Tab2": "Help",
-    "clearPanel/Double": "Double", "clearPanel/Leave": "Leave",
+    "clearPanel/Double": "Double", "clearPanel/Leave": "Leave", "overPanel/Leave": "Leave",
+    "overPanel/OverPictureA": "Defeat", "overPanel/OverPictureB": "No reward",
     "LevelUpExit/Retry": "Retry", "LevelUpExit/Menu": "Menu", "LevelUpExit/Shop": "Shop", "LevelUpExit/Home": "Home",
     "LevelUpExit/Next": "Next", "LevelUpSlots/Menu": "Level up",
     "UpgradeMenu/UpgradeCharacter": "Units", "UpgradeMenu/UpgradeItem": "Items", "UpgradeMenu/UpgradeOther": "Others",
@@ -83,6 +84,7 @@ LABELS = {
     "Attack Button": "Attack", "Move Button": "Move", "Skill Button": "Skill", "Pause Button": "Pause",
     "Zoom Button": "Zoom", "Supporter Button": "Ally", "Item Slot Button": "Item",
     "Member Button 0": "Unit 1", "Member Button 1": "Unit 2",
+    "Resume Button": "Resume", "Quit Button": "Quit", "Confirm Yes Button": "Yes", "Confirm No Button": "No",
 }
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)

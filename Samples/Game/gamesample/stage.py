@@ -22,8 +22,9 @@ EXTRA_BASE = 2380
 # The party's unit prefab in the shared assets: its scripts 3600-3609, the prefab from 3610.
 PARTY_SCRIPT_BASE = 3600
 PARTY_PREFAB = 3610
-# The member slots in the main level: 3620-3629.
+# The member slots in the main level: 3620-3629; the pause menu and confirm dialog: 3640-3699.
 MEMBER_SLOT_BASE = 3620
+PAUSE_BASE = 3640
 
 DESIGN_W, DESIGN_H = 960, 640
 MAIN_CAMERA_TAG = 5
@@ -74,7 +75,15 @@ PICTURES = {
     "StickBase": (200, 200, (255, 255, 255, 90)), "StickKnob": (80, 80, (255, 255, 255, 200)),
     "GaugeFrame": (256, 24, (30, 30, 40, 255)), "GaugeFill": (8, 8, (255, 255, 255, 255)),
     "Ground": (16, 16, (90, 120, 70, 255)),
+    "PanelButton": (160, 80, (70, 90, 150, 255)), "PanelButtonPressed": (160, 80, (40, 55, 100, 255)),
+    "Shade": (16, 16, (0, 0, 0, 140)), "DialogBox": (16, 16, (36, 40, 56, 235)),
 }
+# The pause menu's and the confirm dialog's buttons, design rects from the screen's centre.
+RESUME_BUTTON, QUIT_BUTTON = (-200, -40, 160, 80), (40, -40, 160, 80)
+CONFIRM_BOX = (-260, -150, 520, 300)
+YES_BUTTON, NO_BUTTON = (-200, 40, 160, 80), (40, 40, 160, 80)
+# The leave question's reference text: the dialog fits its questions to this width and line count.
+CONFIRM_REFERENCE = "Do you want to leave the\nbattle and go back home?"
 
 
 def pictures(out):
@@ -381,6 +390,9 @@ def hud(level, pics):
                                     "offset": {"x": 0, "y": 0}, "travel": 50, "halfSize": 100, "knobTravel": 0.05,
                                     "anchor": 6, "circular": True, "deadZone": 0.2, "digital": False}], parent=hud_path)
     at["movePad"] = "#%d" % stick[1]
+    # What the results hide: the move pad and the item button, which the HUD's states leave drawn.
+    at["hiddenAfterBattle"] = ["#%d" % stick_bg[0], "#%d" % knob[0], "#%d" % stick[0],
+                               "#%d" % (int(at["itemButton"][1:]) - 3)]
     at["healthGauge"] = gauge(level, pics, "Health Gauge", top_left, 0, (24, 24, 256, 24), (0.3, 0.9, 0.3, 1))
     at["pipGauge"] = gauge(level, pics, "Pip Gauge", top_left, 0, (24, 56, 256, 12), (0.3, 0.6, 1.0, 1))
     clock = level.add("Stage Clock", [], extra=[("GUIText", {"m_Text": "0:00:00", "m_Anchor": 1, "m_Alignment": 1})],
@@ -389,7 +401,40 @@ def hud(level, pics):
     counter = level.add("Stage Counter", [], extra=[("GUIText", {"m_Text": "0/0", "m_Anchor": 1, "m_Alignment": 1})],
                         position=(0.5, 0.91, 0))
     at["counterText"] = "#%d" % counter[1]
+    pause_menu(level, pics, hud_path)
     return h
+
+
+def centre_root(level, name, parent):
+    return level.add(name, [{"m_Script": level.scripts["DesignRootScaler"]}], parent=parent,
+                     position=PIVOTS[4] + (0,), scale=(1.0 / DESIGN_W, 1.0 / DESIGN_H, 1))[0]
+
+
+def pause_menu(level, pics, hud_path):
+    """The pause menu, a shade over the whole screen with Resume and Quit, and the confirm dialog
+    with its question and Yes and No; the HUD shows each in its state."""
+    at = level.at
+    saved = level.next, level.limit
+    level.next = getattr(level, "pause_base", PAUSE_BASE)
+    level.limit = level.next + 60
+    shade = level.add("Pause Panel", [], extra=[("GUITexture", {"m_Texture": pic(pics, "Shade"), "m_Color": colour(0.5, 0.5, 0.5, 0.5)})],
+                      parent=hud_path, position=(0.5, 0.5, -0.5))
+    at["pausePanel"] = "#%d" % shade[0]
+    buttons = centre_root(level, "Pause Menu", hud_path)
+    at["resumeButton"] = button(level, pics, "Resume Button", buttons, 4, RESUME_BUTTON, "PanelButton")
+    at["quitButton"] = button(level, pics, "Quit Button", buttons, 4, QUIT_BUTTON, "PanelButton")
+    dialog = centre_root(level, "Confirm Panel", hud_path)
+    at["confirmPanel"] = "#%d" % dialog
+    box = texture_widget(level, "Confirm Box", dialog, 4, CONFIRM_BOX, pic(pics, "DialogBox"))
+    for o in level.objects:
+        if o["path"] == box[0] + 1:
+            o["fields"]["m_LocalPosition"]["z"] = -0.25
+    at["confirmYesButton"] = button(level, pics, "Confirm Yes Button", dialog, 4, YES_BUTTON, "PanelButton")
+    at["confirmNoButton"] = button(level, pics, "Confirm No Button", dialog, 4, NO_BUTTON, "PanelButton")
+    label = level.add("Confirm Label", [], extra=[("GUIText", {"m_Text": CONFIRM_REFERENCE, "m_Anchor": 4, "m_Alignment": 1})],
+                      parent=dialog, position=(0, 70, 0.25))
+    at["confirmLabel"] = "#%d" % label[1]
+    level.next, level.limit = saved
 
 
 def wire_hud(level):
@@ -405,6 +450,9 @@ def wire_hud(level):
                 "pauseButton": at["pauseButton"], "zoomButton": at["zoomButton"], "movePad": at["movePad"],
                 "healthGauge": at["healthGauge"], "pipGauge": at["pipGauge"], "clockText": at["clockText"],
                 "counterTextsA": [at["counterText"]], "stageObject": at["stage"], "cameraRig": None, "cameraAnchor": None,
+                "hiddenAfterBattle": at["hiddenAfterBattle"], "pausePanel": at["pausePanel"], "resumeButton": at["resumeButton"], "quitButton": at["quitButton"],
+                "confirmPanel": at["confirmPanel"], "confirmYesButton": at["confirmYesButton"],
+                "confirmNoButton": at["confirmNoButton"], "confirmLabel": at["confirmLabel"],
                 "partyUnitPrefab": shared(PARTY_PREFAB)})
 
 

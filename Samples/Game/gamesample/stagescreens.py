@@ -61,7 +61,8 @@ def screen_object(scripts, pic, shared_pics):
         button("Double", 260, 540), button("Leave", 540, 540)])
     over = panel("overPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         custom("OverPictureA", 180, 160, 200, 100, ["OverPicture"]), custom("OverPictureB", 580, 160, 200, 100, ["OverPicture"]),
-        custom("Grade", 432, 320, 96, 96, ["GradeC"]), custom("OverTouch", 0, 0, DESIGN_W, DESIGN_H, ["Clear"])])
+        custom("Grade", 432, 320, 96, 96, ["GradeC"]), button("Leave", 400, 540),
+        custom("OverTouch", 0, 0, DESIGN_W, DESIGN_H, ["Clear"])])
     slot_widgets = [custom("Card", 60, 120, 96, 96, ["SlotCard"]), custom("Arrow", 300, 150, 24, 24, ["SlotArrow"])]
     slot_widgets += [custom(n, 160 + 40 * i, 120, 8, 96, ["SlotDecoration"]) for i, n in enumerate(["DecorA", "DecorB", "DecorC"])]
     slot_widgets += [custom("Level", 180, 130, 60, 30), custom("NextLevel", 330, 130, 60, 30),
