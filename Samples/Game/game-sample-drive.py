@@ -19,6 +19,9 @@ replies). The runs:
              (SampleBattleTests)
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
              result to home, the save unchanged but for the stage's cost (SampleBattleTests)
+  continue   stage 401 with 25 gems and the party left standing until it falls: the continue panel,
+             continued once for 20 gems, fallen again, the defeat result and home
+  broke      the same with no gems: no continue, the defeat result at once
 Each run's output may hold no exception and no error line. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
@@ -58,7 +61,8 @@ SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
 PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
-        "idle": ("SampleBattleTests", "2 passed, 0 failed"), "pause": ("SampleBattleTests", "2 passed, 0 failed")}
+        "idle": ("SampleBattleTests", "3 passed, 0 failed"), "pause": ("SampleBattleTests", "3 passed, 0 failed"),
+        "continue": ("SampleBattleTests", "3 passed, 0 failed"), "broke": ("SampleBattleTests", "3 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror")
 
@@ -180,7 +184,7 @@ def check(args):
                                           os.path.join(os.path.dirname(args.bundle), "actual-screen-b.png"), "screen B")
         elif args.run == "road":
             check_road(args, args.size, data, play(args, "road", args.size, data), folder)
-        elif args.run in ("idle", "pause"):
+        elif args.run in ("idle", "pause", "continue", "broke"):
             play(args, args.run, args.size, data)
         else:
             play(args, "new", args.size, data)

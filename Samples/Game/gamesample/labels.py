@@ -85,6 +85,7 @@ LABELS = {
     "Zoom Button": "Zoom", "Supporter Button": "Ally", "Item Slot Button": "Item",
     "Member Button 0": "Unit 1", "Member Button 1": "Unit 2",
     "Resume Button": "Resume", "Quit Button": "Quit", "Confirm Yes Button": "Yes", "Confirm No Button": "No",
+    "Continue Button": "Continue", "Give Up Button": "Give up",
 }
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)

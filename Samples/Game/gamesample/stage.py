@@ -40,6 +40,9 @@ ZOOM_CLIPS = ["ZoomNear", "ZoomFar", "CameraIntro"]
 
 ENEMY_ID = 2001
 ENEMY_MAX_HP = 60
+# Strong enough to wear down a party that only stands there within a minute or so, weak enough to
+# leave every member standing for a player who attacks.
+ENEMY_ATTACK_POWER = 60
 # Slow enough not to reach the party before the battle starts, fast enough to close on it soon after.
 ENEMY_SPEED = 4
 HERO_ID = 2002
@@ -80,8 +83,8 @@ PICTURES = {
 }
 # The pause menu's and the confirm dialog's buttons, design rects from the screen's centre.
 RESUME_BUTTON, QUIT_BUTTON = (-200, -40, 160, 80), (40, -40, 160, 80)
-CONFIRM_BOX = (-260, -150, 520, 300)
-YES_BUTTON, NO_BUTTON = (-200, 40, 160, 80), (40, 40, 160, 80)
+CONFIRM_BOX = (-200, -150, 400, 300)
+YES_BUTTON, NO_BUTTON = (-180, 40, 160, 80), (20, 40, 160, 80)
 # The leave question's reference text: the dialog fits its questions to this width and line count.
 CONFIRM_REFERENCE = "Do you want to leave the\nbattle and go back home?"
 
@@ -151,7 +154,7 @@ def zoom_clips():
     return made
 
 
-def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=10, speed=ENEMY_SPEED):
+def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=ENEMY_ATTACK_POWER, speed=ENEMY_SPEED):
     """A monster definition; an armed one (in the shared assets, beside its attack) can fight."""
     return {"m_Script": script, "id": ident, "kind": 2, "value2": 1, "value4": 0,
             "resource0": characters.no_picture(), "resource1": characters.no_picture(),
@@ -434,6 +437,17 @@ def pause_menu(level, pics, hud_path):
     label = level.add("Confirm Label", [], extra=[("GUIText", {"m_Text": CONFIRM_REFERENCE, "m_Anchor": 4, "m_Alignment": 1})],
                       parent=dialog, position=(0, 70, 0.25))
     at["confirmLabel"] = "#%d" % label[1]
+    offer = centre_root(level, "Continue Panel", hud_path)
+    at["continuePanel"] = "#%d" % offer
+    box = texture_widget(level, "Continue Box", offer, 4, CONFIRM_BOX, pic(pics, "DialogBox"))
+    for o in level.objects:
+        if o["path"] == box[0] + 1:
+            o["fields"]["m_LocalPosition"]["z"] = -0.25
+    at["payContinueButton"] = button(level, pics, "Continue Button", offer, 4, YES_BUTTON, "PanelButton")
+    at["giveUpButton"] = button(level, pics, "Give Up Button", offer, 4, NO_BUTTON, "PanelButton")
+    price = level.add("Continue Price", [], extra=[("GUIText", {"m_Text": "", "m_Anchor": 4, "m_Alignment": 1})],
+                      parent=offer, position=(0, 70, 0.25))
+    at["continuePriceText"] = "#%d" % price[1]
     level.next, level.limit = saved
 
 
@@ -453,6 +467,8 @@ def wire_hud(level):
                 "hiddenAfterBattle": at["hiddenAfterBattle"], "pausePanel": at["pausePanel"], "resumeButton": at["resumeButton"], "quitButton": at["quitButton"],
                 "confirmPanel": at["confirmPanel"], "confirmYesButton": at["confirmYesButton"],
                 "confirmNoButton": at["confirmNoButton"], "confirmLabel": at["confirmLabel"],
+                "continuePanel": at["continuePanel"], "payContinueButton": at["payContinueButton"],
+                "giveUpButton": at["giveUpButton"], "continuePriceText": at["continuePriceText"],
                 "partyUnitPrefab": shared(PARTY_PREFAB)})
 
 

@@ -8,7 +8,8 @@ using VornaTest;
 // real-clock step (VORNA_SAMPLE_ROAD picks the run): "idle" enters stage 401 from the title and
 // leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
 // resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
-// pages captured as pause-NAME.png.
+// pages captured as pause-NAME.png; "continue" leaves the party standing with 25 gems until it
+// falls, continues once, falls again and gives up; "broke" lets it fall with no gems.
 [TestFixture]
 public class SampleBattleTests
 {
@@ -18,11 +19,12 @@ public class SampleBattleTests
     }
 
     // From the title into stage 401 with the road's save, until the battle runs with its party.
-    static IEnumerator IntoTheBattle(Action<GameHUD> found)
+    static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0)
     {
         SampleDrive.Begin(true);
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
+        GameDataManager.Instance.currency2 = gems;
         SampleRoadTests.WriteSave(GameDataManager.Instance);
         yield return SampleRoadTests.Play(SampleRoadTests.IntoTheStage);
         GameHUD hud = null;
@@ -110,19 +112,33 @@ public class SampleBattleTests
         Assert.AreEqual(3, hud.state, "paused again");
         yield return Tap(hud.quitButton);
         Assert.AreEqual(4, hud.state, "the leave question");
-        Assert.AreEqual(GameRoot.GetText(16, HudTexts.QuitQuestion), hud.confirmLabel.text);
+        Assert.AreEqual("Leave the battle?", hud.confirmLabel.text, "the question of the text tables");
         Assert.IsTrue(hud.confirmPanel.active && hud.confirmYesButton.gameObject.active);
+        Assert.IsTrue(hud.confirmLabel.GetScreenRect(Camera.main).width > 50, "the question is drawn: " + hud.confirmLabel.GetScreenRect(Camera.main));
         yield return SampleDrive.Capture("pause-confirm.png");
         yield return Tap(hud.confirmYesButton);
+        yield return DefeatToHome(hud, "pause-result.png");
+        Assert.IsTrue(data.Load(), "the save reads back");
+        Assert.AreEqual(gold, data.currency1, "the cost stays paid and no gold is granted");
+        Assert.AreEqual(gems, data.currency2, "no gems spent or granted");
+        Assert.AreEqual(0, data.CountItems(4205), "no first-clear reward");
+        StageProgress progress = data.FindStageProgress(401);
+        Assert.IsTrue(progress == null || progress.wonRuns == 0, "not cleared");
+    }
+
+    // The defeat result, captured as shot once it takes taps, left through its Leave and the
+    // level-up page's Home.
+    static IEnumerator DefeatToHome(GameHUD hud, string shot)
+    {
         yield return SampleDrive.WaitFor(GUIStageResultStateHandler.PageName, 900);
         GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
-        Assert.IsFalse(result.won, "quitting is no win");
+        Assert.IsFalse(result.won, "a defeat");
         foreach (GameObject o in hud.hiddenAfterBattle)
             Assert.IsFalse(o.active, "hidden under the result: " + o.name);
         // The defeat result waits a second before it takes a tap.
         for (int i = 0; i < 45; i++)
             yield return null;
-        yield return SampleDrive.Capture("pause-result.png");
+        yield return SampleDrive.Capture(shot);
         // The result's Leave, then the level-up page's Home.
         float[][] taps = { new float[] { 480, 572 }, new float[] { 664, 600 } };
         string[] pages = { GUIStageResultStateHandler.PageName, "TeamLevelUp" };
@@ -138,11 +154,71 @@ public class SampleBattleTests
             }
         }
         yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+    }
+
+    static bool PartyFallen(GameHUD hud)
+    {
+        foreach (Unit u in hud.partyUnits)
+            if (u != null && !u.character.IsDead)
+                return false;
+        return true;
+    }
+
+    // Game time until the whole party has fallen and the HUD has stopped the battle.
+    static IEnumerator UntilThePartyFalls(GameHUD hud)
+    {
+        for (int f = 0; !(PartyFallen(hud) && hud.state != 2); f++)
+        {
+            Assert.IsTrue(f < 30 * 120, "the idle party still stands after 2 min: " + Hits(hud));
+            yield return null;
+        }
+        for (int i = 0; i < 3; i++)
+            yield return null;
+    }
+
+    static string Hits(GameHUD hud)
+    {
+        string s = "";
+        foreach (Unit u in hud.partyUnits)
+            s += " " + u.character.HitPoints;
+        return s;
+    }
+
+    [Test]
+    public IEnumerator TheFallenPartyIsOfferedAContinueForGems()
+    {
+        return SampleDrive.Flat(FallAndContinue());
+    }
+
+    static IEnumerator FallAndContinue()
+    {
+        if (Run != "continue" && Run != "broke")
+            yield break;
+        bool rich = Run == "continue";
+        GameHUD hud = null;
+        yield return IntoTheBattle(h => hud = h, rich ? 25 : 0);
+        GameDataManager data = GameDataManager.Instance;
+        float started = Time.time;
+        yield return UntilThePartyFalls(hud);
+        Assert.IsTrue(Time.time - started < 75, "fallen within 75 s: " + (Time.time - started) + " s");
+        if (rich)
+        {
+            Assert.AreEqual(3, hud.state, "the battle waits for the choice");
+            Assert.IsTrue(hud.continuePanel.active, "the continue panel");
+            Assert.AreEqual("The party fell. Continue for 20 gems?", hud.continuePriceText.text);
+            yield return SampleDrive.Capture("continue-offer.png");
+            yield return Tap(hud.payContinueButton);
+            Assert.AreEqual(2, hud.state, "the battle goes on");
+            Assert.AreEqual(5, data.currency2, "20 gems spent once");
+            Assert.IsFalse(hud.continuePanel.active);
+            foreach (Unit u in hud.partyUnits)
+                Assert.IsTrue(!u.character.IsDead && u.character.HitPoints == u.character.GetAttrib().MaxHp, "revived: " + u.name);
+            yield return UntilThePartyFalls(hud);
+            Assert.IsFalse(hud.continuePanel.active, "too few gems for a second continue");
+        }
+        Assert.IsFalse(hud.continuePanel.active, "no continue offered without gems");
+        yield return DefeatToHome(hud, rich ? "continue-result.png" : "broke-result.png");
         Assert.IsTrue(data.Load(), "the save reads back");
-        Assert.AreEqual(gold, data.currency1, "the cost stays paid and no gold is granted");
-        Assert.AreEqual(gems, data.currency2, "no gems spent or granted");
-        Assert.AreEqual(0, data.CountItems(4205), "no first-clear reward");
-        StageProgress progress = data.FindStageProgress(401);
-        Assert.IsTrue(progress == null || progress.wonRuns == 0, "not cleared");
+        Assert.AreEqual(rich ? 5 : 0, data.currency2, "the continue's gems only");
     }
 }
