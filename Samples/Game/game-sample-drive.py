@@ -22,7 +22,9 @@ replies). The runs:
   continue   stage 401 with 25 gems and the party left standing until it falls: the continue panel,
              continued once for 20 gems, fallen again, the defeat result and home
   broke      the same with no gems: no continue, the defeat result at once
-Each run's output may hold no exception and no error line. A regenerated picture is checked by
+With --gles 1 the battle runs (idle, pause, continue, broke) play on the ES 1.1 device, where a
+shader without its fallback draws flat magenta: no capture may show a magenta pixel, shaded or not.
+Each run's output may hold no exception, no error line and no shader it could not find. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
 import argparse
@@ -64,18 +66,19 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "idle": ("SampleBattleTests", "3 passed, 0 failed"), "pause": ("SampleBattleTests", "3 passed, 0 failed"),
         "continue": ("SampleBattleTests", "3 passed, 0 failed"), "broke": ("SampleBattleTests", "3 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
-ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror")
+ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
+BATTLE_RUNS = ["idle", "pause", "continue", "broke"]
 
 
-def play(args, run, size, data, capture=None):
-    """Plays the run at size with data as XDG_DATA_HOME; returns the output."""
+def play(args, run, size, data, capture=None, gles="2"):
+    """Plays the run at size on the ES device gles with data as XDG_DATA_HOME; returns the output."""
     test_filter, passed = RUNS[run]
     variables = {"VORNA_TEST_FILTER": test_filter}
     if run == "screen-b":
         variables["VORNA_SAMPLE_DRIVE"] = capture
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
-    status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables)
+    status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables, gles)
     if status != 0 or passed not in output or ABSENT.search(output):
         sys.stdout.write(output)
         raise SystemExit("the %s run failed (exit %d)" % (run, status))
@@ -147,6 +150,21 @@ def check_road(args, size, data, output, folder):
                                       os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (size, name)), name)
 
 
+def check_devices(args, data):
+    """No capture of the run in data shows the magenta of a shader the device could not draw."""
+    names = sorted(n for n in os.listdir(shots(data)) if n.endswith(".png"))
+    if not names:
+        raise SystemExit("the %s run captured nothing" % args.run)
+    for name in names:
+        picture = os.path.join(shots(data), name)
+        # Magenta, also under the pause menu's shade: no green, red as strong as blue.
+        shown = subprocess.run(["convert", picture, "-alpha", "off", "-fx", "(g<0.04 && r>0.2 && abs(r-b)<0.04) ? 1 : 0",
+                                "-format", "%[fx:int(mean*w*h+0.5)]", "info:"], capture_output=True, text=True, check=True).stdout
+        if int(shown) > 0:
+            subprocess.run(["cp", picture, os.path.join(os.path.dirname(args.bundle), "actual-gles%s-%s" % (args.gles, name))], check=True)
+            raise SystemExit("%s on ES %s shows %s magenta pixels" % (name, args.gles, shown))
+
+
 def check_new(data):
     problems = []
     for name, page in sorted(NEW.items()):
@@ -184,8 +202,10 @@ def check(args):
                                           os.path.join(os.path.dirname(args.bundle), "actual-screen-b.png"), "screen B")
         elif args.run == "road":
             check_road(args, args.size, data, play(args, "road", args.size, data), folder)
-        elif args.run in ("idle", "pause", "continue", "broke"):
-            play(args, args.run, args.size, data)
+        elif args.run in BATTLE_RUNS:
+            play(args, args.run, args.size, data, gles=args.gles)
+            if args.gles != "2":
+                check_devices(args, data)
         else:
             play(args, "new", args.size, data)
             check_new(data)
@@ -200,6 +220,7 @@ def main():
     parser.add_argument("--settings", required=True, help="the sample's Game.settings (its local replies' key)")
     parser.add_argument("--run", choices=sorted(RUNS), default="screen-b")
     parser.add_argument("--size", default="960x640")
+    parser.add_argument("--gles", choices=["1", "2"], default="2", help="the GL ES device of the battle runs")
     args = parser.parse_args()
     if args.action == "regenerate":
         regenerate(args)
