@@ -416,8 +416,9 @@ def centre_root(level, name, parent):
 
 
 def pause_menu(level, pics, hud_path):
-    """The pause menu, a shade over the whole screen with Resume and Quit, and the confirm dialog
-    with its question and Yes and No; the HUD shows each in its state."""
+    """The pause menu, a shade over the whole screen with Resume and Quit, the confirm dialog with
+    its question and Yes and No, and the continue offer with its price, Continue and Give up; the
+    HUD shows each in its state."""
     at = level.at
     saved = level.next, level.limit
     level.next = getattr(level, "pause_base", PAUSE_BASE)
@@ -428,29 +429,28 @@ def pause_menu(level, pics, hud_path):
     buttons = centre_root(level, "Pause Menu", hud_path)
     at["resumeButton"] = button(level, pics, "Resume Button", buttons, 4, RESUME_BUTTON, "PanelButton")
     at["quitButton"] = button(level, pics, "Quit Button", buttons, 4, QUIT_BUTTON, "PanelButton")
-    dialog = centre_root(level, "Confirm Panel", hud_path)
-    at["confirmPanel"] = "#%d" % dialog
-    box = texture_widget(level, "Confirm Box", dialog, 4, CONFIRM_BOX, pic(pics, "DialogBox"))
-    for o in level.objects:
-        if o["path"] == box[0] + 1:
-            o["fields"]["m_LocalPosition"]["z"] = -0.25
-    at["confirmYesButton"] = button(level, pics, "Confirm Yes Button", dialog, 4, YES_BUTTON, "PanelButton")
-    at["confirmNoButton"] = button(level, pics, "Confirm No Button", dialog, 4, NO_BUTTON, "PanelButton")
-    label = level.add("Confirm Label", [], extra=[("GUIText", {"m_Text": CONFIRM_REFERENCE, "m_Anchor": 4, "m_Alignment": 1})],
-                      parent=dialog, position=(0, 70, 0.25))
-    at["confirmLabel"] = "#%d" % label[1]
-    offer = centre_root(level, "Continue Panel", hud_path)
-    at["continuePanel"] = "#%d" % offer
-    box = texture_widget(level, "Continue Box", offer, 4, CONFIRM_BOX, pic(pics, "DialogBox"))
-    for o in level.objects:
-        if o["path"] == box[0] + 1:
-            o["fields"]["m_LocalPosition"]["z"] = -0.25
-    at["payContinueButton"] = button(level, pics, "Continue Button", offer, 4, YES_BUTTON, "PanelButton")
-    at["giveUpButton"] = button(level, pics, "Give Up Button", offer, 4, NO_BUTTON, "PanelButton")
-    price = level.add("Continue Price", [], extra=[("GUIText", {"m_Text": "", "m_Anchor": 4, "m_Alignment": 1})],
-                      parent=offer, position=(0, 70, 0.25))
-    at["continuePriceText"] = "#%d" % price[1]
+    dialog(level, pics, hud_path, "Confirm", ("Confirm Yes Button", "Confirm No Button"), CONFIRM_REFERENCE,
+           ("confirmPanel", "confirmYesButton", "confirmNoButton", "confirmLabel"))
+    dialog(level, pics, hud_path, "Continue", ("Continue Button", "Give Up Button"), "",
+           ("continuePanel", "payContinueButton", "giveUpButton", "continuePriceText"))
     level.next, level.limit = saved
+
+
+def dialog(level, pics, hud_path, name, buttons, text, keys):
+    """A dialog over the screen's centre: its box, a text (that text the reference the HUD fits its
+    own to) and two buttons; keys name the panel, the buttons and the text in level.at."""
+    at = level.at
+    root = centre_root(level, name + " Panel", hud_path)
+    at[keys[0]] = "#%d" % root
+    box = texture_widget(level, name + " Box", root, 4, CONFIRM_BOX, pic(pics, "DialogBox"))
+    for o in level.objects:
+        if o["path"] == box[0] + 1:
+            o["fields"]["m_LocalPosition"]["z"] = -0.25
+    at[keys[1]] = button(level, pics, buttons[0], root, 4, YES_BUTTON, "PanelButton")
+    at[keys[2]] = button(level, pics, buttons[1], root, 4, NO_BUTTON, "PanelButton")
+    label = level.add(name + " Text", [], extra=[("GUIText", {"m_Text": text, "m_Anchor": 4, "m_Alignment": 1})],
+                      parent=root, position=(0, 70, 0.25))
+    at[keys[3]] = "#%d" % label[1]
 
 
 def wire_hud(level):
