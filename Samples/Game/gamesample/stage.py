@@ -63,8 +63,10 @@ PARTY_SCRIPTS = ["HeroCharacter", "PlayerUnitController"]
 STAGE_PARTS = []
 
 BUTTON_UP, BUTTON_DOWN = (200, 70, 60, 255), (140, 40, 30, 255)
-# The attack button's design rect from the screen's bottom-right corner.
+# The attack button's design rect from the screen's bottom-right corner, the pause button's from
+# the top-right one.
 ATTACK_BUTTON = (-168, -168, 128, 128)
+PAUSE_BUTTON = (-88, 24, 64, 64)
 # name -> (width, height, colour)
 PICTURES = {
     "AttackButton": (128, 128, BUTTON_UP), "AttackButtonPressed": (128, 128, BUTTON_DOWN),
@@ -377,7 +379,7 @@ def hud(level, pics):
     at["attackButton"] = button(level, pics, "Attack Button", bottom_right, 8, ATTACK_BUTTON, "AttackButton")
     at["moveButton"] = button(level, pics, "Move Button", bottom_right, 8, (-296, -120, 96, 96), "MoveButton")
     at["skillButton"] = button(level, pics, "Skill Button", bottom_right, 8, (-136, -296, 96, 96), "SkillButton")
-    at["pauseButton"] = button(level, pics, "Pause Button", top_right, 2, (-88, 24, 64, 64), "PauseButton")
+    at["pauseButton"] = button(level, pics, "Pause Button", top_right, 2, PAUSE_BUTTON, "PauseButton")
     at["zoomButton"] = button(level, pics, "Zoom Button", top_right, 2, (-168, 24, 64, 64), "ZoomButton")
     at["supporterButton"] = button(level, pics, "Supporter Button", bottom_right, 8, (-280, -280, 80, 80), "SupporterButton")
     at["itemButton"] = button(level, pics, "Item Slot Button", bottom_right, 8, (-392, -96, 72, 72), "ItemButton")
