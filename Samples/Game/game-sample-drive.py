@@ -19,7 +19,16 @@ replies). The runs:
   atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
              capture but the clock's pages matches its golden picture (design space, menu bar masked),
              and a contact sheet of them all is written beside the bundle for people to look at
-Each run's output may hold no exception and no error line. A regenerated picture is checked by
+  idle       stage 401 entered from the title with the party left standing: the enemies strike it
+             (SampleBattleTests)
+  pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
+             result to home, the save unchanged but for the stage's cost (SampleBattleTests)
+  continue   stage 401 with 25 gems and the party left standing until it falls: the continue panel,
+             continued once for 20 gems, fallen again, the defeat result and home
+  broke      the same with no gems: no continue, the defeat result at once
+With --gles 1 the battle runs (idle, pause, continue, broke) play on the ES 1.1 device, where a
+shader without its fallback draws flat magenta: no capture may show a magenta pixel, shaded or not.
+Each run's output may hold no exception, no error line and no shader it could not find. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
 import argparse
@@ -67,13 +76,16 @@ SHADES = {"new-lesson.png": SHADE, "new-empty-name.png": menus.PICTURES["Shade"]
 PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
-        "atlas": ("PageAtlasSampleTests", "1 passed, 0 failed")}
+        "atlas": ("PageAtlasSampleTests", "1 passed, 0 failed"),
+        "idle": ("SampleBattleTests", "3 passed, 0 failed"), "pause": ("SampleBattleTests", "3 passed, 0 failed"),
+        "continue": ("SampleBattleTests", "3 passed, 0 failed"), "broke": ("SampleBattleTests", "3 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
-ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror")
+ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
+BATTLE_RUNS = ["idle", "pause", "continue", "broke"]
 
 
-def play(args, run, size, data, capture=None):
-    """Plays the run at size with data as XDG_DATA_HOME; returns the output."""
+def play(args, run, size, data, capture=None, gles="2"):
+    """Plays the run at size on the ES device gles with data as XDG_DATA_HOME; returns the output."""
     test_filter, passed = RUNS[run]
     variables = {"VORNA_TEST_FILTER": test_filter}
     if run == "screen-b":
@@ -82,7 +94,7 @@ def play(args, run, size, data, capture=None):
         variables["VORNA_SAMPLE_ATLAS"] = "1"
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
-    status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables)
+    status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables, gles)
     if status != 0 or passed not in output or ABSENT.search(output):
         sys.stdout.write(output)
         raise SystemExit("the %s run failed (exit %d)" % (run, status))
@@ -154,6 +166,21 @@ def check_road(args, size, data, output, folder):
                                       os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (size, name)), name)
 
 
+def check_devices(args, data):
+    """No capture of the run in data shows the magenta of a shader the device could not draw."""
+    names = sorted(n for n in os.listdir(shots(data)) if n.endswith(".png"))
+    if not names:
+        raise SystemExit("the %s run captured nothing" % args.run)
+    for name in names:
+        picture = os.path.join(shots(data), name)
+        # Magenta, also under the pause menu's shade: no green, red as strong as blue.
+        shown = subprocess.run(["convert", picture, "-alpha", "off", "-fx", "(g<0.04 && r>0.2 && abs(r-b)<0.04) ? 1 : 0",
+                                "-format", "%[fx:int(mean*w*h+0.5)]", "info:"], capture_output=True, text=True, check=True).stdout
+        if int(shown) > 0:
+            subprocess.run(["cp", picture, os.path.join(os.path.dirname(args.bundle), "actual-gles%s-%s" % (args.gles, name))], check=True)
+            raise SystemExit("%s on ES %s shows %s magenta pixels" % (name, args.gles, shown))
+
+
 def check_new(data):
     problems = []
     for name, page in sorted(NEW.items()):
@@ -216,6 +243,10 @@ def check(args):
         elif args.run == "atlas":
             play(args, "atlas", args.size, data)
             check_atlas(args, args.size, data, folder)
+        elif args.run in BATTLE_RUNS:
+            play(args, args.run, args.size, data, gles=args.gles)
+            if args.gles != "2":
+                check_devices(args, data)
         else:
             play(args, "new", args.size, data)
             check_new(data)
@@ -230,6 +261,7 @@ def main():
     parser.add_argument("--settings", required=True, help="the sample's Game.settings (its local replies' key)")
     parser.add_argument("--run", choices=sorted(RUNS), default="screen-b")
     parser.add_argument("--size", default="960x640")
+    parser.add_argument("--gles", choices=["1", "2"], default="2", help="the GL ES device of the battle runs")
     args = parser.parse_args()
     if args.action == "regenerate":
         regenerate(args)

@@ -126,6 +126,10 @@ def main(out, key_path, tests=False):
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
         {"class": "TagManager", "path": 3},
+        # The shaders by name: the units' Diffuse falls back to VertexLit on the ES 1.1 device.
+        {"class": "ScriptMapper", "path": 5, "fields": {"m_Shaders": {"m_ObjectToName": [
+            {"first": dict(characters.DIFFUSE, path=6), "second": "VertexLit"},
+            {"first": characters.DIFFUSE, "second": "Diffuse"}]}}},
         {"class": "MonoManager", "path": 6, "fields": {
             "m_Scripts": GAME_SCRIPTS + ["GUISkin", shared(startup.TEXT_SCRIPT)] + stage.shared_script_refs(),
             "m_AssemblyNames": ["VornaEngine.dll", "VornaEditor.dll", "P31RestKit.dll", "GamePlugins.dll", "Game.dll"]}},

@@ -22,12 +22,12 @@ def play_tests(build, test_filter, folder_variable, folder, size, passed, failur
         raise SystemExit(failure % result.returncode)
 
 
-def play_drive(player, bundle, settings, data, size, variables):
-    """Plays the sample's drive bundle headless with the test hooks at size, data as XDG_DATA_HOME,
-    settings as the sample's settings file and the environment variables given; returns the exit
-    status and the output."""
+def play_drive(player, bundle, settings, data, size, variables, gles="2"):
+    """Plays the sample's drive bundle headless with the test hooks at size on the GL ES device
+    gles, data as XDG_DATA_HOME, settings as the sample's settings file and the environment
+    variables given; returns the exit status and the output."""
     env = dict(os.environ, VORNA_SAMPLE_SETTINGS=settings, XDG_DATA_HOME=data, LANG="C.UTF-8", TZ="UTC", **variables)
-    result = subprocess.run([player, "--headless", "--gles", "2", "--frames", "20000", "--test-hooks", "--size", size,
+    result = subprocess.run([player, "--headless", "--gles", gles, "--frames", "20000", "--test-hooks", "--size", size,
                              "--bundle", bundle], env=env, capture_output=True, text=True, timeout=600)
     return result.returncode, result.stdout + result.stderr
 

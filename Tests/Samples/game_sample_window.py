@@ -11,7 +11,12 @@ its marker (design (928, 8), 24 x 24) shows its colour. Quits the player with SI
       (SampleRoadTests, headless), the sample in the window goes from the sound choice through
       title, home, chapter and stage screen into the first stage, whose attack button is clicked
       until the result shows, then home through the level-up screen; the drive bundle then finds
-      the stage cleared once in the save"""
+      the stage cleared once in the save
+  game_sample_window.py --battle PLAYER BUNDLE DRIVE_BUNDLE SETTINGS
+      the first stage entered the same way and left through its menus with the mouse: Pause,
+      Resume, Pause, Quit, Yes, the defeat result's Leave and the level-up screen's Home; then
+      into the stage again, where the party is left standing until it falls, the continue offer's
+      Continue brings it back, and Pause, Quit and Yes lead to the defeat result and home"""
 import os
 import signal
 import subprocess
@@ -145,6 +150,71 @@ def road(w, problems):
     follow(w, BACK_HOME, arrived, problems)
 
 
+# The HUD's buttons in the window (at scale 1): the pause button keeps to the top-right corner,
+# the menus' and dialogs' to the centre.
+CENTRE = (WIDTH // 2, HEIGHT // 2)
+
+
+def centred(r):
+    return CENTRE[0] + r[0] + r[2] // 2, CENTRE[1] + r[1] + r[3] // 2
+
+
+def corner(r):
+    """A point inside the design rect r from the centre, clear of its word."""
+    return CENTRE[0] + r[0] + r[2] // 10, CENTRE[1] + r[1] + r[3] // 10
+
+
+PAUSE = (WIDTH + stage.PAUSE_BUTTON[0] + stage.PAUSE_BUTTON[2] // 2, stage.PAUSE_BUTTON[1] + stage.PAUSE_BUTTON[3] // 2)
+PANEL_BUTTON = stage.PICTURES["PanelButton"][2]
+BACK_FROM_DEFEAT = [("StageResult", (480, 572), "TeamLevelUp"), ("TeamLevelUp", (664, 600), "Home")]
+
+
+def battle(w, problems):
+    def arrived(page):
+        return near(w.pixel(*ATTACK_COLOUR), stage.BUTTON_UP) if page is None else w.showing(page)
+
+    def shows(r):
+        return near(w.pixel(*corner(r)), PANEL_BUTTON)
+
+    def press(point, r, shown, what):
+        """Clicks point until the button r is shown (or hidden), at most a few times."""
+        for _ in range(5):
+            w.click(*point)
+            if wait_for(lambda: shows(r) == shown, 10, 0.2):
+                return True
+        problems.append("%s: the button at %s is %s" % (what, corner(r), w.pixel(*corner(r))))
+        return False
+
+    if not follow(w, INTO_THE_STAGE, arrived, problems):
+        return
+    steps = [(PAUSE, stage.RESUME_BUTTON, True, "Pause shows the menu"),
+             (centred(stage.RESUME_BUTTON), stage.RESUME_BUTTON, False, "Resume hides it"),
+             (PAUSE, stage.QUIT_BUTTON, True, "Pause shows it again"),
+             (centred(stage.QUIT_BUTTON), stage.YES_BUTTON, True, "Quit asks")]
+    for point, r, shown, what in steps:
+        if not press(point, r, shown, what):
+            return
+    w.click(*centred(stage.YES_BUTTON))
+    if not follow(w, BACK_FROM_DEFEAT, arrived, problems):
+        return
+    home = [("Home", (160, 180), "Chapter")] + INTO_THE_STAGE[3:]
+    if not follow(w, home, arrived, problems):
+        return
+    if not wait_for(lambda: shows(stage.YES_BUTTON), 240, 0.5):
+        problems.append("the idle party did not fall into the continue offer")
+        return
+    w.click(*centred(stage.YES_BUTTON))
+    if not wait_for(lambda: not shows(stage.YES_BUTTON), 10, 0.2):
+        problems.append("Continue did not close the offer")
+        return
+    # The continued battle left through its menu.
+    for point, r, shown, what in steps[2:]:
+        if not press(point, r, shown, what + " after the continue"):
+            return
+    w.click(*centred(stage.YES_BUTTON))
+    follow(w, BACK_FROM_DEFEAT, arrived, problems)
+
+
 def drive(drive_bundle, player, settings, run, data):
     """A headless run of the road's drive bundle (SampleRoadTests) in mode run over data."""
     status, output = sample_captures.play_drive(player, drive_bundle, settings, data, "960x640",
@@ -156,7 +226,8 @@ def drive(drive_bundle, player, settings, run, data):
 
 def main():
     arguments = sys.argv[1:]
-    with_road = arguments[:1] == ["--road"]
+    mode = arguments[0] if arguments[:1] in (["--road"], ["--battle"]) else None
+    with_road = mode is not None
     if with_road:
         arguments = arguments[1:]
     if len(arguments) != (4 if with_road else 2):
@@ -167,7 +238,7 @@ def main():
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
         if with_road:
-            problems = drive(arguments[2], player, arguments[3], "save", folder)
+            problems = drive(arguments[2], player, arguments[3], "save-gems" if mode == "--battle" else "save", folder)
             if problems:
                 print(problems[0], file=sys.stderr)
                 return 1
@@ -194,19 +265,21 @@ def main():
                 print("no player window:\n" + output(), file=sys.stderr)
                 return 1
             problems = []
-            (road if with_road else screen_b)(Window(env, windows[0], folder), problems)
+            {"--road": road, "--battle": battle, None: screen_b}[mode](Window(env, windows[0], folder), problems)
             run.send_signal(signal.SIGTERM)
             status = run.wait(timeout=60)
             if status != 0:
                 problems.append("exit status %d" % status)
             if "Exception" in output():
                 problems.append("the sample raised an exception")
-            if with_road and not problems:
+            if mode == "--road" and not problems:
                 problems += drive(arguments[2], player, arguments[3], "saved", folder)
             if problems:
                 print("; ".join(problems) + ":\n" + output(), file=sys.stderr)
                 return 1
-            print("the sample's road took the clicks in the window" if with_road else "the sample's screen B took a click in the window")
+            print({"--road": "the sample's road took the clicks in the window",
+                   "--battle": "the sample's battle was paused, quit, lost and continued with clicks in the window",
+                   None: "the sample's screen B took a click in the window"}[mode])
             return 0
         finally:
             if run is not None and run.poll() is None:

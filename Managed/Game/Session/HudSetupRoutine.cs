@@ -282,6 +282,7 @@ public class HudSetupRoutine
             hud.selectedBody = c;
             if (u.tracker != null)
                 u.tracker.enabled = false;
+            RemoveStandIns();
         }
         else
             WaitOffField(u);
@@ -291,6 +292,15 @@ public class HudSetupRoutine
             ShowPicture(i, c);
         }
         return true;
+    }
+
+    // A level's own player unit stands in for the party only until the party comes: left on the
+    // field it would take the hits meant for the party.
+    void RemoveStandIns()
+    {
+        foreach (Unit other in VornaEngine.Object.FindObjectsOfType(typeof(Unit)))
+            if (other.IsTaggedPlayer() && !hud.partyUnits.Contains(other))
+                other.gameObject.SetActiveRecursively(false);
     }
 
     // A copy that has already run its start step leaves the field at once.

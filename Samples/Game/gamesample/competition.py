@@ -17,6 +17,7 @@ RENDERER_PATH = 7860
 GUI_PATH = 7870
 LEVEL_BASE = 7900
 MEMBER_SLOT_BASE = 8090
+PAUSE_BASE = 8100
 RECORD_PATH = 8150
 STAGE_ID = 403
 LEVEL_NAME = "Stage403Main"
@@ -112,6 +113,7 @@ def competition_main(out, stage_pics, shared_pics, scripts):
     level = stage.Level(LEVEL_BASE, MEMBER_SLOT_BASE)
     level.scripts = scripts
     level.member_slot_base = MEMBER_SLOT_BASE
+    level.pause_base = PAUSE_BASE
     stage.hud(level, stage_pics)
     stage.stage_controller(level)
     stage.camera_rig(level)

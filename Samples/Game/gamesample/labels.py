@@ -57,7 +57,9 @@ LABELS = {
     "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Stages", "RankingTabs/Tab3": "Versus",
     "RankingTabs/Tab4": "Friends",
     "NoticeTabs/Tab0": "News", "NoticeTabs/Tab1": "Events", "NoticeTabs/Tab2": "Help",
-    "clearPanel/Double": "Double", "clearPanel/Leave": "Leave",
+    "clearPanel/Double": "Double", "clearPanel/Leave": "Leave", "overPanel/Leave": "Leave",
+    "clearPanel/TimeCaption": "Clear time", "clearPanel/CountCaption": "Gold",
+    "overPanel/OverPictureA": "Defeat", "overPanel/OverPictureB": "No reward",
     "LevelUpExit/Retry": "Retry", "LevelUpExit/Menu": "Menu", "LevelUpExit/Shop": "Shop", "LevelUpExit/Home": "Home",
     "LevelUpExit/Next": "Next", "LevelUpSlots/Menu": "Level up",
     "UpgradeMenu/UpgradeCharacter": "Units", "UpgradeMenu/UpgradeItem": "Items", "UpgradeMenu/UpgradeOther": "Others",
@@ -88,6 +90,8 @@ LABELS = {
     "Attack Button": "Attack", "Move Button": "Move", "Skill Button": "Skill", "Pause Button": "Pause",
     "Zoom Button": "Zoom", "Supporter Button": "Ally", "Item Slot Button": "Item",
     "Member Button 0": "Unit 1", "Member Button 1": "Unit 2",
+    "Resume Button": "Resume", "Quit Button": "Quit", "Confirm Yes Button": "Yes", "Confirm No Button": "No",
+    "Continue Button": "Continue", "Give Up Button": "Give up",
 }
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)

@@ -14,6 +14,7 @@ DATA_BASE = 4600
 SCREEN_BASE = 4800
 GAUGE_FONT = 9000
 MATERIAL_ID = 4205
+REVIVE_ID = 4012
 FIRST_STAGE, SECOND_STAGE = 401, 402
 FIRST_PLAY_COST = 10
 FIRST_CLEAR_GOLD = 50
@@ -282,8 +283,17 @@ def add_stages(objects, scripts):
         {"m_Script": scripts["ItemDataTable"], "id": MATERIAL_ID, "kind": 0, "value2": 1, "value4": 0,
          "resource0": {"path": "", "texture": None}, "resource1": none(), "resource2": none(), "resource3": none(),
          "resource4": none(), "resource5": none(), "category": 2, "slotKind": 0, "nameIndex": 4, "baseGrade": 1}])
+    # The revive item a continue uses: the fallen rise with full health.
+    revive = DATA_BASE + 50
+    objects += game_object("Revive %d" % REVIVE_ID, revive, [
+        {"m_Script": scripts["ItemDataTable"], "id": REVIVE_ID, "kind": 0, "value2": 1, "value4": 0,
+         "resource0": {"path": "", "texture": None}, "resource1": none(), "resource2": none(), "resource3": none(),
+         "resource4": none(), "resource5": none(), "category": 12, "slotKind": 0, "nameIndex": 5, "baseGrade": 1,
+         "effects": [{"value1": 0, "value2": 100, "value3": 0, "value4": 0, "flag": True, "sign": 0}]}])
     items = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["ItemTableSet"])
     items["entries"] = items["entries"] + [item]
+    # The set finds an entry at its id's place from the first id, 4001.
+    items["entries"] += [None] * (REVIVE_ID - 4001 - len(items["entries"])) + ["#%d" % (revive + 2)]
     records = []
     for n, (ident, required) in enumerate([(FIRST_STAGE, 0), (SECOND_STAGE, FIRST_STAGE)]):
         path = DATA_BASE + 10 + 5 * n
@@ -307,7 +317,7 @@ TEXTS = {
         50: "Gold", 51: "Gems", 52: "Coins", 53: "Points", 54: "Tickets", 55: "Experience"},
     7: {0: "Gold", 1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
     9: {0: "The first field", 1: "The second field"},
-    11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
+    11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone", 5: "Revive stone"},
     15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 7: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
     16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",

@@ -22,8 +22,9 @@ EXTRA_BASE = 2380
 # The party's unit prefab in the shared assets: its scripts 3600-3609, the prefab from 3610.
 PARTY_SCRIPT_BASE = 3600
 PARTY_PREFAB = 3610
-# The member slots in the main level: 3620-3629.
+# The member slots in the main level: 3620-3629; the pause menu and confirm dialog: 3640-3699.
 MEMBER_SLOT_BASE = 3620
+PAUSE_BASE = 3640
 
 DESIGN_W, DESIGN_H = 960, 640
 MAIN_CAMERA_TAG = 5
@@ -39,6 +40,9 @@ ZOOM_CLIPS = ["ZoomNear", "ZoomFar", "CameraIntro"]
 
 ENEMY_ID = 2001
 ENEMY_MAX_HP = 60
+# Strong enough to wear down a party that only stands there within a minute or so, weak enough to
+# leave every member standing for a player who attacks.
+ENEMY_ATTACK_POWER = 60
 # Slow enough not to reach the party before the battle starts, fast enough to close on it soon after.
 ENEMY_SPEED = 4
 HERO_ID = 2002
@@ -59,8 +63,10 @@ PARTY_SCRIPTS = ["HeroCharacter", "PlayerUnitController"]
 STAGE_PARTS = []
 
 BUTTON_UP, BUTTON_DOWN = (200, 70, 60, 255), (140, 40, 30, 255)
-# The attack button's design rect from the screen's bottom-right corner.
+# The attack button's design rect from the screen's bottom-right corner, the pause button's from
+# the top-right one.
 ATTACK_BUTTON = (-168, -168, 128, 128)
+PAUSE_BUTTON = (-88, 24, 64, 64)
 # name -> (width, height, colour)
 PICTURES = {
     "AttackButton": (128, 128, BUTTON_UP), "AttackButtonPressed": (128, 128, BUTTON_DOWN),
@@ -74,7 +80,15 @@ PICTURES = {
     "StickBase": (200, 200, (255, 255, 255, 90)), "StickKnob": (80, 80, (255, 255, 255, 200)),
     "GaugeFrame": (256, 24, (30, 30, 40, 255)), "GaugeFill": (8, 8, (255, 255, 255, 255)),
     "Ground": (16, 16, (90, 120, 70, 255)),
+    "PanelButton": (160, 80, (70, 90, 150, 255)), "PanelButtonPressed": (160, 80, (40, 55, 100, 255)),
+    "Shade": (16, 16, (0, 0, 0, 140)), "DialogBox": (16, 16, (36, 40, 56, 235)),
 }
+# The pause menu's and the confirm dialog's buttons, design rects from the screen's centre.
+RESUME_BUTTON, QUIT_BUTTON = (-200, -40, 160, 80), (40, -40, 160, 80)
+CONFIRM_BOX = (-200, -150, 400, 300)
+YES_BUTTON, NO_BUTTON = (-180, 40, 160, 80), (20, 40, 160, 80)
+# The leave question's reference text: the dialog fits its questions to this width and line count.
+CONFIRM_REFERENCE = "Do you want to leave the\nbattle and go back home?"
 
 
 def pictures(out):
@@ -142,7 +156,7 @@ def zoom_clips():
     return made
 
 
-def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=10, speed=ENEMY_SPEED):
+def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=ENEMY_ATTACK_POWER, speed=ENEMY_SPEED):
     """A monster definition; an armed one (in the shared assets, beside its attack) can fight."""
     return {"m_Script": script, "id": ident, "kind": 2, "value2": 1, "value4": 0,
             "resource0": characters.no_picture(), "resource1": characters.no_picture(),
@@ -365,7 +379,7 @@ def hud(level, pics):
     at["attackButton"] = button(level, pics, "Attack Button", bottom_right, 8, ATTACK_BUTTON, "AttackButton")
     at["moveButton"] = button(level, pics, "Move Button", bottom_right, 8, (-296, -120, 96, 96), "MoveButton")
     at["skillButton"] = button(level, pics, "Skill Button", bottom_right, 8, (-136, -296, 96, 96), "SkillButton")
-    at["pauseButton"] = button(level, pics, "Pause Button", top_right, 2, (-88, 24, 64, 64), "PauseButton")
+    at["pauseButton"] = button(level, pics, "Pause Button", top_right, 2, PAUSE_BUTTON, "PauseButton")
     at["zoomButton"] = button(level, pics, "Zoom Button", top_right, 2, (-168, 24, 64, 64), "ZoomButton")
     at["supporterButton"] = button(level, pics, "Supporter Button", bottom_right, 8, (-280, -280, 80, 80), "SupporterButton")
     at["itemButton"] = button(level, pics, "Item Slot Button", bottom_right, 8, (-392, -96, 72, 72), "ItemButton")
@@ -381,6 +395,10 @@ def hud(level, pics):
                                     "offset": {"x": 0, "y": 0}, "travel": 50, "halfSize": 100, "knobTravel": 0.05,
                                     "anchor": 6, "circular": True, "deadZone": 0.2, "digital": False}], parent=hud_path)
     at["movePad"] = "#%d" % stick[1]
+    # What the results hide, which the HUD's states leave drawn: the move pad, the item button, and
+    # below the gauges and the clock, whose time the result shows itself.
+    at["hiddenAfterBattle"] = ["#%d" % stick_bg[0], "#%d" % knob[0], "#%d" % stick[0],
+                               "#%d" % (int(at["itemButton"][1:]) - 3)]
     at["healthGauge"] = gauge(level, pics, "Health Gauge", top_left, 0, (24, 24, 256, 24), (0.3, 0.9, 0.3, 1))
     at["pipGauge"] = gauge(level, pics, "Pip Gauge", top_left, 0, (24, 56, 256, 12), (0.3, 0.6, 1.0, 1))
     clock = level.add("Stage Clock", [], extra=[("GUIText", {"m_Text": "0:00:00", "m_Anchor": 1, "m_Alignment": 1})],
@@ -389,7 +407,52 @@ def hud(level, pics):
     counter = level.add("Stage Counter", [], extra=[("GUIText", {"m_Text": "0/0", "m_Anchor": 1, "m_Alignment": 1})],
                         position=(0.5, 0.91, 0))
     at["counterText"] = "#%d" % counter[1]
+    at["hiddenAfterBattle"] += ["#%d" % (int(at["healthGauge"][1:]) - 2), "#%d" % (int(at["pipGauge"][1:]) - 2), "#%d" % clock[0]]
+    pause_menu(level, pics, hud_path)
     return h
+
+
+def centre_root(level, name, parent):
+    return level.add(name, [{"m_Script": level.scripts["DesignRootScaler"]}], parent=parent,
+                     position=PIVOTS[4] + (0,), scale=(1.0 / DESIGN_W, 1.0 / DESIGN_H, 1))[0]
+
+
+def pause_menu(level, pics, hud_path):
+    """The pause menu, a shade over the whole screen with Resume and Quit, the confirm dialog with
+    its question and Yes and No, and the continue offer with its price, Continue and Give up; the
+    HUD shows each in its state."""
+    at = level.at
+    saved = level.next, level.limit
+    level.next = getattr(level, "pause_base", PAUSE_BASE)
+    level.limit = level.next + 60
+    shade = level.add("Pause Panel", [], extra=[("GUITexture", {"m_Texture": pic(pics, "Shade"), "m_Color": colour(0.5, 0.5, 0.5, 0.5)})],
+                      parent=hud_path, position=(0.5, 0.5, -0.5))
+    at["pausePanel"] = "#%d" % shade[0]
+    buttons = centre_root(level, "Pause Menu", hud_path)
+    at["resumeButton"] = button(level, pics, "Resume Button", buttons, 4, RESUME_BUTTON, "PanelButton")
+    at["quitButton"] = button(level, pics, "Quit Button", buttons, 4, QUIT_BUTTON, "PanelButton")
+    dialog(level, pics, hud_path, "Confirm", ("Confirm Yes Button", "Confirm No Button"), CONFIRM_REFERENCE,
+           ("confirmPanel", "confirmYesButton", "confirmNoButton", "confirmLabel"))
+    dialog(level, pics, hud_path, "Continue", ("Continue Button", "Give Up Button"), "",
+           ("continuePanel", "payContinueButton", "giveUpButton", "continuePriceText"))
+    level.next, level.limit = saved
+
+
+def dialog(level, pics, hud_path, name, buttons, text, keys):
+    """A dialog over the screen's centre: its box, a text (that text the reference the HUD fits its
+    own to) and two buttons; keys name the panel, the buttons and the text in level.at."""
+    at = level.at
+    root = centre_root(level, name + " Panel", hud_path)
+    at[keys[0]] = "#%d" % root
+    box = texture_widget(level, name + " Box", root, 4, CONFIRM_BOX, pic(pics, "DialogBox"))
+    for o in level.objects:
+        if o["path"] == box[0] + 1:
+            o["fields"]["m_LocalPosition"]["z"] = -0.25
+    at[keys[1]] = button(level, pics, buttons[0], root, 4, YES_BUTTON, "PanelButton")
+    at[keys[2]] = button(level, pics, buttons[1], root, 4, NO_BUTTON, "PanelButton")
+    label = level.add(name + " Text", [], extra=[("GUIText", {"m_Text": text, "m_Anchor": 4, "m_Alignment": 1})],
+                      parent=root, position=(0, 70, 0.25))
+    at[keys[3]] = "#%d" % label[1]
 
 
 def wire_hud(level):
@@ -405,6 +468,11 @@ def wire_hud(level):
                 "pauseButton": at["pauseButton"], "zoomButton": at["zoomButton"], "movePad": at["movePad"],
                 "healthGauge": at["healthGauge"], "pipGauge": at["pipGauge"], "clockText": at["clockText"],
                 "counterTextsA": [at["counterText"]], "stageObject": at["stage"], "cameraRig": None, "cameraAnchor": None,
+                "hiddenAfterBattle": at["hiddenAfterBattle"], "pausePanel": at["pausePanel"], "resumeButton": at["resumeButton"], "quitButton": at["quitButton"],
+                "confirmPanel": at["confirmPanel"], "confirmYesButton": at["confirmYesButton"],
+                "confirmNoButton": at["confirmNoButton"], "confirmLabel": at["confirmLabel"],
+                "continuePanel": at["continuePanel"], "payContinueButton": at["payContinueButton"],
+                "giveUpButton": at["giveUpButton"], "continuePriceText": at["continuePriceText"],
                 "partyUnitPrefab": shared(PARTY_PREFAB)})
 
 

@@ -23,6 +23,7 @@ PICTURES = {
     "SlotCard": (96, 96, (40, 48, 80, 255)), "SlotArrow": (24, 24, (90, 220, 90, 255)),
     "SlotDecoration": (8, 8, (255, 255, 255, 60)), "LevelUp": (120, 48, (90, 180, 90, 255)),
     "LevelUpOff": (120, 48, (90, 90, 90, 255)), "Banner": (400, 80, (250, 230, 120, 255)),
+    "Caption": (160, 40, (30, 36, 60, 255)),
 }
 NAMES = ["GUIManager", "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler", "GUIStageResultStateHandler",
          "GUIConnectionStateHandler", "GUITeamStateHandler", "GUIPopupQueue", "GUIWaitStateHandler"]
@@ -58,10 +59,14 @@ def screen_object(scripts, pic, shared_pics):
     clear = panel("clearPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         custom("Count", 380, 120, 200, 60), custom("Grade", 432, 200, 96, 96, ["GradeA", "GradeB", "GradeC"]),
         custom("Reward", 336, 300, 288, 160), custom("Time", 380, 60, 200, 50),
+        # What the two figures are: the clear time and the gold the clear brought.
+        widget("TimeCaption", 0, rect(210, 65, 160, 40), [pic["Caption"]]),
+        widget("CountCaption", 0, rect(210, 130, 160, 40), [pic["Caption"]]),
         button("Double", 260, 540), button("Leave", 540, 540)])
     over = panel("overPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         custom("OverPictureA", 180, 160, 200, 100, ["OverPicture"]), custom("OverPictureB", 580, 160, 200, 100, ["OverPicture"]),
-        custom("Grade", 432, 320, 96, 96, ["GradeC"]), custom("OverTouch", 0, 0, DESIGN_W, DESIGN_H, ["Clear"])])
+        custom("Grade", 432, 320, 96, 96, ["GradeC"]), button("Leave", 400, 540),
+        custom("OverTouch", 0, 0, DESIGN_W, DESIGN_H, ["Clear"])])
     slot_widgets = [custom("Card", 60, 120, 96, 96, ["SlotCard"]), custom("Arrow", 300, 150, 24, 24, ["SlotArrow"])]
     slot_widgets += [custom(n, 160 + 40 * i, 120, 8, 96, ["SlotDecoration"]) for i, n in enumerate(["DecorA", "DecorB", "DecorC"])]
     slot_widgets += [custom("Level", 180, 130, 60, 30), custom("NextLevel", 330, 130, 60, 30),

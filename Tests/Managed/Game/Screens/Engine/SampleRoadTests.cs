@@ -10,7 +10,8 @@ using VornaTest;
 // the field is cleared; the result and the level-up screen lead home again. On the way the pages
 // are captured through Application.CaptureScreenshot as road-NAME.png in the documents folder
 // (Samples/Game/game-sample-drive.py checks them). VORNA_SAMPLE_ROAD picks the run: "1" the
-// road, "save" only its save and "saved" its check of the save (for the road in a window), "new"
+// road, "save" only its save ("save-gems" with 25 gems besides) and "saved" its check of the save
+// (for the road in a window), "new"
 // a player without a save who is asked for a name and meets the first lesson at home.
 [TestFixture]
 public class SampleRoadTests
@@ -21,7 +22,7 @@ public class SampleRoadTests
 
     // A point of the design space the road taps, the page it waits for first and the picture it
     // captures of that page, if any.
-    struct Tap
+    internal struct Tap
     {
         public readonly string page;
         public readonly float x, y;
@@ -37,7 +38,7 @@ public class SampleRoadTests
     }
 
     // Into the stage: sound choice Yes, the title's start area, home's stage map, chapter 1, Start.
-    static readonly Tap[] IntoTheStage =
+    internal static readonly Tap[] IntoTheStage =
     {
         new Tap(GUISoundChoiceStateHandler.PageName, 340, 440),
         new Tap(GUITitleStateHandler.PageName, 300, 560, "road-title.png"),
@@ -68,7 +69,7 @@ public class SampleRoadTests
     };
     static readonly string[] BackHomeNext = { "TeamLevelUp", GUIHomeStateHandler.ScreenName };
 
-    static IEnumerator Play(Tap[] taps)
+    internal static IEnumerator Play(Tap[] taps)
     {
         foreach (Tap tap in taps)
         {
@@ -123,13 +124,16 @@ public class SampleRoadTests
     // window, over the same data folder).
     static IEnumerator SaveOnly()
     {
-        if (Run != "save" && Run != "saved")
+        if (Run != "save" && Run != "save-gems" && Run != "saved")
             yield break;
         SampleDrive.Begin(true);
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
-        if (Run == "save")
+        if (Run != "saved")
+        {
+            GameDataManager.Instance.currency2 = Run == "save-gems" ? 25 : GameDataManager.Instance.currency2;
             WriteSave(GameDataManager.Instance);
+        }
         else
             AssertRoadSave(GameDataManager.Instance);
     }
@@ -320,7 +324,7 @@ public class SampleRoadTests
         }
     }
 
-    static List<Unit> LiveEnemies()
+    internal static List<Unit> LiveEnemies()
     {
         List<Unit> found = new List<Unit>();
         foreach (Unit u in Unit.AllUnits)

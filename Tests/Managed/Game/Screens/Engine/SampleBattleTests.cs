@@ -1,0 +1,224 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using VornaEngine;
+using VornaTest;
+
+// The game sample's battles played off the road's straight way, by the test drive at its fixed
+// real-clock step (VORNA_SAMPLE_ROAD picks the run): "idle" enters stage 401 from the title and
+// leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
+// resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
+// pages captured as pause-NAME.png; "continue" leaves the party standing with 25 gems until it
+// falls, continues once, falls again and gives up; "broke" lets it fall with no gems.
+[TestFixture]
+public class SampleBattleTests
+{
+    static string Run
+    {
+        get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_ROAD"); }
+    }
+
+    // From the title into stage 401 with the road's save, until the battle runs with its party.
+    static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0)
+    {
+        SampleDrive.Begin(true);
+        SampleDrive.ApplySettings();
+        yield return SampleDrive.StartUp();
+        GameDataManager.Instance.currency2 = gems;
+        SampleRoadTests.WriteSave(GameDataManager.Instance);
+        yield return SampleRoadTests.Play(SampleRoadTests.IntoTheStage);
+        GameHUD hud = null;
+        for (int i = 0; (hud = GameHUD.Find()) == null || hud.state != 2 || hud.partyUnits == null || hud.partyUnits.Count != 3; i++)
+        {
+            Assert.IsTrue(i < 1800, "the battle with its party did not come");
+            yield return null;
+        }
+        found(hud);
+    }
+
+    [Test]
+    public IEnumerator TheEnemiesStrikeThePartyThatStandsStill()
+    {
+        return SampleDrive.Flat(Idle());
+    }
+
+    static IEnumerator Idle()
+    {
+        if (Run != "idle")
+            yield break;
+        GameHUD hud = null;
+        yield return IntoTheBattle(h => hud = h);
+        Unit selected = hud.selectedUnit;
+        int full = selected.character.GetAttrib().MaxHp;
+        Assert.AreEqual(full, selected.character.HitPoints, "untouched at the start");
+        foreach (Unit u in Unit.AllUnits)
+            Assert.IsFalse(u != null && u.IsAlive && u.IsTaggedPlayer() && !hud.partyUnits.Contains(u),
+                           "the level's own player unit left the field to the party: " + (u != null ? u.name : ""));
+        int damaged = 0;
+        for (int f = 0; f < 30 * 15 && selected.character.HitPoints == full; f++)
+        {
+            foreach (Unit enemy in SampleRoadTests.LiveEnemies())
+                if (enemy.character.HitPoints < enemy.character.GetAttrib().MaxHp)
+                    damaged++;
+            yield return null;
+        }
+        Assert.IsTrue(selected.character.HitPoints < full, "the enemies struck the party within 15 s: " + selected.character.HitPoints);
+        Assert.AreEqual(0, damaged, "no enemy was touched by the idle party");
+        yield return null;
+        Assert.IsTrue(hud.healthGauge.value < 1f, "the HUD's health gauge fell: " + hud.healthGauge.value);
+    }
+
+    // A tap at the centre of the button as drawn, in screen points.
+    static IEnumerator Tap(GuiButton b)
+    {
+        Assert.IsTrue(b != null && b.gameObject.active && b.guiTexture != null && b.guiTexture.enabled, "a drawn button to tap: " + (b != null ? b.name : "none"));
+        Rect r = b.guiTexture.GetScreenRect();
+        float x = r.center.x, y = Screen.height - r.center.y;
+        VornaTestHooks.PostTouch(4, VornaTestHooks.Began, x, y);
+        yield return null;
+        yield return null;
+        VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, x, y);
+        for (int i = 0; i < 4; i++)
+            yield return null;
+    }
+
+    [Test]
+    public IEnumerator PausingResumesAndQuittingLeadsHomeWithOnlyTheCostPaid()
+    {
+        return SampleDrive.Flat(PauseAndQuit());
+    }
+
+    static IEnumerator PauseAndQuit()
+    {
+        if (Run != "pause")
+            yield break;
+        GameHUD hud = null;
+        yield return IntoTheBattle(h => hud = h);
+        GameDataManager data = GameDataManager.Instance;
+        int gold = data.currency1, gems = data.currency2;
+        Assert.IsFalse(hud.pausePanel.active || hud.resumeButton.gameObject.active || hud.confirmPanel.active, "no menu in the battle");
+        yield return Tap(hud.pauseButton);
+        Assert.AreEqual(3, hud.state, "paused");
+        Assert.AreEqual(0f, Time.timeScale);
+        Assert.IsTrue(hud.pausePanel.active && hud.quitButton.gameObject.active, "the pause menu");
+        yield return SampleDrive.Capture("pause-menu.png");
+        yield return Tap(hud.resumeButton);
+        Assert.AreEqual(2, hud.state, "resumed");
+        Assert.AreEqual(1f, Time.timeScale);
+        Assert.IsFalse(hud.pausePanel.active || hud.resumeButton.gameObject.active, "the menu gone");
+        for (int i = 0; i < 30; i++)
+            yield return null;
+        yield return Tap(hud.pauseButton);
+        Assert.AreEqual(3, hud.state, "paused again");
+        yield return Tap(hud.quitButton);
+        Assert.AreEqual(4, hud.state, "the leave question");
+        Assert.AreEqual("Leave the battle?", hud.confirmLabel.text, "the question of the text tables");
+        Assert.IsTrue(hud.confirmPanel.active && hud.confirmYesButton.gameObject.active);
+        Assert.IsTrue(hud.confirmLabel.GetScreenRect(Camera.main).width > 50, "the question is drawn: " + hud.confirmLabel.GetScreenRect(Camera.main));
+        yield return SampleDrive.Capture("pause-confirm.png");
+        yield return Tap(hud.confirmYesButton);
+        yield return DefeatToHome(hud, "pause-result.png");
+        Assert.IsTrue(data.Load(), "the save reads back");
+        Assert.AreEqual(gold, data.currency1, "the cost stays paid and no gold is granted");
+        Assert.AreEqual(gems, data.currency2, "no gems spent or granted");
+        Assert.AreEqual(0, data.CountItems(4205), "no first-clear reward");
+        StageProgress progress = data.FindStageProgress(401);
+        Assert.IsTrue(progress == null || progress.wonRuns == 0, "not cleared");
+    }
+
+    // The defeat result, captured as shot once it takes taps, left through its Leave and the
+    // level-up page's Home.
+    static IEnumerator DefeatToHome(GameHUD hud, string shot)
+    {
+        yield return SampleDrive.WaitFor(GUIStageResultStateHandler.PageName, 900);
+        GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+        Assert.IsFalse(result.won, "a defeat");
+        foreach (GameObject o in hud.hiddenAfterBattle)
+            Assert.IsFalse(o.active, "hidden under the result: " + o.name);
+        // The defeat result waits a second before it takes a tap.
+        for (int i = 0; i < 45; i++)
+            yield return null;
+        yield return SampleDrive.Capture(shot);
+        // The result's Leave, then the level-up page's Home.
+        float[][] taps = { new float[] { 480, 572 }, new float[] { 664, 600 } };
+        string[] pages = { GUIStageResultStateHandler.PageName, "TeamLevelUp" };
+        for (int k = 0; k < taps.Length; k++)
+        {
+            yield return SampleDrive.WaitFor(pages[k], 900);
+            for (int i = 0; SampleDrive.PageUp(pages[k]); i++)
+            {
+                Assert.IsTrue(i < 30, pages[k] + " did not lead on");
+                yield return SampleDrive.Touch(taps[k][0], taps[k][1]);
+                for (int f = 0; f < 10; f++)
+                    yield return null;
+            }
+        }
+        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+    }
+
+    static bool PartyFallen(GameHUD hud)
+    {
+        foreach (Unit u in hud.partyUnits)
+            if (u != null && !u.character.IsDead)
+                return false;
+        return true;
+    }
+
+    // Game time until the whole party has fallen and the HUD has stopped the battle.
+    static IEnumerator UntilThePartyFalls(GameHUD hud)
+    {
+        for (int f = 0; !(PartyFallen(hud) && hud.state != 2); f++)
+        {
+            Assert.IsTrue(f < 30 * 120, "the idle party still stands after 2 min: " + Hits(hud));
+            yield return null;
+        }
+        for (int i = 0; i < 3; i++)
+            yield return null;
+    }
+
+    static string Hits(GameHUD hud)
+    {
+        string s = "";
+        foreach (Unit u in hud.partyUnits)
+            s += " " + u.character.HitPoints;
+        return s;
+    }
+
+    [Test]
+    public IEnumerator TheFallenPartyIsOfferedAContinueForGems()
+    {
+        return SampleDrive.Flat(FallAndContinue());
+    }
+
+    static IEnumerator FallAndContinue()
+    {
+        if (Run != "continue" && Run != "broke")
+            yield break;
+        bool rich = Run == "continue";
+        GameHUD hud = null;
+        yield return IntoTheBattle(h => hud = h, rich ? 25 : 0);
+        GameDataManager data = GameDataManager.Instance;
+        float started = Time.time;
+        yield return UntilThePartyFalls(hud);
+        Assert.IsTrue(Time.time - started < 75, "fallen within 75 s: " + (Time.time - started) + " s");
+        if (rich)
+        {
+            Assert.AreEqual(3, hud.state, "the battle waits for the choice");
+            Assert.IsTrue(hud.continuePanel.active, "the continue panel");
+            Assert.AreEqual("The party fell. Continue for 20 gems?", hud.continuePriceText.text);
+            yield return SampleDrive.Capture("continue-offer.png");
+            yield return Tap(hud.payContinueButton);
+            Assert.AreEqual(2, hud.state, "the battle goes on");
+            Assert.AreEqual(5, data.currency2, "20 gems spent once");
+            Assert.IsFalse(hud.continuePanel.active);
+            foreach (Unit u in hud.partyUnits)
+                Assert.IsTrue(!u.character.IsDead && u.character.HitPoints == u.character.GetAttrib().MaxHp, "revived: " + u.name);
+            yield return UntilThePartyFalls(hud);
+            Assert.IsFalse(hud.continuePanel.active, "too few gems for a second continue");
+        }
+        Assert.IsFalse(hud.continuePanel.active, "no continue offered without gems");
+        yield return DefeatToHome(hud, rich ? "continue-result.png" : "broke-result.png");
+        Assert.IsTrue(data.Load(), "the save reads back");
+        Assert.AreEqual(rich ? 5 : 0, data.currency2, "the continue's gems only");
+    }
+}
