@@ -32,10 +32,17 @@ def play_drive(player, bundle, settings, data, size, variables, gles="2"):
     return result.returncode, result.stdout + result.stderr
 
 
-def check_picture(actual, golden, fuzz, most_pixels, difference, kept, what):
+def check_picture(actual, golden, fuzz, most_pixels, difference, kept, what, masked=()):
     """Fails when compare -alpha off -metric AE -fuzz counts more than most_pixels differing
-    pixels between actual and golden, keeping actual as kept."""
-    compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", fuzz, actual, golden,
+    pixels between actual and golden, keeping actual as kept. The boxes of masked (x, y, w, h)
+    are left out of the comparison."""
+    pair = [actual, golden]
+    if masked:
+        draw = ["-fill", "black"] + [a for x, y, w, h in masked for a in ("-draw", "rectangle %d,%d %d,%d" % (x, y, x + w - 1, y + h - 1))]
+        pair = [os.path.splitext(difference)[0] + "-%s.png" % side for side in ("actual", "golden")]
+        for source, target in zip([actual, golden], pair):
+            subprocess.run(["convert", source, "-alpha", "off"] + draw + [target], check=True)
+    compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", fuzz, pair[0], pair[1],
                                difference], capture_output=True, text=True)
     text = compared.stderr.strip()
     try:

@@ -34,6 +34,9 @@ SCRIPTS = ["GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHand
 SCREENS = SCRIPTS[:9]
 # The menu bar's entries that open no page of the sample.
 NO_PAGE_ENTRIES = (3, 4, 7, 14)
+MENU_BAR_Y = 568
+# The menu bar's two pictures that turn with the game's time, in design space.
+TURNING = {"Turning1": (8, 580, 48, 48), "Turning2": (904, 580, 48, 48)}
 BUTTON_SIZES = [(200, 120), (160, 64), (120, 48), (64, 56), (320, 120), (200, 80)]
 
 
@@ -97,12 +100,12 @@ class Pages:
 
     def menu_bar(self):
         navigation = [self.button("Nav%d" % i, 64 * i, 8, (64, 56)) for i in range(15)]
+        turning = [self.custom(name, x, y - MENU_BAR_Y, w, h, ["MenuTurning"]) for name, (x, y, w, h) in sorted(TURNING.items())]
         # Entries with no page in the sample are hidden.
         for i in NO_PAGE_ENTRIES:
             navigation[i]["visible"] = False
-        return panel("MenuBar", rect(0, 568, DESIGN_W, 72), navigation + [
-            self.custom("Home", 0, 8, 64, 56), self.custom("Other", 0, 8, 64, 56),
-            self.custom("Turning1", 8, 12, 48, 48, ["MenuTurning"]), self.custom("Turning2", 904, 12, 48, 48, ["MenuTurning"]),
+        return panel("MenuBar", rect(0, MENU_BAR_Y, DESIGN_W, 72), navigation + [
+            self.custom("Home", 0, 8, 64, 56), self.custom("Other", 0, 8, 64, 56)] + turning + [
             self.custom("Marker", 300, 4, 16, 16, ["MenuNoticeMark"])])
 
     def home(self):
