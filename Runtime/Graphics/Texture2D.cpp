@@ -89,7 +89,8 @@ Texture2D::Texture2D(MemLabelId label, ObjectCreationMode mode)
       m_IsReadable(true),
       m_ReadAllowed(true),
       m_IsUnreloadable(false),
-      m_Opaque(false)
+      m_Opaque(false),
+      m_OneColor(false)
 {
 }
 
@@ -234,6 +235,34 @@ bool FirstLevelOpaque(const uint8_t* data, int format, int width, int height)
             return false;
     return true;
 }
+
+// The colour of a texel as the device samples it; false for formats read otherwise.
+bool TexelColor(const uint8_t* texel, int format, ColorRGBA32& color)
+{
+    switch (format)
+    {
+    case kTexFormatRGBA32: color = ColorRGBA32(texel[0], texel[1], texel[2], texel[3]); return true;
+    case kTexFormatARGB32: color = ColorRGBA32(texel[1], texel[2], texel[3], texel[0]); return true;
+    case kTexFormatBGRA32: color = ColorRGBA32(texel[2], texel[1], texel[0], texel[3]); return true;
+    case kTexFormatRGB24: color = ColorRGBA32(texel[0], texel[1], texel[2], 255); return true;
+    default: return false;
+    }
+}
+
+// Whether every texel of the levels holds the same colour.
+bool LevelsOfOneColor(const uint8_t* data, int format, int width, int height, int levels, ColorRGBA32& color)
+{
+    const int bpp = GetBytesPerPixel(format);
+    if (data == nullptr || bpp <= 0 || !TexelColor(data, format, color))
+        return false;
+    size_t bytes = 0;
+    for (int level = 0; level < levels; level++)
+        bytes += (size_t)ComputeImageSize(MipSize(width, level), MipSize(height, level), format);
+    for (size_t at = bpp; at < bytes; at += bpp)
+        if (memcmp(data + at, data, bpp) != 0)
+            return false;
+    return true;
+}
 } // namespace
 
 void Texture2D::UploadTexture(bool recreate)
@@ -248,6 +277,7 @@ void Texture2D::UploadTexture(bool recreate)
     if (m_TextureDimension == kTexDim1D)
         m_TextureDimension = kTexDim2D;
     m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, m_Width, m_Height);
+    m_OneColor = m_ImageCount == 1 && LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), m_Color);
 
     if (m_IsPowerOfTwo)
     {

@@ -4,6 +4,7 @@
 
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/GfxDevice/Types/TextureDimension.h"
+#include "Runtime/Math/Color.h"
 
 struct ColorRGBA32;
 struct ColorRGBAf;
@@ -70,6 +71,13 @@ public:
     bool IsReadable() const { return m_IsReadable; }
     // Whether every texel of the last upload's first level has alpha 1 (formats without alpha too).
     bool IsOpaque() const { return m_Opaque; }
+    // Whether every texel of every level of the last upload has one colour, and which; a picture of
+    // it needs no sampling.
+    bool GetOneColor(ColorRGBA32& color) const
+    {
+        color = m_Color;
+        return m_OneColor;
+    }
     void SetIsReadable(bool readable) { m_IsReadable = readable; }
     bool IsUploaded() const { return m_TextureUploaded; }
     bool HasUnscaledTexture() const { return m_UnscaledTextureUploaded; }
@@ -127,6 +135,8 @@ protected:
     bool m_ReadAllowed;
     bool m_IsUnreloadable;
     bool m_Opaque;
+    bool m_OneColor;
+    ColorRGBA32 m_Color;
 
 private:
     // Why the last read dropped the image data; reported once, by the checks after load or at Awake.

@@ -383,3 +383,51 @@ TEST_F(Texture2DPixelsTest, AnUploadKnowsWhetherItsFirstLevelIsOpaque)
         EXPECT_EQ(c.opaque, texture.IsOpaque()) << "format " << c.format << ", alpha " << int(c.alpha);
     }
 }
+
+// One colour is every texel of every level alike at the upload, read in the device's order (red,
+// green, blue, alpha; alpha 1 without an alpha channel); formats read otherwise have none.
+TEST_F(Texture2DPixelsTest, AnUploadKnowsWhetherAllItsTexelsHaveOneColour)
+{
+    const ColorRGBA32 texel(10, 20, 30, 200);
+    const struct
+    {
+        const char* name;
+        int format;
+        bool mips;
+        int changedLevel;
+        bool oneColor;
+        ColorRGBA32 color;
+    } cases[] = {
+        { "RGBA32", kTexFormatRGBA32, false, -1, true, texel },
+        { "RGBA32, a texel of level 0 differs", kTexFormatRGBA32, false, 0, false, texel },
+        { "ARGB32", kTexFormatARGB32, false, -1, true, texel },
+        { "RGB24", kTexFormatRGB24, false, -1, true, ColorRGBA32(10, 20, 30, 255) },
+        { "Alpha8", kTexFormatAlpha8, false, -1, false, texel },
+        { "RGBA32 with its mip levels made", kTexFormatRGBA32, true, -1, true, texel },
+        { "RGBA32, a texel of level 1 differs", kTexFormatRGBA32, true, 1, false, texel },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Texture2D& texture = Make(4, 2, c.format, c.mips);
+        std::vector<ColorRGBA32> texels(8, texel);
+        if (c.changedLevel == 0)
+            texels[5].g = 21;
+        ASSERT_TRUE(texture.SetPixels32(0, texels.data(), 8));
+        ColorRGBA32 color;
+        EXPECT_FALSE(texture.GetOneColor(color)) << "known only from an upload";
+        texture.Apply(c.mips, false);
+        if (c.changedLevel == 1)
+        {
+            std::vector<ColorRGBA32> level(2, texel);
+            level[1].b = 31;
+            ASSERT_TRUE(texture.SetPixels32(1, level.data(), 2));
+            texture.Apply(false, false);
+        }
+        ASSERT_EQ(c.oneColor, texture.GetOneColor(color));
+        if (c.oneColor)
+        {
+            EXPECT_EQ((std::vector<int>{ c.color.r, c.color.g, c.color.b, c.color.a }), (std::vector<int>{ color.r, color.g, color.b, color.a }));
+        }
+    }
+}
