@@ -464,8 +464,9 @@ void ForgetPictureMaterials()
 void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, int left, int right, int top, int bottom, ColorRGBA32 color,
                     Vorna::Material* material)
 {
-    if (material != nullptr && texture != nullptr && (material == s_ClipMaterial.Resolve() || material == s_BlitMaterial.Resolve()) &&
-        GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect)))
+    // The GUI's own materials blend by alpha: a nine-slice's clear centre changes no pixel.
+    const bool ours = material != nullptr && (material == s_ClipMaterial.Resolve() || material == s_BlitMaterial.Resolve());
+    if (ours && texture != nullptr && GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect)))
     {
         Texture2D* picture = texture->GetDimension() == kTexDim2D ? CastByClassID<Texture2D>(texture) : nullptr;
         ColorRGBA32 texel;
@@ -491,7 +492,7 @@ void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, in
         if (plain != nullptr)
             material = plain;
     }
-    DrawGUITexture(rect, texture, source, left, right, top, bottom, color, material);
+    DrawGUITexture(rect, texture, source, left, right, top, bottom, color, material, ours);
 }
 } // namespace GUIStyleGlobals
 

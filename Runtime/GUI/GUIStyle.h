@@ -117,8 +117,8 @@ void ForgetPictureMaterials();
 // Draws texture over rect (the source rectangle, nine-slice borders, colour) with material. With the
 // clip or blit material, a picture the clip keeps whole is drawn without the clip texture: without
 // blending where the texture and the colour are opaque, as a plain colour where the texture has
-// one, and as a clear of the screen where that colour is opaque and the picture covers the screen.
-// Other materials draw as given.
+// one, and as a clear of the screen where that colour is opaque and the picture covers the screen;
+// a nine-slice's centre that samples only clear texels is left out. Other materials draw as given.
 void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, int left, int right, int top, int bottom, ColorRGBA32 color,
                     Vorna::Material* material);
 } // namespace GUIStyleGlobals

@@ -310,6 +310,13 @@ struct PictureScene
         m_Test.Clear();
         DrawGUITexture(Rectf(0, 0, 128, 128), m_Gradient, ColorRGBA32(255, 255, 255, 255), m_Sampled);
     }
+    // A 12 x 12 frame: a ring two texels wide of opaque brown around clear texels.
+    Texture2D* Frame()
+    {
+        return static_cast<Texture2D*>(m_Test.Track(GUITextureTest::MakeTexture(12, 12, false, [](int x, int y) {
+            return x >= 2 && x < 10 && y >= 2 && y < 10 ? 0u : 0x785A32FFu;
+        })));
+    }
     Texture2D* OneColor(ColorRGBA32 color)
     {
         s_Texel = unsigned(color.r) << 24 | unsigned(color.g) << 16 | unsigned(color.b) << 8 | color.a;
@@ -406,4 +413,33 @@ TEST_F(GUIStyleGLES20Test, APictureCoversTheScreenOnlyOverEveryPixelOfIt)
     device.SetViewport(0, 0, 64, 128);
     EXPECT_FALSE(GUIClip::CoversScreen(Rectf(0, 0, 128, 128))) << "a smaller viewport";
     device.SetViewport(0, 0, 128, 128);
+}
+
+// A nine-slice whose centre samples only clear texels has the pixels of the whole sampled frame:
+// centres stretched, of no texels, reaching the ring, drawn smaller than their texels, tinted.
+TEST_F(GUIStyleGLES20Test, ANineSliceWithAClearCentreHasThePixelsOfTheWholeFrame)
+{
+    PictureScene scene(*this);
+    Texture2D* frame = scene.Frame();
+    const struct
+    {
+        Rectf rect;
+        int border;
+        ColorRGBA32 color;
+    } cases[] = {
+        { Rectf(4, 6, 100, 70), 3, ColorRGBA32(255, 255, 255, 255) }, { Rectf(4, 6, 100, 70), 6, ColorRGBA32(255, 255, 255, 255) },
+        { Rectf(4, 6, 100, 70), 2, ColorRGBA32(255, 255, 255, 255) }, { Rectf(10.5f, 3, 9, 9), 3, ColorRGBA32(255, 255, 255, 255) },
+        { Rectf(0, 0, 128, 128), 4, ColorRGBA32(128, 200, 90, 160) },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.rect.width << " x " << c.rect.height << ", border " << c.border);
+        scene.DrawBackground();
+        DrawGUITexture(c.rect, frame, c.border, c.border, c.border, c.border, c.color, scene.m_Sampled);
+        const std::vector<uint32_t> sampled = scene.Screen();
+        scene.DrawBackground();
+        GUIStyleGlobals::DrawGUIPicture(c.rect, frame, Rectf(0, 0, 1, 1), c.border, c.border, c.border, c.border, c.color,
+                                        GUIStyleGlobals::GetClipMaterial());
+        EXPECT_EQ(0, scene.Differing(sampled, scene.Screen()));
+    }
 }

@@ -431,3 +431,38 @@ TEST_F(Texture2DPixelsTest, AnUploadKnowsWhetherAllItsTexelsHaveOneColour)
         }
     }
 }
+
+// A texture of at most 4096 texels with alpha knows where its first level is clear (alpha 0): a
+// 12 x 12 ring two texels wide around a clear middle.
+TEST_F(Texture2DPixelsTest, ASmallTextureKnowsWhereItsTexelsAreClear)
+{
+    std::vector<ColorRGBA32> texels(144, ColorRGBA32(90, 60, 30, 255));
+    for (int y = 2; y < 10; y++)
+        for (int x = 2; x < 10; x++)
+            texels[y * 12 + x] = ColorRGBA32(0, 0, 0, 0);
+    texels[5 * 12 + 9].a = 1;
+    Texture2D& ring = Make(12, 12, kTexFormatRGBA32);
+    ASSERT_TRUE(ring.SetPixels32(0, texels.data(), 144));
+    EXPECT_FALSE(ring.IsClearIn(2, 2, 9, 9)) << "known only from an upload";
+    ring.Apply(false, false);
+    const struct
+    {
+        int x0, y0, x1, y1;
+        bool clear;
+    } cases[] = {
+        { 2, 2, 9, 10, true },  { 2, 2, 10, 5, true },  { 2, 2, 10, 6, false }, { 1, 2, 9, 10, false }, { 2, 2, 9, 11, false },
+        { 3, 3, 3, 8, false },  { 0, 0, 13, 12, false }, { -1, 2, 5, 5, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.clear, ring.IsClearIn(c.x0, c.y0, c.x1, c.y1)) << c.x0 << ", " << c.y0 << " to " << c.x1 << ", " << c.y1;
+
+    Texture2D& opaque = Make(12, 12, kTexFormatRGB24);
+    ASSERT_TRUE(opaque.SetPixels32(0, texels.data(), 144));
+    opaque.Apply(false, false);
+    EXPECT_FALSE(opaque.IsClearIn(2, 2, 9, 10)) << "no alpha channel";
+    std::vector<ColorRGBA32> large(65 * 64, ColorRGBA32(0, 0, 0, 0));
+    Texture2D& big = Make(65, 64, kTexFormatRGBA32);
+    ASSERT_TRUE(big.SetPixels32(0, large.data(), (int)large.size()));
+    big.Apply(false, false);
+    EXPECT_FALSE(big.IsClearIn(0, 0, 65, 64)) << "over 4096 texels";
+}
