@@ -96,10 +96,9 @@ void Graphics_INTERNAL_CALL_Internal_DrawMeshNow2(MonoObject* mesh, const Matrix
 void Graphics_DrawTexture(const ScriptingTextureDrawRequest* request)
 {
     Texture* texture = ScriptingWrapperToObject<Texture>(request->texture);
-    DrawGUITexture(request->screenRect, texture, request->sourceRect, request->leftBorder, request->rightBorder, request->topBorder,
-                   request->bottomBorder, request->color,
-                   GUIStyleGlobals::GetPictureMaterial(ScriptingWrapperToObject<Vorna::Material>(request->material), request->screenRect, texture,
-                                                       request->color));
+    GUIStyleGlobals::DrawGUIPicture(request->screenRect, texture, request->sourceRect, request->leftBorder, request->rightBorder,
+                                    request->topBorder, request->bottomBorder, request->color,
+                                    ScriptingWrapperToObject<Vorna::Material>(request->material));
 }
 
 void Graphics_SetupVertexLights(MonoArray* lights)

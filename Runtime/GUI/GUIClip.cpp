@@ -359,6 +359,31 @@ bool ClipTextureKeepsAll(const Rectf& drawn)
     return true;
 }
 
+bool CoversScreen(const Rectf& drawn)
+{
+    ScreenManager* screen = GetScreenManagerPtr();
+    if (!IsGfxDevice() || screen == NULL)
+        return false;
+    GfxDevice& device = GetGfxDevice();
+    int viewport[4];
+    device.GetViewport(viewport);
+    // A clear ignores the viewport: it must be the whole screen, unscissored.
+    if (device.GetActiveRenderTexture() != NULL || device.IsScissorEnabled() || viewport[0] != 0 || viewport[1] != 0 ||
+        viewport[2] != screen->GetWidth() || viewport[3] != screen->GetHeight())
+        return false;
+    Matrix4x4f eye, clip;
+    MultiplyMatrices4x4(device.GetViewMatrix(), device.GetWorldMatrix(), eye);
+    MultiplyMatrices4x4(device.GetProjectionMatrix(), eye, clip);
+    // Screen x and y follow GUI x and y alone, without perspective.
+    if (clip.Get(0, 1) != 0.0f || clip.Get(1, 0) != 0.0f || clip.Get(3, 0) != 0.0f || clip.Get(3, 1) != 0.0f || clip.Get(3, 2) != 0.0f ||
+        clip.Get(3, 3) != 1.0f)
+        return false;
+    const Vector3f a = clip.MultiplyPoint3(Vector3f(drawn.x, drawn.y, 0.0f));
+    const Vector3f b = clip.MultiplyPoint3(Vector3f(drawn.x + drawn.width, drawn.y + drawn.height, 0.0f));
+    return std::min(a.x, b.x) <= -1.0f && std::max(a.x, b.x) >= 1.0f && std::min(a.y, b.y) <= -1.0f && std::max(a.y, b.y) >= 1.0f &&
+           std::min(a.z, b.z) >= -1.0f && std::max(a.z, b.z) <= 1.0f;
+}
+
 void SetGUIClipRect(const Rectf& rect)
 {
     if (s_State != NULL)

@@ -64,6 +64,9 @@ Matrix4x4f CalculateClipTextureMatrix(const Rectf& rect);
 // Whether the clip texture keeps every pixel of a rectangle drawn in GUI space through the device's
 // view and world matrices as they stand (no rotation), so that its draw needs no clip texture.
 bool ClipTextureKeepsAll(const Rectf& drawn);
+// Whether a rectangle drawn in GUI space through the device's matrices covers every pixel of the
+// screen, which is the whole viewport (no scissor, no render texture): a clear may stand for it.
+bool CoversScreen(const Rectf& drawn);
 
 // The 16 x 16 Alpha8 texture the clipping shaders sample, made once: 0 on the border, 255 inside.
 void InitializeGUIClipTexture();

@@ -336,6 +336,8 @@ PPtr<Vorna::Material> s_TextMaterial;
 PPtr<Vorna::Material> s_BlitMaterial;
 PPtr<Vorna::Material> s_UnclippedMaterial;
 PPtr<Vorna::Material> s_OpaqueMaterial;
+PPtr<Vorna::Material> s_ColorMaterial;
+PPtr<Vorna::Material> s_ColorOpaqueMaterial;
 
 Vorna::Material* GUIMaterialFor(PPtr<Vorna::Material>& cache, const char* shaderName)
 {
@@ -362,6 +364,13 @@ Vorna::Material* GUIMaterialFor(PPtr<Vorna::Material>& cache, const char* shader
 ColorRGBAf MultiplyColors(const ColorRGBAf& a, const ColorRGBAf& b)
 {
     return ColorRGBAf(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
+
+// The device's product of two colours, channel by channel, rounded to the nearest step.
+ColorRGBA32 ModulateColors(ColorRGBA32 a, ColorRGBA32 b)
+{
+    auto times = [](uint8_t x, uint8_t y) { return uint8_t((x * y * 2 + 255) / 510); };
+    return ColorRGBA32(times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a));
 }
 
 ColorRGBAf HalvedWhenDisabled(ColorRGBAf color)
@@ -395,8 +404,7 @@ FastPropertyName GUIPropertyName(FastPropertyName& name, const char* text)
 
 void DrawWhiteGUIRect(const Rectf& rect, const ColorRGBAf& color)
 {
-    Texture* white = GetWhiteTexture();
-    DrawGUITexture(rect, white, ColorRGBA32(color), GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), rect, white, ColorRGBA32(color)));
+    GUIStyleGlobals::DrawGUIPicture(rect, GetWhiteTexture(), Rectf(0, 0, 1, 1), 0, 0, 0, 0, ColorRGBA32(color), GUIStyleGlobals::GetClipMaterial());
 }
 
 void DrawGUIText(const Rectf& rect, TextMeshGenerator2& generator, const ColorRGBAf& color)
@@ -443,16 +451,48 @@ Vorna::Material* GetClipMaterial() { return GUIMaterialFor(s_ClipMaterial, "Inte
 Vorna::Material* GetTextMaterial() { return GUIMaterialFor(s_TextMaterial, "Internal-GUITextureClipText.shader"); }
 Vorna::Material* GetBlitMaterial() { return GUIMaterialFor(s_BlitMaterial, "Internal-GUITextureBlit.shader"); }
 
-Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect, Texture* texture, ColorRGBA32 color)
+void ForgetPictureMaterials()
 {
-    if (material == nullptr || texture == nullptr || (material != s_ClipMaterial.Resolve() && material != s_BlitMaterial.Resolve()) ||
-        !GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect)))
-        return material;
-    Texture2D* picture = texture->GetDimension() == kTexDim2D ? CastByClassID<Texture2D>(texture) : nullptr;
-    const bool opaque = color.a == 255 && picture != nullptr && picture->IsOpaque();
-    Vorna::Material* plain = opaque ? GUIMaterialFor(s_OpaqueMaterial, "Internal-GUITextureOpaque.shader")
-                                    : GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
-    return plain != nullptr ? plain : material;
+    for (PPtr<Vorna::Material>* cache : { &s_UnclippedMaterial, &s_OpaqueMaterial, &s_ColorMaterial, &s_ColorOpaqueMaterial })
+    {
+        if (Vorna::Material* material = cache->Resolve())
+            DestroySingleObject(material);
+        *cache = nullptr;
+    }
+}
+
+void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, int left, int right, int top, int bottom, ColorRGBA32 color,
+                    Vorna::Material* material)
+{
+    // The GUI's own materials blend by alpha: a nine-slice's clear centre changes no pixel.
+    const bool ours = material != nullptr && (material == s_ClipMaterial.Resolve() || material == s_BlitMaterial.Resolve());
+    if (ours && texture != nullptr && GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect)))
+    {
+        Texture2D* picture = texture->GetDimension() == kTexDim2D ? CastByClassID<Texture2D>(texture) : nullptr;
+        ColorRGBA32 texel;
+        Vorna::Material* plain = nullptr;
+        if (picture != nullptr && picture->GetOneColor(texel))
+        {
+            const ColorRGBA32 drawn = ModulateColors(color, texel);
+            if (drawn.a == 255 && GUIClip::CoversScreen(SnapGUIRect(rect)))
+            {
+                const float rgba[4] = { drawn.r / 255.0f, drawn.g / 255.0f, drawn.b / 255.0f, 1.0f };
+                GetGfxDevice().Clear(kGfxClearColor, rgba, 1.0f, 0);
+                CountGUIPixels(SnapGUIRect(rect));
+                return;
+            }
+            plain = drawn.a == 255 ? GUIMaterialFor(s_ColorOpaqueMaterial, "Internal-GUIColorOpaque.shader")
+                                   : GUIMaterialFor(s_ColorMaterial, "Internal-GUIColor.shader");
+            if (plain != nullptr)
+                color = drawn;
+        }
+        if (plain == nullptr)
+            plain = color.a == 255 && picture != nullptr && picture->IsOpaque() ? GUIMaterialFor(s_OpaqueMaterial, "Internal-GUITextureOpaque.shader")
+                                                                                : GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
+        if (plain != nullptr)
+            material = plain;
+    }
+    DrawGUITexture(rect, texture, source, left, right, top, bottom, color, material, ours);
 }
 } // namespace GUIStyleGlobals
 
@@ -464,8 +504,8 @@ void GUIStyle::DrawBackground(const Rectf& rect, const GUIStyleState& state) con
     const ColorRGBAf color = HalvedWhenDisabled(MultiplyColors(GUIStyleGlobals::GetColor(), GUIStyleGlobals::GetBackgroundColor()));
     const Rectf grown(rect.x - overflow.left, rect.y - overflow.top, rect.width + overflow.left + overflow.right,
                       rect.height + overflow.top + overflow.bottom);
-    DrawGUITexture(grown, background, border.left, border.right, border.top, border.bottom, ColorRGBA32(color),
-                   GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), grown, background, ColorRGBA32(color)));
+    GUIStyleGlobals::DrawGUIPicture(grown, background, Rectf(0, 0, 1, 1), border.left, border.right, border.top, border.bottom, ColorRGBA32(color),
+                                    GUIStyleGlobals::GetClipMaterial());
 }
 
 void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* image, const GUIStyleState& state) const
@@ -488,8 +528,7 @@ void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* 
             DrawGUIText(textRect, *generator, textColor);
     }
     if (image != nullptr && imageRect.width > 0.0f)
-        DrawGUITexture(imageRect, image, ColorRGBA32(imageColor),
-                       GUIStyleGlobals::GetPictureMaterial(GUIStyleGlobals::GetClipMaterial(), imageRect, image, ColorRGBA32(imageColor)));
+        GUIStyleGlobals::DrawGUIPicture(imageRect, image, Rectf(0, 0, 1, 1), 0, 0, 0, 0, ColorRGBA32(imageColor), GUIStyleGlobals::GetClipMaterial());
     if (clipped)
         GUIClip::SetGUIClipRect(remembered);
 }

@@ -112,8 +112,13 @@ Font* GetDefaultFont();
 Vorna::Material* GetClipMaterial();
 Vorna::Material* GetTextMaterial();
 Vorna::Material* GetBlitMaterial();
-// The material a draw of texture over rect in color uses: the clip or blit material's own picture
-// without its clip texture where the clip keeps the whole rectangle, and without blending where
-// the texture and the colour are opaque too; else material itself.
-Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect, Texture* texture, ColorRGBA32 color);
+// Destroys the materials of DrawGUIPicture's own shaders; the next draw makes them again.
+void ForgetPictureMaterials();
+// Draws texture over rect (the source rectangle, nine-slice borders, colour) with material. With the
+// clip or blit material, a picture the clip keeps whole is drawn without the clip texture: without
+// blending where the texture and the colour are opaque, as a plain colour where the texture has
+// one, and as a clear of the screen where that colour is opaque and the picture covers the screen;
+// a nine-slice's centre that samples only clear texels is left out. Other materials draw as given.
+void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, int left, int right, int top, int bottom, ColorRGBA32 color,
+                    Vorna::Material* material);
 } // namespace GUIStyleGlobals

@@ -89,7 +89,8 @@ Texture2D::Texture2D(MemLabelId label, ObjectCreationMode mode)
       m_IsReadable(true),
       m_ReadAllowed(true),
       m_IsUnreloadable(false),
-      m_Opaque(false)
+      m_Opaque(false),
+      m_OneColor(false)
 {
 }
 
@@ -234,7 +235,66 @@ bool FirstLevelOpaque(const uint8_t* data, int format, int width, int height)
             return false;
     return true;
 }
+
+// The colour of a texel as the device samples it; false for formats read otherwise.
+bool TexelColor(const uint8_t* texel, int format, ColorRGBA32& color)
+{
+    switch (format)
+    {
+    case kTexFormatRGBA32: color = ColorRGBA32(texel[0], texel[1], texel[2], texel[3]); return true;
+    case kTexFormatARGB32: color = ColorRGBA32(texel[1], texel[2], texel[3], texel[0]); return true;
+    case kTexFormatBGRA32: color = ColorRGBA32(texel[2], texel[1], texel[0], texel[3]); return true;
+    case kTexFormatRGB24: color = ColorRGBA32(texel[0], texel[1], texel[2], 255); return true;
+    default: return false;
+    }
+}
+
+// The first level's counts of texels with alpha above 0 below and left of each corner; empty for
+// large textures and formats without alpha.
+std::vector<uint16_t> MakeClearMap(const uint8_t* data, int format, int width, int height)
+{
+    int alphaAt;
+    switch (format)
+    {
+    case kTexFormatARGB32: alphaAt = 0; break;
+    case kTexFormatRGBA32:
+    case kTexFormatBGRA32: alphaAt = 3; break;
+    default: return std::vector<uint16_t>();
+    }
+    if (data == nullptr || width <= 0 || height <= 0 || width * height > Texture2D::kClearMapTexels)
+        return std::vector<uint16_t>();
+    const int stride = width + 1;
+    std::vector<uint16_t> map((size_t)stride * (height + 1), 0);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++)
+            map[(y + 1) * stride + x + 1] = uint16_t((data[4 * (y * width + x) + alphaAt] != 0) + map[y * stride + x + 1] + map[(y + 1) * stride + x] -
+                                                     map[y * stride + x]);
+    return map;
+}
+
+// Whether every texel of the levels holds the same colour.
+bool LevelsOfOneColor(const uint8_t* data, int format, int width, int height, int levels, ColorRGBA32& color)
+{
+    const int bpp = GetBytesPerPixel(format);
+    if (data == nullptr || bpp <= 0 || !TexelColor(data, format, color))
+        return false;
+    size_t bytes = 0;
+    for (int level = 0; level < levels; level++)
+        bytes += (size_t)ComputeImageSize(MipSize(width, level), MipSize(height, level), format);
+    for (size_t at = bpp; at < bytes; at += bpp)
+        if (memcmp(data + at, data, bpp) != 0)
+            return false;
+    return true;
+}
 } // namespace
+
+bool Texture2D::IsClearIn(int x0, int y0, int x1, int y1) const
+{
+    if (m_ClearMap.empty() || x0 < 0 || y0 < 0 || x1 > m_Width || y1 > m_Height || x0 >= x1 || y0 >= y1)
+        return false;
+    const int stride = m_Width + 1;
+    return m_ClearMap[y1 * stride + x1] - m_ClearMap[y0 * stride + x1] - m_ClearMap[y1 * stride + x0] + m_ClearMap[y0 * stride + x0] == 0;
+}
 
 void Texture2D::UploadTexture(bool recreate)
 {
@@ -248,6 +308,8 @@ void Texture2D::UploadTexture(bool recreate)
     if (m_TextureDimension == kTexDim1D)
         m_TextureDimension = kTexDim2D;
     m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, m_Width, m_Height);
+    m_ClearMap = MakeClearMap(m_ImageData, m_TextureFormat, m_Width, m_Height);
+    m_OneColor = m_ImageCount == 1 && LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), m_Color);
 
     if (m_IsPowerOfTwo)
     {

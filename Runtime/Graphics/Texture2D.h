@@ -2,8 +2,11 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/GfxDevice/Types/TextureDimension.h"
+#include "Runtime/Math/Color.h"
 
 struct ColorRGBA32;
 struct ColorRGBAf;
@@ -70,6 +73,18 @@ public:
     bool IsReadable() const { return m_IsReadable; }
     // Whether every texel of the last upload's first level has alpha 1 (formats without alpha too).
     bool IsOpaque() const { return m_Opaque; }
+    // Whether every texel of every level of the last upload has one colour, and which; a picture of
+    // it needs no sampling.
+    bool GetOneColor(ColorRGBA32& color) const
+    {
+        color = m_Color;
+        return m_OneColor;
+    }
+    // Whether every texel of columns x0..x1 - 1 and rows y0..y1 - 1 (from the bottom) of the last
+    // upload's first level has alpha 0; known for textures of up to kClearMapTexels texels with an
+    // alpha channel, false for others.
+    bool IsClearIn(int x0, int y0, int x1, int y1) const;
+    enum { kClearMapTexels = 4096 };
     void SetIsReadable(bool readable) { m_IsReadable = readable; }
     bool IsUploaded() const { return m_TextureUploaded; }
     bool HasUnscaledTexture() const { return m_UnscaledTextureUploaded; }
@@ -127,6 +142,10 @@ protected:
     bool m_ReadAllowed;
     bool m_IsUnreloadable;
     bool m_Opaque;
+    bool m_OneColor;
+    ColorRGBA32 m_Color;
+    // Counts of texels with alpha above 0 below and left of each corner, (width + 1) x (height + 1).
+    std::vector<uint16_t> m_ClearMap;
 
 private:
     // Why the last read dropped the image data; reported once, by the checks after load or at Awake.

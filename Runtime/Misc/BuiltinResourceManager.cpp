@@ -90,6 +90,8 @@ const BuiltinRow kBuiltinRows[] = {
     { 9003, "Internal-GUITextureBlit.shader", "Shader" },
     { 9004, "Internal-GUITextureUnclipped.shader", "Shader" },
     { 9005, "Internal-GUITextureOpaque.shader", "Shader" },
+    { 9006, "Internal-GUIColor.shader", "Shader" },
+    { 9007, "Internal-GUIColorOpaque.shader", "Shader" },
     { 10100, "Arial.ttf", "Material" },
     { 10102, "Arial.ttf", "Font" },
     { 10103, "Arial.ttf", "Texture2D" },

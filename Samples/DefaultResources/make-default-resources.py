@@ -309,6 +309,8 @@ def gui_shaders(objects, output):
                                        (9003, "Internal-GUITextureBlit.shader", "Hidden/Internal-GUITextureBlit"),
                                        (9004, "Internal-GUITextureUnclipped.shader", "Hidden/Internal-GUITextureUnclipped"),
                                        (9005, "Internal-GUITextureOpaque.shader", "Hidden/Internal-GUITextureOpaque"),
+                                       (9006, "Internal-GUIColor.shader", "Hidden/Internal-GUIColor"),
+                                       (9007, "Internal-GUIColorOpaque.shader", "Hidden/Internal-GUIColorOpaque"),
                                        (10101, "Font.shader", "GUI/Text Shader")]:
         add_object(objects, file_id, "Shader", name, {"m_Name": shader_name, "m_Script": read_text("Shaders/" + name)})
 

@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
@@ -51,13 +52,17 @@ FastPropertyName MainTexName()
     return name;
 }
 
-// The 4 x 4 grid's 54 indices: two triangles per cell, cells row by row.
-void WriteGridIndices(uint16_t* indices)
+// The 4 x 4 grid's indices: two triangles per cell, cells row by row, the centre cell unless left
+// out; the count written.
+uint32_t WriteGridIndices(uint16_t* indices, bool withoutCentre)
 {
+    const uint16_t* start = indices;
     for (int r = 0; r < 3; ++r)
     {
         for (int c = 0; c < 3; ++c)
         {
+            if (withoutCentre && r == 1 && c == 1)
+                continue;
             const uint16_t a = uint16_t(4 * r + c);
             const uint16_t b = uint16_t(4 * (r + 1) + c);
             *indices++ = a;
@@ -68,6 +73,23 @@ void WriteGridIndices(uint16_t* indices)
             *indices++ = uint16_t(b + 1);
         }
     }
+    return uint32_t(indices - start);
+}
+
+// Whether the nine-slice's centre, texels u0..u1 x v0..v1 of the texture drawn over width x height
+// pixels, samples only texels of alpha 0: bilinear samples reach half a texel past its edges, and
+// it is not drawn smaller than its texels, so the first level is the one sampled.
+bool CentreIsClear(const Texture& texture, float u0, float u1, float v0, float v1, float width, float height)
+{
+    const Texture2D* picture = texture.GetDimension() == kTexDim2D ? dynamic_cast<const Texture2D*>(&texture) : nullptr;
+    if (picture == nullptr || (picture->HasMipMap() && Texture::GetMasterTextureLimit() != 0))
+        return false;
+    const float tw = (float)texture.GetDataWidth(), th = (float)texture.GetDataHeight();
+    if (width < (u1 - u0) * tw || height < (v1 - v0) * th)
+        return false;
+    const int x0 = (int)floorf(u0 * tw - 0.5f), x1 = (int)floorf(u1 * tw - 0.5f) + 2;
+    const int y0 = (int)floorf(v0 * th - 0.5f), y1 = (int)floorf(v1 * th - 0.5f) + 2;
+    return x0 >= 0 && y0 >= 0 && x1 <= (int)tw && y1 <= (int)th && picture->IsClearIn(x0, y0, x1, y1);
 }
 } // namespace
 
@@ -143,7 +165,7 @@ bool ApplyNonPowerOfTwoGUIScale(TexEnv& env, Vector4f* scaleOffset, Texture& tex
 }
 
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sourceRect, int leftBorder, int rightBorder,
-                    int topBorder, int bottomBorder, ColorRGBA32 color, Vorna::Material* material)
+                    int topBorder, int bottomBorder, ColorRGBA32 color, Vorna::Material* material, bool clearCentreLeftOut)
 {
     Vorna::Material* builtin = GetGUITextureMaterial();
     if (texture == nullptr)
@@ -167,7 +189,7 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
     DynamicVBO& vbo = GetGfxDevice().GetDynamicVBO();
     const bool plain = leftBorder == 0 && rightBorder == 0 && topBorder == 0 && bottomBorder == 0;
     const uint32_t vertexCount = plain ? 4 : 16;
-    const uint32_t indexCount = plain ? 6 : 54;
+    uint32_t indexCount = plain ? 6 : 54;
     void* vertexMemory = nullptr;
     void* indexMemory = nullptr;
     if (!vbo.GetChunk(kGUIVertexChannels, vertexCount, indexCount, DynamicVBO::kDrawIndexedTriangles, &vertexMemory, &indexMemory) ||
@@ -193,7 +215,8 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
                 vertices[4 * r + c] = GUIVertex { xs[c], ys[r], 0.0f, color, us[c], vs[r] };
-        WriteGridIndices(indices);
+        const bool withoutCentre = clearCentreLeftOut && CentreIsClear(*texture, us[1], us[2], vs[1], vs[2], xs[2] - xs[1], ys[1] - ys[2]);
+        indexCount = WriteGridIndices(indices, withoutCentre);
     }
     vbo.ReleaseChunk(vertexCount, indexCount);
 
@@ -208,7 +231,7 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
         *scaleOffset = Vector4f(texture->GetUVScaleX(), texture->GetUVScaleY(), 0.0f, 0.0f);
 
     CountGUIPixels(snapped);
-    const int triangles = plain ? 2 : 18;
+    const int triangles = int(indexCount / 3);
     const int passCount = material->GetPassCount();
     for (int pass = 0; pass < passCount; ++pass)
     {
@@ -221,10 +244,10 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, int leftBorder, int rightBorder, int topBorder, int bottomBorder,
                     ColorRGBA32 color, Vorna::Material* material)
 {
-    DrawGUITexture(screenRect, texture, Rectf(0, 0, 1, 1), leftBorder, rightBorder, topBorder, bottomBorder, color, material);
+    DrawGUITexture(screenRect, texture, Rectf(0, 0, 1, 1), leftBorder, rightBorder, topBorder, bottomBorder, color, material, false);
 }
 
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, ColorRGBA32 color, Vorna::Material* material)
 {
-    DrawGUITexture(screenRect, texture, Rectf(0, 0, 1, 1), 0, 0, 0, 0, color, material);
+    DrawGUITexture(screenRect, texture, Rectf(0, 0, 1, 1), 0, 0, 0, 0, color, material, false);
 }

@@ -11,9 +11,11 @@ struct Vector4f;
 
 // Immediate screen-rectangle draws of a texture with the caller's matrices, y growing downwards:
 // the rectangle's top gets the source rectangle's top. Borders in pixels make a nine-slice.
-// Without a material the built-in GUI texture material is used.
+// Without a material the built-in GUI texture material is used. clearCentreLeftOut, for a material
+// that blends by the texture's alpha, leaves out a nine-slice's centre that samples only texels
+// of alpha 0 (it would change no pixel).
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sourceRect, int leftBorder, int rightBorder,
-                    int topBorder, int bottomBorder, ColorRGBA32 color, Vorna::Material* material = nullptr);
+                    int topBorder, int bottomBorder, ColorRGBA32 color, Vorna::Material* material = nullptr, bool clearCentreLeftOut = false);
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, int leftBorder, int rightBorder, int topBorder, int bottomBorder,
                     ColorRGBA32 color, Vorna::Material* material = nullptr);
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, ColorRGBA32 color, Vorna::Material* material = nullptr);

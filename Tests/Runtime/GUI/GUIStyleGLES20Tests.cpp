@@ -3,7 +3,10 @@
 #include <list>
 #include <string>
 
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 #include "Runtime/Camera/ViewportUtil.h"
+#include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
@@ -12,6 +15,7 @@
 #include "Runtime/GUI/TextUtil.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Math/Quaternion.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
@@ -34,6 +38,20 @@ unsigned BlueTexel(int, int) { return 0x0000FFFFu; }
 // font of solid 10 x 15 glyphs and 5 px spaces.
 class GUIStyleGLES20Test : public CameraGLES20Test
 {
+public:
+    using CameraTest::MakeShader;
+    using CameraTest::Track;
+    void Clear()
+    {
+        const float black[4] = { 0, 0, 0, 1 };
+        GfxDevice& device = GetGfxDevice();
+        device.SetViewport(0, 0, 128, 128);
+        device.Clear(kGfxClearAll, black, 1.0f, 0);
+        LoadPixelMatrix(Rectf(0, 128, 128, -128), true, true);
+        device.SetWorldMatrix(Matrix4x4f::identity);
+        GUIClip::SetGUIClipRect(Rectf(0, 0, 128, 128));
+    }
+
 protected:
     void SetUp() override
     {
@@ -66,16 +84,6 @@ protected:
         CameraGLES20Test::TearDown();
     }
 
-    void Clear()
-    {
-        const float black[4] = { 0, 0, 0, 1 };
-        GfxDevice& device = GetGfxDevice();
-        device.SetViewport(0, 0, 128, 128);
-        device.Clear(kGfxClearAll, black, 1.0f, 0);
-        LoadPixelMatrix(Rectf(0, 128, 128, -128), true, true);
-        device.SetWorldMatrix(Matrix4x4f::identity);
-        GUIClip::SetGUIClipRect(Rectf(0, 0, 128, 128));
-    }
     Texture2D* Background(unsigned (*texel)(int, int))
     {
         return static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(4, 4, false, texel)));
@@ -266,4 +274,172 @@ TEST_F(GUIStyleGLES20Test, WithoutAnyFontTheBackgroundIsDrawnAndTheTextIsNot)
     LitBounds(64, bounds);
     EXPECT_EQ(40, bounds[2]);
     ExpectPixelNear(At(10, 10), 255, 0, 0, 255, 0);
+}
+
+namespace
+{
+unsigned Gradient(int x, int y)
+{
+    return unsigned(x * 37 & 255) << 24 | unsigned(y * 53 & 255) << 16 | unsigned((x + y) * 11 & 255) << 8 | 0xFFu;
+}
+
+// Pictures drawn as the GUI draws them, with every built-in GUI shader and a 128 x 128 screen, over
+// a gradient; the reference is the same picture drawn by the unclipped picture shader, which
+// samples its texture. The same suite as the styles': the GL context and the clip texture made in
+// it live as long as the suite.
+struct PictureScene
+{
+    explicit PictureScene(GUIStyleGLES20Test& test) : m_Test(test)
+    {
+        for (const char* name : { "Internal-GUITextureUnclipped.shader", "Internal-GUITextureOpaque.shader", "Internal-GUIColor.shader",
+                                  "Internal-GUIColorOpaque.shader" })
+            GUITextureTest::AddBuiltinResource(name, test.MakeShader(GUITextureTest::BuiltinShaderText(name)));
+        m_Sampled = static_cast<Vorna::Material*>(test.Track(
+            Vorna::Material::CreateMaterial(*test.MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITextureUnclipped.shader")), 0)));
+        m_Screen.SetScreenSizeDirect(128, 128);
+        m_PreviousScreen = ReplaceScreenManager(&m_Screen);
+        m_Gradient = static_cast<Texture2D*>(test.Track(GUITextureTest::MakeTexture(128, 128, false, &Gradient)));
+    }
+    ~PictureScene()
+    {
+        GUIStyleGlobals::ForgetPictureMaterials();
+        ReplaceScreenManager(m_PreviousScreen);
+    }
+    void DrawBackground()
+    {
+        m_Test.Clear();
+        DrawGUITexture(Rectf(0, 0, 128, 128), m_Gradient, ColorRGBA32(255, 255, 255, 255), m_Sampled);
+    }
+    // A 12 x 12 frame: a ring two texels wide of opaque brown around clear texels.
+    Texture2D* Frame()
+    {
+        return static_cast<Texture2D*>(m_Test.Track(GUITextureTest::MakeTexture(12, 12, false, [](int x, int y) {
+            return x >= 2 && x < 10 && y >= 2 && y < 10 ? 0u : 0x785A32FFu;
+        })));
+    }
+    Texture2D* OneColor(ColorRGBA32 color)
+    {
+        s_Texel = unsigned(color.r) << 24 | unsigned(color.g) << 16 | unsigned(color.b) << 8 | color.a;
+        return static_cast<Texture2D*>(m_Test.Track(GUITextureTest::MakeTexture(8, 8, false, [](int, int) { return s_Texel; })));
+    }
+    static std::vector<uint32_t> Screen()
+    {
+        std::vector<uint32_t> pixels(128 * 128);
+        gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        gGL.glReadPixels(0, 0, 128, 128, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+    static int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+    {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            count += a[i] != b[i];
+        return count;
+    }
+
+    inline static unsigned s_Texel = 0;
+    GUIStyleGLES20Test& m_Test;
+    ScreenManager m_Screen;
+    ScreenManager* m_PreviousScreen = nullptr;
+    Vorna::Material* m_Sampled = nullptr;
+    Texture2D* m_Gradient = nullptr;
+};
+} // namespace
+
+// A picture of one colour, drawn as that colour times the GUI colour, has the pixels of the sampled
+// picture: opaque, translucent and clear texels, tinted and halved colours, plain and nine-sliced,
+// covering part of the screen or all of it.
+TEST_F(GUIStyleGLES20Test, APictureOfOneColourHasThePixelsOfItsSampledPicture)
+{
+    PictureScene scene(*this);
+    const ColorRGBA32 texels[] = { ColorRGBA32(200, 100, 50, 255), ColorRGBA32(40, 180, 220, 128), ColorRGBA32(10, 20, 30, 0) };
+    const ColorRGBA32 colors[] = { ColorRGBA32(255, 255, 255, 255), ColorRGBA32(255, 255, 255, 128), ColorRGBA32(128, 64, 255, 255),
+                                   ColorRGBA32(77, 200, 13, 191) };
+    const Rectf rects[] = { Rectf(5.4f, 7.6f, 60, 40), Rectf(0, 0, 128, 128) };
+    for (const ColorRGBA32& texel : texels)
+        for (const ColorRGBA32& color : colors)
+            for (const Rectf& rect : rects)
+                for (int border : { 0, 3 })
+                {
+                    SCOPED_TRACE(testing::Message() << "texel (" << int(texel.r) << ", " << int(texel.g) << ", " << int(texel.b) << ", "
+                                                    << int(texel.a) << "), colour (" << int(color.r) << ", " << int(color.g) << ", "
+                                                    << int(color.b) << ", " << int(color.a) << "), " << rect.width << " wide, border "
+                                                    << border);
+                    Texture2D* picture = scene.OneColor(texel);
+                    scene.DrawBackground();
+                    ASSERT_TRUE(GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect))) << "the picture needs its clip";
+                    DrawGUITexture(rect, picture, border, border, border, border, color, scene.m_Sampled);
+                    const std::vector<uint32_t> sampled = scene.Screen();
+                    scene.DrawBackground();
+                    GUIStyleGlobals::DrawGUIPicture(rect, picture, Rectf(0, 0, 1, 1), border, border, border, border, color,
+                                                    GUIStyleGlobals::GetClipMaterial());
+                    EXPECT_EQ(0, scene.Differing(sampled, scene.Screen()));
+                }
+}
+
+// Only a picture over every pixel of the screen may stand as a clear: one a pixel short of an edge,
+// in a smaller viewport, under a scissor or turned leaves the screen's other pixels as they were.
+TEST_F(GUIStyleGLES20Test, APictureCoversTheScreenOnlyOverEveryPixelOfIt)
+{
+    PictureScene scene(*this);
+    // The picture one pixel short of the bottom keeps the gradient's last row.
+    scene.DrawBackground();
+    const std::vector<uint32_t> before = scene.Screen();
+    GUIStyleGlobals::DrawGUIPicture(Rectf(0, 0, 128, 127), scene.OneColor(ColorRGBA32(100, 150, 200, 255)), Rectf(0, 0, 1, 1), 0, 0, 0, 0,
+                                    ColorRGBA32(255, 255, 255, 255), GUIStyleGlobals::GetClipMaterial());
+    const std::vector<uint32_t> after = scene.Screen();
+    for (int x = 0; x < 128; ++x)
+    {
+        EXPECT_EQ(before[x], after[x]) << "bottom row, x " << x;
+        EXPECT_EQ(0xFFC89664u, after[128 + x]) << "row above, x " << x;
+    }
+
+    GfxDevice& device = GetGfxDevice();
+    EXPECT_TRUE(GUIClip::CoversScreen(Rectf(0, 0, 128, 128)));
+    EXPECT_TRUE(GUIClip::CoversScreen(Rectf(-10, -10, 150, 150)));
+    for (const Rectf& rect : { Rectf(1, 0, 127, 128), Rectf(0, 0, 127, 128), Rectf(0, 1, 128, 127), Rectf(0, 0, 128, 127) })
+        EXPECT_FALSE(GUIClip::CoversScreen(rect)) << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height;
+
+    device.SetScissorRect(0, 0, 64, 64);
+    EXPECT_FALSE(GUIClip::CoversScreen(Rectf(0, 0, 128, 128))) << "scissored";
+    device.DisableScissor();
+
+    Matrix4x4f turned;
+    turned.SetTR(Vector3f(64, 64, 0), Quaternionf(0, 0, 0.38268343f, 0.92387953f));
+    device.SetWorldMatrix(turned);
+    EXPECT_FALSE(GUIClip::CoversScreen(Rectf(-200, -200, 400, 400))) << "turned";
+    device.SetWorldMatrix(Matrix4x4f::identity);
+
+    device.SetViewport(0, 0, 64, 128);
+    EXPECT_FALSE(GUIClip::CoversScreen(Rectf(0, 0, 128, 128))) << "a smaller viewport";
+    device.SetViewport(0, 0, 128, 128);
+}
+
+// A nine-slice whose centre samples only clear texels has the pixels of the whole sampled frame:
+// centres stretched, of no texels, reaching the ring, drawn smaller than their texels, tinted.
+TEST_F(GUIStyleGLES20Test, ANineSliceWithAClearCentreHasThePixelsOfTheWholeFrame)
+{
+    PictureScene scene(*this);
+    Texture2D* frame = scene.Frame();
+    const struct
+    {
+        Rectf rect;
+        int border;
+        ColorRGBA32 color;
+    } cases[] = {
+        { Rectf(4, 6, 100, 70), 3, ColorRGBA32(255, 255, 255, 255) }, { Rectf(4, 6, 100, 70), 6, ColorRGBA32(255, 255, 255, 255) },
+        { Rectf(4, 6, 100, 70), 2, ColorRGBA32(255, 255, 255, 255) }, { Rectf(10.5f, 3, 9, 9), 3, ColorRGBA32(255, 255, 255, 255) },
+        { Rectf(0, 0, 128, 128), 4, ColorRGBA32(128, 200, 90, 160) },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.rect.width << " x " << c.rect.height << ", border " << c.border);
+        scene.DrawBackground();
+        DrawGUITexture(c.rect, frame, c.border, c.border, c.border, c.border, c.color, scene.m_Sampled);
+        const std::vector<uint32_t> sampled = scene.Screen();
+        scene.DrawBackground();
+        GUIStyleGlobals::DrawGUIPicture(c.rect, frame, Rectf(0, 0, 1, 1), c.border, c.border, c.border, c.border, c.color,
+                                        GUIStyleGlobals::GetClipMaterial());
+        EXPECT_EQ(0, scene.Differing(sampled, scene.Screen()));
+    }
 }

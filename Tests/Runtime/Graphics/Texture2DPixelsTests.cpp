@@ -383,3 +383,86 @@ TEST_F(Texture2DPixelsTest, AnUploadKnowsWhetherItsFirstLevelIsOpaque)
         EXPECT_EQ(c.opaque, texture.IsOpaque()) << "format " << c.format << ", alpha " << int(c.alpha);
     }
 }
+
+// One colour is every texel of every level alike at the upload, read in the device's order (red,
+// green, blue, alpha; alpha 1 without an alpha channel); formats read otherwise have none.
+TEST_F(Texture2DPixelsTest, AnUploadKnowsWhetherAllItsTexelsHaveOneColour)
+{
+    const ColorRGBA32 texel(10, 20, 30, 200);
+    const struct
+    {
+        const char* name;
+        int format;
+        bool mips;
+        int changedLevel;
+        bool oneColor;
+        ColorRGBA32 color;
+    } cases[] = {
+        { "RGBA32", kTexFormatRGBA32, false, -1, true, texel },
+        { "RGBA32, a texel of level 0 differs", kTexFormatRGBA32, false, 0, false, texel },
+        { "ARGB32", kTexFormatARGB32, false, -1, true, texel },
+        { "RGB24", kTexFormatRGB24, false, -1, true, ColorRGBA32(10, 20, 30, 255) },
+        { "Alpha8", kTexFormatAlpha8, false, -1, false, texel },
+        { "RGBA32 with its mip levels made", kTexFormatRGBA32, true, -1, true, texel },
+        { "RGBA32, a texel of level 1 differs", kTexFormatRGBA32, true, 1, false, texel },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Texture2D& texture = Make(4, 2, c.format, c.mips);
+        std::vector<ColorRGBA32> texels(8, texel);
+        if (c.changedLevel == 0)
+            texels[5].g = 21;
+        ASSERT_TRUE(texture.SetPixels32(0, texels.data(), 8));
+        ColorRGBA32 color;
+        EXPECT_FALSE(texture.GetOneColor(color)) << "known only from an upload";
+        texture.Apply(c.mips, false);
+        if (c.changedLevel == 1)
+        {
+            std::vector<ColorRGBA32> level(2, texel);
+            level[1].b = 31;
+            ASSERT_TRUE(texture.SetPixels32(1, level.data(), 2));
+            texture.Apply(false, false);
+        }
+        ASSERT_EQ(c.oneColor, texture.GetOneColor(color));
+        if (c.oneColor)
+        {
+            EXPECT_EQ((std::vector<int>{ c.color.r, c.color.g, c.color.b, c.color.a }), (std::vector<int>{ color.r, color.g, color.b, color.a }));
+        }
+    }
+}
+
+// A texture of at most 4096 texels with alpha knows where its first level is clear (alpha 0): a
+// 12 x 12 ring two texels wide around a clear middle.
+TEST_F(Texture2DPixelsTest, ASmallTextureKnowsWhereItsTexelsAreClear)
+{
+    std::vector<ColorRGBA32> texels(144, ColorRGBA32(90, 60, 30, 255));
+    for (int y = 2; y < 10; y++)
+        for (int x = 2; x < 10; x++)
+            texels[y * 12 + x] = ColorRGBA32(0, 0, 0, 0);
+    texels[5 * 12 + 9].a = 1;
+    Texture2D& ring = Make(12, 12, kTexFormatRGBA32);
+    ASSERT_TRUE(ring.SetPixels32(0, texels.data(), 144));
+    EXPECT_FALSE(ring.IsClearIn(2, 2, 9, 9)) << "known only from an upload";
+    ring.Apply(false, false);
+    const struct
+    {
+        int x0, y0, x1, y1;
+        bool clear;
+    } cases[] = {
+        { 2, 2, 9, 10, true },  { 2, 2, 10, 5, true },  { 2, 2, 10, 6, false }, { 1, 2, 9, 10, false }, { 2, 2, 9, 11, false },
+        { 3, 3, 3, 8, false },  { 0, 0, 13, 12, false }, { -1, 2, 5, 5, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.clear, ring.IsClearIn(c.x0, c.y0, c.x1, c.y1)) << c.x0 << ", " << c.y0 << " to " << c.x1 << ", " << c.y1;
+
+    Texture2D& opaque = Make(12, 12, kTexFormatRGB24);
+    ASSERT_TRUE(opaque.SetPixels32(0, texels.data(), 144));
+    opaque.Apply(false, false);
+    EXPECT_FALSE(opaque.IsClearIn(2, 2, 9, 10)) << "no alpha channel";
+    std::vector<ColorRGBA32> large(65 * 64, ColorRGBA32(0, 0, 0, 0));
+    Texture2D& big = Make(65, 64, kTexFormatRGBA32);
+    ASSERT_TRUE(big.SetPixels32(0, large.data(), (int)large.size()));
+    big.Apply(false, false);
+    EXPECT_FALSE(big.IsClearIn(0, 0, 65, 64)) << "over 4096 texels";
+}

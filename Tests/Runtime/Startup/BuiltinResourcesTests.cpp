@@ -178,7 +178,7 @@ TEST_F(BuiltinResourcesTests, TheTableHoldsEveryRowSortedWithTheFilesInstanceIDs
     StartWithFirstLevel(DataFolder("Builtin"));
     testing::internal::GetCapturedStdout();
     const std::vector<BuiltinResourceManager::Resource>& rows = GetBuiltinResourceManager().GetResources();
-    EXPECT_EQ(112u, rows.size());
+    EXPECT_EQ(114u, rows.size());
     EXPECT_EQ(kDefaultResourcesPath, GetBuiltinResourceManager().GetResourcePath());
     for (size_t i = 0; i < rows.size(); i++)
     {

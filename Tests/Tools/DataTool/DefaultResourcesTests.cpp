@@ -105,7 +105,7 @@ TEST_F(DefaultResourcesTests, TheDumpListsExactlyTheBuiltinObjectsAtTheirFileIDs
     const std::map<int, std::string> expected = {
         { 6, "Shader" }, { 7, "Shader" }, { 61, "Shader" }, { 66, "Shader" }, { 102, "Shader" }, { 105, "Shader" }, { 10001, "Texture2D" }, { 10202, "Mesh" }, { 10206, "Mesh" },
         { 10207, "Mesh" }, { 10208, "Mesh" }, { 10209, "Mesh" }, { 10302, "Material" },
-        { 9000, "Shader" }, { 9001, "Shader" }, { 9002, "Shader" }, { 9003, "Shader" }, { 9004, "Shader" }, { 9005, "Shader" }, { 10101, "Shader" },
+        { 9000, "Shader" }, { 9001, "Shader" }, { 9002, "Shader" }, { 9003, "Shader" }, { 9004, "Shader" }, { 9005, "Shader" }, { 9006, "Shader" }, { 9007, "Shader" }, { 10101, "Shader" },
         { 10100, "Material" }, { 10102, "Font" }, { 10103, "Texture2D" }, { 11000, "MonoBehaviour" }, { 12001, "MonoScript" },
         { 203, "Shader" }, { 10300, "Texture2D" }, { 10301, "Material" },
     };
