@@ -7,6 +7,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/Transform.h"
@@ -842,7 +843,7 @@ void Animation::CheckRendererVisibility()
 void Animation::SetupRendererCulling()
 {
     ClearCullingRenderers();
-    if (Transform* transform = static_cast<Transform*>(GetGameObject() != NULL ? GetGameObject()->QueryComponentExactType(4) : NULL))
+    if (Transform* transform = static_cast<Transform*>(GetGameObject() != NULL ? GetGameObject()->QueryComponentExactType(ClassID(Transform)) : NULL))
         CollectCullingRenderers(*transform);
     if (m_CullingType == kCullBasedOnRenderers)
     {
@@ -861,7 +862,7 @@ void Animation::CollectCullingRenderers(Transform& transform)
 {
     if (Vorna::GameObject* gameObject = transform.GetGameObject())
     {
-        if (Renderer* renderer = static_cast<Renderer*>(gameObject->QueryComponentImplementation(25)))
+        if (Renderer* renderer = static_cast<Renderer*>(gameObject->QueryComponentImplementation(ClassID(Renderer))))
         {
             if (renderer->GetCullingAnimation() != NULL)
             {
@@ -935,7 +936,7 @@ AABB Animation::GetLocalCullingBounds() const
 AABB Animation::GetWorldCullingBounds()
 {
     const AABB local = GetLocalCullingBounds();
-    Transform* transform = GetGameObject() != NULL ? static_cast<Transform*>(GetGameObject()->QueryComponentExactType(4)) : NULL;
+    Transform* transform = GetGameObject() != NULL ? static_cast<Transform*>(GetGameObject()->QueryComponentExactType(ClassID(Transform))) : NULL;
     if (transform == NULL)
         return local;
     return TransformAABBByMatrix(local, transform->GetLocalToWorldMatrix());

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Runtime/Animation/AnimationCurveScriptFields.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
 #include "Runtime/Mono/MonoScriptFields.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -247,7 +248,7 @@ void AnimationClip::SetCurve(const std::string& path, int classID, PPtr<MonoScri
         ClipError("Can't assign curve because the type does not inherit from Component.");
         return;
     }
-    const TransformCurveKind kind = classID == 4 ? TransformCurveKindOf(property) : kNotTransformCurve;
+    const TransformCurveKind kind = classID == ClassID(Transform) ? TransformCurveKindOf(property) : kNotTransformCurve;
     if (kind != kNotTransformCurve)
     {
         if (curve != NULL)

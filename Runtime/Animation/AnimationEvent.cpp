@@ -5,6 +5,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -16,7 +17,6 @@
 namespace
 {
 const char* const kAnimationEventSource = "Runtime/Animation/AnimationEvent";
-const int kEventReceiverClassID = 114;
 
 MonoClassField* EventWrapperField(MonoObject* wrapper, const char* name)
 {
@@ -156,7 +156,7 @@ void FireAnimationEvent(AnimationEvent& event, AnimationState& state, Animation&
     // Handlers may add, remove or destroy components: the behaviours are taken by instance ID first.
     std::vector<SInt32> behaviours;
     for (const Vorna::GameObject::ComponentPair& pair : gameObject->GetComponentContainerInternal())
-        if (Object::IsDerivedFromClassID(pair.classID, kEventReceiverClassID) && pair.component.GetInstanceID() != 0)
+        if (Object::IsDerivedFromClassID(pair.classID, ClassID(MonoBehaviour)) && pair.component.GetInstanceID() != 0)
             behaviours.push_back(pair.component.GetInstanceID());
     for (SInt32 id : behaviours)
     {

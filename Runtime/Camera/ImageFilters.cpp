@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/Camera.h"
@@ -22,7 +23,6 @@
 namespace
 {
 const char* const kImageFiltersSource = "Runtime/Camera/ImageFilters";
-const int kShaderClassID = 48;
 
 bool s_InsideImageFilter = false;
 RenderTexture* s_ChainSource = NULL;
@@ -378,7 +378,7 @@ Vorna::Material* GetBlitCopyMaterial()
     const bool ready = GetBuiltinResourceManager().IsReady();
     if (ready && s_BlitCopyMissingFromResources)
         return NULL;
-    Shader* shader = ready ? dynamic_cast<Shader*>(GetBuiltinResource(kShaderClassID, "Internal-BlitCopy.shader")) : NULL;
+    Shader* shader = ready ? dynamic_cast<Shader*>(GetBuiltinResource(ClassID(Shader), "Internal-BlitCopy.shader")) : NULL;
     if (shader == NULL)
     {
         s_BlitCopyMissingFromResources = ready;

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "Platform/OcclusionKit/OcclusionKit.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/LODGroupManager.h"
@@ -15,7 +16,6 @@
 namespace
 {
 const char* const kSceneSource = "Runtime/Camera/VornaScene";
-const int kOcclusionPortalClassID = 41;
 
 enum
 {
@@ -604,7 +604,7 @@ void Scene::InitializeOcclusion()
         if (portal >= m_PVSPortalsArray.size())
             continue;
         Object* object = PPtr<Object>(m_PVSPortalsArray[portal].instanceID).Resolve();
-        if (object == nullptr || !object->DerivesFromClassID(kOcclusionPortalClassID))
+        if (object == nullptr || !object->DerivesFromClassID(ClassID(OcclusionPortal)))
             continue;
         if (s_PortalHooks.setPortalIndex != nullptr)
             s_PortalHooks.setPortalIndex(object, gate);

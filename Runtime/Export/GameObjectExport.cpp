@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -11,7 +12,6 @@
 
 namespace
 {
-const int kScriptBehaviourClassID = 114;
 const char* const kGameObjectExportSource = "Runtime/Export/GameObjectExport";
 
 MonoObject* WrapperOrLogged(Vorna::Component* component, const std::string& error, Vorna::GameObject& gameObject, int line)
@@ -48,7 +48,7 @@ MonoObject* AddComponentFromScriptType(Vorna::GameObject& gameObject, MonoReflec
         if (script == nullptr)
             script = CreateMonoScriptFromClass(klass);
         if (script != nullptr)
-            component = AddComponent(gameObject, kScriptBehaviourClassID, script, &error);
+            component = AddComponent(gameObject, ClassID(MonoBehaviour), script, &error);
     }
     return WrapperOrLogged(component, error, gameObject, __LINE__);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ComponentRequirement.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
@@ -353,7 +354,6 @@ bool CanRemoveComponent(Component& component, std::string* error)
 
 namespace
 {
-const int kAssetBundleClassID = 142;
 const char* const kMultipleDestroyText = "Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy.";
 
 void LogUtilityErrorObject(const std::string& text, int line, Object* context)
@@ -504,7 +504,7 @@ void DestroyObjectImmediate(Object* object, bool force)
         DestroyGameObjectHierarchy(*gameObject);
         return;
     }
-    if (classID == kAssetBundleClassID)
+    if (classID == ClassID(AssetBundle))
     {
         LogUtilityErrorObject("Destroying AssetBundle directly is not permitted.\nUse AssetBundle.UnloadBundle to destroy an asset bundle.", 1041, object);
         return;
@@ -549,7 +549,6 @@ GameObject* CreateGameObjectWithHideFlags(const char* name, bool activate, int h
 
 namespace
 {
-const int kCameraClassID = 20;
 
 // The active game objects with the tag, in list order: all into out, or only the first without out.
 GameObject* WalkTaggedGameObjects(UInt16 tag, std::vector<GameObject*>* out)
@@ -586,7 +585,7 @@ Component* FindMainCamera()
     FindGameObjectsWithTag(kMainCameraTag, found);
     for (GameObject* gameObject : found)
     {
-        Component* camera = gameObject->QueryComponent(kCameraClassID);
+        Component* camera = gameObject->QueryComponent(ClassID(Camera));
         if (camera != nullptr && camera->DerivesFromClassID(Behaviour::GetClassIDStatic()) && static_cast<Behaviour*>(camera)->GetEnabled())
             return camera;
     }

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -178,7 +179,7 @@ void ParticleSystem::AwakeAfterLoad(int awakeMode)
 void ParticleSystem::ContextualReset()
 {
     Vorna::GameObject* go = GetGameObject();
-    if (go == NULL || go->QueryComponent(199) != NULL)
+    if (go == NULL || go->QueryComponent(ClassID(ParticleSystemRenderer)) != NULL)
         return;
     std::string error;
     Vorna::Component* renderer = AddComponent(*go, 199, nullptr, &error);
