@@ -16,13 +16,12 @@
 
 namespace
 {
-const char* const kAnimationClipSource = "Runtime/Animation/AnimationClip";
 
 AnimationClip::ModifiedCallback* s_ClipModifiedCallback = NULL;
 
 void ClipError(const std::string& message)
 {
-    LogMessageString(message, 0, kAnimationClipSource, __LINE__, kError);
+    LogStringMode(message, kError);
 }
 
 enum TransformCurveKind
@@ -358,9 +357,8 @@ void AnimationClip::CropToFrameRange(int firstFrame, int lastFrame, bool addLoop
     // Frame numbers divide by the rate: a loaded rate that is not a positive number cannot cut.
     if (!(rate > 0.0f) || !isfinite(rate))
     {
-        LogMessageString(Format("Can't cut the animation clip %s to frames %d to %d: its sample rate %g is not a positive number.", GetName(),
-                                firstFrame, lastFrame, double(rate)),
-                         0, kAnimationClipSource, __LINE__, kError, GetInstanceID());
+        LogStringMode(Format("Can't cut the animation clip %s to frames %d to %d: its sample rate %g is not a positive number.", GetName(),
+                             firstFrame, lastFrame, double(rate)), kError, GetInstanceID());
         return;
     }
     const int lo = std::min(firstFrame, lastFrame);
@@ -382,10 +380,9 @@ void AnimationClip::CompressRotationCurves(CompressedCurves& compressed) const
         const QuaternionAnimationCurve::KeyframeContainer& keys = record.curve.GetKeys();
         if (!warned && !keys.empty() && keys[0].time < -0.00001f)
         {
-            LogMessageString(Format("Animation Clip %s contains negative time keys. This may cause your animation to look wrong, as negative "
+            LogStringMode(Format("Animation Clip %s contains negative time keys. This may cause your animation to look wrong, as negative "
                                     "time keys are not supported in compressed animation clips!",
-                                    GetName()),
-                             0, kAnimationClipSource, __LINE__, kLog, GetInstanceID());
+                                    GetName()), kLog, GetInstanceID());
             warned = true;
         }
         RotationKeyCurve source;
@@ -409,10 +406,9 @@ void AnimationClip::DecompressRotationCurves(const CompressedCurves& compressed)
         RotationKeyCurve decoded;
         if (!DecompressAnimationCurve(compressed[i], decoded))
         {
-            LogMessageString(Format("The compressed rotation curve \"%s\" of the animation clip %s does not hold what its counts say and is "
+            LogStringMode(Format("The compressed rotation curve \"%s\" of the animation clip %s does not hold what its counts say and is "
                                     "loaded without keys.",
-                                    compressed[i].m_Path.c_str(), GetName()),
-                             0, kAnimationClipSource, __LINE__, kError, GetInstanceID());
+                                    compressed[i].m_Path.c_str(), GetName()), kError, GetInstanceID());
             record.path = compressed[i].m_Path;
             record.curve.SetPreInfinityInternal(compressed[i].m_PreInfinity);
             record.curve.SetPostInfinityInternal(compressed[i].m_PostInfinity);

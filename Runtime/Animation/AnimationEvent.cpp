@@ -16,7 +16,6 @@
 
 namespace
 {
-const char* const kAnimationEventSource = "Runtime/Animation/AnimationEvent";
 
 MonoClassField* EventWrapperField(MonoObject* wrapper, const char* name)
 {
@@ -171,10 +170,9 @@ void FireAnimationEvent(AnimationEvent& event, AnimationState& state, Animation&
         EventArgument argument;
         if (!ChooseEventArgument(method, event, state, argument))
         {
-            LogMessageString(Format("Failed to call AnimationEvent %s of class %s.\nThe function must have either 0 or 1 parameters and the "
+            LogStringMode(Format("Failed to call AnimationEvent %s of class %s.\nThe function must have either 0 or 1 parameters and the "
                                     "parameter can only be: string, float, int, enum, Object and AnimationEvent.",
-                                    mono_method_get_name(method), behaviour->GetScriptClassName().c_str()),
-                             0, kAnimationEventSource, __LINE__, kError, id);
+                                    mono_method_get_name(method), behaviour->GetScriptClassName().c_str()), kError, id);
             continue;
         }
         behaviour->InvokeMessageMethod(method, argument.pass);

@@ -538,8 +538,7 @@ AudioKit::Result AudioSystemCallback(AudioKit::System* system, int type, void*, 
         return AudioKit::kOK;
     result = system->setDriver(0);
     if (result != AudioKit::kOK)
-        LogMessageString(Format("FMOD failed to initialize default device...(%s)", AudioKit::ResultString(result)), 0,
-                         "Runtime/Audio/AudioManager.Callbacks", __LINE__, kError);
+        LogStringMode(Format("FMOD failed to initialize default device...(%s)", AudioKit::ResultString(result)), kError);
     return result;
 }
 

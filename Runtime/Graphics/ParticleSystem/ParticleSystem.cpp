@@ -182,10 +182,10 @@ void ParticleSystem::ContextualReset()
     if (go == NULL || go->QueryComponent(ClassID(ParticleSystemRenderer)) != NULL)
         return;
     std::string error;
-    Vorna::Component* renderer = AddComponent(*go, 199, nullptr, &error);
+    Vorna::Component* renderer = AddComponent(*go, ClassID(ParticleSystemRenderer), nullptr, &error);
     if (renderer == NULL)
     {
-        LogMessageString(error, 0, "Runtime/Graphics/ParticleSystem/ParticleSystem", 1519, kLog);
+        LogStringMode(error, kLog);
         return;
     }
     if (Renderer* asRenderer = dynamic_cast<Renderer*>(renderer))
