@@ -33,8 +33,30 @@ namespace
 const int kLoadLevelMode = 0;
 const int kLoadLevelAdditiveMode = 1;
 const int kIPhonePlatform = 8;
-const char* const kDebugBindingsFile = "Runtime/ExportGenerated/iPhonePlayer-armv7/VornaEngineDebug";
-const int kDebugLogLine = 43;
+
+// The first frame outside the engine's own assembly: the script that called the log.
+struct ScriptCaller
+{
+    MonoImage* engine;
+    MonoMethod* method;
+    int32_t nativeOffset;
+};
+
+mono_bool FindScriptCaller(MonoMethod* method, int32_t nativeOffset, int32_t, mono_bool managed, void* data)
+{
+    ScriptCaller& caller = *static_cast<ScriptCaller*>(data);
+    MonoClass* klass = method != NULL && managed ? mono_method_get_class(method) : NULL;
+    if (klass == NULL)
+        return 0;
+    MonoImage* image = mono_class_get_image(klass);
+    if (caller.engine == NULL)
+        caller.engine = image;
+    if (image == caller.engine)
+        return 0;
+    caller.method = method;
+    caller.nativeOffset = nativeOffset;
+    return 1;
+}
 
 MonoObject* WrapOperation(AsyncOperation* operation)
 {
@@ -334,8 +356,18 @@ void Debug_CUSTOM_DebugBreak()
 void Debug_CUSTOM_Internal_Log(int level, MonoString* message, MonoObject* context)
 {
     int mode = level == 0 ? kScriptingLog : level == 1 ? kScriptingWarning : kScriptingError;
-    LogMessageString(ScriptingStringToStdString(message), 0, kDebugBindingsFile, kDebugLogLine, mode,
-                     context != NULL ? GetScriptingWrapperInstanceID(context) : 0);
+    int contextID = context != NULL ? GetScriptingWrapperInstanceID(context) : 0;
+    // The script's own file and line when its debug information is loaded, else this call's.
+    ScriptCaller caller = { NULL, NULL, 0 };
+    mono_stack_walk(FindScriptCaller, &caller);
+    MonoDebugSourceLocation* location =
+        caller.method != NULL ? mono_debug_lookup_source_location(caller.method, caller.nativeOffset, mono_domain_get()) : NULL;
+    if (location != NULL && location->source_file != NULL)
+        LogMessageString(ScriptingStringToStdString(message), 0, location->source_file, location->row, mode, contextID);
+    else
+        LogStringMode(ScriptingStringToStdString(message), mode, contextID);
+    if (location != NULL)
+        mono_debug_free_source_location(location);
 }
 
 MonoBoolean Debug_get_isDebugBuild()
