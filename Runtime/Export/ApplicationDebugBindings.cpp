@@ -34,12 +34,12 @@ const int kLoadLevelMode = 0;
 const int kLoadLevelAdditiveMode = 1;
 const int kIPhonePlatform = 8;
 
-// The first frame outside the engine's own assembly: the script that called the log.
+// The source position of the nearest frame outside the engine's own assembly (the first frame's)
+// that has debug information: the script line that called the log.
 struct ScriptCaller
 {
     MonoImage* engine;
-    MonoMethod* method;
-    int32_t nativeOffset;
+    MonoDebugSourceLocation* location;
 };
 
 mono_bool FindScriptCaller(MonoMethod* method, int32_t nativeOffset, int32_t, mono_bool managed, void* data)
@@ -53,8 +53,15 @@ mono_bool FindScriptCaller(MonoMethod* method, int32_t nativeOffset, int32_t, mo
         caller.engine = image;
     if (image == caller.engine)
         return 0;
-    caller.method = method;
-    caller.nativeOffset = nativeOffset;
+    MonoDebugSourceLocation* location = mono_debug_lookup_source_location(method, nativeOffset, mono_domain_get());
+    if (location == NULL)
+        return 0;
+    if (location->source_file == NULL)
+    {
+        mono_debug_free_source_location(location);
+        return 0;
+    }
+    caller.location = location;
     return 1;
 }
 
@@ -358,16 +365,15 @@ void Debug_CUSTOM_Internal_Log(int level, MonoString* message, MonoObject* conte
     int mode = level == 0 ? kScriptingLog : level == 1 ? kScriptingWarning : kScriptingError;
     int contextID = context != NULL ? GetScriptingWrapperInstanceID(context) : 0;
     // The script's own file and line when its debug information is loaded, else this call's.
-    ScriptCaller caller = { NULL, NULL, 0 };
+    ScriptCaller caller = { NULL, NULL };
     mono_stack_walk(FindScriptCaller, &caller);
-    MonoDebugSourceLocation* location =
-        caller.method != NULL ? mono_debug_lookup_source_location(caller.method, caller.nativeOffset, mono_domain_get()) : NULL;
-    if (location != NULL && location->source_file != NULL)
-        LogMessageString(ScriptingStringToStdString(message), 0, location->source_file, location->row, mode, contextID);
+    if (caller.location != NULL)
+    {
+        LogMessageString(ScriptingStringToStdString(message), 0, caller.location->source_file, caller.location->row, mode, contextID);
+        mono_debug_free_source_location(caller.location);
+    }
     else
         LogStringMode(ScriptingStringToStdString(message), mode, contextID);
-    if (location != NULL)
-        mono_debug_free_source_location(location);
 }
 
 MonoBoolean Debug_get_isDebugBuild()
