@@ -186,7 +186,7 @@ function(vorna_assembly name)
   # The compiler writes beside the build files and the finished pair is moved into place: the data
   # tool loads every assembly of the Data folder, so it must never see one half written.
   set(_partial ${CMAKE_CURRENT_BINARY_DIR}/${name}.partial)
-  add_custom_command(OUTPUT ${_out}
+  add_custom_command(OUTPUT ${_out} ${_out}.mdb
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_out_dir} ${_partial}
     COMMAND ${MCS_PROGRAM} ${_flags} -out:${_partial}/${name}.dll ${_refs} ${_srcs}
     COMMAND ${CMAKE_COMMAND} -E rename ${_partial}/${name}.dll.mdb ${_out}.mdb

@@ -98,8 +98,7 @@ std::vector<WebCamDevice> GetWebCamDevices()
     std::vector<WebCamDevice> devices;
     if (!AVCaptureDeviceClassAvailable())
     {
-        LogMessageString("Video Capture is not available on this device. Make sure you are running iOS 4.0 or newer", 0,
-                         "PlatformDependent/iPhonePlayer/VideoTexture", 169, kError);
+        LogStringMode("Video Capture is not available on this device. Make sure you are running iOS 4.0 or newer", kError);
         return devices;
     }
     for (const AVCaptureDeviceInfo& info : AVCaptureDevicesWithMediaTypeVideo())
@@ -117,15 +116,14 @@ int FindCaptureDevice(const std::string& name)
     {
         if (!devices.empty())
             return 0;
-        LogMessageString("No available webcams are found. Either there is no webcam connected, or they are all in use by other "
-                         "applications (like Skype).",
-                         0, "Runtime/Graphics/VideoTexture", 165, kError);
+        LogStringMode("No available webcams are found. Either there is no webcam connected, or they are all in use by other "
+                      "applications (like Skype).", kError);
         return -1;
     }
     for (size_t i = 0; i < devices.size(); ++i)
         if (devices[i].name == name)
             return (int)i;
-    LogMessageString("Cannot find webcam device " + name + ".", 0, "Runtime/Graphics/VideoTexture", 155, kError);
+    LogStringMode("Cannot find webcam device " + name + ".", kError);
     return -1;
 }
 

@@ -165,7 +165,7 @@ private:
     {
         if (info != nullptr && info->error)
         {
-            LogMessageString(info->error->localizedDescription.value_or(""), 0, "PlatformDependent/iPhonePlayer/iPhoneVideo", 196, kError);
+            LogStringMode(info->error->localizedDescription.value_or(""), kError);
             Finish();
             return;
         }

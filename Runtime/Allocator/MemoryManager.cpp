@@ -300,7 +300,7 @@ void MemoryManager::OutOfMemoryError(size_t size, size_t align, MemLabelId label
     ConsolePrintf("%s", built ? text.c_str() : head);
     try
     {
-        LogMessage(built ? text.c_str() : head, 0, "Runtime/Allocator/MemoryManager", __LINE__, kGraveError);
+        LogStringMode(built ? text.c_str() : head, kGraveError);
     }
     catch (const std::bad_alloc&)
     {

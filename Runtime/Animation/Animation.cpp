@@ -7,6 +7,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/Transform.h"
@@ -20,7 +21,6 @@
 
 namespace
 {
-const char* const kAnimationSource = "Runtime/Animation/Animation";
 const char* const kQueuedCloneSuffix = " - Queued Clone";
 
 double CurrentAnimationTime()
@@ -210,18 +210,16 @@ bool Animation::IsStateAlive(SInt32 animationID, const AnimationState* state)
 
 void Animation::ReportMissingState(const std::string& name)
 {
-    LogMessageString(Format("The animation state %s could not be played because it couldn't be found!\nPlease attach an animation clip with "
+    LogStringMode(Format("The animation state %s could not be played because it couldn't be found!\nPlease attach an animation clip with "
                             "the name '%s' or call this function only for existing animations.",
-                            name.c_str(), name.c_str()),
-                     0, kAnimationSource, __LINE__, kError, GetInstanceID());
+                            name.c_str(), name.c_str()), kError, GetInstanceID());
 }
 
 void Animation::ReportForeignState(const AnimationState* state)
 {
-    LogMessageString(Format("The animation state %s could not be played because it is not attached to the animation component!\nYou have "
+    LogStringMode(Format("The animation state %s could not be played because it is not attached to the animation component!\nYou have "
                             "to provide an animation state that is attached to the same animation component.",
-                            state != NULL ? state->GetName().c_str() : ""),
-                     0, kAnimationSource, __LINE__, kError, GetInstanceID());
+                            state != NULL ? state->GetName().c_str() : ""), kError, GetInstanceID());
 }
 
 // Returns true even when nothing of that name exists: scripts have always read it that way.
@@ -372,7 +370,7 @@ bool Animation::PlayDefaultAnimation(int playMode)
     AnimationState* state = GetStateForClip(clip);
     if (state == NULL)
     {
-        LogMessage("Default clip could not be found in attached animations list.", 0, kAnimationSource, __LINE__, kLog, GetInstanceID());
+        LogStringMode("Default clip could not be found in attached animations list.", kLog, GetInstanceID());
         return false;
     }
     PlayState(state, playMode);
@@ -842,7 +840,7 @@ void Animation::CheckRendererVisibility()
 void Animation::SetupRendererCulling()
 {
     ClearCullingRenderers();
-    if (Transform* transform = static_cast<Transform*>(GetGameObject() != NULL ? GetGameObject()->QueryComponentExactType(4) : NULL))
+    if (Transform* transform = static_cast<Transform*>(GetGameObject() != NULL ? GetGameObject()->QueryComponentExactType(ClassID(Transform)) : NULL))
         CollectCullingRenderers(*transform);
     if (m_CullingType == kCullBasedOnRenderers)
     {
@@ -850,10 +848,9 @@ void Animation::SetupRendererCulling()
         return;
     }
     ClearCullingRenderers();
-    LogMessageString(Format("Multiple visibility culling animations in the same hierarchy, animation culling for animation component in %s "
+    LogStringMode(Format("Multiple visibility culling animations in the same hierarchy, animation culling for animation component in %s "
                             "will be turned off.",
-                            GetName()),
-                     0, kAnimationSource, __LINE__, kLog, GetInstanceID());
+                            GetName()), kLog, GetInstanceID());
     AddToManager();
 }
 
@@ -861,7 +858,7 @@ void Animation::CollectCullingRenderers(Transform& transform)
 {
     if (Vorna::GameObject* gameObject = transform.GetGameObject())
     {
-        if (Renderer* renderer = static_cast<Renderer*>(gameObject->QueryComponentImplementation(25)))
+        if (Renderer* renderer = static_cast<Renderer*>(gameObject->QueryComponentImplementation(ClassID(Renderer))))
         {
             if (renderer->GetCullingAnimation() != NULL)
             {
@@ -935,7 +932,7 @@ AABB Animation::GetLocalCullingBounds() const
 AABB Animation::GetWorldCullingBounds()
 {
     const AABB local = GetLocalCullingBounds();
-    Transform* transform = GetGameObject() != NULL ? static_cast<Transform*>(GetGameObject()->QueryComponentExactType(4)) : NULL;
+    Transform* transform = GetGameObject() != NULL ? static_cast<Transform*>(GetGameObject()->QueryComponentExactType(ClassID(Transform))) : NULL;
     if (transform == NULL)
         return local;
     return TransformAABBByMatrix(local, transform->GetLocalToWorldMatrix());

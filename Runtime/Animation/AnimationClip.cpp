@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Runtime/Animation/AnimationCurveScriptFields.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
 #include "Runtime/Mono/MonoScriptFields.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -15,13 +16,12 @@
 
 namespace
 {
-const char* const kAnimationClipSource = "Runtime/Animation/AnimationClip";
 
 AnimationClip::ModifiedCallback* s_ClipModifiedCallback = NULL;
 
 void ClipError(const std::string& message)
 {
-    LogMessageString(message, 0, kAnimationClipSource, __LINE__, kError);
+    LogStringMode(message, kError);
 }
 
 enum TransformCurveKind
@@ -247,7 +247,7 @@ void AnimationClip::SetCurve(const std::string& path, int classID, PPtr<MonoScri
         ClipError("Can't assign curve because the type does not inherit from Component.");
         return;
     }
-    const TransformCurveKind kind = classID == 4 ? TransformCurveKindOf(property) : kNotTransformCurve;
+    const TransformCurveKind kind = classID == ClassID(Transform) ? TransformCurveKindOf(property) : kNotTransformCurve;
     if (kind != kNotTransformCurve)
     {
         if (curve != NULL)
@@ -357,9 +357,8 @@ void AnimationClip::CropToFrameRange(int firstFrame, int lastFrame, bool addLoop
     // Frame numbers divide by the rate: a loaded rate that is not a positive number cannot cut.
     if (!(rate > 0.0f) || !isfinite(rate))
     {
-        LogMessageString(Format("Can't cut the animation clip %s to frames %d to %d: its sample rate %g is not a positive number.", GetName(),
-                                firstFrame, lastFrame, double(rate)),
-                         0, kAnimationClipSource, __LINE__, kError, GetInstanceID());
+        LogStringMode(Format("Can't cut the animation clip %s to frames %d to %d: its sample rate %g is not a positive number.", GetName(),
+                             firstFrame, lastFrame, double(rate)), kError, GetInstanceID());
         return;
     }
     const int lo = std::min(firstFrame, lastFrame);
@@ -381,10 +380,9 @@ void AnimationClip::CompressRotationCurves(CompressedCurves& compressed) const
         const QuaternionAnimationCurve::KeyframeContainer& keys = record.curve.GetKeys();
         if (!warned && !keys.empty() && keys[0].time < -0.00001f)
         {
-            LogMessageString(Format("Animation Clip %s contains negative time keys. This may cause your animation to look wrong, as negative "
+            LogStringMode(Format("Animation Clip %s contains negative time keys. This may cause your animation to look wrong, as negative "
                                     "time keys are not supported in compressed animation clips!",
-                                    GetName()),
-                             0, kAnimationClipSource, __LINE__, kLog, GetInstanceID());
+                                    GetName()), kLog, GetInstanceID());
             warned = true;
         }
         RotationKeyCurve source;
@@ -408,10 +406,9 @@ void AnimationClip::DecompressRotationCurves(const CompressedCurves& compressed)
         RotationKeyCurve decoded;
         if (!DecompressAnimationCurve(compressed[i], decoded))
         {
-            LogMessageString(Format("The compressed rotation curve \"%s\" of the animation clip %s does not hold what its counts say and is "
+            LogStringMode(Format("The compressed rotation curve \"%s\" of the animation clip %s does not hold what its counts say and is "
                                     "loaded without keys.",
-                                    compressed[i].m_Path.c_str(), GetName()),
-                             0, kAnimationClipSource, __LINE__, kError, GetInstanceID());
+                                    compressed[i].m_Path.c_str(), GetName()), kError, GetInstanceID());
             record.path = compressed[i].m_Path;
             record.curve.SetPreInfinityInternal(compressed[i].m_PreInfinity);
             record.curve.SetPostInfinityInternal(compressed[i].m_PostInfinity);

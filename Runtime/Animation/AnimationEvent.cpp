@@ -5,6 +5,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -15,8 +16,6 @@
 
 namespace
 {
-const char* const kAnimationEventSource = "Runtime/Animation/AnimationEvent";
-const int kEventReceiverClassID = 114;
 
 MonoClassField* EventWrapperField(MonoObject* wrapper, const char* name)
 {
@@ -156,7 +155,7 @@ void FireAnimationEvent(AnimationEvent& event, AnimationState& state, Animation&
     // Handlers may add, remove or destroy components: the behaviours are taken by instance ID first.
     std::vector<SInt32> behaviours;
     for (const Vorna::GameObject::ComponentPair& pair : gameObject->GetComponentContainerInternal())
-        if (Object::IsDerivedFromClassID(pair.classID, kEventReceiverClassID) && pair.component.GetInstanceID() != 0)
+        if (Object::IsDerivedFromClassID(pair.classID, ClassID(MonoBehaviour)) && pair.component.GetInstanceID() != 0)
             behaviours.push_back(pair.component.GetInstanceID());
     for (SInt32 id : behaviours)
     {
@@ -171,10 +170,9 @@ void FireAnimationEvent(AnimationEvent& event, AnimationState& state, Animation&
         EventArgument argument;
         if (!ChooseEventArgument(method, event, state, argument))
         {
-            LogMessageString(Format("Failed to call AnimationEvent %s of class %s.\nThe function must have either 0 or 1 parameters and the "
+            LogStringMode(Format("Failed to call AnimationEvent %s of class %s.\nThe function must have either 0 or 1 parameters and the "
                                     "parameter can only be: string, float, int, enum, Object and AnimationEvent.",
-                                    mono_method_get_name(method), behaviour->GetScriptClassName().c_str()),
-                             0, kAnimationEventSource, __LINE__, kError, id);
+                                    mono_method_get_name(method), behaviour->GetScriptClassName().c_str()), kError, id);
             continue;
         }
         behaviour->InvokeMessageMethod(method, argument.pass);

@@ -6,6 +6,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Mono/MonoScript.h"
 
@@ -16,7 +17,6 @@ namespace
 const std::string kLocalRotationAttribute = "m_LocalRotation";
 const std::string kLocalPositionAttribute = "m_LocalPosition";
 const std::string kLocalScaleAttribute = "m_LocalScale";
-const int kSampledTransformClassID = 4;
 
 float InverseSafe(float x)
 {
@@ -27,8 +27,8 @@ template<class Record>
 CurveBindingKey TransformCurveKey(Record& record, const std::string& attribute)
 {
     if (record.hash == 0)
-        record.hash = ComputeCurveBindingHash(record.path, attribute, kSampledTransformClassID);
-    return CurveBindingKey { &record.path, kSampledTransformClassID, &attribute, NULL, record.hash, -1 };
+        record.hash = ComputeCurveBindingHash(record.path, attribute, ClassID(Transform));
+    return CurveBindingKey { &record.path, ClassID(Transform), &attribute, NULL, record.hash, -1 };
 }
 
 CurveBindingKey FloatCurveKey(FloatCurve& record)
@@ -204,7 +204,7 @@ void Animation::RebuildBindings()
     m_AnimatedTransforms.clear();
     m_ChannelMask = 0;
     Vorna::GameObject* gameObject = GetGameObject();
-    Transform* root = gameObject != NULL ? static_cast<Transform*>(gameObject->QueryComponentExactType(kSampledTransformClassID)) : NULL;
+    Transform* root = gameObject != NULL ? static_cast<Transform*>(gameObject->QueryComponentExactType(ClassID(Transform))) : NULL;
     if (root != NULL)
     {
         for (AnimationState* state : m_States)
@@ -426,7 +426,7 @@ void SampleAnimation(Vorna::GameObject& gameObject, AnimationClip& clip, float t
 {
     const std::pair<float, float> range = clip.GetRange();
     const float t = WrapTime(time, range.first, range.second, wrapMode);
-    Transform* root = static_cast<Transform*>(gameObject.QueryComponentExactType(kSampledTransformClassID));
+    Transform* root = static_cast<Transform*>(gameObject.QueryComponentExactType(ClassID(Transform)));
     if (root == NULL)
         return;
     BindingTypeTreeCache& cache = GetBindingTypeTreeCache();

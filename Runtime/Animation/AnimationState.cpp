@@ -13,7 +13,6 @@
 
 namespace
 {
-const char* const kAnimationStateSource = "Runtime/Animation/AnimationState";
 
 double RepeatDouble(double t, double length)
 {
@@ -279,7 +278,7 @@ bool AnimationState::UpdateAnimationState(double globalTime, Animation& animatio
                 break;
             case 0: break;
             case 4: wrapped = m_RangeStart + PingPong(float(m_Time) - m_RangeStart, m_RangeEnd - m_RangeStart); break;
-            default: LogMessage("Unknown wrapMode", 0, kAnimationStateSource, __LINE__, kError); break;
+            default: LogStringMode("Unknown wrapMode", kError); break;
         }
         if (m_ClipHasEvents && m_Clip != NULL)
         {
@@ -466,10 +465,9 @@ void AnimationState::RemoveMixingTransform(Transform* transform)
     const SInt32 key = transform != NULL ? transform->GetInstanceID() : 0;
     std::map<SInt32, bool>::iterator found = m_MixingTransforms.find(key);
     if (found == m_MixingTransforms.end())
-        LogMessageString(Format("RemoveMixingTransform couldn't find transform '%s' in a list of mixing transforms. You can only remove transforms "
+        LogStringMode(Format("RemoveMixingTransform couldn't find transform '%s' in a list of mixing transforms. You can only remove transforms "
                                 "that have been added through AddMixingTransform",
-                                transform != NULL ? transform->GetName() : ""),
-                         0, kAnimationStateSource, __LINE__, kError);
+                                transform != NULL ? transform->GetName() : ""), kError);
     else
         m_MixingTransforms.erase(found);
     m_DirtyMask |= kBindingsDirty;

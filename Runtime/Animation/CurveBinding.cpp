@@ -6,6 +6,7 @@
 
 #include <sparsehash/dense_hash_set>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Graphics/Transform.h"
@@ -20,10 +21,6 @@
 
 namespace
 {
-const int kTransformClassID = 4;
-const int kMaterialClassID = 21;
-const int kRendererClassID = 25;
-const int kMonoBehaviourClassID = 114;
 const UInt32 kMaxMaterialPropertyIndex = 0xFFFFF;
 
 struct CurveBindingKeyHasher
@@ -44,7 +41,7 @@ CurveBindingKey MarkerKey(UInt32 hash)
 
 MonoBehaviour* AsScriptBehaviour(Object* object)
 {
-    return object != NULL && object->DerivesFromClassID(kMonoBehaviourClassID) ? static_cast<MonoBehaviour*>(object) : NULL;
+    return object != NULL && object->DerivesFromClassID(ClassID(MonoBehaviour)) ? static_cast<MonoBehaviour*>(object) : NULL;
 }
 
 // The property text of a material attribute: its material index and where the property starts.
@@ -142,7 +139,7 @@ private:
 
 bool BindTypeTreeField(BindingTypeTreeCache& cache, int classID, Vorna::Component& component, const std::string& attribute, CurveBinding& binding)
 {
-    const bool isScript = classID == kMonoBehaviourClassID;
+    const bool isScript = classID == ClassID(MonoBehaviour);
     MonoBehaviour* behaviour = isScript ? AsScriptBehaviour(&component) : NULL;
     if (isScript && (behaviour == NULL || behaviour->GetInstance() == NULL))
         return false;
@@ -222,8 +219,8 @@ Vorna::Component* FindTargetComponent(const CurveBindingKey& key, Transform& roo
     Vorna::GameObject* gameObject = transform->GetGameObject();
     if (gameObject == NULL)
         return NULL;
-    if (key.classID == kMaterialClassID)
-        return gameObject->QueryComponentImplementation(kRendererClassID);
+    if (key.classID == ClassID(Material))
+        return gameObject->QueryComponentImplementation(ClassID(Renderer));
     return FindComponentByClassAndScript(*gameObject, key.classID, key.script);
 }
 } // namespace
@@ -271,7 +268,7 @@ const TypeTree* BindingTypeTreeCache::Find(int classID) const
 
 void BindingTypeTreeCache::Add(int classID, TypeTree* tree)
 {
-    if (classID == kMonoBehaviourClassID || m_Trees.count(classID) != 0)
+    if (classID == ClassID(MonoBehaviour) || m_Trees.count(classID) != 0)
     {
         delete tree;
         return;
@@ -287,7 +284,7 @@ BindingTypeTreeCache& GetBindingTypeTreeCache()
 
 Vorna::Component* FindComponentByClassAndScript(Vorna::GameObject& gameObject, int classID, MonoScript* script)
 {
-    if (classID != kMonoBehaviourClassID)
+    if (classID != ClassID(MonoBehaviour))
         return gameObject.QueryComponentImplementation(classID);
     MonoClass* scriptClass = script != NULL ? script->GetClass() : NULL;
     if (scriptClass == NULL)
@@ -328,9 +325,9 @@ int ClassifyTypeTreeNode(const TypeTree& node)
 bool BindCurveToComponent(BindingTypeTreeCache& cache, int classID, Vorna::Component& component, const std::string& attribute,
                           CurveBinding& binding)
 {
-    if (classID == kTransformClassID && BindTransformChannel(static_cast<Transform&>(component), attribute, binding))
+    if (classID == ClassID(Transform) && BindTransformChannel(static_cast<Transform&>(component), attribute, binding))
         return true;
-    if (classID == kMaterialClassID)
+    if (classID == ClassID(Material))
         return BindMaterialAttribute(component, attribute, binding);
     return BindTypeTreeField(cache, classID, component, attribute, binding);
 }
@@ -412,7 +409,7 @@ void BindAnimationCurves(BindingTypeTreeCache& cache, CurveBindingKeySet& keys, 
         CurveBinding bound;
         if (component == NULL || !BindCurveToComponent(cache, key.classID, *component, *key.attribute, bound))
             return true;
-        if (key.classID == kTransformClassID)
+        if (key.classID == ClassID(Transform))
         {
             marked.insert(transform);
             if (BeginsWith(*key.attribute, "m_LocalRotation"))

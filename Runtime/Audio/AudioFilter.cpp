@@ -2,12 +2,8 @@
 
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-
-namespace
-{
-const int kFilterMonoBehaviourClassID = 114;
-}
 
 AudioFilter::AudioFilter(MemLabelId label, ObjectCreationMode mode) : Super(label, mode), m_DSPType(0)
 {
@@ -86,7 +82,7 @@ bool CollectAudioFilterUnits(Vorna::GameObject* gameObject, bool create, std::ve
         AudioKit::DSP unit;
         if (Object::IsDerivedFromClassID(classID, AudioFilter::GetClassIDStatic()))
             unit = static_cast<AudioFilter*>(component)->GetDSP();
-        if (!unit && Object::IsDerivedFromClassID(classID, kFilterMonoBehaviourClassID))
+        if (!unit && Object::IsDerivedFromClassID(classID, ClassID(MonoBehaviour)))
         {
             MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(component);
             void* found = create ? behaviour->GetOrCreateAudioFilterDSP() : behaviour->GetAudioFilterDSP();

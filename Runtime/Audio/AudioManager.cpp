@@ -8,6 +8,7 @@
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioScriptBuffers.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Transform.h"
@@ -18,15 +19,6 @@
 
 namespace
 {
-enum
-{
-    kAudioSourceClassID = 82,
-    kAudioListenerClassID = 81,
-    kAudioReverbZoneClassID = 167,
-    kMonoBehaviourClassID = 114,
-    kRigidbodyClassID = 54,
-};
-
 AudioComponentHooks s_ComponentHooks;
 
 std::vector<Object*> ObjectsOfClass(int classID)
@@ -232,17 +224,17 @@ void AudioManager::ShutdownAudioSystem()
 {
     if (m_System != NULL)
     {
-        for (Object* source : ObjectsOfClass(kAudioSourceClassID))
+        for (Object* source : ObjectsOfClass(ClassID(AudioSource)))
         {
             if (s_ComponentHooks.releaseSourceKitObjects)
                 s_ComponentHooks.releaseSourceKitObjects(source);
         }
-        for (Object* listener : ObjectsOfClass(kAudioListenerClassID))
+        for (Object* listener : ObjectsOfClass(ClassID(AudioListener)))
         {
             if (s_ComponentHooks.detachListenerEffectFilters)
                 s_ComponentHooks.detachListenerEffectFilters(listener);
         }
-        for (Object* zone : ObjectsOfClass(kAudioReverbZoneClassID))
+        for (Object* zone : ObjectsOfClass(ClassID(AudioReverbZone)))
         {
             if (s_ComponentHooks.cleanupReverbZone)
                 s_ComponentHooks.cleanupReverbZone(zone);
@@ -265,12 +257,12 @@ void AudioManager::RestartAudioSystem()
     StartAudioSystem();
     for (Object* clip : ObjectsOfClass(AudioClip::GetClassIDStatic()))
         static_cast<AudioClip*>(clip)->ReloadAudio();
-    for (Object* behaviour : ObjectsOfClass(kMonoBehaviourClassID))
+    for (Object* behaviour : ObjectsOfClass(ClassID(MonoBehaviour)))
     {
         if (s_ComponentHooks.refreshScriptFilterBypass)
             s_ComponentHooks.refreshScriptFilterBypass(behaviour);
     }
-    for (Object* source : ObjectsOfClass(kAudioSourceClassID))
+    for (Object* source : ObjectsOfClass(ClassID(AudioSource)))
     {
         if (s_ComponentHooks.awakeSource)
             s_ComponentHooks.awakeSource(source);
@@ -431,12 +423,12 @@ void AudioManager::SetListenerAttributes(const Vector3f& position, const Vector3
 
 int AudioManager::ResolveVelocityUpdateMode(Vorna::GameObject& gameObject)
 {
-    if (gameObject.QueryComponent(kRigidbodyClassID) != NULL)
+    if (gameObject.QueryComponent(ClassID(Rigidbody)) != NULL)
         return 1;
     Transform* transform = gameObject.QueryComponent<Transform>();
     for (Transform* parent = transform ? transform->GetParent() : NULL; parent != NULL; parent = parent->GetParent())
     {
-        if (parent->GetGameObject() != NULL && parent->GetGameObject()->QueryComponent(kRigidbodyClassID) != NULL)
+        if (parent->GetGameObject() != NULL && parent->GetGameObject()->QueryComponent(ClassID(Rigidbody)) != NULL)
             return 1;
     }
     return 2;
@@ -546,8 +538,7 @@ AudioKit::Result AudioSystemCallback(AudioKit::System* system, int type, void*, 
         return AudioKit::kOK;
     result = system->setDriver(0);
     if (result != AudioKit::kOK)
-        LogMessageString(Format("FMOD failed to initialize default device...(%s)", AudioKit::ResultString(result)), 0,
-                         "Runtime/Audio/AudioManager.Callbacks", __LINE__, kError);
+        LogStringMode(Format("FMOD failed to initialize default device...(%s)", AudioKit::ResultString(result)), kError);
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioReverbZone.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -24,8 +25,6 @@
 
 namespace
 {
-const int kSourceRigidbodyClassID = 54;
-const int kSourceMonoBehaviourClassID = 114;
 RigidbodyVelocityFunction s_RigidbodyVelocity = NULL;
 
 // Logs a failed kit call with the kit's own text; true when it succeeded.
@@ -289,7 +288,7 @@ void AudioSource::ComputeMotion(Vector3f& position, Vector3f& velocity)
     Vorna::GameObject* gameObject = GetGameObject();
     Transform* transform = gameObject ? gameObject->QueryComponent<Transform>() : NULL;
     position = transform ? transform->GetPosition() : Vector3f(0.0f, 0.0f, 0.0f);
-    Vorna::Component* body = gameObject ? gameObject->QueryComponent(kSourceRigidbodyClassID) : NULL;
+    Vorna::Component* body = gameObject ? gameObject->QueryComponent(ClassID(Rigidbody)) : NULL;
     if (body != NULL && s_RigidbodyVelocity != NULL)
         velocity = s_RigidbodyVelocity(*body);
     else
@@ -471,7 +470,7 @@ void AudioSource::ReleaseKitObjects()
             continue;
         if (Object::IsDerivedFromClassID(classID, AudioFilter::GetClassIDStatic()))
             static_cast<AudioFilter*>(component)->ReleaseDSP();
-        else if (Object::IsDerivedFromClassID(classID, kSourceMonoBehaviourClassID))
+        else if (Object::IsDerivedFromClassID(classID, ClassID(MonoBehaviour)))
             ReleaseScriptFilterUnit(*static_cast<MonoBehaviour*>(component));
     }
     ReleaseGroups();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 
 namespace
 {
@@ -14,42 +15,43 @@ struct RequirementRule
 };
 
 // Kept as class IDs so that rules naming classes of subsystems not registered yet are not lost.
+// A rule holds for the class and every class derived from it.
 const RequirementRule kRequirementRules[] = {
-    { 25, 4 },    // Renderer -> Transform
-    { 33, 4 },    // MeshFilter
-    { 12, 4 },    // ParticleAnimator
-    { 15, 4 },    // EllipsoidParticleEmitter
-    { 76, 4 },    // WorldParticleCollider
-    { 198, 4 },   // ParticleSystem
-    { 199, 4 },   // ParticleSystemRenderer
-    { 20, 4 },    // Camera
-    { 108, 4 },   // Light
-    { 54, 4 },    // Rigidbody
-    { 133, 4 },   // GUIElement
-    { 82, 4 },    // AudioSource
-    { 81, 4 },    // AudioListener
-    { 167, 4 },   // AudioReverbZone
-    { 169, 180 }, // AudioLowPassFilter -> AudioBehaviour
-    { 168, 180 }, // AudioEchoFilter
-    { 170, 180 }, // AudioDistortionFilter
-    { 164, 180 }, // AudioReverbFilter
-    { 165, 180 }, // AudioHighPassFilter
-    { 166, 180 }, // AudioChorusFilter
-    { 102, 4 },   // TextMesh
-    { 56, 4 },    // Collider
-    { 57, 54 },   // Joint -> Rigidbody
-    { 75, 54 },   // ConstantForce
-    { 124, 20 },  // FlareLayer -> Camera
-    { 92, 20 },   // GUILayer
-    { 122, 4 },   // Halo
-    { 183, 4 },   // Cloth
-    { 161, 160 }, // ClothRenderer -> InteractiveCloth
-    { 163, 137 }, // SkinnedCloth -> SkinnedMeshRenderer
+    { ClassID(Renderer), ClassID(Transform) },
+    { ClassID(MeshFilter), ClassID(Transform) },
+    { ClassID(ParticleAnimator), ClassID(Transform) },
+    { ClassID(EllipsoidParticleEmitter), ClassID(Transform) },
+    { ClassID(WorldParticleCollider), ClassID(Transform) },
+    { ClassID(ParticleSystem), ClassID(Transform) },
+    { ClassID(ParticleSystemRenderer), ClassID(Transform) },
+    { ClassID(Camera), ClassID(Transform) },
+    { ClassID(Light), ClassID(Transform) },
+    { ClassID(Rigidbody), ClassID(Transform) },
+    { ClassID(GUIElement), ClassID(Transform) },
+    { ClassID(AudioSource), ClassID(Transform) },
+    { ClassID(AudioListener), ClassID(Transform) },
+    { ClassID(AudioReverbZone), ClassID(Transform) },
+    { ClassID(AudioLowPassFilter), ClassID(AudioBehaviour) },
+    { ClassID(AudioEchoFilter), ClassID(AudioBehaviour) },
+    { ClassID(AudioDistortionFilter), ClassID(AudioBehaviour) },
+    { ClassID(AudioReverbFilter), ClassID(AudioBehaviour) },
+    { ClassID(AudioHighPassFilter), ClassID(AudioBehaviour) },
+    { ClassID(AudioChorusFilter), ClassID(AudioBehaviour) },
+    { ClassID(TextMesh), ClassID(Transform) },
+    { ClassID(Collider), ClassID(Transform) },
+    { ClassID(Joint), ClassID(Rigidbody) },
+    { ClassID(ConstantForce), ClassID(Rigidbody) },
+    { ClassID(FlareLayer), ClassID(Camera) },
+    { ClassID(GUILayer), ClassID(Camera) },
+    { ClassID(Halo), ClassID(Transform) },
+    { ClassID(Cloth), ClassID(Transform) },
+    { ClassID(ClothRenderer), ClassID(InteractiveCloth) },
+    { ClassID(SkinnedCloth), ClassID(SkinnedMeshRenderer) },
 };
 
-// HingeJoint, FixedJoint, CharacterJoint, ConfigurableJoint, AudioSource, Skybox, MonoBehaviour,
-// NetworkView: exact class IDs only.
-const SInt32 kMultipleAllowed[] = { 59, 138, 144, 153, 82, 45, 114, 148 };
+// Exact class IDs only.
+const SInt32 kMultipleAllowed[] = { ClassID(HingeJoint), ClassID(FixedJoint), ClassID(CharacterJoint), ClassID(ConfigurableJoint),
+                                    ClassID(AudioSource), ClassID(Skybox), ClassID(MonoBehaviour), ClassID(NetworkView) };
 
 std::map<SInt32, ComponentRequirementList>* s_Requirements = nullptr;
 

@@ -1,12 +1,12 @@
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/InstanceIDLookup.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
 {
-enum { kGameObjectClassID = 1 };
 
 struct ConsistencyPass
 {
@@ -29,7 +29,7 @@ void CheckGameObjectsFirst(const std::vector<Object*>& objects)
         Object* object = objects[i];
         if (object == NULL)
             continue;
-        if (object->GetClassID() == kGameObjectClassID)
+        if (object->GetClassID() == ClassID(GameObject))
             object->CheckConsistency();
         else
             rest.push_back(object);

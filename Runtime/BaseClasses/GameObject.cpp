@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -14,7 +15,6 @@ namespace Vorna
 {
 namespace
 {
-enum { kTransformClassID = 4 };
 
 GameObjectHierarchyHooks s_HierarchyHooks = { NULL, NULL };
 PostNotificationFunction* s_PostNotification = NULL;
@@ -164,7 +164,7 @@ void Component::CheckConsistency()
             return;
     }
     // A game object has one Transform: a second one is dropped from it instead.
-    if (GetClassID() == kTransformClassID && gameObject->QueryComponentExactType(kTransformClassID) != NULL)
+    if (GetClassID() == ClassID(Transform) && gameObject->QueryComponentExactType(ClassID(Transform)) != NULL)
     {
         ReportInconsistency(*this, "CheckConsistency: GameObject already has a Transform. Removing the component from it.", __FILE__, __LINE__, gameObject->GetInstanceID());
         SetGameObjectInternal(NULL);
@@ -511,7 +511,7 @@ void GameObject::CheckConsistency()
         const char* dropReason = NULL;
         if (component->GetClassID() != listedClassID)
             dropReason = "is listed as a";
-        else if (listedClassID == kTransformClassID && hasTransform)
+        else if (listedClassID == ClassID(Transform) && hasTransform)
             dropReason = "is a second";
         else
         {
@@ -540,7 +540,7 @@ void GameObject::CheckConsistency()
         }
         if (owner == this)
         {
-            hasTransform |= listedClassID == kTransformClassID;
+            hasTransform |= listedClassID == ClassID(Transform);
             i++;
             continue;
         }
@@ -552,7 +552,7 @@ void GameObject::CheckConsistency()
     if (!hasTransform)
     {
         ReportInconsistency(*this, "Transform component could not be found on game object. Adding one!", __FILE__, __LINE__, context);
-        Component* transform = CastByClassID<Component>(Object::CreateObjectByClassID(kTransformClassID, 0, kMemBaseObject, CreateAndRegister));
+        Component* transform = CastByClassID<Component>(Object::CreateObjectByClassID(ClassID(Transform), 0, kMemBaseObject, CreateAndRegister));
         if (transform != NULL)
         {
             transform->Reset();

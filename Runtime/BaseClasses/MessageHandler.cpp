@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
 namespace
 {
-enum { kComponentClassID = 2 };
 
 MessageForwarders* s_RegisteredForwarders = NULL;
 // Highest class ID deriving from Component, computed on first registration; -1 until then.
@@ -19,7 +19,7 @@ int HighestComponentClassID()
     if (s_HighestComponentClassID < 0)
     {
         std::vector<SInt32> classes;
-        Object::FindAllDerivedClasses(kComponentClassID, classes, false);
+        Object::FindAllDerivedClasses(ClassID(Component), classes, false);
         s_HighestComponentClassID = classes.empty() ? 0 : *std::max_element(classes.begin(), classes.end());
     }
     return s_HighestComponentClassID;

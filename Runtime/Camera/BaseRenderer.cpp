@@ -59,7 +59,7 @@ void BaseRenderer::SetLightmapIndex(int index)
     if (index < 0 || index > 255)
     {
         m_LightmapIndex = kLightmapIndexNone;
-        LogMessage("Lightmap index must be less than 256", 0, "Runtime/Camera/BaseRenderer", 75, kError);
+        LogStringMode("Lightmap index must be less than 256", kError);
         return;
     }
     m_LightmapIndex = UInt8(index);

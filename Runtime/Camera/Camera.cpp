@@ -3,6 +3,7 @@
 #include <math.h>
 #include <algorithm>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Camera/CameraUtil.h"
@@ -48,7 +49,6 @@
 
 namespace
 {
-const int kRenderTextureClassID = 84;
 
 int BuiltinVectorIndex(const char* name)
 {
@@ -402,7 +402,7 @@ bool Camera::HasTargetTexture() const
 
 RenderTexture* Camera::GetTargetTexture() const
 {
-    return m_TargetTexture.instanceID != 0 ? static_cast<RenderTexture*>(ResolvePPtr(m_TargetTexture.instanceID, kRenderTextureClassID)) : NULL;
+    return m_TargetTexture.instanceID != 0 ? static_cast<RenderTexture*>(ResolvePPtr(m_TargetTexture.instanceID, ClassID(RenderTexture))) : NULL;
 }
 
 bool Camera::UsesIntermediateImageFilterTexture() const

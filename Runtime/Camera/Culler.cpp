@@ -10,7 +10,6 @@
 
 namespace
 {
-const char* const kCullerSource = "Runtime/Camera/Culler";
 
 std::set<Culler*>& LiveCullers()
 {
@@ -22,8 +21,7 @@ int s_CullingInProgress = 0;
 
 void ReportFlushDuringRendering()
 {
-    LogMessage("Flushing Culler but we havent completed rendering. Are you setting material.shader inside of a Render call?", 0,
-               kCullerSource, __LINE__, kError);
+    LogStringMode("Flushing Culler but we havent completed rendering. Are you setting material.shader inside of a Render call?", kError);
 }
 
 Renderer* ComponentRenderer(BaseRenderer* renderer)
@@ -85,7 +83,7 @@ void Culler::Cull(SceneCullingParameters& parameters, const IntermediateRenderer
     s_CullingInProgress++;
     if (m_Busy)
     {
-        LogMessage("Recursive culling with the same camera is not possible", 0, kCullerSource, __LINE__, kError);
+        LogStringMode("Recursive culling with the same camera is not possible", kError);
         s_CullingInProgress--;
         return;
     }

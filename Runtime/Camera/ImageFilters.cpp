@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/Camera.h"
@@ -21,8 +22,6 @@
 
 namespace
 {
-const char* const kImageFiltersSource = "Runtime/Camera/ImageFilters";
-const int kShaderClassID = 48;
 
 bool s_InsideImageFilter = false;
 RenderTexture* s_ChainSource = NULL;
@@ -134,7 +133,7 @@ void ImageFilters::Prepare(bool usesIntermediate, bool hdr)
     if (!CanUseImageFilters())
     {
         if (!s_NoFiltersErrorLogged)
-            LogMessage("can't use image filters (npot-RT are not supported or RT are disabled completely)", 0, kImageFiltersSource, 180, kError);
+            LogStringMode("can't use image filters (npot-RT are not supported or RT are disabled completely)", kError);
         s_NoFiltersErrorLogged = true;
         return;
     }
@@ -361,7 +360,7 @@ void Blit(Texture* source, RenderTexture* destination, Vorna::Material* material
         }
     }
     else if (pass < 0 || pass >= passCount)
-        LogMessage("Invalid pass number for Graphics.Blit", 0, kImageFiltersSource, 445, kError);
+        LogStringMode("Invalid pass number for Graphics.Blit", kError);
     else
     {
         material->SetPass(pass);
@@ -378,13 +377,12 @@ Vorna::Material* GetBlitCopyMaterial()
     const bool ready = GetBuiltinResourceManager().IsReady();
     if (ready && s_BlitCopyMissingFromResources)
         return NULL;
-    Shader* shader = ready ? dynamic_cast<Shader*>(GetBuiltinResource(kShaderClassID, "Internal-BlitCopy.shader")) : NULL;
+    Shader* shader = ready ? dynamic_cast<Shader*>(GetBuiltinResource(ClassID(Shader), "Internal-BlitCopy.shader")) : NULL;
     if (shader == NULL)
     {
         s_BlitCopyMissingFromResources = ready;
         if (!s_MissingBlitCopyLogged)
-            LogMessage("The built-in shader \"Internal-BlitCopy.shader\" is missing: blits without a material copy nothing", 0,
-                       kImageFiltersSource, 0, kError);
+            LogStringMode("The built-in shader \"Internal-BlitCopy.shader\" is missing: blits without a material copy nothing", kError);
         s_MissingBlitCopyLogged = true;
         return NULL;
     }
@@ -405,7 +403,7 @@ void BlitMultiTap(Texture* source, RenderTexture* destination, Vorna::Material* 
 {
     if (offsets == NULL || tapCount < 1)
     {
-        LogMessage("Graphics.BlitMultiTap needs at least one offset", 0, kImageFiltersSource, 0, kError);
+        LogStringMode("Graphics.BlitMultiTap needs at least one offset", kError);
         return;
     }
     SetImageFilterRenderTarget(destination, 0);

@@ -2,6 +2,7 @@
 
 #include <math.h>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -19,7 +20,6 @@
 
 namespace
 {
-const int kCubemapClassID = 89;
 const float kMaxLightIntensity = 8.0f;
 
 ColorRGBAf LightColorInActiveSpace(const ColorRGBAf& color)
@@ -154,7 +154,7 @@ void Light::CheckConsistency()
     Texture* cookie = m_Cookie.Resolve();
     if (cookie != NULL)
     {
-        const bool cube = cookie->GetClassID() == kCubemapClassID;
+        const bool cube = cookie->GetClassID() == ClassID(Cubemap);
         if (m_Type == kLightPoint ? !cube : cube)
         {
             m_Cookie = PPtr<Texture>();

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "Platform/OcclusionKit/OcclusionKit.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/LODGroupManager.h"
@@ -14,9 +15,6 @@
 
 namespace
 {
-const char* const kSceneSource = "Runtime/Camera/VornaScene";
-const int kOcclusionPortalClassID = 41;
-
 enum
 {
     kVisibleThisFrame = 1,
@@ -25,11 +23,6 @@ enum
 };
 
 OcclusionPortalHooks s_PortalHooks = {nullptr, nullptr};
-
-void SceneError(const char* message, int line)
-{
-    LogMessage(message, 0, kSceneSource, line, kError);
-}
 
 // Index lists of a pass: on the stack below 2000 bytes, else on the heap.
 class CullIndexBuffer
@@ -122,9 +115,8 @@ Scene::~Scene()
         }
     }
     if (leftBehind > 0)
-        SceneError("Scene is being destroyed while there are hidden renderers that are using it. This is likely an editor script creating "
-                   "objects with hideFlags and leaving them enabled.",
-                   __LINE__);
+        ErrorString("Scene is being destroyed while there are hidden renderers that are using it. This is likely an editor script creating "
+                    "objects with hideFlags and leaving them enabled.");
 }
 
 template<class TransferFunction>
@@ -172,7 +164,7 @@ BaseRenderer* Scene::RemoveRenderer(SceneHandle handle)
 {
     if (!IsValidHandle(handle))
     {
-        SceneError("Invalid SceneHandle", __LINE__);
+        ErrorString("Invalid SceneHandle");
         return nullptr;
     }
     BaseRenderer* renderer = m_Nodes[handle].renderer;
@@ -604,7 +596,7 @@ void Scene::InitializeOcclusion()
         if (portal >= m_PVSPortalsArray.size())
             continue;
         Object* object = PPtr<Object>(m_PVSPortalsArray[portal].instanceID).Resolve();
-        if (object == nullptr || !object->DerivesFromClassID(kOcclusionPortalClassID))
+        if (object == nullptr || !object->DerivesFromClassID(ClassID(OcclusionPortal)))
             continue;
         if (s_PortalHooks.setPortalIndex != nullptr)
             s_PortalHooks.setPortalIndex(object, gate);
@@ -619,7 +611,7 @@ void Scene::SetPortalState(int portalIndex, bool open)
         return;
     if (portalIndex < 0 || portalIndex >= GetOcclusionKit().GetGateCount(m_OcclusionData))
     {
-        SceneError("Invalid portal index", __LINE__);
+        ErrorString("Invalid portal index");
         return;
     }
     if (m_GateStates != nullptr)

@@ -6,6 +6,7 @@
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/PhysicsKit/PhysicsKitShape.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
@@ -19,7 +20,6 @@
 
 namespace ColliderDetail
 {
-const int kRaycastColliderClassID = 140;
 
 void OnColliderLayersChanged(Object* receiver, int, MessageData&)
 {
@@ -337,7 +337,7 @@ void Collider::CreateShapeFromDesc(PhysicsKitShapeDesc& desc, bool useMaterial, 
             if (CreateCCDSkeleton(0.5f, points, triangles))
                 m_Shape->SetCCDSkeleton(points.empty() ? nullptr : points[0].GetPtr(), (int)points.size(), triangles.data(), (int)triangles.size() / 3);
         }
-        if (!m_IsTrigger && GetClassID() != kRaycastColliderClassID)
+        if (!m_IsTrigger && GetClassID() != ClassID(RaycastCollider))
             actor->UpdateMassFromShapes(0.0f, actor->GetMass());
         return;
     }

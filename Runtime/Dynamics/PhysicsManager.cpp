@@ -12,6 +12,7 @@
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/System/SystemInfo.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -49,7 +50,6 @@ std::vector<PhysicsKitScene*> s_ClothScenePool;
 
 const Vector3f kDefaultGravity(0.0f, -9.81f, 0.0f);
 const int kDefaultSolverIterations = 6;
-const int kColliderClassID = 56;
 const float kDefaultMinPenetration = 0.01f;
 // Contact-pair flags of the three actor groups: none, enter and exit, enter, exit and stay.
 const uint32_t kActorGroupPairFlags[3] = { 0, 6, 14 };
@@ -336,7 +336,7 @@ PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
     s_PhysicsSDK->SetParameter(8, 1.0f);
     s_PhysicsSDK->SetParameter(73, 0.01f);
     InstallReports();
-    Object::FindAllDerivedClasses(kColliderClassID, m_ColliderClasses, true);
+    Object::FindAllDerivedClasses(ClassID(Collider), m_ColliderClasses, true);
 }
 
 PhysicsManager::~PhysicsManager()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
@@ -19,7 +20,6 @@
 
 namespace RigidbodyDetail
 {
-const int kBodyRaycastColliderClassID = 140;
 const float kBodyInfiniteSweep = 1e6f;
 const int kMaxSweepHits = 128;
 
@@ -410,7 +410,7 @@ void Rigidbody::UpdateMassDistribution()
     {
         PhysicsKitShape* shape = m_Actor->GetShape(i);
         Collider* collider = static_cast<Collider*>(shape->userData);
-        if (shape->IsTrigger() || (collider != nullptr && collider->GetClassID() == kBodyRaycastColliderClassID))
+        if (shape->IsTrigger() || (collider != nullptr && collider->GetClassID() == ClassID(RaycastCollider)))
             continue;
         m_Actor->UpdateMassFromShapes(0.0f, m_Mass);
         return;

@@ -33,8 +33,37 @@ namespace
 const int kLoadLevelMode = 0;
 const int kLoadLevelAdditiveMode = 1;
 const int kIPhonePlatform = 8;
-const char* const kDebugBindingsFile = "Runtime/ExportGenerated/iPhonePlayer-armv7/VornaEngineDebug";
-const int kDebugLogLine = 43;
+
+// The source position of the nearest frame outside the engine's own assembly (the first frame's)
+// that has debug information: the script line that called the log.
+struct ScriptCaller
+{
+    MonoImage* engine;
+    MonoDebugSourceLocation* location;
+};
+
+mono_bool FindScriptCaller(MonoMethod* method, int32_t nativeOffset, int32_t, mono_bool managed, void* data)
+{
+    ScriptCaller& caller = *static_cast<ScriptCaller*>(data);
+    MonoClass* klass = method != NULL && managed ? mono_method_get_class(method) : NULL;
+    if (klass == NULL)
+        return 0;
+    MonoImage* image = mono_class_get_image(klass);
+    if (caller.engine == NULL)
+        caller.engine = image;
+    if (image == caller.engine)
+        return 0;
+    MonoDebugSourceLocation* location = mono_debug_lookup_source_location(method, nativeOffset, mono_domain_get());
+    if (location == NULL)
+        return 0;
+    if (location->source_file == NULL)
+    {
+        mono_debug_free_source_location(location);
+        return 0;
+    }
+    caller.location = location;
+    return 1;
+}
 
 MonoObject* WrapOperation(AsyncOperation* operation)
 {
@@ -334,8 +363,17 @@ void Debug_CUSTOM_DebugBreak()
 void Debug_CUSTOM_Internal_Log(int level, MonoString* message, MonoObject* context)
 {
     int mode = level == 0 ? kScriptingLog : level == 1 ? kScriptingWarning : kScriptingError;
-    LogMessageString(ScriptingStringToStdString(message), 0, kDebugBindingsFile, kDebugLogLine, mode,
-                     context != NULL ? GetScriptingWrapperInstanceID(context) : 0);
+    int contextID = context != NULL ? GetScriptingWrapperInstanceID(context) : 0;
+    // The script's own file and line when its debug information is loaded, else this call's.
+    ScriptCaller caller = { NULL, NULL };
+    mono_stack_walk(FindScriptCaller, &caller);
+    if (caller.location != NULL)
+    {
+        LogMessageString(ScriptingStringToStdString(message), 0, caller.location->source_file, caller.location->row, mode, contextID);
+        mono_debug_free_source_location(caller.location);
+    }
+    else
+        LogStringMode(ScriptingStringToStdString(message), mode, contextID);
 }
 
 MonoBoolean Debug_get_isDebugBuild()

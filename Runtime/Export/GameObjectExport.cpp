@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -11,14 +12,12 @@
 
 namespace
 {
-const int kScriptBehaviourClassID = 114;
-const char* const kGameObjectExportSource = "Runtime/Export/GameObjectExport";
 
-MonoObject* WrapperOrLogged(Vorna::Component* component, const std::string& error, Vorna::GameObject& gameObject, int line)
+MonoObject* WrapperOrLogged(Vorna::Component* component, const std::string& error, Vorna::GameObject& gameObject)
 {
     if (component != nullptr)
         return ObjectToScriptingObject(component);
-    LogMessageString(error, 0, kGameObjectExportSource, line, kLog, gameObject.GetInstanceID());
+    LogStringMode(error, kLog, gameObject.GetInstanceID());
     return nullptr;
 }
 } // namespace
@@ -48,15 +47,15 @@ MonoObject* AddComponentFromScriptType(Vorna::GameObject& gameObject, MonoReflec
         if (script == nullptr)
             script = CreateMonoScriptFromClass(klass);
         if (script != nullptr)
-            component = AddComponent(gameObject, kScriptBehaviourClassID, script, &error);
+            component = AddComponent(gameObject, ClassID(MonoBehaviour), script, &error);
     }
-    return WrapperOrLogged(component, error, gameObject, __LINE__);
+    return WrapperOrLogged(component, error, gameObject);
 }
 
 MonoObject* AddComponentFromScriptName(Vorna::GameObject& gameObject, MonoString* className)
 {
     std::string error;
     const std::string name = ScriptingStringToStdString(className);
-    return WrapperOrLogged(AddComponentByName(gameObject, name.c_str(), &error), error, gameObject, __LINE__);
+    return WrapperOrLogged(AddComponentByName(gameObject, name.c_str(), &error), error, gameObject);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/ExportGenerated/AnimationStateWrapper.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Geometry/AABB.h"
@@ -236,7 +237,7 @@ void AnimationClip_SetCurve(MonoObject* self, MonoString* relativePath, MonoRefl
     MonoClass* klass = ScriptingClassFromSystemType(type);
     const int classID = ScriptingClassToClassID(klass);
     MonoScript* script = NULL;
-    if (classID == 114)
+    if (classID == ClassID(MonoBehaviour))
     {
         script = FindMonoScriptForClass(klass);
         if (script == NULL)

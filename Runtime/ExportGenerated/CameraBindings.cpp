@@ -21,7 +21,6 @@
 
 namespace
 {
-const char* const kCameraBindingsSource = "Runtime/ExportGenerated/iPhonePlayer-armv7/VornaEngineCamera";
 const int kCameraLayerCount = 32;
 
 Camera* CameraOrRaise(MonoObject* self)
@@ -131,7 +130,7 @@ void Camera_CopyFrom(MonoObject* self, MonoObject* other)
     Camera* source = ScriptingWrapperToObject<Camera>(other);
     if (source == NULL)
     {
-        LogMessage("Camera to copy from must not be null", 0, kCameraBindingsSource, 701, kError);
+        LogStringMode("Camera to copy from must not be null", kError);
         return;
     }
     if (Camera* camera = CameraOrRaise(self))
@@ -192,7 +191,7 @@ MonoBoolean Camera_Internal_RenderToCubemapTexture(MonoObject* self, MonoObject*
     Cubemap* cube = ScriptingWrapperToObject<Cubemap>(cubemap);
     if (cube == NULL)
     {
-        LogMessage("Cubemap must not be null", 0, kCameraBindingsSource, 644, kError);
+        LogStringMode("Cubemap must not be null", kError);
         return 0;
     }
     Camera* camera = CameraOrRaise(self);
@@ -204,7 +203,7 @@ MonoBoolean Camera_Internal_RenderToCubemapRT(MonoObject* self, MonoObject* cube
     RenderTexture* cube = ScriptingWrapperToObject<RenderTexture>(cubemap);
     if (cube == NULL)
     {
-        LogMessage("Cubemap must not be null", 0, kCameraBindingsSource, 629, kError);
+        LogStringMode("Cubemap must not be null", kError);
         return 0;
     }
     Camera* camera = CameraOrRaise(self);

@@ -25,14 +25,12 @@
 
 namespace
 {
-const char* const kGraphicsGLBindingsFile = "Runtime/ExportGenerated/iPhonePlayer-armv7/Graphics";
-
 // The channels of the last successful SetPass; logs and gives null before one.
-const ChannelAssigns* GraphicsRememberedChannelsOrLog(int line)
+const ChannelAssigns* GraphicsRememberedChannelsOrLog()
 {
     const ChannelAssigns* channels = GetRememberedPassChannels();
     if (channels == NULL)
-        LogMessage("DrawMesh requires material.SetPass before!", 0, kGraphicsGLBindingsFile, line, kError);
+        ErrorString("DrawMesh requires material.SetPass before!");
     return channels;
 }
 
@@ -71,7 +69,7 @@ void Graphics_Internal_DrawMeshTR(const ScriptingMeshDrawPoseRequest* request, M
 
 void Graphics_INTERNAL_CALL_Internal_DrawMeshNow1(MonoObject* mesh, const Vector3f* position, const Quaternionf* rotation)
 {
-    const ChannelAssigns* channels = GraphicsRememberedChannelsOrLog(3360);
+    const ChannelAssigns* channels = GraphicsRememberedChannelsOrLog();
     if (channels == NULL)
         return;
     Mesh* native = ScriptingWrapperToObjectOrRaise<Mesh>(mesh);
@@ -84,7 +82,7 @@ void Graphics_INTERNAL_CALL_Internal_DrawMeshNow1(MonoObject* mesh, const Vector
 
 void Graphics_INTERNAL_CALL_Internal_DrawMeshNow2(MonoObject* mesh, const Matrix4x4f* matrix, int subMeshIndex)
 {
-    const ChannelAssigns* channels = GraphicsRememberedChannelsOrLog(3373);
+    const ChannelAssigns* channels = GraphicsRememberedChannelsOrLog();
     if (channels == NULL)
         return;
     Mesh* native = ScriptingWrapperToObjectOrRaise<Mesh>(mesh);

@@ -32,7 +32,6 @@ using Vorna::Material;
 
 namespace
 {
-const char* const kMaterialBindingsFile = "Runtime/ExportGenerated/iPhonePlayer-armv7/Graphics";
 
 // The remembered pass: the shader the channels belong to, by instance ID, so a destroyed shader
 // is noticed before its channels are used.
@@ -148,8 +147,7 @@ MonoBoolean Material_SetPass(MonoObject* self, int pass)
     const int passCount = material->GetPassCount();
     if (pass < 0 || pass >= passCount)
     {
-        LogMessageString(Format("Trying to access pass %d, but material '%s' subshader (0) has only %d valid passes.", pass, material->GetName(), passCount),
-                         0, kMaterialBindingsFile, 1735, kError, material->GetInstanceID());
+        LogStringMode(Format("Trying to access pass %d, but material '%s' subshader (0) has only %d valid passes.", pass, material->GetName(), passCount), kError, material->GetInstanceID());
         return 0;
     }
     if (!IsPassEnabledForQuality(pass, *material))
@@ -258,7 +256,7 @@ void Material_CopyPropertiesFromMaterial(MonoObject* self, MonoObject* other)
 {
     if (ScriptingWrapperToObject<Material>(other) == NULL)
     {
-        LogMessage("Trying to copy properties from null material.", 0, kMaterialBindingsFile, 1805, kError);
+        LogStringMode("Trying to copy properties from null material.", kError);
         return;
     }
     Material* material = ScriptingWrapperToObjectOrRaise<Material>(self);

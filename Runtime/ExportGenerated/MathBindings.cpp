@@ -116,7 +116,7 @@ void Quaternion_INTERNAL_CALL_LookRotation(const Vector3f* forward, const Vector
         if (length > kMathEpsilon)
             rotation = FromToRotation(Vector3f(0.0f, 0.0f, 1.0f), *forward / length);
         else
-            LogMessage("Look rotation viewing vector is zero", 0, "Runtime/ExportGenerated/iPhonePlayer-armv7/Math", 53, kLog);
+            LogStringMode("Look rotation viewing vector is zero", kLog);
     }
     *result = rotation;
 }

@@ -85,7 +85,7 @@ void Mesh_set_vertices(MonoObject* self, MonoArray* value)
     const Vector3f* vertices = ArrayElements<Vector3f>(value, count);
     if (count >= (uint32_t)kMaxScriptVertexCount)
     {
-        LogMessage("Mesh.vertices is too large. A mesh may not have more than 65000 vertices.", 0, kGraphicsBindingsSource, 1160, kError);
+        LogStringMode("Mesh.vertices is too large. A mesh may not have more than 65000 vertices.", kError);
         return;
     }
     if (Mesh* mesh = MeshOrRaise(self))

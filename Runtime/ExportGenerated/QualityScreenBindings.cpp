@@ -20,7 +20,6 @@
 
 namespace
 {
-const char* const kQualityScreenBindingsFile = "Runtime/ExportGenerated/iPhonePlayer-armv7/Graphics";
 // Sides a resolution request may ask for.
 const int kLargestScreenSide = 8192;
 
@@ -261,8 +260,7 @@ void Screen_SetResolution(int width, int height, MonoBoolean fullscreen, int pre
 {
     if (width < 1 || height < 1 || width > kLargestScreenSide || height > kLargestScreenSide)
     {
-        LogMessageString(Format("Screen.SetResolution: %d x %d is outside the sides the screen accepts (1 to %d).", width, height, kLargestScreenSide),
-                         0, kQualityScreenBindingsFile, __LINE__, kError);
+        LogStringMode(Format("Screen.SetResolution: %d x %d is outside the sides the screen accepts (1 to %d).", width, height, kLargestScreenSide), kError);
         return;
     }
     if (ScreenManager* screen = GetScreenManagerPtr())

@@ -11,27 +11,19 @@
 
 namespace
 {
-const char* const kRenderTargetBindingsSource = "Runtime/ExportGenerated/iPhonePlayer-armv7/Graphics";
 const int kMaxColorBuffers = 4;
 
-void LogRenderTargetError(const char* message, int line)
-{
-    LogMessage(message, 0, kRenderTargetBindingsSource, line, kError);
-}
-
 // Both buffers from render textures; false (logged) when only one of them is the screen.
-bool RenderTargetBuffersMix(const RenderTexture* color, const RenderTexture* depth, int depthLine, int colorLine)
+bool RenderTargetBuffersMix(const RenderTexture* color, const RenderTexture* depth)
 {
     if (color != NULL && depth == NULL)
     {
-        LogRenderTargetError("SetRenderTarget can only mix color & depth buffers from RenderTextures. You're trying to set depth buffer from the screen.",
-                             depthLine);
+        ErrorString("SetRenderTarget can only mix color & depth buffers from RenderTextures. You're trying to set depth buffer from the screen.");
         return false;
     }
     if (color == NULL && depth != NULL)
     {
-        LogRenderTargetError("SetRenderTarget can only mix color & depth buffers from RenderTextures. You're trying to set color buffer from the screen.",
-                             colorLine);
+        ErrorString("SetRenderTarget can only mix color & depth buffers from RenderTextures. You're trying to set color buffer from the screen.");
         return false;
     }
     return true;
@@ -60,7 +52,7 @@ void Graphics_Internal_BlitMaterial(MonoObject* source, MonoObject* destination,
     Vorna::Material* blitMaterial = ScriptingWrapperToObject<Vorna::Material>(material);
     if (blitMaterial == NULL)
     {
-        LogRenderTargetError("Graphics.Blit: material is null", 3404);
+        ErrorString("Graphics.Blit: material is null");
         return;
     }
     Blit(ScriptingWrapperToObject<Texture>(source), ScriptingWrapperToObject<RenderTexture>(destination), blitMaterial, pass,
@@ -72,7 +64,7 @@ void Graphics_Internal_BlitMultiTap(MonoObject* source, MonoObject* destination,
     Vorna::Material* blitMaterial = ScriptingWrapperToObject<Vorna::Material>(material);
     if (blitMaterial == NULL)
     {
-        LogRenderTargetError("Graphics.BlitMultiTap: material is null", 3420);
+        ErrorString("Graphics.BlitMultiTap: material is null");
         return;
     }
     const Vector2f* taps = GetScriptingArrayStart<Vector2f>(offsets);
@@ -92,7 +84,7 @@ void Graphics_Internal_SetRTBuffer(const ScriptingRenderBuffer* colorBuffer, con
 {
     RenderTexture* color = ScriptingRenderBufferTexture(*colorBuffer);
     RenderTexture* depth = ScriptingRenderBufferTexture(*depthBuffer);
-    if (!RenderTargetBuffersMix(color, depth, 3443, 3448))
+    if (!RenderTargetBuffersMix(color, depth))
         return;
     if (color == NULL)
     {
@@ -110,12 +102,12 @@ void Graphics_Internal_SetRTBuffers(MonoArray* colorBuffers, const ScriptingRend
     const ScriptingRenderBuffer* buffers = GetScriptingArrayStart<ScriptingRenderBuffer>(colorBuffers);
     if (buffers == NULL || count < 1 || count > kMaxColorBuffers)
     {
-        LogRenderTargetError("Invalid color buffer count for SetRenderTarget", 3470);
+        ErrorString("Invalid color buffer count for SetRenderTarget");
         return;
     }
     RenderTexture* color = ScriptingRenderBufferTexture(buffers[0]);
     RenderTexture* depth = ScriptingRenderBufferTexture(*depthBuffer);
-    if (!RenderTargetBuffersMix(color, depth, 3478, 3483))
+    if (!RenderTargetBuffersMix(color, depth))
         return;
     if (color == NULL)
     {

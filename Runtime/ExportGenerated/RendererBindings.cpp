@@ -22,7 +22,6 @@
 
 namespace
 {
-const char* const kRendererBindingsSource = "Runtime/ExportGenerated/iPhonePlayer-armv7/Graphics";
 
 Renderer* RendererOrRaise(MonoObject* self)
 {
@@ -178,7 +177,7 @@ void Renderer_Render(MonoObject* self, int material)
     const ChannelAssigns* channels = GetRememberedPassChannels();
     if (channels == NULL)
     {
-        LogMessage("Render requires material.SetPass before!", 0, kRendererBindingsSource, 2159, kError);
+        LogStringMode("Render requires material.SetPass before!", kError);
         return;
     }
     Renderer* renderer = RendererOrRaise(self);

@@ -81,9 +81,8 @@ MonoArray* WebCamTexture_GetPixels32(MonoObject* self, MonoArray* colors)
     const long long expected = (long long)width * height;
     if (colors != NULL && GetScriptingArrayLength(colors) != expected)
     {
-        LogMessageString("Input color array length needs to match width * height, but " + std::to_string(GetScriptingArrayLength(colors)) +
-                             " != " + std::to_string(width) + " * " + std::to_string(height),
-                         0, kWebCamTextureBindingsFile, __LINE__, kError, texture->GetInstanceID());
+        LogStringMode("Input color array length needs to match width * height, but " + std::to_string(GetScriptingArrayLength(colors)) +
+                          " != " + std::to_string(width) + " * " + std::to_string(height), kError, texture->GetInstanceID());
         return NULL;
     }
     if (colors == NULL)

@@ -18,7 +18,6 @@ using Vorna::Material;
 
 namespace
 {
-const char* const kRendererSource = "Runtime/Filters/Renderer";
 const int kWillRenderObjectSupportBit = 16;
 
 typedef List<Renderer::PendingNode> PendingList;
@@ -54,8 +53,7 @@ bool IsFinite(const Vector3f& v)
 
 void ReportMaterialIndex(Renderer& renderer, int index)
 {
-    LogMessageString(Format("Material index %d is out of range: the renderer has %d materials", index, renderer.GetMaterialCount()), 0,
-                     kRendererSource, __LINE__, kError, renderer.GetInstanceID());
+    LogStringMode(Format("Material index %d is out of range: the renderer has %d materials", index, renderer.GetMaterialCount()), kError, renderer.GetInstanceID());
 }
 
 template<class TransferFunction>

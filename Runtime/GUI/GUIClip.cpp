@@ -23,18 +23,12 @@ namespace GUIClip
 {
 namespace
 {
-const char* const kLogSource = "Runtime/GUI/GUIClip";
 const int kClipTextureSize = 16;
 const int kPointFilter = 0;
 const int kClampWrap = 1;
 const int kTexGenMode = 3;
 
 State* s_State = NULL;
-
-void ClipError(const std::string& message, int line)
-{
-    LogMessageString(message, 0, kLogSource, line, kError);
-}
 
 // v + 0.5 truncated toward zero, one step lower below 0 (-1.5 gives -1).
 int Nearest(float v)
@@ -179,7 +173,7 @@ void Push(InputEvent& event, int type, const Rectf& rect, const Vector2f& scroll
     State& state = *s_State;
     if (state.stack.empty())
     {
-        ClipError("GUIClip pushing empty stack not allowed.", __LINE__);
+        ErrorString("GUIClip pushing empty stack not allowed.");
         return;
     }
     const Entry parent = state.stack.back();
@@ -217,7 +211,7 @@ void Pop(InputEvent& event, int type)
     State& state = *s_State;
     if (state.stack.size() <= 1)
     {
-        ClipError("Invalid GUIClip stack popping", __LINE__);
+        ErrorString("Invalid GUIClip stack popping");
         return;
     }
     state.stack.pop_back();
@@ -237,11 +231,11 @@ void End(int type)
     }
     if (stack.size() > 1)
     {
-        ClipError("GUI Error: You are pushing more GUIClips than you are popping. Make sure they are balanced (type:" + std::to_string(type) + ")", __LINE__);
+        ErrorString("GUI Error: You are pushing more GUIClips than you are popping. Make sure they are balanced (type:" + std::to_string(type) + ")");
         stack.pop_back();
     }
     else
-        ClipError("GUI Error: You are popping more GUIClips than you are pushing. Make sure they are balanced (type:" + std::to_string(type) + ")", __LINE__);
+        ErrorString("GUI Error: You are popping more GUIClips than you are pushing. Make sure they are balanced (type:" + std::to_string(type) + ")");
 }
 
 void EndThroughException()
@@ -263,7 +257,7 @@ void SetMatrix(InputEvent& event, int type, const Matrix4x4f& matrix)
     Matrix4x4f inverse;
     if (!InvertMatrix4x4(matrix, inverse))
     {
-        ClipError("Ignoring invalid matrix assinged to GUI.matrix - the matrix needs to be invertible. Did you scale by 0 on Z-axis?", __LINE__);
+        ErrorString("Ignoring invalid matrix assinged to GUI.matrix - the matrix needs to be invertible. Did you scale by 0 on Z-axis?");
         return;
     }
     s_State->matrix = matrix;

@@ -14,7 +14,6 @@
 
 namespace
 {
-const char* const kVideoTextureSource = "Runtime/Graphics/BaseVideoTexture";
 const char* const kNotRunningMessage = "Cannot get pixels when webcam is not running";
 
 std::vector<BaseVideoTexture*>& VideoTextures()
@@ -102,8 +101,7 @@ void BaseVideoTexture::InitVideoMemory(int width, int height)
 {
     if (width < 1 || height < 1)
     {
-        LogMessageString("Invalid video size " + std::to_string(width) + "x" + std::to_string(height), 0, kVideoTextureSource, __LINE__,
-                         kError, GetInstanceID());
+        LogStringMode("Invalid video size " + std::to_string(width) + "x" + std::to_string(height), kError, GetInstanceID());
         return;
     }
     const int64_t textureWidth = VideoTexturePowerOfTwo(width);
@@ -113,7 +111,7 @@ void BaseVideoTexture::InitVideoMemory(int width, int height)
     const int64_t pixels = (bufferHeight + 1) * bufferWidth;
     if (textureWidth == 0 || textureHeight == 0 || pixels >= (int64_t(1) << 30) || textureWidth * textureHeight >= (int64_t(1) << 30))
     {
-        LogMessageString("integer overflow in multiplication", 0, kVideoTextureSource, __LINE__, kError, GetInstanceID());
+        LogStringMode("integer overflow in multiplication", kError, GetInstanceID());
         return;
     }
     ReleaseVideoMemory();
@@ -189,7 +187,7 @@ bool BaseVideoTexture::CheckFrameForPixelRead() const
 {
     if (m_FrameBuffer != nullptr)
         return true;
-    LogMessageString(kNotRunningMessage, 0, kVideoTextureSource, __LINE__, kError, GetInstanceID());
+    LogStringMode(kNotRunningMessage, kError, GetInstanceID());
     return false;
 }
 
@@ -223,7 +221,7 @@ bool BaseVideoTexture::GetPixels32(int bytesPerPixel, void* destination, int64_t
     const int format = FormatForBytesPerPixel(bytesPerPixel);
     if (format == 0 || destination == nullptr || destinationBytes < (int64_t)m_VideoWidth * m_VideoHeight * bytesPerPixel)
     {
-        LogMessageString("Buffer is too small to get image data", 0, kVideoTextureSource, __LINE__, kError, GetInstanceID());
+        LogStringMode("Buffer is too small to get image data", kError, GetInstanceID());
         return false;
     }
     ImageRef target(m_VideoWidth, m_VideoHeight, m_VideoWidth * bytesPerPixel, format, destination);

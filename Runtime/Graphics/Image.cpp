@@ -14,7 +14,7 @@
 #include "Runtime/Math/Color.h"
 #include "Runtime/Utilities/LogAssert.h"
 
-#define ImageError(msg) LogMessageString(msg, 0, "Runtime/Graphics/Image", __LINE__, kError)
+#define ImageError(msg) LogStringMode(msg, kError)
 
 namespace
 {

@@ -495,22 +495,21 @@ bool EncodeImageToPNGFile(const ImageRef& image, const std::string& path)
 bool EncodeTextureToPNG(const Texture2D& texture, std::vector<uint8_t>& output)
 {
     output.clear();
-    const char* const source = "Runtime/Graphics/Texture2D";
     const int format = texture.GetTextureFormat();
     if (format != kTexFormatARGB32 && format != kTexFormatRGB24)
     {
-        LogMessage("Unsupported image format - the texture needs to be ARGB32 or RGB24", 0, source, __LINE__, kError, texture.GetInstanceID());
+        LogStringMode("Unsupported image format - the texture needs to be ARGB32 or RGB24", kError, texture.GetInstanceID());
         return false;
     }
     ImageRef image;
     if (!texture.GetImageReference(&image, 0, 0))
     {
-        LogMessage("Unable to retrieve image reference", 0, source, __LINE__, kError, texture.GetInstanceID());
+        LogStringMode("Unable to retrieve image reference", kError, texture.GetInstanceID());
         return false;
     }
     if (!EncodeImageToPNG(image, output))
     {
-        LogMessage("Failed to encode to PNG", 0, source, __LINE__, kError, texture.GetInstanceID());
+        LogStringMode("Failed to encode to PNG", kError, texture.GetInstanceID());
         return false;
     }
     return true;

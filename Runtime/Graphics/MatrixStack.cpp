@@ -3,7 +3,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Utilities/LogAssert.h"
 
-#define MatrixStackError(msg) LogMessage(msg, 0, "Runtime/Graphics/MatrixStack", __LINE__, kError)
+#define MatrixStackError(msg) LogStringMode(msg, kError)
 
 void MatrixStack::Reset()
 {

@@ -1,5 +1,6 @@
 #include "Runtime/Misc/CreatePrimitive.h"
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -24,11 +25,6 @@ const PrimitiveRecipe kPrimitiveRecipes[] = {
     { "Plane", "MeshCollider", "New-Plane.fbx" },
 };
 
-const int kMeshFilterClassID = 33;
-const int kMeshClassID = 43;
-const int kColliderClassID = 56;
-const int kRendererClassID = 25;
-const int kMaterialClassID = 21;
 
 PrimitiveResourceHooks s_ResourceHooks = {};
 
@@ -61,17 +57,17 @@ GameObject* CreatePrimitive(int type)
     if (gameObject == nullptr)
         return nullptr;
 
-    if (Component* meshFilter = gameObject->QueryComponent(kMeshFilterClassID))
+    if (Component* meshFilter = gameObject->QueryComponent(ClassID(MeshFilter)))
     {
-        Object* mesh = BuiltinResourceOrReport(kMeshClassID, recipe.mesh);
+        Object* mesh = BuiltinResourceOrReport(ClassID(Mesh), recipe.mesh);
         if (mesh != nullptr && s_ResourceHooks.setSharedMesh)
             s_ResourceHooks.setSharedMesh(meshFilter, mesh);
     }
-    if (Component* collider = gameObject->QueryComponent(kColliderClassID))
+    if (Component* collider = gameObject->QueryComponent(ClassID(Collider)))
         ResetAndAwake(*collider);
-    if (Component* renderer = gameObject->QueryComponent(kRendererClassID))
+    if (Component* renderer = gameObject->QueryComponent(ClassID(Renderer)))
     {
-        Object* material = BuiltinResourceOrReport(kMaterialClassID, "Default-Diffuse.mat");
+        Object* material = BuiltinResourceOrReport(ClassID(Material), "Default-Diffuse.mat");
         if (material != nullptr && s_ResourceHooks.setMaterial)
             s_ResourceHooks.setMaterial(renderer, 0, material);
     }

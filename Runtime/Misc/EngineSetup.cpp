@@ -6,6 +6,7 @@
 
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/Allocator/MemoryManager.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/InstanceIDLookup.h"
@@ -37,8 +38,6 @@ namespace
 const char* const kEngineVersion = "3.5.7f6";
 const char* const kMainDataName = "mainData";
 const int kDontSaveFlag = 4;
-const int kLightmapSettingsClassID = 157;
-const int kLightmappedRendererClassID = 25;
 const int kPreloadedSlots[] = { ManagerTable::kPlayerSettings, ManagerTable::kInputManager, ManagerTable::kBuildSettings,
                                 ManagerTable::kRenderManager, ManagerTable::kQualitySettings };
 
@@ -150,9 +149,9 @@ bool IntegrateLevelObjectsSeeingLightmaps(const std::string& levelPath)
     if (!levelPath.empty() && !persistent.IsStreamLoaded(levelPath))
         persistent.CloseStream(levelPath);
     persistent.AwakeTakenObjects(queue);
-    for (const LoadedObjectAwakeQueue::Item& item : queue.GetGroup(LoadedObjectAwakeQueue::GroupOfClass(kLightmapSettingsClassID)))
+    for (const LoadedObjectAwakeQueue::Item& item : queue.GetGroup(LoadedObjectAwakeQueue::GroupOfClass(ClassID(LightmapSettings))))
     {
-        if (Object::IsDerivedFromClassID(item.classID, kLightmapSettingsClassID))
+        if (Object::IsDerivedFromClassID(item.classID, ClassID(LightmapSettings)))
             return true;
     }
     return false;
@@ -428,7 +427,7 @@ void MergeAdditiveLightmaps(const std::vector<SInt32>& loadedObjects)
         {
             // Once the map changed, each ID is resolved afresh.
             Object* object = found[i] != NULL && InstanceIDMapUnchangedSince(generation) ? found[i] : PPtr<Object>(loadedObjects[start + i]).Resolve();
-            if (object != NULL && object->DerivesFromClassID(kLightmapSettingsClassID))
+            if (object != NULL && object->DerivesFromClassID(ClassID(LightmapSettings)))
             {
                 loaded = object;
                 break;
@@ -462,7 +461,7 @@ void ShiftLightmapIndices(const std::vector<SInt32>& loadedObjects)
         Object* object = InstanceIDToObject(instanceID);
         if (object == NULL)
             continue;
-        if (object->DerivesFromClassID(kLightmappedRendererClassID))
+        if (object->DerivesFromClassID(ClassID(Renderer)))
         {
             if (s_EngineSetupHooks.getRendererLightmapIndex == NULL || s_EngineSetupHooks.setRendererLightmapIndex == NULL)
                 continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ComponentRequirement.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
@@ -20,7 +21,6 @@ using Vorna::GameObject;
 namespace
 {
 const int kMonoBehaviourClassID = MonoBehaviour::GetClassIDStatic();
-const char* const kGameObjectUtilitySource = "Runtime/Misc/GameObjectUtility";
 
 GameObjectUtilityScriptHooks s_ScriptHooks = {};
 
@@ -28,11 +28,6 @@ void SetError(std::string* error, const std::string& text)
 {
     if (error)
         *error = text;
-}
-
-void LogUtilityError(const std::string& text, int line)
-{
-    LogMessageString(text, 0, kGameObjectUtilitySource, line, kError);
 }
 
 const char* ClassName(int classID)
@@ -132,7 +127,7 @@ void AddScriptRequirements(GameObject& gameObject, MonoClass* klass)
 
         std::string reason;
         if (!CheckRequiredClassAddable(gameObject, classID, &reason) || AddComponent(gameObject, classID, script, &reason) == nullptr)
-            LogUtilityError(reason, 312);
+            ErrorString(reason);
     }
 }
 } // namespace
@@ -226,7 +221,7 @@ Component* AddComponent(GameObject& gameObject, int classID, Object* script, std
         std::string reason;
         if (!CheckRequiredClassAddable(gameObject, requiredID, &reason) || AddComponent(gameObject, requiredID, nullptr, &reason) == nullptr)
         {
-            LogUtilityError(reason, 176);
+            ErrorString(reason);
             return nullptr;
         }
     }
@@ -275,7 +270,7 @@ void AddComponents(GameObject& gameObject, const char* const* names)
     for (int i = 0; names != nullptr && names[i] != nullptr; i++)
     {
         if (AddComponentByName(gameObject, names[i], &error) == nullptr)
-            LogUtilityError(error, i == 0 ? 375 : 383);
+            ErrorString(error);
     }
 }
 
@@ -353,13 +348,7 @@ bool CanRemoveComponent(Component& component, std::string* error)
 
 namespace
 {
-const int kAssetBundleClassID = 142;
 const char* const kMultipleDestroyText = "Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy.";
-
-void LogUtilityErrorObject(const std::string& text, int line, Object* context)
-{
-    LogMessageString(text, 0, kGameObjectUtilitySource, line, kError, context ? context->GetInstanceID() : 0);
-}
 
 void CollectHierarchyParentsFirst(GameObject& gameObject, std::vector<SInt32>& out)
 {
@@ -440,7 +429,7 @@ void DestroyObjectImmediate(Object* object, bool force)
 {
     if (GetDisableImmediateDestruction())
     {
-        LogUtilityErrorObject("Destroying object immediately is not permitted during physics trigger and contact callbacks. You must use Destroy instead.", 940, object);
+        ErrorStringObject("Destroying object immediately is not permitted during physics trigger and contact callbacks. You must use Destroy instead.", object);
         return;
     }
     if (object == nullptr)
@@ -452,7 +441,7 @@ void DestroyObjectImmediate(Object* object, bool force)
         Component* component = static_cast<Component*>(object);
         if (classID == kMonoBehaviourClassID && s_ScriptHooks.isBehaviourBeingDestroyed && s_ScriptHooks.isBehaviourBeingDestroyed(component))
         {
-            LogUtilityError(kMultipleDestroyText, 955);
+            ErrorString(kMultipleDestroyText);
             return;
         }
         GameObject* gameObject = component->GetGameObject();
@@ -464,13 +453,13 @@ void DestroyObjectImmediate(Object* object, bool force)
         }
         if (gameObject->IsDestroying())
         {
-            LogUtilityError(kMultipleDestroyText, 965);
+            ErrorString(kMultipleDestroyText);
             return;
         }
         std::string error;
         if (!force && !CanRemoveComponent(*component, &error))
         {
-            LogUtilityErrorObject(error, 972, component);
+            ErrorStringObject(error, component);
             return;
         }
         const SInt32 instanceID = component->GetInstanceID();
@@ -489,7 +478,7 @@ void DestroyObjectImmediate(Object* object, bool force)
         if (index >= 0)
             gameObject->RemoveComponentAtIndex(index);
         else
-            LogUtilityError("Component Removing internal failure", 1010);
+            ErrorString("Component Removing internal failure");
         DestroySingleObject(component);
         return;
     }
@@ -498,15 +487,15 @@ void DestroyObjectImmediate(Object* object, bool force)
         GameObject* gameObject = static_cast<GameObject*>(object);
         if (gameObject->IsDestroying())
         {
-            LogUtilityError(kMultipleDestroyText, 1029);
+            ErrorString(kMultipleDestroyText);
             return;
         }
         DestroyGameObjectHierarchy(*gameObject);
         return;
     }
-    if (classID == kAssetBundleClassID)
+    if (classID == ClassID(AssetBundle))
     {
-        LogUtilityErrorObject("Destroying AssetBundle directly is not permitted.\nUse AssetBundle.UnloadBundle to destroy an asset bundle.", 1041, object);
+        ErrorStringObject("Destroying AssetBundle directly is not permitted.\nUse AssetBundle.UnloadBundle to destroy an asset bundle.", object);
         return;
     }
     DestroySingleObject(object);
@@ -549,7 +538,6 @@ GameObject* CreateGameObjectWithHideFlags(const char* name, bool activate, int h
 
 namespace
 {
-const int kCameraClassID = 20;
 
 // The active game objects with the tag, in list order: all into out, or only the first without out.
 GameObject* WalkTaggedGameObjects(UInt16 tag, std::vector<GameObject*>* out)
@@ -586,7 +574,7 @@ Component* FindMainCamera()
     FindGameObjectsWithTag(kMainCameraTag, found);
     for (GameObject* gameObject : found)
     {
-        Component* camera = gameObject->QueryComponent(kCameraClassID);
+        Component* camera = gameObject->QueryComponent(ClassID(Camera));
         if (camera != nullptr && camera->DerivesFromClassID(Behaviour::GetClassIDStatic()) && static_cast<Behaviour*>(camera)->GetEnabled())
             return camera;
     }

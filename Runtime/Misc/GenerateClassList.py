@@ -10,6 +10,7 @@ other library gets a file of its own that hands the table its classes' registrat
 compiled into that library; the start-up calls all of them through RegisterListedClassLibraries.
 
 Below OUTPUT_DIR it writes Runtime/Misc/ClassListTable.cpp, Runtime/Misc/ClassLibraryLists.h,
+Runtime/BaseClasses/ClassIDs.h (ClassID(Name), the ID of each listed class),
 Runtime/Misc/ClassLists/<library>.cpp and Runtime/Misc/ClassLists/AllLibraries.cpp, each only
 when its text changes, and ClassLists.cmake, which names the file of each library. With
 --source-root, every registration macro in the headers below Runtime/, PlatformDependent/,
@@ -192,6 +193,15 @@ def declarations(order, libraries, list_name):
     return "\n".join(out) + "\n"
 
 
+def class_ids_header(classes, list_name):
+    out = [banner(list_name), "#pragma once", "",
+           "// The class ID of each listed class: ClassID(Transform) is Transform's.",
+           "#define ClassID(name) kClassID_##name", "", "enum ListedClassID", "{"]
+    out += ["    kClassID_%s = %d," % (row["name"], row["id"]) for row in sorted(classes, key=lambda r: r["id"])]
+    out.append("};")
+    return "\n".join(out) + "\n"
+
+
 def library_source(library, info, classes, list_name):
     rows = [row for row in classes if row["library"] == library]
     out = [banner(list_name)]
@@ -258,6 +268,7 @@ def main(argv):
     list_name = os.path.basename(classes_path)
     write_if_changed(os.path.join(out_dir, "Runtime/Misc/ClassListTable.cpp"), table_source(classes, libraries, list_name))
     write_if_changed(os.path.join(out_dir, "Runtime/Misc/ClassLibraryLists.h"), declarations(order, libraries, list_name))
+    write_if_changed(os.path.join(out_dir, "Runtime/BaseClasses/ClassIDs.h"), class_ids_header(classes, list_name))
     manifest = []
     for library in order:
         info = libraries[library]

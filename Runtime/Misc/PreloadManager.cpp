@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/PreloadData.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-const int kPreloadLightmapSettingsClassID = 157;
 const unsigned kPreloadThreadStackSize = 524288;
 
 PreloadManager* s_PreloadManager = nullptr;
@@ -102,7 +102,7 @@ void PreloadLevelOperation::Perform()
                 continue;
             if (Object::IsDerivedFromClassID(classID, LevelGameManager::GetClassIDStatic()))
             {
-                if (SkipsLevelManagers(m_LoadingMode) && classID != kPreloadLightmapSettingsClassID)
+                if (SkipsLevelManagers(m_LoadingMode) && classID != ClassID(LightmapSettings))
                     continue;
                 managerPositions.push_back(loadList.size());
             }

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -33,8 +34,6 @@ enum
     kReferencedByNativeCode = 1 << 4,
 };
 
-const int kTransformClassID = 4;
-const int kBundleClassID = 142;
 const int kDontSaveHideFlag = 4;
 const char* const kBuiltinResourceFiles[] = { "library/vorna default resources", "library/vorna editor resources" };
 
@@ -96,7 +95,7 @@ public:
                     Component* component = gameObject->GetComponentAtIndex(i);
                     if (component == nullptr || HasMark(*component, kReached))
                         continue;
-                    if (component->GetClassID() == kTransformClassID)
+                    if (component->GetClassID() == ClassID(Transform))
                         AddMark(*component, kReached | kDone);
                     else
                         Mark(*component);
@@ -270,7 +269,7 @@ void UnloadUnusedAssets(bool includeScriptReferences)
             if (!object->IsPersistent() || HasDontSaveFlag(*object))
                 roots.push_back(object);
         }
-        else if (object->GetClassID() == kBundleClassID || HasDontSaveFlag(*object))
+        else if (object->GetClassID() == ClassID(AssetBundle) || HasDontSaveFlag(*object))
             roots.push_back(object);
     }
     for (int slot = 0; slot < ManagerTable::kManagerCount; slot++)

@@ -4,6 +4,7 @@
 #include <math.h>
 #include <string.h>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -27,7 +28,6 @@ MonoBehaviourHooks s_MonoBehaviourHooks = {};
 // Script instances let go so far: while it stays the same, no behaviour has lost its instance.
 UInt32 s_ReleasedInstances = 0;
 
-const int kCameraClassID = 20;
 // Delayed-call modes of the delayed Awake and Start: before the fixed steps, in them, after Update.
 const int kAwakeAndStartCallMode = DelayedCallBeforeFixedSteps | DelayedCallFixedStep | DelayedCallAfterUpdate;
 const float kDelayedAwakeDelay = -1000.0f;
@@ -712,7 +712,7 @@ void MonoBehaviour::AddToManager()
     if (MonoMethod* renderImage = GetMethod(MonoScript::kOnRenderImage))
     {
         Vorna::GameObject* gameObject = GetGameObject();
-        Vorna::Component* camera = gameObject != NULL ? gameObject->QueryComponent(kCameraClassID) : NULL;
+        Vorna::Component* camera = gameObject != NULL ? gameObject->QueryComponent(ClassID(Camera)) : NULL;
         if (camera != NULL && s_MonoBehaviourHooks.addImageFilter != NULL)
             s_MonoBehaviourHooks.addImageFilter(*camera, *this, HasAttribute(renderImage, CommonScriptingClasses::kImageEffectOpaque),
                                                 HasAttribute(renderImage, CommonScriptingClasses::kImageEffectTransformsToLDR));
@@ -737,7 +737,7 @@ void MonoBehaviour::RemoveFromManager()
     if (GetMethod(MonoScript::kOnRenderImage) != NULL)
     {
         Vorna::GameObject* gameObject = GetGameObject();
-        Vorna::Component* camera = gameObject != NULL ? gameObject->QueryComponent(kCameraClassID) : NULL;
+        Vorna::Component* camera = gameObject != NULL ? gameObject->QueryComponent(ClassID(Camera)) : NULL;
         if (camera != NULL && s_MonoBehaviourHooks.removeImageFilter != NULL)
             s_MonoBehaviourHooks.removeImageFilter(*camera, *this);
     }

@@ -5,6 +5,7 @@
 
 #include "Platform/System/FileKind.h"
 #include "Platform/System/SystemTime.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -189,9 +190,9 @@ int MonoManager::ReloadAssembly(const AssemblyMask& mask)
     if (s_EngineAssemblyLoaded != NULL)
         s_EngineAssemblyLoaded(m_ScriptImages[kEngineAssembly]);
 
-    if (Object::FindAllDerivedObjects(114, NULL, false) != 0)
+    if (Object::FindAllDerivedObjects(ClassID(MonoBehaviour), NULL, false) != 0)
         ErrorString("Object::FindAllDerivedObjects (ClassID(MonoBehaviour), NULL) != 0");
-    if (Object::FindAllDerivedObjects(115, NULL, false) != 0)
+    if (Object::FindAllDerivedObjects(ClassID(MonoScript), NULL, false) != 0)
         ErrorString("Object::FindAllDerivedObjects (ClassID(MonoScript), NULL) != 0");
 
     if (s_Hooks.createInGameWindowsIDList != NULL)

@@ -222,9 +222,9 @@ void TransferScriptAnimationCurveField(MonoObject* instance, MonoClassField* fie
     TransferNativeCurve(curve, name, transfer, kScriptFieldFlags);
 }
 
-void LogUnsupportedEnum(const char* name, const char* file, int line)
+void LogUnsupportedEnum(const char* name)
 {
-    LogMessageString(Format("Unsupported enum type: %s", name), 0, file, line, kError);
+    ErrorString(Format("Unsupported enum type: %s", name));
 }
 
 bool IsLoadedScriptImage(MonoImage* image)
@@ -621,7 +621,7 @@ bool DispatchScriptArray(const ScriptArrayInfo& info, const char* name, const Sc
             TransferScriptValueArray<int>(info, name, transfer, metaFlags);
         else
         {
-            LogUnsupportedEnum(name, "Runtime/Mono/MonoBehaviourSerialization_Array", 431);
+            LogUnsupportedEnum(name);
             return false;
         }
     }
@@ -700,7 +700,7 @@ bool TransferScriptField(const ScriptTransferState& state, MonoClassField* field
             else if (baseKind == kKindI4)
                 TransferScriptValueField<int>(instance, field, name, transfer, kScriptFieldFlags);
             else
-                LogUnsupportedEnum(name, "Runtime/Mono/MonoBehaviourSerialization", 464);
+                LogUnsupportedEnum(name);
         }
         return true;
     }

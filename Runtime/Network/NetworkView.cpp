@@ -5,6 +5,7 @@
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Transform.h"
@@ -109,7 +110,6 @@ void SerializeRigidbodyState(Rigidbody& body, NetworkStatePacker& packer)
         body.SetAngularVelocity(angularVelocity);
     }
 }
-const int kMonoBehaviourClassID = 114;
 NetworkView::ScriptStateHook g_ScriptStateHook = nullptr;
 } // namespace
 
@@ -356,7 +356,7 @@ bool NetworkView::SerializeObserved(NetworkStatePacker& packer, double timestamp
         SerializeRigidbodyState(*static_cast<Rigidbody*>(observed), packer);
         return true;
     }
-    if (g_ScriptStateHook != nullptr && observed->GetClassID() == kMonoBehaviourClassID)
+    if (g_ScriptStateHook != nullptr && observed->GetClassID() == ClassID(MonoBehaviour))
         return g_ScriptStateHook(*this, *observed, packer, timestamp, sender);
     if (packer.IsReading())
         ViewError("Network View synchronization error. Received packet but the observed class is not supported as a synchronization type");

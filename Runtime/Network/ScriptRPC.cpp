@@ -2,6 +2,7 @@
 
 #include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Quaternion.h"
@@ -27,7 +28,6 @@
 namespace
 {
 const size_t kMaxRPCStringBytes = 4095;
-const int kScriptBehaviourClassID = 114;
 
 void RPCError(const std::string& message, Object* context)
 {
@@ -458,7 +458,7 @@ void SendNetworkInstantiate(Transform& transform, int sender, double timestamp)
         for (int i = 0; i < go->GetComponentCount(); ++i)
         {
             Vorna::Component* component = go->GetComponentAtIndex(i);
-            if (component == nullptr || component->GetClassID() != kScriptBehaviourClassID)
+            if (component == nullptr || component->GetClassID() != ClassID(MonoBehaviour))
                 continue;
             MonoBehaviour& behaviour = *static_cast<MonoBehaviour*>(component);
             if (behaviour.GetInstance() == nullptr)
@@ -521,7 +521,7 @@ bool PackRPC(Vorna::GameObject& gameObject, const std::string& name, BitStream& 
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
     {
         Vorna::Component* component = gameObject.GetComponentAtIndex(i);
-        if (component == nullptr || component->GetClassID() != kScriptBehaviourClassID)
+        if (component == nullptr || component->GetClassID() != ClassID(MonoBehaviour))
             continue;
         bool failed = false;
         MonoMethod* method = FindRPCMethod(*component, name, failed);
@@ -548,7 +548,7 @@ bool InvokeRPC(Vorna::GameObject& gameObject, const std::string& name, BitStream
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
     {
         Vorna::Component* component = gameObject.GetComponentAtIndex(i);
-        if (component == nullptr || component->GetClassID() != kScriptBehaviourClassID)
+        if (component == nullptr || component->GetClassID() != ClassID(MonoBehaviour))
             continue;
         bool failed = false;
         MonoMethod* method = FindRPCMethod(*component, name, failed);

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "Runtime/Allocator/MemoryMacros.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/GameCode/Behaviour.h"
@@ -21,8 +22,6 @@ namespace
 {
 ScriptObjectServiceHooks s_ServiceHooks = {};
 
-const int kComponentClassID = 2;
-const int kMonoBehaviourClassID = 114;
 const int kHideFlagsDontSave = 4;
 // The scratch array of the object search stays on the stack below this size.
 const size_t kStackScratchBytes = 2000;
@@ -48,7 +47,7 @@ void SearchGameObject(Vorna::GameObject& gameObject, int classID, MonoClass* kla
             if (classID != -1)
                 matches = Object::IsDerivedFromClassID(componentClassID, classID);
             else
-                matches = Object::IsDerivedFromClassID(componentClassID, kMonoBehaviourClassID) &&
+                matches = Object::IsDerivedFromClassID(componentClassID, ClassID(MonoBehaviour)) &&
                           ScriptClassDerivesFrom(static_cast<MonoBehaviour*>(component)->GetClass(), klass);
             if (!matches)
                 continue;
@@ -181,8 +180,8 @@ MonoArray* GetComponentsWithScriptingType(Vorna::GameObject& gameObject, MonoRef
     std::vector<Object*> found;
     GetComponentsImplementation(gameObject, klass, false, recursive, includeInactive, found);
     MonoClass* elementClass = typedResult ? klass : NULL;
-    if (elementClass == NULL && gScriptingClassTableSize > kComponentClassID)
-        elementClass = gClassIDToScriptingClass[kComponentClassID];
+    if (elementClass == NULL && gScriptingClassTableSize > ClassID(Component))
+        elementClass = gClassIDToScriptingClass[ClassID(Component)];
     if (elementClass == NULL)
         return NULL;
     return ObjectsToScriptingArray(found, elementClass);
@@ -193,7 +192,7 @@ MonoObject* GetComponentByName(Vorna::GameObject& gameObject, const char* name)
     if (name == NULL)
         return NULL;
     int classID = Object::StringToClassID(name);
-    if (classID != -1 && Object::IsDerivedFromClassID(classID, kComponentClassID))
+    if (classID != -1 && Object::IsDerivedFromClassID(classID, ClassID(Component)))
         return ObjectToScriptingObject(gameObject.QueryComponent(classID));
     MonoScript* script = FindMonoScriptByName(name);
     MonoClass* klass = script != NULL ? script->GetClass() : NULL;
@@ -201,7 +200,7 @@ MonoObject* GetComponentByName(Vorna::GameObject& gameObject, const char* name)
         return NULL;
     for (int i = 0; i < gameObject.GetComponentCount(); i++)
     {
-        if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), kMonoBehaviourClassID))
+        if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), ClassID(MonoBehaviour)))
             continue;
         MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(gameObject.GetComponentAtIndex(i));
         MonoObject* instance = InstanceOf(behaviour);
@@ -357,7 +356,7 @@ MonoArray* FindAllObjectsOfType(MonoReflectionType* type, int mode)
         MonoObject* wrapper = ObjectToScriptingObject(object);
         if (wrapper == NULL)
             continue;
-        if (object->DerivesFromClassID(kMonoBehaviourClassID) && !mono_class_is_subclass_of(mono_object_get_class(wrapper), klass, true))
+        if (object->DerivesFromClassID(ClassID(MonoBehaviour)) && !mono_class_is_subclass_of(mono_object_get_class(wrapper), klass, true))
             continue;
         wrappers[count++] = wrapper;
     }

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/BaseClasses/ScriptingWrapperHooks.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -119,7 +120,7 @@ MonoObject* ObjectToScriptingObject(Object* object)
         return cached;
     int classID = object->GetClassID();
     // A script behaviour's wrapper is its script instance, made by the behaviour itself.
-    if (classID == 114 || classID < 0 || classID >= gScriptingClassTableSize || gClassIDToScriptingAllocator == NULL)
+    if (classID == ClassID(MonoBehaviour) || classID < 0 || classID >= gScriptingClassTableSize || gClassIDToScriptingAllocator == NULL)
         return NULL;
     MonoVTable* allocator = gClassIDToScriptingAllocator[classID];
     if (allocator == NULL || s_WrapperClass == NULL)

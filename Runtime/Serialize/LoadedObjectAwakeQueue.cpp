@@ -3,20 +3,12 @@
 #include <algorithm>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/InstanceIDLookup.h"
 #include "Runtime/BaseClasses/PPtr.h"
 
 namespace
 {
-enum
-{
-    kGameObjectClassID = 1,
-    kComponentClassID = 2,
-    kRigidbodyClassID = 54,
-    kMonoBehaviourClassID = 114,
-    kTerrainDataClassID = 156,
-};
-
 const int kAwakeOrder[LoadedObjectAwakeQueue::kGroupCount] = { 0, 4, 1, 2, 3 };
 } // namespace
 
@@ -29,13 +21,13 @@ LoadedObjectAwakeQueue::LoadedObjectAwakeQueue()
 
 int LoadedObjectAwakeQueue::GroupOfClass(int classID)
 {
-    if (classID == kMonoBehaviourClassID)
+    if (classID == ClassID(MonoBehaviour))
         return 3;
-    if (classID == kTerrainDataClassID)
+    if (classID == ClassID(TerrainData))
         return 2;
-    if (classID == kRigidbodyClassID)
+    if (classID == ClassID(Rigidbody))
         return 4;
-    if (classID == kGameObjectClassID || Object::IsDerivedFromClassID(classID, kComponentClassID))
+    if (classID == ClassID(GameObject) || Object::IsDerivedFromClassID(classID, ClassID(Component)))
         return 1;
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Serialize/FileCacherRead.h"
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Serialize/ResourceImage.h"
@@ -407,7 +408,7 @@ void SerializedFile::ReadObject(SInt32 pathID, SInt32 instanceID, ObjectCreation
         const SInt64 bytesRead = (SInt64)end - (SInt64)start;
         if (bytesRead != entry->byteSize)
         {
-            if (entry->classID == 114)
+            if (entry->classID == ClassID(MonoBehaviour))
                 ErrorStringObject(Format("A script behaviour has a different serialization layout when loading. (Read %d bytes but expected %d bytes)\n"
                                          "Did you #ifdef VORNA_EDITOR a section of your serialized properties in any of your scripts?",
                                          (int)bytesRead, (int)entry->byteSize),

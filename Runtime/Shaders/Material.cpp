@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "External/lumaform/ShaderTags.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Misc/EngineSetup.h"
@@ -39,7 +40,6 @@ struct SerializeTraits<FastPropertyName>
 
 namespace
 {
-const int kTextureClassID = 27;
 
 // The instance ID of a texture, serialized as "PPtr<Texture>".
 struct TextureReference
@@ -52,7 +52,7 @@ struct TextureReference
 
 Object* ResolveTexture(SInt32 instanceID)
 {
-    return instanceID != 0 ? ResolvePPtr(instanceID, kTextureClassID) : nullptr;
+    return instanceID != 0 ? ResolvePPtr(instanceID, ClassID(Texture)) : nullptr;
 }
 
 ShaderTexture* AsShaderTexture(Object* texture)

@@ -56,3 +56,5 @@ void ConsolePrintLines(const char* text);
 #define AssertString(msg) LogMessageString(std::string(msg), 0, __FILE__, __LINE__, kAssert)
 #define ErrorStringObject(msg, obj) LogMessageString(std::string(msg), 0, __FILE__, __LINE__, kError, (obj) ? (obj)->GetInstanceID() : 0)
 #define WarningStringObject(msg, obj) LogMessageString(std::string(msg), 0, __FILE__, __LINE__, kWarning, (obj) ? (obj)->GetInstanceID() : 0)
+// Any mode flags, and optionally the context object's instance ID: LogStringMode(msg, kError, id).
+#define LogStringMode(msg, ...) LogMessageString(std::string(msg), 0, __FILE__, __LINE__, __VA_ARGS__)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runtime/Misc/GenerateClassList.py: the engine's own lists agree with the class headers; on a
 made-up tree the table keeps the list's order and holds the registration functions of the
-table's libraries only, each other library gets its own list, unchanged files are not rewritten,
+table's libraries only, each other library gets its own list, the class ID header names every ID, unchanged files are not rewritten,
 and every kind of fault stops with "LIST:LINE: why"."""
 
 import os
@@ -106,6 +106,11 @@ def main():
             failures.append("the player's call of all lists misses the render library")
         if "void RegisterRenderClasses(); // vorna_render" not in written["Runtime/Misc/ClassLibraryLists.h"][0]:
             failures.append("the declarations miss the render library")
+        ids = written["Runtime/BaseClasses/ClassIDs.h"][0]
+        enumerators = [line.strip() for line in ids.splitlines() if line.strip().startswith("kClassID_")]
+        if enumerators != ["kClassID_Transform = 4,", "kClassID_EditorExtension = 18,", "kClassID_MeshRenderer = 23,",
+                           "kClassID_Renderer = 25,"] or "#define ClassID(name) kClassID_##name" not in ids:
+            failures.append("the class ID header:\n" + ids)
         manifest = written["Runtime/Misc/ClassLists.cmake"][0]
         if "set(VORNA_CLASS_LIST_LIBRARIES vorna_render)" not in manifest:
             failures.append("the CMake manifest:\n" + manifest)

@@ -90,7 +90,7 @@ public class BattleFlowManager : MonoBehaviour
     public AudioClip leaveSound;
 
     public BattleSetup setup;
-    // The result screen; none until the result screens exist.
+    // The result screen; Start takes resultScreenObject's when none is set.
     public IBattleResultScreen resultScreen;
     public SoldierGroupList leftSquads;
     public SoldierGroupList rightSquads;

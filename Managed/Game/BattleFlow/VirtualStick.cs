@@ -31,8 +31,7 @@ public class VirtualStick : MonoBehaviour, IHudStick
     public int pointer = Nobody;
     public bool inputLocked;
 
-    // Design rectangle (y down) and anchor to the screen rectangle (GUI convention), and the design
-    // scale; the screen framework's anchored layout replaces these when it exists.
+    // Design rectangle (y down) and anchor to the screen rectangle (GUI convention), and the design scale.
     public static Func<Rect, int, Rect> DesignRectToScreen = DefaultDesignRectToScreen;
     public static Func<Vector2> DesignScale = DefaultDesignScale;
 
@@ -218,15 +217,6 @@ public class VirtualStick : MonoBehaviour, IHudStick
 
     static Rect DefaultDesignRectToScreen(Rect r, int anchor)
     {
-        Vector2 s = DesignScale();
-        int w = Screen.width, h = Screen.height;
-        int ox = 0, oy = 0;
-        if (anchor >= 0 && anchor <= 8)
-        {
-            int column = anchor % 3, row = anchor / 3;
-            ox = column == 0 ? 0 : column == 1 ? w / 2 : w;
-            oy = row == 0 ? 0 : row == 1 ? h / 2 : h;
-        }
-        return new Rect(ox + r.x * s.x, oy + r.y * s.y, r.width * s.x, r.height * s.y);
+        return GuiButton.DesignRectToScreen(r, DesignScale(), anchor);
     }
 }

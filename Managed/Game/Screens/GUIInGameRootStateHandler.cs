@@ -1,4 +1,3 @@
-using System;
 using VornaEngine;
 
 // The battle scene's root screen: sets up the scene's screens, opens screen A when the game data's
@@ -6,8 +5,6 @@ using VornaEngine;
 public class GUIInGameRootStateHandler : GUIStateHandler, IQuitListener
 {
     public static GUIInGameRootStateHandler Instance;
-    // Until the game data manager exists the auxiliary table counts as incomplete; it replaces this.
-    public static Func<bool> AuxTableComplete = () => false;
 
     public GUICardRenderer cardRenderer;
     public GUIDrawUtil font;
@@ -40,7 +37,9 @@ public class GUIInGameRootStateHandler : GUIStateHandler, IQuitListener
         currencyBar = GetOrAddHandler<GUICurrencyBarStateHandler>(gameObject);
         shopOverlay = GetOrAddHandler<GUIShopOverlayStateHandler>(gameObject);
         popupQueue = GetOrAddHandler<GUIPopupQueue>(gameObject);
-        GUIStateHandler first = AuxTableComplete() ? screenA : screenB;
+        GameDataManager data = GameDataManager.Instance;
+        bool complete = data != null && data.stageTables != null && data.stageTables.IsComplete();
+        GUIStateHandler first = complete ? screenA : screenB;
         SetChild(first != null ? first : GetOrAddHandler<GUIBlankStateHandler>(gameObject), null);
     }
 

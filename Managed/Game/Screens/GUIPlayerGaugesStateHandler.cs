@@ -14,8 +14,8 @@ public class GUIPlayerGaugesStateHandler : GUIStatusPanel
     public const string Separator = "/";
 
     // The sibling screen type that hides the kind-5 widgets and the kind-4 frame while it is the
-    // menu root's current screen; none until the formation screen exists.
-    public static Type GaugeHidingScreen;
+    // menu root's current screen.
+    public static readonly Type GaugeHidingScreen = typeof(GUIFormationStateHandler);
 
     public override string GetPageName()
     {
@@ -25,7 +25,7 @@ public class GUIPlayerGaugesStateHandler : GUIStatusPanel
     bool Hidden()
     {
         GUIMenuRootStateHandler menu = GUIMenuRootStateHandler.GetInstance();
-        if (menu == null || menu.child == null || GaugeHidingScreen == null)
+        if (menu == null || menu.child == null)
             return false;
         return menu.child.GetType() == GaugeHidingScreen && menu.child.gameObject == gameObject;
     }

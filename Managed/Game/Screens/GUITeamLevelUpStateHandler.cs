@@ -38,9 +38,7 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
     public static Func<float> RealTime = () => Time.realtimeSinceStartup;
     // The scene the menu buttons return to; none leaves them setting the pending page only.
     public static Func<string> MenuScene = () => GameMediator.HomeScene;
-    // The stage selection the stage-select screen keeps, and the auxiliary table's value that
-    // counts as none; until that screen exists no selection is kept.
-    public static Func<int> StageSelection = () => 0;
+    // The auxiliary table's value that counts as no stage selection.
     public static Func<int> NoStageSelection = () => 0;
     public static string StageSelectKey = GUIMenuRootStateHandler.MenuKeyD;
 
@@ -284,7 +282,7 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
                     break;
                 case NextWidget:
                 {
-                    int selection = StageSelection();
+                    int selection = GUIStageSelectStateHandler.lastStageId;
                     if (selection > 0 && selection != NoStageSelection())
                         GUIMenuRootStateHandler.SetStartScreen(StageSelectKey);
                     ReturnToMenu();

@@ -120,8 +120,7 @@ bool DoRenderLoop(RenderLoop& loop, int renderPath, VisibleNodes& nodes)
     if (renderPath == kRenderPathForward)
         RunStage(loop.GetForwardLoop(), loop, loop.m_OpaqueObjects, true, linear);
     else if (renderPath == kRenderPathPrePass)
-        LogMessage("Pre-pass rendering loop should never happen on this platform!", 0,
-                   "Runtime/Camera/RenderLoops/RenderLoopPrivate", 384, kError);
+        LogStringMode("Pre-pass rendering loop should never happen on this platform!", kError);
     else
         RunStage(loop.GetVertexLitLoop(), loop, loop.m_OpaqueObjects, true, linear);
 

@@ -20,7 +20,6 @@
 
 namespace
 {
-const char* const kSkinnedMeshSource = "Runtime/Filters/Deformation/SkinnedMeshFilter";
 
 typedef List<SkinnedMeshRenderer::SkinNode> SkinList;
 
@@ -463,13 +462,12 @@ bool SkinnedMeshRenderer::PrepareSkin(SkinMeshInfo& info, uint32_t channels, int
     const int count = int(m_Bones.size());
     if (size_t(count) != mesh->GetBindposes().size() || !BoneIndicesFit(*mesh, count))
     {
-        LogMessageString("Number of bind poses doesn't match number of bones in skinned mesh.", 0, kSkinnedMeshSource, 312, kError,
-                         GetInstanceID());
+        LogStringMode("Number of bind poses doesn't match number of bones in skinned mesh.", kError, GetInstanceID());
         return false;
     }
     if (mesh->GetSkin().size() < mesh->GetVertexCount())
     {
-        LogMessageString("Skinned mesh has fewer bone weights than vertices.", 0, kSkinnedMeshSource, __LINE__, kError, GetInstanceID());
+        LogStringMode("Skinned mesh has fewer bone weights than vertices.", kError, GetInstanceID());
         return false;
     }
 
@@ -618,8 +616,7 @@ void SkinnedMeshRenderer::Render(int subsetIndex, const ChannelAssigns& channels
         return;
     if (mesh->GetSkin().empty())
     {
-        LogMessageString("SkinnedMeshRenderer requires a mesh with skinning information.", 0, kSkinnedMeshSource, 937, kError,
-                         GetInstanceID());
+        LogStringMode("SkinnedMeshRenderer requires a mesh with skinning information.", kError, GetInstanceID());
         return;
     }
     uint32_t requested = channels.GetSourceMap();

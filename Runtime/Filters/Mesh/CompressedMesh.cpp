@@ -303,8 +303,7 @@ void CompressedMesh::Compress(Mesh& mesh, int)
     else if (!uv.IsNull())
         m_UV.PackFloats(&uv->x, 2, int(uv.stride), count, 16, true);
     else if (!uv2.IsNull())
-        LogMessage("Mesh compression doesn't work on Meshes wich only have a UV1 channel but no UV0 channel. UVs will be dropped.", 0,
-                   "Runtime/Filters/Mesh/CompressedMesh", __LINE__, kError, mesh.GetInstanceID());
+        LogStringMode("Mesh compression doesn't work on Meshes wich only have a UV1 channel but no UV0 channel. UVs will be dropped.", kError, mesh.GetInstanceID());
 
     StrideIterator<Vector3f> normals = vd.GetChannelIterator<Vector3f>(kShaderChannelNormal);
     if (!normals.IsNull())

@@ -18,7 +18,6 @@
 
 namespace
 {
-const char* const kLodMeshPath = "Runtime/Filters/Mesh/LodMesh";
 
 Vector3f NormalizeSafeVector(const Vector3f& v)
 {
@@ -437,8 +436,7 @@ bool Mesh::ValidateLoadedData()
     }
     if (problem == nullptr)
         return true;
-    LogMessageString(std::string("Mesh data is refused: ") + problem + detail + ". The mesh \"" + GetName() + "\" is loaded empty.", 0,
-                     kLodMeshPath, __LINE__, kError, GetInstanceID());
+    LogStringMode(std::string("Mesh data is refused: ") + problem + detail + ". The mesh \"" + GetName() + "\" is loaded empty.", kError, GetInstanceID());
     ClearLoadedGeometry();
     return false;
 }
@@ -507,9 +505,8 @@ void Mesh::Transfer(TransferFunction& transfer)
             ValidateLoadedData();
         else
         {
-            LogMessageString(std::string("Mesh data is refused: the compressed mesh does not hold what its counts say. The mesh \"") +
-                                 GetName() + "\" is loaded empty.",
-                             0, kLodMeshPath, __LINE__, kError, GetInstanceID());
+            LogStringMode(std::string("Mesh data is refused: the compressed mesh does not hold what its counts say. The mesh \"") +
+                              GetName() + "\" is loaded empty.", kError, GetInstanceID());
             ClearLoadedGeometry();
         }
     }

@@ -12,11 +12,10 @@
 
 namespace
 {
-const char* const kCombinerSource = "Runtime/Filters/Mesh/MeshCombiner";
 
 void LogCombinerError(const std::string& message, const Object* context)
 {
-    LogMessageString(message, 0, kCombinerSource, __LINE__, kError, context != nullptr ? context->GetInstanceID() : 0);
+    LogStringMode(message, kError, context != nullptr ? context->GetInstanceID() : 0);
 }
 
 void LogTooManyCombinedVertices(uint64_t count, const Object* context)

@@ -16,7 +16,7 @@ namespace
 {
 void LogMeshError(const std::string& message, const Object* context)
 {
-    LogMessageString(message, 0, "Runtime/Filters/Mesh/LodMesh", __LINE__, kError, context ? context->GetInstanceID() : 0);
+    LogStringMode(message, kError, context ? context->GetInstanceID() : 0);
 }
 
 uint32_t CountNonDegenerateWindows(const UInt16* indices, uint32_t count)

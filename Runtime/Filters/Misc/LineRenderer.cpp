@@ -82,7 +82,7 @@ void LineRenderer::SetPosition(int index, const Vector3f& position)
 {
     SetPendingUpdate(true);
     if (index < 0 || size_t(index) >= m_Positions.size())
-        LogMessageString("LineRenderer.SetPosition index out of bounds!", 0, kLineRendererSource, 54, kError, GetInstanceID());
+        LogStringMode("LineRenderer.SetPosition index out of bounds!", kError, GetInstanceID());
     else
         m_Positions[size_t(index)] = position;
     MarkBoundsDirty();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-const int kMeshRendererClassID = 23;
 const uint32_t kTextMeshChannels = kVertexChannelMaskPosition | kVertexChannelMaskTexCoord0;
 
 void (*s_SetSharedMesh)(Vorna::Component* renderer, Mesh* mesh) = nullptr;
@@ -189,7 +189,7 @@ void TextMesh::GiveMeshToRenderer()
     Vorna::GameObject* gameObject = GetGameObject();
     if (gameObject == nullptr || s_SetSharedMesh == nullptr)
         return;
-    if (Vorna::Component* renderer = gameObject->QueryComponentExactType(kMeshRendererClassID))
+    if (Vorna::Component* renderer = gameObject->QueryComponentExactType(ClassID(MeshRenderer)))
         s_SetSharedMesh(renderer, GetMesh());
 }
 

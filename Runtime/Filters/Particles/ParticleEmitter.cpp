@@ -23,7 +23,6 @@ ParticleEmitterList& ActiveParticleEmitters()
     return s_Emitters;
 }
 
-const char* const kParticleEmitterSource = "Runtime/Filters/Particles/ParticleEmitter";
 
 float ClampEnergy(float energy)
 {
@@ -295,7 +294,7 @@ void ParticleEmitter::GetParticles(ScriptParticle* out, int first, int count) co
 {
     if (first < 0 || count < 0 || size_t(first) + size_t(count) > m_Particles.size())
     {
-        LogMessageString("Reading out of bounds particles", 0, kParticleEmitterSource, 367, kError);
+        LogStringMode("Reading out of bounds particles", kError);
         return;
     }
     for (int i = 0; i < count; ++i)
@@ -317,7 +316,7 @@ void ParticleEmitter::SetParticles(const ScriptParticle* in, int count)
 {
     if (count > int(kMaxLegacyParticleCount))
     {
-        LogMessageString("You are assigning more than 16250 particles", 0, kParticleEmitterSource, 391, kError);
+        LogStringMode("You are assigning more than 16250 particles", kError);
         count = kMaxLegacyParticleCount;
     }
     if (count < 0 || in == nullptr)

@@ -13,7 +13,6 @@
 
 namespace
 {
-const char* const kFixedFunctionSourceGLES = "Runtime/GfxDevice/opengles/GfxDeviceGLES";
 
 bool SameColor(const float a[4], const float b[4])
 {
@@ -68,8 +67,7 @@ void GfxDeviceGLES::SetLighting(bool on, bool, ColorMaterialMode colorMaterial)
     if (int(colorMaterial) != s.colorMaterial)
     {
         if (colorMaterial != kColorMatDisabled && colorMaterial != kColorMatAmbientAndDiffuse)
-            LogMessage("Unsupported color material mode (only AmbientAndDiffuse is supported by OpenGLES)!", 0,
-                       kFixedFunctionSourceGLES, 77, kError);
+            LogStringMode("Unsupported color material mode (only AmbientAndDiffuse is supported by OpenGLES)!", kError);
         if (colorMaterial != kColorMatDisabled)
             gGL.glEnable(GL_COLOR_MATERIAL);
         else
@@ -348,7 +346,7 @@ void GfxDeviceGLES::BeforeDrawCall(bool)
             textureMode();
             gGL.glLoadIdentity();
             u.identityLoaded = 1;
-            LogMessage("TexGen cube modes are not supported by OpenGLES!", 0, kFixedFunctionSourceGLES, 389, kError);
+            LogStringMode("TexGen cube modes are not supported by OpenGLES!", kError);
         }
     }
     if (textureMatrixMode)

@@ -25,8 +25,7 @@ struct GLESSurfaceCalls
 // (Device::BlendStateType, Device::NewDepthState and Device::NewStencilState; whether an unknown
 // cull mode turns culling off, Device::kUnknownCullTurnsOff), buffers (Device::VBOType,
 // Device::DynamicVBOType) and immediate-mode batch (Device::m_ImmediateBatch, drawn by the device's
-// ImmediateEnd once it holds Device::kImmediateBatchVertices; Device::ImmediateTexCoordSets; a bad
-// texture-coordinate set logged as from Device::kImmediateLogSource, Device::kImmediateLogLine).
+// ImmediateEnd once it holds Device::kImmediateBatchVertices; Device::ImmediateTexCoordSets).
 template<class Device>
 class GLESDeviceCommon : public GfxDevice
 {
@@ -319,7 +318,7 @@ public:
     {
         if (unit < 0 || unit >= 8)
         {
-            LogInvalidTexCoordSetGLES(Device::kImmediateLogSource, Device::kImmediateLogLine);
+            LogInvalidTexCoordSetGLES();
             return;
         }
         Batch().SetTexCoord(unit, x, y, z);

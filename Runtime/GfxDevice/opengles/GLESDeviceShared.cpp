@@ -214,8 +214,7 @@ void ReadPixelsIntoRowsGLES(int x, int y, int width, int height, unsigned readFo
     VORNA_FREE(kMemTexture, temp);
 }
 
-bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY, int glFormat, int glType,
-                           const char* logSource)
+bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY, int glFormat, int glType)
 {
     const int format = image.GetFormat();
     const int bpp = ReadbackBytesPerPixelGLES(format);
@@ -225,9 +224,8 @@ bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height,
     if (data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || width > image.GetWidth() - destX ||
         height > image.GetHeight() - destY)
     {
-        LogMessageString(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX, destY,
-                                image.GetWidth(), image.GetHeight()),
-                         0, logSource, 242, kError);
+        LogStringMode(Format("Read-back rectangle %dx%d at (%d, %d) does not fit into a %dx%d image", width, height, destX, destY,
+                             image.GetWidth(), image.GetHeight()), kError);
         return false;
     }
     gGL.glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -247,9 +245,9 @@ bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height,
     return true;
 }
 
-void LogInvalidTexCoordSetGLES(const char* source, int line)
+void LogInvalidTexCoordSetGLES()
 {
-    LogMessage("Invalid unit for texcoord", 0, source, line, kError);
+    ErrorString("Invalid unit for texcoord");
 }
 
 int SupportedRenderFormatGLES(int format)

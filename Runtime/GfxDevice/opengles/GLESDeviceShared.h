@@ -62,7 +62,7 @@ int ChooseUploadFormatGLES(int format, int internalFormat, int fallback, bool& o
 void FillQuadIndicesGLES(uint16_t* out, int quadCount);
 
 // The error of an immediate-mode texture coordinate for a set that does not exist.
-void LogInvalidTexCoordSetGLES(const char* source, int line);
+void LogInvalidTexCoordSetGLES();
 
 // Bytes per pixel of the image formats a read-back fills; 0 for the others.
 int ReadbackBytesPerPixelGLES(int format);
@@ -89,6 +89,5 @@ void ReadPixelsIntoRowsGLES(int x, int y, int width, int height, unsigned readFo
                             int bpp, int rowBytes, int format, uint8_t* destination);
 // Reads the rectangle at (x, y) into the image at (destX, destY), directly where GL reads in the
 // image's own GL form (glFormat, glType), else through RGBA32. False for a format a read-back does
-// not fill, and, with an error logged as from logSource, for a rectangle the image cannot hold.
-bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY, int glFormat, int glType,
-                           const char* logSource);
+// not fill, and, with an error logged, for a rectangle the image cannot hold.
+bool ReadbackIntoImageGLES(ImageRef& image, int x, int y, int width, int height, int destX, int destY, int glFormat, int glType);

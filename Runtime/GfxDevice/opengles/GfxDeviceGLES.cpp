@@ -16,7 +16,6 @@
 
 namespace
 {
-const char* const kDeviceSourceGLES = "Runtime/GfxDevice/opengles/GfxDeviceGLES";
 const int kNoGLValue = -1;
 
 const GLenum kCompareFunctionsGLES[kFuncCount] = {
@@ -213,9 +212,8 @@ void GfxDeviceGLES::SetBlendState(const DeviceBlendState* state, float alphaRef)
     const int dstAlpha = BlendFactorGLES(kDestinationBlendGLES, d.dstBlendAlpha);
     if (dst == kNoGLValue || src == kNoGLValue)
     {
-        LogMessage(dst == kNoGLValue ? "Blend mode not supported by OpenGLES! Check destination factor"
-                                     : "Blend mode not supported by OpenGLES! Check source factor",
-                   0, kDeviceSourceGLES, 382, kError);
+        LogStringMode(dst == kNoGLValue ? "Blend mode not supported by OpenGLES! Check destination factor"
+                                        : "Blend mode not supported by OpenGLES! Check source factor", kError);
         s.SetBlendingOff();
     }
     else
@@ -315,7 +313,7 @@ void GfxDeviceGLES::DisableScissor()
 void GfxDeviceGLES::SetShaders(SubProgram* vertex, SubProgram* fragment, const Lumaform::PropertySheet*)
 {
     if (vertex != nullptr || fragment != nullptr)
-        LogMessage("Shaders are not supported by OpenGLES!", 0, kDeviceSourceGLES, 584, kError);
+        LogStringMode("Shaders are not supported by OpenGLES!", kError);
 }
 
 unsigned GfxDeviceGLES::GetDeviceFramebuffer()
@@ -331,12 +329,12 @@ unsigned GfxDeviceGLES::GetDeviceFramebuffer()
 
 void GfxDeviceGLES::UploadTextureCube(TextureID, const uint8_t*, int, int, int, int)
 {
-    LogMessage("Cube textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", 671, kError);
+    LogStringMode("Cube textures are not supported by OpenGLES!", kError);
 }
 
 void GfxDeviceGLES::UploadTexture3D(TextureID, const uint8_t*, int, int, int, int, int, int, uint32_t)
 {
-    LogMessage("3D textures are not supported by OpenGLES!", 0, "Runtime/GfxDevice/opengles/TexturesGLES", 676, kError);
+    LogStringMode("3D textures are not supported by OpenGLES!", kError);
 }
 
 void GfxDeviceGLES::ReleaseAllResources()

@@ -86,8 +86,6 @@ class GfxDeviceGLES : public GLESDeviceCommon<GfxDeviceGLES>
     typedef GLESVBO VBOType;
     typedef DynamicGLESVBO DynamicVBOType;
     static const int kImmediateBatchVertices = kImmediateBatchVerticesGLES;
-    static constexpr const char* kImmediateLogSource = "Runtime/GfxDevice/opengles/GfxDeviceGLES";
-    static const int kImmediateLogLine = 445;
     int ImmediateTexCoordSets() const { return kMaxTextureUnitsGLES; }
 
 public:

@@ -77,8 +77,7 @@ void RenderSurfaceBindingGLES::GenerateLeftMipMaps(bool oes) const
 }
 
 void DestroyRenderSurfaceWithGLES(RenderSurfaceHandle& handle, const RenderSurfaceBindingGLES& binding,
-                                  bool (*setTarget)(RenderSurfaceHandle, RenderSurfaceHandle, int), bool oes,
-                                  const char* logSource, int logLine)
+                                  bool (*setTarget)(RenderSurfaceHandle, RenderSurfaceHandle, int), bool oes)
 {
     RenderSurfaceBase* surface = handle.object;
     if (surface == nullptr)
@@ -87,8 +86,7 @@ void DestroyRenderSurfaceWithGLES(RenderSurfaceHandle& handle, const RenderSurfa
         GetGfxDevice().DeleteTexture(TextureID(surface->textureID));
     if (binding.Holds(surface))
     {
-        LogMessage("RenderTexture warning: Destroying active render texture. Switching to main context.", 0, logSource, logLine,
-                   kError);
+        ErrorString("RenderTexture warning: Destroying active render texture. Switching to main context.");
         setTarget(RenderSurfaceHandle(), RenderSurfaceHandle(), -1);
     }
     if (surface->renderBuffer != 0)

@@ -66,10 +66,9 @@ struct RenderSurfaceBindingGLES
 
 // Deletes the surface's texture, renderbuffer (oes: through the OES entry point) and record and
 // clears the handle; a surface bound in binding first switches to the main framebuffer through
-// setTarget, with a warning logged as from logSource at logLine.
+// setTarget, with a warning logged.
 void DestroyRenderSurfaceWithGLES(RenderSurfaceHandle& handle, const RenderSurfaceBindingGLES& binding,
-                                  bool (*setTarget)(RenderSurfaceHandle, RenderSurfaceHandle, int), bool oes,
-                                  const char* logSource, int logLine);
+                                  bool (*setTarget)(RenderSurfaceHandle, RenderSurfaceHandle, int), bool oes);
 
 // One device's render-surface calls and what it has bound.
 struct RenderSurfaceCallsGLES

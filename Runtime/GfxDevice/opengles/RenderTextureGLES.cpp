@@ -53,7 +53,7 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES(TextureID texture, int width, i
 // Clears the handle; a bound surface first switches back to the main framebuffer.
 void DestroyRenderSurfaceGLES(RenderSurfaceHandle& handle)
 {
-    DestroyRenderSurfaceWithGLES(handle, s_BoundGLES, SetRenderTargetGLES, true, "Runtime/GfxDevice/opengles/RenderTextureGLES", 92);
+    DestroyRenderSurfaceWithGLES(handle, s_BoundGLES, SetRenderTargetGLES, true);
 }
 
 void AttachSurfacesGLES(RenderSurfaceBase* c, RenderSurfaceBase* d, int)

@@ -22,18 +22,16 @@ void BindForUploadGLES(TextureID texture)
     gGL.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-bool CheckUpload2DGLES(TextureDimension dimension, int width, int height, int mipCount, const UploadLogLinesGLES& lines)
+bool CheckUpload2DGLES(TextureDimension dimension, int width, int height, int mipCount)
 {
     if (dimension != kTexDim2D)
     {
-        LogMessageString(Format("Incorrect texture dimension! (dimension = %d)", int(dimension)), 0, lines.source,
-                         lines.wrongDimension, kError);
+        ErrorString(Format("Incorrect texture dimension! (dimension = %d)", int(dimension)));
         return false;
     }
     if (mipCount < 1 || width < 1 || height < 1)
     {
-        LogMessageString(Format("Texture upload of %dx%d with %d mip levels has nothing to send", width, height, mipCount), 0,
-                         lines.source, lines.nothingToSend, kError);
+        ErrorString(Format("Texture upload of %dx%d with %d mip levels has nothing to send", width, height, mipCount));
         return false;
     }
     return true;
@@ -70,7 +68,7 @@ const uint8_t* PrepareLevelGLES(const uint8_t* src, int width, int height, int s
 }
 
 void UploadMipLevels2DGLES(const uint8_t* srcData, int srcSize, int width, int height, int format, int mipCount,
-                           int skipMipLevels, const UploadLogLinesGLES& lines, const MipLevelSenderGLES& sender)
+                           int skipMipLevels, const MipLevelSenderGLES& sender)
 {
     const int lastLevel = mipCount - 1;
     const int baseLevel = std::max(std::min(lastLevel, skipMipLevels), 0);
@@ -88,8 +86,7 @@ void UploadMipLevels2DGLES(const uint8_t* srcData, int srcSize, int width, int h
         const size_t levelSize = size_t(ComputeImageSize(w, h, format));
         if (levelSize > remaining)
         {
-            LogMessageString(Format("Texture data ends inside mip level %d (%d bytes given)", level, srcSize), 0, lines.source,
-                             lines.dataEndsInside, kError);
+            ErrorString(Format("Texture data ends inside mip level %d (%d bytes given)", level, srcSize));
             if (gGraphicsCaps.hasMipMaxLevel && lastSent >= 0)
                 gGL.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastSent);
             return;
@@ -176,8 +173,7 @@ bool SendTextureLevelGLES(const TextureUploadRulesGLES& rules, unsigned target, 
     {
         if (!logUnsupported)
             return true;
-        LogMessageString(Format("Format not supported: %d!", uploadFormat), 0, rules.lines.source,
-                         uploadCompressed ? rules.unsupportedCompressedLine : rules.unsupportedPlainLine, kError);
+        ErrorString(Format("Format not supported: %d!", uploadFormat));
         return false;
     }
     if (uploadCompressed)
@@ -196,7 +192,7 @@ void UploadTexture2DWithGLES(const TextureUploadRulesGLES& rules, TextureID text
                              const uint8_t* srcData, int srcSize, int width, int height, int format, int mipCount,
                              int skipMipLevels)
 {
-    if (!CheckUpload2DGLES(dimension, width, height, mipCount, rules.lines))
+    if (!CheckUpload2DGLES(dimension, width, height, mipCount))
         return;
     LevelUploadGLES upload;
     upload.rules = &rules;
@@ -207,7 +203,7 @@ void UploadTexture2DWithGLES(const TextureUploadRulesGLES& rules, TextureID text
     BindForUploadGLES(texture);
     upload.highestGLLevel =
         rules.capsGLLevels ? int(logf(float(std::max(gGraphicsCaps.maxTextureSize, 1))) / logf(2.0f)) : INT_MAX;
-    UploadMipLevels2DGLES(srcData, srcSize, width, height, format, mipCount, skipMipLevels, rules.lines,
+    UploadMipLevels2DGLES(srcData, srcSize, width, height, format, mipCount, skipMipLevels,
                           MipLevelSenderGLES{LevelUploadGLES::Prepare, LevelUploadGLES::Send, &upload});
 }
 
@@ -242,5 +238,5 @@ bool ReadbackImageWithGLES(const TextureUploadRulesGLES& rules, ImageRef& image,
                            int destY)
 {
     const TextureFormatGLES form = GetTextureFormatGLES(image.GetFormat(), rules.bgraInternal);
-    return ReadbackIntoImageGLES(image, x, y, width, height, destX, destY, form.format, form.type, rules.lines.source);
+    return ReadbackIntoImageGLES(image, x, y, width, height, destX, destY, form.format, form.type);
 }

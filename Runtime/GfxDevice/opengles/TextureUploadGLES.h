@@ -12,20 +12,11 @@
 class ImageRef;
 class UploadScratchGLES;
 
-// The lines a device's upload messages name as theirs.
-struct UploadLogLinesGLES
-{
-    const char* source;
-    int wrongDimension;
-    int nothingToSend;
-    int dataEndsInside;
-};
-
 // False, with an error logged, for a texture that is not 2D or has no level or pixel to send.
 // The 2D texture bound to unit 0 of the current device, rows read byte-aligned.
 void BindForUploadGLES(TextureID texture);
 
-bool CheckUpload2DGLES(TextureDimension dimension, int width, int height, int mipCount, const UploadLogLinesGLES& lines);
+bool CheckUpload2DGLES(TextureDimension dimension, int width, int height, int mipCount);
 
 // The level as GL is handed it: the source, converted, or decoded (levels narrower than a block
 // packed down to width-wide rows); null when decoding fails.
@@ -52,15 +43,11 @@ struct MipLevelSenderGLES
 // the first level that does not fit ends the upload with an error, and the max level is then
 // the last one sent. Levels larger than the caps allow are skipped.
 void UploadMipLevels2DGLES(const uint8_t* srcData, int srcSize, int width, int height, int format, int mipCount,
-                           int skipMipLevels, const UploadLogLinesGLES& lines, const MipLevelSenderGLES& sender);
+                           int skipMipLevels, const MipLevelSenderGLES& sender);
 
 // What one device's texture uploads do their own way.
 struct TextureUploadRulesGLES
 {
-    UploadLogLinesGLES lines;
-    // The lines of "Format not supported" for a compressed and for an uncompressed level.
-    int unsupportedCompressedLine;
-    int unsupportedPlainLine;
     // GL keeps a BGRA texture as BGRA (else as RGBA).
     bool bgraInternal;
     // 2D levels from GL level log2(max texture size) + 1 on are skipped.

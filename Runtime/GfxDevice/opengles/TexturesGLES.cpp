@@ -16,5 +16,5 @@ const uint8_t* PrepareDecodableLevel(const uint8_t* src, int width, int height, 
 }
 
 const TextureUploadRulesGLES kTextureUploadRulesGLES = {
-    {"Runtime/GfxDevice/opengles/TexturesGLES", 111, 116, 142}, 160, 160, true, true, false, false, PrepareDecodableLevel,
+    true, true, false, false, PrepareDecodableLevel,
 };

@@ -26,7 +26,6 @@
 
 namespace
 {
-const char* const kEmulationSource = "Runtime/GfxDevice/opengles20/GfxDeviceGLES20";
 const int kMaxEmulatedLights = 4;
 const int kImmediateQuadCount = 2048;
 
@@ -192,7 +191,7 @@ void FillFixedFunctionKey(const GLES20StateCache& state, FixedFunctionKeyGLES20&
         case 0: break;
         case 1: key.useVertexColorAsEmission = 1; break;
         case 2: key.useVertexColorAsAmbientAndDiffuse = 1; break;
-        default: LogMessage("Unsupported color material mode", 0, kEmulationSource, 400, kError); break;
+        default: LogStringMode("Unsupported color material mode", kError); break;
         }
     }
     key.useUniformInsteadOfVertexColor = state.vertexColorsPresent ? 0 : 1;
@@ -445,7 +444,7 @@ void GfxDeviceGLES20::BeforeDrawCall(bool)
                 break;
             }
             default:
-                LogMessage(Format("Unknown TexGen mode %d", unit.texGen).c_str(), 0, kEmulationSource, 2108, kError);
+                LogStringMode(Format("Unknown TexGen mode %d", unit.texGen).c_str(), kError);
                 break;
             }
             break;

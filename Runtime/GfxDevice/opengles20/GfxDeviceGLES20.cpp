@@ -22,7 +22,6 @@
 
 namespace
 {
-const char* const kDeviceSource = "Runtime/GfxDevice/opengles20/GfxDeviceGLES20";
 
 // Built-in vector indices the device writes.
 enum
@@ -405,7 +404,7 @@ void GfxDeviceGLES20::UploadTextureCube(TextureID texture, const uint8_t* srcDat
 
 void GfxDeviceGLES20::UploadTexture3D(TextureID, const uint8_t*, int, int, int, int, int, int, uint32_t)
 {
-    LogMessage("3D textures are not supported by OpenGLES!", 0, kDeviceSource, 1661, kError);
+    LogStringMode("3D textures are not supported by OpenGLES!", kError);
 }
 
 bool GfxDeviceGLES20::IsPositionRequiredForTexGenUnit(int unit) const

@@ -85,8 +85,6 @@ class GfxDeviceGLES20 : public GLESDeviceCommon<GfxDeviceGLES20>
     typedef GLES2VBO VBOType;
     typedef DynamicGLES2VBO DynamicVBOType;
     static const int kImmediateBatchVertices = 2044;
-    static constexpr const char* kImmediateLogSource = "Runtime/GfxDevice/opengles20/GfxDeviceGLES20";
-    static const int kImmediateLogLine = 1829;
     int ImmediateTexCoordSets() const;
 
 public:

@@ -124,8 +124,7 @@ RenderSurfaceHandle CreateRenderDepthSurfaceGLES20(TextureID texture, int width,
 // Clears the handle; a current surface first switches back to the back buffer.
 void DestroyRenderSurfaceGLES20(RenderSurfaceHandle& handle)
 {
-    DestroyRenderSurfaceWithGLES(handle, s_Current, SetRenderTargetGLES20, false, "Runtime/GfxDevice/opengles20/RenderTextureGLES20",
-                                 472);
+    DestroyRenderSurfaceWithGLES(handle, s_Current, SetRenderTargetGLES20, false);
 }
 }
 

@@ -33,7 +33,7 @@ const uint8_t* PrepareLevel(const uint8_t* src, int width, int height, int srcFo
 }
 
 const TextureUploadRulesGLES kTextureUploadRulesGLES20 = {
-    {"Runtime/GfxDevice/opengles20/TexturesGLES20", 226, 114, 138}, 329, 342, false, false, true, true, PrepareLevel,
+    false, false, true, true, PrepareLevel,
 };
 
 int GetTextureUploadFormatGLES20(int format, bool& outUploadCompressed, bool& outDecompress)

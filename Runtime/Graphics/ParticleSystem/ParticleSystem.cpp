@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -178,13 +179,13 @@ void ParticleSystem::AwakeAfterLoad(int awakeMode)
 void ParticleSystem::ContextualReset()
 {
     Vorna::GameObject* go = GetGameObject();
-    if (go == NULL || go->QueryComponent(199) != NULL)
+    if (go == NULL || go->QueryComponent(ClassID(ParticleSystemRenderer)) != NULL)
         return;
     std::string error;
-    Vorna::Component* renderer = AddComponent(*go, 199, nullptr, &error);
+    Vorna::Component* renderer = AddComponent(*go, ClassID(ParticleSystemRenderer), nullptr, &error);
     if (renderer == NULL)
     {
-        LogMessageString(error, 0, "Runtime/Graphics/ParticleSystem/ParticleSystem", 1519, kLog);
+        LogStringMode(error, kLog);
         return;
     }
     if (Renderer* asRenderer = dynamic_cast<Renderer*>(renderer))

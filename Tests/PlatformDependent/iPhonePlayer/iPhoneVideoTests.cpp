@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Runtime/Math/Color.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Tests/Platform/MediaPlayer/MovieTestSupport.h"
+#include "Tests/Runtime/Utilities/SourceLine.h"
 
 namespace
 {
@@ -32,7 +34,7 @@ const int kMoviePictures = 60;
 
 void CaptureLog(const std::string& message, std::string&, std::string&, int, std::string& file, int& line, int, int)
 {
-    s_Log.push_back(file + ":" + std::to_string(line) + ": " + message);
+    s_Log.push_back(SourcePath(file) + ":" + std::to_string(line) + ": " + message);
 }
 
 class iPhoneVideoTests : public ::testing::Test
@@ -109,6 +111,10 @@ TEST_F(iPhoneVideoTests, AMovieThatCannotPlayEndsWithOneLineNamingItAndTheGameRe
         { damaged, "file://" + damaged + " could not be played: Invalid data found when processing input" },
         { stalled, stalled + " could not be played: no answer within the time allowed" },
     };
+    // The position of the call that logs.
+    const std::string source = "PlatformDependent/iPhonePlayer/iPhoneVideo.cpp";
+    const std::string site =
+        source + ":" + std::to_string(LineOf(std::string(getenv("VORNA_SOURCE_DIR")) + "/" + source, "LogStringMode(info->error->"));
     for (const auto& c : cases)
     {
         ResetMoviePlayerForTests();
@@ -117,7 +123,7 @@ TEST_F(iPhoneVideoTests, AMovieThatCannotPlayEndsWithOneLineNamingItAndTheGameRe
         EXPECT_TRUE(Play(c[0]));
         EXPECT_TRUE(IsFullScreenMoviePlaying());
         ASSERT_TRUE(MovieOver()) << c[0] << " still playing after 10 s";
-        EXPECT_EQ(std::vector<std::string>{ "PlatformDependent/iPhonePlayer/iPhoneVideo:196: The movie " + c[1] }, s_Log);
+        EXPECT_EQ(std::vector<std::string>{ site + ": The movie " + c[1] }, s_Log);
         ASSERT_EQ(2u, s_Pauses.size()) << c[0];
         EXPECT_EQ(2, s_Pauses[0].state);
         EXPECT_EQ(0, s_Pauses[1].state);

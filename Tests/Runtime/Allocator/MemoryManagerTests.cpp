@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <new>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -174,7 +175,7 @@ TEST(MemoryManager, FailedAllocationIsReportedAndGivesNull)
     EXPECT_EQ(0u, out.find(head)) << out;
     size_t tableAt = out.find("Size           |  Num Used|  Num Free|\n");
     EXPECT_LT(out.find("[ ALLOC_GFX ]"), tableAt);
-    EXPECT_NE(std::string::npos, out.find("(Filename: Runtime/Allocator/MemoryManager Line: "));
+    EXPECT_TRUE(std::regex_search(out, std::regex(R"(\(Filename: (\.\./)*Runtime/Allocator/MemoryManager\.cpp Line: [1-9][0-9]*\))"))) << out;
 
     std::vector<LogRecorder::Entry> entries = log.Entries();
     ASSERT_EQ(1u, entries.size());

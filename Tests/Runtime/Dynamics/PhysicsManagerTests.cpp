@@ -12,6 +12,7 @@
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Platform/System/SystemInfo.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
@@ -34,7 +35,6 @@
 
 namespace
 {
-const int kBoxColliderClassID = 65;
 std::vector<PhysicsLogLine> s_PhysicsLog;
 
 void RecordPhysicsLine(const std::string& message, std::string&, std::string&, int, std::string& file, int& line, int mode, int)
@@ -333,16 +333,16 @@ TEST(PhysicsManagerTest, TransformMessagesOfColliderClassesSwitchOffAndBack)
 {
     PhysicsManager& manager = FreshPhysicsManager();
     const std::vector<SInt32>& classes = manager.GetColliderClasses();
-    EXPECT_NE(std::find(classes.begin(), classes.end(), kBoxColliderClassID), classes.end());
+    EXPECT_NE(std::find(classes.begin(), classes.end(), ClassID(BoxCollider)), classes.end());
     EXPECT_EQ(std::find(classes.begin(), classes.end(), 56), classes.end());
     MessageHandler& handler = GetMessageHandler();
     const int message = kTransformChanged.messageID;
-    ASSERT_TRUE(handler.HasMessage(message, kBoxColliderClassID));
+    ASSERT_TRUE(handler.HasMessage(message, ClassID(BoxCollider)));
     manager.SetTransformMessagesEnabled(false);
-    EXPECT_FALSE(handler.HasMessage(message, kBoxColliderClassID));
+    EXPECT_FALSE(handler.HasMessage(message, ClassID(BoxCollider)));
     EXPECT_FALSE(manager.GetTransformMessagesEnabled());
     manager.SetTransformMessagesEnabled(true);
-    EXPECT_TRUE(handler.HasMessage(message, kBoxColliderClassID));
+    EXPECT_TRUE(handler.HasMessage(message, ClassID(BoxCollider)));
     // Switching on gives a class only what it registered.
     EXPECT_FALSE(handler.HasMessage(message, 75));
     handler.SetClassMessageEnabled(75, message, true);

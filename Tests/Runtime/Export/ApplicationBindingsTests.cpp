@@ -1,6 +1,7 @@
 #include "Runtime/Export/ApplicationDebugBindings.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Runtime/Utilities/Version.h"
 #include "Tests/Runtime/Export/LogCapture.h"
 #include "Tests/Runtime/Export/ObjectModelTestSupport.h"
+#include "Tests/Runtime/Utilities/SourceLine.h"
 
 using namespace ExportTest;
 
@@ -158,6 +160,18 @@ TEST_F(ApplicationCallsTest, DebugLogLevelsAndTheContextsInstanceID)
     Run("Log", { &level, nullptr, nullptr });
     ASSERT_EQ(1u, log.Entries().size());
     EXPECT_EQ("", log.Entries()[0].message);
+}
+
+// A script's log names the script's own file and line, which its debug information holds.
+TEST_F(ApplicationCallsTest, DebugLogNamesTheScriptLineThatLogs)
+{
+    LogCapture log;
+    Run("LogHere", { String("here") });
+    ASSERT_EQ(1u, log.Entries().size());
+    const std::string source = std::string(getenv("VORNA_SOURCE_DIR")) + "/Tests/Runtime/Export/Scripts/ApplicationScripts.cs";
+    EXPECT_EQ(source, log.Entries()[0].file);
+    EXPECT_EQ(LineOf(source, "LOG-HERE"), log.Entries()[0].line);
+    EXPECT_EQ(kScriptingLog, log.Entries()[0].mode);
 }
 
 TEST_F(ApplicationCallsTest, ExternalCallIsOnlyLogged)

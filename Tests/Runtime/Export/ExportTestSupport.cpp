@@ -67,9 +67,9 @@ namespace
 {
 std::vector<LogCapture::Entry> s_Captured;
 
-void CaptureLogMessage(const std::string& message, std::string&, std::string&, int, std::string&, int&, int mode, int instanceID)
+void CaptureLogMessage(const std::string& message, std::string&, std::string&, int, std::string& file, int& line, int mode, int instanceID)
 {
-    s_Captured.push_back(LogCapture::Entry{ message, mode, instanceID });
+    s_Captured.push_back(LogCapture::Entry{ message, mode, instanceID, file, line });
 }
 } // namespace
 

@@ -12,6 +12,8 @@ public:
         std::string message;
         int mode;
         int contextInstanceID;
+        std::string file;
+        int line;
     };
 
     LogCapture();

@@ -3,6 +3,7 @@
 #include <math.h>
 #include <string.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/Utilities/SourceLine.h"
 
 namespace
 {
@@ -145,7 +147,10 @@ TEST(MathBindings, LookRotationOfAZeroVectorLogsAndGivesTheIdentity)
     ExpectQuaternionNear(Quaternionf::identity(), result, 0.0f);
     ASSERT_EQ(1u, s_MathLog.size());
     EXPECT_EQ("Look rotation viewing vector is zero", s_MathLog[0].message);
-    EXPECT_EQ(53, s_MathLog[0].line);
+    // The position of the call that logs.
+    const std::string source = "Runtime/ExportGenerated/MathBindings.cpp";
+    EXPECT_EQ(source, SourcePath(s_MathLog[0].file));
+    EXPECT_EQ(LineOf(std::string(getenv("VORNA_SOURCE_DIR")) + "/" + source, "\"Look rotation viewing vector is zero\""), s_MathLog[0].line);
     EXPECT_EQ(kLog, s_MathLog[0].mode);
 
     // Forward along upwards: the shortest turn of z onto forward, without a log line.

@@ -197,7 +197,7 @@ TEST(BaseVideoTexture, OversizedVideoLogsTheOverflowAndAllocatesNothing)
         texture->InitVideoMemory(c.width, c.height);
         ASSERT_EQ(1u, log.Entries().size()) << c.width << "x" << c.height;
         EXPECT_EQ("integer overflow in multiplication", log.Entries()[0].message);
-        EXPECT_EQ("Runtime/Graphics/BaseVideoTexture", log.Entries()[0].file);
+        EXPECT_EQ("Runtime/Graphics/BaseVideoTexture.cpp", log.Entries()[0].file);
         EXPECT_EQ(nullptr, texture->GetFrameBuffer());
     }
     {

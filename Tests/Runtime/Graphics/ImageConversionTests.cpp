@@ -782,7 +782,7 @@ TEST_F(ImageConversionTest, TexturesEncodeOnlyFromReadableARGB32OrRGB24Pixels)
         EXPECT_TRUE(png.empty());
         ASSERT_EQ(1u, m_Log.Entries().size()) << c.format;
         EXPECT_EQ(c.message, m_Log.Entries()[0].message);
-        EXPECT_EQ("Runtime/Graphics/Texture2D", m_Log.Entries()[0].file);
+        EXPECT_EQ("Runtime/Graphics/ImageConversion.cpp", m_Log.Entries()[0].file);
     }
 }
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "Runtime/Utilities/LogAssert.h"
+#include "Tests/Runtime/Utilities/SourceLine.h"
 
-// Records the log sink's messages with their source path while alive.
+// Records the log sink's messages with their source path (from the checkout's top) while alive.
 class ImageLogCapture
 {
 public:
@@ -40,6 +41,6 @@ public:
 private:
     static void Capture(const std::string& message, std::string&, std::string&, int, std::string& file, int&, int mode, int)
     {
-        Entries().push_back(Entry{message, file, mode});
+        Entries().push_back(Entry{message, SourcePath(file), mode});
     }
 };

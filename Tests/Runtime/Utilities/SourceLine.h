@@ -15,3 +15,12 @@ inline int LineOf(const std::string& path, const char* marker)
     }
     return -1;
 }
+
+// A logged source path as from the checkout's top: without the "../" that a build through ccache's
+// base folder puts before it.
+inline std::string SourcePath(std::string logged)
+{
+    while (logged.compare(0, 3, "../") == 0)
+        logged.erase(0, 3);
+    return logged;
+}

@@ -24,6 +24,10 @@ namespace ExportScripts
         }
 
         public static void Log(int level, string message, VornaEngine.Object context) { Private(typeof(Debug), "Internal_Log", level, message, context); }
+        public static void LogHere(string message)
+        {
+            Debug.Log(message); // LOG-HERE
+        }
         public static void WriteToLog(string text) { Private(typeof(VornaEngine.Object).Assembly.GetType("VornaEngine.VornaLogWriter"), "WriteStringToVornaLog", text); }
         public static void ExternalCall(string script) { Private(typeof(Application), "Internal_ExternalCall", script); }
         public static float ProgressByName(string name) { return (float)Private(typeof(Application), "GetStreamProgressForLevelByName", name); }

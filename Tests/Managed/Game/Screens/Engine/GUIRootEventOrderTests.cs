@@ -112,6 +112,46 @@ public class GUIRootEventOrderTests
         }
     }
 
+    // The battle root opens screen A when the game data's stage table holds a stage for every id it
+    // reaches, else screen B: without game data, with a gap in the table and with no stage at all.
+    [Test]
+    public IEnumerator TheBattleRootOpensScreenAOnlyWithACompleteStageTable()
+    {
+        string[] cases = { "complete", "gap", "empty", "no game data" };
+        foreach (string table in cases)
+        {
+            PlayerRig player = new PlayerRig();
+            try
+            {
+                if (table == "gap")
+                    player.Stages.SetEntries(new[] { player.First, player.Weekly });
+                else if (table == "empty")
+                    player.Stages.SetEntries(new StageDataTable[0]);
+                player.Stages.BuildIndex();
+                if (table != "no game data")
+                    player.Start();
+                using (GUIManagerRig rig = new GUIManagerRig(new GUIPanel[0]))
+                {
+                    List<string> log = new List<string>();
+                    rig.Holder.active = false;
+                    GUIInGameRootStateHandler battle = rig.Holder.AddComponent<GUIInGameRootStateHandler>();
+                    AnsweringScreen a = Screen(rig.Holder, "A", log);
+                    AnsweringScreen b = Screen(rig.Holder, "B", log);
+                    battle.screenA = a;
+                    battle.screenB = b;
+                    rig.Holder.active = true;
+                    yield return null;
+                    Assert.AreEqual(table == "complete" ? "A" : "B", ((AnsweringScreen)battle.child).label, table);
+                }
+            }
+            finally
+            {
+                player.Dispose();
+                GUIMenuRootStateHandler.SetStartScreen(null);
+            }
+        }
+    }
+
     // Every root, on waking, routes the session's level changes through the loading scene and
     // starts the game service, so the game data's reports reach it from the first frame.
     [Test]

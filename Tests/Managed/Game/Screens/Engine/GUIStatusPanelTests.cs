@@ -44,7 +44,6 @@ public class GUIStatusPanelTests
         {
             CharAttrib.levelExp = savedTable;
             GUIManager.Style1 = savedStyle;
-            GUIPlayerGaugesStateHandler.GaugeHidingScreen = null;
             VornaEngine.Object.DestroyImmediate(Holder);
             VornaEngine.Object.DestroyImmediate(LevelDigits);
             VornaEngine.Object.DestroyImmediate(PercentDigits);
@@ -122,9 +121,10 @@ public class GUIStatusPanelTests
             Assert.AreEqual("texture 200|label 0/68|label -2/5|texture 0|texture 0|Other not taken",
                             Draw(rig.Gauges, rig.Gauges.Drawn, GUIPlayerGaugesStateHandler.PanelName, widgets));
 
-            GUIPlainStateHandler hiding = rig.Holder.AddComponent<GUIPlainStateHandler>();
-            rig.Menu.child = hiding;
-            GUIPlayerGaugesStateHandler.GaugeHidingScreen = typeof(GUIPlainStateHandler);
+            rig.Menu.child = rig.Holder.AddComponent<GUIPlainStateHandler>();
+            Assert.AreEqual("texture 200|label 0/68|label -2/5|texture 0|texture 0|Other not taken",
+                            Draw(rig.Gauges, rig.Gauges.Drawn, GUIPlayerGaugesStateHandler.PanelName, widgets), "another screen hides nothing");
+            rig.Menu.child = rig.Holder.AddComponent<GUIFormationStateHandler>();
             rig.Player.pointsA = 68;
             Assert.AreEqual("label 68/68|texture 200|Other not taken",
                             Draw(rig.Gauges, rig.Gauges.Drawn, GUIPlayerGaugesStateHandler.PanelName, widgets));

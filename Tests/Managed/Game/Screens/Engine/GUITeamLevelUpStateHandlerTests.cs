@@ -187,6 +187,8 @@ public class GUITeamLevelUpStateHandlerTests
                 { GUITeamLevelUpStateHandler.HomeWidget, "" },
                 { GUITeamLevelUpStateHandler.NextWidget, "" },
             };
+            int keptSelection = GUIStageSelectStateHandler.lastStageId;
+            GUIStageSelectStateHandler.lastStageId = 0;
             GameAssets.UseLoadingScreen = true;
             for (int i = 0; i < cases.GetLength(0); ++i)
             {
@@ -199,7 +201,7 @@ public class GUITeamLevelUpStateHandlerTests
                 Assert.AreEqual(GameMediator.HomeScene, GUILoadingStateHandler.nextLevel);
                 Assert.AreEqual(1f, Time.timeScale);
             }
-            GUITeamLevelUpStateHandler.StageSelection = () => 402;
+            GUIStageSelectStateHandler.lastStageId = 402;
             try
             {
                 rig.Screen.OnWidgetClicked(exit, 0, GUIManagerRig.Widget(GUITeamLevelUpStateHandler.NextWidget, GUIWidgetKind.Custom, 0, 0, 1, 1));
@@ -207,7 +209,7 @@ public class GUITeamLevelUpStateHandlerTests
             }
             finally
             {
-                GUITeamLevelUpStateHandler.StageSelection = () => 0;
+                GUIStageSelectStateHandler.lastStageId = keptSelection;
             }
             GameAssets.UseLoadingScreen = false;
             rig.Loads.Clear();
