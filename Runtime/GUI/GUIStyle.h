@@ -116,4 +116,19 @@ Vorna::Material* GetBlitMaterial();
 // without its clip texture where the clip keeps the whole rectangle, and without blending where
 // the texture and the colour are opaque too; else material itself.
 Vorna::Material* GetPictureMaterial(Vorna::Material* material, const Rectf& rect, Texture* texture, ColorRGBA32 color);
+
+// A text as a style draws it, in the GUI matrix's space (groups and scrolling undone): the box the
+// style gives it (padding removed), the box the laid-out text takes, the part of that the clip
+// keeps, and its colour.
+struct DrawnText
+{
+    const UTF16String* text;
+    Rectf box;
+    Rectf placed;
+    Rectf kept;
+    ColorRGBAf color;
+};
+typedef void (*TextObserver)(const DrawnText& drawn);
+// While set, told of each text a style draws (the test hooks' text record); null stops it.
+void SetTextObserver(TextObserver observer);
 } // namespace GUIStyleGlobals
