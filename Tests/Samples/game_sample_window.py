@@ -234,7 +234,8 @@ def bar(n):
 # The pages of the page atlas (PageAtlasSampleTests): the middle of the button that opens each
 # from home, and of its way back.
 ATLAS = [("options", (840, 104), (700, 474)), ("team", (400, 180), BAR_HOME), ("mall", (160, 340), (880, 32)),
-         ("upgrade", (640, 180), BAR_HOME), ("ranking", (480, 456), BAR_HOME), ("notices", (610, 456), BAR_HOME)] + [
+         ("upgrade", (640, 180), BAR_HOME), ("ranking", (480, 456), BAR_HOME), ("notices", (610, 456), BAR_HOME),
+         ("events", (80, 456), BAR_HOME)] + [
     (name, bar(n), BAR_HOME) for name, n in (("map", 1), ("list", 2), ("versus", 5), ("rank", 6), ("cards", 8), ("record", 9),
                                              ("bonus", 10), ("quests", 11), ("lottery", 12), ("fusion", 13))]
 

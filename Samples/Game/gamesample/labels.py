@@ -44,7 +44,7 @@ LABELS = {
     "HomeMain/Stages": "Stages", "HomeMain/Team": "Team", "HomeMain/Upgrade": "Upgrade", "HomeMain/Shop": "Shop",
     "HomeMain/Web1": "News", "HomeMain/Web2": "Help", "HomeMain/Options": "Options",
     "HomeSide/QuickStart": "Quick play", "HomeSide/Ranking": "Ranking", "HomeSide/Notices": "Notices",
-    "HomeSide/Last": "Play next",
+    "HomeSide/Last": "Play next", "HomeSide/EventsPicture": "Events",
     "ChapterMain/Mode0": "Normal", "ChapterMain/Mode1": "Hard", "ChapterMain/PrevPage": "Previous",
     "ChapterMain/NextPage": "Next", "ChapterMain/Shop": "Shop",
     # A picture per chapter entry.

@@ -128,8 +128,11 @@ class Pages:
             c("Counter", 620, 216, 100, 40), c("SupportersCaption", 500, 256, 120, 40, ["Caption120x40"]),
             c("Supporters", 620, 256, 100, 40), c("SlotsCaption", 500, 296, 120, 40, ["Caption120x40"]),
             c("Slots", 620, 296, 100, 40), c("Tier", 780, 96, 96, 48, ["MenuTier"]), c("NoTier", 780, 96, 96, 48)])
+        # The page draws its event buttons as bare touch areas: the first is shown by a button
+        # picture under it; all three open the one event page, so the other two are hidden.
         side = panel("HomeSide", rect(0, 424, DESIGN_W, 144), [
-            c("Event1", 20, 8, 120, 48), c("Event2", 150, 8, 120, 48), c("Event3", 280, 8, 120, 48),
+            widget("EventsPicture", 0, rect(20, 8, 120, 48), [self.ref("MenuButton120x48")]),
+            c("Event1", 20, 8, 120, 48), dict(c("Event2", 150, 8, 120, 48), visible=False), dict(c("Event3", 280, 8, 120, 48), visible=False),
             c("Pulse", 740, 72, 200, 80, ["MenuPulse"]), b("QuickStart", 740, 72, (200, 80)),
             b("Ranking", 420, 8, (120, 48)), b("Notices", 550, 8, (120, 48)), b("Last", 740, 8, (160, 64))])
         return [main, side]

@@ -49,6 +49,8 @@ public class PageAtlasSampleTests
         // Home's Ranking and Notices at (420, 8) and (550, 8) of its side panel at (0, 424), 120 x 48.
         new Entry("ranking", 480, 456, BarHomeX, BarHomeY),
         new Entry("notices", 610, 456, BarHomeX, BarHomeY),
+        // Home's Events at (20, 8) of the side panel, 120 x 48.
+        new Entry("events", 80, 456, BarHomeX, BarHomeY),
         // The menu bar's entries that open a page.
         BarEntry("map", 1), BarEntry("list", 2), BarEntry("versus", 5), BarEntry("rank", 6), BarEntry("cards", 8),
         BarEntry("record", 9), BarEntry("bonus", 10), BarEntry("quests", 11), BarEntry("lottery", 12), BarEntry("fusion", 13),
@@ -250,23 +252,34 @@ public class PageAtlasSampleTests
                 buttons[i] = buttons[j];
                 buttons[j] = swap;
             }
-            foreach (PageWidgets.Pressable button in buttons)
+            foreach (PageWidgets.Pressable listed in buttons)
             {
+                // A page opened again keeps what earlier presses chose (a tab, a slot): a widget
+                // that choice hides is left out, one it moved is pressed where it is now.
+                PageWidgets.Pressable button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
+                if (button.name == null)
+                {
+                    Debug.Log("PageExplorer: " + page.name + ": " + listed.name + " is not shown once the page is opened again");
+                    continue;
+                }
                 pressed++;
                 yield return Fingerprint(print, ticking);
                 string before = print[0];
                 yield return SampleDrive.Touch(button.rect.center.x, button.rect.center.y);
+                // Looked at often: a toast shows for a second only.
                 bool changed = false;
-                for (int wait = 0; wait < 3 && !changed; wait++)
+                for (int wait = 0; wait < 12 && !changed; wait++)
                 {
-                    for (int i = 0; i < 15; i++)
+                    for (int i = 0; i < 4; i++)
                         yield return null;
                     yield return Fingerprint(print, ticking);
                     changed = print[0] != before;
                 }
                 if (!changed)
                 {
-                    faults.Add(page.name + ": " + button.name + " did nothing");
+                    GUIPopupQueue popups = GUIPopupQueue.GetInstance();
+                    faults.Add(page.name + ": " + button.name + " did nothing (up: " + Where() + ", pop-ups waiting: "
+                               + (popups != null && popups.queue != null ? popups.queue.Count : 0) + ")");
                     continue;
                 }
                 string reached = Where();
