@@ -1,15 +1,20 @@
 #include "Classes/TestHooks.h"
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "Classes/EngineEntries.h"
 #include "Platform/System/SystemTime.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitTestControl.h"
+#include "PlatformDependent/iPhonePlayer/OpenURL.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 #include "Runtime/ExportGenerated/EngineServiceHooks.h"
+#include "Runtime/GUI/GUIStyle.h"
+#include "Runtime/GUI/TextUtil.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -93,6 +98,58 @@ double GUIPixelsDrawn()
     return GetGUIPixelsDrawn();
 }
 
+// The texts drawn since the record began, a line each: box, placed text and its kept part (x, y,
+// width, height in the GUI matrix's space), the colour (r, g, b, a), then the text, its line
+// breaks as spaces.
+std::vector<UInt16> s_DrawnTexts;
+
+void AppendDrawnNumbers(const float* values, int count)
+{
+    char line[32];
+    for (int i = 0; i < count; ++i)
+    {
+        const int n = std::snprintf(line, sizeof(line), "%.2f ", values[i]);
+        s_DrawnTexts.insert(s_DrawnTexts.end(), line, line + n);
+    }
+}
+
+void RecordDrawnText(const GUIStyleGlobals::DrawnText& drawn)
+{
+    const Rectf* rects[] = { &drawn.box, &drawn.placed, &drawn.kept };
+    for (const Rectf* r : rects)
+    {
+        const float values[] = { r->x, r->y, r->width, r->height };
+        AppendDrawnNumbers(values, 4);
+    }
+    const float colour[] = { drawn.color.r, drawn.color.g, drawn.color.b, drawn.color.a };
+    AppendDrawnNumbers(colour, 4);
+    for (int i = 0; i < drawn.text->length; ++i)
+    {
+        const UInt16 unit = drawn.text->data[i];
+        s_DrawnTexts.push_back(unit == '\n' || unit == '\r' ? UInt16(' ') : unit);
+    }
+    s_DrawnTexts.push_back('\n');
+}
+
+void RecordTexts(MonoBoolean on)
+{
+    s_DrawnTexts.clear();
+    GUIStyleGlobals::SetTextObserver(on ? &RecordDrawnText : nullptr);
+}
+
+MonoString* TakeDrawnTexts()
+{
+    MonoString* taken = mono_string_new_utf16(mono_domain_get(), reinterpret_cast<const mono_unichar2*>(s_DrawnTexts.data()),
+                                              int32_t(s_DrawnTexts.size()));
+    s_DrawnTexts.clear();
+    return taken;
+}
+
+int OpenedURLCount()
+{
+    return int(GetOpenedURLs().size());
+}
+
 void RegisterWithTestHooks()
 {
     RegisterAllInternalCallsFromExport();
@@ -102,6 +159,9 @@ void RegisterWithTestHooks()
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostMouse", reinterpret_cast<const void*>(&PostMouse));
     mono_add_internal_call("VornaTestHooks::INTERNAL_PostText", reinterpret_cast<const void*>(&PostText));
     mono_add_internal_call("VornaTestHooks::INTERNAL_GUIPixelsDrawn", reinterpret_cast<const void*>(&GUIPixelsDrawn));
+    mono_add_internal_call("VornaTestHooks::INTERNAL_OpenedURLCount", reinterpret_cast<const void*>(&OpenedURLCount));
+    mono_add_internal_call("VornaTestHooks::INTERNAL_RecordTexts", reinterpret_cast<const void*>(&RecordTexts));
+    mono_add_internal_call("VornaTestHooks::INTERNAL_TakeDrawnTexts", reinterpret_cast<const void*>(&TakeDrawnTexts));
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 // by a fixed step per frame), PostTouch (one finger's change in the key window, points, y down),
 // PostKey (a key pressed or released in the window; the mouse buttons are keys), PostMouse (the
 // mouse pointer moved without a touch, points, y down), PostText (text typed on the on-screen
-// keyboard) and GUIPixelsDrawn (the pixels the GUI and overlay quads have covered so far). Before
+// keyboard), GUIPixelsDrawn (the pixels the GUI and overlay quads have covered so far),
+// OpenedURLCount (the addresses Application.OpenURL was asked to open) and RecordTexts / TakeDrawnTexts (the texts the GUI styles draw, with their boxes and colours). Before
 // the runtime starts.
 void InstallTestHooks();

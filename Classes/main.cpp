@@ -13,6 +13,7 @@
 #include "Classes/QuitSignals.h"
 #include "Platform/UIKit/NativeWindow.h"
 #include "Platform/UIKit/UIKitSettings.h"
+#include "PlatformDependent/iPhonePlayer/OpenURL.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 
 namespace
@@ -110,6 +111,9 @@ int main(int argc, char** argv)
     ui.bundlePath = options.bundlePath;
     ui.mainScreenBounds = CGRectMake(0, 0, options.width, options.height);
     ui.showWindow = !options.headless;
+    // In a window the game's web pages open in the desktop's browser.
+    if (!options.headless)
+        SetURLOpener("xdg-open");
 
     PlayerStartupSettings startup;
     startup.glesAPI = options.glesAPI;

@@ -33,6 +33,7 @@ ColorRGBAf s_BackgroundColor(1.0f, 1.0f, 1.0f, 1.0f);
 ColorRGBAf s_ContentColor(1.0f, 1.0f, 1.0f, 1.0f);
 bool s_Enabled = true;
 PPtr<Font> s_DefaultFont;
+GUIStyleGlobals::TextObserver s_TextObserver = nullptr;
 
 const float kTabSize = 16.0f;
 
@@ -447,6 +448,11 @@ void DrawGUIText(const Rectf& rect, TextMeshGenerator2& generator, const ColorRG
 
 namespace GUIStyleGlobals
 {
+void SetTextObserver(TextObserver observer)
+{
+    s_TextObserver = observer;
+}
+
 Vorna::Material* GetClipMaterial() { return GUIMaterialFor(s_ClipMaterial, "Internal-GUITextureClip.shader"); }
 Vorna::Material* GetTextMaterial() { return GUIMaterialFor(s_TextMaterial, "Internal-GUITextureClipText.shader"); }
 Vorna::Material* GetBlitMaterial() { return GUIMaterialFor(s_BlitMaterial, "Internal-GUITextureBlit.shader"); }
@@ -525,7 +531,15 @@ void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* 
     if (textRect.width > 0.0f && imagePosition != kImageOnly && text.length > 0)
     {
         if (TextMeshGenerator2* generator = GetGenerator(rect, text, image))
+        {
             DrawGUIText(textRect, *generator, textColor);
+            if (s_TextObserver != nullptr)
+            {
+                const GUIStyleGlobals::DrawnText drawn = { &text, GUIClip::Unclip(c), GUIClip::Unclip(textRect),
+                                                           GUIClip::Unclip(IntersectGUIRects(textRect, CurrentGUIClipRect())), textColor };
+                s_TextObserver(drawn);
+            }
+        }
     }
     if (image != nullptr && imageRect.width > 0.0f)
         GUIStyleGlobals::DrawGUIPicture(imageRect, image, Rectf(0, 0, 1, 1), 0, 0, 0, 0, ColorRGBA32(imageColor), GUIStyleGlobals::GetClipMaterial());

@@ -121,4 +121,19 @@ void ForgetPictureMaterials();
 // a nine-slice's centre that samples only clear texels is left out. Other materials draw as given.
 void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, int left, int right, int top, int bottom, ColorRGBA32 color,
                     Vorna::Material* material);
+
+// A text as a style draws it, in the GUI matrix's space (groups and scrolling undone): the box the
+// style gives it (padding removed), the box the laid-out text takes, the part of that the clip
+// keeps, and its colour.
+struct DrawnText
+{
+    const UTF16String* text;
+    Rectf box;
+    Rectf placed;
+    Rectf kept;
+    ColorRGBAf color;
+};
+typedef void (*TextObserver)(const DrawnText& drawn);
+// While set, told of each text a style draws (the test hooks' text record); null stops it.
+void SetTextObserver(TextObserver observer);
 } // namespace GUIStyleGlobals

@@ -18,7 +18,12 @@ replies). The runs:
              lesson 16's first message
   atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
              capture but the clock's pages matches its golden picture (design space, menu bar masked),
-             and a contact sheet of them all is written beside the bundle for people to look at
+             and a contact sheet of them all is written beside the bundle for people to look at;
+             every text the pages draw fits its box (checked in the run) and stands out from the
+             panel behind it: a contrast ratio of at least 4.5 between its colour and the colour
+             most of its box shows in the capture
+  explore    every pressable widget of every atlas page pressed in a seeded order (PageAtlasSampleTests):
+             each changes what the page shows and leaves a way home within three presses
   idle       stage 401 entered from the title with the party left standing: the enemies strike it
              (SampleBattleTests)
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
@@ -62,7 +67,7 @@ OVER_THE_STAGE = ["road-result.png"]
 # pointer moves on.
 MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 # The atlas: each page's capture (home and the pages with the menu bar masked like home).
-ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "map", "list",
+ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "events", "map", "list",
                                              "versus", "rank", "cards", "record", "bonus", "quests", "lottery", "fusion")]
 MASKS.update({name: MASKS["road-home.png"] for name in ATLAS if name != "atlas-mall.png"})
 # Pages compared with golden pictures: the record and bonus pages show the clock and the date, the
@@ -76,12 +81,13 @@ SHADES = {"new-lesson.png": SHADE, "new-empty-name.png": menus.PICTURES["Shade"]
 PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
-        "atlas": ("PageAtlasSampleTests", "1 passed, 0 failed"),
+        "atlas": ("PageAtlasSampleTests", "2 passed, 0 failed"), "explore": ("PageAtlasSampleTests", "2 passed, 0 failed"),
         "idle": ("SampleBattleTests", "3 passed, 0 failed"), "pause": ("SampleBattleTests", "3 passed, 0 failed"),
         "continue": ("SampleBattleTests", "3 passed, 0 failed"), "broke": ("SampleBattleTests", "3 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
 BATTLE_RUNS = ["idle", "pause", "continue", "broke"]
+MIN_CONTRAST = 4.5
 
 
 def play(args, run, size, data, capture=None, gles="2"):
@@ -92,9 +98,13 @@ def play(args, run, size, data, capture=None, gles="2"):
         variables["VORNA_SAMPLE_DRIVE"] = capture
     elif run == "atlas":
         variables["VORNA_SAMPLE_ATLAS"] = "1"
+    elif run == "explore":
+        variables["VORNA_SAMPLE_EXPLORE"] = "1"
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
-    status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables, gles)
+    long = run == "explore"
+    status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables, gles,
+                                                frames=200000 if long else 20000, timeout=1800 if long else 600)
     if status != 0 or passed not in output or ABSENT.search(output):
         sys.stdout.write(output)
         raise SystemExit("the %s run failed (exit %d)" % (run, status))
@@ -197,11 +207,60 @@ def check_new(data):
         raise SystemExit("; ".join(problems))
 
 
+def luminance(colour):
+    """The relative luminance of an (r, g, b) of 0-1."""
+    def linear(c):
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def contrast_problems(picture, texts, left):
+    """Each text of the texts file whose colour (blended as drawn) has a contrast ratio under
+    MIN_CONTRAST with the colour most of its box shows in the capture: its page, widget and text."""
+    width, height = (int(v) for v in subprocess.run(["identify", "-format", "%w %h", picture], capture_output=True, text=True,
+                                                    check=True).stdout.split())
+    rgb = subprocess.run(["convert", picture, "-alpha", "off", "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    problems = []
+    page = os.path.basename(picture)[len("atlas-"):-len(".png")]
+    with open(texts, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            widget, box, colour, text = line.split("\t", 3)
+            x, y, w, h = (float(v) for v in box.split())
+            x0, y0 = max(int(x) + left, 0), max(int(y), 0)
+            x1, y1 = min(int(x + w) + left, width), min(int(y + h), height)
+            counts = {}
+            for py in range(y0, y1):
+                row = rgb[3 * (py * width + x0):3 * (py * width + x1)]
+                for i in range(0, len(row), 3):
+                    counts[row[i:i + 3]] = counts.get(row[i:i + 3], 0) + 1
+            if not counts or not text.strip():
+                continue
+            behind = tuple(c / 255 for c in max(counts, key=counts.get))
+            r, g, b, a = (float(v) for v in colour.split())
+            drawn = tuple(a * c + (1 - a) * d for c, d in zip((r, g, b), behind))
+            ratio = contrast(drawn, behind)
+            if ratio < MIN_CONTRAST:
+                problems.append("%s: %s \"%s\" in %s over %s, contrast %.2f" % (
+                    page, widget or "no widget", text, "#%02x%02x%02x" % tuple(round(255 * c) for c in drawn),
+                    "#%02x%02x%02x" % tuple(round(255 * c) for c in behind), ratio))
+    return problems
+
+
 def check_atlas(args, size, data, folder):
     left = (int(size.split("x")[0]) - DESIGN_W) // 2
     missing = [name for name in ATLAS if not os.path.isfile(os.path.join(shots(data), name))]
     if missing:
         raise SystemExit("no capture " + ", ".join(missing))
+    faint = [p for name in ATLAS for p in contrast_problems(os.path.join(shots(data), name),
+                                                              os.path.join(shots(data), name[:-len(".png")] + ".texts"), left)]
+    if faint:
+        raise SystemExit("texts that do not stand out at %s: %s" % (size, "; ".join(faint)))
     sheet = os.path.join(os.path.dirname(args.bundle), "atlas-sheet-%s.png" % size)
     subprocess.run(["montage", "-font", FONT_FILE, "-label", "%t"] + [os.path.join(shots(data), name) for name in ATLAS] +
                    ["-tile", "4x", "-geometry", "480x320+4+4", sheet], check=True)
@@ -243,6 +302,8 @@ def check(args):
         elif args.run == "atlas":
             play(args, "atlas", args.size, data)
             check_atlas(args, args.size, data, folder)
+        elif args.run == "explore":
+            play(args, "explore", args.size, data)
         elif args.run in BATTLE_RUNS:
             play(args, args.run, args.size, data, gles=args.gles)
             if args.gles != "2":

@@ -22,13 +22,13 @@ def play_tests(build, test_filter, folder_variable, folder, size, passed, failur
         raise SystemExit(failure % result.returncode)
 
 
-def play_drive(player, bundle, settings, data, size, variables, gles="2"):
+def play_drive(player, bundle, settings, data, size, variables, gles="2", frames=20000, timeout=600):
     """Plays the sample's drive bundle headless with the test hooks at size on the GL ES device
-    gles, data as XDG_DATA_HOME, settings as the sample's settings file and the environment
-    variables given; returns the exit status and the output."""
+    gles for at most frames frames, data as XDG_DATA_HOME, settings as the sample's settings file
+    and the environment variables given; returns the exit status and the output."""
     env = dict(os.environ, VORNA_SAMPLE_SETTINGS=settings, XDG_DATA_HOME=data, LANG="C.UTF-8", TZ="UTC", **variables)
-    result = subprocess.run([player, "--headless", "--gles", gles, "--frames", "20000", "--test-hooks", "--size", size,
-                             "--bundle", bundle], env=env, capture_output=True, text=True, timeout=600)
+    result = subprocess.run([player, "--headless", "--gles", gles, "--frames", str(frames), "--test-hooks", "--size", size,
+                             "--bundle", bundle], env=env, capture_output=True, text=True, timeout=timeout)
     return result.returncode, result.stdout + result.stderr
 
 

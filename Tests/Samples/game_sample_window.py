@@ -16,7 +16,12 @@ its marker (design (928, 8), 24 x 24) shows its colour. Quits the player with SI
       the first stage entered the same way and left through its menus with the mouse: Pause,
       Resume, Pause, Quit, Yes, the defeat result's Leave and the level-up screen's Home; then
       into the stage again, where the party is left standing until it falls, the continue offer's
-      Continue brings it back, and Pause, Quit and Yes lead to the defeat result and home"""
+      Continue brings it back, and Pause, Quit and Yes lead to the defeat result and home
+  game_sample_window.py --pages PLAYER BUNDLE DRIVE_BUNDLE SETTINGS
+      a new player with the mouse and the keys: the sound choice, the title, the name field clicked
+      where it is drawn, a name typed, Start, home with the first lesson's message; then, over the
+      save of a player past the lessons (the drive bundle's road save), every page of the page atlas
+      opened from home by a click on its button and left by a click on its way back, home again"""
 import os
 import signal
 import subprocess
@@ -215,6 +220,63 @@ def battle(w, problems):
     follow(w, BACK_FROM_DEFEAT, arrived, problems)
 
 
+# The new player's road: the sound choice's Yes, the title's start area, then the name page, whose
+# field (design (320, 240), 320 x 40) and Start (380, 340, 200 x 60) are clicked at their middles.
+NAME_FIELD, NAME_START = (480, 260), (480, 370)
+# The menu bar's entries (64 wide from x 0, at y 568 + 8, 56 high) and home's Home entry.
+BAR_HOME = (32, 604)
+
+
+def bar(n):
+    return (64 * n + 32, BAR_HOME[1])
+
+
+# The pages of the page atlas (PageAtlasSampleTests): the middle of the button that opens each
+# from home, and of its way back.
+ATLAS = [("options", (840, 104), (700, 474)), ("team", (400, 180), BAR_HOME), ("mall", (160, 340), (880, 32)),
+         ("upgrade", (640, 180), BAR_HOME), ("ranking", (480, 456), BAR_HOME), ("notices", (610, 456), BAR_HOME),
+         ("events", (80, 456), BAR_HOME)] + [
+    (name, bar(n), BAR_HOME) for name, n in (("map", 1), ("list", 2), ("versus", 5), ("rank", 6), ("cards", 8), ("record", 9),
+                                             ("bonus", 10), ("quests", 11), ("lottery", 12), ("fusion", 13))]
+
+
+def new_player(w, problems):
+    """From the sound choice to home with the first lesson, the name typed in its field."""
+    shaded = tuple(c * (255 - mainmenu.picture_specs()["MenuShade"][2][3]) // 255 for c in MARKERS["Home"][:3])
+    steps = [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Login")]
+    if not follow(w, steps, w.showing, problems):
+        return
+    w.tap(NAME_FIELD)
+    time.sleep(0.5)
+    w.xdotool("type", "--delay", "100", "Tester")
+    time.sleep(0.5)
+    w.tap(NAME_START)
+    if not wait_for(lambda: near(w.marker(), shaded), PAGE_DEADLINE, 0.2):
+        problems.append("Start after the typed name did not lead home to the first lesson; the marker is %s" % (w.marker(),))
+
+
+def atlas_pages(w, problems):
+    """Every atlas page opened from home and left by its way back, each click made again while
+    the page has not answered it."""
+    if not follow(w, [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Home")], w.showing, problems):
+        return
+    for name, point, back in ATLAS:
+        for _ in range(5):
+            w.tap(point)
+            if wait_for(lambda: not w.showing("Home"), 10, 0.2):
+                break
+        else:
+            problems.append("the click on home at %s did not open the %s page" % (point, name))
+            return
+        for _ in range(5):
+            w.tap(back)
+            if wait_for(lambda: w.showing("Home"), 10, 0.2):
+                break
+        else:
+            problems.append("the click at %s on the %s page did not lead home; the marker is %s" % (back, name, w.marker()))
+            return
+
+
 def drive(drive_bundle, player, settings, run, data):
     """A headless run of the road's drive bundle (SampleRoadTests) in mode run over data."""
     status, output = sample_captures.play_drive(player, drive_bundle, settings, data, "960x640",
@@ -226,67 +288,80 @@ def drive(drive_bundle, player, settings, run, data):
 
 def main():
     arguments = sys.argv[1:]
-    mode = arguments[0] if arguments[:1] in (["--road"], ["--battle"]) else None
+    mode = arguments[0] if arguments[:1] in (["--road"], ["--battle"], ["--pages"]) else None
     with_road = mode is not None
     if with_road:
         arguments = arguments[1:]
     if len(arguments) != (4 if with_road else 2):
-        print("usage: game_sample_window.py [--road] PLAYER BUNDLE [DRIVE_BUNDLE SETTINGS]", file=sys.stderr)
+        print("usage: game_sample_window.py [--road|--battle|--pages] PLAYER BUNDLE [DRIVE_BUNDLE SETTINGS]", file=sys.stderr)
         return 2
     player, bundle = arguments[:2]
     if missing_tools("Xvfb", "xdotool", "import"):
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
+        if mode == "--pages":
+            status = play_window(player, bundle, folder, new_player, "a new player was named in the window")
+            if status != 0:
+                return status
         if with_road:
             problems = drive(arguments[2], player, arguments[3], "save-gems" if mode == "--battle" else "save", folder)
             if problems:
                 print(problems[0], file=sys.stderr)
                 return 1
-        xvfb, number = start_xvfb("1280x720x24")
-        run = None
-        try:
-            if not number:
-                print("Xvfb did not start", file=sys.stderr)
-                return 1
-            env = dict(os.environ, DISPLAY=":" + number, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder)
-            out_path = os.path.join(folder, "out.txt")
-            with open(out_path, "w") as out:
-                run = subprocess.Popen([player, "--bundle", bundle, "--size", "%dx%d" % (WIDTH, HEIGHT)], env=env,
-                                       stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        return play_window(player, bundle, folder, {"--road": road, "--battle": battle, "--pages": atlas_pages, None: screen_b}[mode],
+                           {"--road": "the sample's road took the clicks in the window",
+                            "--battle": "the sample's battle was paused, quit, lost and continued with clicks in the window",
+                            "--pages": "every atlas page opened and left with clicks in the window",
+                            None: "the sample's screen B took a click in the window"}[mode],
+                           (arguments[2], arguments[3]) if mode == "--road" else None)
 
-            def output():
-                with open(out_path) as f:
-                    return f.read()
 
-            found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
-                                   capture_output=True, text=True, timeout=60)
-            windows = found.stdout.split()
-            if not windows:
-                print("no player window:\n" + output(), file=sys.stderr)
-                return 1
-            problems = []
-            {"--road": road, "--battle": battle, None: screen_b}[mode](Window(env, windows[0], folder), problems)
-            run.send_signal(signal.SIGTERM)
-            status = run.wait(timeout=60)
-            if status != 0:
-                problems.append("exit status %d" % status)
-            if "Exception" in output():
-                problems.append("the sample raised an exception")
-            if mode == "--road" and not problems:
-                problems += drive(arguments[2], player, arguments[3], "saved", folder)
-            if problems:
-                print("; ".join(problems) + ":\n" + output(), file=sys.stderr)
-                return 1
-            print({"--road": "the sample's road took the clicks in the window",
-                   "--battle": "the sample's battle was paused, quit, lost and continued with clicks in the window",
-                   None: "the sample's screen B took a click in the window"}[mode])
-            return 0
-        finally:
-            if run is not None and run.poll() is None:
-                run.kill()
-                run.wait()
-            xvfb.terminate()
-            xvfb.wait()
+def play_window(player, bundle, folder, steps, done, saved_check=None):
+    """Plays the bundle in a window over the data in folder, steps(window, problems) clicking it;
+    with saved_check (drive bundle, settings) the drive then checks the save the road wrote."""
+    xvfb, number = start_xvfb("1280x720x24")
+    run = None
+    try:
+        if not number:
+            print("Xvfb did not start", file=sys.stderr)
+            return 1
+        env = dict(os.environ, DISPLAY=":" + number, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder)
+        out_path = os.path.join(folder, "out.txt")
+        with open(out_path, "w") as out:
+            run = subprocess.Popen([player, "--bundle", bundle, "--size", "%dx%d" % (WIDTH, HEIGHT)], env=env,
+                                   stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+
+        def output():
+            with open(out_path) as f:
+                return f.read()
+
+        found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
+                               capture_output=True, text=True, timeout=60)
+        windows = found.stdout.split()
+        if not windows:
+            print("no player window:\n" + output(), file=sys.stderr)
+            return 1
+        problems = []
+        steps(Window(env, windows[0], folder), problems)
+        run.send_signal(signal.SIGTERM)
+        status = run.wait(timeout=60)
+        if status != 0:
+            problems.append("exit status %d" % status)
+        if "Exception" in output():
+            problems.append("the sample raised an exception")
+        if saved_check is not None and not problems:
+            problems += drive(saved_check[0], player, saved_check[1], "saved", folder)
+        if problems:
+            print("; ".join(problems) + ":\n" + output(), file=sys.stderr)
+            return 1
+        print(done)
+        return 0
+    finally:
+        if run is not None and run.poll() is None:
+            run.kill()
+            run.wait()
+        xvfb.terminate()
+        xvfb.wait()
 
 
 if __name__ == "__main__":

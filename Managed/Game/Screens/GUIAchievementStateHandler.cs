@@ -224,6 +224,14 @@ public class GUIAchievementStateHandler : GUIListeningStateHandler
         mode = m;
         if (questPanel != null)
             questPanel.visible = m == 0;
+        // The collection's filters and grid would otherwise show, and answer, under the quests.
+        GUIManager manager = GUIManager.GetInstance();
+        foreach (string name in new[] { CollectionPanelName, GridPanelName })
+        {
+            GUIPanel shown = manager != null ? manager.FindPanel(name) : null;
+            if (shown != null)
+                shown.visible = m == 1;
+        }
         if (m == 0)
         {
             if (questPanel != null && questPanel.scroll != null)

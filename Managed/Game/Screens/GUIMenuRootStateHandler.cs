@@ -192,7 +192,7 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     public override bool OnWidgetClicked(GUIPanel panel, int row, GUIWidget widget)
     {
         return GUIEventChain.Clicked(panel, row, widget, GUIEventChain.IfActive(tutorialGuide), overlayD, rewardPopup, currencyBar, shopOverlay,
-                                     overlayA, popupQueue, overlayB, popup, overlayC, menuBar)
+                                     overlayA, popupQueue, overlayB, popup, overlayC, GetComponent<GUITextRollStateHandler>(), menuBar)
                || base.OnWidgetClicked(panel, row, widget);
     }
 
@@ -200,7 +200,7 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     {
         return base.OnDrawElement(panel, row, widget)
                || GUIEventChain.Drawn(panel, row, widget, menuBar, currencyBar, overlayD, rewardPopup, overlayA, shopOverlay, popupQueue,
-                                      tutorialGuide, overlayB, popup, overlayC);
+                                      tutorialGuide, overlayB, popup, overlayC, GetComponent<GUITextRollStateHandler>());
     }
 
     public override bool OnItemSelected(GUIPanel panel, int row, GUIWidget widget)

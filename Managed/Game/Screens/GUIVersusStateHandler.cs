@@ -172,8 +172,9 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
         if (manager != null)
             manager.ResetPanelScroll(listGroup);
         currentList = tabLists[tab];
+        // Offline no page of opponents comes, so there is none to turn to.
         if (pageButton != null)
-            pageButton.locked = tab == 2;
+            pageButton.locked = tab == 2 || !GameAssets.OnlineMode;
         if (listGroup != null && listGroup.scroll != null)
             listGroup.scroll.itemCount = currentList != null ? currentList.Count : 0;
         selected = currentList != null && currentList.Count > 0 ? currentList[0] : null;

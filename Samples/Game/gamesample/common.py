@@ -65,6 +65,14 @@ def write_png(path, width, height, pixel):
                 chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
+def ring(w, h, colour, thickness=6):
+    """A frame of the colour, thickness pixels wide, clear inside."""
+    def pixel(x, y):
+        inside = thickness <= x < w - thickness and thickness <= y < h - thickness
+        return (0, 0, 0, 0) if inside else colour
+    return pixel
+
+
 def texture(out, name, path, width, height, pixel):
     """The picture written beside the descriptions and its shared-asset object."""
     write_png(os.path.join(out, name + ".png"), width, height, pixel)

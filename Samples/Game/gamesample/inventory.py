@@ -129,14 +129,18 @@ def formation_panels(pics):
                   [widget("Slot%d" % n, CUSTOM_BUTTON, rect(140 * (n % 2), 110 * (n // 2), 100, 100), tile) for n in range(4)])
     actions = panel("FormationActions", rect(660, 320, 280, 300), [
         widget("Member", BUTTON, rect(0, 0, 120, 48), two(pics, "Button120x48")),
-        widget("ViewerToggle", BUTTON, rect(140, 0, 120, 48), two(pics, "Button120x48")),
+        dict(widget("ViewerToggle", BUTTON, rect(140, 0, 120, 48), two(pics, "Button120x48")), visible=False),
         widget("Gear", CUSTOM_BUTTON, rect(0, 60, 70, 50), empty),
         widget("BattleItem1", CUSTOM_BUTTON, rect(0, 120, 70, 50), empty),
         widget("BattleItem2", CUSTOM_BUTTON, rect(90, 120, 70, 50), empty),
         widget("BattleItem3", CUSTOM_BUTTON, rect(180, 120, 70, 50), empty),
     ])
-    detail_a = panel("FormationDetailA", rect(20, 520, 300, 60), [widget("Skills", BUTTON, rect(0, 0, 120, 48), two(pics, "Button120x48"))])
-    detail_b = panel("FormationDetailB", rect(330, 520, 300, 60), [widget("Record", BUTTON, rect(0, 0, 120, 48), two(pics, "Button120x48"))])
+    # The member's skills and record pages and the character viewer are not in the sample: their
+    # buttons are hidden.
+    detail_a = panel("FormationDetailA", rect(20, 520, 300, 60),
+                     [dict(widget("Skills", BUTTON, rect(0, 0, 120, 48), two(pics, "Button120x48")), visible=False)])
+    detail_b = panel("FormationDetailB", rect(330, 520, 300, 60),
+                     [dict(widget("Record", BUTTON, rect(0, 0, 120, 48), two(pics, "Button120x48")), visible=False)])
     return [member, slots, actions, detail_a, detail_b, marker_panel(pics, "Formation")]
 
 

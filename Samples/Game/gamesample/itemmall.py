@@ -2,7 +2,7 @@
 item categories, the repeated offer list, the tier page, the store and pack pages, the notice and
 the two headers), the egg draw overlay (main, second and detail groups), and the catalogue rows the
 local reply source signs: every kind text, sale periods, a limited offer, an egg and a box."""
-from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, solid
+from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, ring, solid
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
 
 IMAGE, BUTTON, RADIO, CUSTOM, CUSTOM_BUTTON = 0, 1, 2, 4, 6
@@ -28,7 +28,7 @@ SOLIDS = {
     "TierChoice0": (300, 160, (150, 110, 70, 255)), "TierChoice1": (300, 160, (180, 180, 190, 255)),
     "TierChoice2": (300, 160, (230, 200, 80, 255)), "TierDays": (120, 40, (50, 60, 90, 255)),
     "OfferBig": (380, 460, (120, 60, 120, 255)), "OfferBigHot": (380, 460, (200, 80, 120, 255)),
-    "OfferCell": (270, 220, (60, 90, 120, 255)), "OfferFrame": (380, 460, (230, 230, 230, 255)),
+    "OfferCell": (230, 220, (60, 90, 120, 255)), "OfferFrame": (380, 460, (230, 230, 230, 255)),
     "EggFrame": (68, 68, (200, 200, 200, 255)), "MarkOff": (18, 18, (90, 90, 90, 255)),
     "MarkOn": (18, 18, (250, 210, 60, 255)), "EggShade": (DESIGN_W, DESIGN_H, (0, 0, 0, 160)),
     "EggPanel": (DESIGN_W, DESIGN_H, (20, 20, 40, 230)), "NoticeBox": (32, 32, (30, 30, 30, 255)),
@@ -40,7 +40,8 @@ def pictures(out):
     made = Pictures(out, PICTURES)
     for name in sorted(SOLIDS):
         w, h, colour = SOLIDS[name]
-        made.add(name, w, h, solid(colour))
+        # The offer frame goes over the offer's picture: a ring.
+        made.add(name, w, h, ring(w, h, colour) if name == "OfferFrame" else solid(colour))
     for g in range(GRADES):
         made.add("Grade%d" % g, 24, 24, solid((60 + 40 * g, 80, 200 - 30 * g, 255)))
     assert made.path < SCREENS
@@ -113,15 +114,16 @@ def mall_panels(pics):
             widget("BigPicture", CUSTOM, rect(0, 0, 380, 460), [ref(pics, "OfferBigHot"), ref(pics, "OfferBig")]),
             widget("BigFrame", CUSTOM, rect(0, 0, 380, 460), [ref(pics, "OfferFrame"), ref(pics, "OfferFrame")]),
             widget("BigBuy", CUSTOM, rect(140, 400, 100, 40), [ref(pics, "MallBuy")]),
-            widget("GridPictureButton", CUSTOM, rect(400, 0, 270, 220), [ref(pics, "OfferCell")] * 4),
-            widget("GridBuy", CUSTOM, rect(480, 170, 100, 40), [ref(pics, "MallBuy")] * 4),
+            widget("GridPictureButton", CUSTOM, rect(400, 0, 230, 220), [ref(pics, "OfferCell")] * 4),
+            widget("GridBuy", CUSTOM, rect(465, 170, 100, 40), [ref(pics, "MallBuy")] * 4),
         ]
         if badge:
             widgets += [widget("BigBadge", CUSTOM, rect(300, 10, 32, 16), [ref(pics, "MallHot")]),
                         widget("GridBadge", CUSTOM, rect(630, 10, 32, 16), [ref(pics, "MallHot")]),
                         widget("Link", BUTTON, rect(0, 470, 120, 40), pair("MallTab")),
                         widget("StoreHidden", BUTTON, rect(820, 470, 120, 40), pair("MallTab"))]
-        return panel(name, rect(40, 130, 880, 510), widgets)
+        # The grid's right column reaches the design space's edge.
+        return panel(name, rect(40, 130, 920, 510), widgets)
     notice = panel("MallNotice", rect(200, 580, 560, 56), [widget("Notice", CUSTOM, rect(0, 0, 560, 56), [None, ref(pics, "NoticeBox")])])
     header = panel("MallHeader", rect(0, 0, DESIGN_W, 64), [
         widget("Back", BUTTON, rect(820, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),

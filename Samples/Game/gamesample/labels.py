@@ -44,7 +44,7 @@ LABELS = {
     "HomeMain/Stages": "Stages", "HomeMain/Team": "Team", "HomeMain/Upgrade": "Upgrade", "HomeMain/Shop": "Shop",
     "HomeMain/Web1": "News", "HomeMain/Web2": "Help", "HomeMain/Options": "Options",
     "HomeSide/QuickStart": "Quick play", "HomeSide/Ranking": "Ranking", "HomeSide/Notices": "Notices",
-    "HomeSide/Last": "Play next",
+    "HomeSide/Last": "Play next", "HomeSide/EventsPicture": "Events",
     "ChapterMain/Mode0": "Normal", "ChapterMain/Mode1": "Hard", "ChapterMain/PrevPage": "Previous",
     "ChapterMain/NextPage": "Next", "ChapterMain/Shop": "Shop",
     # A picture per chapter entry.
@@ -54,8 +54,8 @@ LABELS = {
     "StageListRows/Clear": "Go", "StageListAreas/AreaList": ("Area 1", "Area 2"),
     "VersusMain/Back": "Back", "VersusMain/NextPage": "Next", "VersusMain/Tab0": "Rivals", "VersusMain/Tab1": "Friends",
     "VersusMain/Tab2": "Records", "VersusList/Challenge": "Fight",
-    "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Stages", "RankingTabs/Tab3": "Versus",
-    "RankingTabs/Tab4": "Friends",
+    "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Versus", "RankingTabs/Tab3": "Weekly",
+    "RankingTabs/Tab4": "Special",
     "NoticeTabs/Tab0": "News", "NoticeTabs/Tab1": "Events", "NoticeTabs/Tab2": "Help",
     "clearPanel/Double": "Double", "clearPanel/Leave": "Leave", "overPanel/Leave": "Leave",
     "clearPanel/TimeCaption": "Clear time", "clearPanel/CountCaption": "Gold",
@@ -74,8 +74,16 @@ LABELS = {
     "MallTabs/TabCharacters": "Units", "MallTabs/TabSupporters": "Allies", "MallTabs/TabSpecial": "Special",
     "MallTabs/TabItems": "Items", "MallTabs/TabConsumables": "Use", "MallTabs/TabPacks": "Packs",
     "MallTabs/TabLimited": "Limited", "MallTabs/TabStore": "Store", "MallTabs/TabExtra": "Extra", "MallTabs/TabTier": "Tier",
-    "MallHeader/Back": "Back", "MallList/Buy": "Buy", "MallStorePage/BigBuy": "Buy", "MallStorePage/GridBuy": "Buy",
-    "MallPackPage/BigBuy": "Buy", "MallPackPage/GridBuy": "Buy", "MallTier/TierBuy": "Buy",
+    "MallHeader/Back": "Back", "MallList/Buy": "Buy", "MallTier/TierBuy": "Buy",
+    # The store and pack pages' offers (the catalogue's store offers 1-5 and gold packs 1-5): the
+    # big one and the grid's four, as the pages place the catalogue's slots, with what each gives
+    # and, for the packs, its price in gems.
+    "MallStorePage/BigPicture": ("Gem offer 4: 200 gems", "Gem offer 4: 200 gems"), "MallStorePage/BigBuy": "Buy",
+    "MallStorePage/GridPictureButton": ("Gem offer 5: 250 gems", "Gem offer 3: 150 gems", "Gem offer 2: 100 gems", "Gem offer 1: 50 gems"),
+    "MallStorePage/GridBuy": "Buy",
+    "MallPackPage/BigPicture": ("Gold pack 5: 5000 gold", "Gold pack 5: 5000 gold"), "MallPackPage/BigBuy": "Buy 25 gems",
+    "MallPackPage/GridPictureButton": ("Gold pack 4: 4000 gold", "Gold pack 3: 3000 gold", "Gold pack 2: 2000 gold", "Gold pack 1: 1000 gold"),
+    "MallPackPage/GridBuy": ("Buy 20 gems", "Buy 15 gems", "Buy 10 gems", "Buy 5 gems"),
     "FriendTabs/TabFriends": "Friends", "FriendTabs/TabRequests": "Requests", "FriendTabs/TabSearch": "Search",
     "FriendTabs/TabShop": "Shop", "FriendSearchBar/SearchButton": "Search", "FriendList/RefuseButton": "Refuse",
     "FriendShop/BuyButton": "Buy", "FriendShop/ContentsButton": "Contents", "AddFriendEntry/BackButton": "Back",
@@ -92,6 +100,16 @@ LABELS = {
     "Member Button 0": "Unit 1", "Member Button 1": "Unit 2",
     "Resume Button": "Resume", "Quit Button": "Quit", "Confirm Yes Button": "Yes", "Confirm No Button": "No",
     "Continue Button": "Continue", "Give Up Button": "Give up",
+    # The record, bonus and achievement pages' tabs: the five weekly tracks (everyone's, the gem
+    # track, the three membership levels') and the quests.
+    "BonusTabPanel/RecordsTab1": "Daily", "BonusTabPanel/BonusTab1": "Gems", "*/RecordsTab2": "Member 1",
+    "*/RecordsTab3": "Member 2", "*/RecordsTab4": "Member 3", "BonusTabPanel/QuestsTab": "Quests",
+    "AchievementTabBar/RecordsTab1": "Daily",
+    # The lists that stay empty offline say why.
+    "VersusMain/Offline": "Opponents come from the game server", "RankingOffline/Offline": "Rankings come from the game server",
+    "NoticeTabs/Offline": "Offline: no notices",
+    # The chapter map's picture of the mode shown, a picture a mode.
+    "ChapterMain/ModePicture": ("Normal mode", "Hard mode"),
 }
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)

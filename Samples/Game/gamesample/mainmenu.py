@@ -4,7 +4,7 @@ the tutorial controller with its overlay (the backdrop alone in its panel, the 1
 widget); the stages 401 and 402 with the material item 4205 of their first-clear reward, in the
 item data scene so that the reward can name the item."""
 from gamesample import inventory, itemmall, upgrade
-from gamesample.common import add_gui_behaviours, behaviour_fields, game_object, rect, shared, solid, texture
+from gamesample.common import add_gui_behaviours, behaviour_fields, game_object, rect, ring, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
 # Path ids: pictures 4400-4499, the data records 4600-4699, the menu scene's screens 4800-4849,
@@ -58,12 +58,19 @@ def picture_specs():
         "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
         "MenuLessonHighlight": (64, 64, (255, 255, 0, 120)), "MenuLessonPortrait": (96, 96, (230, 180, 40, 255)),
         "MenuShade": (8, 8, (0, 0, 0, 140)),
+        # Behind the words for lists that stay empty offline.
+        "MenuCaption360x60": (360, 60, (40, 48, 80, 255)), "MenuCaption380x48": (380, 48, (40, 48, 80, 255)),
+        "MenuCaption560x60": (560, 60, (40, 48, 80, 255)),
     })
     for n in range(9):
         specs["MenuLessonFrame%d" % n] = (16, 16, (40 + 10 * n, 48, 80, 240))
     for page, colour in MARKERS.items():
         specs["Marker" + page] = (24, 24, colour)
     return specs
+
+
+# Highlights drawn over a button: a ring, so that its word stays readable.
+RINGS = ("MenuPulse",)
 
 
 def picture_path(name):
@@ -75,7 +82,7 @@ def pictures(out):
     made = {}
     for i, name in enumerate(sorted(specs)):
         w, h, colour = specs[name]
-        made[name] = texture(out, name, PICTURE_BASE + i, w, h, solid(colour))
+        made[name] = texture(out, name, PICTURE_BASE + i, w, h, ring(w, h, colour) if name in RINGS else solid(colour))
     assert PICTURE_BASE + len(made) <= 4500
     return made
 
@@ -91,6 +98,10 @@ class Pages:
         base = "MenuButton%dx%d" % size
         textures = [self.ref(base), self.ref(base + "Pressed")] + ([self.ref(base + "Greyed")] if greyed else [])
         return widget(name, 1, rect(x, y, *size), textures)
+
+    def tab(self, name, x, y, size=(120, 48)):
+        """A tab: lit (its pressed picture) while it is the panel's selection."""
+        return dict(self.button(name, x, y, size), kind=2)
 
     def custom(self, name, x, y, w, h, pictures=()):
         return widget(name, 4, rect(x, y, w, h), [self.ref(p) for p in pictures])
@@ -117,8 +128,11 @@ class Pages:
             c("Counter", 620, 216, 100, 40), c("SupportersCaption", 500, 256, 120, 40, ["Caption120x40"]),
             c("Supporters", 620, 256, 100, 40), c("SlotsCaption", 500, 296, 120, 40, ["Caption120x40"]),
             c("Slots", 620, 296, 100, 40), c("Tier", 780, 96, 96, 48, ["MenuTier"]), c("NoTier", 780, 96, 96, 48)])
+        # The page draws its event buttons as bare touch areas: the first is shown by a button
+        # picture under it; all three open the one event page, so the other two are hidden.
         side = panel("HomeSide", rect(0, 424, DESIGN_W, 144), [
-            c("Event1", 20, 8, 120, 48), c("Event2", 150, 8, 120, 48), c("Event3", 280, 8, 120, 48),
+            widget("EventsPicture", 0, rect(20, 8, 120, 48), [self.ref("MenuButton120x48")]),
+            c("Event1", 20, 8, 120, 48), dict(c("Event2", 150, 8, 120, 48), visible=False), dict(c("Event3", 280, 8, 120, 48), visible=False),
             c("Pulse", 740, 72, 200, 80, ["MenuPulse"]), b("QuickStart", 740, 72, (200, 80)),
             b("Ranking", 420, 8, (120, 48)), b("Notices", 550, 8, (120, 48)), b("Last", 740, 8, (160, 64))])
         return [main, side]
@@ -126,10 +140,15 @@ class Pages:
     def chapter(self):
         b, c = self.button, self.custom
         main = panel("ChapterMain", rect(0, 64, DESIGN_W, 504), [
-            b("Mode0", 40, 16, (160, 64)), b("Mode1", 220, 16, (160, 64)), b("PrevPage", 760, 96, (160, 64)),
+            self.tab("Mode0", 40, 16, (160, 64)), self.tab("Mode1", 220, 16, (160, 64)), b("PrevPage", 760, 96, (160, 64)),
             b("NextPage", 760, 400, (160, 64)), b("Shop", 760, 16, (120, 48)),
             c("ModePicture", 420, 24, 160, 48, ["MenuModeNormal", "MenuModeHard"]),
             c("Pointer", 640, 140, 48, 48, ["MenuPointer"])])
+        main["selection"] = 0
+        # The sample has hard stages of no chapter, and its chapters fit one page.
+        for w in main["widgets"]:
+            if w["name"] in ("Mode1", "PrevPage", "NextPage"):
+                w["visible"] = False
         chapters = panel("ChapterList", rect(200, 160, 400, 400), [
             widget("Chapter", 3, rect(40, 0, 320, 120), [self.ref("MenuChapter1"), self.ref("MenuChapter1Pressed")])])
         chapters["repeated"] = True
@@ -150,8 +169,9 @@ class Pages:
 
     def stage_list(self):
         b, c = self.button, self.custom
-        tabs = panel("StageListTabs", rect(0, 64, DESIGN_W, 64), [b("Tab1", 40, 8, (120, 48)), b("Tab2", 180, 8, (120, 48)),
+        tabs = panel("StageListTabs", rect(0, 64, DESIGN_W, 64), [self.tab("Tab1", 40, 8), self.tab("Tab2", 180, 8),
                                                                 b("Reset", 800, 8, (120, 48))])
+        tabs["selection"] = 0
         rows = panel("StageListRows", rect(40, 136, 560, 400), [
             c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Number", 8, 12, 40, 40), c("Name", 56, 12, 200, 40),
             c("Progress", 264, 24, 120, 16, ["MenuProgress"]), c("Percent", 392, 12, 60, 40), c("Reward", 264, 40, 200, 24),
@@ -170,8 +190,9 @@ class Pages:
     def versus(self):
         b, c = self.button, self.custom
         main = panel("VersusMain", rect(0, 64, DESIGN_W, 504), [
-            b("Back", 800, 16, (120, 48)), b("NextPage", 800, 420, (120, 48)), b("Tab0", 40, 16, (120, 48)),
-            b("Tab1", 180, 16, (120, 48)), b("Tab2", 320, 16, (120, 48)), c("Offline", 300, 200, 360, 60)])
+            b("Back", 800, 16, (120, 48)), b("NextPage", 800, 420, (120, 48), greyed=True), self.tab("Tab0", 40, 16),
+            self.tab("Tab1", 180, 16), self.tab("Tab2", 320, 16), c("Offline", 300, 200, 360, 60, ["MenuCaption360x60"])])
+        main["selection"] = 2
         rows = panel("VersusList", rect(40, 144, 560, 400), [
             c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Name", 8, 12, 300, 40), b("Challenge", 460, 8, (64, 56))])
         rows["repeated"] = True
@@ -180,19 +201,24 @@ class Pages:
 
     def ranking(self):
         b, c = self.button, self.custom
-        tabs = panel("RankingTabs", rect(0, 64, DESIGN_W, 64), [b("Tab%d" % i, 40 + 140 * i, 8, (120, 48)) for i in range(5)])
+        tabs = panel("RankingTabs", rect(0, 64, DESIGN_W, 64), [self.tab("Tab%d" % i, 40 + 140 * i, 8) for i in range(5)])
+        # The screen opens at its third tab.
+        tabs["selection"] = 2
+        # Rankings come only from the game server: under the rows, seen while there are none.
+        offline = panel("RankingOffline", rect(40, 200, 560, 60), [c("Offline", 0, 0, 560, 60, ["MenuCaption560x60"])])
         rows = panel("RankingList", rect(40, 136, 560, 360), [
             c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
         rows["repeated"] = True
         rows["scroll"].update({"locked": False, "vertical": True, "stepY": 72})
         own = panel("RankingOwn", rect(40, 500, 560, 64), [
             c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
-        return [tabs, rows, own]
+        return [tabs, offline, rows, own]
 
     def notice(self):
         b, c = self.button, self.custom
-        tabs = panel("NoticeTabs", rect(80, 72, 800, 64), [b("Tab%d" % i, 140 * i, 8, (120, 48)) for i in range(3)]
-                     + [c("Hidden", 440, 8, 120, 48)])
+        tabs = panel("NoticeTabs", rect(80, 72, 800, 64), [self.tab("Tab%d" % i, 140 * i, 8) for i in range(3)]
+                     + [c("Hidden", 440, 8, 120, 48), c("Offline", 420, 8, 380, 48, ["MenuCaption380x48"])])
+        tabs["selection"] = 0
         return [tabs, panel("NoticeContent", rect(80, 144, 800, 416), [c("Content", 0, 0, 800, 416)])]
 
     def tutorial_overlay(self):
@@ -244,6 +270,7 @@ def add_to_menu(objects, pics, scripts):
                                 "upgradeScreen": "#%d" % upgrade.SCREENS, "teamScreen": "#%d" % (inventory.SCREENS + 1),
                                 "shopScreen": "#%d" % itemmall.SCREENS},
         "GUIMenuBarStateHandler": {"screens": bar},
+        "GUIVersusStateHandler": {"homeScreen": at["GUIHomeStateHandler"]},
         "GUIChapterStateHandler": {"lockMark": layout.ref("MenuLock"), "shopScreen": "#%d" % itemmall.SCREENS},
         "GUITutorStateHandler": {"homeScreen": at["GUIHomeStateHandler"]},
     }

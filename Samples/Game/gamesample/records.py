@@ -8,7 +8,7 @@ from gamesample.startup import DESIGN_W, panel, widget
 # Path ids: pictures 6800-6899, the screens 6900-6909.
 PICTURES = 6800
 SCREENS = 6900
-IMAGE, BUTTON, CUSTOM, CUSTOM_BUTTON = 0, 1, 4, 6
+IMAGE, BUTTON, RADIO, CUSTOM, CUSTOM_BUTTON = 0, 1, 2, 4, 6
 SCRIPTS = ["GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler"]
 PAGES = ["RecordPage", "BonusPage", "AchievementPage"]
 # The menu bar's entries of the three screens.
@@ -30,6 +30,8 @@ SOLIDS = {
     "RecPanel": (900, 380, (40, 44, 70, 255)),
     # Behind the bonus period, which the page draws in black.
     "PeriodBack": (600, 28, (235, 232, 220, 255)),
+    # Behind the achievement points and the quest rows, which the page draws in black too.
+    "PointsBack": (150, 28, (235, 232, 220, 255)), "QuestRowBack": (880, 100, (235, 232, 220, 255)),
     "DayCell": (120, 150, (60, 70, 110, 255)), "DayCellSelected": (120, 150, (110, 130, 200, 255)),
     "DayGems": (40, 40, (80, 200, 240, 255)), "DayGold": (40, 40, (240, 200, 40, 255)),
     "DayStar": (27, 24, (250, 210, 60, 255)), "DayExperience": (40, 40, (120, 220, 120, 255)),
@@ -47,7 +49,7 @@ SOLIDS = {
 }
 
 TEXTS = {
-    0: {13: "Achievement points", 14: "Extras"},
+    0: {13: "Points", 14: "Extras"},
     6: {0: "Newcomer", 1: "Fighter", 2: "Veteran", 3: "Champion"},
     13: {0: "No tier", 1: "Bronze", 2: "Silver", 3: "Gold", 4: "Platinum", 5: "Diamond"},
     15: {58: "Week of {0} ({1}) to {2} ({3})", 59: "Day {0}", 60: "Sun", 61: "Mon", 62: "Tue", 63: "Wed", 64: "Thu",
@@ -113,20 +115,24 @@ class Layout:
             "RecordTeamPower", "RecordTeamTotal1", "RecordTeamTotal2", "RecordCount0", "RecordCount4", "RecordCount2",
             "RecordCount6", "RecordCount3", "RecordCount7", "RecordRatio1", "RecordRatio5"])]
         stats = panel("RecordStatsPanel", rect(30, 120, 900, 380), [dict(back, name="StatsBack")] + counts + figures)
+        # The two tabs are lit while chosen; the page opens at the first.
         footer = panel("RecordFooterPanel", rect(30, 72, 900, 44), [
-            self.tab("RecordTab0", 0, 0), self.tab("RecordTab1", 130, 0), self.tab("SpareTab", 260, 0),
+            dict(self.tab("RecordTab0", 0, 0), kind=RADIO), dict(self.tab("RecordTab1", 130, 0), kind=RADIO), self.tab("SpareTab", 260, 0),
             self.tab("AllyBackButton", 760, 0)])
+        footer["selection"] = 0
         return [footer, profile, stats]
 
     def bonus_page(self):
+        # The five tracks' tabs are lit while chosen; the quests tab leads to the achievement page.
         tabs = panel("BonusTabPanel", rect(30, 72, 900, 44), [
-            self.tab(name, 130 * i, 0) for i, name in enumerate(
-                ["RecordsTab1", "BonusTab1", "RecordsTab2", "RecordsTab3", "RecordsTab4", "QuestsTab"])])
+            dict(self.tab(name, 130 * i, 0), kind=RADIO) for i, name in enumerate(
+                ["RecordsTab1", "BonusTab1", "RecordsTab2", "RecordsTab3", "RecordsTab4"])] + [self.tab("QuestsTab", 650, 0)])
+        tabs["selection"] = 0
         cells = self.custom("EntryIcon", 20, 60, 120, 150,
                             ["DayCell", "DayCellSelected", "DayGems", "DayGold", "DayStar", "DayExperience"])
         main = panel("BonusMainPanel", rect(30, 120, 900, 440), [
             self.custom("BonusPeriodBack", 20, 10, 600, 28, ["PeriodBack"]),
-            self.label("BonusPeriodLabel", 20, 10, 600), self.custom("BonusDayLabels", 20, 40, 120, 20),
+            self.label("BonusPeriodLabel", 20, 10, 600), self.custom("BonusDayLabels", 20, 36, 120, 24),
             cells, self.custom("BonusProgressMarks", 140, 120, 20, 20, ["DayMark", "DayMark"]),
             self.custom("BonusClaimStamps", 50, 90, 60, 60, ["DayStamp", "DayStamp"]),
             self.custom("BonusClaimedMark", 700, 240, 80, 30, ["DayClaimed"])] + [
@@ -139,21 +145,26 @@ class Layout:
         return [tabs, main, notice]
 
     def achievement_page(self):
-        bar = panel("AchievementTabBar", rect(30, 72, 900, 44), [
-            self.tab("QuestsTab", 0, 0), self.tab("CollectionTab", 130, 0), self.tab("SpareTab", 260, 0)] + [
-            self.tab(name, 390 + 100 * i, 0) for i, name in enumerate(["RecordsTab1", "RecordsTab2", "RecordsTab3", "RecordsTab4"])] + [
-            self.label("PointsLabel", 700, 50, 200)])
+        # The spare tab does nothing: hidden, as on the record page.
+        spare = dict(self.tab("SpareTab", 0, 0), visible=False)
+        bar = panel("AchievementTabBar", rect(30, 72, 930, 44), [
+            dict(self.tab("QuestsTab", 0, 0), kind=RADIO), dict(self.tab("CollectionTab", 130, 0), kind=RADIO), spare] + [
+            self.tab(name, 260 + 130 * i, 0) for i, name in enumerate(["RecordsTab1", "RecordsTab2", "RecordsTab3", "RecordsTab4"])] + [
+            self.custom("PointsBack", 780, 8, 150, 28, ["PointsBack"]), self.label("PointsLabel", 780, 8, 150)])
+        bar["selection"] = 0
         collection = panel("CollectionPanel", rect(30, 120, 900, 440), [
             self.tab(name, 130 * i, 0) for i, name in enumerate(["FilterAllTab", "FilterCharactersTab", "FilterSupportersTab", "FilterItemsTab"])] + [
             self.custom("GridScrollThumb", 860, 60, 16, 40, ["GridThumb"])])
         grid = panel("CollectionGridPanel", rect(30, 170, 820, 320), [
             self.custom("EntryIcon", 0, 0, 72, 70, ["GridCell", "GridCell", "GridCell", "GridVeil", "GridFrame"])])
-        quests = panel("QuestListPanel", rect(30, 120, 900, 110), [
+        quests = panel("QuestListPanel", rect(30, 120, 900, 440), [
+            self.custom("QuestRowBack", 0, 0, 880, 100, ["QuestRowBack"]),
             self.custom("QuestIcon", 10, 10, 72, 72, ["QuestFrame", "QuestDefault", "QuestStamp"]),
             self.custom("QuestProgressBar", 100, 70, 300, 20, ["QuestBarBack", "QuestBar"]),
             self.label("QuestPercentLabel", 410, 66, 80), self.label("QuestTitleLabel", 100, 8, 400),
-            self.label("QuestDescLabel", 100, 36, 400), self.label("QuestRewardLabel", 520, 8, 220, 90),
-            widget("ClaimButton", CUSTOM_BUTTON, rect(750, 30, 120, 48), self.refs(["RecButton", "RecButtonPressed"]))])
+            self.label("QuestDescLabel", 100, 36, 400), self.label("QuestRewardLabel", 520, 2, 220, 96),
+            # Drawn by the page while the quest can be claimed.
+            widget("ClaimButton", CUSTOM, rect(750, 30, 120, 48), self.refs(["RecButton", "RecButtonPressed"]))])
         quests["repeated"] = True
         quests["scroll"] = dict(quests["scroll"], vertical=True, locked=False, stepY=110)
         return [bar, collection, grid, quests]

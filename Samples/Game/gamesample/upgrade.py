@@ -4,6 +4,7 @@ menu and upgrade pages, the detail overlay; and the records the cards are drawn 
 scenes: two socket gems beside the weapon, and a supporter with a skill. Path ids 2600-2799, in
 the shared assets and in the scenes alike."""
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, shared, solid
+from gamesample.skin import style
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
 
 PICTURES = 2600
@@ -131,7 +132,9 @@ def renderer(pics, scripts, base=RENDERER):
          "weaponKindIcons": [ref(pics, "WeaponKind0"), ref(pics, "WeaponKind1")],
          "supporterBadgeIcons": [ref(pics, "SupporterBadge%d" % n) for n in range(5)],
          "slotFrameTexture": ref(pics, "SlotFrame"), "slotFilledTexture": ref(pics, "SlotFilled"),
-         "separatorTexture": ref(pics, "Separator"), "decorations": []},
+         "separatorTexture": ref(pics, "Separator"), "decorations": [],
+         # White on the cards' dark backs.
+         "nameStyle": style("CardName", alignment=0), "statStyle": style("CardStat", alignment=0)},
         {"m_Script": scripts["GUIDrawUtil"], "glyphs": [ref(pics, "Digit" + ch) for ch in sorted(SEGMENTS)],
          "firstChar": ord("0"), "spacing": 1.0, "spaceWidth": 12.0, "lineHeight": 18.0},
     ])

@@ -2,7 +2,8 @@ using System;
 using System.Runtime.CompilerServices;
 
 // What a test script may do as the person at the device, on a player started with --test-hooks:
-// step the real clock per frame, touch the screen, press keys, move the mouse, type text. Without
+// step the real clock per frame, touch the screen, press keys, move the mouse, type text; and read
+// the texts the GUI draws. Without
 // the option every call fails with an InvalidOperationException saying so.
 public static class VornaTestHooks
 {
@@ -104,6 +105,57 @@ public static class VornaTestHooks
             throw new InvalidOperationException(MissingOptionMessage);
         }
     }
+
+    // From now on (on) every text a GUI style draws is recorded, until RecordTexts(false); the
+    // record starts empty.
+    public static void RecordTexts(bool on)
+    {
+        try
+        {
+            INTERNAL_RecordTexts(on);
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+    }
+
+    // The texts drawn since the last take, a line each: the style's box, the laid-out text's box
+    // and the part of it the clip keeps (x, y, width, height each, in the GUI matrix's space), the
+    // colour (r, g, b, a), then the text (its line breaks as spaces), all separated by spaces.
+    public static string TakeDrawnTexts()
+    {
+        try
+        {
+            return INTERNAL_TakeDrawnTexts();
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+    }
+
+    // How many addresses Application.OpenURL was asked to open since the player started.
+    public static int OpenedURLCount()
+    {
+        try
+        {
+            return INTERNAL_OpenedURLCount();
+        }
+        catch (MissingMethodException)
+        {
+            throw new InvalidOperationException(MissingOptionMessage);
+        }
+    }
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern int INTERNAL_OpenedURLCount();
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern void INTERNAL_RecordTexts(bool on);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern string INTERNAL_TakeDrawnTexts();
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern double INTERNAL_GUIPixelsDrawn();

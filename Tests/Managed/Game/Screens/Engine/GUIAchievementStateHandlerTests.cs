@@ -220,6 +220,22 @@ public class GUIAchievementStateHandlerTests
         return drawn.FindAll(s => s.StartsWith(start)).Count;
     }
 
+    // Each mode shows its own panels: the quest list, or the collection's filters and grid.
+    [Test]
+    public void EachModeShowsItsOwnPanels()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Load();
+            foreach (int mode in new[] { 0, 1, 0 })
+            {
+                rig.Screen.ShowMode(mode);
+                Assert.AreEqual(mode == 0 ? "True False False" : "False True True",
+                                rig.Quests.visible + " " + rig.Collection.visible + " " + rig.Grid.visible, "mode " + mode);
+            }
+        }
+    }
+
     // At least four rows of ten: 7 entries give 40 cells and 41 give 50; the scroll limit is the
     // content height minus the panel's.
     [Test]

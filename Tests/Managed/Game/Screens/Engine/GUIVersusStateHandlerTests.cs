@@ -97,6 +97,7 @@ public class GUIVersusStateHandlerTests
             rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
             Assert.AreEqual(0, rig.Queue.Count);
             Assert.IsTrue(rig.Versus.offlineWidget.visible);
+            Assert.IsTrue(rig.Versus.pageButton.locked, "no page to turn to offline");
             Assert.IsFalse(rig.Start.Mediator.stopped, "the mediator keeps running");
             rig.Versus.OnLeave();
         }

@@ -1,13 +1,19 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.IO;
+using System.Linq;
 using VornaEngine;
 using VornaTest;
 
-// The game sample's pages a player reaches from home, offline, in a run of their own
-// (VORNA_SAMPLE_ATLAS=1, with --test-hooks): each is opened by the touch a player makes, captured
-// as atlas-NAME.png in the documents folder, and left by its own way back, which must lead home
-// within three touches. A page that does not open, or traps the player, fails with its name.
+// The game sample's pages a player reaches from home, offline, in runs of their own (with
+// --test-hooks). The atlas (VORNA_SAMPLE_ATLAS=1): each page is opened by the touch a player
+// makes, captured as atlas-NAME.png in the documents folder with the texts it draws beside it
+// (atlas-NAME.texts, for the drive's contrast check), and left by its own way back, which must
+// lead home within three touches; every text must fit its box. The explorer
+// (VORNA_SAMPLE_EXPLORE=1): on every page each pressable widget is pressed in a seeded order, the
+// page opened again between presses; each press must change what the page shows and leave a way
+// home within three presses. A fault names the page and the widget.
 [TestFixture]
 public class PageAtlasSampleTests
 {
@@ -43,10 +49,14 @@ public class PageAtlasSampleTests
         // Home's Ranking and Notices at (420, 8) and (550, 8) of its side panel at (0, 424), 120 x 48.
         new Entry("ranking", 480, 456, BarHomeX, BarHomeY),
         new Entry("notices", 610, 456, BarHomeX, BarHomeY),
+        // Home's Events at (20, 8) of the side panel, 120 x 48.
+        new Entry("events", 80, 456, BarHomeX, BarHomeY),
         // The menu bar's entries that open a page.
         BarEntry("map", 1), BarEntry("list", 2), BarEntry("versus", 5), BarEntry("rank", 6), BarEntry("cards", 8),
         BarEntry("record", 9), BarEntry("bonus", 10), BarEntry("quests", 11), BarEntry("lottery", 12), BarEntry("fusion", 13),
     };
+
+    static readonly Entry Home = new Entry("home", -1, -1, BarHomeX, BarHomeY);
 
     static Entry BarEntry(string name, int n)
     {
@@ -59,10 +69,40 @@ public class PageAtlasSampleTests
         return SampleDrive.Flat(Drive());
     }
 
+    [Test]
+    public IEnumerator EveryButtonOfEveryPageAnswers()
+    {
+        return SampleDrive.Flat(Explore());
+    }
+
     static bool AtHome()
     {
         GUIManager manager = GUIManager.GetInstance();
         return SampleDrive.PageUp(GUIHomeStateHandler.ScreenName) && manager != null && !manager.modal;
+    }
+
+    // Opens the page from home; false in opened[0] when home stays.
+    static IEnumerator Open(Entry page, bool[] opened)
+    {
+        opened[0] = true;
+        if (page.name == "home")
+            yield break;
+        yield return SampleDrive.Touch(page.x, page.y);
+        for (int i = 0; AtHome() && i < 60; i++)
+            yield return null;
+        opened[0] = !AtHome();
+        for (int i = 0; i < 10; i++)
+            yield return null;
+    }
+
+    // The texts drawn in one frame.
+    static IEnumerator DrawnTexts(List<PageWidgets.Text> into)
+    {
+        VornaTestHooks.RecordTexts(true);
+        yield return null;
+        string record = VornaTestHooks.TakeDrawnTexts();
+        VornaTestHooks.RecordTexts(false);
+        into.AddRange(PageWidgets.Parse(record));
     }
 
     static IEnumerator Drive()
@@ -73,22 +113,27 @@ public class PageAtlasSampleTests
         GameDataManager data = GameDataManager.Instance;
         Assert.IsTrue(data.Save(), "the save is written");
         yield return SampleDrive.ToHome();
-        yield return SampleDrive.Capture("atlas-home.png");
-        List<string> trapped = new List<string>();
-        foreach (Entry page in Pages)
+        List<string> trapped = new List<string>(), misfits = new List<string>();
+        bool[] opened = new bool[1];
+        foreach (Entry page in new[] { Home }.Concat(Pages))
         {
-            yield return SampleDrive.Touch(page.x, page.y);
-            for (int i = 0; AtHome() && i < 60; i++)
-                yield return null;
-            if (AtHome())
+            yield return Open(page, opened);
+            if (!opened[0])
             {
                 trapped.Add(page.name + ": its touch on home opened nothing");
                 continue;
             }
-            for (int i = 0; i < 10; i++)
-                yield return null;
             string shown = SampleDrive.ActivePages();
+            List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
+            yield return DrawnTexts(texts);
             yield return SampleDrive.Capture("atlas-" + page.name + ".png");
+            File.WriteAllLines(Path.Combine(SampleDrive.DocumentsFolder(), "atlas-" + page.name + ".texts"), texts.Select(PageWidgets.Line).ToArray());
+            foreach (PageWidgets.Text t in texts)
+            {
+                string misfit = PageWidgets.Misfit(t);
+                if (misfit != null)
+                    misfits.Add(page.name + ": " + t.widget + " \"" + t.text + "\" " + misfit);
+            }
             for (int presses = 0; !AtHome() && presses < 3; presses++)
             {
                 yield return SampleDrive.Touch(page.backX, page.backY);
@@ -99,5 +144,165 @@ public class PageAtlasSampleTests
                 trapped.Add(page.name + " (" + shown.Trim() + "): its way back did not lead home, up:" + SampleDrive.ActivePages());
         }
         Assert.AreEqual("", string.Join("; ", trapped.ToArray()));
+        Assert.AreEqual("", string.Join("; ", misfits.Distinct().ToArray()), "texts that do not fit their boxes");
+    }
+
+    // Home's buttons that start a battle, which the battle runs play.
+    static readonly string[] Battles = { "HomeSide/QuickStart", "HomeSide/Last" };
+    // The ways back a person takes, in the order tried: a pop-up's or overlay's close (a rolling
+    // text closes on a touch), then Back, then the menu bar's Home.
+    static readonly string[] WaysBack = { "Close", "CloseButton", "Right", "Single", "No", "Cancel", "CancelChoice", GUIBackdrop.TextWidgetName,
+                                          "Back", "BackButton", "AllyBackButton", "Leave", "Nav0" };
+    // Pressing the menu bar's entry of the page one is on changes nothing, as a person expects.
+    static readonly string[] Here = { "MenuBar/Nav0" };
+
+    // What the page shows: its layout and the texts of a frame, digits masked where they tick; and
+    // the web pages it opened, which the system shows.
+    static IEnumerator Fingerprint(string[] into, bool maskDigits)
+    {
+        List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
+        yield return DrawnTexts(texts);
+        string shown = PageWidgets.Layout() + "\nopened addresses " + VornaTestHooks.OpenedURLCount() + "\n" + string.Join("\n", texts.Select(t => t.text + " @" + t.box).ToArray());
+        into[0] = maskDigits ? System.Text.RegularExpressions.Regex.Replace(shown, "[0-9]+", "#") : shown;
+    }
+
+    static string Where()
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        string overlays = "";
+        if (manager != null && manager.overlays != null)
+            foreach (GUIOverlay o in manager.overlays)
+                if (o != null && o.active)
+                    overlays += " +" + o.name;
+        return (SampleDrive.ActivePages() + overlays).Trim();
+    }
+
+    // Presses ways back until home, at most presses times; the names pressed go to taken. A way
+    // back that changes nothing is not taken again.
+    static IEnumerator WayHome(int presses, List<string> taken)
+    {
+        List<string> dead = new List<string>();
+        for (int n = 0; !AtHome() && n < presses; n++)
+        {
+            List<PageWidgets.Pressable> shown = PageWidgets.Pressables(true);
+            PageWidgets.Pressable? back = null;
+            foreach (string name in WaysBack)
+            {
+                foreach (PageWidgets.Pressable p in shown)
+                    if (p.name.Substring(p.name.IndexOf('/') + 1) == name && !dead.Contains(p.name))
+                    {
+                        back = p;
+                        break;
+                    }
+                if (back != null)
+                    break;
+            }
+            if (back == null)
+            {
+                taken.Add("no way back on " + Where());
+                yield break;
+            }
+            taken.Add(back.Value.name);
+            string before = PageWidgets.Layout();
+            yield return SampleDrive.Touch(back.Value.rect.center.x, back.Value.rect.center.y);
+            for (int i = 0; !AtHome() && i < 60; i++)
+                yield return null;
+            for (int i = 0; i < 5; i++)
+                yield return null;
+            if (PageWidgets.Layout() == before)
+                dead.Add(back.Value.name);
+        }
+    }
+
+    static IEnumerator Explore()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_EXPLORE") != "1")
+            yield break;
+        string seedText = Environment.GetEnvironmentVariable("VORNA_SAMPLE_EXPLORE_SEED");
+        int seed = string.IsNullOrEmpty(seedText) ? 129 : int.Parse(seedText);
+        Debug.Log("PageExplorer: presses in the order of seed " + seed);
+        System.Random order = new System.Random(seed);
+        yield return SampleDrive.StartUpNamed();
+        Assert.IsTrue(GameDataManager.Instance.Save(), "the save is written");
+        yield return SampleDrive.ToHome();
+        List<string> faults = new List<string>();
+        bool[] opened = new bool[1];
+        string[] print = new string[1];
+        int pressed = 0;
+        foreach (Entry page in new[] { Home }.Concat(Pages))
+        {
+            yield return Open(page, opened);
+            if (!opened[0])
+            {
+                faults.Add(page.name + ": its touch on home opened nothing");
+                continue;
+            }
+            yield return Fingerprint(print, false);
+            string first = print[0];
+            for (int i = 0; i < 45; i++)
+                yield return null;
+            yield return Fingerprint(print, false);
+            bool ticking = print[0] != first;
+            List<PageWidgets.Pressable> buttons = PageWidgets.Pressables().Where(b => page.name == "home" || !b.bar)
+                .Where(b => Array.IndexOf(Battles, b.name) < 0 && Array.IndexOf(Here, b.name) < 0).ToList();
+            for (int i = buttons.Count - 1; i > 0; i--)
+            {
+                int j = order.Next(i + 1);
+                PageWidgets.Pressable swap = buttons[i];
+                buttons[i] = buttons[j];
+                buttons[j] = swap;
+            }
+            foreach (PageWidgets.Pressable listed in buttons)
+            {
+                // A page opened again keeps what earlier presses chose (a tab, a slot): a widget
+                // that choice hides is left out, one it moved is pressed where it is now.
+                PageWidgets.Pressable button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
+                if (button.name == null)
+                {
+                    Debug.Log("PageExplorer: " + page.name + ": " + listed.name + " is not shown once the page is opened again");
+                    continue;
+                }
+                pressed++;
+                yield return Fingerprint(print, ticking);
+                string before = print[0];
+                yield return SampleDrive.Touch(button.rect.center.x, button.rect.center.y);
+                // Looked at often: a toast shows for a second only.
+                bool changed = false;
+                for (int wait = 0; wait < 12 && !changed; wait++)
+                {
+                    for (int i = 0; i < 4; i++)
+                        yield return null;
+                    yield return Fingerprint(print, ticking);
+                    changed = print[0] != before;
+                }
+                if (!changed)
+                {
+                    GUIPopupQueue popups = GUIPopupQueue.GetInstance();
+                    faults.Add(page.name + ": " + button.name + " did nothing (up: " + Where() + ", pop-ups waiting: "
+                               + (popups != null && popups.queue != null ? popups.queue.Count : 0) + ")");
+                    continue;
+                }
+                string reached = Where();
+                List<string> taken = new List<string>();
+                yield return WayHome(3, taken);
+                if (!AtHome())
+                {
+                    faults.Add(page.name + ": " + button.name + " led to " + reached + ", from where three presses (" + string.Join(", ", taken.ToArray())
+                               + ") did not lead home but to " + Where());
+                    yield return WayHome(10, taken);
+                    Assert.IsTrue(AtHome(), "the explorer could not get home again; so far: " + string.Join("; ", faults.ToArray()));
+                }
+                yield return Open(page, opened);
+                Assert.IsTrue(opened[0], page.name + " did not open again after " + button.name);
+            }
+            List<string> home = new List<string>();
+            yield return WayHome(3, home);
+            if (!AtHome())
+                faults.Add(page.name + ": three presses (" + string.Join(", ", home.ToArray()) + ") did not lead home but to " + Where());
+            yield return WayHome(10, home);
+            Assert.IsTrue(AtHome(), "the explorer could not get home again; so far: " + string.Join("; ", faults.ToArray()));
+        }
+        Debug.Log("PageExplorer: " + pressed + " presses on " + (Pages.Length + 1) + " pages");
+        Assert.AreEqual("", string.Join("; ", faults.ToArray()));
     }
 }
