@@ -55,6 +55,11 @@ def token_key(token):
     return hashlib.sha256(token.encode("utf-8")).hexdigest()
 
 
+def compact(doc):
+    """JSON as the account flow reads it: no space after a separator."""
+    return json.dumps(doc, separators=(",", ":"))
+
+
 def query_text(pairs):
     return "?" + "&".join("%s=%s" % pair for pair in pairs)
 
@@ -83,11 +88,11 @@ class Accounts:
             return "pong", None
         if name == "check":
             if self.account(get("account")) is None:
-                return json.dumps({"status": "unknown"}), "no such account"
+                return compact({"status": "unknown"}), "no such account"
             challenge = secrets.token_hex(8)
             with self.lock:
                 self.challenges[get("account")] = challenge
-            return json.dumps({"status": "ok", "challenge": challenge}), None
+            return compact({"status": "ok", "challenge": challenge}), None
         if name == "login":
             account = self.account(get("account"))
             with self.lock:
@@ -103,9 +108,9 @@ class Accounts:
                                  get("mail"), rules)
         if name == "refresh":
             if self.session_account(get("account"), get("token")) is None:
-                return json.dumps({"status": "expired"}), "no such session"
+                return compact({"status": "expired"}), "no such session"
             token, expiry = self.new_session(get("account"))
-            return json.dumps({"status": "ok", "account": get("account"), "token": token, "expiry": str(expiry),
+            return compact({"status": "ok", "account": get("account"), "token": token, "expiry": str(expiry),
                                "lifetime": str(SESSION_SECONDS)}), None
         return None, "no such account path"
 
@@ -213,7 +218,7 @@ class Game:
         player, nickname = self.one("SELECT player, nickname FROM accounts WHERE name = ?")
         gold, gems = self.wallet()
         team = [str(r[0]) for r in self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
-        record = {"M%d" % n: "0" for n in [61, 62, 11, 10, 63, 22, 14] + list(range(64, 111))}
+        record = {"M%d" % n: "0" for n in [61, 62, 11, 10, 63, 22, 14, 12] + list(range(64, 111))}
         record.update({"M58": str(player), "M59": self.account, "M60": nickname, "M63": str(gold), "M22": str(gems)})
         for n, label in enumerate(("M78", "M79", "M80")):
             record[label] = team[n] if n < len(team) else NO_CHANGE
@@ -316,7 +321,8 @@ class Game:
             row[4] = ""
             row[6], row[7], row[8] = str(entry.get("grant", 0)), str(entry.get("grade", 0)), str(entry.get("count", 0))
             row[9] = str(entry.get("addGold", 0))
-            row[14], row[15] = "-3600", "86400"
+            # Sale window (seconds from the reply's reading): ended, so the regular prices hold.
+            row[14], row[15] = "-604800", "-86400"
             row[18], row[19] = entry["title"], "icon"
             row[20] = row[21] = row[23] = row[29] = ""
             rows.append(row)

@@ -159,7 +159,10 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual(("tester1", "Tester", "100", "50"), tuple(login["M1"][m] for m in ("M59", "M60", "M63", "M22")))
         self.assertEqual(["1001", "1002", "1003"], [row[1] for row in login["M2"][1:]], "the starting team")
         self.assertEqual([["h"]], login["M5"], "no stage played yet")
+        defaults = {r["name"]: r["defaultReply"] for r in self.catalogue["requests"]}
+        self.assertEqual(set(defaults["Login"]["M1"]), set(login["M1"]), "the player record holds the members the client reads")
         enter = tester.send("EnterStage", stageId=401, a="")
+        self.assertEqual(set(defaults["EnterStage"]["M111"]), set(enter["M111"]), "and so does the status")
         self.assertEqual("90", enter["M111"]["M63"], "the cost paid")
         run = enter["M17"]
         # What the client claims as its rewards is not what it gets.

@@ -38,6 +38,7 @@ connection.request("POST", "/p1", urllib.parse.urlencode(form), {"Content-Type":
 body = connection.getresponse().read().decode()
 signed, _, document = body[1:].partition(texts["separator"])
 key.verify(base64.b64decode(signed), document.encode(), padding.PKCS1v15(), hashes.SHA1())
+assert settings["GameCenterKey.ServiceKey"] == settings["GameAssets.ServerPublicKey"], "the account flow's key"
 print(json.dumps({"online": settings["GameAssets.OnlineMode"], "port": address.port,
                   "status": json.loads(document)[texts["statusMember"]], "key": settings["GameAssets.ServerPublicKey"]}))
 sys.exit(7)

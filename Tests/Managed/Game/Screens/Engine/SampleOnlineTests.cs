@@ -1,0 +1,249 @@
+using System;
+using System.Collections;
+using System.Globalization;
+using VornaEngine;
+using VornaTest;
+
+// The game sample played online by the test drive against the local game server that
+// Samples/Game/game-sample-drive.py starts with fresh keys (--run online) and names in the
+// player's settings: a new account "Tester" registered and logged in from the login page, home
+// with what the server keeps, stage 401 started and cleared, a purchase in the item mall, a second
+// one while the server is down, made again from the connection watcher's dialog once the server
+// is back, home.
+// The run prints the save's gold, gems and stage record as "SampleOnline: save ..." for the drive
+// to hold against the server's database.
+[TestFixture]
+public class SampleOnlineTests
+{
+    const int StageId = 401;
+    const string AccountId = "tester1";
+    const string Password = "secret1";
+    // The login page's Register and Start, the registration's Submit, a message's single button.
+    const float RegisterX = 480, RegisterY = 450;
+    const float StartX = 480, StartY = 370;
+    const float SubmitX = 400, SubmitY = 470;
+    const float PopupOkX = 480, PopupOkY = 420;
+
+    static bool Run
+    {
+        get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_ONLINE") == "1"; }
+    }
+
+    [Test]
+    public IEnumerator ANewAccountPlaysTheRoadOnline()
+    {
+        return SampleDrive.Flat(Road());
+    }
+
+    static IEnumerator Road()
+    {
+        if (!Run)
+            yield break;
+        Assert.IsTrue(GameAssets.OnlineMode && GameAssets.UseServer, "the player's settings name online play");
+        SampleDrive.Begin(true);
+        yield return SampleDrive.StartUp();
+        Assert.IsNotNull(GameConnection.Instance, "online the start-up scene brings the server connection");
+        Assert.IsNotNull(AccountFlow.GetInstance(), "and the account flow");
+        GameDataManager data = GameDataManager.Instance;
+        // Past the first-time flow and the menu lessons, as the offline road's player is.
+        if (data.progressFlags != null)
+            for (int i = 0; i < data.progressFlags.Length && i <= 10; i++)
+                data.progressFlags[i] = true;
+        yield return SampleDrive.Touch(340, 440);
+        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
+        yield return SampleDrive.Touch(300, 560);
+        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+
+        yield return SampleDrive.Touch(RegisterX, RegisterY);
+        yield return SampleDrive.WaitFor(GUIRegisterStateHandler.PageName, 900);
+        GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
+        form.nickname = "Tester";
+        form.accountId = AccountId;
+        form.password = form.passwordRepeat = Password;
+        form.contactAddress = "tester@example.org";
+        yield return null;
+        yield return SampleDrive.Touch(SubmitX, SubmitY);
+        yield return Answer(GUIRegisterStateHandler.SuccessTag, "the registration's message");
+        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+        GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
+        Assert.AreEqual(AccountId, login.accountId, "the registered account in the login fields");
+        yield return SampleDrive.Touch(StartX, StartY);
+        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 1800);
+        Assert.AreEqual(AccountId, AccountSettings.AccountName, "logged in");
+        Assert.AreEqual(3, data.characters.Count, "the server's starting team");
+        Assert.AreEqual(100, data.currency1, "the server's starting gold");
+
+        yield return LeaveTo(GUIHomeStateHandler.ScreenName, 160, 180, GUIChapterStateHandler.ScreenName);
+        yield return LeaveTo(GUIChapterStateHandler.ScreenName, 400, 220, GUIStageSelectStateHandler.ScreenName);
+        yield return Settled();
+        yield return SampleDrive.Touch(820, 504);
+        GameHUD hud = null;
+        for (int i = 0; (hud = GameHUD.Find()) == null || hud.state != 2 || hud.partyUnits == null || hud.partyUnits.Count != 3; i++)
+        {
+            Assert.IsTrue(i < 1800, "the battle with three units did not come");
+            yield return null;
+        }
+        Assert.AreEqual(90, data.currency1, "the cost the server took");
+        GuiButton attack = hud.attackButton;
+        Rect r = GuiButton.DesignRectToScreen(attack.hitRect, GuiButton.GetDesignScale(), attack.anchor);
+        for (int i = 0; hud.endPhase == 0; i++)
+        {
+            Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Began, r.center.x, r.center.y);
+            yield return null;
+            yield return null;
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, r.center.x, r.center.y);
+            yield return null;
+        }
+        Assert.AreEqual(1, hud.endPhase, "the field cleared");
+        yield return LeaveTo("StageResult", 620, 572, "TeamLevelUp");
+        yield return LeaveTo("TeamLevelUp", 664, 600, GUIHomeStateHandler.ScreenName);
+        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+        StageProgress progress = data.FindStageProgress(StageId);
+        Assert.IsTrue(progress != null && progress.wonRuns == 1, "the server's record of the stage: won once");
+        Assert.AreEqual(140, data.currency1, "the first clear's gold as the server decided it");
+
+        // Home's Shop opens the mall's gold packs: the first one bought for 5 gems.
+        yield return LeaveTo(GUIHomeStateHandler.ScreenName, 160, 340, GUIShangChengStateHandler.PageName);
+        GUIShangChengStateHandler mall = GUIManager.GetInstance().GetComponent<GUIShangChengStateHandler>();
+        for (int i = 0; mall.slots == null || mall.slots.Count == 0; i++)
+        {
+            Assert.IsTrue(i < 900, "the server's mall list did not come");
+            yield return null;
+        }
+        int gems = data.currency2;
+        yield return Settled();
+        Assert.AreEqual("110", mall.slots[0].data.Identifier, "the server's first gold pack on home's pack page");
+        // The row's Buy as its confirmed answer would make it.
+        mall.BuySlot(mall.slots[0], true);
+        for (int i = 0; data.currency2 == gems; i++)
+        {
+            Assert.IsTrue(i < 900, "the purchase was not answered");
+            yield return null;
+        }
+        Assert.AreEqual(gems - 5, data.currency2, "the gems the server took");
+        Assert.AreEqual(1140, data.currency1, "the pack's gold as the server granted it");
+        for (int i = 0; GUIPopupQueue.GetInstance().GetHead() != null; i++)
+        {
+            Assert.IsTrue(i < 20, "the purchase's message stays");
+            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+
+        // The server goes down: the next purchase fails, the connection watcher asks, the server
+        // comes back with its database, and the purchase is made again from the dialog.
+        yield return Signal("online-stop", "online-stopped");
+        yield return Settled();
+        mall.BuySlot(mall.slots[0], true);
+        // The mall says the purchase failed; behind its message the watcher asks to try again.
+        yield return Answer(GUIShangChengStateHandler.BuyTag, "the mall's failure message");
+        yield return AwaitPopup(GUIConnectionStateHandler.TagRetry, "the connection watcher's dialog");
+        Assert.AreEqual(GameRoot.GetText(16, 6), GUIPopupQueue.GetInstance().GetHead().text, "its text");
+        Assert.AreEqual(gems - 5, data.currency2, "nothing changed by the failed purchase");
+        yield return Signal("online-start", "online-started");
+        yield return Answer(GUIConnectionStateHandler.TagRetry, "the dialog", RetryX, RetryY);
+        for (int i = 0; data.currency2 != gems - 10; i++)
+        {
+            Assert.IsTrue(i < 900, "the purchase tried again was not answered");
+            yield return null;
+        }
+        Assert.AreEqual(2140, data.currency1, "both packs' gold, nothing lost across the restart");
+        for (int i = 0; GUIPopupQueue.GetInstance().GetHead() != null; i++)
+        {
+            Assert.IsTrue(i < 20, "the purchase's message stays");
+            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+        yield return LeaveTo(GUIShangChengStateHandler.PageName, 880, 32, GUIHomeStateHandler.ScreenName);
+        Print(data);
+    }
+
+    // The session's requests answered, no pop-up and no wait overlay: a touch reaches the page.
+    static IEnumerator Settled()
+    {
+        for (int i = 0; ; i++)
+        {
+            GameMediator mediator = GameMediator.Instance;
+            GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+            GUIManager manager = GUIManager.GetInstance();
+            bool busy = mediator != null && (mediator.requestInFlight || (mediator.requestQueue != null && mediator.requestQueue.Count > 0));
+            if (!busy && (queue == null || !queue.HasPending()) && (manager == null || !manager.modal))
+                break;
+            Assert.IsTrue(i < 1800, "the session did not settle: " + (busy ? mediator.requestQueue.Count + " requests queued" : "a pop-up or overlay is up"));
+            yield return null;
+        }
+        for (int i = 0; i < 3; i++)
+            yield return null;
+    }
+
+    // Taps on a page, once the session has settled, until the next one is up.
+    static IEnumerator LeaveTo(string page, float x, float y, string next)
+    {
+        yield return SampleDrive.WaitFor(page, 1800);
+        for (int i = 0; SampleDrive.PageUp(page) && !SampleDrive.PageUp(next); i++)
+        {
+            Assert.IsTrue(i < 60, page + " did not lead on to " + next);
+            yield return Settled();
+            yield return SampleDrive.Touch(x, y);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+    }
+
+    // The pop-up's left button: try again.
+    const float RetryX = 360, RetryY = 420;
+
+    // Asks the drive for a step on the server (a file named ask in the documents folder) and
+    // waits for its answer (the file answer).
+    static IEnumerator Signal(string ask, string answer)
+    {
+        string done = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), answer);
+        System.IO.File.Delete(done);
+        System.IO.File.WriteAllText(System.IO.Path.Combine(SampleDrive.DocumentsFolder(), ask), "");
+        // The drive answers from outside the game's clock: real time, up to two minutes.
+        System.Diagnostics.Stopwatch waited = System.Diagnostics.Stopwatch.StartNew();
+        while (!System.IO.File.Exists(done))
+        {
+            Assert.IsTrue(waited.Elapsed.TotalSeconds < 120, "the drive did not answer " + ask + " within 120 s");
+            System.Threading.Thread.Sleep(20);
+            yield return null;
+        }
+    }
+
+    static IEnumerator AwaitPopup(string tag, string what)
+    {
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        for (int i = 0; queue.GetHead() == null || queue.GetHead().tag != tag; i++)
+        {
+            Assert.IsTrue(i < 1800, what + " did not come; the head: " + (queue.GetHead() != null ? queue.GetHead().tag + " " + queue.GetHead().text : "none"));
+            yield return null;
+        }
+    }
+
+    static IEnumerator Answer(string tag, string what)
+    {
+        return Answer(tag, what, PopupOkX, PopupOkY);
+    }
+
+    static IEnumerator Answer(string tag, string what, float x, float y)
+    {
+        yield return AwaitPopup(tag, what);
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        for (int i = 0; queue.GetHead() != null && queue.GetHead().tag == tag; i++)
+        {
+            Assert.IsTrue(i < 10, what + ": its OK did not take it away");
+            yield return SampleDrive.Touch(x, y);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+    }
+
+    static void Print(GameDataManager data)
+    {
+        StageProgress progress = data.FindStageProgress(StageId);
+        Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleOnline: save gold {0} gems {1} stage {2} won {3}",
+                                data.currency1, data.currency2, StageId, progress != null ? progress.wonRuns : 0));
+    }
+}
