@@ -131,6 +131,17 @@ public class SampleOnlineTests
                 yield return null;
         }
 
+        // A purchase the server refuses: the mall says so, nothing changes, and the page goes on.
+        yield return Signal("online-refuse", "online-refused");
+        yield return Settled();
+        mall.BuySlot(mall.slots[0], true);
+        yield return AwaitPopup(GUIShangChengStateHandler.BuyTag, "the refusal's message");
+        // A refusal's message is no code the mall knows: its general failure text.
+        Assert.AreEqual(GameRoot.GetText(GUIShangChengStateHandler.TextSection, 131), GUIPopupQueue.GetInstance().GetHead().text);
+        yield return Answer(GUIShangChengStateHandler.BuyTag, "the refusal's message");
+        Assert.AreEqual(gems - 5, data.currency2, "nothing taken for the refused purchase");
+        Assert.AreEqual(1140, data.currency1, "nothing granted for it");
+
         // The server goes down: the next purchase fails, the connection watcher asks, the server
         // comes back with its database, and the purchase is made again from the dialog.
         yield return Signal("online-stop", "online-stopped");
