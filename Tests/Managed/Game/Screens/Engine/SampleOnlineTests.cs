@@ -84,17 +84,7 @@ public class SampleOnlineTests
             yield return null;
         }
         Assert.AreEqual(90, data.currency1, "the cost the server took");
-        GuiButton attack = hud.attackButton;
-        Rect r = GuiButton.DesignRectToScreen(attack.hitRect, GuiButton.GetDesignScale(), attack.anchor);
-        for (int i = 0; hud.endPhase == 0; i++)
-        {
-            Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
-            VornaTestHooks.PostTouch(4, VornaTestHooks.Began, r.center.x, r.center.y);
-            yield return null;
-            yield return null;
-            VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, r.center.x, r.center.y);
-            yield return null;
-        }
+        yield return SampleRoadTests.AttackUntilCleared(hud);
         Assert.AreEqual(1, hud.endPhase, "the field cleared");
         yield return LeaveTo("StageResult", 620, 572, "TeamLevelUp");
         yield return LeaveTo("TeamLevelUp", 664, 600, GUIHomeStateHandler.ScreenName);
@@ -123,13 +113,7 @@ public class SampleOnlineTests
         }
         Assert.AreEqual(gems - 5, data.currency2, "the gems the server took");
         Assert.AreEqual(1140, data.currency1, "the pack's gold as the server granted it");
-        for (int i = 0; GUIPopupQueue.GetInstance().GetHead() != null; i++)
-        {
-            Assert.IsTrue(i < 20, "the purchase's message stays");
-            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
-            for (int f = 0; f < 10; f++)
-                yield return null;
-        }
+        yield return DismissPopups("the purchase's message");
 
         // A purchase the server refuses: the mall says so, nothing changes, and the page goes on.
         yield return Signal("online-refuse", "online-refused");
@@ -160,13 +144,7 @@ public class SampleOnlineTests
             yield return null;
         }
         Assert.AreEqual(2140, data.currency1, "both packs' gold, nothing lost across the restart");
-        for (int i = 0; GUIPopupQueue.GetInstance().GetHead() != null; i++)
-        {
-            Assert.IsTrue(i < 20, "the purchase's message stays");
-            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
-            for (int f = 0; f < 10; f++)
-                yield return null;
-        }
+        yield return DismissPopups("the purchase's message");
         yield return LeaveTo(GUIShangChengStateHandler.PageName, 880, 32, GUIHomeStateHandler.ScreenName);
         Print(data);
     }
@@ -220,6 +198,18 @@ public class SampleOnlineTests
             Assert.IsTrue(waited.Elapsed.TotalSeconds < 120, "the drive did not answer " + ask + " within 120 s");
             System.Threading.Thread.Sleep(20);
             yield return null;
+        }
+    }
+
+    // Every pop-up up answered by its single button.
+    static IEnumerator DismissPopups(string what)
+    {
+        for (int i = 0; GUIPopupQueue.GetInstance().GetHead() != null; i++)
+        {
+            Assert.IsTrue(i < 20, what + " stays");
+            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
+            for (int f = 0; f < 10; f++)
+                yield return null;
         }
     }
 
