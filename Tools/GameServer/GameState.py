@@ -289,21 +289,35 @@ class Game:
         experience = rule["firstExperience"] if first else rule["repeatExperience"]
         self.db.execute("UPDATE stages SET won = won + 1 WHERE account = ? AND stage = ?", (self.account, stage))
         self.db.execute("UPDATE players SET gold = gold + ? WHERE account = ?", (gold, self.account))
-        team = [r[0] for r in self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
-        for member in team:
-            self.db.execute("UPDATE characters SET experience = experience + ? WHERE account = ? AND id = ?",
-                            (experience, self.account, member))
+        rewards = self.team_rewards(experience)
         marker = NO_CHANGE
         reply = {}
         if first and rule.get("firstItem"):
             marker = str(self.add_item(rule["firstItem"], 1))
             reply["M4"] = self.items()
-        rewards = [["h"]] + [[str(i), str(level), str(exp)] for i, level, exp in
-                             self.rows("SELECT id, level, experience FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
         reply.update({"M18": str(gold), "M19": str(experience), "M111": self.status(), "M16": rewards, "M5": self.stages(),
                       "M20": {"M112": str(gold), "M113": "0", "M114": str(experience), "M115": "0", "M116": "0",
                               "M25": marker, "M117": NO_CHANGE, "M118": NO_CHANGE}})
         return reply
+
+    def team_rewards(self, experience):
+        """The team's experience raised; the reward list of their new levels and experience."""
+        team = self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")
+        for (member,) in team:
+            self.db.execute("UPDATE characters SET experience = experience + ? WHERE account = ? AND id = ?",
+                            (experience, self.account, member))
+        return [["h"]] + [[str(i), str(level), str(exp)] for i, level, exp in
+                          self.rows("SELECT id, level, experience FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
+
+    def quick_clear(self, values):
+        # Only a stage won before is cleared without playing it: its cost, then its quick rewards.
+        stage = int(values["stageId"])
+        rule = self.stage_rule(stage)
+        if not self.won(stage):
+            raise Refused("stage %d is not won yet" % stage)
+        self.pay(rule["cost"], 0)
+        self.db.execute("UPDATE players SET gold = gold + ? WHERE account = ?", (rule["quickGold"], self.account))
+        return {"M16": self.team_rewards(rule["quickExperience"]), "M111": self.status()}
 
     def leave_stage(self, values):
         self.open_run(values)
@@ -390,6 +404,7 @@ HANDLERS = {
     "EnterStage": Game.enter_stage,
     "FinishStage": Game.finish_stage,
     "LeaveStage": Game.leave_stage,
+    "ClearStage": Game.quick_clear,
     "LoadItemMall": Game.load_mall,
     "BuyItemMallItem": Game.buy,
     "LoadRanking": Game.ranking,

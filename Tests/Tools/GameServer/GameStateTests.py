@@ -193,6 +193,9 @@ class GameStateTests(unittest.TestCase):
         second = tester.send("EnterStage", stageId=401, a="")
         cleared = tester.send("LeaveStage", runId=second["M17"], stageId=401)
         self.assertEqual("2130", cleared["M111"]["M63"], "a run left: its cost paid, no reward")
+        quick = tester.send("ClearStage", stageId=401)
+        self.assertEqual("2125", quick["M111"]["M63"], "a quick clear of a won stage: its cost, then 5 gold")
+        self.assertEqual(["35", "35", "35"], [row[2] for row in quick["M16"][1:]], "and 5 experience for the team")
 
     def test_refused_requests_change_nothing(self):
         tester = self.player()
@@ -212,6 +215,8 @@ class GameStateTests(unittest.TestCase):
             ("a stage whose stage before is not cleared", "EnterStage", other.fields(enter, {"stageId": 402, "a": ""}),
              "needs stage", "refused"),
             ("a stage the server does not know", "EnterStage", ("stageId", 999), "no stage", "refused"),
+            ("a quick clear of a stage not won", "ClearStage", other.fields(self.protocol.by_name["ClearStage"], {"stageId": 401}),
+             "not won yet", "refused"),
             ("a mall entry dearer than the gold held", "BuyItemMallItem", ("a", "103"), "not enough gold", "refused"),
             ("no such mall entry", "BuyItemMallItem", ("a", "999"), "no mall entry", "refused"),
             ("a run finished twice", "FinishStage", None, "not the open one", "refused"),
