@@ -133,10 +133,13 @@ class Accounts:
         return "registered", None
 
     def new_session(self, name):
+        """A new session of the account; the sessions that have ended are forgotten."""
         token = secrets.token_hex(16)
-        expiry = int(time.time()) + SESSION_SECONDS
-        self.db.execute("INSERT INTO sessions VALUES (?, ?, ?)", (token_key(token), name, expiry))
-        return token, expiry
+        now = int(time.time())
+        with Transaction(self.db):
+            self.db.execute("DELETE FROM sessions WHERE expiry <= ?", (now,))
+            self.db.execute("INSERT INTO sessions VALUES (?, ?, ?)", (token_key(token), name, now + SESSION_SECONDS))
+        return token, now + SESSION_SECONDS
 
     def session_account(self, name, token):
         """The account name of a live session of this account, else None."""

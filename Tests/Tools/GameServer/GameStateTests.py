@@ -281,6 +281,14 @@ class GameStateTests(unittest.TestCase):
             self.assertNotIn("secret1", "\n".join(db.iterdump()))
         tester.token = refreshed["token"]
         self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+        # An ended session is refused, and forgotten at the next session made.
+        with sqlite3.connect(self.database) as db:
+            db.execute("UPDATE sessions SET expiry = 1 WHERE token = ?", (hashlib.sha256(tester.token.encode()).hexdigest(),))
+        self.assertEqual({"status": "NG", "msg_detail": "SE"}, tester.send("Login", clientTag="tag", clientNumber=1, a=0))
+        self.assertEqual("1", tester.login()["status"])
+        with sqlite3.connect(self.database) as db:
+            self.assertEqual(0, db.execute("SELECT COUNT(*) FROM sessions WHERE expiry <= 1").fetchone()[0])
+        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
 
 
 if __name__ == "__main__":
