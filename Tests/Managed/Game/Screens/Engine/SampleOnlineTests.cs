@@ -93,7 +93,7 @@ public class SampleOnlineTests
         Assert.IsTrue(progress != null && progress.wonRuns == 1, "the server's record of the stage: won once");
         Assert.AreEqual(140, data.currency1, "the first clear's gold as the server decided it");
 
-        // Home's Shop opens the mall's gold packs: the first one bought for 5 gems.
+        // Home's Shop opens the mall's page of five gold packs: the first one bought for 5 gems.
         yield return LeaveTo(GUIHomeStateHandler.ScreenName, 160, 340, GUIShangChengStateHandler.PageName);
         GUIShangChengStateHandler mall = GUIManager.GetInstance().GetComponent<GUIShangChengStateHandler>();
         for (int i = 0; mall.slots == null || mall.slots.Count == 0; i++)
@@ -102,10 +102,8 @@ public class SampleOnlineTests
             yield return null;
         }
         int gems = data.currency2;
-        yield return Settled();
         Assert.AreEqual("110", mall.slots[0].data.Identifier, "the server's first gold pack on home's pack page");
-        // The row's Buy as its confirmed answer would make it.
-        mall.BuySlot(mall.slots[0], true);
+        yield return BuyFirstPack();
         for (int i = 0; data.currency2 == gems; i++)
         {
             Assert.IsTrue(i < 900, "the purchase was not answered");
@@ -117,8 +115,7 @@ public class SampleOnlineTests
 
         // A purchase the server refuses: the mall says so, nothing changes, and the page goes on.
         yield return Signal("online-refuse", "online-refused");
-        yield return Settled();
-        mall.BuySlot(mall.slots[0], true);
+        yield return BuyFirstPack();
         yield return AwaitPopup(GUIShangChengStateHandler.BuyTag, "the refusal's message");
         // A refusal's message is no code the mall knows: its general failure text.
         Assert.AreEqual(GameRoot.GetText(GUIShangChengStateHandler.TextSection, 131), GUIPopupQueue.GetInstance().GetHead().text);
@@ -129,8 +126,7 @@ public class SampleOnlineTests
         // The server goes down: the next purchase fails, the connection watcher asks, the server
         // comes back with its database, and the purchase is made again from the dialog.
         yield return Signal("online-stop", "online-stopped");
-        yield return Settled();
-        mall.BuySlot(mall.slots[0], true);
+        yield return BuyFirstPack();
         // The mall says the purchase failed; behind its message the watcher asks to try again.
         yield return Answer(GUIShangChengStateHandler.BuyTag, "the mall's failure message");
         yield return AwaitPopup(GUIConnectionStateHandler.TagRetry, "the connection watcher's dialog");
@@ -181,8 +177,17 @@ public class SampleOnlineTests
         }
     }
 
-    // The pop-up's left button: try again.
+    // The pop-up's left button: yes, or try again.
     const float RetryX = 360, RetryY = 420;
+    // The pack page's grid: its last cell, the first pack's Buy.
+    const float FirstPackX = 860, FirstPackY = 560;
+
+    static IEnumerator BuyFirstPack()
+    {
+        yield return Settled();
+        yield return SampleDrive.Touch(FirstPackX, FirstPackY);
+        yield return Answer(GUIShangChengStateHandler.BuyTag, "the purchase's question", RetryX, RetryY);
+    }
 
     // Asks the drive for a step on the server (a file named ask in the documents folder) and
     // waits for its answer (the file answer).
@@ -232,7 +237,9 @@ public class SampleOnlineTests
     {
         yield return AwaitPopup(tag, what);
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        for (int i = 0; queue.GetHead() != null && queue.GetHead().tag == tag; i++)
+        // This pop-up, not the next one of its tag.
+        PopupRequest asked = queue.GetHead();
+        for (int i = 0; queue.GetHead() == asked; i++)
         {
             Assert.IsTrue(i < 10, what + ": its OK did not take it away");
             yield return SampleDrive.Touch(x, y);
