@@ -64,11 +64,11 @@ public class SampleOnlineTests
         yield return null;
         yield return SampleDrive.Touch(SubmitX, SubmitY);
         yield return Answer(GUIRegisterStateHandler.SuccessTag, "the registration's message");
-        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+        yield return PageAfterServer(GUILoginStateHandler.PageName);
         GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
         Assert.AreEqual(AccountId, login.accountId, "the registered account in the login fields");
         yield return SampleDrive.Touch(StartX, StartY);
-        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 1800);
+        yield return PageAfterServer(GUIHomeStateHandler.ScreenName);
         Assert.AreEqual(AccountId, AccountSettings.AccountName, "logged in");
         Assert.AreEqual(3, data.characters.Count, "the server's starting team");
         Assert.AreEqual(100, data.currency1, "the server's starting gold");
@@ -78,17 +78,14 @@ public class SampleOnlineTests
         yield return Settled();
         yield return SampleDrive.Touch(820, 504);
         GameHUD hud = null;
-        for (int i = 0; (hud = GameHUD.Find()) == null || hud.state != 2 || hud.partyUnits == null || hud.partyUnits.Count != 3; i++)
-        {
-            Assert.IsTrue(i < 1800, "the battle with three units did not come");
-            yield return null;
-        }
+        yield return Until(() => (hud = GameHUD.Find()) != null && hud.state == 2 && hud.partyUnits != null && hud.partyUnits.Count == 3,
+                           "the battle with three units");
         Assert.AreEqual(90, data.currency1, "the cost the server took");
         yield return SampleRoadTests.AttackUntilCleared(hud);
         Assert.AreEqual(1, hud.endPhase, "the field cleared");
         yield return LeaveTo("StageResult", 620, 572, "TeamLevelUp");
         yield return LeaveTo("TeamLevelUp", 664, 600, GUIHomeStateHandler.ScreenName);
-        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+        yield return PageAfterServer(GUIHomeStateHandler.ScreenName);
         StageProgress progress = data.FindStageProgress(StageId);
         Assert.IsTrue(progress != null && progress.wonRuns == 1, "the server's record of the stage: won once");
         Assert.AreEqual(140, data.currency1, "the first clear's gold as the server decided it");
@@ -96,19 +93,11 @@ public class SampleOnlineTests
         // Home's Shop opens the mall's page of five gold packs: the first one bought for 5 gems.
         yield return LeaveTo(GUIHomeStateHandler.ScreenName, 160, 340, GUIShangChengStateHandler.PageName);
         GUIShangChengStateHandler mall = GUIManager.GetInstance().GetComponent<GUIShangChengStateHandler>();
-        for (int i = 0; mall.slots == null || mall.slots.Count == 0; i++)
-        {
-            Assert.IsTrue(i < 900, "the server's mall list did not come");
-            yield return null;
-        }
+        yield return Until(() => mall.slots != null && mall.slots.Count > 0, "the server's mall list");
         int gems = data.currency2;
         Assert.AreEqual("110", mall.slots[0].data.Identifier, "the server's first gold pack on home's pack page");
         yield return BuyFirstPack();
-        for (int i = 0; data.currency2 == gems; i++)
-        {
-            Assert.IsTrue(i < 900, "the purchase was not answered");
-            yield return null;
-        }
+        yield return Until(() => data.currency2 != gems, "the purchase's answer");
         Assert.AreEqual(gems - 5, data.currency2, "the gems the server took");
         Assert.AreEqual(1140, data.currency1, "the pack's gold as the server granted it");
         yield return DismissPopups("the purchase's message");
@@ -134,11 +123,7 @@ public class SampleOnlineTests
         Assert.AreEqual(gems - 5, data.currency2, "nothing changed by the failed purchase");
         yield return Signal("online-start", "online-started");
         yield return Answer(GUIConnectionStateHandler.TagRetry, "the dialog", RetryX, RetryY);
-        for (int i = 0; data.currency2 != gems - 10; i++)
-        {
-            Assert.IsTrue(i < 900, "the purchase tried again was not answered");
-            yield return null;
-        }
+        yield return Until(() => data.currency2 == gems - 10, "the answer to the purchase tried again");
         Assert.AreEqual(2140, data.currency1, "both packs' gold, nothing lost across the restart");
         yield return DismissPopups("the purchase's message");
         yield return LeaveTo(GUIShangChengStateHandler.PageName, 880, 32, GUIHomeStateHandler.ScreenName);
@@ -148,17 +133,43 @@ public class SampleOnlineTests
     // The session's requests answered, no pop-up and no wait overlay: a touch reaches the page.
     static IEnumerator Settled()
     {
-        for (int i = 0; ; i++)
+        yield return Until(() =>
         {
             GameMediator mediator = GameMediator.Instance;
             GUIPopupQueue queue = GUIPopupQueue.GetInstance();
             GUIManager manager = GUIManager.GetInstance();
             bool busy = mediator != null && (mediator.requestInFlight || (mediator.requestQueue != null && mediator.requestQueue.Count > 0));
-            if (!busy && (queue == null || !queue.HasPending()) && (manager == null || !manager.modal))
-                break;
-            Assert.IsTrue(i < 1800, "the session did not settle: " + (busy ? mediator.requestQueue.Count + " requests queued" : "a pop-up or overlay is up"));
+            return !busy && (queue == null || !queue.HasPending()) && (manager == null || !manager.modal);
+        }, "the session's requests answered with no pop-up or overlay up");
+        for (int i = 0; i < 3; i++)
+            yield return null;
+    }
+
+    // The server answers in real time, whatever the frames do: the waits on it are bounded by the
+    // wall clock, generously, and say how long they waited.
+    const double ServerSeconds = 300;
+
+    static IEnumerator Until(Func<bool> done, string what)
+    {
+        return Until(done, () => what);
+    }
+
+    // what is asked for when the wait fails, so it tells the state at the end.
+    static IEnumerator Until(Func<bool> done, Func<string> what)
+    {
+        System.Diagnostics.Stopwatch waited = System.Diagnostics.Stopwatch.StartNew();
+        for (int frames = 0; !done(); frames++)
+        {
+            if (waited.Elapsed.TotalSeconds >= ServerSeconds)
+                Assert.Fail(string.Format(CultureInfo.InvariantCulture, "{0} did not come within {1:0} s ({2} frames)",
+                                          what(), waited.Elapsed.TotalSeconds, frames));
             yield return null;
         }
+    }
+
+    static IEnumerator PageAfterServer(string page)
+    {
+        yield return Until(() => SampleDrive.PageUp(page), () => "the page " + page + " (up: " + SampleDrive.ActivePages() + ")");
         for (int i = 0; i < 3; i++)
             yield return null;
     }
@@ -166,7 +177,7 @@ public class SampleOnlineTests
     // Taps on a page, once the session has settled, until the next one is up.
     static IEnumerator LeaveTo(string page, float x, float y, string next)
     {
-        yield return SampleDrive.WaitFor(page, 1800);
+        yield return PageAfterServer(page);
         for (int i = 0; SampleDrive.PageUp(page) && !SampleDrive.PageUp(next); i++)
         {
             Assert.IsTrue(i < 60, page + " did not lead on to " + next);
@@ -196,14 +207,7 @@ public class SampleOnlineTests
         string done = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), answer);
         System.IO.File.Delete(done);
         System.IO.File.WriteAllText(System.IO.Path.Combine(SampleDrive.DocumentsFolder(), ask), "");
-        // The drive answers from outside the game's clock: real time, up to two minutes.
-        System.Diagnostics.Stopwatch waited = System.Diagnostics.Stopwatch.StartNew();
-        while (!System.IO.File.Exists(done))
-        {
-            Assert.IsTrue(waited.Elapsed.TotalSeconds < 120, "the drive did not answer " + ask + " within 120 s");
-            System.Threading.Thread.Sleep(20);
-            yield return null;
-        }
+        yield return Until(() => System.IO.File.Exists(done), "the drive's answer " + answer + " to " + ask);
     }
 
     // Every pop-up up answered by its single button.
@@ -221,11 +225,8 @@ public class SampleOnlineTests
     static IEnumerator AwaitPopup(string tag, string what)
     {
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        for (int i = 0; queue.GetHead() == null || queue.GetHead().tag != tag; i++)
-        {
-            Assert.IsTrue(i < 1800, what + " did not come; the head: " + (queue.GetHead() != null ? queue.GetHead().tag + " " + queue.GetHead().text : "none"));
-            yield return null;
-        }
+        yield return Until(() => queue.GetHead() != null && queue.GetHead().tag == tag,
+                           () => what + " (the head: " + (queue.GetHead() != null ? queue.GetHead().tag + " " + queue.GetHead().text : "none") + ")");
     }
 
     static IEnumerator Answer(string tag, string what)
