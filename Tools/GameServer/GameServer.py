@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The local game server: speaks the game's protocol on 127.0.0.1 for tests and local play.
 
-  GameServer.py --key-dir DIR [--catalogue FILE] [--port N] [--database FILE]
+  GameServer.py --key-dir DIR [--catalogue FILE] [--port N] [--database FILE] [--online]
 
 Makes an RSA 2048 key pair in DIR with openssl unless DIR/server-key.pem exists, listens on
 127.0.0.1 (port 0 picks a free one) and prints two lines, "port N" and "key BASE64" (the public
@@ -20,7 +20,8 @@ member labels turned into their texts, with the success status), signed with SHA
 
 A request of an account the server registered is answered from that account's state in the same
 database and changes it (GameState.py, GameRules.json); the account flow's forms go to
-/account/NAME (register, check, login, refresh, ping).
+/account/NAME (register, check, login, refresh, ping). Requests of other accounts get the scripted
+or default replies, unless --online is given (online play): then they are refused.
 
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
   GET  /__log      the last 10000 requests received, oldest first, as a JSON array (compact);
@@ -278,7 +279,7 @@ class Store:
     """The server's state in SQLite: the last sequence taken per account and session (the session
     token kept only as its SHA-256), the accounts and their games (GameState)."""
 
-    def __init__(self, path=":memory:", key=None, rules=None):
+    def __init__(self, path=":memory:", key=None, rules=None, online=False):
         if path != ":memory:" and not os.path.exists(path):
             os.close(os.open(path, os.O_WRONLY | os.O_CREAT, 0o600))
         self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
@@ -286,11 +287,11 @@ class Store:
         # whole without waiting for the disk.
         self.db.execute("PRAGMA journal_mode=WAL")
         self.db.execute("PRAGMA synchronous=NORMAL")
-        self.db.execute("CREATE TABLE IF NOT EXISTS sequences (account TEXT NOT NULL, session TEXT NOT NULL,"
-                        " last INTEGER NOT NULL, PRIMARY KEY (account, session))")
         GameState.create_tables(self.db)
         self.rules = rules or GameState.load_rules()
         self.accounts = GameState.Accounts(self.db, key)
+        # Online play has no scripted peers: a request of an account not registered is refused.
+        self.online = online
 
     @staticmethod
     def session(token):
@@ -311,7 +312,6 @@ class Store:
 
     def forget(self):
         with GameState.Transaction(self.db):
-            self.db.execute("DELETE FROM sequences")
             GameState.forget(self.db)
 
     def game(self, account):
@@ -434,6 +434,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 replay = state.store.replay(account, token, sequence)
                 if replay:
                     problems.append(replay)
+            if not problems and state.store.online and not state.store.accounts.registered(account):
+                problems.append("account %r is not registered" % account[:40])
             queue = state.scripts.get(request["slot"], [])
             if problems:
                 spec = protocol.refusal()
@@ -505,12 +507,12 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     request_queue_size = 64
 
 
-def make_server(catalogue_path, key, port=0, database=":memory:", rules=None):
+def make_server(catalogue_path, key, port=0, database=":memory:", rules=None, online=False):
     with open(catalogue_path, encoding="utf-8") as f:
         catalogue = json.load(f)
     server = Server(("127.0.0.1", port), Handler)
     server.protocol = Protocol(catalogue, key)
-    server.state = State(Store(database, key, GameState.load_rules(rules) if rules else None))
+    server.state = State(Store(database, key, GameState.load_rules(rules) if rules else None, online))
     return server
 
 
@@ -521,9 +523,11 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--database")
     parser.add_argument("--rules", help="the game's rules (default GameRules.json beside this script)")
+    parser.add_argument("--online", action="store_true", help="refuse the requests of accounts not registered")
     args = parser.parse_args()
     key = load_key(args.key_dir)
-    server = make_server(args.catalogue, key, args.port, args.database or os.path.join(args.key_dir, "game.sqlite"), args.rules)
+    server = make_server(args.catalogue, key, args.port, args.database or os.path.join(args.key_dir, "game.sqlite"), args.rules,
+                         args.online)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("port %d" % server.server_address[1])
     print("key %s" % public_key_text(key))

@@ -5,7 +5,15 @@ login challenge, log in (a session token the server makes, kept only as its SHA-
 a session. A game request that names a registered account must carry one of its live sessions;
 its reply then comes from that account's state, which the request changes as GameRules.json says
 (a stage's cost and rewards, the mall's prices and grants). Requests of accounts the server did
-not register keep the catalogue's replies.
+not register keep the catalogue's replies, unless the server plays online (then they are refused).
+
+The account flow's counter must be a signed 64-bit decimal in every form, and grows from a check
+to the login that answers its challenge (a check not above the pending one is a replay). The flow
+starts its counter again and reads its stored login session back each time it is enabled (at
+every level load), so a refresh is held to no counter and the login's session stays live beside
+the sessions refreshed from it. A refused form gets its path's failure reply and changes nothing.
+Of a login's chain of refreshed sessions the newest REFRESHED_KEPT are kept beside the login's
+own; the others, and ended sessions, are dropped with their sequences.
 
 Roles of the reply members (the server's to choose): in the player record and the status part
 M63 is the gold (counter 1) and M22 the gems (counter 2), M58 the player id, M60 the nickname.
@@ -14,6 +22,7 @@ import base64
 import hashlib
 import json
 import os
+import re
 import secrets
 import threading
 import time
@@ -23,12 +32,20 @@ from cryptography.hazmat.primitives.asymmetric import padding
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_RULES = os.path.join(HERE, "GameRules.json")
 SESSION_SECONDS = 3600
+# A challenge not used by a login within this time is forgotten.
+CHALLENGE_SECONDS = 60
+# The session before a refresh stays live beside the new one for the requests already sent with it.
+REFRESHED_KEPT = 2
+COUNTER_TEXT = re.compile(r"-?[0-9]{1,19}\Z")
 NO_CHANGE = "F"
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, player INTEGER NOT NULL UNIQUE, nickname TEXT NOT NULL,
     secret TEXT NOT NULL, mail TEXT NOT NULL);
-CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, account TEXT NOT NULL, expiry INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, account TEXT NOT NULL, expiry INTEGER NOT NULL,
+    login TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS sequences (account TEXT NOT NULL, session TEXT NOT NULL, last INTEGER NOT NULL,
+    PRIMARY KEY (account, session));
 CREATE TABLE IF NOT EXISTS players (account TEXT PRIMARY KEY, gold INTEGER NOT NULL, gems INTEGER NOT NULL,
     next_id INTEGER NOT NULL, run INTEGER NOT NULL, run_stage INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS characters (account TEXT NOT NULL, id INTEGER NOT NULL, template INTEGER NOT NULL,
@@ -64,6 +81,24 @@ def query_text(pairs):
     return "?" + "&".join("%s=%s" % pair for pair in pairs)
 
 
+def counter_of(text):
+    """The account flow's counter as a number, None when it is no signed 64-bit decimal."""
+    number = int(text) if COUNTER_TEXT.match(text) else None
+    return number if number is not None and -(1 << 63) <= number < (1 << 63) else None
+
+
+# Each account path's failure reply, as its request in the account flow reads it.
+REFUSALS = {
+    "check": compact({"status": "refused"}),
+    "login": query_text([("status", "0"), ("message", "refused")]),
+    "refresh": compact({"status": "refused"}),
+    "ping": "refused",
+    "register": "refused",
+    "register_alt": "refused",
+    "register_third": "refused",
+}
+
+
 class Accounts:
     """The account flow's requests against the database; every answer is the text the flow reads."""
 
@@ -84,35 +119,54 @@ class Accounts:
     def answer(self, name, fields, rules):
         """(reply text, problem or None) of an account path; None as text for no such path."""
         get = lambda key: fields.get(key, "")
+        if name not in REFUSALS:
+            return None, "no such account path"
+        counter = counter_of(get("counter"))
+        if counter is None:
+            return REFUSALS[name], "counter %r is not a signed 64-bit number" % get("counter")[:40]
         if name == "ping":
             return "pong", None
         if name == "check":
             if self.account(get("account")) is None:
                 return compact({"status": "unknown"}), "no such account"
-            challenge = secrets.token_hex(8)
             with self.lock:
-                self.challenges[get("account")] = challenge
+                pending = self.pending_challenge(get("account"))
+                if pending is not None and counter <= pending[1]:
+                    return REFUSALS[name], "counter %d not above %d of the pending challenge: a replay" % (counter, pending[1])
+                challenge = secrets.token_hex(8)
+                self.challenges[get("account")] = (challenge, counter, time.monotonic())
             return compact({"status": "ok", "challenge": challenge}), None
         if name == "login":
             account = self.account(get("account"))
             with self.lock:
-                challenge = self.challenges.pop(get("account"), None)
+                pending = self.pending_challenge(get("account"))
+                if pending is not None and counter <= pending[1]:
+                    return REFUSALS[name], "counter %d not above %d of the check: a replay" % (counter, pending[1])
+                self.challenges.pop(get("account"), None)
+            challenge = pending[0] if pending else None
             first, _, second = (self.decrypt(get("password")) or "").partition(":")
             if account is None or challenge is None or first != account[1] or second != sha1(first + challenge):
                 return query_text([("status", "0"), ("message", "wrong password")]), "login refused"
             token, expiry = self.new_session(get("account"))
             return query_text([("status", "1"), ("uid", str(account[0])), ("account", get("account")), ("token", token),
                                ("expiry", str(expiry)), ("lifetime", str(SESSION_SECONDS))]), None
-        if name in ("register", "register_alt", "register_third"):
-            return self.register(get("channel") or get("account"), get("account"), self.decrypt(get("password")),
-                                 get("mail"), rules)
         if name == "refresh":
             if self.session_account(get("account"), get("token")) is None:
                 return compact({"status": "expired"}), "no such session"
-            token, expiry = self.new_session(get("account"))
+            login = self.db.execute("SELECT login FROM sessions WHERE token = ?", (token_key(get("token")),)).fetchone()[0]
+            token, expiry = self.new_session(get("account"), login)
             return compact({"status": "ok", "account": get("account"), "token": token, "expiry": str(expiry),
                                "lifetime": str(SESSION_SECONDS)}), None
-        return None, "no such account path"
+        return self.register(get("channel") or get("account"), get("account"), self.decrypt(get("password")),
+                             get("mail"), rules)
+
+    def pending_challenge(self, name):
+        """(challenge, the check's counter, its time) of the account's challenge still to use, else None."""
+        pending = self.challenges.get(name)
+        if pending is not None and time.monotonic() - pending[2] > CHALLENGE_SECONDS:
+            del self.challenges[name]
+            pending = None
+        return pending
 
     def account(self, name):
         """(player id, secret) of a registered account, or None."""
@@ -132,13 +186,21 @@ class Accounts:
                 Game(self.db, rules, name).add_character(template)
         return "registered", None
 
-    def new_session(self, name):
-        """A new session of the account; the sessions that have ended are forgotten."""
+    def new_session(self, name, login=None):
+        """A new session of the account: a login's own, or one refreshed from the chain of the
+        login named. Ended sessions and the chain's refreshed ones beyond its newest
+        REFRESHED_KEPT are forgotten with their sequences."""
         token = secrets.token_hex(16)
         now = int(time.time())
         with Transaction(self.db):
-            self.db.execute("DELETE FROM sessions WHERE expiry <= ?", (now,))
-            self.db.execute("INSERT INTO sessions VALUES (?, ?, ?)", (token_key(token), name, now + SESSION_SECONDS))
+            self.db.execute("INSERT INTO sessions (token, account, expiry, login) VALUES (?, ?, ?, ?)",
+                            (token_key(token), name, now + SESSION_SECONDS, login or token_key(token)))
+            dropped = self.db.execute("SELECT token, account FROM sessions WHERE expiry <= ? OR (login = ? AND token != login"
+                                      " AND rowid NOT IN (SELECT rowid FROM sessions WHERE login = ? AND token != login"
+                                      " ORDER BY rowid DESC LIMIT ?))", (now, login, login, REFRESHED_KEPT)).fetchall()
+            for session, account in dropped:
+                self.db.execute("DELETE FROM sessions WHERE token = ?", (session,))
+                self.db.execute("DELETE FROM sequences WHERE account = ? AND session = ?", (account, session))
         return token, now + SESSION_SECONDS
 
     def session_account(self, name, token):
@@ -427,5 +489,5 @@ def create_tables(db):
 
 
 def forget(db):
-    for table in ("accounts", "sessions", "players", "characters", "items", "stages", "purchases", "friends"):
+    for table in ("sequences", "accounts", "sessions", "players", "characters", "items", "stages", "purchases", "friends"):
         db.execute("DELETE FROM " + table)

@@ -3,8 +3,9 @@
 
   PlayOnline.py --cache DIR -- COMMAND [ARGUMENT ...]
 
-Starts GameServer.py with a fresh key pair in DIR/keys (made with openssl, the private key 0600)
-and its database DIR/game.sqlite (kept from run to run) and waits for its port and key; writes
+Starts GameServer.py for online play (--online: only registered accounts are answered) with a
+fresh key pair in DIR/keys (made with openssl, the private key 0600) and its database
+DIR/game.sqlite (kept from run to run) and waits for its port and key; writes
 the player's settings, DIR/data/vorna/Game.settings (online play, the server's address and public
 key, which is also the account flow's service key), and runs COMMAND with XDG_DATA_HOME=DIR/data, so that the player's data folder (settings and
 save) is that of online play. When COMMAND ends the server's standard input is closed, which stops
@@ -29,7 +30,7 @@ def start_server(cache, port=0, fresh_keys=True):
         shutil.rmtree(keys, ignore_errors=True)
     log = open(os.path.join(cache, "server.log"), "ab")
     server = subprocess.Popen([sys.executable, os.path.join(HERE, "GameServer.py"), "--key-dir", keys,
-                               "--database", os.path.join(cache, "game.sqlite"), "--port", str(port)],
+                               "--database", os.path.join(cache, "game.sqlite"), "--port", str(port), "--online"],
                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
     log.close()
     lines = {}

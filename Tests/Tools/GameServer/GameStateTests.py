@@ -15,6 +15,7 @@ import urllib.parse
 SOURCE = os.environ.get("VORNA_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "Tools", "GameServer"))
 import GameServer  # noqa: E402
+import GameState  # noqa: E402
 
 from cryptography.hazmat.primitives import hashes  # noqa: E402
 from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
@@ -33,6 +34,7 @@ class Client:
         self.test, self.port, self.name, self.nickname, self.password = test, port, name, nickname, password
         self.token = None
         self.sequence = 1 << 32
+        self.counter = 0
 
     def call(self, path, fields):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
@@ -42,23 +44,27 @@ class Client:
         finally:
             connection.close()
 
+    def account(self, path, fields):
+        """An account flow's form, with the flow's counter after it."""
+        self.counter += 1
+        return self.call(path, fields + [("counter", str(self.counter))])
+
     def encrypt(self, text):
         inner = base64.b64encode(text.encode("utf-8"))
         return base64.b64encode(self.test.key.public_key().encrypt(inner, padding.PKCS1v15())).decode("ascii")
 
     def register(self):
-        return self.call("/account/register", [("account", self.nickname), ("channel", self.name),
-                                               ("password", self.encrypt(self.password)), ("mail", "t@example.org"),
-                                               ("invite", ""), ("counter", "1")])
+        return self.account("/account/register", [("account", self.nickname), ("channel", self.name),
+                                                  ("password", self.encrypt(self.password)), ("mail", "t@example.org"),
+                                                  ("invite", "")])
 
     def login(self, password=None):
-        check = json.loads(self.call("/account/check", [("account", self.name), ("counter", "2")]))
+        check = json.loads(self.account("/account/check", [("account", self.name)]))
         if check["status"] != "ok":
             return check
         first = sha1((password or self.password) + self.name)
-        reply = self.call("/account/login", [("account", self.name),
-                                             ("password", self.encrypt(first + ":" + sha1(first + check["challenge"]))),
-                                             ("counter", "3")])
+        reply = self.account("/account/login", [("account", self.name),
+                                                ("password", self.encrypt(first + ":" + sha1(first + check["challenge"])))])
         values = dict(urllib.parse.parse_qsl(reply[1:]))
         self.token = values.get("token")
         return values
@@ -73,10 +79,11 @@ class Client:
         cipher = self.test.key.public_key().encrypt(base64.b64encode(digest.encode("ascii")), padding.PKCS1v15())
         return form + [(protocol.texts["signatureField"], base64.b64encode(cipher).decode("ascii"))]
 
-    def send(self, name, **values):
-        """The reply document of a game request, with its members by label."""
+    def send(self, name, token=None, **values):
+        """The reply document of a game request, with its members by label; under the client's
+        session unless another token is given."""
         request = self.test.protocol.by_name[name]
-        return self.test.document(self.call(request["path"], self.fields(request, values)))
+        return self.test.document(self.call(request["path"], self.fields(request, values, token=token)))
 
 
 class GameStateTests(unittest.TestCase):
@@ -98,8 +105,8 @@ class GameStateTests(unittest.TestCase):
         self.stop(self.server)
         self.folder.cleanup()
 
-    def start(self):
-        server = GameServer.make_server(CATALOGUE, self.key, database=self.database)
+    def start(self, online=False):
+        server = GameServer.make_server(CATALOGUE, self.key, database=self.database, online=online)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         return server
 
@@ -266,14 +273,14 @@ class GameStateTests(unittest.TestCase):
             ("a taken name", lambda: Client(self, self.port, "tester1", "Again").register(), "name taken"),
             ("a wrong password", lambda: Client(self, self.port, "tester1", "Tester").login("wrong1")["status"], "0"),
             ("an unknown account", lambda: Client(self, self.port, "nobody1", "N").login()["status"], "unknown"),
-            ("a login without its challenge", lambda: dict(urllib.parse.parse_qsl(tester.call(
+            ("a login without its challenge", lambda: dict(urllib.parse.parse_qsl(tester.account(
                 "/account/login", [("account", "tester1"), ("password", tester.encrypt("x:y"))])[1:]))["status"], "0"),
         ]
         for name, act, expected in cases:
             before = self.snapshot()
             self.assertEqual(expected, act(), name)
             self.assertEqual(before, self.snapshot(), name + ": the database unchanged")
-        refreshed = json.loads(tester.call("/account/refresh", [("account", "tester1"), ("token", tester.token)]))
+        refreshed = json.loads(tester.account("/account/refresh", [("account", "tester1"), ("token", tester.token)]))
         self.assertEqual("ok", refreshed["status"])
         self.assertNotIn(tester.token, json.dumps(self.log()), "no session token in the log")
         with sqlite3.connect(self.database) as db:
@@ -289,6 +296,97 @@ class GameStateTests(unittest.TestCase):
         with sqlite3.connect(self.database) as db:
             self.assertEqual(0, db.execute("SELECT COUNT(*) FROM sessions WHERE expiry <= 1").fetchone()[0])
         self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+
+    def test_the_account_counter_grows_from_a_check_to_its_login_and_a_replay_is_refused(self):
+        tester = self.player()
+        other = self.player("other22", "Other")
+        refresh = [("account", "tester1"), ("token", tester.token)]
+        check = json.loads(tester.call("/account/check", [("account", "tester1"), ("counter", "10")]))
+        self.assertEqual("ok", check["status"])
+        first = sha1("secret1tester1")
+        login = [("account", "tester1"), ("password", tester.encrypt(first + ":" + sha1(first + check["challenge"])))]
+        refused_json = {"status": "refused"}
+        # (name, path, form, the reply, the problem logged)
+        cases = [
+            ("a counter that is no number", "/account/check", [("account", "tester1"), ("counter", "1x")], refused_json,
+             "is not a signed 64-bit number"),
+            ("no counter", "/account/refresh", refresh, refused_json, "is not a signed 64-bit number"),
+            ("a counter over 64 bits", "/account/refresh", refresh + [("counter", str(1 << 63))], refused_json,
+             "is not a signed 64-bit number"),
+            ("a ping without its counter", "/account/ping", [], "refused", "is not a signed 64-bit number"),
+            ("a replayed check", "/account/check", [("account", "tester1"), ("counter", "10")], refused_json,
+             "counter 10 not above 10 of the pending challenge: a replay"),
+            ("a login counting below its check", "/account/login", login + [("counter", "9")], {"status": "0", "message": "refused"},
+             "counter 9 not above 10 of the check: a replay"),
+        ]
+        for name, path, form, expected, problem in cases:
+            before = self.snapshot()
+            reply = tester.call(path, form)
+            self.assertEqual(expected, json.loads(reply) if reply.startswith("{") else
+                             dict(urllib.parse.parse_qsl(reply[1:])) if reply.startswith("?") else reply, name)
+            self.assertEqual(before, self.snapshot(), name + ": the database unchanged")
+            self.assertIn(problem, self.log()[-1]["problemText"], name)
+        self.assertEqual("1", dict(urllib.parse.parse_qsl(tester.call("/account/login", login + [("counter", "11")])[1:]))["status"],
+                         "the check's challenge was kept through the refusals")
+        # The flow counts again from 1 and reads its login's session back at every level load: the
+        # login's session is refreshed again, held to no counter.
+        for _ in range(2):
+            self.assertEqual("ok", json.loads(tester.call("/account/refresh", refresh + [("counter", "1")]))["status"])
+        self.assertEqual("ok", json.loads(other.account("/account/refresh", [("account", "other22"), ("token", other.token)]))["status"],
+                         "another account counts on its own")
+
+    def test_a_login_keeps_its_own_session_and_its_newest_refreshed_ones_and_drops_the_others_with_their_sequences(self):
+        tester = self.player()
+        other = self.player("other22", "Other")
+        other.send("Login", clientTag="tag", clientNumber=1, a=0)
+        login = tester.token
+        tokens = []
+        # Refreshed every 12 s, and from the login's session again after each level load.
+        for n in range(12):
+            self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+            reply = json.loads(tester.account("/account/refresh", [("account", "tester1"), ("token", tester.token)]))
+            tester.token = login if n % 4 == 3 else reply["token"]
+            tokens.append(reply["token"])
+        tester.token = tokens[-1]
+        tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        kept = GameState.REFRESHED_KEPT
+        with sqlite3.connect(self.database) as db:
+            sessions = [r[0] for r in db.execute("SELECT token FROM sessions WHERE account = 'tester1'")]
+            sequences = [r[0] for r in db.execute("SELECT session FROM sequences WHERE account = 'tester1'")]
+            self.assertEqual(1, db.execute("SELECT COUNT(*) FROM sessions WHERE account = 'other22'").fetchone()[0])
+            self.assertEqual(1, db.execute("SELECT COUNT(*) FROM sequences WHERE account = 'other22'").fetchone()[0])
+        digest = lambda t: hashlib.sha256(t.encode()).hexdigest()
+        self.assertEqual(sorted(map(digest, [login] + tokens[-kept:])), sorted(sessions), "the login's and the newest refreshed sessions")
+        self.assertEqual(sorted(map(digest, [login] + tokens[-kept:])), sorted(sequences), "and only their sequences")
+        self.assertEqual({"status": "NG", "msg_detail": "SE"}, tester.send("Login", token=tokens[-kept - 1], clientTag="tag",
+                                                                           clientNumber=1, a=0), "a dropped session has ended")
+        for token, what in ((tokens[-2], "the session before the last refresh, for the requests sent with it"),
+                            (login, "the login's, which the flow reads back at a level load")):
+            self.assertEqual("OK", tester.send("Login", token=token, clientTag="tag", clientNumber=1, a=0)["status"], what)
+        self.assertEqual("OK", other.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "the other account's session")
+
+    def test_online_a_request_of_an_account_not_registered_is_refused(self):
+        for online in (False, True):
+            self.stop(self.server)
+            self.folder.cleanup()
+            self.folder = tempfile.TemporaryDirectory()
+            self.database = os.path.join(self.folder.name, "game.sqlite")
+            self.server = self.start(online)
+            tester = self.player()
+            stranger = Client(self, self.port, "stranger1", "S")
+            stranger.token = "a token of its own"
+            before = self.snapshot()
+            reply = stranger.send("Login", clientTag="tag", clientNumber=1, a=0)
+            if online:
+                self.assertEqual({"status": "NG", "msg_detail": "refused"}, reply)
+                self.assertIn("account 'stranger1' is not registered", self.log()[-1]["problemText"])
+            else:
+                self.assertEqual("OK", reply["status"], "the scripted test mode keeps the catalogue's replies")
+                self.assertEqual([], self.log()[-1]["problems"])
+            after = self.snapshot()
+            self.assertEqual(before, after if online else [l for l in after if "stranger1" not in l],
+                             "nothing kept of the stranger but, offline, its sequence")
+            self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "online=%s" % online)
 
 
 if __name__ == "__main__":
