@@ -248,6 +248,7 @@ def regenerate(args):
 # (Pages also ask for lists, and the session is refreshed, as they come.)
 ONLINE_ROAD = ["account register", "account check", "account login", "Login", "EnterStage", "FinishStage", "BuyItemMallItem",
                "BuyItemMallItem", "BuyItemMallItem"]
+UNVERIFIED_TEXT = "a signed text is malformed or its signature does not match"
 SAVE_LINE = re.compile(r"SampleOnline: save gold (\d+) gems (\d+) stage (\d+) won (\d+)")
 
 
@@ -304,6 +305,11 @@ def check_online(args, data, folder):
                                         for e in log])
     if "output" not in result:
         raise SystemExit("the online run failed")
+    # Online, every reply comes from the server: none is a local one that fails to verify.
+    unverified = [line for line in result["output"].splitlines() if UNVERIFIED_TEXT in line]
+    if unverified:
+        sys.stdout.write(result["output"])
+        raise SystemExit("the online run logged %d unverified signed texts: %s" % (len(unverified), unverified[0]))
     problems = ["%s: %s" % (e["request"], e["problemText"]) for e in log if e["problems"]]
     if problems:
         raise SystemExit("the server refused requests of the road: %s" % problems)
