@@ -247,7 +247,7 @@ def regenerate(args):
 # The requests of the online road, in order, as the server's log names them.
 # (Pages also ask for lists, and the session is refreshed, as they come.)
 ONLINE_ROAD = ["account register", "account check", "account login", "Login", "EnterStage", "FinishStage", "BuyItemMallItem",
-               "BuyItemMallItem", "BuyItemMallItem"]
+               "BuyItemMallItem", "BuyItemMallItem", "BuyItemMallItem"]
 UNVERIFIED_TEXT = "a signed text is malformed or its signature does not match"
 SAVE_LINE = re.compile(r"SampleOnline: save gold (\d+) gems (\d+) stage (\d+) won (\d+)")
 
@@ -265,7 +265,8 @@ def stop_server(server):
 def check_online(args, data, folder):
     """The online run against a game server started here: restarted on its port with its keys and
     database when the game asks (online-stop, then online-start, in the documents folder, each
-    answered by online-stopped and online-started; online-refuse has the next purchase refused); its
+    answered by online-stopped and online-started; online-refuse has the next purchase refused with
+    the message it holds); its
     log and database against the game."""
     sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
     import PlayOnline
@@ -280,8 +281,10 @@ def check_online(args, data, folder):
         while game.is_alive():
             game.join(0.1)
             if os.path.exists(os.path.join(signals, "online-refuse")):
-                # The next purchase gets the protocol's refusal, as a request the server turns down.
-                order = {"request": "BuyItemMallItem", "replies": [{"fault": "statusFailure", "status": "NG", "message": "refused"}]}
+                # The next purchase gets the protocol's refusal with the message the game names.
+                with open(os.path.join(signals, "online-refuse"), encoding="utf-8") as f:
+                    message = f.read() or "refused"
+                order = {"request": "BuyItemMallItem", "replies": [{"fault": "statusFailure", "status": "NG", "message": message}]}
                 urllib.request.urlopen(urllib.request.Request("http://127.0.0.1:%d/__script" % port,
                                                               json.dumps(order).encode("utf-8")), timeout=30).close()
                 os.remove(os.path.join(signals, "online-refuse"))

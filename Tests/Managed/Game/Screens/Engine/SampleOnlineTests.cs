@@ -7,8 +7,8 @@ using VornaTest;
 // The game sample played online by the test drive against the local game server that
 // Samples/Game/game-sample-drive.py starts with fresh keys (--run online) and names in the
 // player's settings: a new account "Tester" registered and logged in from the login page, home
-// with what the server keeps, stage 401 started and cleared, a purchase in the item mall, a second
-// one while the server is down, made again from the connection watcher's dialog once the server
+// with what the server keeps, stage 401 started and cleared, a purchase in the item mall, two the
+// server refuses (a general refusal and a sold-out code), one while the server is down, made again from the connection watcher's dialog once the server
 // is back, home.
 // The run prints the save's gold, gems and stage record as "SampleOnline: save ..." for the drive
 // to hold against the server's database.
@@ -102,15 +102,21 @@ public class SampleOnlineTests
         Assert.AreEqual(1140, data.currency1, "the pack's gold as the server granted it");
         yield return DismissPopups("the purchase's message");
 
-        // A purchase the server refuses: the mall says so, nothing changes, and the page goes on.
-        yield return Signal("online-refuse", "online-refused");
-        yield return BuyFirstPack();
-        yield return AwaitPopup(GUIShangChengStateHandler.BuyTag, "the refusal's message");
-        // A refusal's message is no code the mall knows: its general failure text.
-        Assert.AreEqual(GameRoot.GetText(GUIShangChengStateHandler.TextSection, 131), GUIPopupQueue.GetInstance().GetHead().text);
-        yield return Answer(GUIShangChengStateHandler.BuyTag, "the refusal's message");
-        Assert.AreEqual(gems - 5, data.currency2, "nothing taken for the refused purchase");
-        Assert.AreEqual(1140, data.currency1, "nothing granted for it");
+        // Purchases the server refuses: the mall shows the text of the refusal's code, its general
+        // failure text for a code it does not know; nothing changes, and the page goes on.
+        string[][] refusals = { new[] { "refused", "131" }, new[] { GUIShangChengStateHandler.ErrorSoldOut, "149" } };
+        foreach (string[] refusal in refusals)
+        {
+            string what = "the refusal " + refusal[0];
+            yield return Signal("online-refuse", "online-refused", refusal[0]);
+            yield return BuyFirstPack();
+            yield return AwaitPopup(GUIShangChengStateHandler.BuyTag, what + "'s message");
+            Assert.AreEqual(GameRoot.GetText(GUIShangChengStateHandler.TextSection, int.Parse(refusal[1], CultureInfo.InvariantCulture)),
+                            GUIPopupQueue.GetInstance().GetHead().text, what);
+            yield return Answer(GUIShangChengStateHandler.BuyTag, what + "'s message");
+            Assert.AreEqual(gems - 5, data.currency2, what + ": nothing taken");
+            Assert.AreEqual(1140, data.currency1, what + ": nothing granted");
+        }
 
         // The server goes down: the next purchase fails, the connection watcher asks, the server
         // comes back with its database, and the purchase is made again from the dialog.
@@ -200,13 +206,16 @@ public class SampleOnlineTests
         yield return Answer(GUIShangChengStateHandler.BuyTag, "the purchase's question", RetryX, RetryY);
     }
 
-    // Asks the drive for a step on the server (a file named ask in the documents folder) and
-    // waits for its answer (the file answer).
-    static IEnumerator Signal(string ask, string answer)
+    // Asks the drive for a step on the server (a file named ask in the documents folder, holding
+    // what the step needs) and waits for its answer (the file answer).
+    static IEnumerator Signal(string ask, string answer, string content = "")
     {
         string done = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), answer);
         System.IO.File.Delete(done);
-        System.IO.File.WriteAllText(System.IO.Path.Combine(SampleDrive.DocumentsFolder(), ask), "");
+        // Written whole before the drive can see it.
+        string path = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), ask);
+        System.IO.File.WriteAllText(path + ".part", content);
+        System.IO.File.Move(path + ".part", path);
         yield return Until(() => System.IO.File.Exists(done), "the drive's answer " + answer + " to " + ask);
     }
 
