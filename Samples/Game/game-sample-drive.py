@@ -31,17 +31,27 @@ replies). The runs:
   continue   stage 401 with 25 gems and the party left standing until it falls: the continue panel,
              continued once for 20 gems, fallen again, the defeat result and home
   broke      the same with no gems: no continue, the defeat result at once
+  online     against the local game server, started here with fresh keys and named in the
+             player's settings (SampleOnlineTests): "Tester" registered and logged in, home with
+             what the server keeps, stage 401, a gold pack; the server restarted during a second
+             purchase, which the connection watcher's dialog lets the player try again; the
+             server's log holds each request once, verified, in order, and the save and the
+             server's database agree on gold, gems and stage 401
 With --gles 1 the battle runs (idle, pause, continue, broke) play on the ES 1.1 device, where a
 shader without its fallback draws flat magenta: no capture may show a magenta pixel, shaded or not.
 Each run's output may hold no exception, no error line and no shader it could not find. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
 import argparse
+import json
 import os
 import re
+import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
+import urllib.request
 
 import sample_captures
 from gamesample import mainmenu, menus, stage, stagescreens, startup
@@ -83,7 +93,8 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
         "atlas": ("PageAtlasSampleTests", "2 passed, 0 failed"), "explore": ("PageAtlasSampleTests", "2 passed, 0 failed"),
         "idle": ("SampleBattleTests", "3 passed, 0 failed"), "pause": ("SampleBattleTests", "3 passed, 0 failed"),
-        "continue": ("SampleBattleTests", "3 passed, 0 failed"), "broke": ("SampleBattleTests", "3 passed, 0 failed")}
+        "continue": ("SampleBattleTests", "3 passed, 0 failed"), "broke": ("SampleBattleTests", "3 passed, 0 failed"),
+        "online": ("SampleOnlineTests", "1 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
 BATTLE_RUNS = ["idle", "pause", "continue", "broke"]
@@ -100,6 +111,8 @@ def play(args, run, size, data, capture=None, gles="2"):
         variables["VORNA_SAMPLE_ATLAS"] = "1"
     elif run == "explore":
         variables["VORNA_SAMPLE_EXPLORE"] = "1"
+    elif run == "online":
+        variables["VORNA_SAMPLE_ONLINE"] = "1"
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
     long = run == "explore"
@@ -290,6 +303,92 @@ def regenerate(args):
         print("wrote %s: check it by eye" % name)
 
 
+# The requests of the online road, in order, as the server's log names them.
+# (Pages also ask for lists, and the session is refreshed, as they come.)
+ONLINE_ROAD = ["account register", "account check", "account login", "Login", "EnterStage", "FinishStage", "BuyItemMallItem",
+               "BuyItemMallItem", "BuyItemMallItem", "BuyItemMallItem"]
+UNVERIFIED_TEXT = "a signed text is malformed or its signature does not match"
+SAVE_LINE = re.compile(r"SampleOnline: save gold (\d+) gems (\d+) stage (\d+) won (\d+)")
+
+
+def server_log(port):
+    with urllib.request.urlopen("http://127.0.0.1:%d/__log" % port, timeout=30) as reply:
+        return json.loads(reply.read())
+
+
+def stop_server(server):
+    server.stdin.close()
+    server.wait(60)
+
+
+def check_online(args, data, folder):
+    """The online run against a game server started here: restarted on its port with its keys and
+    database when the game asks (online-stop, then online-start, in the documents folder, each
+    answered by online-stopped and online-started; online-refuse has the next purchase refused with
+    the message it holds); its
+    log and database against the game."""
+    sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
+    import PlayOnline
+    server, port, key = PlayOnline.start_server(folder)
+    PlayOnline.write_settings(data, port, key)
+    signals = shots(data)
+    result = {}
+    game = threading.Thread(target=lambda: result.update(output=play(args, "online", args.size, data)), daemon=True)
+    log = []
+    try:
+        game.start()
+        while game.is_alive():
+            game.join(0.1)
+            if os.path.exists(os.path.join(signals, "online-refuse")):
+                # The next purchase gets the protocol's refusal with the message the game names.
+                with open(os.path.join(signals, "online-refuse"), encoding="utf-8") as f:
+                    message = f.read() or "refused"
+                order = {"request": "BuyItemMallItem", "replies": [{"fault": "statusFailure", "status": "NG", "message": message}]}
+                urllib.request.urlopen(urllib.request.Request("http://127.0.0.1:%d/__script" % port,
+                                                              json.dumps(order).encode("utf-8")), timeout=30).close()
+                os.remove(os.path.join(signals, "online-refuse"))
+                open(os.path.join(signals, "online-refused"), "w").close()
+            if os.path.exists(os.path.join(signals, "online-stop")):
+                log += server_log(port)
+                stop_server(server)
+                os.remove(os.path.join(signals, "online-stop"))
+                open(os.path.join(signals, "online-stopped"), "w").close()
+            if os.path.exists(os.path.join(signals, "online-start")):
+                server, _, again = PlayOnline.start_server(folder, port, fresh_keys=False)
+                if again != key:
+                    raise SystemExit("the restarted server has another key")
+                os.remove(os.path.join(signals, "online-start"))
+                open(os.path.join(signals, "online-started"), "w").close()
+    finally:
+        if server.poll() is None:
+            log += server_log(port)
+            stop_server(server)
+        print("the server's log: %s" % ["%s%s" % (e["request"], " (%s)" % e["problemText"] if e["problems"] else "")
+                                        for e in log])
+    if "output" not in result:
+        raise SystemExit("the online run failed")
+    # Online, every reply comes from the server: none is a local one that fails to verify.
+    unverified = [line for line in result["output"].splitlines() if UNVERIFIED_TEXT in line]
+    if unverified:
+        sys.stdout.write(result["output"])
+        raise SystemExit("the online run logged %d unverified signed texts: %s" % (len(unverified), unverified[0]))
+    problems = ["%s: %s" % (e["request"], e["problemText"]) for e in log if e["problems"]]
+    if problems:
+        raise SystemExit("the server refused requests of the road: %s" % problems)
+    names = [e["request"] for e in log]
+    road = [n for n in names if n in ONLINE_ROAD]
+    if road != ONLINE_ROAD:
+        raise SystemExit("the server's log holds the road's requests as %s, not %s once each in order" % (road, ONLINE_ROAD))
+    saved = SAVE_LINE.findall(result["output"])
+    if not saved:
+        raise SystemExit("the run printed no save line")
+    with sqlite3.connect(os.path.join(folder, "game.sqlite")) as db:
+        gold, gems = db.execute("SELECT gold, gems FROM players WHERE account = 'tester1'").fetchone()
+        won = db.execute("SELECT COALESCE(MAX(won), 0) FROM stages WHERE account = 'tester1' AND stage = 401").fetchone()[0]
+    if tuple(int(v) for v in saved[-1]) != (gold, gems, 401, won):
+        raise SystemExit("the save (gold, gems, stage, won) %s and the server's database %s differ" % (saved[-1], (gold, gems, 401, won)))
+
+
 def check(args):
     with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as folder:
         if args.run == "screen-b":
@@ -304,6 +403,8 @@ def check(args):
             check_atlas(args, args.size, data, folder)
         elif args.run == "explore":
             play(args, "explore", args.size, data)
+        elif args.run == "online":
+            check_online(args, data, folder)
         elif args.run in BATTLE_RUNS:
             play(args, args.run, args.size, data, gles=args.gles)
             if args.gles != "2":

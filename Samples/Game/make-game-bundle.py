@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gamesample import armybattle, characters, competition, inventory, labels, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
-from gamesample import fusion, prizes, shards, sounds  # noqa: E402
+from gamesample import fusion, online, prizes, shards, sounds  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
@@ -39,7 +39,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler",
                 "GUILotteryStateHandler", "GUIEventTicketStateHandler", "GUIFusionStateHandler",
                 "GUICardPickStateHandler"]
-GAME_SCRIPTS += shards.SCRIPTS + characters.SCRIPTS
+GAME_SCRIPTS += shards.SCRIPTS + characters.SCRIPTS + online.SCRIPTS
 
 
 def dump(out, name, objects):
@@ -192,7 +192,7 @@ def main(out, key_path, tests=False):
     put("Loading.json", startup.loading_scene(scripts))
     home = fusion.add_to_menu(menu.add_popup_overlay(menu.menu_scene(pics, scripts), pics, scripts), pics, scripts)
     home = menu.add_options_overlay(home, pics, scripts)
-    put("Home.json", sounds.add_to_menu(home, scripts))
+    put("Home.json", online.add_to_menu(sounds.add_to_menu(home, scripts), scripts))
     stage.STAGE_PARTS.append(stagescreens.part(out, pics))
     put("Stage401Main.json", stage.stage_main(stage_pics, scripts))
     put("Stage401Extra.json", stage.stage_extra())

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The local game server: speaks the game's protocol on 127.0.0.1 for tests and local play.
 
-  GameServer.py --key-dir DIR [--catalogue FILE] [--port N] [--database FILE]
+  GameServer.py --key-dir DIR [--catalogue FILE] [--port N] [--database FILE] [--online]
 
 Makes an RSA 2048 key pair in DIR with openssl unless DIR/server-key.pem exists, listens on
 127.0.0.1 (port 0 picks a free one) and prints two lines, "port N" and "key BASE64" (the public
@@ -18,13 +18,18 @@ over 1 MB (64 MB for /__script), or a body that is no URL-encoded form, gets HTT
 next scripted one of that slot, else the request's default reply (its catalogue "defaultReply",
 member labels turned into their texts, with the success status), signed with SHA-1.
 
+A request of an account the server registered is answered from that account's state in the same
+database and changes it (GameState.py, GameRules.json); the account flow's forms go to
+/account/NAME (register, check, login, refresh, ping). Requests of other accounts get the scripted
+or default replies, unless --online is given (online play): then they are refused.
+
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
   GET  /__log      the last 10000 requests received, oldest first, as a JSON array (compact);
                    each entry holds its path, request, fields (the session token as "sha256:"
                    and the first 16 hex digits of its SHA-256), problems (also joined as
                    problemText, empty when the request was sound), the decrypted signature, the
                    digest input and the HTTP status
-  POST /__reset    forgets the log, the queued replies and the sequences seen
+  POST /__reset    forgets the log, the queued replies, the sequences seen and the accounts
 
 A SPEC is {"doc": {...}} (the document, sent as it is), or {"set": {PATH: VALUE}, "drop": [PATH]}
 (the default reply with members set or removed; a PATH is labels joined by "/", "M20/M25"; a VALUE
@@ -50,6 +55,7 @@ import threading
 import time
 import urllib.parse
 
+import GameState
 from cryptography.hazmat.primitives import hashes, serialization
 from cryptography.hazmat.primitives.asymmetric import padding
 
@@ -62,6 +68,7 @@ LOG_LIMIT = 10000
 REFUSED_STATUS = "NG"
 REFUSED_MESSAGE = "refused"
 FORM_TYPE = "application/x-www-form-urlencoded"
+ACCOUNT_PREFIX = "/account/"
 SEQUENCE_TEXT = re.compile(r"-?[0-9]{1,19}\Z")
 
 
@@ -180,13 +187,27 @@ class Protocol:
             number = None
         return values.get(self.account_field, ""), values.get(self.token_field, ""), number
 
+    def values(self, request, fields):
+        """The request's own fields by value name."""
+        values = dict(fields)
+        return {name: values.get(key, "") for key, name in self.form_fields(request)}
+
     def logged_fields(self, fields):
         """The fields as the log shows them: the session token only as a digest of it."""
         return [[k, token_as_logged(v) if k == self.token_field else v] for k, v in fields]
 
-    def refusal(self):
+    def refusal(self, message=REFUSED_MESSAGE):
         t = self.texts
-        return {"doc": {t["statusMember"]: REFUSED_STATUS, t["messageMember"]: REFUSED_MESSAGE}}
+        return {"doc": {t["statusMember"]: REFUSED_STATUS, t["messageMember"]: message}}
+
+    def session_ended(self):
+        return self.refusal(self.texts["sessionEnded"])
+
+    def success(self, members):
+        """The signed success reply of members written with labels."""
+        doc = {self.texts["statusMember"]: self.texts["success"]}
+        doc.update(self.by_texts(members))
+        return {"doc": doc}
 
     def by_texts(self, value):
         """A catalogue reply written with labels as member names, in the server's texts; "@table"
@@ -255,10 +276,10 @@ class Protocol:
 
 
 class Store:
-    """The server's state in SQLite: the last sequence taken per account and session, the session
-    token kept only as its SHA-256."""
+    """The server's state in SQLite: the last sequence taken per account and session (the session
+    token kept only as its SHA-256), the accounts and their games (GameState)."""
 
-    def __init__(self, path=":memory:"):
+    def __init__(self, path=":memory:", key=None, rules=None, online=False):
         if path != ":memory:" and not os.path.exists(path):
             os.close(os.open(path, os.O_WRONLY | os.O_CREAT, 0o600))
         self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
@@ -266,8 +287,11 @@ class Store:
         # whole without waiting for the disk.
         self.db.execute("PRAGMA journal_mode=WAL")
         self.db.execute("PRAGMA synchronous=NORMAL")
-        self.db.execute("CREATE TABLE IF NOT EXISTS sequences (account TEXT NOT NULL, session TEXT NOT NULL,"
-                        " last INTEGER NOT NULL, PRIMARY KEY (account, session))")
+        GameState.create_tables(self.db)
+        self.rules = rules or GameState.load_rules()
+        self.accounts = GameState.Accounts(self.db, key)
+        # Online play has no scripted peers: a request of an account not registered is refused.
+        self.online = online
 
     @staticmethod
     def session(token):
@@ -287,7 +311,11 @@ class Store:
                         (account, self.session(token), number))
 
     def forget(self):
-        self.db.execute("DELETE FROM sequences")
+        with GameState.Transaction(self.db):
+            GameState.forget(self.db)
+
+    def game(self, account):
+        return GameState.Game(self.db, self.rules, account)
 
     def close(self):
         self.db.close()
@@ -391,6 +419,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 state.store.forget()
             self.send(200, "ok")
             return
+        if path.startswith(ACCOUNT_PREFIX):
+            self.account_request(path[len(ACCOUNT_PREFIX):], body)
+            return
         if request is None:
             self.send(404, "no such request")
             return
@@ -403,10 +434,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 replay = state.store.replay(account, token, sequence)
                 if replay:
                     problems.append(replay)
+            if not problems and state.store.online and not state.store.accounts.registered(account):
+                problems.append("account %r is not registered" % account[:40])
+            queue = state.scripts.get(request["slot"], [])
             if problems:
                 spec = protocol.refusal()
+            elif not queue and state.store.accounts.registered(account):
+                spec = self.played(request, fields, account, token, sequence, problems)
             else:
-                queue = state.scripts.get(request["slot"], [])
                 spec = queue.pop(0) if queue else {}
                 # A request closed unanswered was never handled: the client may send it again.
                 if spec.get("fault") != "close":
@@ -427,18 +462,57 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send(200, reply)
 
 
+    def played(self, request, fields, account, token, sequence, problems):
+        """The reply of a registered account's request from its state, which changes with the
+        sequence taken in one transaction; a refusal appends its problem and changes nothing."""
+        protocol, store = self.server.protocol, self.server.state.store
+        if store.accounts.session_account(account, token) is None:
+            problems.append("no live session of account %r" % account)
+            return protocol.session_ended()
+        handler = GameState.HANDLERS.get(request["name"])
+        try:
+            with GameState.Transaction(store.db):
+                members = handler(store.game(account), protocol.values(request, fields)) if handler else None
+                store.take_sequence(account, token, sequence)
+        except GameState.Refused as e:
+            problems.append(str(e))
+            return protocol.refusal()
+        return protocol.success(members) if members is not None else {}
+
+    def account_request(self, name, body):
+        """An account flow's form: answered with the text the flow reads and logged with its
+        outcome, the password and token fields left out."""
+        state = self.server.state
+        try:
+            fields = dict(self.form(body))
+        except BadRequest as e:
+            fields, text, problem = {}, "bad form", str(e)
+        else:
+            with state.lock:
+                text, problem = state.store.accounts.answer(name, fields, state.store.rules)
+        shown = [[k, "(left out)" if k in ("password", "token") else v] for k, v in fields.items()]
+        with state.lock:
+            state.log.append({"path": ACCOUNT_PREFIX + name, "request": "account " + name, "slot": None, "fields": shown,
+                              "problems": [problem] if problem else [], "problemText": problem or "", "decrypted": None,
+                              "digestInput": "", "status": 404 if text is None else 200})
+        if text is None:
+            self.send(404, "no such account path")
+        else:
+            self.send(200, text)
+
+
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
     request_queue_size = 64
 
 
-def make_server(catalogue_path, key, port=0, database=":memory:"):
+def make_server(catalogue_path, key, port=0, database=":memory:", rules=None, online=False):
     with open(catalogue_path, encoding="utf-8") as f:
         catalogue = json.load(f)
     server = Server(("127.0.0.1", port), Handler)
     server.protocol = Protocol(catalogue, key)
-    server.state = State(Store(database))
+    server.state = State(Store(database, key, GameState.load_rules(rules) if rules else None, online))
     return server
 
 
@@ -448,9 +522,12 @@ def main():
     parser.add_argument("--catalogue", default=DEFAULT_CATALOGUE)
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--database")
+    parser.add_argument("--rules", help="the game's rules (default GameRules.json beside this script)")
+    parser.add_argument("--online", action="store_true", help="refuse the requests of accounts not registered")
     args = parser.parse_args()
     key = load_key(args.key_dir)
-    server = make_server(args.catalogue, key, args.port, args.database or os.path.join(args.key_dir, "game.sqlite"))
+    server = make_server(args.catalogue, key, args.port, args.database or os.path.join(args.key_dir, "game.sqlite"), args.rules,
+                         args.online)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("port %d" % server.server_address[1])
     print("key %s" % public_key_text(key))

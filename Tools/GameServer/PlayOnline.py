@@ -3,10 +3,11 @@
 
   PlayOnline.py --cache DIR -- COMMAND [ARGUMENT ...]
 
-Starts GameServer.py with a fresh key pair in DIR/keys (made with openssl, the private key 0600)
-and its database DIR/game.sqlite (kept from run to run) and waits for its port and key; writes
+Starts GameServer.py for online play (--online: only registered accounts are answered) with a
+fresh key pair in DIR/keys (made with openssl, the private key 0600) and its database
+DIR/game.sqlite (kept from run to run) and waits for its port and key; writes
 the player's settings, DIR/data/vorna/Game.settings (online play, the server's address and public
-key), and runs COMMAND with XDG_DATA_HOME=DIR/data, so that the player's data folder (settings and
+key, which is also the account flow's service key), and runs COMMAND with XDG_DATA_HOME=DIR/data, so that the player's data folder (settings and
 save) is that of online play. When COMMAND ends the server's standard input is closed, which stops
 it; the exit status is COMMAND's.
 """
@@ -21,12 +22,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 START_SECONDS = 120
 
 
-def start_server(cache):
+def start_server(cache, port=0, fresh_keys=True):
+    """The server process, its port and its public key; fresh keys unless asked to keep them (a
+    restart on the port it had)."""
     keys = os.path.join(cache, "keys")
-    shutil.rmtree(keys, ignore_errors=True)
-    log = open(os.path.join(cache, "server.log"), "wb")
+    if fresh_keys:
+        shutil.rmtree(keys, ignore_errors=True)
+    log = open(os.path.join(cache, "server.log"), "ab")
     server = subprocess.Popen([sys.executable, os.path.join(HERE, "GameServer.py"), "--key-dir", keys,
-                               "--database", os.path.join(cache, "game.sqlite")],
+                               "--database", os.path.join(cache, "game.sqlite"), "--port", str(port), "--online"],
                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
     log.close()
     lines = {}
@@ -54,6 +58,8 @@ def write_settings(data, port, key):
         f.write("GameAssets.OnlineMode = true\n")
         f.write("GameAssets.GameServerAddress = http://127.0.0.1:%d\n" % port)
         f.write("GameAssets.ServerPublicKey = %s\n" % key)
+        # The server also keeps the accounts: the account flow encrypts passwords with its key.
+        f.write("GameCenterKey.ServiceKey = %s\n" % key)
     return path
 
 

@@ -40,6 +40,9 @@ public class AccountFlow : VariantBehaviour
     string pendingChallenge;
 
     public bool rememberPassword;
+    // Whether the window is drawn: a game whose own pages log in keeps it off, since the window
+    // lives for the whole run and takes every click over its rectangle.
+    public bool windowShown = true;
     public float statusDisplaySeconds = 3f;
     int guestLoginValue;
     Rect windowRect;
@@ -713,6 +716,8 @@ public class AccountFlow : VariantBehaviour
 
     void OnGUI()
     {
+        if (!windowShown)
+            return;
         if (skin != null)
         {
             replacedSkin = GUI.skin;

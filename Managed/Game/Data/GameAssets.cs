@@ -127,7 +127,7 @@ public static class GameAssets
         }
     }
 
-    static string PlayerDataFolder()
+    internal static string PlayerDataFolder()
     {
         try
         {
@@ -140,14 +140,22 @@ public static class GameAssets
         }
     }
 
-    // Every channel and the debug address lead to one game server.
+    // Every channel and the debug address lead to one game server, which also keeps the accounts
+    // under its account path.
     static void SetGameServerAddress(string address)
     {
         TestServerAddress = address;
+        ServerAddressTable = EveryChannel(address);
+        BaseTextA = AccountText1 = address + GameTexts.AccountPath;
+        ChannelTableA = EveryChannel(BaseTextA);
+    }
+
+    static string[] EveryChannel(string address)
+    {
         string[] table = new string[ChannelCount];
         for (int i = 0; i < table.Length; i++)
             table[i] = address;
-        ServerAddressTable = table;
+        return table;
     }
 
     // The address without its trailing "/", or null when it is no game server address: request
@@ -206,6 +214,9 @@ public static class GameAssets
                 Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.ServerPublicKeyKey));
         }
         ReadSwitch(values, path, GameTexts.OnlineModeKey, ref OnlineMode);
+        // Online play keeps the game data on the server.
+        if (values.ContainsKey(GameTexts.OnlineModeKey))
+            UseServer = OnlineMode;
         if (values.TryGetValue(GameTexts.GameServerAddressKey, out value))
         {
             string address = GameServerAddress(value);
@@ -214,7 +225,7 @@ public static class GameAssets
             else
             {
                 Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadServerAddress, path, value));
-                OnlineMode = false;
+                OnlineMode = UseServer = false;
             }
         }
         if (DebugMode)

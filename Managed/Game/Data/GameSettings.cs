@@ -1,7 +1,8 @@
 using System.Collections.Generic;
 using System.IO;
 
-// The "key = value" lines of Game.settings beside Game.dll, read once; a missing file or key gives the default.
+// The "key = value" lines of Game.settings beside Game.dll and then of the player's own beside the
+// save, whose values win; read once; a missing file or key gives the default.
 public static class GameSettings
 {
     static Dictionary<string, string> values;
@@ -17,9 +18,20 @@ public static class GameSettings
     static Dictionary<string, string> Read()
     {
         string location = typeof(GameSettings).Assembly.Location;
-        if (string.IsNullOrEmpty(location))
-            return new Dictionary<string, string>();
-        string path = Path.Combine(Path.GetDirectoryName(location), GameTexts.SettingsFileName);
-        return GameAssets.ReadSettingsFile(path) ?? new Dictionary<string, string>();
+        return Read(string.IsNullOrEmpty(location) ? null : Path.GetDirectoryName(location), GameAssets.PlayerDataFolder());
+    }
+
+    internal static Dictionary<string, string> Read(string gameFolder, string playerFolder)
+    {
+        Dictionary<string, string> read = new Dictionary<string, string>();
+        foreach (string folder in new[] { gameFolder, playerFolder })
+        {
+            Dictionary<string, string> file = string.IsNullOrEmpty(folder) ? null
+                : GameAssets.ReadSettingsFile(Path.Combine(folder, GameTexts.SettingsFileName));
+            if (file != null)
+                foreach (KeyValuePair<string, string> pair in file)
+                    read[pair.Key] = pair.Value;
+        }
+        return read;
     }
 }

@@ -56,6 +56,8 @@ public static class GameTexts
     public const string ServerPublicKeyKey = "GameAssets.ServerPublicKey";
     public const string OnlineModeKey = "GameAssets.OnlineMode";
     public const string GameServerAddressKey = "GameAssets.GameServerAddress";
+    // The account flow's path under the game server's address.
+    public const string AccountPath = "/account/";
     public const string BadServerAddress = "GameAssets: {0}: " + GameServerAddressKey + " \"{1}\" is refused: it must be an http address of 127.0.0.1 or localhost, or an https address, without query or fragment; the game plays offline";
     public const string DebugModeOn = "GameAssets: debug mode is on (from {0})";
     public const string BadSetting = "GameAssets: {0}: {1} is not valid; the default stays";

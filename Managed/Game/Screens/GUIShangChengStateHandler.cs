@@ -139,6 +139,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     void OnDestroy()
     {
         SubscribeEvents(false);
+        SubscribeCatalogue(false);
     }
 
     public override string GetPageName()
@@ -169,6 +170,8 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         currentTab = 0;
         tierChoice = 0;
         notice = GUINotice.GetInstance();
+        // The catalogue's replies may come while another page is up: they are kept for the entry.
+        SubscribeCatalogue(true);
         RequestCatalogue();
         RequestEggPools();
         RequestBoxGroups();
@@ -242,9 +245,6 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GameMediator mediator = GameMediator.Instance;
         if (on)
         {
-            GameConnection.LoadItemMallDone += OnCatalogue;
-            GameConnection.LoadItemMallEggPoolDone += OnEggPools;
-            GameConnection.LoadItemMallBoxGroupsDone += OnBoxGroups;
             if (mediator != null)
             {
                 mediator.Relay24 += OnBuyResult;
@@ -253,14 +253,32 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         }
         else
         {
-            GameConnection.LoadItemMallDone -= OnCatalogue;
-            GameConnection.LoadItemMallEggPoolDone -= OnEggPools;
-            GameConnection.LoadItemMallBoxGroupsDone -= OnBoxGroups;
             if (mediator != null)
             {
                 mediator.Relay24 -= OnBuyResult;
                 mediator.Relay26 -= OnNoticeRequestDone;
             }
+        }
+    }
+
+    bool catalogueSubscribed;
+
+    void SubscribeCatalogue(bool on)
+    {
+        if (on == catalogueSubscribed || (on && !GameAssets.UseServer))
+            return;
+        catalogueSubscribed = on;
+        if (on)
+        {
+            GameConnection.LoadItemMallDone += OnCatalogue;
+            GameConnection.LoadItemMallEggPoolDone += OnEggPools;
+            GameConnection.LoadItemMallBoxGroupsDone += OnBoxGroups;
+        }
+        else
+        {
+            GameConnection.LoadItemMallDone -= OnCatalogue;
+            GameConnection.LoadItemMallEggPoolDone -= OnEggPools;
+            GameConnection.LoadItemMallBoxGroupsDone -= OnBoxGroups;
         }
     }
 

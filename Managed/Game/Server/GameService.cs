@@ -554,8 +554,11 @@ public class GameService : MonoBehaviour, IProgressReporter
     }
 
     // Loads the quest definitions when they are missing; without them the work is skipped with a log line.
+    // Online the quests and their progress are the server's: nothing is counted here.
     IEnumerator WithQuestDefinitions(Action work)
     {
+        if (GameAssets.OnlineMode)
+            yield break;
         if (questDefinitions == null)
             yield return StartCoroutine(responder.LoadQuestTablesRoutine(OnQuestDefinitions));
         if (questDefinitions == null)

@@ -1,9 +1,10 @@
 using System;
 using System.Collections.Generic;
+using System.Globalization;
 using VornaEngine;
 
 // The player state as the session changes it: its collections, teams, progress flags, flag word,
-// stage records and save, the account id and the friend points. The other values the replies carry
+// stage records and save, the account id, gold, gems and the friend points. The other values the replies carry
 // (status, player record, configuration, versus set-up) have no counterpart in the player state yet
 // and are logged once each, not kept.
 public sealed class GameDataSession : ISessionGameData
@@ -102,16 +103,25 @@ public sealed class GameDataSession : ISessionGameData
     public StageProgress FindStageProgress(int stage) { return data.FindStageProgress(stage); }
     public void StoreStageProgress(StageProgress record) { data.StoreStageProgress(record); }
 
+    // The server's gold and gems are M63 and M22 of the player record and of the status.
     public void SetPlayerValues(GameLoginPlayerInfoData player)
     {
         data.accountId = player.M58 ?? "";
+        // The server's player id is the save's, so the session's state is saved under it.
+        int id;
+        if (int.TryParse(data.accountId, NumberStyles.None, CultureInfo.InvariantCulture, out id) && id > 0)
+            data.playerId = id;
         data.friendPoints = player.M107;
+        data.currency1 = player.M63;
+        data.currency2 = player.M22;
         Unkept("player record values");
     }
 
     public void SetStatusValues(GamePlayerStatusData.Data status)
     {
         data.friendPoints = status.M107;
+        data.currency1 = status.M63;
+        data.currency2 = status.M22;
         Unkept("status values");
     }
     public void SetConfiguration(string name, string text, int value) { Unkept("configuration " + name); }

@@ -157,6 +157,10 @@ public partial class GameMediator : MonoBehaviour
                 break;
             case GameConnection.ResultState.Completed:
                 requestInFlight = false;
+                // Online a reply that brought the player's record or status is kept in the save.
+                if (s_PlayerStateChanged && GameAssets.OnlineMode && Data != null)
+                    Data.Save();
+                s_PlayerStateChanged = false;
                 break;
         }
         sending.OnState(state, requestQueue);

@@ -165,11 +165,15 @@ public partial class GameMediator
 
     // ---- part appliers ----
 
+    // Set when a reply brought the player's record or status; the completed request then saves.
+    static bool s_PlayerStateChanged;
+
     static void ApplyStatusPart(GamePlayerStatusData status)
     {
         if (status == null || status.data == null || Data == null)
             return;
         Data.SetStatusValues(status.data);
+        s_PlayerStateChanged = true;
     }
 
     static void ApplyItemsPart(GameLoginPlayerItemData part)
@@ -447,6 +451,7 @@ public partial class GameMediator
         ApplyConfiguration(data, configuration);
         Report(log, "configuration");
         ApplyPlayerPart(data, player);
+        s_PlayerStateChanged = true;
         Report(log, "player");
         data.Items.Clear();
         ApplyItemsPart(items);

@@ -98,8 +98,8 @@ def level0(pics, scripts):
     objects += game_object("Game Data", 190, [
         {"m_Script": scripts["GameDataManager"], "loadOnStart": 1, "keepAcrossScenes": 1,
          "startTeam": [1001, 1002, 1003], "currency1": 100}])
-    from gamesample import friends
-    return friends.add_to_startup(objects, pics, scripts)
+    from gamesample import friends, online
+    return online.add_to_startup(friends.add_to_startup(objects, pics, scripts), scripts)
 
 
 # The text table and the text-table object the root clones, in the shared assets.

@@ -1,4 +1,4 @@
-"""PlayOnline.py with a stand-in game: a script that signs one login by the settings it was given."""
+"""PlayOnline.py with a stand-in game: a script that logs in and signs one request by the settings it was given."""
 import json
 import os
 import socket
@@ -12,9 +12,11 @@ SOURCE = os.environ.get("VORNA_SOURCE_DIR", os.path.join(os.path.dirname(__file_
 PLAY_ONLINE = os.path.join(SOURCE, "Tools", "GameServer", "PlayOnline.py")
 CATALOGUE = os.path.join(SOURCE, "Managed", "Game", "Server", "ServerCatalogue.json")
 
-# The stand-in game: reads the player's settings, posts a signed login under the session token it
-# is given, checks the reply's signature with the key of the settings, prints what it found and
-# exits with 7.
+# The stand-in game: reads the player's settings; as "new" registers acct1 (taken after the first
+# run) and logs in as the account flow does, keeping the session token in the file it is given;
+# as "again" takes the kept token; as "stranger" names an account never registered. Then posts a
+# signed login, checks the reply's signature with the key of the settings, prints what it found
+# and exits with 7.
 GAME = r'''
 import base64, hashlib, http.client, json, os, sys, urllib.parse
 from cryptography.hazmat.primitives import hashes, serialization
@@ -27,19 +29,39 @@ with open(os.path.join(os.environ["XDG_DATA_HOME"], "vorna", "Game.settings")) a
 key = serialization.load_der_public_key(base64.b64decode(settings["GameAssets.ServerPublicKey"]))
 c = json.load(open(sys.argv[1]))
 labels, texts = c["labels"], c["texts"]
-digest = "5" + "acct" + "tag" + "1"
+mode, kept = sys.argv[2], sys.argv[3]
+address = urllib.parse.urlsplit(settings["GameAssets.GameServerAddress"])
+def post(path, form):
+    connection = http.client.HTTPConnection(address.hostname, address.port, timeout=30)
+    connection.request("POST", path, urllib.parse.urlencode(form), {"Content-Type": "application/x-www-form-urlencoded"})
+    return connection.getresponse().read().decode()
+def encrypt(text):
+    return base64.b64encode(key.encrypt(base64.b64encode(text.encode()), padding.PKCS1v15())).decode()
+sha1 = lambda text: hashlib.sha1(text.encode()).hexdigest()
+account = "stranger1" if mode == "stranger" else "acct1"
+if mode == "new":
+    post("/account/register", [("account", "Acct"), ("channel", account), ("password", encrypt("secret1")), ("mail", ""),
+                               ("invite", ""), ("counter", "1")])
+    challenge = json.loads(post("/account/check", [("account", account), ("counter", "2")]))["challenge"]
+    first = sha1("secret1" + account)
+    login = post("/account/login", [("account", account), ("password", encrypt(first + ":" + sha1(first + challenge))), ("counter", "3")])
+    token = dict(urllib.parse.parse_qsl(login[1:]))["token"]
+    with open(kept, "w") as f:
+        f.write(token)
+else:
+    token = open(kept).read() if mode == "again" else "tok1"
+digest = "5" + account + "tag" + "1"
 plain = base64.b64encode(hashlib.md5(digest.encode()).hexdigest().encode())
 signature = base64.b64encode(key.encrypt(plain, padding.PKCS1v15())).decode()
-form = [(labels["M59"], "acct"), (labels["M50"], sys.argv[2]), (labels["F1"], "tag"), (labels["F2"], "1"), (labels["F3"], "0"),
+form = [(labels["M59"], account), (labels["M50"], token), (labels["F1"], "tag"), (labels["F2"], "1"), (labels["F3"], "0"),
         (texts["sequenceField"], "5"), (texts["signatureField"], signature)]
-address = urllib.parse.urlsplit(settings["GameAssets.GameServerAddress"])
-connection = http.client.HTTPConnection(address.hostname, address.port, timeout=30)
-connection.request("POST", "/p1", urllib.parse.urlencode(form), {"Content-Type": "application/x-www-form-urlencoded"})
-body = connection.getresponse().read().decode()
+body = post("/p1", form)
 signed, _, document = body[1:].partition(texts["separator"])
 key.verify(base64.b64decode(signed), document.encode(), padding.PKCS1v15(), hashes.SHA1())
-print(json.dumps({"online": settings["GameAssets.OnlineMode"], "port": address.port,
-                  "status": json.loads(document)[texts["statusMember"]], "key": settings["GameAssets.ServerPublicKey"]}))
+assert settings["GameCenterKey.ServiceKey"] == settings["GameAssets.ServerPublicKey"], "the account flow's key"
+reply = json.loads(document)
+print(json.dumps({"online": settings["GameAssets.OnlineMode"], "port": address.port, "status": reply[texts["statusMember"]],
+                  "message": reply.get(texts["messageMember"]), "key": settings["GameAssets.ServerPublicKey"]}))
 sys.exit(7)
 '''
 
@@ -52,9 +74,10 @@ class PlayOnlineTests(unittest.TestCase):
     def test_the_game_plays_against_a_server_with_fresh_keys_that_stops_with_it(self):
         with tempfile.TemporaryDirectory() as cache:
             runs = []
-            # Two sessions, then the first one's login again: the server's database outlived its run.
-            for token in ("tok1", "tok2", "tok1"):
-                done = self.play(cache, sys.executable, "-c", GAME, CATALOGUE, token)
+            # Two sessions, then the second one's login again: the server's database outlived its run;
+            # then an account the server never registered, refused as online play has no scripted peers.
+            for mode in ("new", "new", "again", "stranger"):
+                done = self.play(cache, sys.executable, "-c", GAME, CATALOGUE, mode, os.path.join(cache, "kept-token"))
                 self.assertEqual(7, done.returncode, "the game's exit status: " + done.stderr)
                 runs.append(json.loads(done.stdout.splitlines()[-1]))
                 key_file = os.path.join(cache, "keys", "server-key.pem")
@@ -66,8 +89,9 @@ class PlayOnlineTests(unittest.TestCase):
                     socket.create_connection(("127.0.0.1", runs[-1]["port"]), timeout=5).close()
             with open(CATALOGUE, encoding="utf-8") as f:
                 success = json.load(f)["texts"]["success"]
-            self.assertEqual([("true", success), ("true", success), ("true", "NG")], [(r["online"], r["status"]) for r in runs])
-            self.assertEqual(3, len({r["key"] for r in runs}), "each run makes its own keys")
+            self.assertEqual([("true", success, None), ("true", success, None), ("true", "NG", "refused"), ("true", "NG", "refused")],
+                             [(r["online"], r["status"], r["message"]) for r in runs])
+            self.assertEqual(4, len({r["key"] for r in runs}), "each run makes its own keys")
 
     def test_a_game_that_cannot_start_still_stops_the_server(self):
         with tempfile.TemporaryDirectory() as cache:

@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.IO;
 using VornaEngine;
 using VornaTest;
@@ -83,16 +84,24 @@ public class GameAssetsSettingsTests
     sealed class KeptAddresses : IDisposable
     {
         readonly bool online = GameAssets.OnlineMode;
+        readonly bool server = GameAssets.UseServer;
         readonly string test = GameAssets.TestServerAddress;
         readonly string[] table = GameAssets.ServerAddressTable;
         readonly string key = GameAssets.ServerPublicKey;
+        readonly string account = GameAssets.BaseTextA;
+        readonly string debugAccount = GameAssets.AccountText1;
+        readonly string[] accounts = GameAssets.ChannelTableA;
 
         public void Dispose()
         {
             GameAssets.OnlineMode = online;
+            GameAssets.UseServer = server;
             GameAssets.TestServerAddress = test;
             GameAssets.ServerAddressTable = table;
             GameAssets.ServerPublicKey = key;
+            GameAssets.BaseTextA = account;
+            GameAssets.AccountText1 = debugAccount;
+            GameAssets.ChannelTableA = accounts;
         }
     }
 
@@ -112,11 +121,16 @@ public class GameAssetsSettingsTests
             {
                 Apply(GameTexts.OnlineModeKey + " = true\n" + GameTexts.GameServerAddressKey + " = " + c[0] + "\n");
                 Assert.AreEqual(0, errors.Messages.Count, c[0]);
-                Assert.IsTrue(GameAssets.OnlineMode, c[0]);
+                Assert.IsTrue(GameAssets.OnlineMode && GameAssets.UseServer, "online play keeps the data on the server: " + c[0]);
                 Assert.AreEqual(c[1], GameAssets.TestServerAddress, c[0]);
                 Assert.AreEqual(GameAssets.ChannelCount, GameAssets.ServerAddressTable.Length);
                 foreach (string entry in GameAssets.ServerAddressTable)
                     Assert.AreEqual(c[1], entry, c[0]);
+                // The accounts are the game server's too, for every channel and the debug address.
+                Assert.AreEqual(GameAssets.ChannelCount, GameAssets.ChannelTableA.Length);
+                foreach (string entry in GameAssets.ChannelTableA)
+                    Assert.AreEqual(c[1] + "/account/", entry, c[0]);
+                Assert.AreEqual(c[1] + "/account/", GameAssets.AccountText1, c[0]);
             }
         }
     }
@@ -136,13 +150,15 @@ public class GameAssetsSettingsTests
             {
                 string test = GameAssets.TestServerAddress;
                 string first = GameAssets.ServerAddressTable[0];
+                string account = GameAssets.ChannelTableA[0];
                 Apply(GameTexts.OnlineModeKey + " = true\n" + GameTexts.GameServerAddressKey + " = " + address + "\n");
                 Assert.AreEqual(1, errors.Messages.Count, address);
                 Assert.IsTrue(errors.Messages[0].Contains("\"" + address + "\" is refused"), errors.Messages[0]);
                 Assert.IsTrue(errors.Messages[0].EndsWith("the game plays offline"), errors.Messages[0]);
-                Assert.IsFalse(GameAssets.OnlineMode, address);
+                Assert.IsFalse(GameAssets.OnlineMode || GameAssets.UseServer, address);
                 Assert.AreEqual(test, GameAssets.TestServerAddress, address);
                 Assert.AreEqual(first, GameAssets.ServerAddressTable[0], address);
+                Assert.AreEqual(account, GameAssets.ChannelTableA[0], address);
             }
         }
     }
@@ -175,6 +191,14 @@ public class GameAssetsSettingsTests
                 Assert.IsTrue(GameAssets.OnlineMode);
                 GameAssets.ApplyStartSettings(game, null);
                 Assert.AreEqual("http://127.0.0.1:1000", GameAssets.TestServerAddress, "without a player's folder the game's file alone");
+                // The other settings (the account flow's service key) are read the same way.
+                File.AppendAllText(Path.Combine(game, GameTexts.SettingsFileName), "Other.Key = game\nOther.Kept = game\n");
+                File.AppendAllText(Path.Combine(player, GameTexts.SettingsFileName), "Other.Key = player\n");
+                Dictionary<string, string> read = GameSettings.Read(game, player);
+                Assert.AreEqual("player", read["Other.Key"]);
+                Assert.AreEqual("game", read["Other.Kept"]);
+                Assert.AreEqual("game", GameSettings.Read(game, null)["Other.Key"]);
+                Assert.AreEqual(0, GameSettings.Read(null, Path.Combine(root, "none")).Count);
             }
         }
         finally

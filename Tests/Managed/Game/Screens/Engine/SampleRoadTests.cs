@@ -288,15 +288,7 @@ public class SampleRoadTests
             // a corner, clear of the word on the button.
             Debug.Log(string.Format(System.Globalization.CultureInfo.InvariantCulture,
                                     "SampleRoad: attack button at {0:0},{1:0}", r.x + r.width * 0.1f, r.y + r.height * 0.1f));
-            for (int i = 0; hud.endPhase == 0; i++)
-            {
-                Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
-                VornaTestHooks.PostTouch(4, VornaTestHooks.Began, r.center.x, r.center.y);
-                yield return null;
-                yield return null;
-                VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, r.center.x, r.center.y);
-                yield return null;
-            }
+            yield return AttackUntilCleared(hud);
             Assert.AreEqual(1, hud.endPhase, "the field cleared");
             Assert.AreEqual(2, hud.kills, "both enemies fell to the party's hits");
             for (int k = 0; k < BackHome.Length; k++)
@@ -321,6 +313,22 @@ public class SampleRoadTests
         {
             SceneRoute.LoadLevelHook = null;
             SceneRoute.LoadAdditiveHook = null;
+        }
+    }
+
+    // The HUD's attack button tapped until the field is cleared.
+    internal static IEnumerator AttackUntilCleared(GameHUD hud)
+    {
+        GuiButton attack = hud.attackButton;
+        Rect r = GuiButton.DesignRectToScreen(attack.hitRect, GuiButton.GetDesignScale(), attack.anchor);
+        for (int i = 0; hud.endPhase == 0; i++)
+        {
+            Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Began, r.center.x, r.center.y);
+            yield return null;
+            yield return null;
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, r.center.x, r.center.y);
+            yield return null;
         }
     }
 

@@ -20,7 +20,9 @@ public class GameConnectionTests
     public IEnumerator ASettingsFileNamingTheServerAndItsKeyLeadsTheConnectionThere()
     {
         string path = System.IO.Path.Combine(System.IO.Path.GetTempPath(), "GameConnectionTests-" + Guid.NewGuid().ToString("N") + ".settings");
-        bool online = GameAssets.OnlineMode;
+        bool online = GameAssets.OnlineMode, server = GameAssets.UseServer;
+        string[] accounts = GameAssets.ChannelTableA;
+        string account = GameAssets.BaseTextA, debugAccount = GameAssets.AccountText1;
         using (ConnectionRecorder r = new ConnectionRecorder())
         {
             try
@@ -53,6 +55,10 @@ public class GameConnectionTests
             {
                 System.IO.File.Delete(path);
                 GameAssets.OnlineMode = online;
+                GameAssets.UseServer = server;
+                GameAssets.ChannelTableA = accounts;
+                GameAssets.BaseTextA = account;
+                GameAssets.AccountText1 = debugAccount;
                 RequestUtil.ForgetServerKey();
             }
         }

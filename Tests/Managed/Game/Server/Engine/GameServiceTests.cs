@@ -461,6 +461,42 @@ public class GameServiceTests
     }
 
     [Test]
+    public IEnumerator OnlineTheQuestsAreTheServersAndNoLocalReplyIsRead()
+    {
+        bool online = GameAssets.OnlineMode;
+        using (SignedAssets assets = new SignedAssets())
+        using (Rig rig = new Rig())
+        using (LogCapture log = new LogCapture(LogType.Log))
+        {
+            try
+            {
+                GameAssets.OnlineMode = true;
+                FakeServiceStore s = rig.store;
+                assets.Add(LocalServiceTexts.QuestAsset, "{\"" + LocalServiceTexts.QuestProgressKey + "\":[[\"h\"]],\""
+                    + LocalServiceTexts.QuestDefinitionKey + "\":[[\"h\"],[\"" + LocalServiceTexts.MaximumQuestKinds[1] + "\",9,0,5,5,1,0,0,0,0,0]]}");
+                s.StatusWord = 1;
+                rig.service.StartTask(LocalServiceTexts.MaximumQuestKinds[1], 7, 0);
+                rig.service.RefreshQuestFlag();
+                for (int frame = 0; frame < 5; frame++)
+                    yield return null;
+                Assert.AreEqual(0, assets.ReadsOf(LocalServiceTexts.QuestAsset), "the local quest reply is not read");
+                Assert.IsTrue(rig.service.questDefinitions == null && s.GetQuest(9).value1 == 0 && s.StatusWord == 1 && s.saves == 0,
+                    "nothing counted or saved");
+                Assert.AreEqual(new string[0], log.Messages.ToArray(), "nothing logged");
+                GameAssets.OnlineMode = false;
+                rig.service.StartTask(LocalServiceTexts.MaximumQuestKinds[1], 7, 0);
+                foreach (object step in Frames(() => s.saves > 0))
+                    yield return step;
+                Assert.AreEqual(5, s.GetQuest(9).value1, "offline the same report counts");
+            }
+            finally
+            {
+                GameAssets.OnlineMode = online;
+            }
+        }
+    }
+
+    [Test]
     public IEnumerator WithoutItsRepliesTheServiceLogsAndDoesNotCallBack()
     {
         using (new SignedAssets())

@@ -1,0 +1,267 @@
+using System;
+using System.Collections;
+using System.Globalization;
+using VornaEngine;
+using VornaTest;
+
+// The game sample played online by the test drive against the local game server that
+// Samples/Game/game-sample-drive.py starts with fresh keys (--run online) and names in the
+// player's settings: a new account "Tester" registered and logged in from the login page, home
+// with what the server keeps, stage 401 started and cleared, a purchase in the item mall, two the
+// server refuses (a general refusal and a sold-out code), one while the server is down, made again from the connection watcher's dialog once the server
+// is back, home.
+// The run prints the save's gold, gems and stage record as "SampleOnline: save ..." for the drive
+// to hold against the server's database.
+[TestFixture]
+public class SampleOnlineTests
+{
+    const int StageId = 401;
+    const string AccountId = "tester1";
+    const string Password = "secret1";
+    // The login page's Register and Start, the registration's Submit, a message's single button.
+    const float RegisterX = 480, RegisterY = 450;
+    const float StartX = 480, StartY = 370;
+    const float SubmitX = 400, SubmitY = 470;
+    const float PopupOkX = 480, PopupOkY = 420;
+
+    static bool Run
+    {
+        get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_ONLINE") == "1"; }
+    }
+
+    [Test]
+    public IEnumerator ANewAccountPlaysTheRoadOnline()
+    {
+        return SampleDrive.Flat(Road());
+    }
+
+    static IEnumerator Road()
+    {
+        if (!Run)
+            yield break;
+        Assert.IsTrue(GameAssets.OnlineMode && GameAssets.UseServer, "the player's settings name online play");
+        SampleDrive.Begin(true);
+        yield return SampleDrive.StartUp();
+        Assert.IsNotNull(GameConnection.Instance, "online the start-up scene brings the server connection");
+        Assert.IsNotNull(AccountFlow.GetInstance(), "and the account flow");
+        GameDataManager data = GameDataManager.Instance;
+        // Past the first-time flow and the menu lessons, as the offline road's player is.
+        if (data.progressFlags != null)
+            for (int i = 0; i < data.progressFlags.Length && i <= 10; i++)
+                data.progressFlags[i] = true;
+        yield return SampleDrive.Touch(340, 440);
+        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
+        yield return SampleDrive.Touch(300, 560);
+        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+
+        yield return SampleDrive.Touch(RegisterX, RegisterY);
+        yield return SampleDrive.WaitFor(GUIRegisterStateHandler.PageName, 900);
+        GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
+        form.nickname = "Tester";
+        form.accountId = AccountId;
+        form.password = form.passwordRepeat = Password;
+        form.contactAddress = "tester@example.org";
+        yield return null;
+        yield return SampleDrive.Touch(SubmitX, SubmitY);
+        yield return Answer(GUIRegisterStateHandler.SuccessTag, "the registration's message");
+        yield return PageAfterServer(GUILoginStateHandler.PageName);
+        GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
+        Assert.AreEqual(AccountId, login.accountId, "the registered account in the login fields");
+        yield return SampleDrive.Touch(StartX, StartY);
+        yield return PageAfterServer(GUIHomeStateHandler.ScreenName);
+        Assert.AreEqual(AccountId, AccountSettings.AccountName, "logged in");
+        Assert.AreEqual(3, data.characters.Count, "the server's starting team");
+        Assert.AreEqual(100, data.currency1, "the server's starting gold");
+
+        yield return LeaveTo(GUIHomeStateHandler.ScreenName, 160, 180, GUIChapterStateHandler.ScreenName);
+        yield return LeaveTo(GUIChapterStateHandler.ScreenName, 400, 220, GUIStageSelectStateHandler.ScreenName);
+        yield return Settled();
+        yield return SampleDrive.Touch(820, 504);
+        GameHUD hud = null;
+        yield return Until(() => (hud = GameHUD.Find()) != null && hud.state == 2 && hud.partyUnits != null && hud.partyUnits.Count == 3,
+                           "the battle with three units");
+        Assert.AreEqual(90, data.currency1, "the cost the server took");
+        yield return SampleRoadTests.AttackUntilCleared(hud);
+        Assert.AreEqual(1, hud.endPhase, "the field cleared");
+        yield return LeaveTo("StageResult", 620, 572, "TeamLevelUp");
+        yield return LeaveTo("TeamLevelUp", 664, 600, GUIHomeStateHandler.ScreenName);
+        yield return PageAfterServer(GUIHomeStateHandler.ScreenName);
+        StageProgress progress = data.FindStageProgress(StageId);
+        Assert.IsTrue(progress != null && progress.wonRuns == 1, "the server's record of the stage: won once");
+        Assert.AreEqual(140, data.currency1, "the first clear's gold as the server decided it");
+
+        // Home's Shop opens the mall's page of five gold packs: the first one bought for 5 gems.
+        yield return LeaveTo(GUIHomeStateHandler.ScreenName, 160, 340, GUIShangChengStateHandler.PageName);
+        GUIShangChengStateHandler mall = GUIManager.GetInstance().GetComponent<GUIShangChengStateHandler>();
+        yield return Until(() => mall.slots != null && mall.slots.Count > 0, "the server's mall list");
+        int gems = data.currency2;
+        Assert.AreEqual("110", mall.slots[0].data.Identifier, "the server's first gold pack on home's pack page");
+        yield return BuyFirstPack();
+        yield return Until(() => data.currency2 != gems, "the purchase's answer");
+        Assert.AreEqual(gems - 5, data.currency2, "the gems the server took");
+        Assert.AreEqual(1140, data.currency1, "the pack's gold as the server granted it");
+        yield return DismissPopups("the purchase's message");
+
+        // Purchases the server refuses: the mall shows the text of the refusal's code, its general
+        // failure text for a code it does not know; nothing changes, and the page goes on.
+        string[][] refusals = { new[] { "refused", "131" }, new[] { GUIShangChengStateHandler.ErrorSoldOut, "149" } };
+        foreach (string[] refusal in refusals)
+        {
+            string what = "the refusal " + refusal[0];
+            yield return Signal("online-refuse", "online-refused", refusal[0]);
+            yield return BuyFirstPack();
+            yield return AwaitPopup(GUIShangChengStateHandler.BuyTag, what + "'s message");
+            Assert.AreEqual(GameRoot.GetText(GUIShangChengStateHandler.TextSection, int.Parse(refusal[1], CultureInfo.InvariantCulture)),
+                            GUIPopupQueue.GetInstance().GetHead().text, what);
+            yield return Answer(GUIShangChengStateHandler.BuyTag, what + "'s message");
+            Assert.AreEqual(gems - 5, data.currency2, what + ": nothing taken");
+            Assert.AreEqual(1140, data.currency1, what + ": nothing granted");
+        }
+
+        // The server goes down: the next purchase fails, the connection watcher asks, the server
+        // comes back with its database, and the purchase is made again from the dialog.
+        yield return Signal("online-stop", "online-stopped");
+        yield return BuyFirstPack();
+        // The mall says the purchase failed; behind its message the watcher asks to try again.
+        yield return Answer(GUIShangChengStateHandler.BuyTag, "the mall's failure message");
+        yield return AwaitPopup(GUIConnectionStateHandler.TagRetry, "the connection watcher's dialog");
+        Assert.AreEqual(GameRoot.GetText(16, 6), GUIPopupQueue.GetInstance().GetHead().text, "its text");
+        Assert.AreEqual(gems - 5, data.currency2, "nothing changed by the failed purchase");
+        yield return Signal("online-start", "online-started");
+        yield return Answer(GUIConnectionStateHandler.TagRetry, "the dialog", RetryX, RetryY);
+        yield return Until(() => data.currency2 == gems - 10, "the answer to the purchase tried again");
+        Assert.AreEqual(2140, data.currency1, "both packs' gold, nothing lost across the restart");
+        yield return DismissPopups("the purchase's message");
+        yield return LeaveTo(GUIShangChengStateHandler.PageName, 880, 32, GUIHomeStateHandler.ScreenName);
+        Print(data);
+    }
+
+    // The session's requests answered, no pop-up and no wait overlay: a touch reaches the page.
+    static IEnumerator Settled()
+    {
+        yield return Until(() =>
+        {
+            GameMediator mediator = GameMediator.Instance;
+            GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+            GUIManager manager = GUIManager.GetInstance();
+            bool busy = mediator != null && (mediator.requestInFlight || (mediator.requestQueue != null && mediator.requestQueue.Count > 0));
+            return !busy && (queue == null || !queue.HasPending()) && (manager == null || !manager.modal);
+        }, "the session's requests answered with no pop-up or overlay up");
+        for (int i = 0; i < 3; i++)
+            yield return null;
+    }
+
+    // The server answers in real time, whatever the frames do: the waits on it are bounded by the
+    // wall clock, generously, and say how long they waited.
+    const double ServerSeconds = 300;
+
+    static IEnumerator Until(Func<bool> done, string what)
+    {
+        return Until(done, () => what);
+    }
+
+    // what is asked for when the wait fails, so it tells the state at the end.
+    static IEnumerator Until(Func<bool> done, Func<string> what)
+    {
+        System.Diagnostics.Stopwatch waited = System.Diagnostics.Stopwatch.StartNew();
+        for (int frames = 0; !done(); frames++)
+        {
+            if (waited.Elapsed.TotalSeconds >= ServerSeconds)
+                Assert.Fail(string.Format(CultureInfo.InvariantCulture, "{0} did not come within {1:0} s ({2} frames)",
+                                          what(), waited.Elapsed.TotalSeconds, frames));
+            yield return null;
+        }
+    }
+
+    static IEnumerator PageAfterServer(string page)
+    {
+        yield return Until(() => SampleDrive.PageUp(page), () => "the page " + page + " (up: " + SampleDrive.ActivePages() + ")");
+        for (int i = 0; i < 3; i++)
+            yield return null;
+    }
+
+    // Taps on a page, once the session has settled, until the next one is up.
+    static IEnumerator LeaveTo(string page, float x, float y, string next)
+    {
+        yield return PageAfterServer(page);
+        for (int i = 0; SampleDrive.PageUp(page) && !SampleDrive.PageUp(next); i++)
+        {
+            Assert.IsTrue(i < 60, page + " did not lead on to " + next);
+            yield return Settled();
+            yield return SampleDrive.Touch(x, y);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+    }
+
+    // The pop-up's left button: yes, or try again.
+    const float RetryX = 360, RetryY = 420;
+    // The pack page's grid: its last cell, the first pack's Buy.
+    const float FirstPackX = 860, FirstPackY = 560;
+
+    static IEnumerator BuyFirstPack()
+    {
+        yield return Settled();
+        yield return SampleDrive.Touch(FirstPackX, FirstPackY);
+        yield return Answer(GUIShangChengStateHandler.BuyTag, "the purchase's question", RetryX, RetryY);
+    }
+
+    // Asks the drive for a step on the server (a file named ask in the documents folder, holding
+    // what the step needs) and waits for its answer (the file answer).
+    static IEnumerator Signal(string ask, string answer, string content = "")
+    {
+        string done = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), answer);
+        System.IO.File.Delete(done);
+        // Written whole before the drive can see it.
+        string path = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), ask);
+        System.IO.File.WriteAllText(path + ".part", content);
+        System.IO.File.Move(path + ".part", path);
+        yield return Until(() => System.IO.File.Exists(done), "the drive's answer " + answer + " to " + ask);
+    }
+
+    // Every pop-up up answered by its single button.
+    static IEnumerator DismissPopups(string what)
+    {
+        for (int i = 0; GUIPopupQueue.GetInstance().GetHead() != null; i++)
+        {
+            Assert.IsTrue(i < 20, what + " stays");
+            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+    }
+
+    static IEnumerator AwaitPopup(string tag, string what)
+    {
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        yield return Until(() => queue.GetHead() != null && queue.GetHead().tag == tag,
+                           () => what + " (the head: " + (queue.GetHead() != null ? queue.GetHead().tag + " " + queue.GetHead().text : "none") + ")");
+    }
+
+    static IEnumerator Answer(string tag, string what)
+    {
+        return Answer(tag, what, PopupOkX, PopupOkY);
+    }
+
+    static IEnumerator Answer(string tag, string what, float x, float y)
+    {
+        yield return AwaitPopup(tag, what);
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        // This pop-up, not the next one of its tag.
+        PopupRequest asked = queue.GetHead();
+        for (int i = 0; queue.GetHead() == asked; i++)
+        {
+            Assert.IsTrue(i < 10, what + ": its OK did not take it away");
+            yield return SampleDrive.Touch(x, y);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+    }
+
+    static void Print(GameDataManager data)
+    {
+        StageProgress progress = data.FindStageProgress(StageId);
+        Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleOnline: save gold {0} gems {1} stage {2} won {3}",
+                                data.currency1, data.currency2, StageId, progress != null ? progress.wonRuns : 0));
+    }
+}

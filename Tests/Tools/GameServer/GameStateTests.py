@@ -1,0 +1,393 @@
+"""The game server's accounts and their games in its database, against a client written here the
+way the game's account flow and connection send their forms."""
+import base64
+import hashlib
+import http.client
+import json
+import os
+import sqlite3
+import sys
+import tempfile
+import threading
+import unittest
+import urllib.parse
+
+SOURCE = os.environ.get("VORNA_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "Tools", "GameServer"))
+import GameServer  # noqa: E402
+import GameState  # noqa: E402
+
+from cryptography.hazmat.primitives import hashes  # noqa: E402
+from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
+
+CATALOGUE = os.path.join(SOURCE, "Managed", "Game", "Server", "ServerCatalogue.json")
+
+
+def sha1(text):
+    return hashlib.sha1(text.encode("utf-8")).hexdigest()
+
+
+class Client:
+    """One player: the account flow's requests, then signed game requests under its session."""
+
+    def __init__(self, test, port, name, nickname, password="secret1"):
+        self.test, self.port, self.name, self.nickname, self.password = test, port, name, nickname, password
+        self.token = None
+        self.sequence = 1 << 32
+        self.counter = 0
+
+    def call(self, path, fields):
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
+        try:
+            connection.request("POST", path, urllib.parse.urlencode(fields), {"Content-Type": GameServer.FORM_TYPE})
+            return connection.getresponse().read().decode("utf-8")
+        finally:
+            connection.close()
+
+    def account(self, path, fields):
+        """An account flow's form, with the flow's counter after it."""
+        self.counter += 1
+        return self.call(path, fields + [("counter", str(self.counter))])
+
+    def encrypt(self, text):
+        inner = base64.b64encode(text.encode("utf-8"))
+        return base64.b64encode(self.test.key.public_key().encrypt(inner, padding.PKCS1v15())).decode("ascii")
+
+    def register(self):
+        return self.account("/account/register", [("account", self.nickname), ("channel", self.name),
+                                                  ("password", self.encrypt(self.password)), ("mail", "t@example.org"),
+                                                  ("invite", "")])
+
+    def login(self, password=None):
+        check = json.loads(self.account("/account/check", [("account", self.name)]))
+        if check["status"] != "ok":
+            return check
+        first = sha1((password or self.password) + self.name)
+        reply = self.account("/account/login", [("account", self.name),
+                                                ("password", self.encrypt(first + ":" + sha1(first + check["challenge"])))])
+        values = dict(urllib.parse.parse_qsl(reply[1:]))
+        self.token = values.get("token")
+        return values
+
+    def fields(self, request, values, sequence=None, token=None):
+        protocol = self.test.protocol
+        self.sequence += 1
+        form = [(key, str(values[name])) for key, name in protocol.form_fields(request)]
+        form = ([(protocol.account_field, self.name), (protocol.token_field, token or self.token)] + form
+                + [(protocol.texts["sequenceField"], str(sequence or self.sequence))])
+        digest = hashlib.md5(protocol.digest_input(request, form).encode("utf-8")).hexdigest()
+        cipher = self.test.key.public_key().encrypt(base64.b64encode(digest.encode("ascii")), padding.PKCS1v15())
+        return form + [(protocol.texts["signatureField"], base64.b64encode(cipher).decode("ascii"))]
+
+    def send(self, name, token=None, **values):
+        """The reply document of a game request, with its members by label; under the client's
+        session unless another token is given."""
+        request = self.test.protocol.by_name[name]
+        return self.test.document(self.call(request["path"], self.fields(request, values, token=token)))
+
+
+class GameStateTests(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.keys = os.environ.get("GAME_SERVER_KEYS") or tempfile.mkdtemp()
+        cls.key = GameServer.load_key(cls.keys)
+        with open(CATALOGUE, encoding="utf-8") as f:
+            cls.catalogue = json.load(f)
+        cls.protocol = GameServer.Protocol(cls.catalogue, cls.key)
+        cls.label_of = {text: label for label, text in cls.catalogue["labels"].items() if label.startswith("M")}
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.database = os.path.join(self.folder.name, "game.sqlite")
+        self.server = self.start()
+
+    def tearDown(self):
+        self.stop(self.server)
+        self.folder.cleanup()
+
+    def start(self, online=False):
+        server = GameServer.make_server(CATALOGUE, self.key, database=self.database, online=online)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        return server
+
+    @staticmethod
+    def stop(server):
+        server.shutdown()
+        server.server_close()
+        server.state.store.close()
+
+    @property
+    def port(self):
+        return self.server.server_address[1]
+
+    def document(self, body):
+        """The signed reply's document with member texts turned back into labels."""
+        self.assertTrue(body.startswith("|"), body)
+        signature, document = body[1:].split(self.catalogue["texts"]["separator"], 1)
+        self.key.public_key().verify(base64.b64decode(signature), document.encode("utf-8"), padding.PKCS1v15(), hashes.SHA1())
+
+        def labelled(value):
+            if isinstance(value, dict):
+                return {self.label_of.get(k, k): labelled(v) for k, v in value.items()}
+            return value
+        return labelled(json.loads(document))
+
+    def player(self, name="tester1", nickname="Tester"):
+        client = Client(self, self.port, name, nickname)
+        self.assertEqual("registered", client.register())
+        self.assertEqual("1", client.login()["status"])
+        return client
+
+    def snapshot(self):
+        db = sqlite3.connect(self.database)
+        try:
+            return [line for line in db.iterdump() if "sqlite_sequence" not in line]
+        finally:
+            db.close()
+
+    def log(self):
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
+        connection.request("GET", "/__log")
+        entries = json.loads(connection.getresponse().read())
+        connection.close()
+        return entries
+
+    def wallet(self, name):
+        db = sqlite3.connect(self.database)
+        try:
+            return db.execute("SELECT gold, gems FROM players WHERE account = ?", (name,)).fetchone()
+        finally:
+            db.close()
+
+    def test_a_registered_player_plays_the_road_and_the_server_decides_and_keeps_it(self):
+        tester = self.player()
+        login = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        self.assertEqual("OK", login["status"])
+        self.assertEqual(("tester1", "Tester", "100", "50"), tuple(login["M1"][m] for m in ("M59", "M60", "M63", "M22")))
+        self.assertEqual(["1001", "1002", "1003"], [row[1] for row in login["M2"][1:]], "the starting team")
+        self.assertEqual([["h"]], login["M5"], "no stage played yet")
+        defaults = {r["name"]: r["defaultReply"] for r in self.catalogue["requests"]}
+        self.assertEqual(set(defaults["Login"]["M1"]), set(login["M1"]), "the player record holds the members the client reads")
+        enter = tester.send("EnterStage", stageId=401, a="")
+        self.assertEqual(set(defaults["EnterStage"]["M111"]), set(enter["M111"]), "and so does the status")
+        self.assertEqual("90", enter["M111"]["M63"], "the cost paid")
+        run = enter["M17"]
+        # What the client claims as its rewards is not what it gets.
+        finish = tester.send("FinishStage", runId=run, stageId=401, r0=99999, r1=99999, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+                             **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
+        self.assertEqual("OK", finish["status"])
+        self.assertEqual("140", finish["M111"]["M63"], "first clear: 50 gold")
+        self.assertEqual(["401", "1", "1"], finish["M5"][1][1:4], "stage 401 finished and won once")
+        self.assertEqual("4205", finish["M4"][1][1], "the first clear's item")
+        self.assertEqual(finish["M20"]["M25"], finish["M4"][1][0], "its marker names the item")
+        buy = tester.send("BuyItemMallItem", a="108", b=1)
+        self.assertEqual(("OK", "2140", "45"), (buy["status"], buy["M111"]["M63"], buy["M111"]["M22"]))
+        self.assertEqual("108", buy["M119"])
+        mall = tester.send("LoadItemMall", a=0)
+        self.assertIn("108", [row[0] for row in mall["M27"][1:]])
+        self.assertEqual((2140, 45), self.wallet("tester1"))
+        entries = [e for e in self.log() if e["request"] not in ("account register", "account check", "account login")]
+        self.assertEqual(["Login", "EnterStage", "FinishStage", "BuyItemMallItem", "LoadItemMall"], [e["request"] for e in entries])
+        self.assertEqual([[]] * 5, [e["problems"] for e in entries], "each one verified")
+        # A restart keeps the account, its session and its game.
+        self.stop(self.server)
+        self.server = self.start()
+        tester.port = self.port
+        again = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        self.assertEqual(("2140", "45"), (again["M1"]["M63"], again["M1"]["M22"]))
+        self.assertEqual(["401", "1", "1"], again["M5"][1][1:4])
+        self.assertEqual(["4205", "1"], again["M4"][1][1:3])
+        second = tester.send("EnterStage", stageId=401, a="")
+        cleared = tester.send("LeaveStage", runId=second["M17"], stageId=401)
+        self.assertEqual("2130", cleared["M111"]["M63"], "a run left: its cost paid, no reward")
+        quick = tester.send("ClearStage", stageId=401)
+        self.assertEqual("2125", quick["M111"]["M63"], "a quick clear of a won stage: its cost, then 5 gold")
+        self.assertEqual(["35", "35", "35"], [row[2] for row in quick["M16"][1:]], "and 5 experience for the team")
+
+    def test_refused_requests_change_nothing(self):
+        tester = self.player()
+        other = self.player("other22", "Other")
+        tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        run = tester.send("EnterStage", stageId=401, a="")["M17"]
+        finish = dict(runId=run, stageId=401, r0=0, r1=0, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+                      **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
+        stale = tester.fields(self.protocol.by_name["FinishStage"], finish)
+        tester.send("FinishStage", **finish)
+        enter = self.protocol.by_name["EnterStage"]
+        other_token = tester.fields(enter, {"stageId": 401, "a": ""}, token=other.token)
+        cut = tester.fields(enter, {"stageId": 401, "a": ""})
+        cut[-1] = (cut[-1][0], cut[-1][1][:-8])
+        # (name, request, form, the problem logged, the message the client gets)
+        cases = [
+            ("a stage whose stage before is not cleared", "EnterStage", other.fields(enter, {"stageId": 402, "a": ""}),
+             "needs stage", "refused"),
+            ("a stage the server does not know", "EnterStage", ("stageId", 999), "no stage", "refused"),
+            ("a quick clear of a stage not won", "ClearStage", other.fields(self.protocol.by_name["ClearStage"], {"stageId": 401}),
+             "not won yet", "refused"),
+            ("a mall entry dearer than the gold held", "BuyItemMallItem", ("a", "103"), "not enough gold", "refused"),
+            ("no such mall entry", "BuyItemMallItem", ("a", "999"), "no mall entry", "refused"),
+            ("a run finished twice", "FinishStage", None, "not the open one", "refused"),
+            ("a replayed finish", "FinishStage", stale, "a replay", "refused"),
+            ("another account's session", "EnterStage", other_token, "no live session", "SE"),
+            ("a cut signature", "EnterStage", cut, "signature unreadable", "refused"),
+        ]
+        for name, request, form, problem, message in cases:
+            before = self.snapshot()
+            if form is None:
+                form = tester.fields(self.protocol.by_name[request], finish)
+            elif isinstance(form, tuple):
+                values = {"EnterStage": {"a": ""}, "BuyItemMallItem": {"b": 1}}[request]
+                form = tester.fields(self.protocol.by_name[request], dict(values, **{form[0]: form[1]}))
+            reply = self.document(tester.call(self.protocol.by_name[request]["path"], form))
+            self.assertEqual({"status": "NG", "msg_detail": message}, reply, name)
+            self.assertEqual(before, self.snapshot(), name + ": the database unchanged")
+            self.assertTrue(any(problem in p for p in self.log()[-1]["problems"]), "%s: %s" % (name, self.log()[-1]["problems"]))
+        self.assertEqual((140, 50), self.wallet("tester1"))
+        self.assertEqual((100, 50), self.wallet("other22"), "the other account untouched")
+
+    def test_two_accounts_see_only_their_own_and_meet_as_friends_and_in_the_ranking(self):
+        tester = self.player()
+        other = self.player("other22", "Other")
+        run = tester.send("EnterStage", stageId=401, a="")["M17"]
+        tester.send("FinishStage", runId=run, stageId=401, r0=0, r1=0, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+                    **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
+        mine = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        theirs = other.send("Login", clientTag="tag", clientNumber=1, a=0)
+        self.assertEqual(("140", "100"), (mine["M1"]["M63"], theirs["M1"]["M63"]))
+        self.assertEqual([["h"]], theirs["M5"], "the other's stages are its own")
+        self.assertEqual([["h"]], theirs["M4"])
+        self.assertEqual(["1001", "1002", "1003"], [r[1] for r in theirs["M2"][1:]], "the other's own team")
+        self.assertEqual([["h"]], tester.send("LoadPlayerListA")["M53"])
+        self.assertEqual("OK", tester.send("SendPlayerAction", playerId="p" + theirs["M1"]["M58"])["status"])
+        self.assertEqual(["Other"], [row[3] for row in tester.send("LoadPlayerListA")["M53"][1:]])
+        self.assertEqual(["Tester"], [row[2] for row in other.send("Login", clientTag="t", clientNumber=1, a=0)["M6"][1:]])
+        self.assertEqual("NG", tester.send("SendPlayerAction", playerId="p" + mine["M1"]["M58"])["status"], "not oneself")
+        ranking = other.send("LoadRanking", a="")["M8"][1:]
+        self.assertEqual([["1", "Tester", "1"], ["2", "Other", "0"]], [row[:3] for row in ranking])
+        tester.send("UndoPlayerAction", playerId="p" + theirs["M1"]["M58"])
+        self.assertEqual([["h"]], other.send("LoadPlayerListA")["M53"])
+
+    def test_the_account_flow_is_refused_as_its_replies_say(self):
+        tester = self.player()
+        cases = [
+            ("a taken name", lambda: Client(self, self.port, "tester1", "Again").register(), "name taken"),
+            ("a wrong password", lambda: Client(self, self.port, "tester1", "Tester").login("wrong1")["status"], "0"),
+            ("an unknown account", lambda: Client(self, self.port, "nobody1", "N").login()["status"], "unknown"),
+            ("a login without its challenge", lambda: dict(urllib.parse.parse_qsl(tester.account(
+                "/account/login", [("account", "tester1"), ("password", tester.encrypt("x:y"))])[1:]))["status"], "0"),
+        ]
+        for name, act, expected in cases:
+            before = self.snapshot()
+            self.assertEqual(expected, act(), name)
+            self.assertEqual(before, self.snapshot(), name + ": the database unchanged")
+        refreshed = json.loads(tester.account("/account/refresh", [("account", "tester1"), ("token", tester.token)]))
+        self.assertEqual("ok", refreshed["status"])
+        self.assertNotIn(tester.token, json.dumps(self.log()), "no session token in the log")
+        with sqlite3.connect(self.database) as db:
+            self.assertNotIn(tester.token, "\n".join(db.iterdump()), "the database keeps tokens only as digests")
+            self.assertNotIn("secret1", "\n".join(db.iterdump()))
+        tester.token = refreshed["token"]
+        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+        # An ended session is refused, and forgotten at the next session made.
+        with sqlite3.connect(self.database) as db:
+            db.execute("UPDATE sessions SET expiry = 1 WHERE token = ?", (hashlib.sha256(tester.token.encode()).hexdigest(),))
+        self.assertEqual({"status": "NG", "msg_detail": "SE"}, tester.send("Login", clientTag="tag", clientNumber=1, a=0))
+        self.assertEqual("1", tester.login()["status"])
+        with sqlite3.connect(self.database) as db:
+            self.assertEqual(0, db.execute("SELECT COUNT(*) FROM sessions WHERE expiry <= 1").fetchone()[0])
+        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+
+    def test_the_account_counter_grows_from_a_check_to_its_login_and_a_replay_is_refused(self):
+        tester = self.player()
+        other = self.player("other22", "Other")
+        refresh = [("account", "tester1"), ("token", tester.token)]
+        check = json.loads(tester.call("/account/check", [("account", "tester1"), ("counter", "10")]))
+        self.assertEqual("ok", check["status"])
+        first = sha1("secret1tester1")
+        login = [("account", "tester1"), ("password", tester.encrypt(first + ":" + sha1(first + check["challenge"])))]
+        refused_json = {"status": "refused"}
+        # (name, path, form, the reply, the problem logged)
+        cases = [
+            ("a counter that is no number", "/account/check", [("account", "tester1"), ("counter", "1x")], refused_json,
+             "is not a signed 64-bit number"),
+            ("no counter", "/account/refresh", refresh, refused_json, "is not a signed 64-bit number"),
+            ("a counter over 64 bits", "/account/refresh", refresh + [("counter", str(1 << 63))], refused_json,
+             "is not a signed 64-bit number"),
+            ("a ping without its counter", "/account/ping", [], "refused", "is not a signed 64-bit number"),
+            ("a replayed check", "/account/check", [("account", "tester1"), ("counter", "10")], refused_json,
+             "counter 10 not above 10 of the pending challenge: a replay"),
+            ("a login counting below its check", "/account/login", login + [("counter", "9")], {"status": "0", "message": "refused"},
+             "counter 9 not above 10 of the check: a replay"),
+        ]
+        for name, path, form, expected, problem in cases:
+            before = self.snapshot()
+            reply = tester.call(path, form)
+            self.assertEqual(expected, json.loads(reply) if reply.startswith("{") else
+                             dict(urllib.parse.parse_qsl(reply[1:])) if reply.startswith("?") else reply, name)
+            self.assertEqual(before, self.snapshot(), name + ": the database unchanged")
+            self.assertIn(problem, self.log()[-1]["problemText"], name)
+        self.assertEqual("1", dict(urllib.parse.parse_qsl(tester.call("/account/login", login + [("counter", "11")])[1:]))["status"],
+                         "the check's challenge was kept through the refusals")
+        # The flow counts again from 1 and reads its login's session back at every level load: the
+        # login's session is refreshed again, held to no counter.
+        for _ in range(2):
+            self.assertEqual("ok", json.loads(tester.call("/account/refresh", refresh + [("counter", "1")]))["status"])
+        self.assertEqual("ok", json.loads(other.account("/account/refresh", [("account", "other22"), ("token", other.token)]))["status"],
+                         "another account counts on its own")
+
+    def test_a_login_keeps_its_own_session_and_its_newest_refreshed_ones_and_drops_the_others_with_their_sequences(self):
+        tester = self.player()
+        other = self.player("other22", "Other")
+        other.send("Login", clientTag="tag", clientNumber=1, a=0)
+        login = tester.token
+        tokens = []
+        # Refreshed every 12 s, and from the login's session again after each level load.
+        for n in range(12):
+            self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+            reply = json.loads(tester.account("/account/refresh", [("account", "tester1"), ("token", tester.token)]))
+            tester.token = login if n % 4 == 3 else reply["token"]
+            tokens.append(reply["token"])
+        tester.token = tokens[-1]
+        tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        kept = GameState.REFRESHED_KEPT
+        with sqlite3.connect(self.database) as db:
+            sessions = [r[0] for r in db.execute("SELECT token FROM sessions WHERE account = 'tester1'")]
+            sequences = [r[0] for r in db.execute("SELECT session FROM sequences WHERE account = 'tester1'")]
+            self.assertEqual(1, db.execute("SELECT COUNT(*) FROM sessions WHERE account = 'other22'").fetchone()[0])
+            self.assertEqual(1, db.execute("SELECT COUNT(*) FROM sequences WHERE account = 'other22'").fetchone()[0])
+        digest = lambda t: hashlib.sha256(t.encode()).hexdigest()
+        self.assertEqual(sorted(map(digest, [login] + tokens[-kept:])), sorted(sessions), "the login's and the newest refreshed sessions")
+        self.assertEqual(sorted(map(digest, [login] + tokens[-kept:])), sorted(sequences), "and only their sequences")
+        self.assertEqual({"status": "NG", "msg_detail": "SE"}, tester.send("Login", token=tokens[-kept - 1], clientTag="tag",
+                                                                           clientNumber=1, a=0), "a dropped session has ended")
+        for token, what in ((tokens[-2], "the session before the last refresh, for the requests sent with it"),
+                            (login, "the login's, which the flow reads back at a level load")):
+            self.assertEqual("OK", tester.send("Login", token=token, clientTag="tag", clientNumber=1, a=0)["status"], what)
+        self.assertEqual("OK", other.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "the other account's session")
+
+    def test_online_a_request_of_an_account_not_registered_is_refused(self):
+        for online in (False, True):
+            self.stop(self.server)
+            self.folder.cleanup()
+            self.folder = tempfile.TemporaryDirectory()
+            self.database = os.path.join(self.folder.name, "game.sqlite")
+            self.server = self.start(online)
+            tester = self.player()
+            stranger = Client(self, self.port, "stranger1", "S")
+            stranger.token = "a token of its own"
+            before = self.snapshot()
+            reply = stranger.send("Login", clientTag="tag", clientNumber=1, a=0)
+            if online:
+                self.assertEqual({"status": "NG", "msg_detail": "refused"}, reply)
+                self.assertIn("account 'stranger1' is not registered", self.log()[-1]["problemText"])
+            else:
+                self.assertEqual("OK", reply["status"], "the scripted test mode keeps the catalogue's replies")
+                self.assertEqual([], self.log()[-1]["problems"])
+            after = self.snapshot()
+            self.assertEqual(before, after if online else [l for l in after if "stranger1" not in l],
+                             "nothing kept of the stranger but, offline, its sequence")
+            self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "online=%s" % online)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,493 @@
+"""The accounts of the local game server and each one's game, kept in its SQLite database.
+
+The account paths (POST /account/NAME, the account flow's forms) register an account, hand out a
+login challenge, log in (a session token the server makes, kept only as its SHA-256) and refresh
+a session. A game request that names a registered account must carry one of its live sessions;
+its reply then comes from that account's state, which the request changes as GameRules.json says
+(a stage's cost and rewards, the mall's prices and grants). Requests of accounts the server did
+not register keep the catalogue's replies, unless the server plays online (then they are refused).
+
+The account flow's counter must be a signed 64-bit decimal in every form, and grows from a check
+to the login that answers its challenge (a check not above the pending one is a replay). The flow
+starts its counter again and reads its stored login session back each time it is enabled (at
+every level load), so a refresh is held to no counter and the login's session stays live beside
+the sessions refreshed from it. A refused form gets its path's failure reply and changes nothing.
+Of a login's chain of refreshed sessions the newest REFRESHED_KEPT are kept beside the login's
+own; the others, and ended sessions, are dropped with their sequences.
+
+Roles of the reply members (the server's to choose): in the player record and the status part
+M63 is the gold (counter 1) and M22 the gems (counter 2), M58 the player id, M60 the nickname.
+"""
+import base64
+import hashlib
+import json
+import os
+import re
+import secrets
+import threading
+import time
+
+from cryptography.hazmat.primitives.asymmetric import padding
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_RULES = os.path.join(HERE, "GameRules.json")
+SESSION_SECONDS = 3600
+# A challenge not used by a login within this time is forgotten.
+CHALLENGE_SECONDS = 60
+# The session before a refresh stays live beside the new one for the requests already sent with it.
+REFRESHED_KEPT = 2
+COUNTER_TEXT = re.compile(r"-?[0-9]{1,19}\Z")
+NO_CHANGE = "F"
+
+SCHEMA = """
+CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, player INTEGER NOT NULL UNIQUE, nickname TEXT NOT NULL,
+    secret TEXT NOT NULL, mail TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, account TEXT NOT NULL, expiry INTEGER NOT NULL,
+    login TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS sequences (account TEXT NOT NULL, session TEXT NOT NULL, last INTEGER NOT NULL,
+    PRIMARY KEY (account, session));
+CREATE TABLE IF NOT EXISTS players (account TEXT PRIMARY KEY, gold INTEGER NOT NULL, gems INTEGER NOT NULL,
+    next_id INTEGER NOT NULL, run INTEGER NOT NULL, run_stage INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS characters (account TEXT NOT NULL, id INTEGER NOT NULL, template INTEGER NOT NULL,
+    level INTEGER NOT NULL, experience INTEGER NOT NULL, PRIMARY KEY (account, id));
+CREATE TABLE IF NOT EXISTS items (account TEXT NOT NULL, id INTEGER NOT NULL, template INTEGER NOT NULL,
+    count INTEGER NOT NULL, grade INTEGER NOT NULL, PRIMARY KEY (account, id));
+CREATE TABLE IF NOT EXISTS stages (account TEXT NOT NULL, stage INTEGER NOT NULL, finished INTEGER NOT NULL,
+    won INTEGER NOT NULL, PRIMARY KEY (account, stage));
+CREATE TABLE IF NOT EXISTS purchases (number INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL,
+    entry TEXT NOT NULL, gold INTEGER NOT NULL, gems INTEGER NOT NULL, time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS friends (account TEXT NOT NULL, friend TEXT NOT NULL, PRIMARY KEY (account, friend));
+"""
+
+
+class Refused(Exception):
+    """A game request the account's state does not allow: answered with the failure reply, nothing changed."""
+
+
+def sha1(text):
+    return hashlib.sha1(text.encode("utf-8")).hexdigest()
+
+
+def token_key(token):
+    return hashlib.sha256(token.encode("utf-8")).hexdigest()
+
+
+def compact(doc):
+    """JSON as the account flow reads it: no space after a separator."""
+    return json.dumps(doc, separators=(",", ":"))
+
+
+def query_text(pairs):
+    return "?" + "&".join("%s=%s" % pair for pair in pairs)
+
+
+def counter_of(text):
+    """The account flow's counter as a number, None when it is no signed 64-bit decimal."""
+    number = int(text) if COUNTER_TEXT.match(text) else None
+    return number if number is not None and -(1 << 63) <= number < (1 << 63) else None
+
+
+# Each account path's failure reply, as its request in the account flow reads it.
+REFUSALS = {
+    "check": compact({"status": "refused"}),
+    "login": query_text([("status", "0"), ("message", "refused")]),
+    "refresh": compact({"status": "refused"}),
+    "ping": "refused",
+    "register": "refused",
+    "register_alt": "refused",
+    "register_third": "refused",
+}
+
+
+class Accounts:
+    """The account flow's requests against the database; every answer is the text the flow reads."""
+
+    def __init__(self, db, key):
+        self.db = db
+        self.key = key
+        self.challenges = {}
+        self.lock = threading.Lock()
+
+    def decrypt(self, value):
+        """A field the client encrypted: RSA PKCS #1 v1.5 over Base64 of the text; None when it does not decrypt."""
+        try:
+            inner = self.key.decrypt(base64.b64decode(value, validate=True), padding.PKCS1v15())
+            return base64.b64decode(inner, validate=True).decode("utf-8")
+        except Exception:  # noqa: BLE001 - any field that does not decrypt is refused
+            return None
+
+    def answer(self, name, fields, rules):
+        """(reply text, problem or None) of an account path; None as text for no such path."""
+        get = lambda key: fields.get(key, "")
+        if name not in REFUSALS:
+            return None, "no such account path"
+        counter = counter_of(get("counter"))
+        if counter is None:
+            return REFUSALS[name], "counter %r is not a signed 64-bit number" % get("counter")[:40]
+        if name == "ping":
+            return "pong", None
+        if name == "check":
+            if self.account(get("account")) is None:
+                return compact({"status": "unknown"}), "no such account"
+            with self.lock:
+                pending = self.pending_challenge(get("account"))
+                if pending is not None and counter <= pending[1]:
+                    return REFUSALS[name], "counter %d not above %d of the pending challenge: a replay" % (counter, pending[1])
+                challenge = secrets.token_hex(8)
+                self.challenges[get("account")] = (challenge, counter, time.monotonic())
+            return compact({"status": "ok", "challenge": challenge}), None
+        if name == "login":
+            account = self.account(get("account"))
+            with self.lock:
+                pending = self.pending_challenge(get("account"))
+                if pending is not None and counter <= pending[1]:
+                    return REFUSALS[name], "counter %d not above %d of the check: a replay" % (counter, pending[1])
+                self.challenges.pop(get("account"), None)
+            challenge = pending[0] if pending else None
+            first, _, second = (self.decrypt(get("password")) or "").partition(":")
+            if account is None or challenge is None or first != account[1] or second != sha1(first + challenge):
+                return query_text([("status", "0"), ("message", "wrong password")]), "login refused"
+            token, expiry = self.new_session(get("account"))
+            return query_text([("status", "1"), ("uid", str(account[0])), ("account", get("account")), ("token", token),
+                               ("expiry", str(expiry)), ("lifetime", str(SESSION_SECONDS))]), None
+        if name == "refresh":
+            if self.session_account(get("account"), get("token")) is None:
+                return compact({"status": "expired"}), "no such session"
+            login = self.db.execute("SELECT login FROM sessions WHERE token = ?", (token_key(get("token")),)).fetchone()[0]
+            token, expiry = self.new_session(get("account"), login)
+            return compact({"status": "ok", "account": get("account"), "token": token, "expiry": str(expiry),
+                               "lifetime": str(SESSION_SECONDS)}), None
+        return self.register(get("channel") or get("account"), get("account"), self.decrypt(get("password")),
+                             get("mail"), rules)
+
+    def pending_challenge(self, name):
+        """(challenge, the check's counter, its time) of the account's challenge still to use, else None."""
+        pending = self.challenges.get(name)
+        if pending is not None and time.monotonic() - pending[2] > CHALLENGE_SECONDS:
+            del self.challenges[name]
+            pending = None
+        return pending
+
+    def account(self, name):
+        """(player id, secret) of a registered account, or None."""
+        return self.db.execute("SELECT player, secret FROM accounts WHERE name = ?", (name,)).fetchone()
+
+    def register(self, name, nickname, password, mail, rules):
+        if not name or not nickname or password is None:
+            return "name invalid", "registration form incomplete"
+        with Transaction(self.db):
+            if self.account(name) is not None:
+                return "name taken", "name taken"
+            player = (self.db.execute("SELECT MAX(player) FROM accounts").fetchone()[0] or 100000) + 1
+            self.db.execute("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", (name, player, nickname, sha1(password + name), mail))
+            start = rules["start"]
+            self.db.execute("INSERT INTO players VALUES (?, ?, ?, 1, 0, 0)", (name, start["gold"], start["gems"]))
+            for template in start["team"]:
+                Game(self.db, rules, name).add_character(template)
+        return "registered", None
+
+    def new_session(self, name, login=None):
+        """A new session of the account: a login's own, or one refreshed from the chain of the
+        login named. Ended sessions and the chain's refreshed ones beyond its newest
+        REFRESHED_KEPT are forgotten with their sequences."""
+        token = secrets.token_hex(16)
+        now = int(time.time())
+        with Transaction(self.db):
+            self.db.execute("INSERT INTO sessions (token, account, expiry, login) VALUES (?, ?, ?, ?)",
+                            (token_key(token), name, now + SESSION_SECONDS, login or token_key(token)))
+            dropped = self.db.execute("SELECT token, account FROM sessions WHERE expiry <= ? OR (login = ? AND token != login"
+                                      " AND rowid NOT IN (SELECT rowid FROM sessions WHERE login = ? AND token != login"
+                                      " ORDER BY rowid DESC LIMIT ?))", (now, login, login, REFRESHED_KEPT)).fetchall()
+            for session, account in dropped:
+                self.db.execute("DELETE FROM sessions WHERE token = ?", (session,))
+                self.db.execute("DELETE FROM sequences WHERE account = ? AND session = ?", (account, session))
+        return token, now + SESSION_SECONDS
+
+    def session_account(self, name, token):
+        """The account name of a live session of this account, else None."""
+        row = self.db.execute("SELECT account FROM sessions WHERE token = ? AND account = ? AND expiry > ?",
+                              (token_key(token), name, int(time.time()))).fetchone()
+        return row[0] if row else None
+
+    def registered(self, name):
+        return self.account(name) is not None
+
+
+class Transaction:
+    """BEGIN IMMEDIATE ... COMMIT, or ROLLBACK when the block raises."""
+
+    def __init__(self, db):
+        self.db = db
+
+    def __enter__(self):
+        self.db.execute("BEGIN IMMEDIATE")
+        return self.db
+
+    def __exit__(self, kind, value, trace):
+        self.db.execute("COMMIT" if kind is None else "ROLLBACK")
+        return False
+
+
+class Game:
+    """One account's game: its state as reply parts and the requests that change it. The request
+    handlers read their fields by value name and return the reply's members (labels as names)."""
+
+    def __init__(self, db, rules, account):
+        self.db = db
+        self.rules = rules
+        self.account = account
+
+    def one(self, sql, *args):
+        return self.db.execute(sql, (self.account,) + args).fetchone()
+
+    def rows(self, sql, *args):
+        return self.db.execute(sql, (self.account,) + args).fetchall()
+
+    def next_id(self):
+        number = self.one("SELECT next_id FROM players WHERE account = ?")[0]
+        self.db.execute("UPDATE players SET next_id = next_id + 1 WHERE account = ?", (self.account,))
+        return number
+
+    def add_character(self, template):
+        number = self.next_id()
+        self.db.execute("INSERT INTO characters VALUES (?, ?, ?, 1, 0)", (self.account, number, template))
+        return number
+
+    def add_item(self, template, count, grade=0):
+        row = self.one("SELECT id FROM items WHERE account = ? AND template = ?", template)
+        if row is not None:
+            self.db.execute("UPDATE items SET count = count + ? WHERE account = ? AND id = ?", (count, self.account, row[0]))
+            return row[0]
+        number = self.next_id()
+        self.db.execute("INSERT INTO items VALUES (?, ?, ?, ?, ?)", (self.account, number, template, count, grade))
+        return number
+
+    def wallet(self):
+        return self.one("SELECT gold, gems FROM players WHERE account = ?")
+
+    def pay(self, gold, gems):
+        have_gold, have_gems = self.wallet()
+        if gold > have_gold or gems > have_gems:
+            raise Refused("not enough gold or gems: %d and %d asked, %d and %d held" % (gold, gems, have_gold, have_gems))
+        self.db.execute("UPDATE players SET gold = gold - ?, gems = gems - ? WHERE account = ?", (gold, gems, self.account))
+
+    # ---- reply parts ----
+
+    def status(self):
+        gold, gems = self.wallet()
+        status = {label: "0" for label in ("M63", "M22", "M14", "M30", "M11", "M65", "M67", "M70", "M71", "M91", "M92", "M90", "M107")}
+        status.update({"M63": str(gold), "M22": str(gems)})
+        return status
+
+    def player(self):
+        player, nickname = self.one("SELECT player, nickname FROM accounts WHERE name = ?")
+        gold, gems = self.wallet()
+        team = [str(r[0]) for r in self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
+        record = {"M%d" % n: "0" for n in [61, 62, 11, 10, 63, 22, 14, 12] + list(range(64, 111))}
+        record.update({"M58": str(player), "M59": self.account, "M60": nickname, "M63": str(gold), "M22": str(gems)})
+        for n, label in enumerate(("M78", "M79", "M80")):
+            record[label] = team[n] if n < len(team) else NO_CHANGE
+        for label in ("M81", "M85", "M86", "M87", "M88", "M102"):
+            record[label] = NO_CHANGE
+        return record
+
+    def characters(self):
+        return [["h"]] + [[str(i), str(t), str(level), str(exp), "1", "0"] + ["0"] * 18
+                          for i, t, level, exp in self.rows("SELECT id, template, level, experience FROM characters"
+                                                            " WHERE account = ? ORDER BY id")]
+
+    def items(self):
+        return [["h"]] + [[str(i), str(t), str(count), str(grade)] + ["0"] * 8
+                          for i, t, count, grade in self.rows("SELECT id, template, count, grade FROM items"
+                                                              " WHERE account = ? ORDER BY id")]
+
+    def stages(self):
+        return [["h"]] + [[str(s), str(s), str(finished), str(won), "0", "0", "0", "0", "0"]
+                          for s, finished, won in self.rows("SELECT stage, finished, won FROM stages WHERE account = ? ORDER BY stage")]
+
+    def friends(self):
+        rows = self.db.execute("SELECT a.player, a.name, a.nickname FROM friends f JOIN accounts a ON a.name = f.friend"
+                               " WHERE f.account = ? ORDER BY a.player", (self.account,)).fetchall()
+        return [["h"]] + [[str(player), name, nickname, "1"] for player, name, nickname in rows]
+
+    def login(self, values):
+        return {"M1": self.player(), "M2": self.characters(), "M3": [["h"]], "M4": self.items(), "M5": self.stages(),
+                "M6": self.friends(), "M7": [["h"]]}
+
+    # ---- stages ----
+
+    def stage_rule(self, text):
+        rule = self.rules["stages"].get(str(text))
+        if rule is None:
+            raise Refused("no stage %s" % text)
+        return rule
+
+    def won(self, stage):
+        row = self.one("SELECT won FROM stages WHERE account = ? AND stage = ?", stage)
+        return row[0] if row else 0
+
+    def enter_stage(self, values):
+        stage = int(values["stageId"])
+        rule = self.stage_rule(stage)
+        if rule["required"] and not self.won(rule["required"]):
+            raise Refused("stage %d needs stage %d cleared" % (stage, rule["required"]))
+        self.pay(rule["cost"], 0)
+        run = self.next_id()
+        self.db.execute("UPDATE players SET run = ?, run_stage = ? WHERE account = ?", (run, stage, self.account))
+        return {"M17": str(run), "M111": self.status()}
+
+    def open_run(self, values):
+        run, stage = self.one("SELECT run, run_stage FROM players WHERE account = ?")
+        if run == 0 or str(run) != values["runId"] or str(stage) != values["stageId"]:
+            raise Refused("run %s of stage %s is not the open one" % (values["runId"], values["stageId"]))
+        self.db.execute("UPDATE players SET run = 0, run_stage = 0 WHERE account = ?", (self.account,))
+        self.db.execute("INSERT INTO stages VALUES (?, ?, 0, 0) ON CONFLICT DO NOTHING", (self.account, stage))
+        self.db.execute("UPDATE stages SET finished = finished + 1 WHERE account = ? AND stage = ?", (self.account, stage))
+        return stage
+
+    def finish_stage(self, values):
+        # The server decides the rewards; what the client claims in its fields is not taken.
+        stage = self.open_run(values)
+        rule = self.stage_rule(stage)
+        first = self.won(stage) == 0
+        gold = rule["firstGold"] if first else rule["repeatGold"]
+        experience = rule["firstExperience"] if first else rule["repeatExperience"]
+        self.db.execute("UPDATE stages SET won = won + 1 WHERE account = ? AND stage = ?", (self.account, stage))
+        self.db.execute("UPDATE players SET gold = gold + ? WHERE account = ?", (gold, self.account))
+        rewards = self.team_rewards(experience)
+        marker = NO_CHANGE
+        reply = {}
+        if first and rule.get("firstItem"):
+            marker = str(self.add_item(rule["firstItem"], 1))
+            reply["M4"] = self.items()
+        reply.update({"M18": str(gold), "M19": str(experience), "M111": self.status(), "M16": rewards, "M5": self.stages(),
+                      "M20": {"M112": str(gold), "M113": "0", "M114": str(experience), "M115": "0", "M116": "0",
+                              "M25": marker, "M117": NO_CHANGE, "M118": NO_CHANGE}})
+        return reply
+
+    def team_rewards(self, experience):
+        """The team's experience raised; the reward list of their new levels and experience."""
+        team = self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")
+        for (member,) in team:
+            self.db.execute("UPDATE characters SET experience = experience + ? WHERE account = ? AND id = ?",
+                            (experience, self.account, member))
+        return [["h"]] + [[str(i), str(level), str(exp)] for i, level, exp in
+                          self.rows("SELECT id, level, experience FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
+
+    def quick_clear(self, values):
+        # Only a stage won before is cleared without playing it: its cost, then its quick rewards.
+        stage = int(values["stageId"])
+        rule = self.stage_rule(stage)
+        if not self.won(stage):
+            raise Refused("stage %d is not won yet" % stage)
+        self.pay(rule["cost"], 0)
+        self.db.execute("UPDATE players SET gold = gold + ? WHERE account = ?", (rule["quickGold"], self.account))
+        return {"M16": self.team_rewards(rule["quickExperience"]), "M111": self.status()}
+
+    def leave_stage(self, values):
+        self.open_run(values)
+        return {"M111": self.status(), "M16": [["h"]],
+                "M20": {"M112": "0", "M113": "0", "M114": "0", "M115": "0", "M116": "0",
+                        "M25": NO_CHANGE, "M117": NO_CHANGE, "M118": NO_CHANGE}}
+
+    # ---- the item mall ----
+
+    def load_mall(self, values):
+        rows = [["h"]]
+        for entry in self.rules["mall"]:
+            row = ["0"] * 33
+            row[0], row[1], row[2], row[3] = entry["id"], entry["kind"], str(entry["gold"]), str(entry["gems"])
+            row[4] = ""
+            row[6], row[7], row[8] = str(entry.get("grant", 0)), str(entry.get("grade", 0)), str(entry.get("count", 0))
+            row[9] = str(entry.get("addGold", 0))
+            # Sale window (seconds from the reply's reading): ended, so the regular prices hold.
+            row[14], row[15] = "-604800", "-86400"
+            row[18], row[19] = entry["title"], "icon"
+            row[20] = row[21] = row[23] = row[29] = ""
+            rows.append(row)
+        return {"M27": rows}
+
+    def buy(self, values):
+        entry = next((e for e in self.rules["mall"] if e["id"] == values["a"]), None)
+        if entry is None:
+            raise Refused("no mall entry %r" % values["a"])
+        self.pay(entry["gold"], entry["gems"])
+        markers = {"M25": NO_CHANGE, "M117": NO_CHANGE, "M118": NO_CHANGE}
+        reply = {}
+        if entry["kind"] == "item":
+            markers["M25"] = str(self.add_item(entry["grant"], entry["count"], entry["grade"]))
+            reply["M4"] = self.items()
+        elif entry["kind"] == "character":
+            markers["M117"] = str(self.add_character(entry["grant"]))
+            reply["M2"] = self.characters()
+        self.db.execute("UPDATE players SET gold = gold + ? WHERE account = ?", (entry.get("addGold", 0), self.account))
+        self.db.execute("INSERT INTO purchases (account, entry, gold, gems, time) VALUES (?, ?, ?, ?, ?)",
+                        (self.account, entry["id"], entry["gold"], entry["gems"], int(time.time())))
+        reply.update(markers)
+        reply.update({"M119": entry["id"], "M120": str(entry.get("count", 1)), "M111": self.status()})
+        return reply
+
+    # ---- other players ----
+
+    def ranking(self, values):
+        rows = self.db.execute("SELECT a.name, a.nickname, p.gold, COALESCE(SUM(s.won), 0) AS cleared FROM accounts a"
+                               " JOIN players p ON p.account = a.name LEFT JOIN stages s ON s.account = a.name"
+                               " GROUP BY a.name ORDER BY cleared DESC, a.player LIMIT 50").fetchall()
+        return {"M8": [["h"]] + [[str(n), nickname, str(cleared), str(gold), "0", "0"]
+                                 for n, (_, nickname, gold, cleared) in enumerate(rows, 1)], "M9": [["h"]]}
+
+    def friend_lists(self, values):
+        rows = self.db.execute("SELECT a.player, a.nickname, (SELECT COUNT(*) FROM stages s WHERE s.account = a.name AND s.won > 0)"
+                               " FROM friends f JOIN accounts a ON a.name = f.friend WHERE f.account = ? ORDER BY a.player",
+                               (self.account,)).fetchall()
+        return {"M53": [["h"]] + [["p%d" % player, "1", "0", nickname, str(cleared), "1"] for player, nickname, cleared in rows],
+                "M54": [["h"]], "M55": [["h"]]}
+
+    def friend_account(self, player):
+        text = player[1:] if player.startswith("p") else player
+        row = self.db.execute("SELECT name FROM accounts WHERE player = ?", (int(text) if text.isdigit() else -1,)).fetchone()
+        if row is None or row[0] == self.account:
+            raise Refused("no other player %r" % player)
+        return row[0]
+
+    def add_friend(self, values):
+        friend = self.friend_account(values["playerId"])
+        for a, b in ((self.account, friend), (friend, self.account)):
+            self.db.execute("INSERT INTO friends VALUES (?, ?) ON CONFLICT DO NOTHING", (a, b))
+        return {}
+
+    def remove_friend(self, values):
+        friend = self.friend_account(values["playerId"])
+        self.db.execute("DELETE FROM friends WHERE (account = ? AND friend = ?) OR (account = ? AND friend = ?)",
+                        (self.account, friend, friend, self.account))
+        return {}
+
+
+# The requests an account's state answers; the others keep their catalogue replies.
+HANDLERS = {
+    "Login": Game.login,
+    "EnterStage": Game.enter_stage,
+    "FinishStage": Game.finish_stage,
+    "LeaveStage": Game.leave_stage,
+    "ClearStage": Game.quick_clear,
+    "LoadItemMall": Game.load_mall,
+    "BuyItemMallItem": Game.buy,
+    "LoadRanking": Game.ranking,
+    "LoadPlayerListA": Game.friend_lists,
+    "SendPlayerAction": Game.add_friend,
+    "UndoPlayerAction": Game.remove_friend,
+}
+
+
+def load_rules(path=DEFAULT_RULES):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def create_tables(db):
+    db.executescript(SCHEMA)
+
+
+def forget(db):
+    for table in ("sequences", "accounts", "sessions", "players", "characters", "items", "stages", "purchases", "friends"):
+        db.execute("DELETE FROM " + table)
