@@ -17,6 +17,7 @@
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Platform/AudioKit/MpegFrameCases.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
@@ -228,6 +229,28 @@ TEST_F(AudioClipTest, ADownloadWithAContradictoryWavHeaderSetsTheError)
         EXPECT_EQ(std::string("The AudioClip 'http://host/patched.wav' could not be loaded: the WAV header gives ") + c.reason,
                   download.GetReportedError());
         EXPECT_EQ(1u, log.Count("could not be loaded")) << c.field;
+        DestroySingleObject(clip);
+        m_Clips.clear();
+    }
+}
+
+// The same for a download whose MPEG stream has a frame its decoder would skip over.
+TEST_F(AudioClipTest, ADownloadWithADamagedMpegFrameSetsTheError)
+{
+    for (const mpegcases::Case& c : mpegcases::kCases)
+    {
+        FakeDownload download("http://host/damaged.mp3");
+        const std::vector<uint8_t> bytes = mpegcases::Damaged(c);
+        download.m_Bytes.assign(bytes.begin(), bytes.end());
+        download.m_Progress = 1.0f;
+        LogRecorder log;
+        AudioClip* clip = NewClip();
+        ASSERT_TRUE(clip->InitFromWWW(&download, false, 0)) << c.what;
+        EXPECT_FALSE(clip->ReadyToPlay()) << c.what;
+        ASSERT_NE(nullptr, download.GetReportedError()) << c.what;
+        EXPECT_EQ(std::string("The AudioClip 'http://host/damaged.mp3' could not be loaded: the MPEG stream ") + c.reason,
+                  download.GetReportedError());
+        EXPECT_EQ(1u, log.Count("could not be loaded")) << c.what;
         DestroySingleObject(clip);
         m_Clips.clear();
     }
