@@ -879,7 +879,8 @@ Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool str
         if (bytes->Size() < end)
             return Fail(kErrFileBad, "the MOD's patterns and samples need " + std::to_string(end) + " bytes, it has " +
                                          std::to_string(bytes->Size()));
-        const std::string cell = ModPatternFault(*bytes, head);
+        // Past the first bytes a caller's file system that cannot seek is read only once.
+        const std::string cell = !source.open || source.seek ? ModPatternFault(*bytes, head) : std::string();
         if (!cell.empty())
             return Fail(kErrFileBad, "the MOD's " + cell);
         if (!bytes->Seek(0))
