@@ -57,6 +57,8 @@ Mutex& GetAttachMutex()
 const char* const kThreadSuspend = "coop";
 thread_local void* t_UnsafeCookie = NULL;
 thread_local void* t_SafeCookie = NULL;
+// Set while an attached thread is outside the runtime between its script calls.
+thread_local bool t_OutsideRuntime = false;
 
 void TakeThreadIntoRuntime()
 {
@@ -66,7 +68,7 @@ void TakeThreadIntoRuntime()
 
 void* EnterBlockingWait(void* stackMarker)
 {
-    if (mono_thread_info_current_unchecked() == NULL)
+    if (t_OutsideRuntime || mono_thread_info_current_unchecked() == NULL)
         return NULL;
     void** marker = static_cast<void**>(stackMarker);
     // A callback from the runtime can come while the thread is outside it already.
@@ -495,12 +497,50 @@ bool DetachCurrentThreadFromMono()
             MonoThread* thread = reinterpret_cast<MonoThread*>(mono_gchandle_get_target(slot.threadHandle));
             mono_gchandle_free(slot.threadHandle);
             if (slot.attachedHere && thread != NULL)
+            {
                 mono_thread_detach(thread);
+#if defined(__SANITIZE_THREAD__)
+                t_OutsideRuntime = false;
+#endif
+            }
             slot = AttachSlot();
         }
         return true;
     }
     return false;
+}
+
+void LeaveScriptRuntime()
+{
+#if defined(__SANITIZE_THREAD__)
+    if (t_OutsideRuntime || mono_thread_info_current_unchecked() == NULL)
+        return;
+    // The thread holds no managed object from here on, so any place in its stack will do.
+    void* marker = NULL;
+    mono_threads_enter_gc_safe_region_unbalanced(&marker);
+    t_OutsideRuntime = true;
+#endif
+}
+
+ScriptRuntimeVisit::ScriptRuntimeVisit() : m_Cookie(NULL), m_WasOutside(false)
+{
+#if defined(__SANITIZE_THREAD__)
+    m_WasOutside = t_OutsideRuntime;
+    if (!m_WasOutside)
+        return;
+    m_Cookie = mono_threads_enter_gc_unsafe_region_unbalanced(reinterpret_cast<void**>(this));
+    t_OutsideRuntime = false;
+#endif
+}
+
+ScriptRuntimeVisit::~ScriptRuntimeVisit()
+{
+#if defined(__SANITIZE_THREAD__)
+    if (!m_WasOutside)
+        return;
+    mono_threads_exit_gc_unsafe_region_unbalanced(m_Cookie, reinterpret_cast<void**>(this));
+    t_OutsideRuntime = true;
+#endif
 }
 
 std::vector<MonoClassField*> GetFirstInstanceFields(MonoClass* klass, size_t count)
