@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <libopenmpt/libopenmpt.h>
@@ -590,24 +591,181 @@ Result DecodeAll(SNDFILE* file, const SF_INFO& info, bool compressed, SoundData&
     data.frames = uint32_t(total);
     return kOK;
 }
+// An MPEG audio frame header's fields; valid is false where one holds a reserved value.
+struct MpegFrameHeader
+{
+    bool valid;
+    std::string fault;
+    int version; // 1, 2 or 25 (2.5)
+    int layer;
+    int bitRate; // kbit/s, 0 for a free rate
+    int sampleRate;
+    bool mono;
+    int64_t length;
+};
+
+MpegFrameHeader ReadMpegFrameHeader(const uint8_t* h)
+{
+    static const int kBitRates[5][16] = {
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, -1},
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, -1},
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, -1},
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, -1},
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, -1},
+    };
+    static const int kSampleRates[3] = {44100, 48000, 32000};
+    MpegFrameHeader header = {};
+    if (h[0] != 0xff || (h[1] & 0xe0) != 0xe0)
+    {
+        header.fault = "no frame sync";
+        return header;
+    }
+    const int versionBits = (h[1] >> 3) & 3, layerBits = (h[1] >> 1) & 3;
+    const int rateIndex = h[2] >> 4, sampleIndex = (h[2] >> 2) & 3;
+    if (versionBits == 1)
+        header.fault = "a reserved MPEG version";
+    else if (layerBits == 0)
+        header.fault = "a reserved layer";
+    else if (rateIndex == 15)
+        header.fault = "bit rate index 15";
+    else if (sampleIndex == 3)
+        header.fault = "sample rate index 3";
+    if (!header.fault.empty())
+        return header;
+    header.version = versionBits == 3 ? 1 : versionBits == 2 ? 2 : 25;
+    header.layer = 4 - layerBits;
+    const int table = header.version == 1 ? header.layer - 1 : header.layer == 1 ? 3 : 4;
+    header.bitRate = kBitRates[table][rateIndex];
+    header.sampleRate = kSampleRates[sampleIndex] / (header.version == 1 ? 1 : header.version == 2 ? 2 : 4);
+    header.mono = (h[3] >> 6) == 3;
+    const int64_t padding = (h[2] >> 1) & 1;
+    const int64_t bits = int64_t(header.bitRate) * 1000;
+    if (header.layer == 1)
+        header.length = (12 * bits / header.sampleRate + padding) * 4;
+    else if (header.layer == 3 && header.version != 1)
+        header.length = 72 * bits / header.sampleRate + padding;
+    else
+        header.length = 144 * bits / header.sampleRate + padding;
+    header.valid = true;
+    return header;
+}
+
+std::string DescribeMpegFrame(const MpegFrameHeader& header)
+{
+    return "MPEG-" + (header.version == 25 ? std::string("2.5") : std::to_string(header.version)) + " layer " + std::to_string(header.layer) +
+           " at " + std::to_string(header.sampleRate) + " Hz " + (header.mono ? "mono" : "stereo");
+}
+
+// What the MPEG decoder skips over without a word: a frame whose header is damaged or missing
+// where the previous frame ends, a frame that changes the stream's version, layer, rate or
+// channels, or a last frame cut short. Tags before (ID3v2) and after (ID3v1, APE) the frames are
+// passed over; bytes that start with no frame, or a stream of free bit rate frames, are left to
+// the decoder.
+std::string MpegStreamFault(ByteSource& bytes)
+{
+    const int64_t size = bytes.Size();
+    uint8_t h[10];
+    int64_t at = 0;
+    if (bytes.Seek(0) && bytes.Read(h, 10) == 10 && memcmp(h, "ID3", 3) == 0)
+    {
+        at = 10 + ((int64_t(h[6] & 0x7f) << 21) | (int64_t(h[7] & 0x7f) << 14) | (int64_t(h[8] & 0x7f) << 7) | int64_t(h[9] & 0x7f));
+        if (h[5] & 0x10)
+            at += 10;
+    }
+    MpegFrameHeader first = {};
+    for (int64_t frame = 1; at < size; frame++)
+    {
+        const std::string where = "frame " + std::to_string(frame) + " at byte " + std::to_string(at);
+        if (!bytes.Seek(at))
+            return std::string();
+        const int64_t got = bytes.Read(h, 8);
+        if (frame > 1 && ((got >= 3 && memcmp(h, "TAG", 3) == 0 && size - at == 128) || (got == 8 && memcmp(h, "APETAGEX", 8) == 0)))
+            return std::string();
+        if (got < 4)
+            return where + " has " + std::to_string(got) + " of the 4 header bytes";
+        const MpegFrameHeader header = ReadMpegFrameHeader(h);
+        // Bytes that do not start with a frame are no MPEG stream: the decoder says so.
+        if (!header.valid && frame == 1)
+            return std::string();
+        if (!header.valid)
+            return header.fault == "no frame sync" ? "has no frame at byte " + std::to_string(at) + ", after " + std::to_string(frame - 1) + " frames"
+                                                   : where + " gives " + header.fault;
+        if (header.bitRate == 0)
+        {
+            if (frame == 1)
+                return std::string();
+            return where + " has a free bit rate in a stream of fixed ones";
+        }
+        if (frame == 1)
+            first = header;
+        else if (header.version != first.version || header.layer != first.layer || header.sampleRate != first.sampleRate || header.mono != first.mono)
+            return where + " is " + DescribeMpegFrame(header) + " in a stream of " + DescribeMpegFrame(first);
+        if (at + header.length > size)
+            return where + " needs " + std::to_string(header.length) + " bytes, " + std::to_string(size - at) + " are left";
+        at += header.length;
+    }
+    return std::string();
+}
+
 // The bytes a tagged MOD needs for its patterns and samples, or 0 when the tag's layout is not
 // the plain one (FLT8 stores each pattern as two).
-int64_t ModBodyEnd(const uint8_t* head)
+int ModChannels(const uint8_t* head)
 {
-    int channels = 4;
-    if (memcmp(head + 1080, "6CHN", 4) == 0)
-        channels = 6;
-    else if (memcmp(head + 1080, "8CHN", 4) == 0)
-        channels = 8;
-    else if (memcmp(head + 1080, "FLT8", 4) == 0)
-        return 0;
+    return memcmp(head + 1080, "6CHN", 4) == 0 ? 6 : memcmp(head + 1080, "8CHN", 4) == 0 ? 8 : 4;
+}
+
+// Patterns are stored up to the highest the order table names.
+int ModPatternCount(const uint8_t* head)
+{
     int patterns = 0;
     for (int i = 0; i < 128; i++)
         patterns = std::max(patterns, head[952 + i] + 1);
-    int64_t end = 1084 + int64_t(patterns) * 64 * channels * 4;
+    return patterns;
+}
+
+int64_t ModBodyEnd(const uint8_t* head)
+{
+    if (memcmp(head + 1080, "FLT8", 4) == 0)
+        return 0;
+    int64_t end = 1084 + int64_t(ModPatternCount(head)) * 64 * ModChannels(head) * 4;
     for (int sample = 0; sample < 31; sample++)
         end += 2 * int64_t((unsigned(head[20 + sample * 30 + 22]) << 8) | head[20 + sample * 30 + 23]);
     return end;
+}
+
+// What a tagged MOD's pattern cells give that no tracker writes: a period no note of the period
+// table has (five octaves at finetune 0, as the trackers store them), a position jump past the
+// song, or a pattern break to no row. Empty for a layout other than the plain one.
+std::string ModPatternFault(ByteSource& bytes, const uint8_t* head)
+{
+    static const uint16_t kPeriods[] = {1712, 1616, 1525, 1440, 1357, 1281, 1209, 1141, 1077, 1017, 961, 907, 856, 808, 762,
+                                        720,  678,  640,  604,  570,  538,  508,  480,  453,  428,  404, 381, 360, 339, 320,
+                                        302,  285,  269,  254,  240,  226,  214,  202,  190,  180,  170, 160, 151, 143, 135,
+                                        127,  120,  113,  107,  101,  95,   90,   85,   80,   76,   71,  67,  64,  60,  57};
+    if (ModBodyEnd(head) == 0)
+        return std::string();
+    const int channels = ModChannels(head);
+    std::vector<uint8_t> cells(size_t(ModPatternCount(head)) * 64 * channels * 4);
+    if (!bytes.Seek(1084) || bytes.Read(cells.data(), int64_t(cells.size())) != int64_t(cells.size()))
+        return std::string();
+    for (size_t at = 0; at < cells.size(); at += 4)
+    {
+        const uint8_t* cell = &cells[at];
+        const size_t index = at / 4;
+        const std::string where = "pattern " + std::to_string(index / (64 * channels)) + " row " + std::to_string(index / channels % 64) +
+                                  " channel " + std::to_string(index % channels + 1);
+        const unsigned period = (unsigned(cell[0] & 0x0f) << 8) | cell[1];
+        const unsigned effect = cell[2] & 0x0f, parameter = cell[3];
+        char command[8];
+        snprintf(command, sizeof(command), "%X%02X", effect, parameter);
+        if (period != 0 && std::find(std::begin(kPeriods), std::end(kPeriods), period) == std::end(kPeriods))
+            return where + " gives period " + std::to_string(period) + ", no note";
+        if (effect == 0xb && parameter >= head[950])
+            return where + " gives position jump " + command + " past the song's " + std::to_string(head[950]) + " positions";
+        if (effect == 0xd && ((parameter & 0x0f) > 9 || (parameter >> 4) * 10 + (parameter & 0x0f) > 63))
+            return where + " gives pattern break " + command + ", to no row";
+    }
+    return std::string();
 }
 
 // What a tagged MOD header gives that no tracker writes: a song of no or more than 128
@@ -721,6 +879,12 @@ Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool str
         if (bytes->Size() < end)
             return Fail(kErrFileBad, "the MOD's patterns and samples need " + std::to_string(end) + " bytes, it has " +
                                          std::to_string(bytes->Size()));
+        // Past the first bytes a caller's file system that cannot seek is read only once.
+        const std::string cell = !source.open || source.seek ? ModPatternFault(*bytes, head) : std::string();
+        if (!cell.empty())
+            return Fail(kErrFileBad, "the MOD's " + cell);
+        if (!bytes->Seek(0))
+            return Fail(kErrFileCouldNotSeek, "the sound's start cannot be read again");
     }
     if (IsModuleType(type))
         return OpenModule(*bytes, stream, data);
@@ -730,6 +894,17 @@ Result SoundDecoder::Open(const SoundSource& source, int suggestedType, bool str
         const std::string fault = WavHeaderFault(*bytes);
         if (!fault.empty())
             return Fail(kErrFormat, "the WAV header gives " + fault);
+        if (!bytes->Seek(0))
+            return Fail(kErrFileCouldNotSeek, "the sound's start cannot be read again");
+    }
+
+    // The walk reads every frame header first: not for a sound played as it streams in, nor from a
+    // caller's file system that cannot seek.
+    if (type == kSoundTypeMPEG && !stream && (!source.open || source.seek))
+    {
+        const std::string fault = MpegStreamFault(*bytes);
+        if (!fault.empty())
+            return Fail(kErrFileBad, "the MPEG stream " + fault);
         if (!bytes->Seek(0))
             return Fail(kErrFileCouldNotSeek, "the sound's start cannot be read again");
     }

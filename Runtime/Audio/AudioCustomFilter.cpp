@@ -58,6 +58,7 @@ bool AttachMixerThread(MonoDomain* domain)
         return true;
     if (AttachCurrentThreadToMono(domain) == NULL)
         return false;
+    LeaveScriptRuntime();
     t_MixerAttachment.attached = true;
     return true;
 }
@@ -142,6 +143,7 @@ AudioKit::Result AudioCustomFilter::ReadCallback(AudioKit::DSPState* state, floa
             ErrorString("All script thread slots are taken: script audio filters pass their input through");
         return AudioKit::kOK;
     }
+    ScriptRuntimeVisit visit;
     AudioManager* manager = GetAudioManagerPtr();
     AudioScriptBuffers* buffers = manager ? manager->GetFilterBuffers() : NULL;
     MonoArray* samples = buffers ? buffers->GetFilterArray(int(std::min<size_t>(total, 0x7fffffff))) : NULL;

@@ -11,6 +11,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Threads/BlockingWait.h"
 #include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Mutex.h"
 #include "Runtime/Threads/Thread.h"
@@ -45,6 +46,48 @@ Mutex& GetAttachMutex()
     static Mutex s_Mutex;
     return s_Mutex;
 }
+
+#if defined(__SANITIZE_THREAD__)
+// The thread sanitizer runs a signal's handler only at the thread's next intercepted call that
+// blocks: a thread waiting for a lock the collecting thread holds never took the runtime's stop
+// signal, and a handler run inside another's restored the wrong signal mask, so a collection
+// waited for good. There the runtime stops threads without signals, where they let it: at its own
+// safe points and in the engine's blocking waits. An attached thread is otherwise taken to touch
+// managed objects, as the engine's code does between calls into the runtime.
+const char* const kThreadSuspend = "coop";
+thread_local void* t_UnsafeCookie = NULL;
+thread_local void* t_SafeCookie = NULL;
+// Set while an attached thread is outside the runtime between its script calls.
+thread_local bool t_OutsideRuntime = false;
+
+void TakeThreadIntoRuntime()
+{
+    void* marker = NULL;
+    mono_threads_enter_gc_unsafe_region_unbalanced(&marker);
+}
+
+void* EnterBlockingWait(void* stackMarker)
+{
+    if (t_OutsideRuntime || mono_thread_info_current_unchecked() == NULL)
+        return NULL;
+    void** marker = static_cast<void**>(stackMarker);
+    // A callback from the runtime can come while the thread is outside it already.
+    t_UnsafeCookie = mono_threads_enter_gc_unsafe_region_unbalanced(marker);
+    t_SafeCookie = mono_threads_enter_gc_safe_region_unbalanced(marker);
+    return stackMarker;
+}
+
+void LeaveBlockingWait(void*, void* stackMarker)
+{
+    void** marker = static_cast<void**>(stackMarker);
+    mono_threads_exit_gc_safe_region_unbalanced(t_SafeCookie, marker);
+    mono_threads_exit_gc_unsafe_region_unbalanced(t_UnsafeCookie, marker);
+}
+#else
+// Engine threads block in native waits while attached (the loading thread waits for its
+// main-thread step); a collection must be able to stop them there without their help.
+const char* const kThreadSuspend = "preemptive";
+#endif
 
 bool IsPrimitiveKind(int kind)
 {
@@ -179,9 +222,10 @@ bool InitializeScriptRuntime(const std::vector<std::string>& searchPaths, const 
     for (size_t i = 0; i < searchPaths.size() && ScriptRuntimeProgressMessages(); i++)
         ConsolePrintf("Mono path[%d] = '%s'\n", (int)i, searchPaths[i].c_str());
 
-    // Engine threads block in native waits while attached (the loading thread waits for its
-    // main-thread step); a collection must be able to stop them there without their help.
-    setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
+    setenv("MONO_THREADS_SUSPEND", kThreadSuspend, 0);
+#if defined(__SANITIZE_THREAD__)
+    BlockingWait::SetHooks(EnterBlockingWait, LeaveBlockingWait);
+#endif
     // The class library and the runtime configuration are the system's own.
     mono_set_dirs(VORNA_MONO_ASSEMBLY_DIR, VORNA_MONO_CONFIG_DIR);
     mono_config_parse(NULL);
@@ -206,6 +250,9 @@ bool InitializeScriptRuntime(const std::vector<std::string>& searchPaths, const 
     if (domain == NULL)
         return false;
     mono_thread_set_main(mono_thread_current());
+#if defined(__SANITIZE_THREAD__)
+    TakeThreadIntoRuntime();
+#endif
 
     InstallScriptingWrapperHooks();
     s_RuntimeRunning = true;
@@ -219,6 +266,8 @@ void CleanupScriptRuntime()
     if (!s_RuntimeRunning)
         return;
     SetScriptLogCallback(NULL, false);
+    // The runtime's clean-up leaves this thread outside it.
+    BlockingWait::SetHooks(NULL, NULL);
     mono_runtime_set_shutting_down();
     // 6.8's clean-up also marks the threads as shutting down, stops the thread pool and
     // suspends the other managed threads.
@@ -422,6 +471,10 @@ MonoThread* AttachCurrentThreadToMono(MonoDomain* domain)
     MonoThread* thread = mono_thread_attach(domain != NULL ? domain : mono_get_root_domain());
     if (thread == NULL)
         return NULL;
+#if defined(__SANITIZE_THREAD__)
+    if (!known)
+        TakeThreadIntoRuntime();
+#endif
     empty->used = true;
     empty->thread = self;
     empty->threadHandle = mono_gchandle_new(reinterpret_cast<MonoObject*>(thread), true);
@@ -444,12 +497,50 @@ bool DetachCurrentThreadFromMono()
             MonoThread* thread = reinterpret_cast<MonoThread*>(mono_gchandle_get_target(slot.threadHandle));
             mono_gchandle_free(slot.threadHandle);
             if (slot.attachedHere && thread != NULL)
+            {
                 mono_thread_detach(thread);
+#if defined(__SANITIZE_THREAD__)
+                t_OutsideRuntime = false;
+#endif
+            }
             slot = AttachSlot();
         }
         return true;
     }
     return false;
+}
+
+void LeaveScriptRuntime()
+{
+#if defined(__SANITIZE_THREAD__)
+    if (t_OutsideRuntime || mono_thread_info_current_unchecked() == NULL)
+        return;
+    // The thread holds no managed object from here on, so any place in its stack will do.
+    void* marker = NULL;
+    mono_threads_enter_gc_safe_region_unbalanced(&marker);
+    t_OutsideRuntime = true;
+#endif
+}
+
+ScriptRuntimeVisit::ScriptRuntimeVisit() : m_Cookie(NULL), m_WasOutside(false)
+{
+#if defined(__SANITIZE_THREAD__)
+    m_WasOutside = t_OutsideRuntime;
+    if (!m_WasOutside)
+        return;
+    m_Cookie = mono_threads_enter_gc_unsafe_region_unbalanced(reinterpret_cast<void**>(this));
+    t_OutsideRuntime = false;
+#endif
+}
+
+ScriptRuntimeVisit::~ScriptRuntimeVisit()
+{
+#if defined(__SANITIZE_THREAD__)
+    if (!m_WasOutside)
+        return;
+    mono_threads_exit_gc_unsafe_region_unbalanced(m_Cookie, reinterpret_cast<void**>(this));
+    t_OutsideRuntime = true;
+#endif
 }
 
 std::vector<MonoClassField*> GetFirstInstanceFields(MonoClass* klass, size_t count)

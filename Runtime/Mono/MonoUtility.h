@@ -55,6 +55,22 @@ void RaiseVornaException(const char* format, ...) __attribute__((format(printf, 
 // threads at a time (null when all slots are taken). Attaching nests; the last detach detaches.
 MonoThread* AttachCurrentThreadToMono(MonoDomain* domain);
 bool DetachCurrentThreadFromMono();
+// A thread that stays attached but calls scripts only now and then (a mixer thread) is outside
+// the runtime between its calls, where the runtime stops threads only at points they offer, so
+// that a collection does not wait for it: it leaves once after attaching and visits for each call.
+void LeaveScriptRuntime();
+class ScriptRuntimeVisit
+{
+public:
+    ScriptRuntimeVisit();
+    ~ScriptRuntimeVisit();
+    ScriptRuntimeVisit(const ScriptRuntimeVisit&) = delete;
+    ScriptRuntimeVisit& operator=(const ScriptRuntimeVisit&) = delete;
+
+private:
+    void* m_Cookie;
+    bool m_WasOutside;
+};
 
 // The first instance fields of the class (at most count), its bases' fields first.
 std::vector<MonoClassField*> GetFirstInstanceFields(MonoClass* klass, size_t count);

@@ -1,5 +1,7 @@
 #include "Runtime/Threads/EventCount.h"
 
+#include "Runtime/Threads/BlockingWait.h"
+
 EventCount::EventCount() : m_Count(0), m_Waiters(0)
 {
     pthread_mutex_init(&m_Mutex, NULL);
@@ -26,6 +28,7 @@ void EventCount::Notify()
 
 void EventCount::Wait(uint64_t seen)
 {
+    BlockingWait wait;
     pthread_mutex_lock(&m_Mutex);
     m_Waiters.fetch_add(1);
     while (m_Count.load() == seen)

@@ -1,5 +1,6 @@
 #include "Runtime/Threads/Semaphore.h"
 
+#include "Runtime/Threads/BlockingWait.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -40,8 +41,11 @@ void Semaphore::WaitForSignal()
         return;
     }
     int result;
-    while ((result = sem_wait(&m_Semaphore)) != 0 && errno == EINTR)
     {
+        BlockingWait wait;
+        while ((result = sem_wait(&m_Semaphore)) != 0 && errno == EINTR)
+        {
+        }
     }
     if (result != 0)
         ReportSemaphoreFailure("wait on");

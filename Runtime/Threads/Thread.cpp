@@ -1,6 +1,7 @@
 #include "Runtime/Threads/Thread.h"
 
 #include "Runtime/Allocator/MemoryManager.h"
+#include "Runtime/Threads/BlockingWait.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
@@ -87,7 +88,11 @@ void Thread::WaitForExit(bool signalQuit)
         m_QuitSignaled.store(true);
     if (m_HasThread)
     {
-        int error = pthread_join(m_Thread, nullptr);
+        int error;
+        {
+            BlockingWait wait;
+            error = pthread_join(m_Thread, nullptr);
+        }
         if (error != 0)
             ErrorString(Format("Error joining threads: %d", error));
         m_HasThread = false;
@@ -161,6 +166,7 @@ timespec Thread::SleepInterval(double seconds)
 void Thread::Sleep(double seconds)
 {
     timespec remaining = SleepInterval(seconds);
+    BlockingWait wait;
     while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR)
     {
     }

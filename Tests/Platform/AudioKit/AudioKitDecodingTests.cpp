@@ -8,6 +8,7 @@
 #include "Platform/AudioKit/SoundDecoder.h"
 #include "Platform/AudioKit/System.h"
 #include "Tests/Platform/AudioKit/AudioKitTestSupport.h"
+#include "Tests/Platform/AudioKit/MpegFrameCases.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 
 using namespace AudioKit;
@@ -180,6 +181,28 @@ TEST(AudioKitWavHeader, AHeaderTheFormatContradictsIsRefusedWithTheField)
     }
 }
 
+TEST(AudioKitMpegStream, AFrameTheDecoderWouldSkipIsRefusedWithItsPlace)
+{
+    std::string reason;
+    const std::vector<uint8_t> whole = mpegcases::Mp3();
+    EXPECT_TRUE(SoundDecoder::Decodes(whole.data(), whole.size(), 0, reason)) << reason;
+    // The tags around the frames are no damage.
+    std::vector<uint8_t> tagged = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 20};
+    tagged.resize(30, 0);
+    tagged.insert(tagged.end(), whole.begin(), whole.end());
+    std::vector<uint8_t> trailer(128, 0);
+    std::copy_n("TAG", 3, trailer.begin());
+    tagged.insert(tagged.end(), trailer.begin(), trailer.end());
+    EXPECT_TRUE(SoundDecoder::Decodes(tagged.data(), tagged.size(), 0, reason)) << reason;
+    for (const mpegcases::Case& c : mpegcases::kCases)
+    {
+        const std::vector<uint8_t> bytes = mpegcases::Damaged(c);
+        reason.clear();
+        EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.what;
+        EXPECT_EQ(std::string("the MPEG stream ") + c.reason, reason) << c.what;
+    }
+}
+
 TEST(AudioKitModHeader, AHeaderNoTrackerWritesIsRefusedWithTheField)
 {
     struct Case
@@ -231,6 +254,32 @@ TEST(AudioKitModHeader, AHeaderNoTrackerWritesIsRefusedWithTheField)
         reason.clear();
         EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.what;
         EXPECT_EQ(c.reason, reason) << c.what;
+    }
+    // Pattern cells no tracker writes; a cell is 4 bytes, rows of 4 channels from byte 1084.
+    struct CellCase
+    {
+        const char* what;
+        size_t row, channel;
+        std::vector<uint8_t> cell;
+        const char* reason;
+    };
+    const CellCase cells[] = {
+        {"period off the table", 3, 1, {0x04, 0xd2, 0, 0}, "pattern 0 row 3 channel 2 gives period 1234, no note"},
+        {"jump past the song", 0, 0, {0, 0, 0x0b, 0x05}, "pattern 0 row 0 channel 1 gives position jump B05 past the song's 1 positions"},
+        {"break past the last row", 63, 3, {0, 0, 0x0d, 0x70}, "pattern 0 row 63 channel 4 gives pattern break D70, to no row"},
+        {"break with a digit past 9", 10, 0, {0, 0, 0x0d, 0x1a}, "pattern 0 row 10 channel 1 gives pattern break D1A, to no row"},
+    };
+    std::vector<uint8_t> played = whole;
+    const uint8_t note[] = {0x01, 0xac, 0x0d, 0x32};
+    std::copy(std::begin(note), std::end(note), played.begin() + 1084);
+    EXPECT_TRUE(SoundDecoder::Decodes(played.data(), played.size(), 0, reason)) << reason;
+    for (const CellCase& c : cells)
+    {
+        std::vector<uint8_t> bytes = whole;
+        std::copy(c.cell.begin(), c.cell.end(), bytes.begin() + 1084 + (c.row * 4 + c.channel) * 4);
+        reason.clear();
+        EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.what;
+        EXPECT_EQ(std::string("the MOD's ") + c.reason, reason) << c.what;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Platform/AudioKit/MpegFrameCases.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
@@ -210,24 +211,34 @@ TEST_F(AudioClipTest, DamagedDownloadSetsTheDownloadsError)
     m_Clips.clear();
 }
 
-// WWW.GetAudioClip of a download whose WAV header the format contradicts: the download's error
-// names the field and the clip never becomes ready.
-TEST_F(AudioClipTest, ADownloadWithAContradictoryWavHeaderSetsTheError)
+// WWW.GetAudioClip of a download whose WAV header the format contradicts, or whose MPEG stream
+// has a frame its decoder would skip over: the download's error names the place and the clip
+// never becomes ready.
+TEST_F(AudioClipTest, ADownloadWithAContradictoryWavHeaderOrADamagedMpegFrameSetsTheError)
 {
-    for (const wavcases::Case& c : wavcases::kCases)
+    struct Download
     {
-        FakeDownload download("http://host/patched.wav");
-        const std::vector<uint8_t> bytes = wavcases::Patched(c);
-        download.m_Bytes.assign(bytes.begin(), bytes.end());
+        std::string what, url;
+        std::vector<uint8_t> bytes;
+        std::string reason;
+    };
+    std::vector<Download> downloads;
+    for (const wavcases::Case& c : wavcases::kCases)
+        downloads.push_back({c.field, "http://host/patched.wav", wavcases::Patched(c), std::string("the WAV header gives ") + c.reason});
+    for (const mpegcases::Case& c : mpegcases::kCases)
+        downloads.push_back({c.what, "http://host/damaged.mp3", mpegcases::Damaged(c), std::string("the MPEG stream ") + c.reason});
+    for (const Download& d : downloads)
+    {
+        FakeDownload download(d.url);
+        download.m_Bytes.assign(d.bytes.begin(), d.bytes.end());
         download.m_Progress = 1.0f;
         LogRecorder log;
         AudioClip* clip = NewClip();
-        ASSERT_TRUE(clip->InitFromWWW(&download, false, 0)) << c.field;
-        EXPECT_FALSE(clip->ReadyToPlay()) << c.field;
-        ASSERT_NE(nullptr, download.GetReportedError()) << c.field;
-        EXPECT_EQ(std::string("The AudioClip 'http://host/patched.wav' could not be loaded: the WAV header gives ") + c.reason,
-                  download.GetReportedError());
-        EXPECT_EQ(1u, log.Count("could not be loaded")) << c.field;
+        ASSERT_TRUE(clip->InitFromWWW(&download, false, 0)) << d.what;
+        EXPECT_FALSE(clip->ReadyToPlay()) << d.what;
+        ASSERT_NE(nullptr, download.GetReportedError()) << d.what;
+        EXPECT_EQ("The AudioClip '" + d.url + "' could not be loaded: " + d.reason, download.GetReportedError());
+        EXPECT_EQ(1u, log.Count("could not be loaded")) << d.what;
         DestroySingleObject(clip);
         m_Clips.clear();
     }

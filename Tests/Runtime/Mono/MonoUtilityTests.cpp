@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -9,6 +14,9 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Semaphore.h"
+#include "Runtime/Threads/Thread.h"
 #include "Tests/Runtime/Mono/MonoTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
@@ -364,4 +372,60 @@ TEST(MonoUtility, AttachingNestsAndTheLastDetachDetaches)
     EXPECT_TRUE(DetachCurrentThreadFromMono());
     EXPECT_EQ(mono_get_root_domain(), mono_domain_get());
     EXPECT_NE(nullptr, MonoStringFromCString("still attached"));
+}
+
+// Collections go on while attached threads wait for a lock the collecting thread holds and on a
+// semaphore (under the thread sanitizer the runtime's stop signal never reached a thread that
+// waited for a lock, and the collection waited for it for good).
+TEST(MonoUtility, CollectionsGoOnWhileAttachedThreadsWaitInTheEngine)
+{
+    const int kCollections = 20;
+    const auto kBound = std::chrono::seconds(300);
+    std::mutex watched;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> hold(watched);
+        if (!ended.wait_for(hold, kBound, [&] { return done; }))
+        {
+            fprintf(stderr, "%d collections did not end within %d s while attached threads waited on an engine lock and a semaphore\n",
+                    kCollections, int(kBound.count()));
+            _exit(1);
+        }
+    });
+    Mutex lock;
+    Semaphore go;
+    std::atomic<int> attached(0);
+    lock.Lock();
+    std::thread locker([&] {
+        AttachCurrentThreadToMono(mono_get_root_domain());
+        attached++;
+        lock.Lock();
+        lock.Unlock();
+        DetachCurrentThreadFromMono();
+    });
+    std::thread waiter([&] {
+        AttachCurrentThreadToMono(mono_get_root_domain());
+        attached++;
+        go.WaitForSignal();
+        DetachCurrentThreadFromMono();
+    });
+    while (attached.load() != 2)
+        Thread::Sleep(0.001);
+    for (int i = 0; i < kCollections; i++)
+    {
+        EXPECT_NE(nullptr, MonoStringFromCString("garbage"));
+        mono_gc_collect(mono_gc_max_generation());
+        Thread::Sleep(0.01);
+    }
+    lock.Unlock();
+    go.Signal();
+    locker.join();
+    waiter.join();
+    {
+        std::lock_guard<std::mutex> hold(watched);
+        done = true;
+    }
+    ended.notify_all();
+    watchdog.join();
 }

@@ -9,6 +9,7 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Network/NetworkUtility.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/SystemAddressCodec.h"
@@ -620,6 +621,8 @@ TEST_F(NetworkManagerTest, PingsRunOneAfterAnother)
         close(datagram);
     if (probe < 0 && datagram < 0)
         GTEST_SKIP() << "no ICMP socket may be opened here";
+    // Each ping waits out its one-second time-out, so the later two queue behind the first.
+    NetworkUtility::SetTestIgnorePingReplies(true);
     NetworkManager* manager = NewManager("pinger");
     std::vector<PingTime*> pings;
     for (int i = 0; i < 3; ++i)
@@ -627,10 +630,14 @@ TEST_F(NetworkManagerTest, PingsRunOneAfterAnother)
         pings.push_back(new PingTime("127.0.0.1"));
         manager->QueuePing(pings.back());
     }
-    EXPECT_TRUE(manager->IsPingThreadRunning() || pings[0]->IsDone() || pings[0]->GetTime() == -1);
+    // Without an update the queued ones do not start, however long the first takes.
+    const auto firstEnd = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < firstEnd && manager->IsPingThreadRunning())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(pings[0]->IsDone()) << "the first ping was not done within 30 s";
     EXPECT_FALSE(pings[1]->IsDone());
     EXPECT_FALSE(pings[2]->IsDone());
-    const auto end = Clock::now() + std::chrono::seconds(10);
+    const auto end = Clock::now() + std::chrono::seconds(60);
     while (Clock::now() < end && !(pings[2]->IsDone() && !manager->IsPingThreadRunning()))
     {
         // A later ping never finishes before an earlier one.
@@ -645,9 +652,12 @@ TEST_F(NetworkManagerTest, PingsRunOneAfterAnother)
         Update(manager);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    EXPECT_TRUE(pings[2]->IsDone()) << "the last ping was not done within 60 s of updates";
+    NetworkUtility::SetTestIgnorePingReplies(false);
     for (PingTime* ping : pings)
     {
         EXPECT_EQ(ping->GetIP(), "127.0.0.1");
+        EXPECT_EQ(ping->GetTime(), -1);
         PingTime::Release(ping);
     }
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Tests/Platform/AudioKit/MpegFrameCases.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
@@ -35,10 +36,18 @@ protected:
                              " 2>/dev/null").c_str()));
         return FileBytes(m_Folder / name);
     }
-    std::string Source(int stream)
+    // Builds clip.json over bytes written to file, which the tool refuses with reason.
+    void ExpectRefused(const std::string& file, const std::vector<uint8_t>& bytes, const std::string& what, const std::string& reason)
     {
-        return "{\"objects\": [{\"class\": \"AudioClip\", \"name\": \"Clip\", \"fields\": {\"m_Name\": \"Clip\", \"m_Type\": 20, \"m_Stream\": " +
-               std::to_string(stream) + ", \"m_AudioData\": {\"file\": \"t.wav\"}}}]}";
+        ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), m_Folder / file));
+        EXPECT_NE(0, RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path()).status) << what;
+        const std::string error = ToolErrorText(m_Folder);
+        EXPECT_NE(std::string::npos, error.find(file + ": the sound does not decode: " + reason)) << what << ": " << error;
+    }
+    std::string Source(int stream, int type = 20, const std::string& file = "t.wav")
+    {
+        return "{\"objects\": [{\"class\": \"AudioClip\", \"name\": \"Clip\", \"fields\": {\"m_Name\": \"Clip\", \"m_Type\": " +
+               std::to_string(type) + ", \"m_Stream\": " + std::to_string(stream) + ", \"m_AudioData\": {\"file\": \"" + file + "\"}}}]}";
     }
 };
 
@@ -147,13 +156,17 @@ TEST_F(AudioClipDataTest, AWavHeaderTheFormatContradictsIsRefusedWithTheField)
     std::string source = Source(0);
     ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
     for (const wavcases::Case& c : wavcases::kCases)
-    {
-        const std::vector<uint8_t> bytes = wavcases::Patched(c);
-        ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), m_Folder / "t.wav"));
-        EXPECT_NE(0, RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path()).status) << c.field;
-        const std::string error = ToolErrorText(m_Folder);
-        EXPECT_NE(std::string::npos, error.find(std::string("t.wav: the sound does not decode: the WAV header gives ") + c.reason))
-            << c.field << ": " << error;
-    }
+        ExpectRefused("t.wav", wavcases::Patched(c), c.field, std::string("the WAV header gives ") + c.reason);
+}
+
+TEST_F(AudioClipDataTest, AnMpegFrameTheDecoderWouldSkipIsRefusedWithItsPlace)
+{
+    std::string source = Source(0, 13, "t.mp3");
+    ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
+    const std::vector<uint8_t> whole = mpegcases::Mp3();
+    ASSERT_TRUE(WriteBytesToFile(whole.data(), whole.size(), m_Folder / "t.mp3"));
+    EXPECT_EQ(0, RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path()).status) << ToolErrorText(m_Folder);
+    for (const mpegcases::Case& c : mpegcases::kCases)
+        ExpectRefused("t.mp3", mpegcases::Damaged(c), c.what, std::string("the MPEG stream ") + c.reason);
 }
 } // namespace
