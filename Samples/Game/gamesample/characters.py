@@ -124,8 +124,8 @@ def pictures(out):
     return made
 
 
-def box_mesh(ident, path):
-    w, h, d = SHAPES[ident]
+def box_mesh(ident, path, shape=None):
+    w, h, d = shape or SHAPES[ident]
     faces = [
         ((0, 0, -1), [(-w, 0, -d), (-w, h, -d), (w, h, -d), (w, 0, -d)]),
         ((0, 0, 1), [(w, 0, d), (w, h, d), (-w, h, d), (-w, 0, d)]),
@@ -147,8 +147,8 @@ def box_mesh(ident, path):
         "m_Name": name, "vertices": vertices, "normals": normals, "uv": uv, "subMeshes": [{"triangles": triangles}]}}
 
 
-def material(ident, path):
-    r, g, b = COLOURS[ident]
+def material(ident, path, colour=None):
+    r, g, b = colour or COLOURS[ident]
     name = "Body%d Material" % ident
     return {"class": "Material", "name": name, "path": path, "fields": {
         "m_Name": name, "m_Shader": DIFFUSE,

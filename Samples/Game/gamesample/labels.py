@@ -51,7 +51,7 @@ LABELS = {
     "ChapterList/Chapter": ("Chapter 1", "Chapter 2"),
     "StageSelect/Prev": "Prev", "StageSelect/Next": "Next", "StageSelect/Back": "Back", "StageSelect/Start": "Start",
     "StageListTabs/Tab1": "Normal", "StageListTabs/Tab2": "Hard", "StageListTabs/Reset": "Reset",
-    "StageListRows/Clear": "Go", "StageListAreas/AreaList": ("Area 1", "Area 2"),
+    "StageListRows/Clear": "Go", "StageListAreas/AreaList": "Chapter 1",
     "VersusMain/Back": "Back", "VersusMain/NextPage": "Next", "VersusMain/Tab0": "Rivals", "VersusMain/Tab1": "Friends",
     "VersusMain/Tab2": "Records", "VersusList/Challenge": "Fight",
     "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Stages", "RankingTabs/Tab3": "Versus",

@@ -45,6 +45,28 @@ ENEMY_MAX_HP = 60
 ENEMY_ATTACK_POWER = 60
 # Slow enough not to reach the party before the battle starts, fast enough to close on it soon after.
 ENEMY_SPEED = 4
+# The enemy kinds: id -> name, colour, the body's half width, height and half depth, hit points,
+# attack and speed. Each kind is a prefab of its own in the shared assets (the first stage's at
+# ENEMY_PREFAB, the others at their slot) with its mesh and material at slot + 12 and + 13; a slot
+# every ENEMY_KIND_STEP ids from ENEMY_KIND_BASE.
+ENEMY_KINDS = {
+    ENEMY_ID: ("Grunt", (140, 80, 190), (0.3, 1.5, 0.3), ENEMY_MAX_HP, ENEMY_ATTACK_POWER, ENEMY_SPEED),
+    2003: ("Scout", (230, 210, 70), (0.25, 1.2, 0.22), 45, 50, 6),
+    2004: ("Brute", (220, 120, 40), (0.6, 1.9, 0.45), 150, 80, 3),
+    2005: ("Knight", (150, 160, 180), (0.45, 1.8, 0.4), 220, 90, 4),
+    2006: ("Giant", (40, 150, 140), (0.8, 2.6, 0.6), 500, 130, 2),
+}
+ENEMY_KIND_BASE = 13300
+ENEMY_KIND_STEP = 20
+# The chapter's stages: id -> the enemy kind and its waves (wave, time, count). Every stage but the
+# first has a main level of its own, Stage<id>Main, whose spawner fields that kind.
+STAGES = {
+    401: (ENEMY_ID, [(1, 0, 2)]),
+    402: (2003, [(1, 0, 2), (2, 10, 2)]),
+    404: (2004, [(1, 0, 3)]),
+    405: (2005, [(1, 0, 2), (2, 10, 2), (3, 20, 2)]),
+    406: (2006, [(1, 0, 1), (2, 15, 2)]),
+}
 HERO_ID = 2002
 HERO_MAX_HP = 400
 
@@ -156,6 +178,27 @@ def zoom_clips():
     return made
 
 
+# The stages' main levels after the first, which the bundle lists after its other levels.
+MORE_LEVELS = ["Stage%dMain" % ident for ident in sorted(STAGES)[1:]]
+
+
+def main_level(ident):
+    return "Stage%dMain" % ident
+
+
+def kind_slot(kind):
+    return ENEMY_KIND_BASE + ENEMY_KIND_STEP * sorted(ENEMY_KINDS).index(kind)
+
+
+def kind_prefab(kind):
+    return ENEMY_PREFAB if kind == ENEMY_ID else kind_slot(kind)
+
+
+def kind_definition_fields(script, kind, armed=False):
+    _, _, _, max_hp, attack, speed = ENEMY_KINDS[kind]
+    return enemy_definition_fields(script, armed, kind, max_hp, attack, speed)
+
+
 def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=ENEMY_ATTACK_POWER, speed=ENEMY_SPEED):
     """A monster definition; an armed one (in the shared assets, beside its attack) can fight."""
     return {"m_Script": script, "id": ident, "kind": 2, "value2": 1, "value4": 0,
@@ -187,21 +230,30 @@ def enemy_attack():
     ]
 
 
-def enemy_prefab():
-    """The sample enemy in the shared assets: an inactive template (an active one would fight as it
-    lies there) with its definition, unit, character, AI, spawn link and the box body of character 1005."""
+def enemy_prefabs():
+    """Every enemy kind's prefab with its body's mesh and material; the asset scripts once."""
     refs, objects = asset_scripts()
     refs.update(enemy_scripts()[0])
-    root = ENEMY_PREFAB
+    for kind in sorted(ENEMY_KINDS):
+        objects += enemy_prefab(refs, kind)
+    return objects
+
+
+def enemy_prefab(refs, kind):
+    """An enemy kind in the shared assets: an inactive template (an active one would fight as it
+    lies there) with its definition, unit, character, AI, spawn link and its box body."""
+    name, colour, shape = ENEMY_KINDS[kind][:3]
+    root = kind_prefab(kind)
     body = root + 8
-    model = characters.IDS.index(1005)
+    mesh, paint = kind_slot(kind) + 12, kind_slot(kind) + 13
+    objects = [characters.box_mesh(kind, mesh, shape), characters.material(kind, paint, colour)]
     objects += [
-        {"class": "GameObject", "name": "Sample Enemy", "path": root, "fields": {
+        {"class": "GameObject", "name": name, "path": root, "fields": {
             "m_Component": [{"first": 4, "second": "#%d" % (root + 1)}, {"first": 143, "second": "#%d" % (root + 2)},
                             {"first": 114, "second": "#%d" % (root + 3)}, {"first": 114, "second": "#%d" % (root + 4)},
                             {"first": 114, "second": "#%d" % (root + 5)}, {"first": 114, "second": "#%d" % (root + 6)},
                             {"first": 114, "second": "#%d" % (root + 7)}],
-            "m_Name": "Sample Enemy", "m_Layer": UNIT_LAYER, "m_IsActive": 0}},
+            "m_Name": name, "m_Layer": UNIT_LAYER, "m_IsActive": 0}},
         {"class": "Transform", "path": root + 1, "fields": {"m_GameObject": "#%d" % root, "m_Children": ["#%d" % (body + 1)]}},
         {"class": "CharacterController", "path": root + 2, "fields": {
             "m_GameObject": "#%d" % root, "m_Height": 1.5, "m_Radius": 0.4, "m_Center": vector(0, 0.75, 0)}},
@@ -210,19 +262,19 @@ def enemy_prefab():
         {"class": "MonoBehaviour", "path": root + 4, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["MonsterCharacter"], "Definition": "#%d" % (root + 5)}},
         dict({"class": "MonoBehaviour", "path": root + 5}, fields=dict(
-            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **enemy_definition_fields(refs["MonsterDefinition"], True))),
+            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **kind_definition_fields(refs["MonsterDefinition"], kind, True))),
         {"class": "MonoBehaviour", "path": root + 6, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["SpawnMember"]}},
         {"class": "MonoBehaviour", "path": root + 7, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["UnitAI"]}},
-        {"class": "GameObject", "name": "Sample Enemy Body", "path": body, "fields": {
+        {"class": "GameObject", "name": name + " Body", "path": body, "fields": {
             "m_Component": [{"first": 4, "second": "#%d" % (body + 1)}, {"first": 33, "second": "#%d" % (body + 2)},
                             {"first": 23, "second": "#%d" % (body + 3)}], "m_Name": "Model", "m_IsActive": 1}},
         {"class": "Transform", "path": body + 1, "fields": {"m_GameObject": "#%d" % body, "m_Father": "#%d" % (root + 1)}},
         {"class": "MeshFilter", "path": body + 2, "fields": {
-            "m_GameObject": "#%d" % body, "m_Mesh": "#%d" % (characters.MESH_BASE + model)}},
+            "m_GameObject": "#%d" % body, "m_Mesh": "#%d" % mesh}},
         {"class": "MeshRenderer", "path": body + 3, "fields": {
-            "m_GameObject": "#%d" % body, "m_Enabled": 1, "m_Materials": ["#%d" % (characters.MATERIAL_BASE + model)]}},
+            "m_GameObject": "#%d" % body, "m_Enabled": 1, "m_Materials": ["#%d" % paint]}},
     ]
     return objects
 
@@ -255,7 +307,7 @@ def party_prefab():
 def assets(out):
     """The level's shared pictures (name -> object) and every shared object it adds."""
     pics = pictures(out)
-    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_attack() + enemy_prefab() + party_prefab()
+    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_attack() + enemy_prefabs() + party_prefab()
 
 
 class Level:
@@ -495,21 +547,25 @@ def ground(level, pics):
               position=(0, -0.5, 0))
 
 
-def spawner(level):
+def spawner(level, ident=401):
+    """The stage's waves, Stage<id>Waves, with its enemy kind and schedule."""
     s = level.scripts
-    w = level.add(WAVES_NAME, [
+    kind, waves = STAGES[ident]
+    w = level.add(WAVES_NAME.replace("401", str(ident)), [
         {"m_Script": s["WaveSet"], "entries": [{
-            "kindA": None, "kindB": None, "specialPayload": None, "subWaveSet": None, "time": 0,
-            "maxAlive": 0, "maxCost": 0, "wave": 1, "pointLoad": 0, "countA": 2, "costA": 1, "countB": 0, "costB": 0,
-            "spawnSpecial": False}], "maxAlive": 16, "maxCost": 160, "loop": False, "propagate": False, "reserved": 8},
-        {"m_Script": s["WaveSpawner"], "subSpawnerPrefab": None, "unitPrefab": shared(ENEMY_PREFAB), "altUnitPrefab": None,
+            "kindA": None, "kindB": None, "specialPayload": None, "subWaveSet": None, "time": time,
+            "maxAlive": 0, "maxCost": 0, "wave": wave, "pointLoad": 0, "countA": count, "costA": 1, "countB": 0, "costB": 0,
+            "spawnSpecial": False} for wave, time, count in waves], "maxAlive": 16, "maxCost": 160, "loop": False,
+            "propagate": False, "reserved": 8},
+        {"m_Script": s["WaveSpawner"], "subSpawnerPrefab": None, "unitPrefab": shared(kind_prefab(kind)), "altUnitPrefab": None,
          "specialPrefab": None, "hud": level.at["hud"], "waveSet": None, "parent": None, "reportsToHud": True},
-        enemy_definition_fields(s["MonsterDefinition"])],
+        kind_definition_fields(s["MonsterDefinition"], kind)],
         parent=level.at["stagePath"])
-    # The entry's kind: the sample enemy's definition, kept beside the schedule.
+    # The entries' kind: the enemy's definition, kept beside the schedule.
     for o in level.objects:
         if o["path"] == w[1]:
-            o["fields"]["entries"][0]["kindA"] = "#%d" % w[3]
+            for entry in o["fields"]["entries"]:
+                entry["kindA"] = "#%d" % w[3]
     for o in level.objects:
         if o["path"] == w[2]:
             o["fields"]["waveSet"] = "#%d" % w[1]
@@ -538,14 +594,15 @@ def player_unit(level):
             o["fields"]["Definition"] = "#%d" % ids[5]
 
 
-def stage_main(pics, scripts):
+def stage_main(pics, scripts, ident=401):
+    """The main level of the chapter's stage ident."""
     level = Level(MAIN_BASE, EXTRA_BASE)
     level.scripts = scripts
     hud(level, pics)
     stage_controller(level)
     camera_rig(level)
     ground(level, pics)
-    spawner(level)
+    spawner(level, ident)
     player_unit(level)
     wire_hud(level)
     for part in STAGE_PARTS:
