@@ -92,6 +92,10 @@ LABELS = {
     "Member Button 0": "Unit 1", "Member Button 1": "Unit 2",
     "Resume Button": "Resume", "Quit Button": "Quit", "Confirm Yes Button": "Yes", "Confirm No Button": "No",
     "Continue Button": "Continue", "Give Up Button": "Give up",
+    # The battle's result and level-up figures (their own block).
+    "clearPanel/GradeCaption": "Grade", "clearPanel/RewardCaption": "Reward", "overPanel/GradeCaption": "Grade",
+    "LevelUpCaptions/LevelCaption": "Level", "LevelUpCaptions/NextCaption": "Next",
+    "LevelUpCaptions/GoldCaption": "Gold", "LevelUpCaptions/GemsCaption": "Gems",
 }
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)

@@ -7,7 +7,7 @@ through STAGE_PARTS."""
 import math
 
 from gamesample.common import game_object, rect, shared, solid, texture
-from gamesample import characters, skin
+from gamesample import characters, effects, skin
 
 # Path ids: shared assets 2200-2259, the main level 2260-2379, the extra level 2380-2399.
 PICTURE_BASE = 2200
@@ -258,7 +258,7 @@ def enemy_prefab(refs, kind):
         {"class": "CharacterController", "path": root + 2, "fields": {
             "m_GameObject": "#%d" % root, "m_Height": 1.5, "m_Radius": 0.4, "m_Center": vector(0, 0.75, 0)}},
         {"class": "MonoBehaviour", "path": root + 3, "fields": {
-            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 2}},
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 2, **effects.unit_fields()}},
         {"class": "MonoBehaviour", "path": root + 4, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["MonsterCharacter"], "Definition": "#%d" % (root + 5)}},
         dict({"class": "MonoBehaviour", "path": root + 5}, fields=dict(
@@ -295,7 +295,7 @@ def party_prefab():
         {"class": "CharacterController", "path": root + 2, "fields": {
             "m_GameObject": "#%d" % root, "m_Height": 1.8, "m_Radius": 0.4, "m_Center": vector(0, 0.9, 0)}},
         {"class": "MonoBehaviour", "path": root + 3, "fields": {
-            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 0}},
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 0, **effects.unit_fields()}},
         {"class": "MonoBehaviour", "path": root + 4, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["HeroCharacter"]}},
         {"class": "MonoBehaviour", "path": root + 5, "fields": {
@@ -307,7 +307,7 @@ def party_prefab():
 def assets(out):
     """The level's shared pictures (name -> object) and every shared object it adds."""
     pics = pictures(out)
-    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_attack() + enemy_prefabs() + party_prefab()
+    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_attack() + enemy_prefabs() + party_prefab() + effects.assets()
 
 
 class Level:

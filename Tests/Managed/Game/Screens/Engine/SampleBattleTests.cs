@@ -5,11 +5,15 @@ using VornaEngine;
 using VornaTest;
 
 // The game sample's battles played off the road's straight way, by the test drive at its fixed
-// real-clock step (VORNA_SAMPLE_ROAD picks the run): "idle" enters stage 401 from the title and
+// real-clock step (VORNA_SAMPLE_ROAD picks the run), the scripts' random numbers seeded as a stage's
+// level loads so that the enemies come where they came when the golden pictures were made: "win"
+// lets the enemies strike the party, then wins stage 401 by attacking, sees the gold granted as
+// shown, the level-up page and home's Play next into stage 402; "idle" enters stage 401 from the title and
 // leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
 // resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
-// pages captured as pause-NAME.png; "continue" leaves the party standing with 25 gems until it
-// falls, continues once, falls again and gives up; "broke" lets it fall with no gems.
+// pages captured as pause-NAME.png; "continue" leaves the party standing on the chapter's third
+// stage with 25 gems until it falls, continues once, falls again and gives up; "broke" lets it
+// fall there with no gems.
 [TestFixture]
 public class SampleBattleTests
 {
@@ -18,21 +22,47 @@ public class SampleBattleTests
         get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_ROAD"); }
     }
 
-    // From the title into stage 401 with the road's save, until the battle runs with its party.
-    static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0)
+    const int Seed = 128;
+
+    // The chapter's third stage, after 401 and 402.
+    const int ThirdStage = 404;
+
+    // From the title into stage 401 with the road's save, until the battle runs with its party; for
+    // the third stage the save holds the first two won and the stage screen's Next selects it.
+    static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401)
     {
         SampleDrive.Begin(true);
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
-        GameDataManager.Instance.currency2 = gems;
-        SampleRoadTests.WriteSave(GameDataManager.Instance);
-        yield return SampleRoadTests.Play(SampleRoadTests.IntoTheStage);
+        GameDataManager data = GameDataManager.Instance;
+        data.currency2 = gems;
+        SampleRoadTests.WriteSave(data);
+        SampleRoadTests.Tap[] taps = SampleRoadTests.IntoTheStage;
+        if (stage == ThirdStage)
+        {
+            data.RecordStageResult(401, true, true, 30, 0, 0, false);
+            data.RecordStageResult(402, true, true, 30, 0, 0, false);
+            data.Save();
+            List<SampleRoadTests.Tap> third = new List<SampleRoadTests.Tap>(taps);
+            third.Insert(third.Count - 1, new SampleRoadTests.Tap(GUIStageSelectStateHandler.ScreenName, 300, 360));
+            taps = third.ToArray();
+        }
+        // Seeded as a stage's level loads: the frames the menus and the loading took draw none of
+        // the battle's numbers.
+        SceneRoute.LoadLevelHook = scene =>
+        {
+            if (scene.StartsWith("Stage"))
+                VornaEngine.Random.seed = Seed;
+            Application.LoadLevel(scene);
+        };
+        yield return SampleRoadTests.Play(taps);
         GameHUD hud = null;
         for (int i = 0; (hud = GameHUD.Find()) == null || hud.state != 2 || hud.partyUnits == null || hud.partyUnits.Count != 3; i++)
         {
             Assert.IsTrue(i < 1800, "the battle with its party did not come");
             yield return null;
         }
+        Assert.AreEqual(stage, SessionGameData.CurrentStage().stageId, "the stage played");
         found(hud);
     }
 
@@ -66,6 +96,100 @@ public class SampleBattleTests
         Assert.AreEqual(0, damaged, "no enemy was touched by the idle party");
         yield return null;
         Assert.IsTrue(hud.healthGauge.value < 1f, "the HUD's health gauge fell: " + hud.healthGauge.value);
+    }
+
+    [Test]
+    public IEnumerator StruckThePartyWinsTheFirstStageAndPlaysTheNext()
+    {
+        return SampleDrive.Flat(WinAndPlayNext());
+    }
+
+    static IEnumerator WinAndPlayNext()
+    {
+        if (Run != "win")
+            yield break;
+        GameHUD hud = null;
+        yield return IntoTheBattle(h => hud = h);
+        GameDataManager data = GameDataManager.Instance;
+        int gold = data.currency1;
+        Unit selected = hud.selectedUnit;
+        int full = selected.character.GetAttrib().MaxHp;
+        for (int f = 0; selected.character.HitPoints == full; f++)
+        {
+            Assert.IsTrue(f < 30 * 20, "the enemies struck the party within 20 s");
+            yield return null;
+        }
+        yield return null;
+        Assert.IsTrue(hud.healthGauge.value < 1f, "the health bar fell: " + hud.healthGauge.value);
+        yield return SampleDrive.Capture("win-struck.png");
+        GuiButton attack = hud.attackButton;
+        Rect r = attack.guiTexture.GetScreenRect();
+        float x = r.center.x, y = Screen.height - r.center.y;
+        bool struck = false;
+        for (int i = 0; hud.endPhase == 0; i++)
+        {
+            Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Began, x, y);
+            yield return null;
+            yield return null;
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, x, y);
+            yield return null;
+            foreach (Unit enemy in SampleRoadTests.LiveEnemies())
+                struck |= enemy.character.HitPoints < enemy.character.GetAttrib().MaxHp;
+        }
+        Assert.AreEqual(1, hud.endPhase, "the field cleared");
+        Assert.IsTrue(struck, "the party's hits struck the enemies");
+        foreach (Unit u in hud.partyUnits)
+            Assert.IsFalse(u.character.IsDead, "no unit lost: " + u.name);
+        Assert.IsTrue(selected.character.HitPoints < full, "won with the party struck");
+        yield return SampleDrive.WaitFor(GUIStageResultStateHandler.PageName, 900);
+        int marks = 0;
+        foreach (MeshFilter m in VornaEngine.Object.FindObjectsOfType(typeof(MeshFilter)))
+            if (m.name == "Fall Dust(Clone)")
+                marks++;
+        Assert.AreEqual(2, marks, "a mark of dust where each enemy fell");
+        GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+        for (int i = 0; result.countState != 2; i++)
+        {
+            Assert.IsTrue(i < 300, "the result did not count up");
+            yield return null;
+        }
+        Assert.AreEqual(data.currency1 - gold, result.shownValue, "the gold shown is the gold granted");
+        yield return SampleDrive.Capture("win-result.png");
+        // The result's Leave, then the level-up page's Next.
+        yield return Leave(GUIStageResultStateHandler.PageName, 620, 572, "TeamLevelUp");
+        for (int i = 0; i < 10; i++)
+            yield return null;
+        yield return SampleDrive.Capture("win-levelup.png");
+        // Home, then its Play next: the stage after 401, with its own enemies.
+        yield return Leave("TeamLevelUp", 664, 600, GUIHomeStateHandler.ScreenName);
+        for (int i = 0; (hud = GameHUD.Find()) == null || hud.state != 2 || SampleRoadTests.LiveEnemies().Count == 0; i++)
+        {
+            Assert.IsTrue(i < 1800, "Play next did not lead into a battle");
+            if (i % 300 == 0 && SampleDrive.PageUp(GUIHomeStateHandler.ScreenName))
+                yield return SampleDrive.Touch(820, 464);
+            yield return null;
+        }
+        Assert.AreEqual(402, SessionGameData.CurrentStage().stageId, "the stage after the one won");
+        foreach (Unit enemy in SampleRoadTests.LiveEnemies())
+            Assert.AreEqual("Scout", enemy.name.Replace("(Clone)", ""), "the second stage's own enemies");
+        for (int i = 0; i < 15; i++)
+            yield return null;
+        yield return SampleDrive.Capture("win-next.png");
+    }
+
+    // Taps at (x, y) on the page until the next page is up.
+    static IEnumerator Leave(string page, float x, float y, string next)
+    {
+        yield return SampleDrive.WaitFor(page, 900);
+        for (int i = 0; !SampleDrive.PageUp(next); i++)
+        {
+            Assert.IsTrue(i < 60, page + " did not lead on to " + next);
+            if (SampleDrive.PageUp(page))
+                yield return SampleDrive.Touch(x, y);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
     }
 
     // A tap at the centre of the button as drawn, in screen points.
@@ -196,11 +320,11 @@ public class SampleBattleTests
             yield break;
         bool rich = Run == "continue";
         GameHUD hud = null;
-        yield return IntoTheBattle(h => hud = h, rich ? 25 : 0);
+        yield return IntoTheBattle(h => hud = h, rich ? 25 : 0, ThirdStage);
         GameDataManager data = GameDataManager.Instance;
         float started = Time.time;
         yield return UntilThePartyFalls(hud);
-        Assert.IsTrue(Time.time - started < 75, "fallen within 75 s: " + (Time.time - started) + " s");
+        Assert.IsTrue(Time.time - started < 60, "the idle party lost the third stage within a minute: " + (Time.time - started) + " s");
         if (rich)
         {
             Assert.AreEqual(3, hud.state, "the battle waits for the choice");

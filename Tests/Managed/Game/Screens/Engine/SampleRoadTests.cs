@@ -10,7 +10,7 @@ using VornaTest;
 // the field is cleared; the result and the level-up screen lead home again. On the way the pages
 // are captured through Application.CaptureScreenshot as road-NAME.png in the documents folder
 // (Samples/Game/game-sample-drive.py checks them). VORNA_SAMPLE_ROAD picks the run: "1" the
-// road, "save" only its save ("save-gems" with 25 gems besides) and "saved" its check of the save
+// road, "save" only its save ("save-gems" with 45 gems besides, two continues) and "saved" its check of the save
 // (for the road in a window), "new"
 // a player without a save who is asked for a name and meets the first lesson at home.
 [TestFixture]
@@ -131,7 +131,7 @@ public class SampleRoadTests
         yield return SampleDrive.StartUp();
         if (Run != "saved")
         {
-            GameDataManager.Instance.currency2 = Run == "save-gems" ? 25 : GameDataManager.Instance.currency2;
+            GameDataManager.Instance.currency2 = Run == "save-gems" ? 45 : GameDataManager.Instance.currency2;
             WriteSave(GameDataManager.Instance);
         }
         else
