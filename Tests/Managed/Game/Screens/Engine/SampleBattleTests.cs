@@ -126,17 +126,11 @@ public class SampleBattleTests
         Rect r = attack.guiTexture.GetScreenRect();
         float x = r.center.x, y = Screen.height - r.center.y;
         bool struck = false;
-        for (int i = 0; hud.endPhase == 0; i++)
+        yield return SampleRoadTests.AttackUntilCleared(hud, x, y, () =>
         {
-            Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
-            VornaTestHooks.PostTouch(4, VornaTestHooks.Began, x, y);
-            yield return null;
-            yield return null;
-            VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, x, y);
-            yield return null;
             foreach (Unit enemy in SampleRoadTests.LiveEnemies())
                 struck |= enemy.character.HitPoints < enemy.character.GetAttrib().MaxHp;
-        }
+        });
         Assert.AreEqual(1, hud.endPhase, "the field cleared");
         Assert.IsTrue(struck, "the party's hits struck the enemies");
         foreach (Unit u in hud.partyUnits)

@@ -288,15 +288,7 @@ public class SampleRoadTests
             // a corner, clear of the word on the button.
             Debug.Log(string.Format(System.Globalization.CultureInfo.InvariantCulture,
                                     "SampleRoad: attack button at {0:0},{1:0}", r.x + r.width * 0.1f, r.y + r.height * 0.1f));
-            for (int i = 0; hud.endPhase == 0; i++)
-            {
-                Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
-                VornaTestHooks.PostTouch(4, VornaTestHooks.Began, r.center.x, r.center.y);
-                yield return null;
-                yield return null;
-                VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, r.center.x, r.center.y);
-                yield return null;
-            }
+            yield return AttackUntilCleared(hud, r.center.x, r.center.y, null);
             Assert.AreEqual(1, hud.endPhase, "the field cleared");
             Assert.AreEqual(2, hud.kills, "both enemies fell to the party's hits");
             for (int k = 0; k < BackHome.Length; k++)
@@ -321,6 +313,23 @@ public class SampleRoadTests
         {
             SceneRoute.LoadLevelHook = null;
             SceneRoute.LoadAdditiveHook = null;
+        }
+    }
+
+    // Taps the attack button at the touch point (x, y) until the battle ends; eachFrame after
+    // every tap.
+    internal static IEnumerator AttackUntilCleared(GameHUD hud, float x, float y, Action eachFrame)
+    {
+        for (int i = 0; hud.endPhase == 0; i++)
+        {
+            Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Began, x, y);
+            yield return null;
+            yield return null;
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, x, y);
+            yield return null;
+            if (eachFrame != null)
+                eachFrame();
         }
     }
 
