@@ -1,9 +1,10 @@
-"""The first battle level, Stage401Main, and its additive level Stage401Extra: the battle HUD with
-its controls in the 960 x 640 design space (widget roots at the screen anchors, scaled by
-DesignRootScaler), the camera rig with its zoom clips, the ground, the wave spawner with three
-spawn points, the player's unit and the stage controller, and in the shared assets the party unit
-prefab the HUD's set-up spawns the team from; the extra level holds the scenery and a light. The level is built from small functions; other parts of the sample add their objects to it
-through STAGE_PARTS."""
+"""The chapter's battle levels, Stage401Main (the first) to Stage406Main, and the additive level
+they share, Stage401Extra: the battle HUD with its controls in the 960 x 640 design space (widget
+roots at the screen anchors, scaled by DesignRootScaler), the camera rig with its zoom clips, the
+ground, the stage's wave spawner with three spawn points, the player's unit and the stage
+controller, and in the shared assets the enemy kinds' prefabs and the party unit prefab the HUD's
+set-up spawns the team from; the extra level holds the scenery and a light. A level is built from
+small functions; other parts of the sample add their objects to it through STAGE_PARTS."""
 import math
 
 from gamesample.common import game_object, rect, shared, solid, texture
@@ -58,8 +59,8 @@ ENEMY_KINDS = {
 }
 ENEMY_KIND_BASE = 13300
 ENEMY_KIND_STEP = 20
-# The chapter's stages: id -> the enemy kind and its waves (wave, time, count). Every stage but the
-# first has a main level of its own, Stage<id>Main, whose spawner fields that kind.
+# The chapter's stages: id -> the enemy kind and its waves (wave, time, count). Each stage has a
+# main level of its own, Stage<id>Main, whose spawner fields that kind.
 STAGES = {
     401: (ENEMY_ID, [(1, 0, 2)]),
     402: (2003, [(1, 0, 2), (2, 10, 2)]),
@@ -178,12 +179,12 @@ def zoom_clips():
     return made
 
 
-# The stages' main levels after the first, which the bundle lists after its other levels.
-MORE_LEVELS = ["Stage%dMain" % ident for ident in sorted(STAGES)[1:]]
-
-
 def main_level(ident):
     return "Stage%dMain" % ident
+
+
+# The stages' main levels after the first, which the bundle lists after its other levels.
+MORE_LEVELS = [main_level(ident) for ident in sorted(STAGES)[1:]]
 
 
 def kind_slot(kind):
