@@ -12,8 +12,8 @@ using VornaTest;
 // leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
 // resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
 // pages captured as pause-NAME.png; "continue" leaves the party standing on the chapter's third
-// stage with 25 gems until it falls, continues once, falls again and gives up; "broke" lets it
-// fall there with no gems.
+// stage with 25 gems until it falls, continues once and falls again with too few gems for a
+// second continue; "broke" lets it fall there with no gems.
 [TestFixture]
 public class SampleBattleTests
 {
