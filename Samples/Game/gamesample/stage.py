@@ -158,7 +158,7 @@ def shared_script_refs():
     """The asset scripts as the MonoManager lists them."""
     return [shared(SCRIPT_BASE + i) for i in range(len(ASSET_SCRIPTS))] + \
         [shared(ENEMY_SCRIPT_BASE + i) for i in range(len(ENEMY_SCRIPTS))] + \
-        [shared(PARTY_SCRIPT_BASE + i) for i in range(len(PARTY_SCRIPTS))]
+        [shared(PARTY_SCRIPT_BASE + i) for i in range(len(PARTY_SCRIPTS))] + effects.shared_script_refs()
 
 
 def position_key(t, pos):
@@ -225,7 +225,7 @@ def enemy_attack():
             "m_Name": "Sample Enemy Attack", "m_IsActive": 1}},
         {"class": "Transform", "path": root + 1, "fields": {"m_GameObject": "#%d" % root}},
         {"class": "MonoBehaviour", "path": root + 2, "fields": dict(
-            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **characters.attack_data(refs["ActionData"], 2))},
+            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **characters.attack_data(refs["ActionData"], 2, effects.spark_ref()))},
         {"class": "MonoBehaviour", "path": root + 3, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["EffectBehaviour"], "WeaponKind": 0}},
     ]

@@ -200,6 +200,21 @@ public class SampleBattleTests
             yield return null;
     }
 
+    // Attack, Move, Item, Skill, Ally and the party's member buttons: under the pause menu, a
+    // confirm dialog and the continue panel none is drawn; in the running battle Attack and Move are.
+    static void ControlsDrawn(GameHUD hud, bool drawn, string where)
+    {
+        List<Component> controls = new List<Component> { hud.attackButton, hud.movePad, hud.itemPanelButton, hud.skillButton, hud.supporterButton };
+        controls.AddRange(hud.memberSlots);
+        if (drawn)
+        {
+            Assert.IsTrue(hud.attackButton.gameObject.active && hud.movePad.gameObject.active, "Attack and Move drawn " + where);
+            return;
+        }
+        foreach (Component c in controls)
+            Assert.IsTrue(c == null || !c.gameObject.active, c != null ? c.name + " drawn " + where : "");
+    }
+
     [Test]
     public IEnumerator PausingResumesAndQuittingLeadsHomeWithOnlyTheCostPaid()
     {
@@ -215,15 +230,19 @@ public class SampleBattleTests
         GameDataManager data = GameDataManager.Instance;
         int gold = data.currency1, gems = data.currency2;
         Assert.IsFalse(hud.pausePanel.active || hud.resumeButton.gameObject.active || hud.confirmPanel.active, "no menu in the battle");
+        ControlsDrawn(hud, true, "in the battle");
         yield return Tap(hud.pauseButton);
         Assert.AreEqual(3, hud.state, "paused");
         Assert.AreEqual(0f, Time.timeScale);
         Assert.IsTrue(hud.pausePanel.active && hud.quitButton.gameObject.active, "the pause menu");
+        ControlsDrawn(hud, false, "under the pause menu");
+        Assert.IsTrue(hud.pauseButton.gameObject.active, "the pause button resumes");
         yield return SampleDrive.Capture("pause-menu.png");
         yield return Tap(hud.resumeButton);
         Assert.AreEqual(2, hud.state, "resumed");
         Assert.AreEqual(1f, Time.timeScale);
         Assert.IsFalse(hud.pausePanel.active || hud.resumeButton.gameObject.active, "the menu gone");
+        ControlsDrawn(hud, true, "resumed");
         for (int i = 0; i < 30; i++)
             yield return null;
         yield return Tap(hud.pauseButton);
@@ -232,6 +251,8 @@ public class SampleBattleTests
         Assert.AreEqual(4, hud.state, "the leave question");
         Assert.AreEqual("Leave the battle?", hud.confirmLabel.text, "the question of the text tables");
         Assert.IsTrue(hud.confirmPanel.active && hud.confirmYesButton.gameObject.active);
+        ControlsDrawn(hud, false, "under the confirm dialog");
+        Assert.IsFalse(hud.pauseButton.gameObject.active, "no pause button under the confirm dialog");
         Assert.IsTrue(hud.confirmLabel.GetScreenRect(Camera.main).width > 50, "the question is drawn: " + hud.confirmLabel.GetScreenRect(Camera.main));
         yield return SampleDrive.Capture("pause-confirm.png");
         yield return Tap(hud.confirmYesButton);
@@ -324,11 +345,14 @@ public class SampleBattleTests
             Assert.AreEqual(3, hud.state, "the battle waits for the choice");
             Assert.IsTrue(hud.continuePanel.active, "the continue panel");
             Assert.AreEqual("The party fell. Continue for 20 gems?", hud.continuePriceText.text);
+            ControlsDrawn(hud, false, "under the continue panel");
+            Assert.IsFalse(hud.pauseButton.gameObject.active, "no pause button under the continue panel");
             yield return SampleDrive.Capture("continue-offer.png");
             yield return Tap(hud.payContinueButton);
             Assert.AreEqual(2, hud.state, "the battle goes on");
             Assert.AreEqual(5, data.currency2, "20 gems spent once");
             Assert.IsFalse(hud.continuePanel.active);
+            ControlsDrawn(hud, true, "after the continue");
             foreach (Unit u in hud.partyUnits)
                 Assert.IsTrue(!u.character.IsDead && u.character.HitPoints == u.character.GetAttrib().MaxHp, "revived: " + u.name);
             yield return UntilThePartyFalls(hud);
