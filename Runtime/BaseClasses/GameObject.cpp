@@ -148,8 +148,10 @@ void Component::ClearAfterCopy()
 
 bool Component::IsActive() const
 {
+    // A game object stored in an asset (a prefab) keeps its active flag for its instances but is
+    // never in the scene: its components do not run.
     const GameObject* gameObject = GetGameObject();
-    return gameObject != NULL && gameObject->IsActive();
+    return gameObject != NULL && gameObject->IsActive() && !gameObject->IsPersistent();
 }
 
 void Component::CheckConsistency()
@@ -327,7 +329,7 @@ void GameObject::RemoveComponentAtIndex(int index)
 void GameObject::RelinkActiveNode()
 {
     m_ActiveGONode.remove_from_list();
-    if (!m_IsActive)
+    if (!m_IsActive || IsPersistent())
         return;
     if (m_Tag != 0)
         GetActiveTaggedGameObjects().push_back(m_ActiveGONode);

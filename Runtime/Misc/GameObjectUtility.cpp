@@ -588,7 +588,7 @@ void SendMessageToAllActiveGameObjects(const MessageIdentifier& message, Message
     std::set<SInt32> active;
     for (Object* object : all)
     {
-        if (static_cast<GameObject*>(object)->IsActive())
+        if (static_cast<GameObject*>(object)->IsActive() && !object->IsPersistent())
             active.insert(object->GetInstanceID());
     }
     for (SInt32 id : active)

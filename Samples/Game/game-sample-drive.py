@@ -24,12 +24,15 @@ replies). The runs:
              most of its box shows in the capture
   explore    every pressable widget of every atlas page pressed in a seeded order (PageAtlasSampleTests):
              each changes what the page shows and leaves a way home within three presses
+  win        stage 401 with the enemies' first hits taken, then won by attacking: the gold shown is
+             the gold granted, the level-up page, home's Play next into stage 402 (SampleBattleTests)
   idle       stage 401 entered from the title with the party left standing: the enemies strike it
              (SampleBattleTests)
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
              result to home, the save unchanged but for the stage's cost (SampleBattleTests)
-  continue   stage 401 with 25 gems and the party left standing until it falls: the continue panel,
-             continued once for 20 gems, fallen again, the defeat result and home
+  continue   the chapter's third stage, 404, with 25 gems and the party left standing until it falls
+             (within a minute): the continue panel, continued once for 20 gems, fallen again, the
+             defeat result and home
   broke      the same with no gems: no continue, the defeat result at once
   online     against the local game server, started here with fresh keys and named in the
              player's settings (SampleOnlineTests): "Tester" registered and logged in, home with
@@ -37,8 +40,9 @@ replies). The runs:
              purchase, which the connection watcher's dialog lets the player try again; the
              server's log holds each request once, verified, in order, and the save and the
              server's database agree on gold, gems and stage 401
-With --gles 1 the battle runs (idle, pause, continue, broke) play on the ES 1.1 device, where a
-shader without its fallback draws flat magenta: no capture may show a magenta pixel, shaded or not.
+The battle runs' captures match their golden pictures (BATTLE_GOLDEN). With --gles 1 the battle
+runs play on the ES 1.1 device, where a shader without its fallback draws flat magenta: no capture
+may show a magenta pixel, shaded or not, and each matches the ES 2.0 golden picture within ES1_MOST.
 Each run's output may hold no exception, no error line and no shader it could not find. A regenerated picture is checked by
 eye before it is committed; the title's and home's depend on the sample's button pictures.
 """
@@ -92,12 +96,21 @@ PORTRAIT = (600 + 48, 30 + 48)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
         "atlas": ("PageAtlasSampleTests", "2 passed, 0 failed"), "explore": ("PageAtlasSampleTests", "2 passed, 0 failed"),
-        "idle": ("SampleBattleTests", "3 passed, 0 failed"), "pause": ("SampleBattleTests", "3 passed, 0 failed"),
-        "continue": ("SampleBattleTests", "3 passed, 0 failed"), "broke": ("SampleBattleTests", "3 passed, 0 failed"),
+        "win": ("SampleBattleTests", "4 passed, 0 failed"),
+        "idle": ("SampleBattleTests", "4 passed, 0 failed"), "pause": ("SampleBattleTests", "4 passed, 0 failed"),
+        "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
         "online": ("SampleOnlineTests", "1 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
-BATTLE_RUNS = ["idle", "pause", "continue", "broke"]
+BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke"]
+# The battle runs' captures against their golden pictures (the scripts' random numbers are seeded,
+# so the enemies come where they came): at most 1 % of the pixels over -fuzz 2% on ES 2.0 (a unit
+# may stand a frame further on), and on ES 1.1 against the same pictures at most 0.25 % (the
+# devices' lighting differs in under 200 pixels).
+BATTLE_GOLDEN = {"win": ["win-struck.png", "win-result.png", "win-levelup.png", "win-next.png"],
+                 "pause": ["pause-menu.png", "pause-confirm.png", "pause-result.png"],
+                 "continue": ["continue-offer.png", "continue-result.png"], "broke": ["broke-result.png"]}
+ES1_MOST = DESIGN_W * DESIGN_H // 400
 MIN_CONTRAST = 4.5
 
 
@@ -299,7 +312,15 @@ def regenerate(args):
         for name in ATLAS_GOLDEN:
             subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
-    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN]:
+    battle = []
+    for run, names in sorted(BATTLE_GOLDEN.items()):
+        with tempfile.TemporaryDirectory() as data:
+            play(args, run, "960x640", data)
+            for name in names:
+                subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
+                                "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
+        battle += names
+    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN + battle]:
         print("wrote %s: check it by eye" % name)
 
 
@@ -389,6 +410,14 @@ def check_online(args, data, folder):
         raise SystemExit("the save (gold, gems, stage, won) %s and the server's database %s differ" % (saved[-1], (gold, gems, 401, won)))
 
 
+def check_battle(args, data, folder):
+    most = DESIGN_W * DESIGN_H // 100 if args.gles == "2" else ES1_MOST
+    for name in BATTLE_GOLDEN.get(args.run, []):
+        sample_captures.check_picture(os.path.join(shots(data), name), os.path.join(GOLDEN, "game-" + name), FUZZ, most,
+                                      os.path.join(folder, "difference-" + name),
+                                      os.path.join(os.path.dirname(args.bundle), "actual-gles%s-%s" % (args.gles, name)), name)
+
+
 def check(args):
     with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as folder:
         if args.run == "screen-b":
@@ -409,6 +438,7 @@ def check(args):
             play(args, args.run, args.size, data, gles=args.gles)
             if args.gles != "2":
                 check_devices(args, data)
+            check_battle(args, data, folder)
         else:
             play(args, "new", args.size, data)
             check_new(data)

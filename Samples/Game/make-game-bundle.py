@@ -3,9 +3,10 @@
 start-up scene), Assets.json (skin, pictures made here as PNG, the text table, the local replies
 signed with the key given, the character models in the resources), Game.settings (that key's
 public half), the four data scenes (the characters in the first, the weapon item in the second),
-the loading scene, the menu scene (Home), the first battle level with its additive level
-(Stage401Main, Stage401Extra), the army battle scene (ArmyBattle) and the competition battle (Stage403Main); with --tests also the result
-screens' test level (ResultScreens). Deterministic: the same files on every run with the same key."""
+the loading scene, the menu scene (Home), the chapter's battle levels (Stage401Main, the first,
+with the additive level they share, Stage401Extra; Stage402Main, Stage404Main to Stage406Main), the
+army battle scene (ArmyBattle) and the competition battle (Stage403Main); with --tests also the
+result screens' test level (ResultScreens). Deterministic: the same files on every run with the same key."""
 import json
 import os
 import sys
@@ -122,6 +123,7 @@ def main(out, key_path, tests=False):
     levels = ["Game/Startup"] + ["Game/" + n for n in startup.DATA_SCENES] + ["Game/Loading", "Game/Home",
                                                                              "Game/Stage401Main", "Game/Stage401Extra",
                                                                              "Game/ArmyBattle", "Game/Tutorial", "Game/" + competition.LEVEL_NAME]
+    levels += ["Game/" + name for name in stage.MORE_LEVELS]
     settings = [
         {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
         {"class": "InputManager", "path": 2},
@@ -150,7 +152,7 @@ def main(out, key_path, tests=False):
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
                                ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens",
-                                "Game/Tutorial", "Game/" + competition.LEVEL_NAME]}
+                                "Game/Tutorial", "Game/" + competition.LEVEL_NAME] + ["Game/" + name for name in stage.MORE_LEVELS]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         put("TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
@@ -194,7 +196,8 @@ def main(out, key_path, tests=False):
     home = menu.add_options_overlay(home, pics, scripts)
     put("Home.json", online.add_to_menu(sounds.add_to_menu(home, scripts), scripts))
     stage.STAGE_PARTS.append(stagescreens.part(out, pics))
-    put("Stage401Main.json", stage.stage_main(stage_pics, scripts))
+    for ident in stage.STAGES:
+        put(stage.main_level(ident) + ".json", stage.stage_main(stage_pics, scripts, ident))
     put("Stage401Extra.json", stage.stage_extra())
     put("ArmyBattle.json", armybattle.battle_scene(scripts, result_pics))
     put("Tutorial.json", tutorial.tutorial_scene(out, scripts))

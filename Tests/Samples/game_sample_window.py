@@ -16,7 +16,8 @@ its marker (design (928, 8), 24 x 24) shows its colour. Quits the player with SI
       the first stage entered the same way and left through its menus with the mouse: Pause,
       Resume, Pause, Quit, Yes, the defeat result's Leave and the level-up screen's Home; then
       into the stage again, where the party is left standing until it falls, the continue offer's
-      Continue brings it back, and Pause, Quit and Yes lead to the defeat result and home
+      Continue brings it back, it falls again and the second offer's Give up leads to the defeat
+      result and home
   game_sample_window.py --pages PLAYER BUNDLE DRIVE_BUNDLE SETTINGS
       a new player with the mouse and the keys: the sound choice, the title, the name field clicked
       where it is drawn, a name typed, Start, home with the first lesson's message; then, over the
@@ -212,11 +213,12 @@ def battle(w, problems):
     if not wait_for(lambda: not shows(stage.YES_BUTTON), 10, 0.2):
         problems.append("Continue did not close the offer")
         return
-    # The continued battle left through its menu.
-    for point, r, shown, what in steps[2:]:
-        if not press(point, r, shown, what + " after the continue"):
-            return
-    w.click(*centred(stage.YES_BUTTON))
+    # The continued party left standing falls again; the save's gems pay a second continue, which
+    # is refused with Give up.
+    if not wait_for(lambda: shows(stage.NO_BUTTON), 240, 0.5):
+        problems.append("the continued party did not fall into the second continue offer")
+        return
+    w.click(*centred(stage.NO_BUTTON))
     follow(w, BACK_FROM_DEFEAT, arrived, problems)
 
 

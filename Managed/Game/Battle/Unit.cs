@@ -152,13 +152,15 @@ public class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, IEquipme
         if (modelState >= 2)
             return;
         IUnitDefinition unitDefinition = definition as IUnitDefinition;
+        IModelSource source = definition as IModelSource;
+        Transform prefab = source != null ? source.ModelPrefab : null;
         if (animation == null)
             animation = GetComponentInChildren<Animation>();
-        if (animation == null && unitDefinition != null && unitDefinition.ModelPrefab != null)
+        if (animation == null && prefab != null)
         {
-            Transform model = (Transform)Instantiate(unitDefinition.ModelPrefab, transform.position, transform.rotation);
+            Transform model = (Transform)Instantiate(prefab, transform.position, transform.rotation);
             animation = model.GetComponent<Animation>();
-            float size = unitDefinition.Size;
+            float size = unitDefinition != null ? unitDefinition.Size : 1f;
             if (Mathf.Abs(size - 1f) > float.Epsilon)
                 model.localScale = model.localScale * size;
             model.parent = transform;

@@ -2,7 +2,7 @@ using System.Collections;
 using VornaEngine;
 
 // The record of one character: base and growth numbers, bonds, weapon models and its model loader.
-public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition, IUnitAttackSets
+public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition, IUnitAttackSets, IModelSource
 {
     public EffectBehaviour[] weaponModels;
     public CharPrimaryAttrib basePrimary;
@@ -26,6 +26,16 @@ public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition,
     public ActionData[] Skills { get { return skills; } }
     public UnitAttackSet[] AttackSets { get { return attackSets; } }
     public int Stagger { get { return stagger; } }
+
+    // The model its loader has loaded.
+    public Transform ModelPrefab
+    {
+        get
+        {
+            TransformResourceLoader model = loader as TransformResourceLoader;
+            return model != null ? model.GetLoaded() : null;
+        }
+    }
 
     public override int GetRarity()
     {

@@ -34,6 +34,8 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
     public static readonly int[] ResultLabels = { 40, 41, 42, 43, 44, 45 };
     public static readonly int[] RowLabels = { 50, 51, 52, 53, 54, 55 };
     public const int TabGroupCount = 4;
+    // The area of the list's first row: areas are the chapters, which count from 1.
+    public const int FirstArea = 1;
 
     public GUIPanel areaGroup;
     public GUIWidget areaList;
@@ -71,7 +73,7 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
         StageDataTable[] entries = data != null && data.stageTables != null ? data.stageTables.GetEntryArray() : null;
         if (entries != null)
             stageEntries.AddRange(entries);
-        SelectArea(0);
+        SelectArea(FirstArea);
     }
 
     public override void OnEnter(object arg)
@@ -317,7 +319,7 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
     public override bool OnItemSelected(GUIPanel panel, int row, GUIWidget widget)
     {
         if (widget != null && widget == areaList)
-            SelectArea(row);
+            SelectArea(FirstArea + row);
         return false;
     }
 

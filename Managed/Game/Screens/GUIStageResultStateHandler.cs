@@ -166,12 +166,10 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         if (book)
             data.AddCurrency(1, gold);
         gain += gold;
+        // The stage's gold as the grant pays it: the first-clear set before the first won run, else
+        // the repeat set, never both.
         if (stage != null)
-        {
-            if (data == null || !data.HasStageProgress(stage.stageId))
-                gain += stage.firstCurrency1;
-            gain += stage.repeatCurrency1;
-        }
+            gain += data == null || !data.HasStageProgress(stage.stageId) ? stage.firstCurrency1 : stage.repeatCurrency1;
         StageRewardEntry entry;
         int amount;
         if (book)

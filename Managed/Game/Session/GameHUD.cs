@@ -224,6 +224,7 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
     public bool battleFinished;
     public bool resultRequestSent;
     public bool modalDialogOpen;
+    public bool continueOffered;
     public bool reviveUsed;
     public bool tutorialLocked;
     public int allyButtonOffset = 3;
@@ -321,6 +322,16 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
     {
         if (o != null)
             o.SetActiveRecursively(on);
+    }
+
+    // The stick's base and knob are widgets of their own.
+    static void Show(VirtualStick stick, bool on)
+    {
+        if (stick == null)
+            return;
+        Show(stick.gameObject, on);
+        Show(stick.background, on);
+        Show(stick.knob, on);
     }
 
     static void ShowOwn(Component c, bool on)
@@ -753,8 +764,9 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
             return;
         modalDialogOpen = true;
         Time.timeScale = 0;
+        continueOffered = data != null && data.Premium >= ContinuePrice;
         SetState(3);
-        if (data != null && data.Premium >= ContinuePrice)
+        if (continueOffered)
         {
             SetText(continuePriceText, GetText(reviveUsed ? HudTexts.ContinueOfferAgain : HudTexts.ContinueOffer));
             Show(continuePanel, true);
@@ -926,62 +938,72 @@ public class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurch
         }
         bool inBattle = s >= 1 && s <= 8;
         bool running = s == 2;
+        if (s == 2 || s >= 9)
+            continueOffered = false;
+        // The pause menu, a confirm dialog and the continue panel cover the battle: its controls,
+        // which do nothing there, are not drawn; paused, the pause button stays to resume.
+        bool covered = s == 4 || (s == 3 && (!modalDialogOpen || continueOffered));
+        bool controls = inBattle && !covered;
         ShowOwn(loadingPanel, s == 1);
         foreach (GameObject p in hiddenPanels)
             Show(p, false);
         // The result screen shown in states 9 and 11 stays up through their result states.
         if (s < 9)
             Show(resultScreen, false);
-        Show(movePad, inBattle);
+        Show(movePad, controls);
         Lock(movePad, !running);
         GuiButton[] battleButtons = { attackButton, skillButton, supporterButton, extraButton, zoomButton };
         foreach (GuiButton b in battleButtons)
         {
-            Show(b, inBattle);
+            Show(b, controls);
             Lock(b, !running);
         }
         foreach (GuiButton b in actionButtons)
         {
-            Show(b, inBattle);
+            Show(b, controls);
             Lock(b, !running);
         }
         ShowOwn(portrait, inBattle);
         ShowOwn(extraIndicator, inBattle);
-        ShowOwn(itemPanelButton, inBattle);
+        ShowOwn(itemPanelButton, controls);
         Lock(itemPanelButton, !running);
         foreach (GUIText t in counterTextsA)
             ShowOwn(t, inBattle);
         foreach (GUIText t in counterTextsB)
             ShowOwn(t, inBattle);
         ShowOwn(goldText, inBattle);
-        ShowOwn(pauseGroup, inBattle);
-        ShowOwn(pauseButton, inBattle);
+        bool pauseShown = inBattle && s != 4 && !continueOffered;
+        ShowOwn(pauseGroup, pauseShown);
+        ShowOwn(pauseButton, pauseShown);
         Lock(pauseButton, !(s >= 2 && s < 9 && !modalDialogOpen));
         foreach (HUDItemSlot slot in itemSlots)
         {
-            if (slot == null || slot.itemId == 0)
+            if (slot == null)
                 continue;
-            ShowOwn(slot.icon, inBattle);
-            ShowOwn(slot.countText, inBattle);
-            ShowOwn(slot.cooldownText, inBattle);
-            ShowOwn(slot.button, inBattle);
+            // An empty slot's button does nothing: it is not drawn.
+            ShowOwn(slot.button, controls && slot.itemId != 0);
+            if (slot.itemId == 0)
+                continue;
+            ShowOwn(slot.icon, controls);
+            ShowOwn(slot.countText, controls);
+            ShowOwn(slot.cooldownText, controls);
             Lock(slot.button, !running);
         }
         int party = partyUnits != null ? partyUnits.Count : 0;
         for (int i = 0; i < party && i < memberSlots.Length; i++)
         {
-            Show(memberSlots[i], inBattle && party >= 2);
+            Show(memberSlots[i], controls && party >= 2);
             if (i < memberButtons.Length)
                 Lock(memberButtons[i], !running);
         }
         int allies = allyUnits != null ? allyUnits.Count : 0;
         for (int i = 0; i < allies && allyButtonOffset + i < memberSlots.Length; i++)
         {
-            Show(memberSlots[allyButtonOffset + i], inBattle);
+            Show(memberSlots[allyButtonOffset + i], controls);
             if (allyButtonOffset + i < memberButtons.Length)
                 Lock(memberButtons[allyButtonOffset + i], true);
         }
-        Show(battleControls, inBattle);
+        Show(battleControls, controls);
         bool pairB = data != null && data.CounterFlag;
         foreach (GUIText t in counterTextsA)
             Show(t, inBattle && !pairB);

@@ -4,7 +4,8 @@ one weapon bone and five clips made from curves), portrait and name pictures, th
 scene with its record set and loaders, and the item data scene."""
 import math
 
-from gamesample.common import game_object, texture
+from gamesample import effects
+from gamesample.common import game_object, shared, texture
 
 IDS = [1001, 1002, 1003, 1004, 1005]
 COLOURS = {
@@ -124,8 +125,8 @@ def pictures(out):
     return made
 
 
-def box_mesh(ident, path):
-    w, h, d = SHAPES[ident]
+def box_mesh(ident, path, shape=None):
+    w, h, d = shape or SHAPES[ident]
     faces = [
         ((0, 0, -1), [(-w, 0, -d), (-w, h, -d), (w, h, -d), (w, 0, -d)]),
         ((0, 0, 1), [(w, 0, d), (w, h, d), (-w, h, d), (-w, 0, d)]),
@@ -147,8 +148,8 @@ def box_mesh(ident, path):
         "m_Name": name, "vertices": vertices, "normals": normals, "uv": uv, "subMeshes": [{"triangles": triangles}]}}
 
 
-def material(ident, path):
-    r, g, b = COLOURS[ident]
+def material(ident, path, colour=None):
+    r, g, b = colour or COLOURS[ident]
     name = "Body%d Material" % ident
     return {"class": "Material", "name": name, "path": path, "fields": {
         "m_Name": name, "m_Shader": DIFFUSE,
@@ -255,12 +256,14 @@ def record_path(ident):
     return 200 + 10 * (IDS.index(ident) + 1)
 
 
-def attack_data(script, reach):
-    """One swing that hits the nearest hostile up to reach ahead at the clip's hit time."""
+def attack_data(script, reach, effect):
+    """One swing that hits the nearest hostile up to reach ahead at the clip's hit time, with the
+    effect prefab it leaves where it lands."""
     return {"m_Script": script, "Animation": "Attack", "FollowUpAnimation": "", "MovingAnimation": "",
             "TargetRelation": 32,
             "Events": [{"Time": HIT_TIME, "Type": 1, "ParamA": 0, "ParamB": 0, "ParamC": 0, "DamageKind": 1,
-                        "Offset": vector(1, 1, reach), "Angles": vector(0, 0, 0), "Push": vector(0, 0, 0)}]}
+                        "Offset": vector(1, 1, reach), "Angles": vector(0, 0, 0), "Push": vector(0, 0, 0),
+                        "Effect": effect}]}
 
 
 def attack_set(attack):
@@ -296,7 +299,7 @@ def character_scene(scripts):
              "dependencies": [], "mode": 0, "stateMirror": 0, "directAsset": None},
         ])
     objects += game_object("Characters", base, [{"m_Script": scripts["DataTableSet"], "entries": records, "baseId": 1001},
-                                                attack_data(scripts["ActionData"], 3),
+                                                attack_data(scripts["ActionData"], 3, shared(effects.SPARK + 1)),
                                                 {"m_Script": scripts["EffectBehaviour"], "WeaponKind": 0}])
     objects += game_data(base + 95, scripts["GameDataManager"], characterTables="#%d" % (base + 2))
     return objects

@@ -144,5 +144,5 @@ def add_stage(objects, scripts, record):
                             "extra": 1} for n in range(FLOORS)])
     objects += game_object("Stage %d" % STAGE_ID, RECORD_PATH, [fields])
     stages = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["AuxTableSet"])
-    stages["entries"] = stages["entries"] + ["#%d" % (RECORD_PATH + 2)]
+    stages["entries"][STAGE_ID - stages["baseId"]] = "#%d" % (RECORD_PATH + 2)
     return objects

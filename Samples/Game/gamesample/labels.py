@@ -51,7 +51,7 @@ LABELS = {
     "ChapterList/Chapter": ("Chapter 1", "Chapter 2"),
     "StageSelect/Prev": "Prev", "StageSelect/Next": "Next", "StageSelect/Back": "Back", "StageSelect/Start": "Start",
     "StageListTabs/Tab1": "Normal", "StageListTabs/Tab2": "Hard", "StageListTabs/Reset": "Reset",
-    "StageListRows/Clear": "Go", "StageListAreas/AreaList": ("Area 1", "Area 2"),
+    "StageListRows/Clear": "Go", "StageListAreas/AreaList": "Chapter 1",
     "VersusMain/Back": "Back", "VersusMain/NextPage": "Next", "VersusMain/Tab0": "Rivals", "VersusMain/Tab1": "Friends",
     "VersusMain/Tab2": "Records", "VersusList/Challenge": "Fight",
     "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Versus", "RankingTabs/Tab3": "Weekly",
@@ -110,6 +110,10 @@ LABELS = {
     "NoticeTabs/Offline": "Offline: no notices",
     # The chapter map's picture of the mode shown, a picture a mode.
     "ChapterMain/ModePicture": ("Normal mode", "Hard mode"),
+    # The battle's result and level-up figures (their own block).
+    "clearPanel/GradeCaption": "Grade", "clearPanel/RewardCaption": "Reward", "overPanel/GradeCaption": "Grade",
+    "LevelUpCaptions/LevelCaption": "Level", "LevelUpCaptions/NextCaption": "Next",
+    "LevelUpCaptions/GoldCaption": "Gold", "LevelUpCaptions/GemsCaption": "Gems",
 }
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)

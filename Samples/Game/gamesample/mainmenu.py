@@ -1,9 +1,10 @@
 """The main menu's pages in the menu scene: home (main and side groups), the menu bar, the chapter
 list, the stage screen, the stage list, versus, ranking and notices, each page with its marker;
 the tutorial controller with its overlay (the backdrop alone in its panel, the 11-texture lesson
-widget); the stages 401 and 402 with the material item 4205 of their first-clear reward, in the
-item data scene so that the reward can name the item."""
-from gamesample import inventory, itemmall, upgrade
+widget); the chapter's five stages (401, 402, 404, 405, 406, each after the one before) with the
+material item 4205 of their first-clear reward, in the item data scene so that the reward can name
+the item."""
+from gamesample import inventory, itemmall, stage, upgrade
 from gamesample.common import add_gui_behaviours, behaviour_fields, game_object, rect, ring, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
@@ -55,7 +56,7 @@ def picture_specs():
         "MenuTier": (96, 48, (230, 190, 60, 255)), "MenuTurning": (48, 48, (200, 200, 240, 255)),
         "MenuNoticeMark": (16, 16, (250, 60, 60, 255)), "MenuStagePicture": (320, 180, (70, 100, 60, 255)),
         "MenuPreviewFrame": (96, 96, (40, 48, 80, 255)), "MenuProgress": (8, 8, (90, 200, 90, 255)),
-        "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
+        "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuRowBand": (560, 40, (205, 212, 228, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
         "MenuLessonHighlight": (64, 64, (255, 255, 0, 120)), "MenuLessonPortrait": (96, 96, (230, 180, 40, 255)),
         "MenuShade": (8, 8, (0, 0, 0, 140)),
         # Behind the words for lists that stay empty offline.
@@ -172,10 +173,13 @@ class Pages:
         tabs = panel("StageListTabs", rect(0, 64, DESIGN_W, 64), [self.tab("Tab1", 40, 8), self.tab("Tab2", 180, 8),
                                                                 b("Reset", 800, 8, (120, 48))])
         tabs["selection"] = 0
+        # The row's number, name and share of the limit in black on a light band, its rewards in
+        # the header style below it, one box each.
         rows = panel("StageListRows", rect(40, 136, 560, 400), [
-            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Number", 8, 12, 40, 40), c("Name", 56, 12, 200, 40),
-            c("Progress", 264, 24, 120, 16, ["MenuProgress"]), c("Percent", 392, 12, 60, 40), c("Reward", 264, 40, 200, 24),
-            b("Clear", 460, 8, (64, 56))])
+            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Band", 0, 0, 560, 40, ["MenuRowBand"]),
+            c("Number", 8, 2, 40, 36), c("Name", 56, 2, 200, 36),
+            c("Progress", 264, 16, 120, 8, ["MenuProgress"]), c("Percent", 392, 2, 60, 36), c("Reward", 8, 40, 150, 24),
+            b("Clear", 480, 4, (64, 56))])
         rows["repeated"] = True
         rows["scroll"].update({"locked": False, "vertical": True, "stepY": 72})
         info = panel("StageListInfo", rect(620, 136, 300, 120), [c("Info", 0, 0, 300, 120)])
@@ -183,7 +187,8 @@ class Pages:
             widget("AreaList", 3, rect(0, 0, 200, 80), [self.ref("MenuButton200x80"), self.ref("MenuButton200x80Pressed")]),
             c("AreaPicture", 210, 0, 80, 80)])
         areas["repeated"] = True
-        areas["scroll"].update({"locked": False, "vertical": True, "stepY": 88})
+        # One row: the sample's one chapter.
+        areas["scroll"].update({"locked": False, "vertical": True, "stepY": 88, "itemCount": 1})
         other = panel("StageListOther", rect(40, 136, 560, 400), [c("Other", 0, 0, 560, 400)])
         return [tabs, rows, info, areas, other]
 
@@ -298,14 +303,15 @@ def stage_record(scripts, ident, order, required, item):
             "costCurrency1": FIRST_PLAY_COST, "replayCurrency1": FIRST_PLAY_COST, "firstCurrency1": FIRST_CLEAR_GOLD,
             "firstExperience": FIRST_CLEAR_EXPERIENCE,
             "repeatCurrency1": 10, "repeatExperience": 10, "thirdCurrency1": 5, "thirdExperience": 5,
-            "mainLevel": "Stage401Main", "additiveLevel": "Stage401Extra",
+            "mainLevel": stage.main_level(ident if ident in stage.STAGES else FIRST_STAGE), "additiveLevel": "Stage401Extra",
             "texture": {"path": "", "texture": shared(picture_path("MenuStagePicture"))},
             "rewards": reward(item), "firstClearRewards": reward(item), "repeatRewards": reward(item), "hidden": 0}
 
 
 def add_stages(objects, scripts):
-    """The item data scene with the material 4205 in its item set and the stages 401 (chapter 1, no
-    stage before it) and 402 (after 401) in a stage set its player-state copy hands over."""
+    """The item data scene with the material 4205 in its item set and the chapter's stages (chapter
+    1, the first with no stage before it, each other after the one before) in a stage set its
+    player-state copy hands over."""
     objects = list(objects)
     material = DATA_BASE
     item = "#%d" % (material + 2)
@@ -324,10 +330,12 @@ def add_stages(objects, scripts):
     items["entries"] = items["entries"] + [item]
     # The set finds an entry at its id's place from the first id, 4001.
     items["entries"] += [None] * (REVIVE_ID - 4001 - len(items["entries"])) + ["#%d" % (revive + 2)]
-    records = []
-    for n, (ident, required) in enumerate([(FIRST_STAGE, 0), (SECOND_STAGE, FIRST_STAGE)]):
+    # The set finds a stage at its id's place from 401: the places of other stages stay empty.
+    chapter = sorted(stage.STAGES)
+    records = [None] * (chapter[-1] - FIRST_STAGE + 1)
+    for n, (ident, required) in enumerate(zip(chapter, [0] + chapter[:-1])):
         path = DATA_BASE + 10 + 5 * n
-        records.append("#%d" % (path + 2))
+        records[ident - FIRST_STAGE] = "#%d" % (path + 2)
         objects += game_object("Stage %d" % ident, path, [stage_record(scripts, ident, n + 1, required, item)])
     objects += game_object("Stages", DATA_BASE + 40, [{"m_Script": scripts["AuxTableSet"], "entries": records, "baseId": FIRST_STAGE}])
     data = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GameDataManager"])
@@ -343,10 +351,11 @@ def none():
 # items' names, section 7 the reward items' names, 9 the stage names, 15 the stage screen's
 # labels, 16 the menu's messages (up to 175), 18 the lessons' messages (lesson 16's 0-2 on home, the chapter list and the stage screen).
 TEXTS = {
-    0: {40: "Gold", 41: "Gems", 42: "Coins", 43: "Points", 44: "Tickets", 45: "Experience",
-        50: "Gold", 51: "Gems", 52: "Coins", 53: "Points", 54: "Tickets", 55: "Experience"},
+    # The six reward amounts of a stage: coins (currency 3), experience, gold, gems, points A and B.
+    0: {40: "Coins", 41: "Experience", 42: "Gold", 43: "Gems", 44: "Points", 45: "Tickets",
+        50: "Coins", 51: "Exp", 52: "Gold", 53: "Gems", 54: "Points", 55: "Tickets"},
     7: {0: "Gold", 1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
-    9: {0: "The first field", 1: "The second field"},
+    9: {0: "The first field", 1: "The second field", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill"},
     11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone", 5: "Revive stone"},
     15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 7: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
     16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",

@@ -1,13 +1,14 @@
-"""The first battle level, Stage401Main, and its additive level Stage401Extra: the battle HUD with
-its controls in the 960 x 640 design space (widget roots at the screen anchors, scaled by
-DesignRootScaler), the camera rig with its zoom clips, the ground, the wave spawner with three
-spawn points, the player's unit and the stage controller, and in the shared assets the party unit
-prefab the HUD's set-up spawns the team from; the extra level holds the scenery and a light. The level is built from small functions; other parts of the sample add their objects to it
-through STAGE_PARTS."""
+"""The chapter's battle levels, Stage401Main (the first) to Stage406Main, and the additive level
+they share, Stage401Extra: the battle HUD with its controls in the 960 x 640 design space (widget
+roots at the screen anchors, scaled by DesignRootScaler), the camera rig with its zoom clips, the
+ground, the stage's wave spawner with three spawn points, the player's unit and the stage
+controller, and in the shared assets the enemy kinds' prefabs and the party unit prefab the HUD's
+set-up spawns the team from; the extra level holds the scenery and a light. A level is built from
+small functions; other parts of the sample add their objects to it through STAGE_PARTS."""
 import math
 
 from gamesample.common import game_object, rect, shared, solid, texture
-from gamesample import characters, skin
+from gamesample import characters, effects, skin
 
 # Path ids: shared assets 2200-2259, the main level 2260-2379, the extra level 2380-2399.
 PICTURE_BASE = 2200
@@ -45,6 +46,28 @@ ENEMY_MAX_HP = 60
 ENEMY_ATTACK_POWER = 60
 # Slow enough not to reach the party before the battle starts, fast enough to close on it soon after.
 ENEMY_SPEED = 4
+# The enemy kinds: id -> name, colour, the body's half width, height and half depth, hit points,
+# attack and speed. Each kind is a prefab of its own in the shared assets (the first stage's at
+# ENEMY_PREFAB, the others at their slot) with its mesh and material at slot + 12 and + 13; a slot
+# every ENEMY_KIND_STEP ids from ENEMY_KIND_BASE.
+ENEMY_KINDS = {
+    ENEMY_ID: ("Grunt", (140, 80, 190), (0.3, 1.5, 0.3), ENEMY_MAX_HP, ENEMY_ATTACK_POWER, ENEMY_SPEED),
+    2003: ("Scout", (230, 210, 70), (0.25, 1.2, 0.22), 45, 50, 6),
+    2004: ("Brute", (220, 120, 40), (0.6, 1.9, 0.45), 150, 80, 3),
+    2005: ("Knight", (150, 160, 180), (0.45, 1.8, 0.4), 220, 90, 4),
+    2006: ("Giant", (40, 150, 140), (0.8, 2.6, 0.6), 500, 130, 2),
+}
+ENEMY_KIND_BASE = 13300
+ENEMY_KIND_STEP = 20
+# The chapter's stages: id -> the enemy kind and its waves (wave, time, count). Each stage has a
+# main level of its own, Stage<id>Main, whose spawner fields that kind.
+STAGES = {
+    401: (ENEMY_ID, [(1, 0, 2)]),
+    402: (2003, [(1, 0, 2), (2, 10, 2)]),
+    404: (2004, [(1, 0, 3)]),
+    405: (2005, [(1, 0, 2), (2, 10, 2), (3, 20, 2)]),
+    406: (2006, [(1, 0, 1), (2, 15, 2)]),
+}
 HERO_ID = 2002
 HERO_MAX_HP = 400
 
@@ -135,7 +158,7 @@ def shared_script_refs():
     """The asset scripts as the MonoManager lists them."""
     return [shared(SCRIPT_BASE + i) for i in range(len(ASSET_SCRIPTS))] + \
         [shared(ENEMY_SCRIPT_BASE + i) for i in range(len(ENEMY_SCRIPTS))] + \
-        [shared(PARTY_SCRIPT_BASE + i) for i in range(len(PARTY_SCRIPTS))]
+        [shared(PARTY_SCRIPT_BASE + i) for i in range(len(PARTY_SCRIPTS))] + effects.shared_script_refs()
 
 
 def position_key(t, pos):
@@ -154,6 +177,27 @@ def zoom_clips():
             "m_PositionCurves": [{"path": "Camera Anchor", "curve": {
                 "m_Curve": [position_key(0, start), position_key(1.0, end)], "m_PreInfinity": 2, "m_PostInfinity": 2}}]}})
     return made
+
+
+def main_level(ident):
+    return "Stage%dMain" % ident
+
+
+# The stages' main levels after the first, which the bundle lists after its other levels.
+MORE_LEVELS = [main_level(ident) for ident in sorted(STAGES)[1:]]
+
+
+def kind_slot(kind):
+    return ENEMY_KIND_BASE + ENEMY_KIND_STEP * sorted(ENEMY_KINDS).index(kind)
+
+
+def kind_prefab(kind):
+    return ENEMY_PREFAB if kind == ENEMY_ID else kind_slot(kind)
+
+
+def kind_definition_fields(script, kind, armed=False):
+    _, _, _, max_hp, attack, speed = ENEMY_KINDS[kind]
+    return enemy_definition_fields(script, armed, kind, max_hp, attack, speed)
 
 
 def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=ENEMY_ATTACK_POWER, speed=ENEMY_SPEED):
@@ -181,48 +225,57 @@ def enemy_attack():
             "m_Name": "Sample Enemy Attack", "m_IsActive": 1}},
         {"class": "Transform", "path": root + 1, "fields": {"m_GameObject": "#%d" % root}},
         {"class": "MonoBehaviour", "path": root + 2, "fields": dict(
-            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **characters.attack_data(refs["ActionData"], 2))},
+            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **characters.attack_data(refs["ActionData"], 2, effects.spark_ref()))},
         {"class": "MonoBehaviour", "path": root + 3, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["EffectBehaviour"], "WeaponKind": 0}},
     ]
 
 
-def enemy_prefab():
-    """The sample enemy in the shared assets: an inactive template (an active one would fight as it
-    lies there) with its definition, unit, character, AI, spawn link and the box body of character 1005."""
+def enemy_prefabs():
+    """Every enemy kind's prefab with its body's mesh and material; the asset scripts once."""
     refs, objects = asset_scripts()
     refs.update(enemy_scripts()[0])
-    root = ENEMY_PREFAB
+    for kind in sorted(ENEMY_KINDS):
+        objects += enemy_prefab(refs, kind)
+    return objects
+
+
+def enemy_prefab(refs, kind):
+    """An enemy kind in the shared assets: an inactive template (an active one would fight as it
+    lies there) with its definition, unit, character, AI, spawn link and its box body."""
+    name, colour, shape = ENEMY_KINDS[kind][:3]
+    root = kind_prefab(kind)
     body = root + 8
-    model = characters.IDS.index(1005)
+    mesh, paint = kind_slot(kind) + 12, kind_slot(kind) + 13
+    objects = [characters.box_mesh(kind, mesh, shape), characters.material(kind, paint, colour)]
     objects += [
-        {"class": "GameObject", "name": "Sample Enemy", "path": root, "fields": {
+        {"class": "GameObject", "name": name, "path": root, "fields": {
             "m_Component": [{"first": 4, "second": "#%d" % (root + 1)}, {"first": 143, "second": "#%d" % (root + 2)},
                             {"first": 114, "second": "#%d" % (root + 3)}, {"first": 114, "second": "#%d" % (root + 4)},
                             {"first": 114, "second": "#%d" % (root + 5)}, {"first": 114, "second": "#%d" % (root + 6)},
                             {"first": 114, "second": "#%d" % (root + 7)}],
-            "m_Name": "Sample Enemy", "m_Layer": UNIT_LAYER, "m_IsActive": 0}},
+            "m_Name": name, "m_Layer": UNIT_LAYER, "m_IsActive": 0}},
         {"class": "Transform", "path": root + 1, "fields": {"m_GameObject": "#%d" % root, "m_Children": ["#%d" % (body + 1)]}},
         {"class": "CharacterController", "path": root + 2, "fields": {
             "m_GameObject": "#%d" % root, "m_Height": 1.5, "m_Radius": 0.4, "m_Center": vector(0, 0.75, 0)}},
         {"class": "MonoBehaviour", "path": root + 3, "fields": {
-            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 2}},
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 2, **effects.unit_fields()}},
         {"class": "MonoBehaviour", "path": root + 4, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["MonsterCharacter"], "Definition": "#%d" % (root + 5)}},
         dict({"class": "MonoBehaviour", "path": root + 5}, fields=dict(
-            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **enemy_definition_fields(refs["MonsterDefinition"], True))),
+            {"m_GameObject": "#%d" % root, "m_Enabled": 1}, **kind_definition_fields(refs["MonsterDefinition"], kind, True))),
         {"class": "MonoBehaviour", "path": root + 6, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["SpawnMember"]}},
         {"class": "MonoBehaviour", "path": root + 7, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["UnitAI"]}},
-        {"class": "GameObject", "name": "Sample Enemy Body", "path": body, "fields": {
+        {"class": "GameObject", "name": name + " Body", "path": body, "fields": {
             "m_Component": [{"first": 4, "second": "#%d" % (body + 1)}, {"first": 33, "second": "#%d" % (body + 2)},
                             {"first": 23, "second": "#%d" % (body + 3)}], "m_Name": "Model", "m_IsActive": 1}},
         {"class": "Transform", "path": body + 1, "fields": {"m_GameObject": "#%d" % body, "m_Father": "#%d" % (root + 1)}},
         {"class": "MeshFilter", "path": body + 2, "fields": {
-            "m_GameObject": "#%d" % body, "m_Mesh": "#%d" % (characters.MESH_BASE + model)}},
+            "m_GameObject": "#%d" % body, "m_Mesh": "#%d" % mesh}},
         {"class": "MeshRenderer", "path": body + 3, "fields": {
-            "m_GameObject": "#%d" % body, "m_Enabled": 1, "m_Materials": ["#%d" % (characters.MATERIAL_BASE + model)]}},
+            "m_GameObject": "#%d" % body, "m_Enabled": 1, "m_Materials": ["#%d" % paint]}},
     ]
     return objects
 
@@ -243,7 +296,7 @@ def party_prefab():
         {"class": "CharacterController", "path": root + 2, "fields": {
             "m_GameObject": "#%d" % root, "m_Height": 1.8, "m_Radius": 0.4, "m_Center": vector(0, 0.9, 0)}},
         {"class": "MonoBehaviour", "path": root + 3, "fields": {
-            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 0}},
+            "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["Unit"], "Side": 0, **effects.unit_fields()}},
         {"class": "MonoBehaviour", "path": root + 4, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": refs["HeroCharacter"]}},
         {"class": "MonoBehaviour", "path": root + 5, "fields": {
@@ -255,7 +308,7 @@ def party_prefab():
 def assets(out):
     """The level's shared pictures (name -> object) and every shared object it adds."""
     pics = pictures(out)
-    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_attack() + enemy_prefab() + party_prefab()
+    return pics, [pics[k] for k in sorted(pics)] + zoom_clips() + enemy_attack() + enemy_prefabs() + party_prefab() + effects.assets()
 
 
 class Level:
@@ -495,21 +548,25 @@ def ground(level, pics):
               position=(0, -0.5, 0))
 
 
-def spawner(level):
+def spawner(level, ident=401):
+    """The stage's waves, Stage<id>Waves, with its enemy kind and schedule."""
     s = level.scripts
-    w = level.add(WAVES_NAME, [
+    kind, waves = STAGES[ident]
+    w = level.add(WAVES_NAME.replace("401", str(ident)), [
         {"m_Script": s["WaveSet"], "entries": [{
-            "kindA": None, "kindB": None, "specialPayload": None, "subWaveSet": None, "time": 0,
-            "maxAlive": 0, "maxCost": 0, "wave": 1, "pointLoad": 0, "countA": 2, "costA": 1, "countB": 0, "costB": 0,
-            "spawnSpecial": False}], "maxAlive": 16, "maxCost": 160, "loop": False, "propagate": False, "reserved": 8},
-        {"m_Script": s["WaveSpawner"], "subSpawnerPrefab": None, "unitPrefab": shared(ENEMY_PREFAB), "altUnitPrefab": None,
+            "kindA": None, "kindB": None, "specialPayload": None, "subWaveSet": None, "time": time,
+            "maxAlive": 0, "maxCost": 0, "wave": wave, "pointLoad": 0, "countA": count, "costA": 1, "countB": 0, "costB": 0,
+            "spawnSpecial": False} for wave, time, count in waves], "maxAlive": 16, "maxCost": 160, "loop": False,
+            "propagate": False, "reserved": 8},
+        {"m_Script": s["WaveSpawner"], "subSpawnerPrefab": None, "unitPrefab": shared(kind_prefab(kind)), "altUnitPrefab": None,
          "specialPrefab": None, "hud": level.at["hud"], "waveSet": None, "parent": None, "reportsToHud": True},
-        enemy_definition_fields(s["MonsterDefinition"])],
+        kind_definition_fields(s["MonsterDefinition"], kind)],
         parent=level.at["stagePath"])
-    # The entry's kind: the sample enemy's definition, kept beside the schedule.
+    # The entries' kind: the enemy's definition, kept beside the schedule.
     for o in level.objects:
         if o["path"] == w[1]:
-            o["fields"]["entries"][0]["kindA"] = "#%d" % w[3]
+            for entry in o["fields"]["entries"]:
+                entry["kindA"] = "#%d" % w[3]
     for o in level.objects:
         if o["path"] == w[2]:
             o["fields"]["waveSet"] = "#%d" % w[1]
@@ -538,14 +595,15 @@ def player_unit(level):
             o["fields"]["Definition"] = "#%d" % ids[5]
 
 
-def stage_main(pics, scripts):
+def stage_main(pics, scripts, ident=401):
+    """The main level of the chapter's stage ident."""
     level = Level(MAIN_BASE, EXTRA_BASE)
     level.scripts = scripts
     hud(level, pics)
     stage_controller(level)
     camera_rig(level)
     ground(level, pics)
-    spawner(level)
+    spawner(level, ident)
     player_unit(level)
     wire_hud(level)
     for part in STAGE_PARTS:

@@ -23,7 +23,7 @@ PICTURES = {
     "SlotCard": (96, 96, (40, 48, 80, 255)), "SlotArrow": (24, 24, (90, 220, 90, 255)),
     "SlotDecoration": (8, 8, (255, 255, 255, 60)), "LevelUp": (120, 48, (90, 180, 90, 255)),
     "LevelUpOff": (120, 48, (90, 90, 90, 255)), "Banner": (400, 80, (250, 230, 120, 255)),
-    "Caption": (160, 40, (30, 36, 60, 255)),
+    "Caption": (160, 40, (30, 36, 60, 255)), "SlotCaption": (64, 24, (30, 36, 60, 255)),
 }
 NAMES = ["GUIManager", "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler", "GUIStageResultStateHandler",
          "GUIConnectionStateHandler", "GUITeamStateHandler", "GUIPopupQueue", "GUIWaitStateHandler"]
@@ -59,20 +59,29 @@ def screen_object(scripts, pic, shared_pics):
     clear = panel("clearPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         custom("Count", 380, 120, 200, 60), custom("Grade", 432, 200, 96, 96, ["GradeA", "GradeB", "GradeC"]),
         custom("Reward", 336, 300, 288, 160), custom("Time", 380, 60, 200, 50),
-        # What the two figures are: the clear time and the gold the clear brought.
+        # What the figures are: the clear time, the gold the clear brought, the grade and the reward.
         widget("TimeCaption", 0, rect(210, 65, 160, 40), [pic["Caption"]]),
         widget("CountCaption", 0, rect(210, 130, 160, 40), [pic["Caption"]]),
+        widget("GradeCaption", 0, rect(210, 228, 160, 40), [pic["Caption"]]),
+        widget("RewardCaption", 0, rect(170, 360, 160, 40), [pic["Caption"]]),
         button("Double", 260, 540), button("Leave", 540, 540)])
     over = panel("overPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         custom("OverPictureA", 180, 160, 200, 100, ["OverPicture"]), custom("OverPictureB", 580, 160, 200, 100, ["OverPicture"]),
-        custom("Grade", 432, 320, 96, 96, ["GradeC"]), button("Leave", 400, 540),
+        custom("Grade", 432, 320, 96, 96, ["GradeC"]), widget("GradeCaption", 0, rect(260, 348, 160, 40), [pic["Caption"]]),
+        button("Leave", 400, 540),
         custom("OverTouch", 0, 0, DESIGN_W, DESIGN_H, ["Clear"])])
-    slot_widgets = [custom("Card", 60, 120, 96, 96, ["SlotCard"]), custom("Arrow", 300, 150, 24, 24, ["SlotArrow"])]
-    slot_widgets += [custom(n, 160 + 40 * i, 120, 8, 96, ["SlotDecoration"]) for i, n in enumerate(["DecorA", "DecorB", "DecorC"])]
-    slot_widgets += [custom("Level", 180, 130, 60, 30), custom("NextLevel", 330, 130, 60, 30),
-                     custom("Cost1", 180, 170, 80, 30), custom("Cost2", 270, 170, 80, 30),
-                     custom("Menu", 180, 200, 120, 48, ["LevelUp", "LevelUpOff"])]
+    # A slot's figures in one row beside the card, under the captions of their column: the level,
+    # the arrow to the next level, the next level and its cost in gold and gems.
+    slot_widgets = [custom("Card", 60, 120, 96, 96, ["SlotCard"]), custom("Arrow", 232, 126, 24, 24, ["SlotArrow"]),
+                    custom("DecorA", 160, 120, 4, 96, ["SlotDecoration"])]
+    slot_widgets += [custom("Level", 166, 122, 64, 28), custom("NextLevel", 258, 122, 64, 28),
+                     custom("Cost1", 324, 122, 64, 28), custom("Cost2", 390, 122, 64, 28),
+                     custom("Menu", 176, 162, 120, 48, ["LevelUp", "LevelUpOff"])]
     slots = panel("LevelUpSlots", rect(0, 0, DESIGN_W, DESIGN_H), slot_widgets)
+    # The slots stand in one column, as many as the party has members.
+    captions = panel("LevelUpCaptions", rect(0, 92, DESIGN_W, 24), [
+        widget(name + "Caption", 0, rect(x, 0, 64, 24), [pic["SlotCaption"]])
+        for name, x in [("Level", 166), ("Next", 258), ("Gold", 324), ("Gems", 390)]])
     banner = panel("LevelUpBanner", rect(0, 0, DESIGN_W, DESIGN_H), [custom("Banner", 280, 0, 400, 80, ["Banner"])])
     exit_panel = panel("LevelUpExit", rect(0, 560, DESIGN_W, 80), [
         button(n, 20 + 188 * i, 8) for i, n in enumerate(["Retry", "Menu", "Shop", "Home", "Next"])])
@@ -85,10 +94,10 @@ def screen_object(scripts, pic, shared_pics):
     pages = [
         {"name": "StageResult", "shownPanels": [], "preloadPanels": ["clearPanel", "overPanel"],
          "active": False},
-        {"name": "TeamLevelUp", "shownPanels": ["LevelUpSlots", "LevelUpBanner", "LevelUpExit", "Marker TeamLevelUp"],
+        {"name": "TeamLevelUp", "shownPanels": ["LevelUpSlots", "LevelUpCaptions", "LevelUpBanner", "LevelUpExit", "Marker TeamLevelUp"],
          "preloadPanels": [], "active": False}]
     at, overlay_sets, manager = in_game_manager(scripts, shared_pics, GUI_PATH, NAMES, SKIN_PATH,
-                                                [clear, over, slots, banner, exit_panel] + markers, pages)
+                                                [clear, over, slots, captions, banner, exit_panel] + markers, pages)
     behaviours = [
         manager,
         {"m_Script": scripts["GUITeamLevelUpStateHandler"]},

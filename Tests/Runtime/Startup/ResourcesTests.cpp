@@ -43,6 +43,11 @@ enum
     kCycleA = 10,
     kCycleB = 11,
     kCycleC = 12,
+    // Not in the container: the test resolves them by ID.
+    kSparkPrefab = 13,
+    kSparkTransform = 14,
+    kSparkBehaviour = 15,
+    kLifeCounterScript = 16,
 };
 
 Json ResourceReference(int pathID)
@@ -107,8 +112,24 @@ void WriteResourcesFolder()
                                         { "m_Name", "Holder" },
                                         { "m_IsActive", 1 } }));
     assets.push_back(SourceObject("Transform", kHolderTransform, Json{ { "m_GameObject", "#6" } }));
-    StartupTest::WriteDataFile(DataFolder("Resources") + "/" + kResourcesFile, assets);
+    assets.push_back(SourceObject("GameObject", kSparkPrefab,
+                                  Json{ { "m_Component", Json::array({ Json{ { "first", 4 }, { "second", "#14" } }, Json{ { "first", 114 }, { "second", "#15" } } }) },
+                                        { "m_Name", "Spark" },
+                                        { "m_IsActive", 1 } }));
+    assets.push_back(SourceObject("Transform", kSparkTransform, Json{ { "m_GameObject", "#13" } }));
+    assets.push_back(SourceObject("MonoBehaviour", kSparkBehaviour, Json{ { "m_GameObject", "#13" }, { "m_Enabled", 1 }, { "m_Script", "#16" } }));
+    assets.push_back(SourceObject("MonoScript", kLifeCounterScript,
+                                  Json{ { "m_Name", "LifeCounter" }, { "m_ClassName", "LifeCounter" }, { "m_Namespace", "StartupScripts" },
+                                        { "m_AssemblyName", "StartupTestScripts.dll" } }));
+    // The built data tool writes the file: its script behaviour needs the script assemblies it loads.
     StartupTest::CopyStartupScripts(DataFolder("Resources"));
+    const std::string source = ProgramTempFolder() + "/resources.json";
+    const std::string text = Json{ { "objects", assets } }.dump();
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), source));
+    const char* tool = getenv("VORNA_DATA_TOOL");
+    const std::string command = std::string("'") + (tool != nullptr ? tool : "vorna-data") + "' build '" + source + "' -o '" + DataFolder("Resources") + "/" +
+                                kResourcesFile + "' >'" + ProgramTempFolder() + "/resources-tool.txt' 2>&1";
+    ASSERT_EQ(0, std::system(command.c_str())) << command;
 }
 
 class ResourcesTests : public StartupTestBase
@@ -327,6 +348,36 @@ TEST_F(ResourcesTests, APrefabGoesWithItsComponentsUnlessItIsDontSave)
     // A file that still holds a loaded object stays open.
     EXPECT_TRUE(GetPersistentManager().IsFileOpen(kResourcesFile));
     prefab->SetHideFlags(0);
+}
+
+TEST_F(ResourcesTests, APrefabAssetNeverRunsItsScriptsAndItsInstancesDo)
+{
+    Object* prefab = PPtr<Object>(AssetID(kSparkPrefab)).Resolve();
+    ASSERT_NE(nullptr, prefab);
+    ASSERT_NE(nullptr, Loaded(kSparkBehaviour));
+    StartupTest::ScriptLog().clear();
+    for (int frame = 0; frame < 3; frame++)
+        StartupTest::RunFrame();
+    EXPECT_EQ(std::vector<std::string>(), StartupTest::ScriptLog());
+    EXPECT_EQ("null", Probe("FindActive", { ScriptTest::String("Spark") }));
+
+    // Each instance awakes, updates once and destroys itself; the asset stays for the next one.
+    for (int round = 0; round < 2; round++)
+    {
+        void* arguments[] = { ObjectToScriptingObject(prefab) };
+        MonoException* exception = nullptr;
+        MonoObject* spawned = CallStaticMonoMethodOfClass(ScriptTest::ScriptClass("ResourcesProbe"), "Spawn", arguments, &exception);
+        ASSERT_EQ(nullptr, exception);
+        EXPECT_EQ("GameObject:Spark(Clone)", ScriptingStringToStdString((MonoString*)spawned));
+        for (int frame = 0; frame < 3; frame++)
+            StartupTest::RunFrame();
+        std::vector<std::string> expected = { "Awake Spark(Clone)", "Update Spark(Clone)" };
+        EXPECT_EQ(expected, StartupTest::ScriptLog()) << "round " << round;
+        StartupTest::ScriptLog().clear();
+        EXPECT_EQ("null", Probe("FindActive", { ScriptTest::String("Spark(Clone)") }));
+        EXPECT_EQ(prefab, Loaded(kSparkPrefab));
+        EXPECT_NE(nullptr, Loaded(kSparkBehaviour));
+    }
 }
 
 TEST_F(ResourcesTests, TheUnloadLogLevelPrintsObjectsOrStatistics)

@@ -73,6 +73,16 @@ namespace StartupScripts
             holder.GetComponent<AssetHolder>().held = Resources.Load(path, typeof(Object));
         }
 
+        public static string Spawn(GameObject prefab)
+        {
+            return Describe(Object.Instantiate(prefab));
+        }
+
+        public static string FindActive(string name)
+        {
+            return Describe(GameObject.Find(name));
+        }
+
         public static void StartUnload()
         {
             s_Unload = Resources.UnloadUnusedAssets();

@@ -30,4 +30,19 @@ namespace StartupScripts
             Probe.Log("OnLevelWasLoaded " + level + " of " + Application.levelCount + ", now " + Application.loadedLevel + " " + Application.loadedLevelName);
         }
     }
+
+    // A timed effect: logs its awake and first update, then destroys its own game object.
+    public class LifeCounter : MonoBehaviour
+    {
+        void Awake()
+        {
+            Probe.Log("Awake " + name);
+        }
+
+        void Update()
+        {
+            Probe.Log("Update " + name);
+            Destroy(gameObject);
+        }
+    }
 }

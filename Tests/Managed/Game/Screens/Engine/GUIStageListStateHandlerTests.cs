@@ -31,6 +31,7 @@ public class GUIStageListStateHandlerTests
             for (int i = 0; i < 4; ++i)
                 panels[i] = GUIManagerRig.Panel(GUIStageListStateHandler.TabGroupNames[i], 0, 0, 400, 400);
             panels[1].widgets = new[] { GUIManagerRig.Widget(GUIStageListStateHandler.ClearWidgetName, GUIWidgetKind.Button, 0, 0, 90, 30) };
+            panels[3].widgets = new[] { GUIManagerRig.Widget(GUIStageListStateHandler.AreaListWidgetName, GUIWidgetKind.ListItem, 0, 0, 200, 80) };
             panels[1].repeated = true;
             panels[1].scroll.vertical = true;
             panels[1].scroll.stepY = 40;
@@ -50,13 +51,18 @@ public class GUIStageListStateHandlerTests
     }
 
     // Hidden stages and other areas' stages are left out; an area without stages lists nothing.
+    // The area list's first row is chapter 1, whose stages the list opens with.
     [Test]
     public void AnAreaListsItsShownStages()
     {
         using (ListRig rig = new ListRig())
         {
-            Assert.AreEqual(0, rig.List.shownStages.Count);
-            rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            Assert.IsTrue(rig.List.selectedStage == rig.Start.Data.First && rig.List.shownStages.Count == 1,
+                          "opened on chapter 1: " + rig.List.shownStages.Count);
+            rig.List.SelectArea(0);
+            Assert.AreEqual(0, rig.List.shownStages.Count, "no stage in area 0");
+            Assert.IsFalse(rig.List.OnItemSelected(rig.List.areaGroup, rig.Start.Data.Weekly.area - 1, rig.List.areaList));
+            Assert.AreEqual(rig.Start.Data.Weekly.area, rig.List.selectedArea, "row r is area r + 1");
             Assert.AreEqual(1, rig.List.shownStages.Count);
             Assert.IsTrue(rig.List.selectedStage == rig.Start.Data.Weekly);
             Assert.AreEqual(1, rig.List.stageGroup.scroll.itemCount);

@@ -66,7 +66,8 @@ public class GUIStageResultStateHandlerTests
 
     // Booked once however often the end state is seen: the battle's gold, the stage's first-clear
     // set and the gold reward (1000 + 50 + 100 + 30), one record, one save; the gain shown is the
-    // gold, the first-clear and the clear value.
+    // gold the count stands for as granted, the battle's and the first-clear set's (50 + 100): the
+    // repeat set's 20 is not paid on a first clear.
     [Test]
     public void AClearIsBookedOnceAndCountsUp()
     {
@@ -81,7 +82,7 @@ public class GUIStageResultStateHandlerTests
                 Assert.AreEqual(1180, rig.Player.currency1);
                 Assert.AreEqual(1, rig.Won());
                 Assert.AreEqual(1, rig.Saves);
-                Assert.AreEqual(170, rig.Screen.gain);
+                Assert.AreEqual(150, rig.Screen.gain);
                 Assert.IsTrue(rig.ClearPanel.visible && !rig.OverPanel.visible);
                 Assert.AreEqual(30, rig.Screen.rewardCard.gold);
                 Assert.AreEqual(0, rig.Screen.shownValue);
@@ -93,13 +94,27 @@ public class GUIStageResultStateHandlerTests
                 Assert.AreEqual(1, rig.Screen.countState, "after a stall of " + stall);
                 Assert.AreEqual(1, rig.Hud.Clips);
                 rig.StepAt(armed + 0.67f);
-                Assert.IsTrue(Math.Abs(rig.Screen.shownValue - 85) <= 1, "half the gain: " + rig.Screen.shownValue);
+                Assert.IsTrue(Math.Abs(rig.Screen.shownValue - 75) <= 1, "half the gain: " + rig.Screen.shownValue);
                 rig.StepAt(armed + 1.341f);
-                Assert.AreEqual(170, rig.Screen.shownValue);
+                Assert.AreEqual(150, rig.Screen.shownValue);
                 Assert.AreEqual(2, rig.Screen.countState);
                 Assert.AreEqual(1180, rig.Player.currency1);
                 Assert.AreEqual(1, rig.Saves);
             }
+        }
+    }
+
+    // A stage won before shows the battle's gold and the repeat set's (50 + 20), as granted.
+    [Test]
+    public void ARepeatClearShowsTheRepeatSetsGold()
+    {
+        using (Rig rig = new Rig())
+        {
+            rig.Player.RecordStageResult(rig.Data.First.stageId, true, true, 30, 0, 0, false);
+            rig.Hud.EndState = 9;
+            rig.StepAt(100f);
+            Assert.AreEqual(70, rig.Screen.gain);
+            Assert.AreEqual(1000 + 50 + 20 + 30, rig.Player.currency1, "the battle's gold, the repeat set and the reward");
         }
     }
 
@@ -120,7 +135,7 @@ public class GUIStageResultStateHandlerTests
             Assert.AreEqual(0, rig.Saves);
             Assert.AreEqual(3, rig.Screen.rewardCard.amount);
             Assert.AreEqual(3, rig.Screen.rewardCard.info.item.count);
-            Assert.AreEqual(170, rig.Screen.gain);
+            Assert.AreEqual(150, rig.Screen.gain);
         }
     }
 
@@ -175,7 +190,7 @@ public class GUIStageResultStateHandlerTests
             Assert.AreEqual("16.156", rig.Queue.GetHead().text);
             Assert.IsTrue(rig.Queue.GetHead().listener == (IPopupListener)rig.Screen);
             Assert.AreEqual(1180, rig.Player.currency1);
-            Assert.AreEqual(170, rig.Screen.gain);
+            Assert.AreEqual(150, rig.Screen.gain);
             Assert.AreEqual(1, rig.Saves);
             Assert.IsTrue(rig.Double.visible);
             rig.Queue.RemoveByTag(null);
@@ -183,7 +198,7 @@ public class GUIStageResultStateHandlerTests
             rig.Membership.MembershipLevel = 1;
             rig.Screen.OnWidgetClicked(rig.ClearPanel, 0, rig.Double);
             Assert.AreEqual(1180 + 50 + 20 + 30, rig.Player.currency1, "gold, the repeat set and the reward again");
-            Assert.AreEqual(340, rig.Screen.gain);
+            Assert.AreEqual(300, rig.Screen.gain);
             Assert.AreEqual(0, rig.Screen.countState);
             Assert.AreEqual(0, rig.Screen.shownValue);
             Assert.AreEqual(2, rig.Saves);
@@ -285,7 +300,7 @@ public class GUIStageResultStateHandlerTests
                 hud.state = 10;
                 rig.StepAt(100f);
                 Assert.IsTrue(rig.Screen.finished && rig.Screen.won);
-                Assert.AreEqual(170, rig.Screen.gain);
+                Assert.AreEqual(150, rig.Screen.gain);
                 Assert.AreEqual(granted ? 1000 : 1180, rig.Player.currency1, "granted by the HUD: " + granted);
                 Assert.AreEqual(granted ? 0 : 1, rig.Saves);
                 Assert.AreEqual(granted ? 0 : 1, rig.Won());

@@ -5,11 +5,15 @@ using VornaEngine;
 using VornaTest;
 
 // The game sample's battles played off the road's straight way, by the test drive at its fixed
-// real-clock step (VORNA_SAMPLE_ROAD picks the run): "idle" enters stage 401 from the title and
+// real-clock step (VORNA_SAMPLE_ROAD picks the run), the scripts' random numbers seeded as a stage's
+// level loads so that the enemies come where they came when the golden pictures were made: "win"
+// lets the enemies strike the party, then wins stage 401 by attacking, sees the gold granted as
+// shown, the level-up page and home's Play next into stage 402; "idle" enters stage 401 from the title and
 // leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
 // resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
-// pages captured as pause-NAME.png; "continue" leaves the party standing with 25 gems until it
-// falls, continues once, falls again and gives up; "broke" lets it fall with no gems.
+// pages captured as pause-NAME.png; "continue" leaves the party standing on the chapter's third
+// stage with 25 gems until it falls, continues once and falls again with too few gems for a
+// second continue; "broke" lets it fall there with no gems.
 [TestFixture]
 public class SampleBattleTests
 {
@@ -18,21 +22,47 @@ public class SampleBattleTests
         get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_ROAD"); }
     }
 
-    // From the title into stage 401 with the road's save, until the battle runs with its party.
-    static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0)
+    const int Seed = 128;
+
+    // The chapter's third stage, after 401 and 402.
+    const int ThirdStage = 404;
+
+    // From the title into stage 401 with the road's save, until the battle runs with its party; for
+    // the third stage the save holds the first two won and the stage screen's Next selects it.
+    static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401)
     {
         SampleDrive.Begin(true);
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
-        GameDataManager.Instance.currency2 = gems;
-        SampleRoadTests.WriteSave(GameDataManager.Instance);
-        yield return SampleRoadTests.Play(SampleRoadTests.IntoTheStage);
+        GameDataManager data = GameDataManager.Instance;
+        data.currency2 = gems;
+        SampleRoadTests.WriteSave(data);
+        SampleRoadTests.Tap[] taps = SampleRoadTests.IntoTheStage;
+        if (stage == ThirdStage)
+        {
+            data.RecordStageResult(401, true, true, 30, 0, 0, false);
+            data.RecordStageResult(402, true, true, 30, 0, 0, false);
+            data.Save();
+            List<SampleRoadTests.Tap> third = new List<SampleRoadTests.Tap>(taps);
+            third.Insert(third.Count - 1, new SampleRoadTests.Tap(GUIStageSelectStateHandler.ScreenName, 300, 360));
+            taps = third.ToArray();
+        }
+        // Seeded as a stage's level loads: the frames the menus and the loading took draw none of
+        // the battle's numbers.
+        SceneRoute.LoadLevelHook = scene =>
+        {
+            if (scene.StartsWith("Stage"))
+                VornaEngine.Random.seed = Seed;
+            Application.LoadLevel(scene);
+        };
+        yield return SampleRoadTests.Play(taps);
         GameHUD hud = null;
         for (int i = 0; (hud = GameHUD.Find()) == null || hud.state != 2 || hud.partyUnits == null || hud.partyUnits.Count != 3; i++)
         {
             Assert.IsTrue(i < 1800, "the battle with its party did not come");
             yield return null;
         }
+        Assert.AreEqual(stage, SessionGameData.CurrentStage().stageId, "the stage played");
         found(hud);
     }
 
@@ -68,6 +98,94 @@ public class SampleBattleTests
         Assert.IsTrue(hud.healthGauge.value < 1f, "the HUD's health gauge fell: " + hud.healthGauge.value);
     }
 
+    [Test]
+    public IEnumerator StruckThePartyWinsTheFirstStageAndPlaysTheNext()
+    {
+        return SampleDrive.Flat(WinAndPlayNext());
+    }
+
+    static IEnumerator WinAndPlayNext()
+    {
+        if (Run != "win")
+            yield break;
+        GameHUD hud = null;
+        yield return IntoTheBattle(h => hud = h);
+        GameDataManager data = GameDataManager.Instance;
+        int gold = data.currency1;
+        Unit selected = hud.selectedUnit;
+        int full = selected.character.GetAttrib().MaxHp;
+        for (int f = 0; selected.character.HitPoints == full; f++)
+        {
+            Assert.IsTrue(f < 30 * 20, "the enemies struck the party within 20 s");
+            yield return null;
+        }
+        yield return null;
+        Assert.IsTrue(hud.healthGauge.value < 1f, "the health bar fell: " + hud.healthGauge.value);
+        yield return SampleDrive.Capture("win-struck.png");
+        GuiButton attack = hud.attackButton;
+        Rect r = attack.guiTexture.GetScreenRect();
+        float x = r.center.x, y = Screen.height - r.center.y;
+        bool struck = false;
+        yield return SampleRoadTests.AttackUntilCleared(hud, x, y, () =>
+        {
+            foreach (Unit enemy in SampleRoadTests.LiveEnemies())
+                struck |= enemy.character.HitPoints < enemy.character.GetAttrib().MaxHp;
+        });
+        Assert.AreEqual(1, hud.endPhase, "the field cleared");
+        Assert.IsTrue(struck, "the party's hits struck the enemies");
+        foreach (Unit u in hud.partyUnits)
+            Assert.IsFalse(u.character.IsDead, "no unit lost: " + u.name);
+        Assert.IsTrue(selected.character.HitPoints < full, "won with the party struck");
+        yield return SampleDrive.WaitFor(GUIStageResultStateHandler.PageName, 900);
+        int marks = 0;
+        foreach (MeshFilter m in VornaEngine.Object.FindObjectsOfType(typeof(MeshFilter)))
+            if (m.name == "Fall Dust(Clone)")
+                marks++;
+        Assert.AreEqual(2, marks, "a mark of dust where each enemy fell");
+        GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+        for (int i = 0; result.countState != 2; i++)
+        {
+            Assert.IsTrue(i < 300, "the result did not count up");
+            yield return null;
+        }
+        Assert.AreEqual(data.currency1 - gold, result.shownValue, "the gold shown is the gold granted");
+        yield return SampleDrive.Capture("win-result.png");
+        // The result's Leave, then the level-up page's Next.
+        yield return Leave(GUIStageResultStateHandler.PageName, 620, 572, "TeamLevelUp");
+        for (int i = 0; i < 10; i++)
+            yield return null;
+        yield return SampleDrive.Capture("win-levelup.png");
+        // Home, then its Play next: the stage after 401, with its own enemies.
+        yield return Leave("TeamLevelUp", 664, 600, GUIHomeStateHandler.ScreenName);
+        for (int i = 0; (hud = GameHUD.Find()) == null || hud.state != 2 || SampleRoadTests.LiveEnemies().Count == 0; i++)
+        {
+            Assert.IsTrue(i < 1800, "Play next did not lead into a battle");
+            if (i % 300 == 0 && SampleDrive.PageUp(GUIHomeStateHandler.ScreenName))
+                yield return SampleDrive.Touch(820, 464);
+            yield return null;
+        }
+        Assert.AreEqual(402, SessionGameData.CurrentStage().stageId, "the stage after the one won");
+        foreach (Unit enemy in SampleRoadTests.LiveEnemies())
+            Assert.AreEqual("Scout", enemy.name.Replace("(Clone)", ""), "the second stage's own enemies");
+        for (int i = 0; i < 15; i++)
+            yield return null;
+        yield return SampleDrive.Capture("win-next.png");
+    }
+
+    // Taps at (x, y) on the page until the next page is up.
+    static IEnumerator Leave(string page, float x, float y, string next)
+    {
+        yield return SampleDrive.WaitFor(page, 900);
+        for (int i = 0; !SampleDrive.PageUp(next); i++)
+        {
+            Assert.IsTrue(i < 60, page + " did not lead on to " + next);
+            if (SampleDrive.PageUp(page))
+                yield return SampleDrive.Touch(x, y);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+    }
+
     // A tap at the centre of the button as drawn, in screen points.
     static IEnumerator Tap(GuiButton b)
     {
@@ -80,6 +198,21 @@ public class SampleBattleTests
         VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, x, y);
         for (int i = 0; i < 4; i++)
             yield return null;
+    }
+
+    // Attack, Move, Item, Skill, Ally and the party's member buttons: under the pause menu, a
+    // confirm dialog and the continue panel none is drawn; in the running battle Attack and Move are.
+    static void ControlsDrawn(GameHUD hud, bool drawn, string where)
+    {
+        List<Component> controls = new List<Component> { hud.attackButton, hud.movePad, hud.itemPanelButton, hud.skillButton, hud.supporterButton };
+        controls.AddRange(hud.memberSlots);
+        if (drawn)
+        {
+            Assert.IsTrue(hud.attackButton.gameObject.active && hud.movePad.gameObject.active, "Attack and Move drawn " + where);
+            return;
+        }
+        foreach (Component c in controls)
+            Assert.IsTrue(c == null || !c.gameObject.active, c != null ? c.name + " drawn " + where : "");
     }
 
     [Test]
@@ -97,15 +230,19 @@ public class SampleBattleTests
         GameDataManager data = GameDataManager.Instance;
         int gold = data.currency1, gems = data.currency2;
         Assert.IsFalse(hud.pausePanel.active || hud.resumeButton.gameObject.active || hud.confirmPanel.active, "no menu in the battle");
+        ControlsDrawn(hud, true, "in the battle");
         yield return Tap(hud.pauseButton);
         Assert.AreEqual(3, hud.state, "paused");
         Assert.AreEqual(0f, Time.timeScale);
         Assert.IsTrue(hud.pausePanel.active && hud.quitButton.gameObject.active, "the pause menu");
+        ControlsDrawn(hud, false, "under the pause menu");
+        Assert.IsTrue(hud.pauseButton.gameObject.active, "the pause button resumes");
         yield return SampleDrive.Capture("pause-menu.png");
         yield return Tap(hud.resumeButton);
         Assert.AreEqual(2, hud.state, "resumed");
         Assert.AreEqual(1f, Time.timeScale);
         Assert.IsFalse(hud.pausePanel.active || hud.resumeButton.gameObject.active, "the menu gone");
+        ControlsDrawn(hud, true, "resumed");
         for (int i = 0; i < 30; i++)
             yield return null;
         yield return Tap(hud.pauseButton);
@@ -114,6 +251,8 @@ public class SampleBattleTests
         Assert.AreEqual(4, hud.state, "the leave question");
         Assert.AreEqual("Leave the battle?", hud.confirmLabel.text, "the question of the text tables");
         Assert.IsTrue(hud.confirmPanel.active && hud.confirmYesButton.gameObject.active);
+        ControlsDrawn(hud, false, "under the confirm dialog");
+        Assert.IsFalse(hud.pauseButton.gameObject.active, "no pause button under the confirm dialog");
         Assert.IsTrue(hud.confirmLabel.GetScreenRect(Camera.main).width > 50, "the question is drawn: " + hud.confirmLabel.GetScreenRect(Camera.main));
         yield return SampleDrive.Capture("pause-confirm.png");
         yield return Tap(hud.confirmYesButton);
@@ -196,21 +335,24 @@ public class SampleBattleTests
             yield break;
         bool rich = Run == "continue";
         GameHUD hud = null;
-        yield return IntoTheBattle(h => hud = h, rich ? 25 : 0);
+        yield return IntoTheBattle(h => hud = h, rich ? 25 : 0, ThirdStage);
         GameDataManager data = GameDataManager.Instance;
         float started = Time.time;
         yield return UntilThePartyFalls(hud);
-        Assert.IsTrue(Time.time - started < 75, "fallen within 75 s: " + (Time.time - started) + " s");
+        Assert.IsTrue(Time.time - started < 60, "the idle party lost the third stage within a minute: " + (Time.time - started) + " s");
         if (rich)
         {
             Assert.AreEqual(3, hud.state, "the battle waits for the choice");
             Assert.IsTrue(hud.continuePanel.active, "the continue panel");
             Assert.AreEqual("The party fell. Continue for 20 gems?", hud.continuePriceText.text);
+            ControlsDrawn(hud, false, "under the continue panel");
+            Assert.IsFalse(hud.pauseButton.gameObject.active, "no pause button under the continue panel");
             yield return SampleDrive.Capture("continue-offer.png");
             yield return Tap(hud.payContinueButton);
             Assert.AreEqual(2, hud.state, "the battle goes on");
             Assert.AreEqual(5, data.currency2, "20 gems spent once");
             Assert.IsFalse(hud.continuePanel.active);
+            ControlsDrawn(hud, true, "after the continue");
             foreach (Unit u in hud.partyUnits)
                 Assert.IsTrue(!u.character.IsDead && u.character.HitPoints == u.character.GetAttrib().MaxHp, "revived: " + u.name);
             yield return UntilThePartyFalls(hud);

@@ -10,7 +10,7 @@ using VornaTest;
 // the field is cleared; the result and the level-up screen lead home again. On the way the pages
 // are captured through Application.CaptureScreenshot as road-NAME.png in the documents folder
 // (Samples/Game/game-sample-drive.py checks them). VORNA_SAMPLE_ROAD picks the run: "1" the
-// road, "save" only its save ("save-gems" with 25 gems besides) and "saved" its check of the save
+// road, "save" only its save ("save-gems" with 45 gems besides, two continues) and "saved" its check of the save
 // (for the road in a window), "new"
 // a player without a save who is asked for a name and meets the first lesson at home.
 [TestFixture]
@@ -131,7 +131,7 @@ public class SampleRoadTests
         yield return SampleDrive.StartUp();
         if (Run != "saved")
         {
-            GameDataManager.Instance.currency2 = Run == "save-gems" ? 25 : GameDataManager.Instance.currency2;
+            GameDataManager.Instance.currency2 = Run == "save-gems" ? 45 : GameDataManager.Instance.currency2;
             WriteSave(GameDataManager.Instance);
         }
         else
@@ -288,7 +288,7 @@ public class SampleRoadTests
             // a corner, clear of the word on the button.
             Debug.Log(string.Format(System.Globalization.CultureInfo.InvariantCulture,
                                     "SampleRoad: attack button at {0:0},{1:0}", r.x + r.width * 0.1f, r.y + r.height * 0.1f));
-            yield return AttackUntilCleared(hud);
+            yield return AttackUntilCleared(hud, r.center.x, r.center.y, null);
             Assert.AreEqual(1, hud.endPhase, "the field cleared");
             Assert.AreEqual(2, hud.kills, "both enemies fell to the party's hits");
             for (int k = 0; k < BackHome.Length; k++)
@@ -316,19 +316,28 @@ public class SampleRoadTests
         }
     }
 
-    // The HUD's attack button tapped until the field is cleared.
+    // The HUD's attack button tapped where it is drawn until the field is cleared.
     internal static IEnumerator AttackUntilCleared(GameHUD hud)
     {
         GuiButton attack = hud.attackButton;
         Rect r = GuiButton.DesignRectToScreen(attack.hitRect, GuiButton.GetDesignScale(), attack.anchor);
+        return AttackUntilCleared(hud, r.center.x, r.center.y, null);
+    }
+
+    // Taps the attack button at the touch point (x, y) until the battle ends; eachFrame after
+    // every tap.
+    internal static IEnumerator AttackUntilCleared(GameHUD hud, float x, float y, Action eachFrame)
+    {
         for (int i = 0; hud.endPhase == 0; i++)
         {
             Assert.IsTrue(i < 3000, "the field was not cleared by attacking");
-            VornaTestHooks.PostTouch(4, VornaTestHooks.Began, r.center.x, r.center.y);
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Began, x, y);
             yield return null;
             yield return null;
-            VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, r.center.x, r.center.y);
+            VornaTestHooks.PostTouch(4, VornaTestHooks.Ended, x, y);
             yield return null;
+            if (eachFrame != null)
+                eachFrame();
         }
     }
 
