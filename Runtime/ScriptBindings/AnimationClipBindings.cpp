@@ -4,7 +4,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
-#include "Runtime/ExportGenerated/AnimationStateWrapper.h"
+#include "Runtime/ScriptBindings/AnimationStateWrapper.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Mono/MonoScript.h"

@@ -1,5 +1,5 @@
 #include "Runtime/ExportGenerated/CharacterControllerBindings.h"
-#include "Runtime/ExportGenerated/ControllerHitConversion.h"
+#include "Runtime/ScriptBindings/ControllerHitConversion.h"
 
 #include "Runtime/Dynamics/CharacterController.h"
 #include "Runtime/Export/BindingUtility.h"

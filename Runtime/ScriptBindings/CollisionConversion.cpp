@@ -1,10 +1,10 @@
-#include "Runtime/ExportGenerated/CollisionConversion.h"
+#include "Runtime/ScriptBindings/CollisionConversion.h"
 
 #include <cstring>
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Dynamics/CollisionRecords.h"
-#include "Runtime/ExportGenerated/ScriptingValueLayout.h"
+#include "Runtime/ScriptBindings/ScriptingValueLayout.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"

@@ -1,10 +1,10 @@
-#include "Runtime/ExportGenerated/EngineServiceHooks.h"
+#include "Runtime/ScriptBindings/EngineServiceHooks.h"
 
 #include <string.h>
 
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Export/GameObjectExport.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

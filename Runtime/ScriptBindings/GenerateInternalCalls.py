@@ -11,8 +11,7 @@ that names native functions and is not generated must exist below it.
 
 A row that gives its owner, kind, managed signature and target (see the list's head) belongs to a
 generated family: with --out-dir, the generator writes below that folder the family's header
-<folder>/<family>Bindings.h (the folder of its hand-written natives, Runtime/ExportGenerated
-unless FAMILIES names another), the natives of its forwarding calls in
+<folder>/<family>Bindings.h (Runtime/ExportGenerated unless FAMILIES names another folder), the natives of its forwarding calls in
 Runtime/ExportGenerated/<family>Forwarding.cpp, the managed declarations of all such rows in
 Managed/VornaEngine/InternalCalls.cs, and InternalCalls.cmake, which names the generated sources.
 TYPES (InternalCallTypes.tsv) names the managed structs and enums the signatures use; FAMILIES
@@ -77,7 +76,7 @@ class Row(object):
 
 
 def family_header(family, families=None):
-    """The family's header, in the folder of its hand-written natives (the family list's folder)."""
+    """The family's header, in the family list's folder."""
     folder = families[family][3] if families and family in families else DEFAULT_FOLDER
     return "%s/%sBindings.h" % (folder, family)
 
@@ -435,7 +434,7 @@ def generate_forwarding(path, family, rows, types, signatures, families):
     out.append('#include "%s"' % family_header(family, families))
     out.append("")
     out.append('#include "Runtime/Export/BindingUtility.h"')
-    out.append('#include "Runtime/ExportGenerated/ForwardedCallValues.h"')
+    out.append('#include "Runtime/ScriptBindings/ForwardedCallValues.h"')
     for header in includes:
         out.append('#include "%s"' % header)
     for row in rows:
@@ -620,9 +619,9 @@ def generate_table(list_path, rows, families=None):
     bound_families = sorted({row.family for row in rows if row.native is not None})
     out = []
     out.append("// Generated from %s by GenerateInternalCalls.py; edit the list, not this file." % os.path.basename(list_path))
-    out.append('#include "Runtime/ExportGenerated/InternalCallAddress.h"')
-    out.append('#include "Runtime/ExportGenerated/InternalCallResults.h"')
-    out.append('#include "Runtime/ExportGenerated/InternalCallRegistry.h"')
+    out.append('#include "Runtime/ScriptBindings/InternalCallAddress.h"')
+    out.append('#include "Runtime/ScriptBindings/InternalCallResults.h"')
+    out.append('#include "Runtime/ScriptBindings/InternalCallRegistry.h"')
     for family in bound_families:
         out.append('#include "%s"' % family_header(family, families))
     out.append("")

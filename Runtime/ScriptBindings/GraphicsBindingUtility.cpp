@@ -1,4 +1,4 @@
-#include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
+#include "Runtime/ScriptBindings/GraphicsBindingUtility.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/MaterialBindingState.h"
+#include "Runtime/ScriptBindings/MaterialBindingState.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GUI/GUIStyle.h"

@@ -1,6 +1,6 @@
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 
-#include "Runtime/ExportGenerated/MathTypeLayouts.h"
+#include "Runtime/ScriptBindings/MathTypeLayouts.h"
 #include "Runtime/Mono/MonoManager.h"
 
 #include "Runtime/Mono/MonoIncludes.h"

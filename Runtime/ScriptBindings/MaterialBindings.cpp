@@ -6,7 +6,7 @@
 
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
+#include "Runtime/ScriptBindings/GraphicsBindingUtility.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"

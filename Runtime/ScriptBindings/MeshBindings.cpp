@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
+#include "Runtime/ScriptBindings/GraphicsBindingUtility.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshCombiner.h"
 #include "Runtime/Geometry/AABB.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
+#include "Runtime/ScriptBindings/GraphicsBindingUtility.h"
 #include "Runtime/ExportGenerated/GraphicsGLBindings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"

@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/RenderTextureBindings.h"
 
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
+#include "Runtime/ScriptBindings/GraphicsBindingUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"

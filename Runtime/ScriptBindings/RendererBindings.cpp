@@ -5,7 +5,7 @@
 
 #include "Runtime/Camera/ApplyObjectMatrix.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/MaterialBindingState.h"
+#include "Runtime/ScriptBindings/MaterialBindingState.h"
 #include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshFilter.h"

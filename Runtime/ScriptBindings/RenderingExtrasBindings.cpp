@@ -4,7 +4,7 @@
 #include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/GraphicsBindingUtility.h"
+#include "Runtime/ScriptBindings/GraphicsBindingUtility.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshCombiner.h"
 #include "Runtime/Filters/Renderer.h"

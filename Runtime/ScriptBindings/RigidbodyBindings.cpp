@@ -7,7 +7,7 @@
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/RaycastHitConversion.h"
+#include "Runtime/ScriptBindings/RaycastHitConversion.h"
 
 namespace RigidbodyBindingsDetail
 {

@@ -1,4 +1,4 @@
-#include "Runtime/ExportGenerated/ScriptingValueLayout.h"
+#include "Runtime/ScriptBindings/ScriptingValueLayout.h"
 
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Utilities/LogAssert.h"

@@ -1,4 +1,4 @@
-#include "Runtime/ExportGenerated/EngineServiceHooks.h"
+#include "Runtime/ScriptBindings/EngineServiceHooks.h"
 
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Quaternion.h"

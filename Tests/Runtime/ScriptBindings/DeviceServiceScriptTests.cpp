@@ -9,7 +9,7 @@
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 
 namespace
 {

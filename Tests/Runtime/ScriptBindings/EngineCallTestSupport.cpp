@@ -1,10 +1,10 @@
-#include "Tests/Runtime/ExportGenerated/EngineCallTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/EngineCallTestSupport.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
 
 namespace ScriptTest

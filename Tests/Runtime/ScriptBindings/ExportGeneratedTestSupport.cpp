@@ -1,11 +1,11 @@
-#include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -45,7 +45,7 @@ public:
         std::string searchPath = AppendPathName(build, "Data/Managed");
         InstallInternalCallRegistration();
         ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, searchPath), searchPath));
-        SetCurrentDirectory(AppendPathName(build, "Tests/Runtime/ExportGenerated"));
+        SetCurrentDirectory(AppendPathName(build, "Tests/Runtime/ScriptBindings"));
 
         s_Manager = static_cast<MonoManager*>(Object::CreateObjectByClassID(116, 0, kMemBaseObject, CreateAndRegister));
         ASSERT_NE(nullptr, s_Manager);

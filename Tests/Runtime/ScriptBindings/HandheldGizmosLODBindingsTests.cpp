@@ -9,7 +9,7 @@
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "Runtime/ExportGenerated/ImmediateGUIBindings.h"
 #include "Runtime/ExportGenerated/MathBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 TEST(ImmediateGUIBindings, TheManagedEventHoldsTheInputRecord)

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include <mono/metadata/tokentype.h>
 
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"
-#include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 #include "Tests/Runtime/Utilities/TestFolders.h"
 
@@ -477,7 +477,7 @@ std::string GeneratorCommand(const std::string& list, const std::string& out, co
 {
     const char* python = getenv("VORNA_PYTHON");
     return std::string(python != NULL && python[0] != '\0' ? python : "python3") + " -I '" +
-           AppendPathName(TestSourceFolder(), "Runtime/ExportGenerated/GenerateInternalCalls.py") + "' '" + list + "' '" + out + "' " +
+           AppendPathName(TestSourceFolder(), "Runtime/ScriptBindings/GenerateInternalCalls.py") + "' '" + list + "' '" + out + "' " +
            extra + " 2>&1";
 }
 

@@ -6,7 +6,7 @@
 #include "Platform/AVFoundation/AVCaptureSession.h"
 #include "Runtime/ExportGenerated/WebCamTextureBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Tests/Runtime/ExportGenerated/ExportGeneratedTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 
 using namespace ExportGeneratedTestSupport;
 

@@ -8,7 +8,7 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/CameraSetup.h"
 #include "Runtime/Export/ApplicationDebugBindings.h"
-#include "Runtime/ExportGenerated/EngineServiceHooks.h"
+#include "Runtime/ScriptBindings/EngineServiceHooks.h"
 #include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/Texture2D.h"

@@ -14,7 +14,7 @@
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/WindZone.h"
-#include "Tests/Runtime/ExportGenerated/EngineCallTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/EngineCallTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 
 namespace
