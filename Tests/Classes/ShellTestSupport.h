@@ -3,7 +3,7 @@
 // A shell over fake engine entries: the fake start creates the window and context as the
 // graphics-device hook would, and each fake frame clears the screen surface and presents it.
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "Runtime/GfxDevice/opengles/DynamicVBOBaseGLES.h"
+#include "Runtime/GfxDevice/GLESCore/DynamicVBOBaseGLES.h"
 
 #include <algorithm>
 
 #include "Runtime/Allocator/MemoryMacros.h"
-#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 DynamicVBOBaseGLES::DynamicVBOBaseGLES(uint32_t vertexCapacity, uint32_t indexCapacity, size_t indexAlignment)

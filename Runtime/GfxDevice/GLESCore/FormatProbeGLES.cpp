@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
+#include "Runtime/GfxDevice/GLESCore/FormatProbeGLES.h"
 
 FramebufferCallsGLES FramebufferCallsGLES::FromTable(bool oes)
 {

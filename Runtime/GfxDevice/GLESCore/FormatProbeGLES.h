@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 // The framebuffer-object calls of one GL ES API: ES 2.0's core ones or ES 1.1's OES extension.
 struct FramebufferCallsGLES

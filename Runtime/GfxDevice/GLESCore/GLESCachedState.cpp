@@ -1,7 +1,7 @@
-#include "Runtime/GfxDevice/opengles/GLESCachedState.h"
+#include "Runtime/GfxDevice/GLESCore/GLESCachedState.h"
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 namespace
 {

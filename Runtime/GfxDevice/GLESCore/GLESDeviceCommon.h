@@ -4,13 +4,13 @@
 
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/GfxDevice/opengles/GLESDepthState.h"
-#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
-#include "Runtime/GfxDevice/opengles/GLESStencilState.h"
-#include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
-#include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
-#include "Runtime/GfxDevice/opengles/TextureUploadGLES.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDepthState.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/GLESCore/GLESStencilState.h"
+#include "Runtime/GfxDevice/GLESCore/ImmediateBatchGLES.h"
+#include "Runtime/GfxDevice/GLESCore/RenderSurfacesGLES.h"
+#include "Runtime/GfxDevice/GLESCore/TextureUploadGLES.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 // One device's own render-surface calls and upload rules, which the shared forwarders use.
 struct GLESSurfaceCalls

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
 
 #include <string.h>
 
@@ -7,8 +7,8 @@
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLESCore/FormatProbeGLES.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/GLESStencilState.h"
+#include "Runtime/GfxDevice/GLESCore/GLESStencilState.h"
 
 GLESStencilState::GLESStencilState(const StencilStateDesc& d, unsigned (*compareFunction)(int), unsigned (*stencilOp)(int))
     : DeviceStencilState(d)

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/GLESTextureUnit.h"
+#include "Runtime/GfxDevice/GLESCore/GLESTextureUnit.h"
 
 void GLESTextureUnit::Reset()
 {

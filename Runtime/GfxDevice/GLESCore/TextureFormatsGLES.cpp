@@ -1,9 +1,9 @@
-#include "Runtime/GfxDevice/opengles/TextureFormatsGLES.h"
+#include "Runtime/GfxDevice/GLESCore/TextureFormatsGLES.h"
 
 #include <algorithm>
 
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/InputEvent.h"
 #include "Runtime/Math/Matrix4x4.h"

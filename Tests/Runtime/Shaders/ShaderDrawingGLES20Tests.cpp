@@ -4,7 +4,7 @@
 #include <string>
 
 #include "External/lumaform/ParsedShader.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/ShaderBuilder.h"

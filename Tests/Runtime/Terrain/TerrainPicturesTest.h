@@ -19,7 +19,7 @@
 #include "Runtime/Camera/VornaScene.h"
 #include "Runtime/Filters/RendererRegistration.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Graphics/Transform.h"

@@ -18,7 +18,7 @@
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Filters/RendererRegistration.h"
 #include "Platform/System/SystemFolders.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Misc/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
