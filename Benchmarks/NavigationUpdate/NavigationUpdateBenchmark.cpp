@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "Benchmarks/Support/BenchmarkRatio.h"
-#include "External/Recast/Crowd/CrowdManager.h"
-#include "External/Recast/Crowd/NavContext.h"
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/NavMeshTileSet.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
+#include "Runtime/NavMesh/Recast/Crowd/NavContext.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/NavMeshTileSet.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Transform.h"

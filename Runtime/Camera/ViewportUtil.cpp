@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
-#include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 

@@ -9,7 +9,7 @@
 #include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Mono/ScriptingManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Runtime/NavMesh/OffMeshLink.h"
 
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/NavMesh/NavigationRuntime.h"

@@ -10,7 +10,7 @@
 #include "Runtime/Misc/Instantiate.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/ScriptRPC.h"
-#include "Runtime/Scripting/ScriptObjectServices.h"
+#include "Runtime/Mono/ScriptObjectServices.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 

@@ -9,7 +9,7 @@
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 
 MonoString* iPhoneSettings_get_name() { return ScriptingStringFromStdString(GetDeviceName()); }
 MonoString* iPhoneSettings_get_model() { return ScriptingStringFromStdString(GetDeviceModel()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 
 // A managed enum arrives as an int; a forwarded call hands it to the member as the member's own
 // enum or integer type.

@@ -5,7 +5,7 @@
 
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenter.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 
 namespace
 {

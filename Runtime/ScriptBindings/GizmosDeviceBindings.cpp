@@ -3,7 +3,7 @@
 #include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 
 void iPhone_SetNoBackupFlag(MonoString* path) { SetNoBackupAttribute(ScriptingStringToStdString(path).c_str()); }
 void iPhone_ResetNoBackupFlag(MonoString* path) { ResetNoBackupAttribute(ScriptingStringToStdString(path).c_str()); }

@@ -11,8 +11,8 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Mono/ScriptingUtility.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

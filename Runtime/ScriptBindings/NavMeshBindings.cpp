@@ -2,7 +2,7 @@
 
 #include <math.h>
 
-#include "External/Recast/QueryFilter.h"
+#include "Runtime/NavMesh/Recast/QueryFilter.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ScriptBindings/NavMeshPathBinding.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

@@ -1,6 +1,6 @@
 #include "Runtime/ExportGenerated/RenderingExtrasBindings.h"
 
-#include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Export/BindingUtility.h"

@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/TerrainColliderBindings.h"
 
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Misc/EngineSetup.h"

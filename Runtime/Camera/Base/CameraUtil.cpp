@@ -1,4 +1,4 @@
-#include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/Base/CameraUtil.h"
 
 #include <math.h>
 

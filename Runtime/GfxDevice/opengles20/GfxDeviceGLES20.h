@@ -10,7 +10,7 @@
 #include "Runtime/GfxDevice/GLESCore/GLESTextureUnit.h"
 #include "Runtime/GfxDevice/GLESCore/ImmediateBatchGLES.h"
 #include "Runtime/Math/Matrix4x4.h"
-#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 
 class DynamicGLES2VBO;
 class GLES2VBO;

@@ -1,4 +1,4 @@
-#include "External/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
 
 float navDistancePtSegSqr2D(const float* pt, const float* p, const float* q, float& t)
 {

@@ -1,4 +1,4 @@
-#include "External/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
 
 #include "Runtime/Allocator/MemoryMacros.h"
 

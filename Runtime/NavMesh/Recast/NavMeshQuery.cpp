@@ -1,9 +1,9 @@
-#include "External/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMemory.h"
-#include "External/Recast/NavMeshNode.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "External/Recast/NavMeshTypes.h"
-#include "External/Recast/QueryFilter.h"
+#include "Runtime/NavMesh/Recast/NavMeshTypes.h"
+#include "Runtime/NavMesh/Recast/QueryFilter.h"
 
 class TiledNavMesh;
 class NodePool;

@@ -1,7 +1,7 @@
-#include "External/Recast/NavMeshTileSet.h"
+#include "Runtime/NavMesh/Recast/NavMeshTileSet.h"
 
-#include "External/Recast/NavMemory.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <cstdint>
 #include <cstring>

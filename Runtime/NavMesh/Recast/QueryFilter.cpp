@@ -1,7 +1,7 @@
-#include "External/Recast/QueryFilter.h"
+#include "Runtime/NavMesh/Recast/QueryFilter.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 void QueryFilter::Reset()
 {

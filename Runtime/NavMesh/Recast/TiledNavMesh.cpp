@@ -1,8 +1,8 @@
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMemory.h"
-#include "External/Recast/QueryFilter.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/QueryFilter.h"
 
 #include <cfloat>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 
 #include <string.h>
 #include <algorithm>

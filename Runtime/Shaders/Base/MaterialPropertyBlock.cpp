@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 
 void MaterialPropertyBlock::AddProperty(int name, const float* data, int rows, int cols, int arraySize)
 {

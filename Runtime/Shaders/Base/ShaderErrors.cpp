@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 
 void ShaderErrors::AddError(const std::string& message, int line, bool warning)
 {

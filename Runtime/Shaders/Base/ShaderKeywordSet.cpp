@@ -1,3 +1,3 @@
-#include "Runtime/Shaders/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
 
 ShaderKeywordSet g_ShaderKeywords;

@@ -1,8 +1,8 @@
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 
 #include <map>
 
-#include "Runtime/Shaders/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/ShaderTagValues.h"
+#include "Runtime/Shaders/Base/ShaderTagValues.h"
 
 #include <limits.h>
 #include <stdlib.h>

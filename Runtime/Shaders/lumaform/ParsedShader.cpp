@@ -1,8 +1,8 @@
-#include "External/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
 
-#include "External/lumaform/ShaderParser.h"
-#include "Runtime/Shaders/ShaderErrors.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 #include "Runtime/Utilities/Word.h"
 
 ParsedColor MakeParsedColor(float r, float g, float b, float a)

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Shaders/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
 
 class ShaderErrors;
 

@@ -1,8 +1,8 @@
-#include "External/lumaform/ParsedShaderDump.h"
+#include "Runtime/Shaders/lumaform/ParsedShaderDump.h"
 
-#include "External/lumaform/ParsedShader.h"
-#include "External/lumaform/ShaderTags.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Utilities/Word.h"
 
 namespace

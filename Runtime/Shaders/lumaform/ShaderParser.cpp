@@ -1,15 +1,15 @@
-#include "External/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
 
 #include <math.h>
 #include <limits.h>
 
-#include "External/lumaform/ParsedShader.h"
-#include "External/lumaform/ShaderParserState.h"
-#include "External/lumaform/ShaderScanner.h"
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ShaderParserState.h"
+#include "Runtime/Shaders/lumaform/ShaderScanner.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
-#include "Runtime/Shaders/FastPropertyName.h"
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 #include "Runtime/Utilities/Word.h"
 
 namespace Lumaform

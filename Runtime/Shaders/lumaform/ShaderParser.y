@@ -3,7 +3,7 @@
 %expect 0
 
 %code requires {
-#include "External/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
 
 struct LumaformVector4
 {
@@ -12,9 +12,9 @@ struct LumaformVector4
 }
 
 %code {
-#include "External/lumaform/ShaderParser.h"
-#include "External/lumaform/ShaderParserState.h"
-#include "External/lumaform/ShaderScanner.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderParserState.h"
+#include "Runtime/Shaders/lumaform/ShaderScanner.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 
 using namespace Lumaform;

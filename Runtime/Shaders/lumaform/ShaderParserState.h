@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "External/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
 
 class ShaderErrors;
 

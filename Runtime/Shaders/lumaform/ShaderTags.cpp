@@ -1,4 +1,4 @@
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 
 #include <map>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestSupport.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "External/Recast/Crowd/CrowdManager.h"
-#include "External/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/NavMesh/NavMesh.h"

@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/ScriptBindings/InternalCallRegistry.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 
 using namespace ExportGeneratedTestSupport;

@@ -15,7 +15,7 @@
 #include "Runtime/Graphics/Transform.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Shaders/ScriptMapper.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Terrain/PatchIndexStrips.h"
 #include "Runtime/Terrain/TerrainClasses.h"

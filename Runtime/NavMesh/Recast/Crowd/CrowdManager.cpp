@@ -1,11 +1,11 @@
-#include "External/Recast/Crowd/CrowdManager.h"
+#include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
 
-#include "External/Recast/Crowd/NavContext.h"
-#include "External/Recast/Crowd/ProximityGrid.h"
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMemory.h"
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/Crowd/NavContext.h"
+#include "Runtime/NavMesh/Recast/Crowd/ProximityGrid.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <cfloat>
 #include <cstring>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "External/Recast/Crowd/LocalBoundary.h"
-#include "External/Recast/Crowd/ObstacleAvoidance.h"
-#include "External/Recast/Crowd/PathCorridor.h"
-#include "External/Recast/Crowd/PathQueue.h"
-#include "External/Recast/NavMeshTypes.h"
-#include "External/Recast/QueryFilter.h"
+#include "Runtime/NavMesh/Recast/Crowd/LocalBoundary.h"
+#include "Runtime/NavMesh/Recast/Crowd/ObstacleAvoidance.h"
+#include "Runtime/NavMesh/Recast/Crowd/PathCorridor.h"
+#include "Runtime/NavMesh/Recast/Crowd/PathQueue.h"
+#include "Runtime/NavMesh/Recast/NavMeshTypes.h"
+#include "Runtime/NavMesh/Recast/QueryFilter.h"
 
 class TiledNavMesh;
 class NavMeshQuery;

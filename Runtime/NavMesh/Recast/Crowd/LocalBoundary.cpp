@@ -1,7 +1,7 @@
-#include "External/Recast/Crowd/LocalBoundary.h"
+#include "Runtime/NavMesh/Recast/Crowd/LocalBoundary.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 
 #include <cfloat>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "External/Recast/Crowd/ObstacleAvoidance.h"
+#include "Runtime/NavMesh/Recast/Crowd/ObstacleAvoidance.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
 
 #include <cfloat>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "External/Recast/NavMeshTypes.h"
+#include "Runtime/NavMesh/Recast/NavMeshTypes.h"
 
 // Polygons a single move along the surface may visit.
 const int kCrowdMaxMoveVisited = 16;

@@ -1,7 +1,7 @@
-#include "External/Recast/Crowd/ProximityGrid.h"
+#include "Runtime/NavMesh/Recast/Crowd/ProximityGrid.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
 
 #include <cmath>
 #include <cstring>

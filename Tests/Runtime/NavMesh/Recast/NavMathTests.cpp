@@ -1,4 +1,4 @@
-#include "External/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
 
 #include <gtest/gtest.h>
 

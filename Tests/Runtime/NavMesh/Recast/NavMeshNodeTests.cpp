@@ -1,6 +1,6 @@
-#include "External/Recast/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/NavMeshNode.h"
 
-#include "External/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "External/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/TiledNavMesh.h"
-#include "Tests/External/Recast/NavMeshTestBuilder.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
+#include "Tests/Runtime/NavMesh/Recast/NavMeshTestBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "External/Recast/QueryFilter.h"
+#include "Runtime/NavMesh/Recast/QueryFilter.h"
 
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
-#include "External/Recast/NavMath.h"
-#include "Tests/External/Recast/NavMeshTestBuilder.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Tests/Runtime/NavMesh/Recast/NavMeshTestBuilder.h"
 
 #include <gtest/gtest.h>
 

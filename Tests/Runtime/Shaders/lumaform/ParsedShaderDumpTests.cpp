@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "External/lumaform/ParsedShader.h"
-#include "External/lumaform/ParsedShaderDump.h"
-#include "External/lumaform/ShaderParser.h"
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShaderDump.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 
 TEST(ParsedShaderDump, ShowsTheWholeTree)
 {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "External/lumaform/ParsedShader.h"
-#include "External/lumaform/ShaderParser.h"
-#include "Runtime/Shaders/ShaderErrors.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 
 TEST(ParsedChannels, CheckedBindingsFollowTheValidityRule)
 {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "External/lumaform/ParsedShader.h"
-#include "External/lumaform/ParsedShaderDump.h"
-#include "External/lumaform/ShaderParser.h"
-#include "External/lumaform/ShaderTags.h"
-#include "Runtime/Shaders/FastPropertyName.h"
-#include "Runtime/Shaders/ShaderErrors.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShaderDump.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 
 using Lumaform::ParserBasePass;
 using Lumaform::ParserGrabPass;

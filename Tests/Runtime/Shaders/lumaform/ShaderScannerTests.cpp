@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "External/lumaform/ShaderScanner.h"
-#include "External/lumaform/ShaderTokens.h"
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/lumaform/ShaderScanner.h"
+#include "Runtime/Shaders/lumaform/ShaderTokens.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 
 namespace
 {

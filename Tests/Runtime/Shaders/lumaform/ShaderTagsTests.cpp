@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 
 TEST(ShaderTags, IdsIgnoreCaseAndKeepTheFirstSpelling)
 {

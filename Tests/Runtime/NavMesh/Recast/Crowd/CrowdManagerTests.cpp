@@ -1,10 +1,10 @@
-#include "External/Recast/Crowd/CrowdManager.h"
+#include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
 
-#include "External/Recast/Crowd/NavContext.h"
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/TiledNavMesh.h"
-#include "Tests/External/Recast/Crowd/CrowdTestMesh.h"
+#include "Runtime/NavMesh/Recast/Crowd/NavContext.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
+#include "Tests/Runtime/NavMesh/Recast/Crowd/CrowdTestMesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Tests/External/Recast/Crowd/CrowdTestMesh.h"
+#include "Tests/Runtime/NavMesh/Recast/Crowd/CrowdTestMesh.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMemory.h"
-#include "External/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMemory.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "External/Recast/Crowd/CrowdManager.h"
-#include "Tests/External/Recast/NavMeshTestBuilder.h"
+#include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
+#include "Tests/Runtime/NavMesh/Recast/NavMeshTestBuilder.h"
 
 #include <vector>
 

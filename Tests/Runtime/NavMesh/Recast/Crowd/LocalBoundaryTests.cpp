@@ -1,8 +1,8 @@
-#include "External/Recast/Crowd/LocalBoundary.h"
+#include "Runtime/NavMesh/Recast/Crowd/LocalBoundary.h"
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMeshQuery.h"
-#include "Tests/External/Recast/Crowd/CrowdTestMesh.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Tests/Runtime/NavMesh/Recast/Crowd/CrowdTestMesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "External/Recast/Crowd/ObstacleAvoidance.h"
+#include "Runtime/NavMesh/Recast/Crowd/ObstacleAvoidance.h"
 
-#include "External/Recast/NavMath.h"
-#include "Tests/External/Recast/Crowd/CrowdTestMesh.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Tests/Runtime/NavMesh/Recast/Crowd/CrowdTestMesh.h"
 
 #include <gtest/gtest.h>
 

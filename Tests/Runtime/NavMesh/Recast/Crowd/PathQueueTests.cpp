@@ -1,6 +1,6 @@
-#include "External/Recast/Crowd/PathQueue.h"
+#include "Runtime/NavMesh/Recast/Crowd/PathQueue.h"
 
-#include "Tests/External/Recast/Crowd/CrowdTestMesh.h"
+#include "Tests/Runtime/NavMesh/Recast/Crowd/CrowdTestMesh.h"
 
 #include <gtest/gtest.h>
 
