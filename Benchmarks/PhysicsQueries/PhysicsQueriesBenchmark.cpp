@@ -15,7 +15,7 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/ScriptBindings/InternalCallRegistry.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/RegisterAllClasses.h"

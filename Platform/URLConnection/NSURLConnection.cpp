@@ -1,4 +1,4 @@
-#include "Platform/Foundation/NSURLConnection.h"
+#include "Platform/URLConnection/NSURLConnection.h"
 
 #include <ctype.h>
 #include <math.h>

@@ -7,8 +7,8 @@
 #include <sparsehash/dense_hash_set>
 
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Filters/Renderer.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/AssetBundles/AssetBundle.h"
 
 #include <unistd.h>
 

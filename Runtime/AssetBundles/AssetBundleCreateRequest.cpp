@@ -1,10 +1,10 @@
-#include "Runtime/Misc/AssetBundleCreateRequest.h"
+#include "Runtime/AssetBundles/AssetBundleCreateRequest.h"
 
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
 #include "PlatformDependent/CommonWebPlugin/WebStreamHeader.h"
 #include "Runtime/BaseClasses/PPtr.h"
-#include "Runtime/Misc/AssetBundle.h"
-#include "Runtime/Misc/AssetBundleUtility.h"
+#include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/AssetBundles/AssetBundleUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 AssetBundleCreateRequest::AssetBundleCreateRequest(const UInt8* bytes, size_t length) : m_Stream(NULL), m_AssetBundleInstanceID(0)

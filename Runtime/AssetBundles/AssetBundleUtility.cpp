@@ -1,4 +1,4 @@
-#include "Runtime/Misc/AssetBundleUtility.h"
+#include "Runtime/AssetBundles/AssetBundleUtility.h"
 
 #include <string.h>
 
@@ -9,11 +9,11 @@
 #include "PlatformDependent/CommonWebPlugin/WebStreamHeader.h"
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PreloadManager.h"
-#include "Runtime/Misc/WWWCached.h"
+#include "Runtime/AssetBundles/WWWCached.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptObjectServices.h"

@@ -1,10 +1,10 @@
-#include "Runtime/Misc/AsyncCachedVornaWebStream.h"
+#include "Runtime/AssetBundles/AsyncCachedVornaWebStream.h"
 
 #include <time.h>
 
 #include "PlatformDependent/CommonWebPlugin/FileStream.h"
 #include "Runtime/BaseClasses/PPtr.h"
-#include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Caching/CachingManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Utilities/PathNameUtility.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Misc/CachingManager.h"
+#include "Runtime/Caching/CachingManager.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

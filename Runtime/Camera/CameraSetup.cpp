@@ -11,7 +11,7 @@
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Misc/CaptureScreenshot.h"
+#include "Runtime/Graphics/CaptureScreenshot.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"

@@ -10,7 +10,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/Misc/CaptureScreenshot.h"
+#include "Runtime/Graphics/CaptureScreenshot.h"
 #include "Runtime/Misc/UserAuthorizationManager.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"

@@ -6,7 +6,7 @@
 #include "Runtime/Export/ComponentAccess.h"
 #include "Runtime/Export/GameObjectExport.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/CreatePrimitive.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Misc/CaptureScreenshot.h"
+#include "Runtime/Graphics/CaptureScreenshot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "Platform/NetworkKit/Packet.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Misc/Instantiate.h"

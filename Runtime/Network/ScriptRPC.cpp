@@ -3,7 +3,7 @@
 #include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

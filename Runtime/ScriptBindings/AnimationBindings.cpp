@@ -8,7 +8,7 @@
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Export/GameObjectBindings.h"
 #include "Runtime/Geometry/AABB.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/QualityScreenBindings.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"

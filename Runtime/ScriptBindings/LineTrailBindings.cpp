@@ -1,8 +1,8 @@
 #include "Runtime/ExportGenerated/LineTrailBindings.h"
 
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Filters/Misc/LineRenderer.h"
-#include "Runtime/Filters/Misc/TrailRenderer.h"
+#include "Runtime/Camera/Renderers/LineRenderer.h"
+#include "Runtime/Camera/Renderers/TrailRenderer.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector3.h"
 

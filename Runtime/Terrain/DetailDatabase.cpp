@@ -5,9 +5,9 @@
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
-#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Camera/Renderers/MeshFilter.h"
 #include "Runtime/Filters/Mesh/VertexData.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Geometry/TextureAtlas.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 
 #include <cmath>
 #include <string.h>

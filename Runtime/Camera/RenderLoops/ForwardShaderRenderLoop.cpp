@@ -14,7 +14,7 @@
 #include "Runtime/Camera/RenderLoops/RenderBatchState.h"
 #include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
 #include "Runtime/Camera/Shadows.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Misc/QualitySettings.h"

@@ -1,14 +1,14 @@
-#include "Runtime/Filters/Misc/ClothRenderer.h"
+#include "Runtime/Camera/Renderers/ClothRenderer.h"
 
 #include <algorithm>
 
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Filters/Misc/ClothRenderSource.h"
+#include "Runtime/Camera/Renderers/ClothRenderSource.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/Filters/Misc/ClothRenderSource.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/ClothRenderSource.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 
 class VBO;
 

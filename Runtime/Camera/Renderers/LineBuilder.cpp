@@ -1,4 +1,4 @@
-#include "Runtime/Filters/Misc/LineBuilder.h"
+#include "Runtime/Camera/Renderers/LineBuilder.h"
 
 #include <math.h>
 

@@ -1,8 +1,8 @@
-#include "Runtime/Filters/Misc/LineRenderer.h"
+#include "Runtime/Camera/Renderers/LineRenderer.h"
 
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"

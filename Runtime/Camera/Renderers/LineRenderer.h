@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/Filters/Misc/LineBuilder.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/LineBuilder.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
 struct ColorRGBAf;

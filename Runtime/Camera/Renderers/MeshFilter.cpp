@@ -1,9 +1,9 @@
-#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Camera/Renderers/MeshFilter.h"
 
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
-#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Camera/Renderers/MeshRenderer.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 

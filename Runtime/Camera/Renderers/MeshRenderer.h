@@ -2,7 +2,7 @@
 
 #include <stddef.h>
 
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 
 class Mesh;
 struct BatchInstance;

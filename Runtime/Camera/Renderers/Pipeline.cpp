@@ -1,4 +1,4 @@
-#include "Runtime/Filters/Pipeline.h"
+#include "Runtime/Camera/Renderers/Pipeline.h"
 
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 

@@ -1,4 +1,4 @@
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 
 #include <algorithm>
 #include <math.h>
@@ -6,7 +6,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/VornaScene.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Shaders/Material.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Filters/Misc/TrailRenderer.h"
+#include "Runtime/Camera/Renderers/TrailRenderer.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "Runtime/Filters/Misc/LineBuilder.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/LineBuilder.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 
 // The five colours of a trail from the object to its tail.
 struct TrailGradient

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "Platform/Foundation/NSURLConnection.h"
+#include "Platform/URLConnection/NSURLConnection.h"
 #include "Tests/Platform/Foundation/HttpTestPeer.h"
 
 using namespace HttpTestPeer;

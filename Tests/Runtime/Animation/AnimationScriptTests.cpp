@@ -5,7 +5,7 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Animation/CurveBinding.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"

@@ -3,8 +3,8 @@
 
 #include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Filters/Renderer.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 
 #include <algorithm>
 #include <set>
@@ -7,8 +7,8 @@
 
 #include "Runtime/Camera/VornaScene.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
-#include "Runtime/Filters/Mesh/MeshFilter.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Camera/Renderers/MeshFilter.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/TypeTreeTransfer.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/System/SystemFolders.h"
-#include "Runtime/Misc/CachingManager.h"
+#include "Runtime/Caching/CachingManager.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Misc/WWWCached.h"
+#include "Runtime/AssetBundles/WWWCached.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/ObjectDefines.h"
-#include "Runtime/Misc/AssetBundle.h"
-#include "Runtime/Misc/AssetBundleUtility.h"
-#include "Runtime/Misc/AsyncCachedVornaWebStream.h"
+#include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/AssetBundles/AssetBundleUtility.h"
+#include "Runtime/AssetBundles/AsyncCachedVornaWebStream.h"
 #include "Runtime/Misc/BuildSettings.h"
-#include "Runtime/Misc/CachingManager.h"
+#include "Runtime/Caching/CachingManager.h"
 #include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Utilities/FileUtilities.h"

@@ -1,7 +1,7 @@
 #include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
 #include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/NavMesh/NavMesh.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/NavMesh/NavMeshLayers.h"

@@ -12,7 +12,7 @@
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
+#include "Runtime/Camera/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Geometry/AABB.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/TransferUtility.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Camera/Renderers/MeshRenderer.h"
 
 #include <math.h>
 
@@ -6,9 +6,9 @@
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/MeshCombiner.h"
-#include "Runtime/Filters/Mesh/MeshFilter.h"
+#include "Runtime/Camera/Renderers/MeshFilter.h"
 #include "Runtime/GfxDevice/BatchRendering.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/CreatePrimitive.h"
 #include "Runtime/Misc/GameObjectUtility.h"

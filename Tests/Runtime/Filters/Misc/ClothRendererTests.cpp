@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Filters/Misc/ClothRenderSource.h"
-#include "Runtime/Filters/Misc/ClothRenderer.h"
-#include "Runtime/Filters/Misc/MiscRendererClasses.h"
+#include "Runtime/Camera/Renderers/ClothRenderSource.h"
+#include "Runtime/Camera/Renderers/ClothRenderer.h"
+#include "Runtime/Camera/Renderers/MiscRendererClasses.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
