@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/LightProbeGroup.h"
+#include "Runtime/Camera/LightProbeGroup.h"
 
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 

@@ -3,7 +3,8 @@
 reaches a later tree fails and names the pair; a listed pair passes; a listed pair that no
 longer climbs fails; includes down the order and within a library pass. Two library folders of
 an engine tree that include each other fail unless listed as a two-way pair, a sub-folder with a
-CMakeLists.txt being a folder of its own; the test tree is not checked for them."""
+CMakeLists.txt being a folder of its own; the test tree is not checked for them. A library that
+compiles a source of another library folder fails."""
 
 import os
 import subprocess
@@ -79,6 +80,10 @@ def main():
     sub = {"Runtime/Render/Sub/CMakeLists.txt": "vorna_library(vorna_pass SOURCES Pass.cpp PUBLIC_DEPS vorna_render)\n"}
     expect("a sub-folder with a CMakeLists.txt", run([], extra=sub), 1, "Runtime/Render <-> Runtime/Render/Sub  include each other",
            "Runtime/Render/Render.cpp includes Runtime/Render/Sub/Pass.h", "Runtime/Render/Sub/Pass.cpp includes Runtime/Render/Render.h")
+    far = {"Runtime/Core/CMakeLists.txt": "vorna_library(vorna_core SOURCES Core.cpp ../Render/Far.cpp PUBLIC_DEPS vorna_platform_x)\n",
+           "Runtime/Render/Far.cpp": "\n"}
+    expect("a source of another library folder", run([], extra=far), 1,
+           "Runtime/Core/CMakeLists.txt: vorna_core compiles Runtime/Render/Far.cpp, which lies in the library folder Runtime/Render")
     platform = {"Platform/Y/CMakeLists.txt": "vorna_library(vorna_platform_y SOURCES Y.cpp)\n", "Platform/Y/Y.h": "#pragma once\n",
                 "Platform/Y/Y.cpp": "#include \"Platform/X/X.h\"\n", "Platform/X/X.cpp": "#include \"Platform/Y/Y.h\"\n"}
     expect("another engine tree", run([], extra=platform), 1, "Platform/X <-> Platform/Y  include each other")
