@@ -10,7 +10,7 @@
 #include "Runtime/Caching/CachingManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/PlatformDependent/CommonWebPlugin/WebStreamTestSupport.h"
-#include "Tests/Runtime/Misc/CacheTestSupport.h"
+#include "Tests/Runtime/Caching/CacheTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace

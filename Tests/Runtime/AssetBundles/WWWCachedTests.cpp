@@ -20,7 +20,7 @@
 #include "Tests/Platform/Foundation/HttpTestPeer.h"
 #include "Tests/PlatformDependent/CommonWebPlugin/WebStreamTestSupport.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
-#include "Tests/Runtime/Misc/CacheTestSupport.h"
+#include "Tests/Runtime/Caching/CacheTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tools/DataTool/SerializedFileWriter.h"
 

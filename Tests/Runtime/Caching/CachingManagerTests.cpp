@@ -14,7 +14,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/PlatformDependent/CommonWebPlugin/WebStreamTestSupport.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
-#include "Tests/Runtime/Misc/CacheTestSupport.h"
+#include "Tests/Runtime/Caching/CacheTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
