@@ -25,6 +25,7 @@
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 

@@ -2,13 +2,13 @@
 
 #include <string.h>
 
-#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GLESCore/GLESDepthState.h"
 #include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/GLESCore/GLESStencilState.h"
 #include "Runtime/GfxDevice/GLESCore/ImmediateBatchGLES.h"
 #include "Runtime/GfxDevice/GLESCore/RenderSurfacesGLES.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
 #include "Runtime/GfxDevice/GLESCore/TextureUploadGLES.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
