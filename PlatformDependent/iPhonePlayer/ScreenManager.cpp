@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 
 namespace

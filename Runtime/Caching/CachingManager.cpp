@@ -14,7 +14,7 @@
 #include "Platform/System/SHA1.h"
 #include "Platform/System/SystemFolders.h"
 #include "Platform/System/UUID.h"
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"

@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 
 #include <cstdio>
 #include <cstdlib>

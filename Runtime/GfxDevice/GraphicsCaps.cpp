@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Utilities/LogAssert.h"
 

@@ -1,6 +1,6 @@
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Mono/ScriptingUtility.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/GfxDevice/GLESCore/FormatProbeGLES.h"
 #include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"

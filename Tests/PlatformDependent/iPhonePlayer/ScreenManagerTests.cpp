@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Platform/Foundation/UserDefaults.h"
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 
