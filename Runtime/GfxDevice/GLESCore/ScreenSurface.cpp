@@ -30,3 +30,8 @@ bool ResolveMSAAForRenderTarget(unsigned targetFramebuffer, unsigned colorTextur
            gSurfaceHooks.resolveMSAAForRenderTarget(targetFramebuffer, colorTexture, colorRenderbuffer, depthTexture,
                                                    depthRenderbuffer);
 }
+
+bool GetScreenSurfaceSize(int* width, int* height)
+{
+    return gSurfaceHooks.getScreenSize && gSurfaceHooks.getScreenSize(width, height);
+}
