@@ -450,6 +450,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallBuiltinResourceHooks();
     InstallRendererHooks();
     InstallCameraHooks();
+    GetScreenManagerHooks().setWindowRect = &SetRenderWindowRect;
     InstallGUILayerHooks();
     InstallFlareHooks();
     InstallHaloHooks();
