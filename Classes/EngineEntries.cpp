@@ -329,6 +329,34 @@ void FillGfxDeviceLoopHooks(PlayerLoopHooks& hooks)
     hooks.isDeviceValid = IsDeviceValid;
     hooks.handleInvalidState = OnDevice<bool, &GfxDevice::HandleInvalidState>;
 }
+
+// The loop may outlive the screen manager at clean-up: without one the screen is 0 x 0.
+int LoopScreenWidth()
+{
+    return GetScreenManagerPtr() ? GetScreenManager().GetWidth() : 0;
+}
+int LoopScreenHeight()
+{
+    return GetScreenManagerPtr() ? GetScreenManager().GetHeight() : 0;
+}
+void LoopSetCursorInside(bool inside)
+{
+    if (GetScreenManagerPtr())
+        GetScreenManager().SetCursorInsideWindow(inside);
+}
+void LoopUpdatePendingResolution()
+{
+    if (GetScreenManagerPtr())
+        GetScreenManager().UpdatePendingResolution();
+}
+}
+
+void FillScreenManagerLoopHooks(PlayerLoopHooks& hooks)
+{
+    hooks.getScreenWidth = LoopScreenWidth;
+    hooks.getScreenHeight = LoopScreenHeight;
+    hooks.setCursorInsideWindow = LoopSetCursorInside;
+    hooks.updatePendingResolution = LoopUpdatePendingResolution;
 }
 
 int RequestedOrientationForDefault(int defaultScreenOrientation)
