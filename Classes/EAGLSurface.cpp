@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 #include "Classes/EAGLSurface.h"
 
@@ -10,7 +10,9 @@
 #include "Platform/EAGL/EAGLContext.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIView.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 
 namespace
@@ -403,10 +405,24 @@ bool SurfaceResolveMSAAForRenderTarget(unsigned targetFramebuffer, unsigned colo
     return true;
 }
 
+namespace
+{
+bool ScreenManagerSize(int* width, int* height)
+{
+    if (GetScreenManagerPtr() == nullptr)
+        return false;
+    const Resolution screen = GetScreenManager().GetCurrentResolution();
+    *width = screen.width;
+    *height = screen.height;
+    return true;
+}
+}
+
 void InstallScreenSurfaceHooks()
 {
     ScreenSurfaceHooks& hooks = GetScreenSurfaceHooks();
     hooks.presentMainSurface = PresentMainSurface;
     hooks.needsMSAAResolve = SurfaceNeedsMSAAResolve;
     hooks.resolveMSAAForRenderTarget = SurfaceResolveMSAAForRenderTarget;
+    hooks.getScreenSize = ScreenManagerSize;
 }

@@ -50,16 +50,16 @@
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/Rigidbody.h"
-#include "Runtime/ExportGenerated/CollisionConversion.h"
-#include "Runtime/ExportGenerated/ControllerHitConversion.h"
+#include "Runtime/ScriptBindings/CollisionConversion.h"
+#include "Runtime/ScriptBindings/ControllerHitConversion.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
-#include "Runtime/ExportGenerated/EngineServiceHooks.h"
+#include "Runtime/ScriptBindings/EngineServiceHooks.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
-#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Camera/Renderers/MeshRenderer.h"
 #include "Runtime/Filters/Misc/TextMesh.h"
-#include "Runtime/Filters/RendererRegistration.h"
-#include "Runtime/Filters/Misc/MiscRendererClasses.h"
+#include "Runtime/Camera/Renderers/RendererRegistration.h"
+#include "Runtime/Camera/Renderers/MiscRendererClasses.h"
 #include "Runtime/Graphics/ProceduralClasses.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
@@ -71,9 +71,9 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Random.h"
-#include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
-#include "Runtime/Misc/CaptureScreenshot.h"
+#include "Runtime/Graphics/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
@@ -329,6 +329,34 @@ void FillGfxDeviceLoopHooks(PlayerLoopHooks& hooks)
     hooks.isDeviceValid = IsDeviceValid;
     hooks.handleInvalidState = OnDevice<bool, &GfxDevice::HandleInvalidState>;
 }
+
+// The loop may outlive the screen manager at clean-up: without one the screen is 0 x 0.
+int LoopScreenWidth()
+{
+    return GetScreenManagerPtr() ? GetScreenManager().GetWidth() : 0;
+}
+int LoopScreenHeight()
+{
+    return GetScreenManagerPtr() ? GetScreenManager().GetHeight() : 0;
+}
+void LoopSetCursorInside(bool inside)
+{
+    if (GetScreenManagerPtr())
+        GetScreenManager().SetCursorInsideWindow(inside);
+}
+void LoopUpdatePendingResolution()
+{
+    if (GetScreenManagerPtr())
+        GetScreenManager().UpdatePendingResolution();
+}
+}
+
+void FillScreenManagerLoopHooks(PlayerLoopHooks& hooks)
+{
+    hooks.getScreenWidth = LoopScreenWidth;
+    hooks.getScreenHeight = LoopScreenHeight;
+    hooks.setCursorInsideWindow = LoopSetCursorInside;
+    hooks.updatePendingResolution = LoopUpdatePendingResolution;
 }
 
 int RequestedOrientationForDefault(int defaultScreenOrientation)
@@ -450,6 +478,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallBuiltinResourceHooks();
     InstallRendererHooks();
     InstallCameraHooks();
+    GetScreenManagerHooks().setWindowRect = &SetRenderWindowRect;
     InstallGUILayerHooks();
     InstallFlareHooks();
     InstallHaloHooks();

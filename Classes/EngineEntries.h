@@ -3,6 +3,7 @@
 #include <string>
 
 class GfxDevice;
+struct PlayerLoopHooks;
 
 // How this process's player starts and ends, beyond what the bundle's data says.
 struct PlayerStartupSettings
@@ -30,6 +31,10 @@ GfxDevice* CreatePlatformGfxDevice();
 
 // The player's frames run so far.
 int GetPlayerFrameCount();
+
+// The player loop's screen steps over the screen manager: size, cursor-inside flag and pending
+// resolution.
+void FillScreenManagerLoopHooks(PlayerLoopHooks& hooks);
 
 // The player setting defaultScreenOrientation as the screen manager's requested orientation:
 // 0 -> 1, 1 -> 2, 2 -> 4, 3 -> 3, 4 -> 5 (automatic rotation), anything else 0.

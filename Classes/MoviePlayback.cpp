@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 #include "Classes/MoviePlayback.h"
 
@@ -12,9 +12,9 @@
 #include "Platform/MediaPlayer/MPMoviePlayerController.h"
 #include "Platform/System/SystemTime.h"
 #include "Platform/UIKit/UIKitSettings.h"
-#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
 #include "Runtime/Input/TimeManager.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 #include "Classes/ScreenCapture.h"
 
@@ -12,10 +12,10 @@
 #include "Classes/OutputFile.h"
 #include "Classes/ShellState.h"
 #include "Platform/EAGL/EAGLContext.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/ImageConversion.h"
-#include "Runtime/GfxDevice/Types/TextureFormat.h"
-#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 
 namespace
 {

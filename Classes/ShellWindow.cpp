@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 #include "Classes/ShellWindow.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Benchmarks/Support/BenchmarkRatio.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/IDList.h"

@@ -11,7 +11,7 @@
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/PreloadManager.h"

@@ -12,7 +12,7 @@
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkView.h"

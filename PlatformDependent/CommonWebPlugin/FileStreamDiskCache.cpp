@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "PlatformDependent/CommonWebPlugin/FileStream.h"
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
-#include "Runtime/Misc/CachingManager.h"
+#include "Runtime/Caching/CachingManager.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"

@@ -7,7 +7,7 @@
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIDevice.h"
 #include "Platform/UIKit/UILocalNotification.h"
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 
 namespace
 {

@@ -2,28 +2,13 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
-#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 
 namespace
 {
 ScreenManager* gScreenManager = nullptr;
 ScreenManagerHooks gScreenManagerHooks = {};
-
-// The loop may outlive the manager at clean-up: without one the screen is 0 x 0.
-int LoopScreenWidth() { return gScreenManager ? gScreenManager->GetWidth() : 0; }
-int LoopScreenHeight() { return gScreenManager ? gScreenManager->GetHeight() : 0; }
-void LoopSetCursorInside(bool inside)
-{
-    if (gScreenManager)
-        gScreenManager->SetCursorInsideWindow(inside);
-}
-void LoopUpdatePendingResolution()
-{
-    if (gScreenManager)
-        gScreenManager->UpdatePendingResolution();
-}
 }
 
 void ScreenManager::UpdatePendingResolution()
@@ -192,12 +177,4 @@ void DestroyScreenManager()
 {
     delete gScreenManager;
     gScreenManager = nullptr;
-}
-
-void FillScreenManagerLoopHooks(PlayerLoopHooks& hooks)
-{
-    hooks.getScreenWidth = LoopScreenWidth;
-    hooks.getScreenHeight = LoopScreenHeight;
-    hooks.setCursorInsideWindow = LoopSetCursorInside;
-    hooks.updatePendingResolution = LoopUpdatePendingResolution;
 }

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-struct PlayerLoopHooks;
-
 struct Resolution
 {
     int width;
@@ -109,6 +107,3 @@ void CreateScreenManager();
 // Tests put a screen manager of their own in place (null: none); the previous one is returned.
 ScreenManager* ReplaceScreenManager(ScreenManager* manager);
 void DestroyScreenManager();
-
-// The player loop's screen steps: size, cursor-inside flag and pending resolution.
-void FillScreenManagerLoopHooks(PlayerLoopHooks& hooks);

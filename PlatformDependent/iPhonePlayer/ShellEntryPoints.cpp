@@ -2,12 +2,9 @@
 
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 
-unsigned ScreenFramebufferName = 0;
-
 namespace
 {
 PlayerEntryPoints gEntries = {};
-ScreenSurfaceHooks gSurfaceHooks = {};
 float gScreenScale = 1.0f;
 bool gGyroscopeAtStart = false;
 }
@@ -157,28 +154,4 @@ void SetScreenScale(float scale)
 float GetScreenScale()
 {
     return gScreenScale;
-}
-
-ScreenSurfaceHooks& GetScreenSurfaceHooks()
-{
-    return gSurfaceHooks;
-}
-
-void PresentToScreen()
-{
-    if (gSurfaceHooks.presentMainSurface)
-        gSurfaceHooks.presentMainSurface();
-}
-
-bool NeedsMSAAResolve(unsigned targetFramebuffer)
-{
-    return gSurfaceHooks.needsMSAAResolve && gSurfaceHooks.needsMSAAResolve(targetFramebuffer);
-}
-
-bool ResolveMSAAForRenderTarget(unsigned targetFramebuffer, unsigned colorTexture, unsigned colorRenderbuffer,
-                                unsigned depthTexture, unsigned depthRenderbuffer)
-{
-    return gSurfaceHooks.resolveMSAAForRenderTarget &&
-           gSurfaceHooks.resolveMSAAForRenderTarget(targetFramebuffer, colorTexture, colorRenderbuffer, depthTexture,
-                                                   depthRenderbuffer);
 }

@@ -84,20 +84,3 @@ int ConvertInterfaceOrientation(int interfaceOrientation, int* maskBit = nullptr
 bool IsGLESAPISupported(int api);
 void SetScreenScale(float scale);
 float GetScreenScale();
-
-// The screen surface, as the graphics devices see it: the framebuffer that receives screen
-// rendering, the present, and the multisample resolve before a render-texture switch. The shell
-// registers the surface's functions; without them nothing is presented or resolved.
-extern unsigned ScreenFramebufferName;
-struct ScreenSurfaceHooks
-{
-    void (*presentMainSurface)();
-    bool (*needsMSAAResolve)(unsigned targetFramebuffer);
-    bool (*resolveMSAAForRenderTarget)(unsigned targetFramebuffer, unsigned colorTexture, unsigned colorRenderbuffer,
-                                       unsigned depthTexture, unsigned depthRenderbuffer);
-};
-ScreenSurfaceHooks& GetScreenSurfaceHooks();
-void PresentToScreen();
-bool NeedsMSAAResolve(unsigned targetFramebuffer);
-bool ResolveMSAAForRenderTarget(unsigned targetFramebuffer, unsigned colorTexture, unsigned colorRenderbuffer,
-                                unsigned depthTexture, unsigned depthRenderbuffer);

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "Platform/Foundation/NSURLConnection.h"
+#include "Platform/URLConnection/NSURLConnection.h"
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 
 class iPhoneWWW;

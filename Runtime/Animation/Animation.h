@@ -7,7 +7,7 @@
 #include "Runtime/BaseClasses/DestructionNotification.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/VornaScene.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Utilities/LinkedList.h"

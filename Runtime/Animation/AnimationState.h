@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class Animation;

@@ -1,7 +1,7 @@
 #include "Runtime/Camera/ApplyObjectMatrix.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 
 void ApplyObjectMatrix(const Matrix4x4f& matrix, int transformType)
 {

@@ -1,6 +1,5 @@
 #include "Runtime/Camera/CameraSetup.h"
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/LightHooks.h"
@@ -11,7 +10,7 @@
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Misc/CaptureScreenshot.h"
+#include "Runtime/Graphics/CaptureScreenshot.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -29,12 +28,6 @@ void RenderOnscreenCameras()
 {
     if (RenderManager* manager = GetRenderManagerPtr())
         manager->RenderCameras();
-}
-
-void SetWindowRect(float x, float y, float width, float height)
-{
-    if (RenderManager* manager = GetRenderManagerPtr())
-        manager->SetWindowRect(Rectf(x, y, width, height));
 }
 
 Camera* CurrentCamera()
@@ -184,13 +177,18 @@ void AddToRenderObjectList(MonoBehaviourListNode& node)
 }
 } // namespace
 
+void SetRenderWindowRect(float x, float y, float width, float height)
+{
+    if (RenderManager* manager = GetRenderManagerPtr())
+        manager->SetWindowRect(Rectf(x, y, width, height));
+}
+
 void InstallCameraHooks()
 {
     PlayerLoopHooks& loop = GetPlayerLoopHooks();
     // The frame's first camera step is the off-screen list, its second the on-screen one.
     loop.renderCameras = &RenderOffscreenCameras;
     loop.renderSceneCameras = &RenderOnscreenCameras;
-    GetScreenManagerHooks().setWindowRect = &SetWindowRect;
 
     ShaderRuntimeHooks& shaders = GetShaderRuntimeHooks();
     shaders.getCurrentCamera = &CurrentCamera;

@@ -4,7 +4,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/DrawUtil.h"
 #include "Runtime/Math/Matrix4x4.h"
-#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 #include "Runtime/Utilities/MemoryPool.h"
 
 namespace

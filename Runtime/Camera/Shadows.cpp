@@ -1,7 +1,7 @@
 #include "Runtime/Camera/Shadows.h"
 
-#include "Runtime/Shaders/ShaderKeywordSet.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 
 namespace
 {

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
-#include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
 
 namespace
 {
 int GetScreenHeightForFlip()
 {
-    if (ScreenManager* screen = GetScreenManagerPtr())
-        return screen->GetHeight();
+    const PlayerLoopHooks& loop = GetPlayerLoopHooks();
+    if (loop.getScreenHeight)
+        return loop.getScreenHeight();
     RenderManager* manager = GetRenderManagerPtr();
     return manager ? (int)manager->GetWindowRect().height : 0;
 }

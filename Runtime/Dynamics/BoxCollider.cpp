@@ -4,8 +4,8 @@
 
 #include "Platform/PhysicsKit/PhysicsKitShape.h"
 #include "Platform/PhysicsKit/PhysicsKitTypes.h"
-#include "Runtime/Filters/Mesh/MeshRenderer.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Camera/Renderers/MeshRenderer.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 

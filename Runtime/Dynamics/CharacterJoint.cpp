@@ -5,7 +5,7 @@
 
 #include "Platform/PhysicsKit/PhysicsKitJoint.h"
 #include "Runtime/Dynamics/Rigidbody.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/FloatMath.h"
 #include "Runtime/Math/Matrix3x3.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Runtime/Dynamics/Cloth.h"
-#include "Runtime/Filters/Deformation/SkinnedMeshRenderer.h"
+#include "Runtime/Camera/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Serialize/SerializeTraits.h"
 
 // How far one simulated vertex of a skinned cloth may leave its skinned position.

@@ -7,7 +7,7 @@
 #include <mono/utils/mono-publib.h>
 
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
 // What every native implementation of an internal call shares. A raiser sets the managed

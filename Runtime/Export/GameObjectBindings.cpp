@@ -6,12 +6,12 @@
 #include "Runtime/Export/ComponentAccess.h"
 #include "Runtime/Export/GameObjectExport.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/CreatePrimitive.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Scripting/ScriptObjectServices.h"
-#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Mono/ScriptObjectServices.h"
+#include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 void GameObject_CUSTOM_Internal_CreateGameObject(MonoObject* self, MonoString* name)

@@ -10,8 +10,8 @@
 #include "Runtime/Misc/Instantiate.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Scripting/ScriptObjectServices.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptObjectServices.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 
 namespace
 {

@@ -1,15 +1,15 @@
 #include "Runtime/Export/SystemInfoBindings.h"
 
 #include "Platform/System/SystemInfo.h"
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "Runtime/BaseClasses/Tags.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
+#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/BaseClasses/Tags.h"
-#include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Scripting/TextAsset.h"
+#include "Runtime/Mono/TextAsset.h"
 
 MonoString* TextAsset_Get_Custom_PropText(MonoObject* self)
 {

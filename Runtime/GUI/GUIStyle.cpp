@@ -17,7 +17,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/Shader.h"

@@ -2,7 +2,7 @@
 
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector4.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 
 class TexEnv;
 

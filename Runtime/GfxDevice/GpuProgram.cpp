@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 

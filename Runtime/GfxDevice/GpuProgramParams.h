@@ -3,7 +3,7 @@
 #include <stdint.h>
 
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
 // The parameter list of a device program: which properties it reads, where and in which form.

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 GraphicsCapabilities gGraphicsCaps;

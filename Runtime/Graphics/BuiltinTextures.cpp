@@ -11,7 +11,7 @@
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Random.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/TexEnv.h"
 
 namespace

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 #include "Runtime/Shaders/TexEnv.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Runtime/Mono/CommonScriptingClasses.h"
-#include "Runtime/Scripting/ScriptingManager.h"
+#include "Runtime/Mono/ScriptingManager.h"
 
 // Calls a reload makes into subsystems above the script host; any may be null.
 struct MonoManagerHooks

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Runtime/Mono/MonoTypes.h"
-#include "Runtime/Scripting/TextAsset.h"
+#include "Runtime/Mono/TextAsset.h"
 
 // What a script's class is.
 enum MonoScriptType

@@ -10,7 +10,7 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Threads/BlockingWait.h"
 #include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Mutex.h"

@@ -2,8 +2,8 @@
 
 #include <math.h>
 
-#include "External/Recast/NavMath.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/NavMesh/NavMesh.h"
 #include "Runtime/NavMesh/NavMeshTerrainHooks.h"
 

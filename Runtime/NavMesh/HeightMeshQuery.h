@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "External/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 
 struct HeightmapData;
 

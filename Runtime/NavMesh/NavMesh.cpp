@@ -3,9 +3,9 @@
 #include <limits.h>
 #include <string.h>
 
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/NavMeshTileSet.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/NavMeshTileSet.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/NavMesh/NavigationRuntime.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"

@@ -3,16 +3,16 @@
 #include <math.h>
 #include <string.h>
 
-#include "External/Recast/Crowd/CrowdManager.h"
-#include "External/Recast/NavMath.h"
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Camera/Renderers/MeshRenderer.h"
 #include "Runtime/Geometry/AABB.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/NavMesh/NavMesh.h"
 #include "Runtime/NavMesh/NavMeshHit.h"

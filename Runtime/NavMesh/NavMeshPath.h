@@ -1,6 +1,6 @@
 #pragma once
 
-#include "External/Recast/NavMeshTypes.h"
+#include "Runtime/NavMesh/Recast/NavMeshTypes.h"
 #include "Runtime/Math/Vector3.h"
 
 // A computed polygon path, owned by a script NavMeshPath object.

@@ -1,8 +1,8 @@
 #include <math.h>
 
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/QueryFilter.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/QueryFilter.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/NavMesh/NavMesh.h"
 #include "Runtime/NavMesh/NavMeshHit.h"
 #include "Runtime/NavMesh/NavMeshLayers.h"

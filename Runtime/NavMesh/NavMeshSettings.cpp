@@ -1,6 +1,6 @@
 #include "Runtime/NavMesh/NavMeshSettings.h"
 
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/NavMesh/NavMesh.h"

@@ -2,7 +2,7 @@
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/PPtr.h"
-#include "External/Recast/NavMeshTypes.h"
+#include "Runtime/NavMesh/Recast/NavMeshTypes.h"
 
 class NavMesh;
 

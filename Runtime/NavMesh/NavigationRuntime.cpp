@@ -1,9 +1,9 @@
 #include "Runtime/NavMesh/NavigationRuntime.h"
 
-#include "External/Recast/Crowd/CrowdManager.h"
-#include "External/Recast/Crowd/NavContext.h"
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
+#include "Runtime/NavMesh/Recast/Crowd/NavContext.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"

@@ -1,7 +1,7 @@
 #include "Runtime/NavMesh/OffMeshLink.h"
 
-#include "External/Recast/TiledNavMesh.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/NavMesh/NavMeshSettings.h"
 #include "Runtime/NavMesh/NavigationRuntime.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/Scripting/TextAsset.h"
+#include "Runtime/Mono/TextAsset.h"
 
 // A program text asset (class ID 109), stored as a plain text asset.
 class CGProgram : public TextAsset

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Math/Matrix4x4.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 #include "Runtime/Shaders/TexEnv.h"
 

@@ -2,11 +2,11 @@
 
 #include <limits.h>
 
-#include "External/lumaform/ShaderParser.h"
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
-#include "Runtime/Shaders/ShaderTagValues.h"
+#include "Runtime/Shaders/Base/ShaderTagValues.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Utilities/LogAssert.h"
 

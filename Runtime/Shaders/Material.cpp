@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "External/lumaform/ShaderTags.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Misc/EngineSetup.h"

@@ -7,7 +7,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Shaders/PassState.h"
-#include "Runtime/Shaders/ShaderTagValues.h"
+#include "Runtime/Shaders/Base/ShaderTagValues.h"
 
 struct TextureStage;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "External/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Shaders/Program.h"

@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-#include "Runtime/Shaders/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
 #include "Runtime/Shaders/ThreadSharedObject.h"
 
 class SubProgram;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/ShaderTexture.h"
 #include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/GfxDevice/Types/TextureDimension.h"

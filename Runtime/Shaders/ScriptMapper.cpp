@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "External/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Shaders/Shader.h"

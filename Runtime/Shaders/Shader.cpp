@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "External/lumaform/ParsedShader.h"
-#include "External/lumaform/ShaderParser.h"
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
@@ -17,10 +17,10 @@
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/ShaderBuilder.h"
-#include "Runtime/Shaders/ShaderErrors.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderSystem.h"
-#include "Runtime/Shaders/ShaderTagValues.h"
+#include "Runtime/Shaders/Base/ShaderTagValues.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/Scripting/TextAsset.h"
+#include "Runtime/Mono/TextAsset.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 namespace Lumaform { class IntShader; class Pass; class PropertySheet; }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "External/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
 
 class ChannelAssigns;
 class GpuProgramParams;

@@ -2,12 +2,12 @@
 
 #include <limits.h>
 
-#include "External/lumaform/ShaderTags.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/GrabTextures.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/PropertyLookups.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 
 namespace
 {

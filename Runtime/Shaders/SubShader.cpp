@@ -1,6 +1,6 @@
 #include "Runtime/Shaders/SubShader.h"
 
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 
 namespace

@@ -3,10 +3,10 @@
 #include <math.h>
 #include <string.h>
 
-#include "External/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/PropertyLookups.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderTexture.h"

@@ -151,6 +151,20 @@ TEST_P(EAGLSurfaceTests, WithoutTheMultisampleExtensionThereAreNoSamples)
     EXPECT_EQ(GLenum(GL_NO_ERROR), gGL.glGetError());
 }
 
+TEST_P(EAGLSurfaceTests, TheScreenSizeIsTheScreenManagersResolution)
+{
+    CreateWindow();
+    GetScreenManager().SetScreenSizeDirect(200, 300);
+    const Resolution resolution = GetScreenManager().GetCurrentResolution();
+    int width = 0, height = 0;
+    ASSERT_TRUE(GetScreenSurfaceSize(&width, &height));
+    EXPECT_EQ(resolution.width, width);
+    EXPECT_EQ(resolution.height, height);
+    ScreenManager* manager = ReplaceScreenManager(nullptr);
+    EXPECT_FALSE(GetScreenSurfaceSize(&width, &height));
+    ReplaceScreenManager(manager);
+}
+
 TEST_P(EAGLSurfaceTests, DestroyingDeletesEveryName)
 {
     CreateWindow();

@@ -31,6 +31,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Player.h"
+#include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Tests/Classes/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,29 @@ TEST(EngineEntries, DefaultScreenOrientationGivesTheRequestedOne)
     const int expected[][2] = {{0, 1}, {1, 2}, {2, 4}, {3, 3}, {4, 5}, {5, 0}, {7, 0}, {-1, 0}};
     for (const auto& c : expected)
         EXPECT_EQ(c[1], RequestedOrientationForDefault(c[0])) << c[0];
+}
+
+TEST(EngineEntries, LoopScreenHooksReadTheScreenManagerAndSurviveItsEnd)
+{
+    TempFolder temp;
+    UserDefaults::SetStandardPath(temp.Path() + "/UserDefaults");
+    CreateScreenManager();
+    ScreenManager* screen = GetScreenManagerPtr();
+    screen->SetScreenSizeDirect(320, 480);
+    PlayerLoopHooks hooks = {};
+    FillScreenManagerLoopHooks(hooks);
+    EXPECT_EQ(320, hooks.getScreenWidth());
+    hooks.setCursorInsideWindow(true);
+    EXPECT_TRUE(screen->GetCursorInsideWindow());
+    screen->RequestResolution(600, 400, false, 0);
+    hooks.updatePendingResolution();
+    EXPECT_EQ(400, hooks.getScreenWidth());
+    DestroyScreenManager();
+    EXPECT_EQ(0, hooks.getScreenWidth());
+    EXPECT_EQ(0, hooks.getScreenHeight());
+    hooks.updatePendingResolution();
+    hooks.setCursorInsideWindow(false);
+    UserDefaults::SetStandardPath("");
 }
 
 TEST(EngineEntries, AntiAliasingGivesAtMostFourSamples)

@@ -3,7 +3,7 @@
 // A shell over fake engine entries: the fake start creates the window and context as the
 // graphics-device hook would, and each fake frame clears the screen surface and presents it.
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +25,7 @@
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "Tools/NavMeshWriter/NavMeshGridWriter.h"
 
-#include "External/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/NavMath.h"
 
 #include <algorithm>
 #include <cmath>

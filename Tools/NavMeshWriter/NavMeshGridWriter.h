@@ -1,6 +1,6 @@
 #pragma once
 
-#include "External/Recast/NavMeshTypes.h"
+#include "Runtime/NavMesh/Recast/NavMeshTypes.h"
 
 #include <utility>
 #include <vector>

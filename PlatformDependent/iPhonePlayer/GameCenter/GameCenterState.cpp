@@ -1,7 +1,7 @@
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 
 #include "Platform/GameKit/GameKit.h"
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Utilities/LogAssert.h"
 

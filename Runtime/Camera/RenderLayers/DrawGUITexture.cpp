@@ -14,7 +14,7 @@
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/Shader.h"

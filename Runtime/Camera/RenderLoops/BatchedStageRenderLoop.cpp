@@ -8,7 +8,7 @@
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Shader.h"
-#include "Runtime/Shaders/ShaderTagValues.h"
+#include "Runtime/Shaders/Base/ShaderTagValues.h"
 #include "Runtime/Shaders/SubShader.h"
 
 namespace

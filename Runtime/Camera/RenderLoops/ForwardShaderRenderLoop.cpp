@@ -14,14 +14,14 @@
 #include "Runtime/Camera/RenderLoops/RenderBatchState.h"
 #include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
 #include "Runtime/Camera/Shadows.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
-#include "Runtime/Shaders/ShaderTagValues.h"
+#include "Runtime/Shaders/Base/ShaderTagValues.h"
 #include "Runtime/Shaders/SubShader.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/Camera/ApplyObjectMatrix.h"
 #include "Runtime/Camera/BaseRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"

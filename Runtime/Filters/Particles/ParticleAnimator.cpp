@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/ParticleSystem/MinMaxGradient.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Random.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"

@@ -4,7 +4,7 @@
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Shaders/PropertyLookups.h"
 #include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/GfxDevice/Types/TextureStage.h"

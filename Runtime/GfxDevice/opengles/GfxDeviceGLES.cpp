@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/GfxDevice/GLESCore/FormatProbeGLES.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
-#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
 #include "Runtime/GfxDevice/opengles/TexturesGLES.h"
 #include "Runtime/GfxDevice/opengles/VBOGLES.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
-#include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
+#include "Runtime/GfxDevice/GLESCore/RenderSurfacesGLES.h"
 
 // The ES 1.1 device's render surfaces, drawn through its device framebuffer with the OES entry points.
 extern const RenderSurfaceCallsGLES kRenderSurfaceCallsGLES;

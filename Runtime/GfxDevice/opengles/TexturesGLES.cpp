@@ -1,6 +1,6 @@
 #include "Runtime/GfxDevice/opengles/TexturesGLES.h"
 
-#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 
 namespace

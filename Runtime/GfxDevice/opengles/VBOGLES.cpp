@@ -7,9 +7,9 @@
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/ChannelFormatGLES.h"
-#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLESCore/ChannelFormatGLES.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles/GfxDeviceGLES.h"
 #include "Runtime/Utilities/LogAssert.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/GfxDevice/opengles/DynamicVBOBaseGLES.h"
+#include "Runtime/GfxDevice/GLESCore/DynamicVBOBaseGLES.h"
 
 // Vertex array objects by the source-channel mask of an assignment.
 typedef std::map<uint32_t, unsigned> VertexArrayObjectCache;

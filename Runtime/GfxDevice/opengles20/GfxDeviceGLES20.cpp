@@ -4,20 +4,20 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
-#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
+#include "Runtime/GfxDevice/GLESCore/FormatProbeGLES.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/FormatProbeGLES.h"
-#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
 #include "Runtime/GfxDevice/opengles20/TexturesGLES20.h"
 #include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
-#include "Runtime/Shaders/SubProgram.h"
 #include "Runtime/GfxDevice/Types/TextureStage.h"
+#include "Runtime/Shaders/SubProgram.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

@@ -3,14 +3,14 @@
 #include <stdint.h>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/GfxDevice/opengles/GLESCachedState.h"
-#include "Runtime/GfxDevice/opengles/GLESDepthState.h"
-#include "Runtime/GfxDevice/opengles/GLESDeviceCommon.h"
-#include "Runtime/GfxDevice/opengles/GLESStencilState.h"
-#include "Runtime/GfxDevice/opengles/GLESTextureUnit.h"
-#include "Runtime/GfxDevice/opengles/ImmediateBatchGLES.h"
+#include "Runtime/GfxDevice/GLESCore/GLESCachedState.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDepthState.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceCommon.h"
+#include "Runtime/GfxDevice/GLESCore/GLESStencilState.h"
+#include "Runtime/GfxDevice/GLESCore/GLESTextureUnit.h"
+#include "Runtime/GfxDevice/GLESCore/ImmediateBatchGLES.h"
 #include "Runtime/Math/Matrix4x4.h"
-#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 
 class DynamicGLES2VBO;
 class GLES2VBO;

@@ -4,11 +4,10 @@
 #include <map>
 #include <utility>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
-#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/GLESDeviceShared.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Utilities/LogAssert.h"
 
@@ -139,16 +138,17 @@ void GrabIntoRenderTextureGLES20(RenderColorSurfaceGLES* target, RenderSurfaceHa
 {
     GfxDeviceGLES20& device = GetGfxDeviceGLES20();
     const GLuint fb = GetFramebufferForSize(target->width, target->height);
-    // Without a screen manager there is no screen size to resolve the multisampled screen at.
-    if (!NeedsMSAAResolve(fb) || GetScreenManagerPtr() == nullptr)
+    // Without a screen there is no size to resolve the multisampled screen at.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    if (!NeedsMSAAResolve(fb) || !GetScreenSurfaceSize(&screenWidth, &screenHeight))
     {
         CopyIntoTexture2DGLES(target->textureID, x, y, width, height);
         return;
     }
 
     RenderDepthSurfaceGLES* depthSurface = AsDepthSurfaceGLES(depth.object);
-    const Resolution screen = GetScreenManager().GetCurrentResolution();
-    if (x == 0 && y == 0 && width == screen.width && height == screen.height)
+    if (x == 0 && y == 0 && width == screenWidth && height == screenHeight)
     {
         ResolveMSAAForRenderTarget(fb, IsDepthRenderFormatGLES(target->format) ? 0 : target->textureID, target->renderBuffer,
                                    depthSurface ? depthSurface->textureID : 0, depthSurface ? depthSurface->renderBuffer : 0);
@@ -158,8 +158,8 @@ void GrabIntoRenderTextureGLES20(RenderColorSurfaceGLES* target, RenderSurfaceHa
     // Names from the device's counter: GL's own would collide with the ones the counter gives next.
     const TextureID colorName = device.CreateTextureID();
     const TextureID depthName = device.CreateTextureID();
-    RenderSurfaceHandle tempColor = CreateRenderColorSurfaceGLES20(colorName, screen.width, screen.height, target->format, 0);
-    RenderSurfaceHandle tempDepth = CreateRenderDepthSurfaceGLES20(depthName, screen.width, screen.height,
+    RenderSurfaceHandle tempColor = CreateRenderColorSurfaceGLES20(colorName, screenWidth, screenHeight, target->format, 0);
+    RenderSurfaceHandle tempDepth = CreateRenderDepthSurfaceGLES20(depthName, screenWidth, screenHeight,
                                                                    depthSurface ? depthSurface->depthFormat : kDepthFormatNone);
     if (tempColor.IsValid() && tempDepth.IsValid())
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
-#include "Runtime/GfxDevice/opengles/RenderSurfacesGLES.h"
+#include "Runtime/GfxDevice/GLESCore/RenderSurfacesGLES.h"
 
 // The ES 2.0 device's render surfaces, with cube maps and depth textures.
 extern const RenderSurfaceCallsGLES kRenderSurfaceCallsGLES20;

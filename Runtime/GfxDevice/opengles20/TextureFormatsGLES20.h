@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/GfxDevice/opengles/TextureFormatsGLES.h"
+#include "Runtime/GfxDevice/GLESCore/TextureFormatsGLES.h"
 
 // ES 2.0's forms: a BGRA texture is kept as RGBA.
 typedef TextureFormatGLES TextureFormatGLES20;

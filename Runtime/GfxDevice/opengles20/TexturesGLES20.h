@@ -3,7 +3,7 @@
 #include <stdint.h>
 
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
-#include "Runtime/GfxDevice/opengles/TextureUploadGLES.h"
+#include "Runtime/GfxDevice/GLESCore/TextureUploadGLES.h"
 
 // The ES 2.0 device's uploads: BGRA kept as RGBA, decoded DXT3 and DXT5 channels swapped, compressed
 // rectangles sent, compressed levels sized by their blocks.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRendererInterface.h"
 #include "Runtime/Utilities/dynamic_array.h"

@@ -19,7 +19,7 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRendererInterface.h"
 #include "Runtime/Graphics/ParticleSystem/SortParticles.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Threads/JobScheduler.h"
 

@@ -10,7 +10,7 @@
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UITextInput.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/IDList.h"

@@ -7,10 +7,10 @@
 
 #include "PlatformDependent/CommonWebPlugin/FileStream.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
-#include "Runtime/Misc/CachingManager.h"
+#include "Runtime/Caching/CachingManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/PlatformDependent/CommonWebPlugin/WebStreamTestSupport.h"
-#include "Tests/Runtime/Misc/CacheTestSupport.h"
+#include "Tests/Runtime/Caching/CacheTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "Platform/Foundation/UserDefaults.h"
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
 #include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
-#include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 
 namespace
@@ -143,23 +142,5 @@ TEST_F(ScreenManagerTests, SleepTimeoutFollowsTheIdleTimer)
     EXPECT_TRUE(screen->GetResolutions().empty());
     screen->SetCursorLockAllowed(false);
     EXPECT_FALSE(screen->GetCursorLockAllowed());
-}
-
-TEST_F(ScreenManagerTests, LoopHooksReadTheManagerAndSurviveItsEnd)
-{
-    PlayerLoopHooks hooks = {};
-    FillScreenManagerLoopHooks(hooks);
-    EXPECT_EQ(320, hooks.getScreenWidth());
-    hooks.setCursorInsideWindow(true);
-    EXPECT_TRUE(screen->GetCursorInsideWindow());
-    screen->RequestResolution(600, 400, false, 0);
-    hooks.updatePendingResolution();
-    EXPECT_EQ(400, hooks.getScreenWidth());
-    DestroyScreenManager();
-    EXPECT_EQ(0, hooks.getScreenWidth());
-    EXPECT_EQ(0, hooks.getScreenHeight());
-    hooks.updatePendingResolution();
-    hooks.setCursorInsideWindow(false);
-    CreateScreenManager();
 }
 }

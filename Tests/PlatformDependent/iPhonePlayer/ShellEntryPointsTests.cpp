@@ -37,9 +37,6 @@ TEST(ShellEntryPointsTests, EmptyEntriesAnswerTheirDefaults)
     EXPECT_TRUE(IsGLESAPISupported(1));
     EXPECT_TRUE(IsGLESAPISupported(2));
     EXPECT_FALSE(IsGLESAPISupported(3));
-    EXPECT_FALSE(NeedsMSAAResolve(5));
-    EXPECT_FALSE(ResolveMSAAForRenderTarget(5, 1, 0, 0, 0));
-    PresentToScreen();
     // Without a screen manager nothing is requested or allowed.
     DestroyScreenManager();
     EXPECT_EQ(0, GetRequestedOrientation());

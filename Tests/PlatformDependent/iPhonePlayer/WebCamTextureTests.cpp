@@ -7,7 +7,7 @@
 #include "Platform/AVFoundation/AVCaptureSession.h"
 #include "Platform/AVFoundation/AVCaptureTestControl.h"
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Color.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"

@@ -7,7 +7,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
-#include "Runtime/Filters/Renderer.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/Animation/AnimationScriptSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"

@@ -3,11 +3,11 @@
 
 #include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Filters/Renderer.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Camera/Renderers/Renderer.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestSupport.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 

@@ -15,9 +15,9 @@
 #include "Runtime/ExportGenerated/AudioFilterBindings.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
-#include "Tests/Runtime/ExportGenerated/EngineCallTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/EngineCallTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 

@@ -7,7 +7,7 @@
 
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 
 using Vorna::Component;

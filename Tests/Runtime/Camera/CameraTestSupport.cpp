@@ -6,7 +6,7 @@
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
-#include "Runtime/Filters/RendererRegistration.h"
+#include "Runtime/Camera/Renderers/RendererRegistration.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/Texture3D.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Camera/CameraUtil.h"
+#include "Runtime/Camera/Base/CameraUtil.h"
 
 TEST(RoundRectToPixels, RoundsThePositionAndTruncatesTheSize)
 {

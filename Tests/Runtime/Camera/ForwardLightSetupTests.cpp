@@ -3,9 +3,9 @@
 #include <string.h>
 
 #include "Runtime/Camera/RenderLoops/ForwardLightSetup.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
-#include "Runtime/Shaders/ShaderKeywordSet.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 #include "Tests/Runtime/Camera/LightTestSupport.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
-#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 #include "Tests/Runtime/Camera/RendererTestSupport.h"
 
 using namespace RendererTest;

@@ -3,9 +3,9 @@
 #include <math.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Graphics/Transform.h"
-#include "Runtime/Shaders/ShaderKeywordSet.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Transform/Transform.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 #include "Tests/Runtime/Camera/LightTestSupport.h"
 
 namespace

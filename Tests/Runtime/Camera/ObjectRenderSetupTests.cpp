@@ -11,9 +11,9 @@
 #include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Math/ColorSpace.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
-#include "Runtime/Shaders/ShaderKeywordSet.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
 
 namespace

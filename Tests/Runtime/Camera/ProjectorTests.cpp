@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Shaders/Material.h"

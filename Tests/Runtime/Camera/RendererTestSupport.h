@@ -8,7 +8,7 @@
 
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/VornaScene.h"
-#include "Runtime/Filters/Mesh/MeshRenderer.h"
+#include "Runtime/Camera/Renderers/MeshRenderer.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"

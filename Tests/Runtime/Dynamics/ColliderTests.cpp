@@ -13,7 +13,7 @@
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Dynamics/SphereCollider.h"
 #include "Runtime/Geometry/Ray.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Tests/Runtime/Dynamics/BodyTestSupport.h"
 #include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
 

@@ -13,7 +13,7 @@
 #include "Runtime/Export/ApplicationDebugBindings.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/Player.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 
 using StartupTest::GlobalManagerObjects;

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "Runtime/ExportGenerated/EngineServiceHooks.h"
+#include "Runtime/ScriptBindings/EngineServiceHooks.h"
 #include "Runtime/Export/GameObjectBindings.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptObjectServices.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptObjectServices.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

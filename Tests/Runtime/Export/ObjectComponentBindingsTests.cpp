@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Tests/Runtime/Export/LogCapture.h"
 #include "Tests/Runtime/Export/ObjectModelTestSupport.h"
 

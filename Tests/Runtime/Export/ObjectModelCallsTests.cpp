@@ -1,6 +1,6 @@
 #include <string>
 
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Tests/Runtime/Export/ObjectModelTestSupport.h"
 
 using namespace ExportTest;

@@ -7,7 +7,7 @@
 #include "Runtime/Export/ObjectComponentBindings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 
 IMPLEMENT_CLASS(DerivedLight)
 

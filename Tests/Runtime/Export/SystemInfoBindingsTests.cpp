@@ -9,10 +9,10 @@
 
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/System/SystemInfo.h"
-#include "PlatformDependent/iPhonePlayer/DeviceInfo.h"
-#include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Runtime/BaseClasses/Tags.h"
+#include "Runtime/DeviceInfo/DeviceInfo.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Utilities/LogAssert.h"

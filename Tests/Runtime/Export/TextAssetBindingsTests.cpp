@@ -4,8 +4,8 @@
 
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
-#include "Runtime/Scripting/TextAsset.h"
+#include "Runtime/Mono/ScriptingUtility.h"
+#include "Runtime/Mono/TextAsset.h"
 #include "Tests/Runtime/Export/ObjectModelTestSupport.h"
 
 using namespace ExportTest;

@@ -9,7 +9,7 @@
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Platform/Foundation/HttpTestPeer.h"
 #include "Tests/Runtime/Export/ObjectModelTestSupport.h"

@@ -11,7 +11,7 @@
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/InputEvent.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 // While it lives, every call through gGL is recorded as text, "glBindTexture(3553, 5)" (numbers
 // in decimal, floats as %g, pointers as "ptr" or "null"), and then forwarded to the table gGL held

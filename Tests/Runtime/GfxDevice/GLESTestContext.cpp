@@ -6,7 +6,7 @@
 #include <EGL/eglext.h>
 #include <gtest/gtest.h>
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Tests/Runtime/GfxDevice/ScopedNullGfxDevice.h"
 #include "Runtime/Math/ColorSpace.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 
 TEST(GfxDevice, TextureIDsCountUpByOne)
 {

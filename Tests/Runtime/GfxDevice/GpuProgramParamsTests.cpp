@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 
 namespace
 {

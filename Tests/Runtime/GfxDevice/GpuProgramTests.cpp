@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/NullGfxDevice.h"
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 
 namespace
 {

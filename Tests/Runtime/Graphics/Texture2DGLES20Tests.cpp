@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"

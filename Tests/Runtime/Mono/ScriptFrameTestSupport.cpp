@@ -10,7 +10,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Scripting/TextAsset.h"
+#include "Runtime/Mono/TextAsset.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 
 namespace

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Scripting/ScriptObjectServices.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptObjectServices.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 

@@ -7,7 +7,7 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tests/Runtime/Utilities/SourceLine.h"

@@ -1,8 +1,8 @@
 #include <math.h>
 
-#include "External/Recast/Crowd/CrowdManager.h"
+#include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/NavMesh/NavMesh.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"
@@ -12,7 +12,7 @@
 #include "Runtime/NavMesh/OffMeshLink.h"
 #include "Runtime/NavMesh/OffMeshLinkData.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Tests/Runtime/NavMesh/NavMeshTestSupport.h"
 
 namespace

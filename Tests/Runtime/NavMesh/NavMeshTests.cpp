@@ -1,9 +1,9 @@
 #include <math.h>
 #include <random>
 
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/QueryFilter.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/QueryFilter.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/NavMesh/HeightMeshQuery.h"
 #include "Runtime/NavMesh/NavMesh.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"

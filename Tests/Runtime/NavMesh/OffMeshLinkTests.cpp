@@ -1,4 +1,4 @@
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/NavMesh/NavMesh.h"

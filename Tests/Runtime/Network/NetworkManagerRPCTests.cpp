@@ -4,11 +4,11 @@
 #include "Platform/NetworkKit/RakPeerInterface.h"
 #include "Platform/NetworkKit/RakPeerTestControl.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Network/NetworkView.h"
-#include "Runtime/Scripting/ScriptObjectServices.h"
+#include "Runtime/Mono/ScriptObjectServices.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 

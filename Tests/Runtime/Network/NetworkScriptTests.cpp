@@ -3,7 +3,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ExportGenerated/InternalCallRegistry.h"
+#include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Runtime/ExportGenerated/NetworkViewBindings.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
@@ -13,7 +13,7 @@
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkStatePacker.h"
 #include "Runtime/Network/NetworkView.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 

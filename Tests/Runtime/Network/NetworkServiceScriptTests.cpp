@@ -12,8 +12,8 @@
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkUtility.h"
 #include "Runtime/Network/PingTime.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
-#include "Tests/Runtime/ExportGenerated/EngineCallTestSupport.h"
+#include "Runtime/Mono/ScriptingUtility.h"
+#include "Tests/Runtime/ScriptBindings/EngineCallTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 #include "Tests/Runtime/Network/NetworkServiceTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Dynamics/Rigidbody.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Math/Quaternion.h"

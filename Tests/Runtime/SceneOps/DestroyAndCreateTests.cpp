@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Tests/Runtime/SceneOps/SceneOpsTestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Tests/Runtime/SceneOps/SceneOpsTestSupport.h"
 

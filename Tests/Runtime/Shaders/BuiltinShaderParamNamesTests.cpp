@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 
 TEST(BuiltinShaderParamNames, TablesHoldDistinctNamesAtTheirIndices)
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PropertySheet.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"

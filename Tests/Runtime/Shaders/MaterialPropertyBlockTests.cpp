@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "External/lumaform/ShaderParser.h"
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PassState.h"

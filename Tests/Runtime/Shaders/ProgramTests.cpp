@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/GpuProgramParams.h"
-#include "Runtime/Shaders/ShaderErrors.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 #include "Runtime/Shaders/SubProgram.h"
 #include "Tests/Runtime/GfxDevice/ScopedNullGfxDevice.h"
 

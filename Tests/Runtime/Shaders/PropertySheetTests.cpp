@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/TexEnv.h"
 #include "Tests/Runtime/Shaders/ShaderPropertyTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "External/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
 #include <functional>
 #include <random>
 

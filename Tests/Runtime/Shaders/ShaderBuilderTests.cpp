@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "External/lumaform/ShaderParser.h"
-#include "External/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/lumaform/ShaderParser.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/GfxDevice/GpuProgramParams.h"
 #include "Runtime/GfxDevice/Types/TextureStage.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/Program.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "External/lumaform/ParsedShader.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/ShaderBuilder.h"
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Shaders/SubShader.h"

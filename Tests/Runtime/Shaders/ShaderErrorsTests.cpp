@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 
 TEST(ShaderErrors, OrderedByLineThenMessage)
 {

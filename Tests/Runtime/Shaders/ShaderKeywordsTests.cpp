@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/ShaderKeywords.h"
-#include "Runtime/Shaders/ShaderKeywordSet.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
 #include <string>
 
 TEST(ShaderKeywords, BuiltinKeywordsComeFirstThenNewNamesInOrder)

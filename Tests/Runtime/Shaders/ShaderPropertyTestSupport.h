@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/PropertyLookups.h"
 #include "Runtime/Shaders/ShaderTexture.h"
 #include "Runtime/Utilities/LogAssert.h"

@@ -2,14 +2,14 @@
 
 #include <limits.h>
 
-#include "External/lumaform/ShaderTags.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/lumaform/ShaderTags.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/GrabTextures.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PropertyLookups.h"
 #include "Runtime/Shaders/PropertySheet.h"
-#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/Base/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Shaders/TexEnv.h"

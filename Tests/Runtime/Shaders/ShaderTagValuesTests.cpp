@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/ShaderTagValues.h"
+#include "Runtime/Shaders/Base/ShaderTagValues.h"
 #include "Runtime/GfxDevice/Types/TextureDimension.h"
 
 TEST(ShaderTagValues, RenderQueueStrings)

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "External/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Shaders/IntShader.h"
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 
 class SubProgram;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "External/lumaform/ParsedShader.h"
+#include "Runtime/Shaders/lumaform/ParsedShader.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Tests/Runtime/Shaders/ShaderPropertyTestSupport.h"
 

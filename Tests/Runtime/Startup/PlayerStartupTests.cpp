@@ -2,12 +2,12 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Export/ApplicationDebugBindings.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/ProjectSettings.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using StartupTest::DataFolder;

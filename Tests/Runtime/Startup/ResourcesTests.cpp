@@ -17,7 +17,7 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Tests/Runtime/Camera/CameraGLESTest.h"
 #include "Tests/Runtime/Terrain/TerrainPicturesTest.h"
 

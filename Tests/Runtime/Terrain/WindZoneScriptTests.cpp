@@ -6,7 +6,7 @@
 #include "Runtime/ExportGenerated/TerrainRenderersBindings.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Scripting/ScriptingUtility.h"
+#include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/Material.h"
@@ -14,7 +14,7 @@
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/Tree.h"
 #include "Runtime/Terrain/WindZone.h"
-#include "Tests/Runtime/ExportGenerated/EngineCallTestSupport.h"
+#include "Tests/Runtime/ScriptBindings/EngineCallTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "External/Recast/NavMeshQuery.h"
-#include "External/Recast/TiledNavMesh.h"
+#include "Runtime/NavMesh/Recast/NavMeshQuery.h"
+#include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/NavMesh/NavMesh.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"

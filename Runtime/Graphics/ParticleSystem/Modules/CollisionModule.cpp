@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 CollisionModule::CollisionModule()

@@ -29,7 +29,7 @@ public class PhysicsCallReflectionTests
     {
         if (Environment.GetEnvironmentVariable("VORNA_PHYSICS_CALL_PROBE") != "1")
             return;
-        string table = Path.Combine(Environment.GetEnvironmentVariable("VORNA_SOURCE_DIR"), "Runtime/ExportGenerated/InternalCalls.tsv");
+        string table = Path.Combine(Environment.GetEnvironmentVariable("VORNA_SOURCE_DIR"), "Runtime/ScriptBindings/InternalCalls.tsv");
         int rows = 0, run = 0;
         List<string> surprises = new List<string>();
         BindingFlags all = BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Static | BindingFlags.Instance | BindingFlags.DeclaredOnly;

@@ -5,7 +5,7 @@
 #include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Math/Vector4.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/TexEnv.h"

@@ -6,7 +6,7 @@
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
 #include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"

@@ -12,7 +12,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"
 #include "Tests/Runtime/Camera/RenderLayers/RenderLayerTestSupport.h"

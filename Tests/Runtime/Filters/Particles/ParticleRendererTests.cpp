@@ -10,7 +10,7 @@
 #include "Runtime/Filters/Particles/EllipsoidParticleEmitter.h"
 #include "Runtime/Filters/Particles/ParticleRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Tests/Runtime/Filters/Particles/LegacyParticleTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Tests/Runtime/GfxDevice/CompressedUploadReads.h"

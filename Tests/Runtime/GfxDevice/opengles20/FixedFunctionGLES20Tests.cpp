@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/ShaderGeneratorGLES20.h"
-#include "Runtime/Shaders/BuiltinShaderParamNames.h"
-#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
+#include "Runtime/Shaders/Base/ShaderErrors.h"
 #include "Runtime/Shaders/SubProgram.h"
 #include "Tests/Runtime/GfxDevice/GLCallRecorder.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"

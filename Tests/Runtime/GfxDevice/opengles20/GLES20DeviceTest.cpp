@@ -5,7 +5,7 @@
 #include <stdlib.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
 
 void StartGLES20TestDevice(int width, int height, std::unique_ptr<GLESTestContext>& context,

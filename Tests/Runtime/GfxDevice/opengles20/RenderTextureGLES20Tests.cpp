@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
-#include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/GLFunctions.h"
 #include "Tests/Runtime/GfxDevice/GLCallRecorder.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
 
@@ -205,17 +204,25 @@ struct FakeMultisampledScreen
             s_Resolves.push_back({fb, colorTexture, colorBuffer, depthTexture, depthBuffer});
             return true;
         };
-        CreateScreenManager();
-        GetScreenManager().SetScreenSizeDirect(width, height);
+        s_Width = width;
+        s_Height = height;
+        GetScreenSurfaceHooks().getScreenSize = [](int* w, int* h) {
+            *w = s_Width;
+            *h = s_Height;
+            return true;
+        };
     }
     ~FakeMultisampledScreen()
     {
         GetScreenSurfaceHooks() = m_Saved;
-        DestroyScreenManager();
     }
     ScreenSurfaceHooks m_Saved;
+    static int s_Width;
+    static int s_Height;
     static std::vector<std::vector<unsigned>> s_Resolves;
 };
+int FakeMultisampledScreen::s_Width = 0;
+int FakeMultisampledScreen::s_Height = 0;
 std::vector<std::vector<unsigned>> FakeMultisampledScreen::s_Resolves;
 }
 

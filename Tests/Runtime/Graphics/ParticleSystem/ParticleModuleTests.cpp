@@ -15,7 +15,7 @@
 #include "Runtime/Graphics/ParticleSystem/Modules/UVModule.h"
 #include "Runtime/Graphics/ParticleSystem/Modules/VelocityModule.h"
 #include "Runtime/Graphics/ParticleSystem/SortParticles.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"

@@ -4,7 +4,7 @@
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"

@@ -4,7 +4,7 @@
 
 #include "Runtime/Graphics/ParticleSystem/Modules/CollisionModule.h"
 #include "Runtime/Graphics/ParticleSystem/Modules/SubModule.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Threads/JobScheduler.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Filters/RendererRegistration.h"
+#include "Runtime/Camera/Renderers/RendererRegistration.h"
 #include "Runtime/Camera/VornaScene.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"

@@ -10,7 +10,7 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRendererInterface.h"
 #include "Runtime/Graphics/ParticleSystem/SortParticles.h"
-#include "Runtime/Graphics/Transform.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleModelRunner.h"

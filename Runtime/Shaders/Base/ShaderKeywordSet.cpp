@@ -1,0 +1,3 @@
+#include "Runtime/Shaders/Base/ShaderKeywordSet.h"
+
+ShaderKeywordSet g_ShaderKeywords;

@@ -1,3 +1,0 @@
-#include "Runtime/Shaders/ShaderKeywordSet.h"
-
-ShaderKeywordSet g_ShaderKeywords;
