@@ -148,7 +148,7 @@ TEST(MathBindings, LookRotationOfAZeroVectorLogsAndGivesTheIdentity)
     ASSERT_EQ(1u, s_MathLog.size());
     EXPECT_EQ("Look rotation viewing vector is zero", s_MathLog[0].message);
     // The position of the call that logs.
-    const std::string source = "Runtime/ExportGenerated/MathBindings.cpp";
+    const std::string source = "Runtime/ScriptBindings/MathBindings.cpp";
     EXPECT_EQ(source, SourcePath(s_MathLog[0].file));
     EXPECT_EQ(LineOf(std::string(getenv("VORNA_SOURCE_DIR")) + "/" + source, "\"Look rotation viewing vector is zero\""), s_MathLog[0].line);
     EXPECT_EQ(kLog, s_MathLog[0].mode);

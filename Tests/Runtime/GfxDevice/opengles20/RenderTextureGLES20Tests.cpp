@@ -140,7 +140,7 @@ TEST_F(RenderTextureGLES20Test, DestroyingTheCurrentSurfaceSwitchesToTheScreen)
     const std::string warning = "RenderTexture warning: Destroying active render texture. Switching to main context.";
     ASSERT_NE(std::string::npos, printed.find(warning));
     EXPECT_EQ(std::string::npos, printed.find(warning, printed.find(warning) + 1));
-    EXPECT_NE(std::string::npos, printed.find("Runtime/GfxDevice/opengles/RenderSurfacesGLES.cpp"));
+    EXPECT_NE(std::string::npos, printed.find("Runtime/GfxDevice/GLESCore/RenderSurfacesGLES.cpp"));
     EXPECT_FALSE(a.color.IsValid());
     EXPECT_FALSE(Device().GetActiveRenderColorSurface(0).IsValid());
     EXPECT_EQ(0, BoundFramebuffer());
