@@ -45,6 +45,7 @@ import tempfile
 
 import sample_captures
 from gamesample import mainmenu, menus, stage, stagescreens, startup
+from gamesample.common import MIN_CONTRAST, contrast
 from gamesample.menu import FONT_FILE
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -87,7 +88,6 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
 BATTLE_RUNS = ["idle", "pause", "continue", "broke"]
-MIN_CONTRAST = 4.5
 
 
 def play(args, run, size, data, capture=None, gles="2"):
@@ -205,19 +205,6 @@ def check_new(data):
         problems.append("new-lesson.png: no lesson portrait at %s but %s" % (PORTRAIT, sample_captures.pixel(lesson, *PORTRAIT)))
     if problems:
         raise SystemExit("; ".join(problems))
-
-
-def luminance(colour):
-    """The relative luminance of an (r, g, b) of 0-1."""
-    def linear(c):
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in colour)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
 
 
 def contrast_problems(picture, texts, left):
