@@ -20,7 +20,7 @@ SCREEN_FIELDS = {
     "GUIPlayerRecordStateHandler": {"timeFormat": "{0:00}:{1:00}:{2:00}",
                                     "giftFormat": "{0} gold ({1}/{2} today), next in {3:00}:{4:00}:{5:00}"},
     "GUIAchievementStateHandler": {"rewardKindTextsA": [13, 9, 8, 4, 7, 14], "rewardKindTextsB": [13, 14, 9, 8, 4, 7],
-                                   "rewardLineFormat": "{0} x{1}\n"},
+                                   "rewardLineFormat": "{0}: {1}\n"},
 }
 
 # name -> (width, height, colour)
