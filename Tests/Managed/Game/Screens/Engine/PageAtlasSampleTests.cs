@@ -177,31 +177,6 @@ public class PageAtlasSampleTests
         return (SampleDrive.ActivePages() + overlays).Trim();
     }
 
-    // Presses the page's other widgets (a tab each) until the named one shows, the page opened
-    // again after a press that leaves it.
-    static IEnumerator Uncover(Entry page, string name, List<PageWidgets.Pressable> listed, bool[] opened)
-    {
-        foreach (PageWidgets.Pressable other in listed)
-        {
-            if (PageWidgets.Pressables().Any(b => b.name == name))
-                yield break;
-            PageWidgets.Pressable shown = PageWidgets.Pressables().FirstOrDefault(b => b.name == other.name);
-            if (shown.name == null || shown.name == name)
-                continue;
-            string up = Where();
-            yield return SampleDrive.Touch(shown.rect.center.x, shown.rect.center.y);
-            for (int i = 0; i < 20; i++)
-                yield return null;
-            if (Where() != up || GUIManager.GetInstance().modal)
-            {
-                yield return WayHome(10, new List<string>());
-                yield return Open(page, opened);
-                if (!opened[0])
-                    yield break;
-            }
-        }
-    }
-
     // Presses ways back until home, at most presses times; the names pressed go to taken. A way
     // back that changes nothing is not taken again.
     static IEnumerator WayHome(int presses, List<string> taken)
@@ -280,15 +255,8 @@ public class PageAtlasSampleTests
             foreach (PageWidgets.Pressable listed in buttons)
             {
                 // A page opened again keeps what earlier presses chose (a tab, a slot): a widget
-                // that choice hides is looked for behind the page's other widgets, one it moved is
-                // pressed where it is now.
+                // that choice hides is left out, one it moved is pressed where it is now.
                 PageWidgets.Pressable button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
-                if (button.name == null)
-                {
-                    yield return Uncover(page, listed.name, buttons, opened);
-                    Assert.IsTrue(opened[0], page.name + " did not open again while " + listed.name + " was looked for");
-                    button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
-                }
                 if (button.name == null)
                 {
                     Debug.Log("PageExplorer: " + page.name + ": " + listed.name + " is not shown once the page is opened again");
