@@ -59,6 +59,7 @@ import urllib.request
 
 import sample_captures
 from gamesample import mainmenu, menus, stage, stagescreens, startup
+from gamesample.common import MIN_CONTRAST, contrast
 from gamesample.menu import FONT_FILE
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -111,7 +112,6 @@ BATTLE_GOLDEN = {"win": ["win-struck.png", "win-result.png", "win-levelup.png", 
                  "pause": ["pause-menu.png", "pause-confirm.png", "pause-result.png"],
                  "continue": ["continue-offer.png", "continue-result.png"], "broke": ["broke-result.png"]}
 ES1_MOST = DESIGN_W * DESIGN_H // 400
-MIN_CONTRAST = 4.5
 
 
 def play(args, run, size, data, capture=None, gles="2"):
@@ -231,19 +231,6 @@ def check_new(data):
         problems.append("new-lesson.png: no lesson portrait at %s but %s" % (PORTRAIT, sample_captures.pixel(lesson, *PORTRAIT)))
     if problems:
         raise SystemExit("; ".join(problems))
-
-
-def luminance(colour):
-    """The relative luminance of an (r, g, b) of 0-1."""
-    def linear(c):
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in colour)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
 
 
 def contrast_problems(picture, texts, left):

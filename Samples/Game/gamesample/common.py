@@ -5,6 +5,8 @@ import zlib
 from itertools import chain, repeat
 
 SHARED = "sharedassets0.assets"
+# The least contrast ratio between a text's colour and what is behind it.
+MIN_CONTRAST = 4.5
 
 
 def shared(path):
@@ -146,3 +148,16 @@ def add_gui_behaviours(objects, first, bodies):
         body.update(fields)
         objects.append({"class": "MonoBehaviour", "path": first + i, "fields": body})
         gui["fields"]["m_Component"].append({"first": 114, "second": "#%d" % (first + i)})
+
+
+def luminance(colour):
+    """The relative luminance of an (r, g, b) of 0-1."""
+    def linear(c):
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)

@@ -68,6 +68,7 @@ def pictures(out):
         add(name + "ButtonPressed", 46, 26, frame((250, 250, 250, 255), tuple(c // 2 for c in colour) + (255,), 46, 26, 2))
     add("SlotTile", 100, 100, frame((200, 200, 220, 255), (40, 50, 80, 255), 100, 100))
     add("SlotTileChosen", 100, 100, frame((250, 230, 140, 255), (70, 80, 130, 255), 100, 100))
+    add("TotalCaption", 80, 30, solid((24, 32, 64, 255)))
     add("EmptyUpper", 70, 30, solid((60, 60, 70, 255)))
     add("EmptyLower", 70, 30, solid((40, 40, 50, 255)))
     add("SelectRow", 908, 100, solid((210, 205, 190, 255)))
@@ -121,9 +122,12 @@ def formation_panels(pics):
         widget("Viewer", CUSTOM, rect(0, 0, 288, 407), []),
         widget("ViewerOn", RADIO, rect(600, 0, 20, 20), [ref(pics, "Tab"), ref(pics, "TabChosen")]),
         widget("ViewerOff", RADIO, rect(600, 30, 20, 20), [ref(pics, "Tab"), ref(pics, "TabChosen")]),
-        widget("TotalA", CUSTOM, rect(0, 410, 100, 24), []),
-        widget("TotalB", CUSTOM, rect(120, 410, 100, 24), []),
-        widget("TeamPower", CUSTOM, rect(240, 410, 120, 24), []),
+        widget("TotalACaption", IMAGE, rect(0, 410, 80, 30), [ref(pics, "TotalCaption")]),
+        widget("TotalA", CUSTOM, rect(80, 413, 70, 24), []),
+        widget("TotalBCaption", IMAGE, rect(160, 410, 80, 30), [ref(pics, "TotalCaption")]),
+        widget("TotalB", CUSTOM, rect(240, 413, 70, 24), []),
+        widget("TeamPowerCaption", IMAGE, rect(320, 410, 80, 30), [ref(pics, "TotalCaption")]),
+        widget("TeamPower", CUSTOM, rect(400, 413, 90, 24), []),
     ])
     slots = panel("FormationSlots", rect(660, 80, 280, 220),
                   [widget("Slot%d" % n, CUSTOM_BUTTON, rect(140 * (n % 2), 110 * (n // 2), 100, 100), tile) for n in range(4)])

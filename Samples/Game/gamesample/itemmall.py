@@ -17,7 +17,7 @@ TABS = ["TabCharacters", "TabSupporters", "TabSpecial", "TabItems", "TabConsumab
 
 # name -> (width, height, colour)
 SOLIDS = {
-    "MallTab": (96, 48, (70, 70, 110, 255)), "MallTabPressed": (96, 48, (120, 120, 180, 255)),
+    "MallTab": (96, 48, (70, 70, 110, 255)), "MallTabPressed": (96, 48, (150, 150, 210, 255)),
     "MallHighlight": (96, 8, (250, 210, 60, 255)), "MallRow": (760, 80, (40, 44, 70, 255)),
     "MallBuy": (100, 40, (60, 150, 80, 255)), "MallBuyPressed": (100, 40, (40, 110, 60, 255)),
     "MallCurrencyA": (20, 20, (240, 200, 40, 255)), "MallCurrencyB": (20, 20, (80, 200, 240, 255)),
@@ -27,7 +27,7 @@ SOLIDS = {
     "IconEgg": (60, 60, (240, 240, 220, 255)), "IconStar": (60, 60, (250, 210, 60, 255)),
     "TierChoice0": (300, 160, (150, 110, 70, 255)), "TierChoice1": (300, 160, (180, 180, 190, 255)),
     "TierChoice2": (300, 160, (230, 200, 80, 255)), "TierDays": (120, 40, (50, 60, 90, 255)),
-    "OfferBig": (380, 460, (120, 60, 120, 255)), "OfferBigHot": (380, 460, (200, 80, 120, 255)),
+    "OfferBig": (380, 460, (120, 60, 120, 255)), "OfferBigHot": (380, 460, (180, 60, 100, 255)),
     "OfferCell": (230, 220, (60, 90, 120, 255)), "OfferFrame": (380, 460, (230, 230, 230, 255)),
     "EggFrame": (68, 68, (200, 200, 200, 255)), "MarkOff": (18, 18, (90, 90, 90, 255)),
     "MarkOn": (18, 18, (250, 210, 60, 255)), "EggShade": (DESIGN_W, DESIGN_H, (0, 0, 0, 160)),

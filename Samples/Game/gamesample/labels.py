@@ -1,6 +1,6 @@
 """The words on the sample's buttons, baked into copies of the buttons' pictures when the bundle is
-written: ImageMagick draws each word in the sample's font (DejaVu Sans Bold), centred, white on dark
-pictures and dark on light ones. A widget keeps its pictures' sizes; fully transparent pictures
+written: ImageMagick draws each word in the sample's font (DejaVu Sans Bold), centred, dark or white,
+whichever stands out more from the picture; a word under 4.5:1 stops the build. A widget keeps its pictures' sizes; fully transparent pictures
 (touch areas) stay bare."""
 import fnmatch
 import os
@@ -8,7 +8,7 @@ import struct
 import subprocess
 import zlib
 
-from gamesample.common import SHARED, given_rows, texture
+from gamesample.common import MIN_CONTRAST, SHARED, contrast, given_rows, texture
 from gamesample.menu import FONT_FILE
 
 # "panel/widget" (shell patterns allowed) or the name of a scene object with a touch button -> its
@@ -69,7 +69,8 @@ LABELS = {
     "UpgradeSlots/CancelChoice": "Cancel",
     "InventoryTabs/TabUnits": "Units", "InventoryTabs/TabWeapons": "Weapons", "InventoryTabs/TabOthers": "Others",
     "InventoryTabs/TabBattleItems": "Battle", "InventoryTabs/TabArmor": "Armor", "InventoryTabs/Sort": "Sort",
-    "FormationActions/Member": "Member", "FormationActions/ViewerToggle": "View", "FormationDetailA/Skills": "Skills",
+    "FormationMember/TotalACaption": "Attack", "FormationMember/TotalBCaption": "Defence",
+    "FormationMember/TeamPowerCaption": "Power", "FormationActions/Member": "Member", "FormationActions/ViewerToggle": "View", "FormationDetailA/Skills": "Skills",
     "FormationDetailB/Record": "Record", "SelectHeaderPanel/SortButton": "Sort", "SelectHeaderPanel/SelectClearButton": "Clear",
     "MallTabs/TabCharacters": "Units", "MallTabs/TabSupporters": "Allies", "MallTabs/TabSpecial": "Special",
     "MallTabs/TabItems": "Items", "MallTabs/TabConsumables": "Use", "MallTabs/TabPacks": "Packs",
@@ -89,6 +90,15 @@ LABELS = {
     "FriendShop/BuyButton": "Buy", "FriendShop/ContentsButton": "Contents", "AddFriendEntry/BackButton": "Back",
     "AddFriendEntry/RequestButton": "Request", "*/AllyBackButton": "Back",
     "RecordProfilePanel/RecordGiftButton": "Gift", "RecordProfilePanel/RecordTierUpButton": "Tier up",
+    "RecordProfilePanel/RecordNameCaption": "Name", "RecordProfilePanel/EntryLevelCaption": "Level",
+    "RecordProfilePanel/RecordTitleCaption": "Title", "RecordProfilePanel/Counter1LabelCaption": "Gold",
+    "RecordProfilePanel/RecordCounter2Caption": "Gems", "RecordProfilePanel/RecordExperienceCaption": "Experience",
+    "RecordProfilePanel/RecordCounter4Caption": "Energy", "RecordProfilePanel/RecordTimer1Caption": "Next energy",
+    "RecordProfilePanel/RecordTimer2Caption": "Energy full", "RecordProfilePanel/RecordCounter5Caption": "Battles",
+    "RecordProfilePanel/RecordTimer3Caption": "Next battle", "RecordProfilePanel/RecordTimer4Caption": "Battles full",
+    "RecordProfilePanel/EntryTitleCaption": "Tier", "RecordProfilePanel/RecordTierPointsCaption": "Tier points",
+    "RecordProfilePanel/RecordTierNeedCaption": "To next tier", "RecordProfilePanel/RecordBenefit0Caption": "Attack bonus",
+    "RecordProfilePanel/RecordBenefit1Caption": "Defence bonus",
     "RecordFooterPanel/RecordTab0": "Profile", "RecordFooterPanel/RecordTab1": "Stats",
     "BonusMainPanel/BonusClaimButton*": "Claim", "QuestListPanel/ClaimButton": "Claim",
     "AchievementTabBar/QuestsTab": "Quests", "AchievementTabBar/CollectionTab": "Collection",
@@ -191,10 +201,23 @@ def box(width, height, drawn_width):
     return max(round(drawn * width / drawn_width), 8), max(min(round(height * 0.5), 30), 8), drawn
 
 
-def text_colour(rows):
-    """Dark words on a light picture, white ones on a dark picture, judged at its centre."""
-    r, g, b, a = rows[len(rows) // 2][len(rows[0]) // 8 * 4:len(rows[0]) // 8 * 4 + 4]
-    return DARK if a > 0 and 0.299 * r + 0.587 * g + 0.114 * b > 150 else LIGHT
+def behind(rows, width, height, drawn_width):
+    """The (r, g, b) of 0-1 most of a word's box shows on its picture, None where the box is clear."""
+    box_w, box_h, _ = box(width, height, drawn_width)
+    left, top = (width - box_w) // 2, (height - box_h) // 2
+    counts = {}
+    for row in rows[max(top, 0):top + box_h]:
+        for x in range(max(left, 0), min(left + box_w, width)):
+            if row[4 * x + 3] > 127:
+                counts[row[4 * x:4 * x + 3]] = counts.get(row[4 * x:4 * x + 3], 0) + 1
+    return tuple(c / 255 for c in max(counts, key=counts.get)) if counts else None
+
+
+def text_colour(background):
+    """Of dark and white words, those that stand out more from the picture behind them."""
+    if background is None:
+        return LIGHT
+    return max((DARK, LIGHT), key=lambda c: contrast(tuple(v / 255 for v in c), background))
 
 
 def words(word, count):
@@ -273,7 +296,6 @@ class Labeller:
         return self.read[name]
 
     def relabel(self, refs, word, objects, local, drawn, group):
-        colour = None
         result = []
         for ref, w in zip(refs, words(word, len(refs))):
             picture = self.picture(ref, local)
@@ -284,9 +306,14 @@ class Labeller:
             if all(row[i] == 0 for row in rows for i in range(3, len(row), 4)):
                 result.append(ref)
                 continue
-            colour = colour or text_colour(rows)
-            owner = None if isinstance(ref, dict) else objects
             drawn_width = min(drawn or width, width)
+            background = behind(rows, width, height, drawn_width)
+            colour = text_colour(background)
+            if background is not None and contrast(tuple(v / 255 for v in colour), background) < MIN_CONTRAST:
+                raise SystemExit("labels.py: %s \"%s\" in #%02x%02x%02x over #%02x%02x%02x (%s), contrast %.2f" % (
+                    group, w, *colour, *(round(255 * v) for v in background), picture["name"],
+                    contrast(tuple(v / 255 for v in colour), background)))
+            owner = None if isinstance(ref, dict) else objects
             points = self.sizes[(group,) + box(width, height, drawn_width)]
             key = (id(owner), picture["path"], w, colour, drawn_width, points)
             if key not in self.made:

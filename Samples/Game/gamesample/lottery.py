@@ -29,7 +29,7 @@ SOLIDS = {
     "LotteryDraw": (160, 56, (60, 150, 80, 255)), "LotteryDrawPressed": (160, 56, (40, 110, 60, 255)),
     "LotteryTicket": (160, 56, (200, 120, 40, 255)), "LotteryTicketPressed": (160, 56, (150, 90, 30, 255)),
     "LotteryBack": (100, 40, (90, 90, 120, 255)), "LotteryBackPressed": (100, 40, (60, 60, 90, 255)),
-    "EventButton": (200, 60, (60, 130, 200, 255)), "EventButtonPressed": (200, 60, (40, 90, 150, 255)),
+    "EventButton": (200, 60, (40, 100, 170, 255)), "EventButtonPressed": (200, 60, (40, 90, 150, 255)),
     "EventTicket": (120, 120, (230, 180, 60, 255)),
 }
 

@@ -20,14 +20,14 @@ SCREEN_FIELDS = {
     "GUIPlayerRecordStateHandler": {"timeFormat": "{0:00}:{1:00}:{2:00}",
                                     "giftFormat": "{0} gold ({1}/{2} today), next in {3:00}:{4:00}:{5:00}"},
     "GUIAchievementStateHandler": {"rewardKindTextsA": [13, 9, 8, 4, 7, 14], "rewardKindTextsB": [13, 14, 9, 8, 4, 7],
-                                   "rewardLineFormat": "{0} x{1}\n"},
+                                   "rewardLineFormat": "{0}: {1}\n"},
 }
 
 # name -> (width, height, colour)
 SOLIDS = {
-    "RecTab": (120, 40, (70, 70, 110, 255)), "RecTabPressed": (120, 40, (120, 120, 180, 255)),
+    "RecTab": (120, 40, (70, 70, 110, 255)), "RecTabPressed": (120, 40, (150, 150, 210, 255)),
     "RecButton": (160, 48, (60, 130, 80, 255)), "RecButtonPressed": (160, 48, (40, 100, 60, 255)),
-    "RecPanel": (900, 380, (40, 44, 70, 255)),
+    "RecPanel": (900, 380, (40, 44, 70, 255)), "RecCaption": (140, 30, (40, 44, 70, 255)),
     # Behind the bonus period, which the page draws in black.
     "PeriodBack": (600, 28, (235, 232, 220, 255)),
     # Behind the achievement points and the quest rows, which the page draws in black too.
@@ -100,14 +100,17 @@ class Layout:
     def record_page(self):
         lab = self.label
         back = widget("RecordBack", IMAGE, rect(0, 0, 900, 380), self.refs(["RecPanel"]))
-        profile = panel("RecordProfilePanel", rect(30, 120, 900, 380), [back] + [
-            lab("RecordName", 20, 10), lab("EntryLevel", 240, 10, 80), lab("RecordTitle", 340, 10),
-            lab("Counter1Label", 20, 50), lab("RecordCounter2", 240, 50), lab("RecordExperience", 460, 50),
-            lab("RecordCounter4", 20, 90), lab("RecordCounter5", 240, 90),
-            lab("RecordTimer1", 20, 130), lab("RecordTimer2", 240, 130), lab("RecordTimer3", 460, 130),
-            lab("RecordTimer4", 680, 130),
-            lab("EntryTitle", 20, 180), lab("RecordTierPoints", 240, 180), lab("RecordTierNeed", 460, 180),
-            lab("RecordBenefit0", 20, 220), lab("RecordBenefit1", 240, 220), lab("RecordGiftStatus", 20, 260, 440),
+        # Each figure with its caption on its left, three to a row.
+        figures = [[("RecordName", "Name"), ("EntryLevel", "Level"), ("RecordTitle", "Title")],
+                   [("Counter1Label", "Gold"), ("RecordCounter2", "Gems"), ("RecordExperience", "Experience")],
+                   [("RecordCounter4", "Energy"), ("RecordTimer1", "Next energy"), ("RecordTimer2", "Energy full")],
+                   [("RecordCounter5", "Battles"), ("RecordTimer3", "Next battle"), ("RecordTimer4", "Battles full")],
+                   [("EntryTitle", "Tier"), ("RecordTierPoints", "Tier points"), ("RecordTierNeed", "To next tier")],
+                   [("RecordBenefit0", "Attack bonus"), ("RecordBenefit1", "Defence bonus")]]
+        captioned = [w for y, row in enumerate(figures) for x, (name, _) in enumerate(row) for w in (
+            self.custom(name + "Caption", 10 + 295 * x, 10 + 38 * y, 140, 30, ["RecCaption"]), lab(name, 155 + 295 * x, 10 + 38 * y, 140, 30))]
+        profile = panel("RecordProfilePanel", rect(30, 120, 900, 380), [back] + captioned + [
+            lab("RecordGiftStatus", 20, 260, 440),
             self.button("RecordGiftButton", 480, 250), self.button("RecordTierUpButton", 680, 250)])
         counts = [lab("RecordCharCount%d" % t, 20 + 120 * t, 50, 100) for t in range(5)]
         counts += [lab("RecordSupCount%d" % t, 20 + 120 * t, 100, 100) for t in range(5)]
