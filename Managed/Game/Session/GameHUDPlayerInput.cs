@@ -1,4 +1,3 @@
-
 // What the player's unit controller and the tutorial use: the controls' inputs, the HUD's
 // state, the skills and the cues.
 public partial class GameHUD
