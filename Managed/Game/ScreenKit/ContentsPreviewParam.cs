@@ -1,13 +1,13 @@
 using System;
-using System.Collections;
+using System.Collections.Generic;
 
 // An offer shown on the contents preview screen; the subclass says whether it is an egg pool or a
-// box. The slot and its contents keep the shop's own types until the shop exists.
+// box.
 public abstract class ContentsPreviewParam
 {
     public string returnScreen;
-    public object slot;
-    public IList contents;
+    public GUIShangChengStateHandler.ItemmallSlot slot;
+    public List<CountedItemCharSupporterInfo> contents;
     // Purchase result: ok, result code, result part.
     public Action<bool, string, object> onResult;
     // Starts the purchase of the slot.
