@@ -1320,8 +1320,8 @@ public class BattleFlowManager : MonoBehaviour
         if (string.IsNullOrEmpty(next))
             return;
         ReleaseBattle();
-        if (GameAssets.UseLoadingScreen)
-            GUILoadingStateHandler.LoadLevel(next);
+        if (GameAssets.UseLoadingScreen && SceneRoute.LoadWith != null)
+            SceneRoute.LoadWith(next, null);
         else
             LoadSceneDirect(next);
     }

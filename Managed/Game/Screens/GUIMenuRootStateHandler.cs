@@ -6,9 +6,9 @@ using VornaEngine;
 public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
 {
     public const string AllyReturnKey = "AllyReturnKey";
-    public const string MenuKeyB = "MenuKeyB";
-    public const string MenuKeyC = "MenuKeyC";
-    public const string MenuKeyD = "MenuKeyD";
+    public const string MenuKeyB = MenuStartScreen.KeyB;
+    public const string MenuKeyC = MenuStartScreen.KeyC;
+    public const string MenuKeyD = MenuStartScreen.KeyD;
     public const string MenuKeyE = "MenuKeyE";
     public const string MenuKeyF = "MenuKeyF";
     public const string MenuKeyShop = "MenuKeyShop";
@@ -23,7 +23,11 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
     // The real time in seconds; tests set the clock.
     internal static System.Func<float> RealTime = () => Time.realtimeSinceStartup;
     // Which screen to open when the menu scene starts; used once.
-    public static string startScreenKey;
+    public static string startScreenKey
+    {
+        get { return MenuStartScreen.key; }
+        set { MenuStartScreen.key = value; }
+    }
 
     public GUICardRenderer cardRenderer;
     public GUIDrawUtil defaultFont;

@@ -89,8 +89,6 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public const int TextSection = 16;
     public const int NameSection = 0;
     public const int HighlightStep = 120;
-    public const int TierStep = 10;
-    public const int FirstTierDays = 7;
 
     const string UnknownStoreProduct = "GUIShangChengStateHandler: no offer for the store product {0}";
     const string RefusedStoreProduct = "GUIShangChengStateHandler: the store product {0} was not bought through this screen";
@@ -551,53 +549,22 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
 
     public static int PlayerTier()
     {
-        GameDataManager data = GameDataManager.Instance;
-        return data != null ? data.storeLevel : 0;
+        return MembershipTier.Level();
     }
 
     public static DateTime TierExpiry(GameDataManager data)
     {
-        if (data.tierExpiryYear < 1 || data.tierExpiryMonth < 1 || data.tierExpiryDay < 1)
-            return DateTime.MinValue;
-        try
-        {
-            return new DateTime(data.tierExpiryYear, data.tierExpiryMonth, data.tierExpiryDay,
-                                data.tierExpiryHour, data.tierExpiryMinute, data.tierExpirySecond);
-        }
-        catch (ArgumentOutOfRangeException)
-        {
-            return DateTime.MinValue;
-        }
+        return MembershipTier.Expiry(data);
     }
 
     public static void SetTierExpiry(GameDataManager data, DateTime expiry)
     {
-        data.tierExpiryYear = expiry.Year;
-        data.tierExpiryMonth = expiry.Month;
-        data.tierExpiryDay = expiry.Day;
-        data.tierExpiryHour = expiry.Hour;
-        data.tierExpiryMinute = expiry.Minute;
-        data.tierExpirySecond = expiry.Second;
+        MembershipTier.SetExpiry(data, expiry);
     }
 
-    // A lapsed tier is extended from now, so it never comes back already expired.
     public static void RaiseMaximum(int newTier, bool announce)
     {
-        GameDataManager data = GameDataManager.Instance;
-        if (data == null || data.storeLevel >= newTier)
-            return;
-        data.storeLevel = newTier;
-        data.tier = newTier;
-        DateTime now = PlayerClock.Now;
-        if (newTier == 1)
-            SetTierExpiry(data, now.AddDays(FirstTierDays));
-        else
-        {
-            DateTime stored = TierExpiry(data);
-            SetTierExpiry(data, (stored > now ? stored : now).AddDays(TierStep));
-        }
-        data.Save();
-        if (announce)
+        if (MembershipTier.Raise(newTier) && announce)
             PostDialog(null, BuyTag, ScreenTexts.Text(TextSection, 13), 0);
     }
 

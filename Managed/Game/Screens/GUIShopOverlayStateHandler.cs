@@ -98,9 +98,7 @@ public class GUIShopOverlayStateHandler : GUIStateHandler, IPurchaseListener
 
     public static GameItemmallData.Data FindProduct(List<GameItemmallData.Data> list, string productId)
     {
-        if (list == null)
-            return null;
-        return list.Find(p => p != null && p.PackId == productId);
+        return PurchaseNoticeRecord.FindProduct(list, productId);
     }
 
     public void OnProductPurchased(PurchaseNoticeRecord record)

@@ -417,7 +417,7 @@ public class HudResults
             return;
         hud.productList = reply.list;
         GameItemmallData.Data entry = hud.pendingProduct != null
-            ? GUIShopOverlayStateHandler.FindProduct(hud.productList, hud.pendingProduct) : null;
+            ? PurchaseNoticeRecord.FindProduct(hud.productList, hud.pendingProduct) : null;
         if (entry != null)
             GUINotice.GetInstance().Show(PurchaseNoticeRecord.FromProduct(entry), hud);
     }
@@ -483,7 +483,7 @@ public class HudResults
     public void OnPremiumPurchased()
     {
         Resume(hud.purchaseOfferPanel);
-        GUIShangChengStateHandler.RaiseMaximum(1, false);
+        MembershipTier.Raise(1);
         hud.ClearUnits();
         string level = Application.loadedLevelName;
         if (GameAssets.UseLoadingScreen && SceneRoute.LoadWith != null)

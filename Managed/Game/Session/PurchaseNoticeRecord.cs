@@ -1,3 +1,5 @@
+using System.Collections.Generic;
+
 // What the purchase notice shows and hands back: an item-mall product's notice text, its store
 // product id and its first-time marker.
 public class PurchaseNoticeRecord
@@ -13,5 +15,13 @@ public class PurchaseNoticeRecord
         record.productId = product.PackId;
         record.firstTimeMarker = product.FirstTimeMarker;
         return record;
+    }
+
+    // The product of the mall's list with the store product id; null when the list has none.
+    public static GameItemmallData.Data FindProduct(List<GameItemmallData.Data> list, string productId)
+    {
+        if (list == null)
+            return null;
+        return list.Find(p => p != null && p.PackId == productId);
     }
 }

@@ -18,7 +18,7 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
     public static string ResultAmountFormat;
     // The menu screens' next-screen keys of the exit menu's three destinations.
     public static readonly string[] ExitDestinationKeys =
-        { GUIMenuRootStateHandler.MenuKeyB, GUIMenuRootStateHandler.MenuKeyC, GUIMenuRootStateHandler.MenuKeyD };
+        { MenuStartScreen.KeyB, MenuStartScreen.KeyC, MenuStartScreen.KeyD };
     // The stage whose rewards a roulette without candidates offers: the session's current stage.
     public static Func<StageDataTable> CurrentStage = SessionGameData.CurrentStage;
 
@@ -573,7 +573,7 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
         {
             if (GUI.Button(places[i], "", Style(styles[i])))
             {
-                GUIMenuRootStateHandler.SetStartScreen(ExitDestinationKeys[i]);
+                MenuStartScreen.key = ExitDestinationKeys[i];
                 result = 1;
             }
         }
