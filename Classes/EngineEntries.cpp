@@ -22,9 +22,8 @@
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterCallbacks.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "PlatformDependent/iPhonePlayer/PlayerSettingsFile.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
@@ -47,6 +46,7 @@
 #include "Runtime/Filters/Particles/LegacyParticleClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
+#include "Runtime/PlayerPrefs/PlayerPrefs.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/Rigidbody.h"
@@ -463,6 +463,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetLinearColorSpaceSupportQuery(RendersInLinearSpace);
     GetQualitySettingsHooks().resetScreenResolution = RequestCurrentResolutionAgain;
     EngineSetupHooks& setup = GetEngineSetupHooks();
+    setup.createScreenManager = CreateScreenManager;
     setup.finishRendering = OnDevice<void, &GfxDevice::FinishRendering>;
     setup.invalidateDeviceState = OnDevice<void, &GfxDevice::InvalidateState>;
     setup.reseedRandomGenerators = ReseedRandomGenerators;

@@ -15,9 +15,9 @@
 #include "Platform/UIKit/UIWindow.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
 #include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

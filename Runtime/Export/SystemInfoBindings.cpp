@@ -2,7 +2,6 @@
 
 #include "Platform/System/SystemInfo.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Export/BindingUtility.h"
@@ -10,6 +9,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"
+#include "Runtime/PlayerPrefs/PlayerPrefs.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

@@ -2,7 +2,6 @@
 
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "PlatformDependent/iPhonePlayer/LocationService.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Export/TimeRandomInputBindings.h"
@@ -10,6 +9,7 @@
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/ScriptingUtility.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 MonoString* iPhoneSettings_get_name() { return ScriptingStringFromStdString(GetDeviceName()); }
 MonoString* iPhoneSettings_get_model() { return ScriptingStringFromStdString(GetDeviceModel()); }
