@@ -452,6 +452,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     if (settings.testHooks)
         InstallTestHooks();
     InstallGUIHooks();
+    SetQueueMouseEventHook(QueueTouchMouseEvent);
     InstallCollisionConversion();
     InstallControllerHitConversion();
     FillScreenManagerLoopHooks(GetPlayerLoopHooks());

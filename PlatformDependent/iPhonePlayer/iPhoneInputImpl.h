@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "Runtime/Input/TouchMouseEvent.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
@@ -85,16 +86,6 @@ void StopAllMotionUpdates();
 // As at program start: no manager, creation not tried, readings at rest.
 void ResetMotionForTests();
 
-// A mouse event for the immediate-mode GUI: type 0 down, 1 up, 2 move, 3 drag; position with a
-// top-left origin.
-struct TouchMouseEvent
-{
-    int type;
-    Vector2f position;
-    int button;
-    float pressure;
-    int clickCount;
-};
 typedef void (*QueueMouseEventHook)(const TouchMouseEvent& event);
 // Where the emulated mouse's events go; null drops them.
 void SetQueueMouseEventHook(QueueMouseEventHook hook);
