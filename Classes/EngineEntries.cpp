@@ -28,6 +28,7 @@
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
 #include "Platform/UIKit/NativeWindow.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Animation/Animation.h"
@@ -449,6 +450,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallInputEntryPoints(entries);
 
     InstallEngineServiceHooks();
+    InstallIPhoneWWW();
     if (settings.testHooks)
         InstallTestHooks();
     InstallGUIHooks();
