@@ -22,6 +22,7 @@
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterCallbacks.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/OpenURL.h"
 #include "PlatformDependent/iPhonePlayer/PlayerSettingsFile.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
@@ -73,6 +74,7 @@
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Random.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Export/ApplicationHooks.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Graphics/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
@@ -451,6 +453,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
 
     InstallEngineServiceHooks();
     InstallIPhoneWWW();
+    GetApplicationHooks().openURL = OpenURL;
     if (settings.testHooks)
         InstallTestHooks();
     InstallGUIHooks();
