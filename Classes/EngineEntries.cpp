@@ -19,6 +19,7 @@
 #include "Platform/EAGL/EAGLContext.h"
 #include "Platform/System/SystemFolders.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
+#include "PlatformDependent/iPhonePlayer/GameCenter/GameCenter.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterCallbacks.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
@@ -453,6 +454,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
 
     InstallEngineServiceHooks();
     InstallIPhoneWWW();
+    InstallGameCenterHooks();
     GetApplicationHooks().openURL = OpenURL;
     if (settings.testHooks)
         InstallTestHooks();
