@@ -14,9 +14,9 @@
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UIKitSettings.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Input/TimeManager.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 namespace
 {

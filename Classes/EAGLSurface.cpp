@@ -10,10 +10,10 @@
 #include "Platform/EAGL/EAGLContext.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIView.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 namespace
 {

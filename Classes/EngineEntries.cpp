@@ -19,16 +19,18 @@
 #include "Platform/EAGL/EAGLContext.h"
 #include "Platform/System/SystemFolders.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
+#include "PlatformDependent/iPhonePlayer/GameCenter/GameCenter.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterCallbacks.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "PlatformDependent/iPhonePlayer/OpenURL.h"
 #include "PlatformDependent/iPhonePlayer/PlayerSettingsFile.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
 #include "Platform/UIKit/NativeWindow.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Animation/Animation.h"
@@ -47,6 +49,7 @@
 #include "Runtime/Filters/Particles/LegacyParticleClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/NavMesh/NavMeshClasses.h"
+#include "Runtime/PlayerPrefs/PlayerPrefs.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/Rigidbody.h"
@@ -72,6 +75,7 @@
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Random.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Export/ApplicationHooks.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
 #include "Runtime/Graphics/CaptureScreenshot.h"
 #include "Runtime/Misc/EngineSetup.h"
@@ -449,9 +453,13 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     InstallInputEntryPoints(entries);
 
     InstallEngineServiceHooks();
+    InstallIPhoneWWW();
+    InstallGameCenterHooks();
+    GetApplicationHooks().openURL = OpenURL;
     if (settings.testHooks)
         InstallTestHooks();
     InstallGUIHooks();
+    SetQueueMouseEventHook(QueueTouchMouseEvent);
     InstallCollisionConversion();
     InstallControllerHitConversion();
     FillScreenManagerLoopHooks(GetPlayerLoopHooks());
@@ -463,6 +471,7 @@ void InstallPlayerEntryPoints(const PlayerStartupSettings& settings)
     SetLinearColorSpaceSupportQuery(RendersInLinearSpace);
     GetQualitySettingsHooks().resetScreenResolution = RequestCurrentResolutionAgain;
     EngineSetupHooks& setup = GetEngineSetupHooks();
+    setup.createScreenManager = CreateScreenManager;
     setup.finishRendering = OnDevice<void, &GfxDevice::FinishRendering>;
     setup.invalidateDeviceState = OnDevice<void, &GfxDevice::InvalidateState>;
     setup.reseedRandomGenerators = ReseedRandomGenerators;

@@ -5,8 +5,8 @@
 #include "Classes/ShellWindow.h"
 #include "Platform/UIKit/NSNotificationCenter.h"
 #include "Platform/UIKit/UIImageView.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 const char* const kVornaViewWillRotate = "kVornaViewWillRotate";
 const char* const kVornaViewDidRotate = "kVornaViewDidRotate";

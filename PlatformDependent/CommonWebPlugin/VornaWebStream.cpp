@@ -9,7 +9,7 @@
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 #include "PlatformDependent/CommonWebPlugin/FileStream.h"
-#include "PlatformDependent/iPhonePlayer/WWW.h"
+#include "Runtime/WWW/WWW.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Platform/CoreLocation/CLLocationManager.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

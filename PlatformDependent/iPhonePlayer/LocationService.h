@@ -1,38 +1,8 @@
 #pragma once
 
-#include "Runtime/Math/Vector3.h"
+#include "Runtime/Input/DeviceInput.h"
 
 class CLLocationManager;
-
-// As scripts receive it.
-struct LocationInfo
-{
-    // Seconds since 1970-01-01 UTC.
-    double timestamp;
-    float latitude;
-    float longitude;
-    float altitude;
-    float horizontalAccuracy;
-    float verticalAccuracy;
-};
-
-struct HeadingData
-{
-    float magneticHeading;
-    float trueHeading;
-    Vector3f raw;
-    // Seconds since 1970-01-01 UTC.
-    double timestamp;
-};
-
-// Statuses of location and compass.
-enum
-{
-    kLocationServiceStopped = 0,
-    kLocationServiceInitializing = 1,
-    kLocationServiceRunning = 2,
-    kLocationServiceFailed = 3,
-};
 
 // The device's position and compass over one OS location manager. Main thread only.
 class LocationService

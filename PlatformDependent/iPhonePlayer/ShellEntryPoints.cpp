@@ -1,6 +1,6 @@
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 
 #include "Platform/UIKit/NSNotificationCenter.h"
 #include "Platform/iAd/ADBannerView.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/WebViewController.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 namespace
 {

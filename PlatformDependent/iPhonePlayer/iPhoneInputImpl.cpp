@@ -14,10 +14,11 @@
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/LocationService.h"
 #include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -241,6 +242,34 @@ void InstallInputEntryPoints(PlayerEntryPoints& entries)
     entries.setKeyboardViewsHidden = SetKeyboardViewsHidden;
     entries.receivedLocalNotification = AddLocalNotification;
     entries.receivedRemoteNotification = AddRemoteNotification;
+
+    DeviceInputHooks& device = GetDeviceInputHooks();
+    device.getTouchCount = GetTouchCount;
+    device.getTouch = GetTouch;
+    device.isMultiTouchEnabled = IsMultiTouchEnabled;
+    device.setMultiTouchEnabled = SetMultiTouchEnabled;
+    device.getDeviceOrientation = GetDeviceOrientation;
+    device.getAcceleration = GetAcceleration;
+    device.getAccelerationCount = GetAccelerationCount;
+    device.getAccelerationEvent = GetAccelerationEvent;
+    device.isGyroscopeAvailable = IsGyroscopeAvailable;
+    device.isGyroscopeEnabled = IsGyroscopeEnabled;
+    device.setGyroscopeEnabled = SetGyroscopeEnabled;
+    device.getGyroscopeUpdateInterval = GetGyroscopeUpdateInterval;
+    device.setGyroscopeUpdateInterval = SetGyroscopeUpdateInterval;
+    device.getGyroRotationRate = GetGyroRotationRate;
+    device.getGyroRotationRateUnbiased = GetGyroRotationRateUnbiased;
+    device.getGravity = GetGravity;
+    device.getUserAcceleration = GetUserAcceleration;
+    device.getAttitude = GetAttitude;
+    device.startLocation = LocationService::Start;
+    device.stopLocation = LocationService::Stop;
+    device.getLocationStatus = LocationService::GetStatus;
+    device.isLocationEnabledByUser = LocationService::IsEnabledByUser;
+    device.getLastLocation = LocationService::GetLastData;
+    device.setCompassEnabled = LocationService::SetCompassEnabled;
+    device.getCompassStatus = LocationService::GetCompassStatus;
+    device.getLastHeading = LocationService::GetLastHeading;
 }
 
 void ProcessTouchSet(const std::vector<UITouch*>& changed, const std::vector<UITouch*>& all)

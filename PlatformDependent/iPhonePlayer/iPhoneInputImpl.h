@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "Runtime/Input/DeviceInput.h"
+#include "Runtime/Input/TouchMouseEvent.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"
@@ -16,27 +18,10 @@ struct PlayerEntryPoints;
 struct RemoteNotificationData;
 struct UILocalNotification;
 
-// A touch as scripts receive it (32 bytes). Positions in pixels, origin at the bottom left.
-struct Touch
-{
-    int fingerId;
-    Vector2f position;
-    Vector2f deltaPosition;
-    float deltaTime;
-    int tapCount;
-    // 0 began, 1 moved, 2 stationary, 3 ended, 4 cancelled.
-    int phase;
-};
-
-struct Acceleration
-{
-    Vector3f acc;
-    float deltaTime;
-};
-
 const int kMaxTouchCount = 16;
 
-// The shell's touch and acceleration entries (and the keyboard's) go to this layer.
+// The shell's touch and acceleration entries (and the keyboard's) go to this layer, and the
+// script natives' device input reads it.
 void InstallInputEntryPoints(PlayerEntryPoints& entries);
 
 // Touches: 16 slots with per-frame phases. Main thread only.
@@ -85,16 +70,6 @@ void StopAllMotionUpdates();
 // As at program start: no manager, creation not tried, readings at rest.
 void ResetMotionForTests();
 
-// A mouse event for the immediate-mode GUI: type 0 down, 1 up, 2 move, 3 drag; position with a
-// top-left origin.
-struct TouchMouseEvent
-{
-    int type;
-    Vector2f position;
-    int button;
-    float pressure;
-    int clickCount;
-};
 typedef void (*QueueMouseEventHook)(const TouchMouseEvent& event);
 // Where the emulated mouse's events go; null drops them.
 void SetQueueMouseEventHook(QueueMouseEventHook hook);

@@ -304,7 +304,15 @@ size_t iPhoneWWW::GetExpectedSize()
     return 0;
 }
 
-WWW* CreateWWW(const char* url, const char* postData, int postLength, const WWWHeaders& headers, bool, bool cached, int cacheVersion)
+namespace
+{
+WWW* CreateIPhoneWWW(const char* url, const char* postData, int postLength, const WWWHeaders& headers, bool, bool cached, int cacheVersion)
 {
     return new iPhoneWWW(url, postData, postLength, headers, cached, cacheVersion);
+}
+} // namespace
+
+void InstallIPhoneWWW()
+{
+    SetWWWFactory(&CreateIPhoneWWW);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/URLConnection/NSURLConnection.h"
-#include "PlatformDependent/iPhonePlayer/WWW.h"
+#include "Runtime/WWW/WWW.h"
 
 class iPhoneWWW;
 
@@ -98,6 +98,9 @@ private:
     int m_Counter;
     std::mutex m_Mutex;
 };
+
+// Makes CreateWWW answer with downloads over the URL connection.
+void InstallIPhoneWWW();
 
 // seconds until the rest arrives at the mean rate so far; 0 remaining when the size is unknown.
 double ComputeDownloadETA(size_t size, size_t estimatedSize, double startTime);

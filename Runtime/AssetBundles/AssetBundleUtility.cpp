@@ -7,7 +7,6 @@
 #include "PlatformDependent/CommonWebPlugin/FileStream.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
 #include "PlatformDependent/CommonWebPlugin/WebStreamHeader.h"
-#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Misc/BuildSettings.h"
@@ -25,6 +24,7 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
+#include "Runtime/WWW/WWW.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "PlatformDependent/iPhonePlayer/WWW.h"
+#include "Runtime/WWW/WWW.h"
 
 class AssetBundle;
 class AsyncCachedVornaWebStream;

@@ -9,7 +9,6 @@
 #include <mono/metadata/object.h>
 
 #include "Platform/AudioKit/System.h"
-#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/Audio/Utilities/Conversion.h"
@@ -18,6 +17,7 @@
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
+#include "Runtime/WWW/WWW.h"
 
 namespace
 {

@@ -7,7 +7,6 @@
 
 #include "Platform/AudioKit/SoundDecoder.h"
 #include "Platform/AudioKit/System.h"
-#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioScriptBuffers.h"
@@ -15,6 +14,7 @@
 #include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
+#include "Runtime/WWW/WWW.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "PlatformDependent/iPhonePlayer/OpenURL.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/DeviceInfo/DeviceInfo.h"
+#include "Runtime/Export/ApplicationHooks.h"
 #include "Runtime/Export/AsyncOperationBindings.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Graphics/CaptureScreenshot.h"
@@ -275,9 +275,16 @@ MonoString* Application_get_webSecurityHostUrl()
     return ScriptingStringFromCString("");
 }
 
+ApplicationHooks& GetApplicationHooks()
+{
+    static ApplicationHooks hooks = {};
+    return hooks;
+}
+
 void Application_CUSTOM_OpenURL(MonoString* url)
 {
-    OpenURL(ScriptingStringToStdString(url));
+    if (GetApplicationHooks().openURL != NULL)
+        GetApplicationHooks().openURL(ScriptingStringToStdString(url));
 }
 
 void Application_CUSTOM_CommitSuicide(int mode)

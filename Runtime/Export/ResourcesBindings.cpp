@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Export/AsyncOperationBindings.h"
 #include "Runtime/Export/BindingUtility.h"
@@ -19,6 +18,7 @@
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/WWW/WWW.h"
 
 namespace
 {

@@ -1,15 +1,15 @@
 #include "Runtime/Export/SystemInfoBindings.h"
 
 #include "Platform/System/SystemInfo.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "Runtime/BaseClasses/Tags.h"
 #include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Input/DeviceInput.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"
+#include "Runtime/PlayerPrefs/PlayerPrefs.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace
@@ -59,7 +59,7 @@ MonoString* SystemInfo_get_deviceModel() { return ScriptingStringFromStdString(G
 MonoBoolean SystemInfo_get_supportsAccelerometer() { return 1; }
 MonoBoolean SystemInfo_get_supportsLocationService() { return 1; }
 MonoBoolean SystemInfo_get_supportsVibration() { return 1; }
-MonoBoolean SystemInfo_get_supportsGyroscope() { return BoolToScriptingBool(IsGyroscopeAvailable()); }
+MonoBoolean SystemInfo_get_supportsGyroscope() { return BoolToScriptingBool(GetDeviceInputHooks().isGyroscopeAvailable()); }
 int SystemInfo_get_deviceType() { return 1; }
 
 MonoBoolean PlayerPrefs_CUSTOM_TrySetInt(MonoString* key, int value)

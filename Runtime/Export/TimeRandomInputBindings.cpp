@@ -2,9 +2,8 @@
 
 #include <math.h>
 
-#include "PlatformDependent/iPhonePlayer/LocationService.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Export/BindingUtility.h"
+#include "Runtime/Input/DeviceInput.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Math/FloatMath.h"
@@ -300,84 +299,84 @@ MonoBoolean Input_get_imeIsSelected()
 
 int Input_get_touchCount()
 {
-    return (int)GetTouchCount();
+    return (int)GetDeviceInputHooks().getTouchCount();
 }
 
 void Input_CUSTOM_GetTouch(int index, Touch* result)
 {
     Touch touch = {};
-    if (index < 0 || (size_t)index >= GetTouchCount())
+    if (index < 0 || (size_t)index >= GetDeviceInputHooks().getTouchCount())
         RaiseVornaException("Index out of bounds.");
-    else if (!GetTouch((unsigned)index, touch))
+    else if (!GetDeviceInputHooks().getTouch((unsigned)index, touch))
         RaiseVornaException("Internal error.");
     *result = touch;
 }
 
 int Input_get_accelerationEventCount()
 {
-    return (int)GetAccelerationCount();
+    return (int)GetDeviceInputHooks().getAccelerationCount();
 }
 
 void Input_CUSTOM_GetAccelerationEvent(int index, Acceleration* result)
 {
-    if (index < 0 || (size_t)index >= GetAccelerationCount())
+    if (index < 0 || (size_t)index >= GetDeviceInputHooks().getAccelerationCount())
     {
         RaiseVornaException("Index out of bounds.");
         *result = Acceleration();
         return;
     }
-    *result = GetAccelerationEvent((size_t)index);
+    *result = GetDeviceInputHooks().getAccelerationEvent((size_t)index);
 }
 
 void Input_get_acceleration(Vector3f* result)
 {
-    *result = GetAcceleration();
+    *result = GetDeviceInputHooks().getAcceleration();
 }
 
 MonoBoolean Input_get_multiTouchEnabled()
 {
-    return BoolToScriptingBool(IsMultiTouchEnabled());
+    return BoolToScriptingBool(GetDeviceInputHooks().isMultiTouchEnabled());
 }
 
 void Input_set_multiTouchEnabled(MonoBoolean value)
 {
-    SetMultiTouchEnabled(value != 0);
+    GetDeviceInputHooks().setMultiTouchEnabled(value != 0);
 }
 
 MonoBoolean Input_get_isGyroAvailable()
 {
-    return BoolToScriptingBool(IsGyroscopeAvailable());
+    return BoolToScriptingBool(GetDeviceInputHooks().isGyroscopeAvailable());
 }
 
 int Input_get_deviceOrientation()
 {
-    return GetDeviceOrientation();
+    return GetDeviceInputHooks().getDeviceOrientation();
 }
 
-void Gyroscope_CUSTOM_rotationRate_Internal(int, Vector3f* result) { *result = GetGyroRotationRate(); }
-void Gyroscope_CUSTOM_rotationRateUnbiased_Internal(int, Vector3f* result) { *result = GetGyroRotationRateUnbiased(); }
-void Gyroscope_CUSTOM_gravity_Internal(int, Vector3f* result) { *result = GetGravity(); }
-void Gyroscope_CUSTOM_userAcceleration_Internal(int, Vector3f* result) { *result = GetUserAcceleration(); }
-void Gyroscope_CUSTOM_attitude_Internal(int, Quaternionf* result) { *result = GetAttitude(); }
-MonoBoolean Gyroscope_CUSTOM_getEnabled_Internal(int) { return BoolToScriptingBool(IsGyroscopeEnabled()); }
-void Gyroscope_CUSTOM_setEnabled_Internal(int, MonoBoolean enabled) { SetGyroscopeEnabled(enabled != 0); }
-float Gyroscope_CUSTOM_getUpdateInterval_Internal(int) { return GetGyroscopeUpdateInterval(); }
-void Gyroscope_CUSTOM_setUpdateInterval_Internal(int, float interval) { SetGyroscopeUpdateInterval(interval); }
+void Gyroscope_CUSTOM_rotationRate_Internal(int, Vector3f* result) { *result = GetDeviceInputHooks().getGyroRotationRate(); }
+void Gyroscope_CUSTOM_rotationRateUnbiased_Internal(int, Vector3f* result) { *result = GetDeviceInputHooks().getGyroRotationRateUnbiased(); }
+void Gyroscope_CUSTOM_gravity_Internal(int, Vector3f* result) { *result = GetDeviceInputHooks().getGravity(); }
+void Gyroscope_CUSTOM_userAcceleration_Internal(int, Vector3f* result) { *result = GetDeviceInputHooks().getUserAcceleration(); }
+void Gyroscope_CUSTOM_attitude_Internal(int, Quaternionf* result) { *result = GetDeviceInputHooks().getAttitude(); }
+MonoBoolean Gyroscope_CUSTOM_getEnabled_Internal(int) { return BoolToScriptingBool(GetDeviceInputHooks().isGyroscopeEnabled()); }
+void Gyroscope_CUSTOM_setEnabled_Internal(int, MonoBoolean enabled) { GetDeviceInputHooks().setGyroscopeEnabled(enabled != 0); }
+float Gyroscope_CUSTOM_getUpdateInterval_Internal(int) { return GetDeviceInputHooks().getGyroscopeUpdateInterval(); }
+void Gyroscope_CUSTOM_setUpdateInterval_Internal(int, float interval) { GetDeviceInputHooks().setGyroscopeUpdateInterval(interval); }
 
-float Compass_get_magneticHeading(MonoObject*) { return LocationService::GetLastHeading().magneticHeading; }
-float Compass_get_trueHeading(MonoObject*) { return LocationService::GetLastHeading().trueHeading; }
-void Compass_get_rawVector(MonoObject*, Vector3f* result) { *result = LocationService::GetLastHeading().raw; }
-double Compass_get_timestamp(MonoObject*) { return LocationService::GetLastHeading().timestamp; }
-MonoBoolean Compass_get_enabled(MonoObject*) { return BoolToScriptingBool(LocationService::GetCompassStatus() == kLocationServiceRunning); }
-void Compass_set_enabled(MonoObject*, MonoBoolean enabled) { LocationService::SetCompassEnabled(enabled != 0); }
+float Compass_get_magneticHeading(MonoObject*) { return GetDeviceInputHooks().getLastHeading().magneticHeading; }
+float Compass_get_trueHeading(MonoObject*) { return GetDeviceInputHooks().getLastHeading().trueHeading; }
+void Compass_get_rawVector(MonoObject*, Vector3f* result) { *result = GetDeviceInputHooks().getLastHeading().raw; }
+double Compass_get_timestamp(MonoObject*) { return GetDeviceInputHooks().getLastHeading().timestamp; }
+MonoBoolean Compass_get_enabled(MonoObject*) { return BoolToScriptingBool(GetDeviceInputHooks().getCompassStatus() == kLocationServiceRunning); }
+void Compass_set_enabled(MonoObject*, MonoBoolean enabled) { GetDeviceInputHooks().setCompassEnabled(enabled != 0); }
 
-MonoBoolean LocationService_get_isEnabledByUser(MonoObject*) { return BoolToScriptingBool(LocationService::IsEnabledByUser()); }
-int LocationService_get_status(MonoObject*) { return LocationService::GetStatus(); }
-void LocationService_get_lastData(MonoObject*, LocationInfo* result) { *result = LocationService::GetLastData(); }
+MonoBoolean LocationService_get_isEnabledByUser(MonoObject*) { return BoolToScriptingBool(GetDeviceInputHooks().isLocationEnabledByUser()); }
+int LocationService_get_status(MonoObject*) { return GetDeviceInputHooks().getLocationStatus(); }
+void LocationService_get_lastData(MonoObject*, LocationInfo* result) { *result = GetDeviceInputHooks().getLastLocation(); }
 
 void LocationService_CUSTOM_Start(MonoObject*, float desiredAccuracyInMeters, float updateDistanceInMeters)
 {
-    LocationService::Start(desiredAccuracyInMeters, updateDistanceInMeters);
+    GetDeviceInputHooks().startLocation(desiredAccuracyInMeters, updateDistanceInMeters);
 }
 
-void LocationService_CUSTOM_Stop(MonoObject*) { LocationService::Stop(); }
+void LocationService_CUSTOM_Stop(MonoObject*) { GetDeviceInputHooks().stopLocation(); }

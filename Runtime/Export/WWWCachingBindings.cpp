@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Graphics/ImageConversion.h"
@@ -15,6 +14,7 @@
 #include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/WWW/WWW.h"
 
 namespace
 {

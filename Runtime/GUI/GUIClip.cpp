@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GUI/InputEvent.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/PropertySheet.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/GUI/GUISetup.h"
 #include "Runtime/GUI/IDList.h"
 #include "Runtime/Input/InputManager.h"
@@ -13,6 +12,7 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingManager.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 namespace
 {

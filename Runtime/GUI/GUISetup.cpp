@@ -1,12 +1,12 @@
 #include "Runtime/GUI/GUISetup.h"
 
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/IDList.h"
 #include "Runtime/GUI/InputEvent.h"
 #include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/Input/TouchMouseEvent.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -95,6 +95,4 @@ void InstallGUIHooks()
     loop.processQueuedGUIEvents = ProcessQueuedGUIEvents;
     loop.repaintGUI = RepaintGUI;
     loop.garbageCollectTextMeshes = TextMeshGenerator2::GarbageCollectUnused;
-
-    SetQueueMouseEventHook(QueueTouchMouseEvent);
 }

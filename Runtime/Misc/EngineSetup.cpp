@@ -4,7 +4,6 @@
 #include <map>
 #include <stdio.h>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/Allocator/MemoryManager.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameManager.h"
@@ -23,6 +22,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
@@ -184,7 +184,7 @@ bool InitializeEngine()
     }
 
     RunSetupHook(s_EngineSetupHooks.createRenderBufferManager);
-    CreateScreenManager();
+    RunSetupHook(s_EngineSetupHooks.createScreenManager);
     RunSetupHook(s_EngineSetupHooks.createGUIEventManager);
     RunSetupHook(s_EngineSetupHooks.createGUIClipState);
     return true;

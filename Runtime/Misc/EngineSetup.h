@@ -11,7 +11,9 @@ class Object;
 // call. Each owner fills its members; a null member is a step that does nothing.
 struct EngineSetupHooks
 {
-    // Created at engine start, destroyed at clean-up.
+    // Created at engine start, destroyed at clean-up. The platform's screen manager is put in
+    // place by createScreenManager (Runtime/Screen).
+    void (*createScreenManager)();
     void (*createRenderBufferManager)();
     void (*destroyRenderBufferManager)();
     void (*releaseCachedRenderBuffers)();

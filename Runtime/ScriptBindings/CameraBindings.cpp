@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Export/BindingUtility.h"
@@ -16,6 +15,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Utilities/LogAssert.h"
 

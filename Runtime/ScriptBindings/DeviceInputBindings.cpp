@@ -1,15 +1,14 @@
 #include "Runtime/ExportGenerated/iOSServicesBindings.h"
 
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
-#include "PlatformDependent/iPhonePlayer/LocationService.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Export/TimeRandomInputBindings.h"
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
+#include "Runtime/Input/DeviceInput.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/ScriptingUtility.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 MonoString* iPhoneSettings_get_name() { return ScriptingStringFromStdString(GetDeviceName()); }
 MonoString* iPhoneSettings_get_model() { return ScriptingStringFromStdString(GetDeviceModel()); }
@@ -44,10 +43,10 @@ void iPhoneSettings_set_verticalOrientation(MonoBoolean value)
 
 void iPhoneSettings_StartLocationServiceUpdates(float desiredAccuracyInMeters, float updateDistanceInMeters)
 {
-    LocationService::Start(desiredAccuracyInMeters, updateDistanceInMeters);
+    GetDeviceInputHooks().startLocation(desiredAccuracyInMeters, updateDistanceInMeters);
 }
 
-MonoBoolean iPhoneSettings_get_locationServiceEnabledByUser() { return BoolToScriptingBool(LocationService::IsEnabledByUser()); }
+MonoBoolean iPhoneSettings_get_locationServiceEnabledByUser() { return BoolToScriptingBool(GetDeviceInputHooks().isLocationEnabledByUser()); }
 
 // The old touch and acceleration calls read the same events as Input's, with its range checks.
 void iPhoneInput_GetTouch(int index, Touch* result) { Input_CUSTOM_GetTouch(index, result); }

@@ -2,7 +2,6 @@
 
 #include <string.h>
 
-#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Export/GameObjectExport.h"
 #include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Runtime/Misc/BuiltinResourceManager.h"
@@ -15,6 +14,7 @@
 #include "Runtime/Mono/ScriptObjectServices.h"
 #include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Mono/ScriptingManager.h"
+#include "Runtime/WWW/WWW.h"
 
 namespace
 {

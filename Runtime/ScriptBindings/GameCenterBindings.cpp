@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformDependent/iPhonePlayer/GameCenter/GameCenter.h"
+#include "Runtime/GameCenter/GameCenterHooks.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/ScriptingUtility.h"
 
@@ -21,105 +21,105 @@ std::vector<std::string> GameCenterStringList(MonoArray* array)
 
 void GameCenterPlatform_Internal_Authenticate()
 {
-    GameCenterAuthenticate();
+    GetGameCenterHooks().authenticate();
 }
 
 MonoBoolean GameCenterPlatform_Internal_Authenticated()
 {
-    return GameCenterIsAuthenticated();
+    return GetGameCenterHooks().isAuthenticated();
 }
 
 MonoString* GameCenterPlatform_Internal_UserName()
 {
-    return ScriptingStringFromStdString(GameCenterUserName());
+    return ScriptingStringFromStdString(GetGameCenterHooks().userName());
 }
 
 MonoString* GameCenterPlatform_Internal_UserID()
 {
-    return ScriptingStringFromStdString(GameCenterUserID());
+    return ScriptingStringFromStdString(GetGameCenterHooks().userID());
 }
 
 MonoBoolean GameCenterPlatform_Internal_Underage()
 {
-    return GameCenterIsUnderage();
+    return GetGameCenterHooks().isUnderage();
 }
 
 MonoObject* GameCenterPlatform_Internal_UserImage()
 {
-    return GameCenterUserImage();
+    return GetGameCenterHooks().userImage();
 }
 
 void GameCenterPlatform_Internal_LoadFriends()
 {
-    GameCenterLoadFriends();
+    GetGameCenterHooks().loadFriends();
 }
 
 void GameCenterPlatform_Internal_LoadUsers(MonoArray* userIDs)
 {
-    GameCenterLoadUsers(GameCenterStringList(userIDs));
+    GetGameCenterHooks().loadUsers(GameCenterStringList(userIDs));
 }
 
 void GameCenterPlatform_Internal_ReportScore(int64_t score, MonoString* category)
 {
-    GameCenterReportScore(score, MonoStringToStdString(category));
+    GetGameCenterHooks().reportScore(score, MonoStringToStdString(category));
 }
 
 void GameCenterPlatform_Internal_ReportProgress(MonoString* identifier, double percent)
 {
-    GameCenterReportProgress(MonoStringToStdString(identifier), percent);
+    GetGameCenterHooks().reportProgress(MonoStringToStdString(identifier), percent);
 }
 
 void GameCenterPlatform_Internal_LoadAchievements()
 {
-    GameCenterLoadAchievements();
+    GetGameCenterHooks().loadAchievements();
 }
 
 void GameCenterPlatform_Internal_LoadAchievementDescriptions()
 {
-    GameCenterLoadAchievementDescriptions();
+    GetGameCenterHooks().loadAchievementDescriptions();
 }
 
 void GameCenterPlatform_Internal_LoadScores(MonoString* category)
 {
-    GameCenterLoadScores(MonoStringToStdString(category));
+    GetGameCenterHooks().loadScores(MonoStringToStdString(category));
 }
 
 void GameCenterPlatform_Internal_ResetAllAchievements()
 {
-    GameCenterResetAllAchievements();
+    GetGameCenterHooks().resetAllAchievements();
 }
 
 void GameCenterPlatform_Internal_ShowAchievementsUI()
 {
-    GameCenterShowAchievementsUI();
+    GetGameCenterHooks().showAchievementsUI();
 }
 
 void GameCenterPlatform_Internal_ShowLeaderboardUI()
 {
-    GameCenterShowLeaderboardUI();
+    GetGameCenterHooks().showLeaderboardUI();
 }
 
 void GameCenterPlatform_Internal_ShowDefaultAchievementBanner(MonoBoolean value)
 {
-    GameCenterShowDefaultAchievementBanner(value != 0);
+    GetGameCenterHooks().showDefaultAchievementBanner(value != 0);
 }
 
 void GcLeaderboard_Internal_LoadScores(MonoObject* self, MonoString* category, int from, int count, int playerScope, int timeScope)
 {
-    GameCenterLeaderboardLoadScores(self, MonoStringToStdString(category), from, count, playerScope, timeScope);
+    GetGameCenterHooks().leaderboardLoadScores(self, MonoStringToStdString(category), from, count, playerScope, timeScope);
 }
 
 void GcLeaderboard_Internal_LoadScoresWithUsers(MonoObject* self, MonoString* category, int timeScope, MonoArray* userIDs)
 {
-    GameCenterLeaderboardLoadScoresWithUsers(self, MonoStringToStdString(category), timeScope, GameCenterStringList(userIDs));
+    GetGameCenterHooks().leaderboardLoadScoresWithUsers(self, MonoStringToStdString(category), timeScope, GameCenterStringList(userIDs));
 }
 
 MonoBoolean GcLeaderboard_Loading(MonoObject* self)
 {
-    return GameCenterLeaderboardLoading(self);
+    return GetGameCenterHooks().leaderboardLoading(self);
 }
 
 void GcLeaderboard_Dispose(MonoObject* self)
 {
-    GameCenterLeaderboardDispose(self);
+    GetGameCenterHooks().leaderboardDispose(self);
 }

@@ -6,9 +6,8 @@
 
 #include <string>
 
-#include "PlatformDependent/iPhonePlayer/LocationService.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/Export/BindingUtility.h"
+#include "Runtime/Input/DeviceInput.h"
 #include "Runtime/ScriptBindings/GUIStyleDrawRecords.h"
 #include "Runtime/ScriptBindings/TerrainRecordLayouts.h"
 #include "Runtime/ExportGenerated/LegacyParticlesBindings.h"

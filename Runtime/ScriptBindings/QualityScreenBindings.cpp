@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -14,6 +13,7 @@
 #include "Runtime/Misc/QualitySettings.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"

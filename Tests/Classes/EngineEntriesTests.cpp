@@ -23,15 +23,15 @@
 #include "Platform/CoreMotion/CoreMotionTestControl.h"
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UILocalNotification.h"
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
+#include "Runtime/PlayerPrefs/PlayerPrefs.h"
 #include "Tests/Classes/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitSettings.h"
 #include "Platform/UIKit/UIKitTestControl.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
 #include "Runtime/Input/TimeManager.h"

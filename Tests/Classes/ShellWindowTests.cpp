@@ -5,8 +5,8 @@
 #include "Classes/VornaViewController.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIImageView.h"
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "Runtime/PlayerPrefs/PlayerPrefs.h"
 
 #include <cmath>
 

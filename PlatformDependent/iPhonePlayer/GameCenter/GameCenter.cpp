@@ -11,6 +11,7 @@
 #include "PlatformDependent/iPhonePlayer/GameCenter/LeaderboardHolder.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/LeaderboardWrapper.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/PlayerWrapper.h"
+#include "Runtime/GameCenter/GameCenterHooks.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/ScriptingUtility.h"
@@ -283,4 +284,30 @@ bool GameCenterLeaderboardLoading(MonoObject* leaderboard)
 void GameCenterLeaderboardDispose(MonoObject* leaderboard)
 {
     LeaderboardHolder::Release(leaderboard);
+}
+
+void InstallGameCenterHooks()
+{
+    GameCenterHooks& hooks = GetGameCenterHooks();
+    hooks.authenticate = GameCenterAuthenticate;
+    hooks.isAuthenticated = GameCenterIsAuthenticated;
+    hooks.isUnderage = GameCenterIsUnderage;
+    hooks.userName = GameCenterUserName;
+    hooks.userID = GameCenterUserID;
+    hooks.userImage = GameCenterUserImage;
+    hooks.loadFriends = GameCenterLoadFriends;
+    hooks.loadUsers = GameCenterLoadUsers;
+    hooks.reportProgress = GameCenterReportProgress;
+    hooks.reportScore = GameCenterReportScore;
+    hooks.loadScores = GameCenterLoadScores;
+    hooks.loadAchievements = GameCenterLoadAchievements;
+    hooks.loadAchievementDescriptions = GameCenterLoadAchievementDescriptions;
+    hooks.resetAllAchievements = GameCenterResetAllAchievements;
+    hooks.showAchievementsUI = GameCenterShowAchievementsUI;
+    hooks.showLeaderboardUI = GameCenterShowLeaderboardUI;
+    hooks.showDefaultAchievementBanner = GameCenterShowDefaultAchievementBanner;
+    hooks.leaderboardLoadScores = GameCenterLeaderboardLoadScores;
+    hooks.leaderboardLoadScoresWithUsers = GameCenterLeaderboardLoadScoresWithUsers;
+    hooks.leaderboardLoading = GameCenterLeaderboardLoading;
+    hooks.leaderboardDispose = GameCenterLeaderboardDispose;
 }

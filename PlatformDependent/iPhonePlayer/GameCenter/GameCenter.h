@@ -34,3 +34,6 @@ void GameCenterLeaderboardLoadScoresWithUsers(MonoObject* leaderboard, const std
                                               const std::vector<std::string>& identifiers);
 bool GameCenterLeaderboardLoading(MonoObject* leaderboard);
 void GameCenterLeaderboardDispose(MonoObject* leaderboard);
+
+// Puts these functions in the engine's Game Center table (Runtime/GameCenter).
+void InstallGameCenterHooks();

@@ -8,7 +8,7 @@
 #include "Platform/CoreLocation/CoreLocationTestControl.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitTestControl.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "Platform/Foundation/UserDefaults.h"
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
 #include "Runtime/DeviceInfo/DeviceInfo.h"
+#include "Runtime/PlayerPrefs/PlayerPrefs.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 
 namespace

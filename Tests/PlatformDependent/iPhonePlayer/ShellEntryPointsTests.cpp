@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
+#include "PlatformDependent/iPhonePlayer/ScreenManagerIPhone.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UIViewController.h"
 #include "Platform/iAd/iAdTestControl.h"
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 namespace
 {

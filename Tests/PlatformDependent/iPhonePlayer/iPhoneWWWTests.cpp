@@ -16,12 +16,19 @@ using namespace HttpTestPeer;
 
 namespace
 {
+// A download from the engine's maker, which the port layer registers as in the player.
+iPhoneWWW* CreateDownload(const std::string& url, const char* body, int length, const WWWHeaders& headers)
+{
+    InstallIPhoneWWW();
+    return static_cast<iPhoneWWW*>(CreateWWW(url.c_str(), body, length, headers, false, false, 0));
+}
+
 // One reference, as the bindings hold it; released at the end of the test.
 class Download
 {
 public:
     explicit Download(const std::string& url, const char* body = nullptr, int length = -1, const WWWHeaders& headers = WWWHeaders())
-        : m_WWW(static_cast<iPhoneWWW*>(CreateWWW(url.c_str(), body, length, headers, false, false, 0)))
+        : m_WWW(CreateDownload(url, body, length, headers))
     {
         m_WWW->Retain();
     }

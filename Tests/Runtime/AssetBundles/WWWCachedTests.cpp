@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/ObjectDefines.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
@@ -98,6 +99,7 @@ protected:
     {
         InitializeTestClassRegistry(&RegisterCachedBundleClasses);
         InstallVornaWebStreamHooks();
+        InstallIPhoneWWW();
         m_OldDirectory = GetCurrentDirectory();
         SetCurrentDirectory(GetDataFolder());
         m_Manager.reset(new PathNamePersistentManager());

@@ -9,7 +9,7 @@
 
 #include "Platform/AudioKit/AudioKitTestControl.h"
 #include "Platform/AudioKit/System.h"
-#include "PlatformDependent/iPhonePlayer/WWW.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/Utilities/Conversion.h"
@@ -17,6 +17,7 @@
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/WWW/WWW.h"
 #include "Tests/Platform/AudioKit/MpegFrameCases.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
@@ -63,6 +64,7 @@ protected:
     void SetUp() override
     {
         InitializeAudioTestEngine();
+        InstallIPhoneWWW();
         AudioKitTestControl::Reset();
         m_Manager = NewLoadedAudioManager();
     }

@@ -2,13 +2,13 @@
 
 #include "Platform/AudioKit/AudioKitTestControl.h"
 #include "Platform/AudioKit/System.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Audio/AudioEchoFilter.h"
 #include "Runtime/Audio/AudioReverbZone.h"
-#include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Misc/UserAuthorizationManager.h"
 #include "Runtime/ExportGenerated/AudioBindings.h"
@@ -16,6 +16,7 @@
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/ScriptingUtility.h"
+#include "Runtime/WWW/WWW.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/ScriptBindings/EngineCallTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
@@ -80,6 +81,7 @@ protected:
     void SetUp() override
     {
         ScriptFrameTest::SetUp();
+        InstallIPhoneWWW();
         AudioKit::SetDefaultOutput(AudioKit::kOutputManual, nullptr);
         GetAudioComponentHooks() = AudioComponentHooks();
         InstallAudioComponentHooks();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformDependent/iPhonePlayer/WWW.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
 #include "Runtime/Graphics/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
@@ -11,6 +11,7 @@
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Utilities/FileUtilities.h"
+#include "Runtime/WWW/WWW.h"
 #include "Tests/Platform/Foundation/HttpTestPeer.h"
 #include "Tests/Runtime/Export/ObjectModelTestSupport.h"
 #include "Tests/Runtime/Utilities/TestFolders.h"
@@ -43,6 +44,7 @@ protected:
     void SetUp() override
     {
         ObjectModelTest::SetUp();
+        InstallIPhoneWWW();
         ASSERT_TRUE(ReadStringFromFile(&m_PNG, TestSourceFolder() + "/Tests/Runtime/Graphics/Fixtures/pngsuite/basn2c08.png"));
     }
     void TearDown() override

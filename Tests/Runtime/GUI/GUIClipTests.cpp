@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/InputEvent.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 

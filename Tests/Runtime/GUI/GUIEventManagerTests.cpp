@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/GUISetup.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
 
 namespace

@@ -3,7 +3,6 @@
 #include <list>
 #include <string>
 
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
@@ -16,6 +15,7 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Math/Quaternion.h"
+#include "Runtime/Screen/ScreenManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "PlatformDependent/iPhonePlayer/WWW.h"
+#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoIncludes.h"
+#include "Runtime/WWW/WWW.h"
 #include "Tests/Runtime/MonoBehaviour/BehaviourTestSupport.h"
 
 using namespace BehaviourTest;
@@ -59,6 +60,7 @@ protected:
     void SetUp() override
     {
         BehaviourTestBase::SetUp();
+        InstallIPhoneWWW();
         m_HooksBefore = GetCoroutineHooks();
         InstallWWWCoroutineHooks();
         m_GameObject = NewActive("downloads");

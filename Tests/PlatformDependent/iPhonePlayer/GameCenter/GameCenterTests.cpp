@@ -9,6 +9,7 @@
 #include "Platform/GameKit/GameKitTestControl.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIViewController.h"
+#include "PlatformDependent/iPhonePlayer/GameCenter/GameCenter.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterCallbacks.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenterState.h"
 #include "Runtime/BaseClasses/GameObject.h"
@@ -54,6 +55,7 @@ public:
         std::string folder = build != NULL ? build : ".";
         std::string searchPath = AppendPathName(folder, "Data/Managed");
         InstallInternalCallRegistration();
+        InstallGameCenterHooks();
         ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, searchPath), searchPath));
         SetCurrentDirectory(AppendPathName(folder, "Tests/PlatformDependent/iPhonePlayer/GameCenter"));
         s_GameCenterManager = static_cast<MonoManager*>(Object::CreateObjectByClassID(116, 0, kMemBaseObject, CreateAndRegister));

@@ -1,9 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/ScreenManager.h"
-
-#include <algorithm>
-
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
-#include "Runtime/DeviceInfo/DeviceInfo.h"
+#include "Runtime/Screen/ScreenManager.h"
 
 namespace
 {
@@ -96,55 +91,6 @@ void ScreenManager::SetScreenSizeDirect(int width, int height)
     m_Height = height;
 }
 
-bool ScreenManagerIPhone::SetResolutionImmediate(int width, int height, bool, int)
-{
-    const int orientation = GetScreenOrientation();
-    if (orientation == 1 || orientation == 2)
-    {
-        m_Width = std::min(width, height);
-        m_Height = std::max(width, height);
-    }
-    else if (orientation == 3 || orientation == 4)
-    {
-        m_Width = std::max(width, height);
-        m_Height = std::min(width, height);
-    }
-    if (gScreenManagerHooks.setWindowRect)
-        gScreenManagerHooks.setWindowRect(0.0f, 0.0f, float(GetWidth()), float(GetHeight()));
-    PlayerPrefs::SetInt("Screenmanager Resolution Width", GetWidth());
-    PlayerPrefs::SetInt("Screenmanager Resolution Height", GetHeight());
-    PlayerPrefs::SetInt("Screenmanager Is Fullscreen mode", IsFullscreen() ? 1 : 0);
-    return true;
-}
-
-Resolution ScreenManagerIPhone::GetCurrentResolution() const
-{
-    return Resolution{GetWidth(), GetHeight(), 60};
-}
-
-int ScreenManagerIPhone::GetSleepTimeout() const
-{
-    return GetScreenCanDarken() ? 15 : -1;
-}
-
-void ScreenManagerIPhone::SetSleepTimeout(int timeout)
-{
-    SetScreenCanDarken(timeout != -1);
-}
-
-float ScreenManagerIPhone::GetDPI() const
-{
-    return GetDeviceDPI();
-}
-
-void ScreenManagerIPhone::SetScreenOrientation(int orientation)
-{
-    if (orientation == GetScreenOrientation() || orientation > 5)
-        return;
-    m_CurrentOrientation = orientation;
-    SetResolutionImmediate(GetWidth(), GetHeight(), true, 60);
-}
-
 ScreenManagerHooks& GetScreenManagerHooks()
 {
     return gScreenManagerHooks;
@@ -158,12 +104,6 @@ ScreenManager* GetScreenManagerPtr()
 ScreenManager& GetScreenManager()
 {
     return *gScreenManager;
-}
-
-void CreateScreenManager()
-{
-    delete gScreenManager;
-    gScreenManager = new ScreenManagerIPhone();
 }
 
 ScreenManager* ReplaceScreenManager(ScreenManager* manager)

@@ -73,23 +73,6 @@ protected:
     int m_RequestedOrientation = 0;
 };
 
-class ScreenManagerIPhone : public ScreenManager
-{
-public:
-    // Width and height follow the current orientation; the request's full-screen flag and
-    // refresh rate are not used. Publishes the window rectangle and the size preferences.
-    bool SetResolutionImmediate(int width, int height, bool fullscreen, int refreshRate) override;
-    Resolution GetCurrentResolution() const override;
-    // 15 while the device may sleep, -1 while it may not.
-    int GetSleepTimeout() const override;
-    void SetSleepTimeout(int timeout) override;
-    int GetWidth() const override { return m_Width; }
-    int GetHeight() const override { return m_Height; }
-    float GetDPI() const override;
-    // Values above 5 and the current one are ignored.
-    void SetScreenOrientation(int orientation) override;
-};
-
 // What the screen manager calls in layers above it; a null member does nothing.
 struct ScreenManagerHooks
 {
@@ -100,10 +83,9 @@ struct ScreenManagerHooks
 };
 ScreenManagerHooks& GetScreenManagerHooks();
 
-// Null before CreateScreenManager.
+// Null until the platform's screen manager is made (the engine's start-up asks the shell for it).
 ScreenManager* GetScreenManagerPtr();
 ScreenManager& GetScreenManager();
-void CreateScreenManager();
-// Tests put a screen manager of their own in place (null: none); the previous one is returned.
+// Puts a screen manager in place (null: none) and returns the previous one, which the caller keeps.
 ScreenManager* ReplaceScreenManager(ScreenManager* manager);
 void DestroyScreenManager();

@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/PlayerPrefs.h"
+#include "Runtime/PlayerPrefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/WWW.h"
+#include "Runtime/WWW/WWW.h"
 
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Mono/Coroutine.h"
@@ -6,6 +6,7 @@
 namespace
 {
 WebStreamHooks s_WebStreamHooks = {};
+WWWFactory s_WWWFactory = NULL;
 
 struct WWWWaitRecord
 {
@@ -35,6 +36,17 @@ void ScheduleCoroutineWhenWWWDone(void* request, DelayedCall* callback, Object* 
     ScheduleWhenWWWDone(static_cast<WWW*>(request), callback, owner, userData, cleanup);
 }
 } // namespace
+
+void SetWWWFactory(WWWFactory factory)
+{
+    s_WWWFactory = factory;
+}
+
+WWW* CreateWWW(const char* url, const char* postData, int postLength, const WWWHeaders& headers, bool crossDomainChecked, bool cached,
+               int cacheVersion)
+{
+    return s_WWWFactory != NULL ? s_WWWFactory(url, postData, postLength, headers, crossDomainChecked, cached, cacheVersion) : NULL;
+}
 
 void SetWebStreamHooks(const WebStreamHooks& hooks)
 {

@@ -98,9 +98,12 @@ protected:
 typedef std::map<std::string, std::string> WWWHeaders;
 
 // A new platform download (count 0: the caller retains it). No body unless postLength > 0; the
-// headers go only with a body.
+// headers go only with a body. Null while the port layer has registered no maker.
 WWW* CreateWWW(const char* url, const char* postData, int postLength, const WWWHeaders& headers, bool crossDomainChecked, bool cached,
                int cacheVersion);
+typedef WWW* (*WWWFactory)(const char* url, const char* postData, int postLength, const WWWHeaders& headers, bool crossDomainChecked,
+                           bool cached, int cacheVersion);
+void SetWWWFactory(WWWFactory factory);
 
 // The wait of a coroutine that yielded a download: callback(owner, userData) in the first
 // delayed-call pass of mode 10 that finds the download done, then cleanup(userData).
