@@ -73,7 +73,7 @@ struct FlareReference
 // light manager of the current level.
 class Light : public Behaviour, public LinkedListElement
 {
-    REGISTER_DERIVED_CLASS(Light, Behaviour, 108)
+    REGISTER_DERIVED_CLASS(Light, Behaviour)
     DECLARE_OBJECT_SERIALIZE(Light)
 
 public:

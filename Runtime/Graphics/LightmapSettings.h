@@ -39,7 +39,7 @@ enum LightmapsMode
 // The level's baked lightmaps and how they apply; renderers name a lightmap by its index here.
 class LightmapSettings : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(LightmapSettings, LevelGameManager, 157)
+    REGISTER_DERIVED_CLASS(LightmapSettings, LevelGameManager)
     DECLARE_OBJECT_SERIALIZE(LightmapSettings)
 
 public:

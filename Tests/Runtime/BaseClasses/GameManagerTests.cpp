@@ -9,14 +9,14 @@ namespace
 // Level and global managers named as two of the table's slot classes.
 class RenderSettings : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(RenderSettings, LevelGameManager, 104)
+    REGISTER_DERIVED_CLASS(RenderSettings, LevelGameManager)
 public:
     RenderSettings(MemLabelId label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
 };
 
 class TimeManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(TimeManager, GlobalGameManager, 5)
+    REGISTER_DERIVED_CLASS(TimeManager, GlobalGameManager)
 public:
     TimeManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
 };

@@ -10,7 +10,7 @@ namespace
 // A concrete named asset.
 class TestAsset : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(TestAsset, NamedObject, 201)
+    REGISTER_DERIVED_CLASS_WITH_ID(TestAsset, NamedObject, 201)
 
 public:
     TestAsset(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}

@@ -41,7 +41,7 @@ public:
 // A video source that writes a frame numbered by its fetch count on every update.
 class TestVideoTexture : public BaseVideoTexture
 {
-    REGISTER_DERIVED_CLASS(TestVideoTexture, BaseVideoTexture, 200)
+    REGISTER_DERIVED_CLASS_WITH_ID(TestVideoTexture, BaseVideoTexture, 200)
 
 public:
     TestVideoTexture(MemLabelId label, ObjectCreationMode mode) : BaseVideoTexture(label, mode) {}

@@ -56,7 +56,7 @@ std::vector<std::pair<int, std::string> > PlayerClassList()
 
 class Flare : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(Flare, NamedObject, 121)
+    REGISTER_DERIVED_CLASS(Flare, NamedObject)
 public:
     Flare(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
 };

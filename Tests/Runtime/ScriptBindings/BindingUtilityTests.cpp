@@ -19,7 +19,7 @@ using namespace ExportGeneratedTestSupport;
 // An engine class that scripts create: it records the order of the creation steps.
 class ScriptCreatedProbe : public EditorExtension
 {
-    REGISTER_DERIVED_CLASS(ScriptCreatedProbe, EditorExtension, 219)
+    REGISTER_DERIVED_CLASS_WITH_ID(ScriptCreatedProbe, EditorExtension, 219)
 
 public:
     ScriptCreatedProbe(MemLabelId label, ObjectCreationMode mode) : EditorExtension(label, mode) {}

@@ -37,7 +37,7 @@ namespace
 // Keeps the flags of every OnTerrainChanged its game object receives.
 class TerrainWatcher : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(TerrainWatcher, Vorna::Component, 218)
+    REGISTER_DERIVED_CLASS_WITH_ID(TerrainWatcher, Vorna::Component, 218)
 public:
     TerrainWatcher(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     static void InitializeClass() {}
