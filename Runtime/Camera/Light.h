@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/BaseClasses/BitField.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
@@ -65,7 +66,7 @@ struct ShadowSettings
 // The flare asset a light refers to; only its identity is used here.
 struct FlareReference
 {
-    static int GetClassIDStatic() { return 121; }
+    static int GetClassIDStatic() { return ClassID(Flare); }
     static const char* GetClassStringStatic() { return "Flare"; }
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
@@ -11,7 +12,7 @@ class Texture2D;
 // The baked light probes a level refers to; only its identity is used here.
 struct LightProbesReference
 {
-    static int GetClassIDStatic() { return 197; }
+    static int GetClassIDStatic() { return ClassID(LightProbes); }
     static const char* GetClassStringStatic() { return "LightProbes"; }
 };
 

@@ -45,8 +45,8 @@ TEST_F(NamedObjectFixture, ANewAssetHasTheEmptyNameUntilNamed)
     asset->SetName(nullptr);
     EXPECT_STREQ("", asset->GetName());
     EXPECT_FALSE(asset->IsPrefab());
-    EXPECT_TRUE(asset->DerivesFromClassID(130));
-    EXPECT_TRUE(asset->DerivesFromClassID(18));
+    EXPECT_TRUE(asset->DerivesFromClassID(ClassID(NamedObject)));
+    EXPECT_TRUE(asset->DerivesFromClassID(ClassID(EditorExtension)));
 }
 
 TEST_F(NamedObjectFixture, SettingTheCurrentNameChangesNothing)

@@ -81,7 +81,7 @@ void RegisterVideoTestClasses()
 TestVideoTexture* NewVideoTexture()
 {
     InitializeTestClassRegistry(&RegisterVideoTestClasses);
-    return static_cast<TestVideoTexture*>(Object::CreateObjectByClassID(200, 0, kMemBaseObject, CreateAndRegister));
+    return static_cast<TestVideoTexture*>(Object::CreateObjectByClassID(TestVideoTexture::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
 }
 
 // ARGB32 word of the bytes (a, r, g, b).
