@@ -83,8 +83,9 @@ OVER_THE_STAGE = ["road-result.png"]
 MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 # The atlas: each page's capture (home and the pages with the menu bar masked like home).
 ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "events", "map", "list",
-                                             "versus", "rank", "cards", "record", "bonus", "quests", "lottery", "fusion")]
-MASKS.update({name: MASKS["road-home.png"] for name in ATLAS if name != "atlas-mall.png"})
+                                             "versus", "rank", "friends", "cards", "record", "bonus", "quests", "lottery", "fusion",
+                                             "record-stats")]
+MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})
 # Pages compared with golden pictures: the record and bonus pages show the clock and the date, the
 # lottery's wheel turns from a random start.
 ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-lottery.png")]

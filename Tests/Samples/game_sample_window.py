@@ -238,7 +238,7 @@ def bar(n):
 ATLAS = [("options", (840, 104), (700, 474)), ("team", (400, 180), BAR_HOME), ("mall", (160, 340), (880, 32)),
          ("upgrade", (640, 180), BAR_HOME), ("ranking", (480, 456), BAR_HOME), ("notices", (610, 456), BAR_HOME),
          ("events", (80, 456), BAR_HOME)] + [
-    (name, bar(n), BAR_HOME) for name, n in (("map", 1), ("list", 2), ("versus", 5), ("rank", 6), ("cards", 8), ("record", 9),
+    (name, bar(n), BAR_HOME) for name, n in (("map", 1), ("list", 2), ("versus", 5), ("rank", 6), ("friends", 7), ("cards", 8), ("record", 9),
                                              ("bonus", 10), ("quests", 11), ("lottery", 12), ("fusion", 13))]
 
 

@@ -3,6 +3,10 @@
 public class AchievementQuestInfo
 {
     public const string KindNone = "none";
+    // The text sections of the quests' titles and descriptions, by quest id, each a format of the
+    // target; the kind stays the word progress is counted by.
+    public const int TitleSection = 19;
+    public const int DescriptionSection = 20;
 
     public string title = "";
     public string description = "";
@@ -22,12 +26,16 @@ public class AchievementQuestInfo
     public bool IsClaimable() { return progress >= target && state == 0; }
     public bool IsClaimed() { return progress >= target && state == 1; }
 
-    // The reward object is the first of item, character and supporter the definition gives.
+    // The reward object is the first of item, character and supporter the definition gives. A quest
+    // without a title in the text table is titled by its kind.
     public static AchievementQuestInfo FromDefinition(GameQuestDefinitionData.Data d)
     {
+        string title = ScreenTexts.Text(TitleSection, d.QuestId);
         AchievementQuestInfo q = new AchievementQuestInfo
         {
-            definition = d, title = d.Kind ?? "", id = d.QuestId, target = d.Target, progress = d.Progress, state = d.Claimed,
+            definition = d, title = title != "" ? ScreenTexts.Format(title, d.Target) : d.Kind ?? "",
+            description = ScreenTexts.Format(ScreenTexts.Text(DescriptionSection, d.QuestId), d.Target),
+            id = d.QuestId, target = d.Target, progress = d.Progress, state = d.Claimed,
             rewardPoints = d.Points, rewardCounter2 = d.Counter2, rewardCounter1 = d.Counter1, rewardCounter3 = d.Counter3,
             rewardExperience = d.Counter6
         };

@@ -16,6 +16,8 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     public const string TextBox = "TextBox";
     public const string ListFrame = "ListFrame";
     public const string SearchButton = "SearchButton";
+    // Shown while no server fills the lists.
+    public const string OfflineWidget = "Offline";
     public const string RemoveButton = "RemoveButton";
     public const string AddButton = "AddButton";
     public const string AcceptButton = "AcceptButton";
@@ -67,6 +69,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     public GUIWidget addButton;
     public GUIWidget acceptButton;
     public GUIWidget refuseButton;
+    public GUIWidget offlineWidget;
     public List<PlayerEntry> friends = new List<PlayerEntry>();
     public List<PlayerEntry> requests = new List<PlayerEntry>();
     public List<PlayerEntry> searchResults = new List<PlayerEntry>();
@@ -112,6 +115,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
             addButton = manager.FindWidget(listPanel, AddButton);
             acceptButton = manager.FindWidget(listPanel, AcceptButton);
             refuseButton = manager.FindWidget(listPanel, RefuseButton);
+            offlineWidget = manager.FindWidget(searchBar, OfflineWidget);
         }
         // The first tab has no search bar: the list takes its place.
         MoveListArea(-searchBarHeight);
@@ -369,6 +373,10 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
         SetVisible(searchFrame, search);
         SetVisible(searchBox, search);
         SetVisible(searchButton, search);
+        SetVisible(offlineWidget, !GameAssets.UseServer);
+        // Offline a search finds no one, so there is nothing to press it for.
+        if (searchButton != null)
+            searchButton.locked = !GameAssets.UseServer;
         SetVisible(addButton, search);
         SetVisible(removeButton, tab == 0);
         SetVisible(acceptButton, tab == 1);

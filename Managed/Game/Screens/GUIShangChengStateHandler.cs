@@ -79,8 +79,8 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public const string LineSeparator = "\n";
     public const string CountPrefix = " x";
     public const string NoObjectKey = LocalServiceTexts.InitialIdentifier;
-    // The purchase refusals that have a line of their own: not enough currency, nothing to give,
-    // sold out.
+    // The purchase refusals that have a line of their own, in the order of their lines (61, 147,
+    // 149): nothing to give (not available), sold out, not enough currency.
     public const string ErrorNotEnough = LocalServiceTexts.NotEnough;
     public const string ErrorNothingToGrant = LocalServiceTexts.NothingToGrant;
     public const string ErrorSoldOut = "E_SOLDOUT";
@@ -735,11 +735,11 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     {
         switch (code)
         {
-            case ErrorNotEnough:
-                return 61;
             case ErrorNothingToGrant:
-                return 147;
+                return 61;
             case ErrorSoldOut:
+                return 147;
+            case ErrorNotEnough:
                 return 149;
             default:
                 return 131;

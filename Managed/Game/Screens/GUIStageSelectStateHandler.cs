@@ -17,6 +17,8 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     public const string BlockedWidgetName = "Blocked";
     public const string RecordWidgetName = "Record";
     public const string CostWidgetName = "Cost";
+    // The cost line's text in section 15: line 7 is the battle result's spin prompt.
+    public const int CostLine = 10;
     public const string NameWidgetName = "Name";
     public const string PictureWidgetName = "Picture";
     public const string RewardsWidgetName = "Rewards";
@@ -376,7 +378,7 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     {
         GameDataManager data = GameDataManager.Instance;
         int cost = data != null ? data.StartCurrency1(stage) : stage.costCurrency1;
-        return GUIHomeStateHandler.FormatText(GameRoot.GetText(15, 7), cost);
+        return GUIHomeStateHandler.FormatText(GameRoot.GetText(15, CostLine), cost);
     }
 
     // The record label sits higher while the side group shows.

@@ -19,6 +19,8 @@ REWARD_SOLIDS = {
     "RewardButton": (120, 44, (60, 150, 80, 255)), "RewardButtonPressed": (120, 44, (40, 110, 60, 255)),
 }
 TYPE_MARKS = 6
+# The menu bar's entry of the friend page.
+BAR_ENTRY = 7
 
 # Texts of the friend screens: player titles by level, the ally and server-list lines, the
 # friend and shop messages; sections 7 and 11 name the sample's characters and items.
@@ -30,16 +32,17 @@ TEXTS = {
     15: {85: "Choose a server", 86: "Open", 87: "Busy", 88: "Full", 89: "New", 90: "Friend", 91: "Guest", 92: "Ally:",
          93: "Recommended", 94: "Closed", 95: "Testing"},
     16: {0: "Please wait...", 11: "Leaving the battle...", 51: "{0} x {1}", 52: "Your stamina is full again.",
-         53: "Your energy is full again.", 54: "Buy this with friend points?", 61: "A purchase is still pending.",
+         53: "Your energy is full again.", 54: "Buy this with friend points?",
          131: "The purchase failed.", 132: "The request failed.", 137: "No such player.", 138: "Already answered.",
          139: "The friend list is full.", 140: "You are friends now.", 141: "A request is already waiting.",
          142: "The friend request is sent.", 143: "Not a friend.", 144: "The friend is removed.", 145: "The request is refused.",
-         146: "Add your ally as a friend?", 147: "Sold out.", 148: "Start without an ally?", 149: "Not enough friend points."},
+         146: "Add your ally as a friend?", 147: "Sold out.", 148: "Start without an ally?", 149: "Not enough to buy this."},
 }
 
 # name -> (width, height, colour)
 SOLIDS = {
-    "FriendTab": (150, 44, (70, 90, 120, 255)), "FriendTabPressed": (150, 44, (120, 150, 200, 255)),
+    "FriendTab": (120, 44, (70, 90, 120, 255)), "FriendTabPressed": (120, 44, (120, 150, 200, 255)),
+    "FriendCaption": (110, 32, (40, 48, 80, 255)), "FriendOffline": (560, 60, (40, 48, 80, 255)),
     "FriendRow": (700, 84, (40, 50, 70, 255)), "FriendButton": (90, 36, (60, 150, 80, 255)),
     "FriendButtonPressed": (90, 36, (40, 110, 60, 255)), "FriendSearchFrame": (500, 40, (230, 230, 230, 255)),
     "FriendListFrame": (760, 440, (30, 36, 54, 255)), "FriendIconFrame": (68, 68, (200, 200, 200, 255)),
@@ -93,13 +96,20 @@ def pair(pics, name):
 
 
 def friend_panels(pics):
+    # The friend points and the friend count with their captions beside the tabs.
     tabs = panel("FriendTabs", rect(0, 72, DESIGN_W, 52),
-                 [widget(name, RADIO, rect(8 + 156 * i, 0, 150, 44), pair(pics, "FriendTab"))
+                 [widget(name, RADIO, rect(8 + 126 * i, 0, 120, 44), pair(pics, "FriendTab"))
                   for i, name in enumerate(["TabFriends", "TabRequests", "TabSearch", "TabShop"])]
-                 + [widget("InfoLabel", CUSTOM, rect(660, 8, 120, 32), []), widget("CountLabel", CUSTOM, rect(800, 8, 140, 32), [])])
+                 + [widget("InfoCaption", IMAGE, rect(512, 6, 110, 32), [ref(pics, "FriendCaption")]),
+                    widget("InfoLabel", CUSTOM, rect(626, 6, 70, 32), []),
+                    widget("CountCaption", IMAGE, rect(700, 6, 110, 32), [ref(pics, "FriendCaption")]),
+                    widget("CountLabel", CUSTOM, rect(814, 6, 130, 32), [])])
     tabs["selection"] = 0
-    search = panel("FriendSearchBar", rect(0, 130, DESIGN_W, 510), [
-        widget("ListFrame", IMAGE, rect(100, 40, 760, 440), [ref(pics, "FriendListFrame")]),
+    # Above the menu bar: the list ends at design y 560.
+    search = panel("FriendSearchBar", rect(0, 130, DESIGN_W, 438), [
+        widget("ListFrame", IMAGE, rect(100, 40, 760, 390), [ref(pics, "FriendListFrame")]),
+        # Offline no server fills the lists.
+        widget("Offline", IMAGE, rect(200, 160, 560, 60), [ref(pics, "FriendOffline")]),
         widget("SearchCaption", IMAGE, rect(100, 0, 120, 40), [ref(pics, "FriendTab")]),
         widget("SearchFrame", IMAGE, rect(230, 0, 500, 40), [ref(pics, "FriendSearchFrame")]),
         widget("TextBox", CUSTOM, rect(234, 4, 492, 32), []),
@@ -109,11 +119,11 @@ def friend_panels(pics):
         widget(name, BUTTON, rect(600, 24, 90, 36), pair(pics, "FriendButton"))
         for name in ("RemoveButton", "AddButton", "AcceptButton")] + [
         widget("RefuseButton", BUTTON, rect(500, 24, 90, 36), pair(pics, "FriendButton"))]
-    listing = panel("FriendList", rect(130, 210, 700, 400), row)
+    listing = panel("FriendList", rect(130, 210, 700, 350), row)
     listing["repeated"] = True
     listing["scroll"].update({"locked": False, "vertical": True, "stepY": 90})
     icon = [ref(pics, "FriendIconFrame"), ref(pics, "icon")] + [None] * 18 + [ref(pics, "FriendBadge")]
-    shop = panel("FriendShop", rect(30, 130, 900, 500), [
+    shop = panel("FriendShop", rect(30, 130, 900, 430), [
         widget("CellFrame", CUSTOM, rect(0, 0, 440, 130), [None, ref(pics, "FriendCell")]),
         widget("EntryIcon", CUSTOM, rect(10, 10, 68, 68), icon),
         widget("CellName", CUSTOM, rect(90, 8, 240, 28), []),
@@ -193,12 +203,15 @@ def add_to_menu(objects, pics, scripts):
     for page in PAGES[:4]:
         panels = groups[page] + [marker_panel(pics, page)]
         manager["panels"] = manager["panels"] + panels
-        shown = [p["name"] for p in panels if p["name"] != "FriendShop"]
+        shown = [p["name"] for p in panels if p["name"] != "FriendShop"] + (["MenuBar"] if page == "FriendPage" else [])
         manager["pages"] = manager["pages"] + [{"name": page, "shownPanels": ["CurrencyBarPanel"] + shown,
                                                 "preloadPanels": ["FriendShop"] if page == "FriendPage" else [], "active": False}]
     screens = ["GUITeamStateHandler", "GUIFriendStateHandler", "GUIAddFriendStateHandler", "GUIAllySelectStateHandler",
                "GUIPackageContentsStateHandler"]
     add_gui_behaviours(objects, SCREENS, [{"m_Script": scripts[name]} for name in screens])
+    bar = behaviour_fields(objects, scripts, "GUIMenuBarStateHandler")
+    if bar is not None and bar["screens"][BAR_ENTRY] is None:
+        bar["screens"][BAR_ENTRY] = "#%d" % (SCREENS + screens.index("GUIFriendStateHandler"))
     manager["overlays"] = manager["overlays"] + [{"name": REWARD_PAGE, "content": "#%d" % REWARD_SCREENS, "active": False}]
     add_gui_behaviours(objects, REWARD_SCREENS, [{"m_Script": scripts["GUIPanelSet"], "panels": reward_panels(pics)},
                                                  {"m_Script": scripts["GUIRewardPopup"]}])

@@ -27,8 +27,8 @@ SOLIDS = {
     "IconEgg": (60, 60, (240, 240, 220, 255)), "IconStar": (60, 60, (250, 210, 60, 255)),
     "TierChoice0": (300, 160, (150, 110, 70, 255)), "TierChoice1": (300, 160, (180, 180, 190, 255)),
     "TierChoice2": (300, 160, (230, 200, 80, 255)), "TierDays": (120, 40, (50, 60, 90, 255)),
-    "OfferBig": (380, 460, (120, 60, 120, 255)), "OfferBigHot": (380, 460, (180, 60, 100, 255)),
-    "OfferCell": (230, 220, (60, 90, 120, 255)), "OfferFrame": (380, 460, (230, 230, 230, 255)),
+    "OfferBig": (380, 440, (120, 60, 120, 255)), "OfferBigHot": (380, 440, (180, 60, 100, 255)),
+    "OfferCell": (230, 200, (60, 90, 120, 255)), "OfferFrame": (380, 440, (230, 230, 230, 255)),
     "EggFrame": (68, 68, (200, 200, 200, 255)), "MarkOff": (18, 18, (90, 90, 90, 255)),
     "MarkOn": (18, 18, (250, 210, 60, 255)), "EggShade": (DESIGN_W, DESIGN_H, (0, 0, 0, 160)),
     "EggPanel": (DESIGN_W, DESIGN_H, (20, 20, 40, 230)), "NoticeBox": (32, 32, (30, 30, 30, 255)),
@@ -111,24 +111,25 @@ def mall_panels(pics):
     ])
     def offer_page(name, badge):
         widgets = [
-            widget("BigPicture", CUSTOM, rect(0, 0, 380, 460), [ref(pics, "OfferBigHot"), ref(pics, "OfferBig")]),
-            widget("BigFrame", CUSTOM, rect(0, 0, 380, 460), [ref(pics, "OfferFrame"), ref(pics, "OfferFrame")]),
-            widget("BigBuy", CUSTOM, rect(140, 400, 100, 40), [ref(pics, "MallBuy")]),
-            widget("GridPictureButton", CUSTOM, rect(400, 0, 230, 220), [ref(pics, "OfferCell")] * 4),
-            widget("GridBuy", CUSTOM, rect(465, 170, 100, 40), [ref(pics, "MallBuy")] * 4),
+            widget("BigPicture", CUSTOM, rect(0, 0, 380, 440), [ref(pics, "OfferBigHot"), ref(pics, "OfferBig")]),
+            widget("BigFrame", CUSTOM, rect(0, 0, 380, 440), [ref(pics, "OfferFrame"), ref(pics, "OfferFrame")]),
+            widget("BigBuy", CUSTOM, rect(140, 390, 100, 40), [ref(pics, "MallBuy")]),
+            widget("GridPictureButton", CUSTOM, rect(400, 0, 230, 200), [ref(pics, "OfferCell")] * 4),
+            widget("GridBuy", CUSTOM, rect(465, 150, 100, 40), [ref(pics, "MallBuy")] * 4),
         ]
         if badge:
             widgets += [widget("BigBadge", CUSTOM, rect(300, 10, 32, 16), [ref(pics, "MallHot")]),
                         widget("GridBadge", CUSTOM, rect(630, 10, 32, 16), [ref(pics, "MallHot")]),
-                        widget("Link", BUTTON, rect(0, 470, 120, 40), pair("MallTab")),
-                        widget("StoreHidden", BUTTON, rect(820, 470, 120, 40), pair("MallTab"))]
-        # The grid's right column reaches the design space's edge.
-        return panel(name, rect(40, 130, 920, 510), widgets)
-    notice = panel("MallNotice", rect(200, 580, 560, 56), [widget("Notice", CUSTOM, rect(0, 0, 560, 56), [None, ref(pics, "NoticeBox")])])
+                        widget("Link", BUTTON, rect(10, 390, 120, 40), pair("MallTab")),
+                        widget("StoreHidden", BUTTON, rect(250, 390, 120, 40), pair("MallTab"))]
+        # The grid's right column reaches the design space's edge; its second row ends above the
+        # menu bar.
+        return panel(name, rect(40, 124, 920, 440), widgets)
+    notice = panel("MallNotice", rect(200, 504, 560, 56), [widget("Notice", CUSTOM, rect(0, 0, 560, 56), [None, ref(pics, "NoticeBox")])])
     header = panel("MallHeader", rect(0, 0, DESIGN_W, 64), [
         widget("Back", BUTTON, rect(820, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
         widget("Second", BUTTON, rect(700, 8, 100, 48), pair("MallTab"))])
-    second = panel("MallHeader2", rect(0, 600, DESIGN_W, 40), [widget("Button", BUTTON, rect(8, 0, 96, 40), pair("MallTab"))])
+    second = panel("MallHeader2", rect(0, 520, DESIGN_W, 40), [widget("Button", BUTTON, rect(8, 0, 96, 40), pair("MallTab"))])
     # The two header buttons lead nowhere in the sample: hidden.
     header["widgets"][1]["visible"] = False
     second["widgets"][0]["visible"] = False
@@ -162,7 +163,7 @@ def add_to_menu(objects, pics, scripts):
     root = behaviour_fields(objects, scripts, "GUIMenuRootStateHandler")
     panels = mall_panels(pics)
     manager["panels"] = manager["panels"] + panels
-    manager["pages"] = manager["pages"] + [{"name": PAGE, "shownPanels": ["CurrencyBarPanel"] + [
+    manager["pages"] = manager["pages"] + [{"name": PAGE, "shownPanels": ["CurrencyBarPanel", "MenuBar"] + [
         p["name"] for p in panels if p["name"] not in ("MallCategories", "MallTier", "MallStorePage", "MallPackPage")],
         "preloadPanels": ["MallCategories", "MallTier", "MallStorePage", "MallPackPage"], "active": False}]
     manager["overlays"] = manager["overlays"] + [{"name": DRAW, "content": "#%d" % (SCREENS + 2), "active": False}]

@@ -9,6 +9,7 @@ import subprocess
 import zlib
 
 from gamesample.common import MIN_CONTRAST, SHARED, contrast, given_rows, texture
+from gamesample import records
 from gamesample.menu import FONT_FILE
 
 # "panel/widget" (shell patterns allowed) or the name of a scene object with a touch button -> its
@@ -35,7 +36,10 @@ LABELS = {
     "*Panel/SwitchButton": "Switch", "*Panel/CloseButton": "Close", "ExchangePanel/ExchangeButton": "Exchange",
     "MenuBar/Nav0": "Home", "MenuBar/Nav1": "Map", "MenuBar/Nav2": "List", "MenuBar/Nav5": "Vs", "MenuBar/Nav6": "Rank",
     "MenuBar/Nav8": "Cards", "MenuBar/Nav9": "Record", "MenuBar/Nav10": "Bonus", "MenuBar/Nav11": "Quests",
-    "MenuBar/Nav12": "Lottery", "MenuBar/Nav13": "Fusion",
+    "MenuBar/Nav12": "Lottery", "MenuBar/Nav13": "Fusion", "MenuBar/Nav7": "Friends",
+    "FriendTabs/InfoCaption": "Friend points", "FriendTabs/CountCaption": "Friends",
+    "FriendSearchBar/SearchCaption": "Name", "FriendSearchBar/Offline": "Friends come from the game server",
+    "FriendList/RemoveButton": "Remove", "FriendList/AddButton": "Add", "FriendList/AcceptButton": "Accept",
     "LotteryPanel/LotteryCurrencyButton": "Draw", "LotteryPanel/LotteryTicketButton": "Ticket",
     "EventTicketPanel/EventMainButton": "Play", "EventTicketPanel/EventLinkButton": "Notes",
     "CardPickPanel/PaySecondPick": "1000 gold", "CardPickPanel/PayThirdPick": "3000 gold", "CardPickPanel/PayLaterPick": "20 gems",
@@ -90,15 +94,6 @@ LABELS = {
     "FriendShop/BuyButton": "Buy", "FriendShop/ContentsButton": "Contents", "AddFriendEntry/BackButton": "Back",
     "AddFriendEntry/RequestButton": "Request", "*/AllyBackButton": "Back",
     "RecordProfilePanel/RecordGiftButton": "Gift", "RecordProfilePanel/RecordTierUpButton": "Tier up",
-    "RecordProfilePanel/RecordNameCaption": "Name", "RecordProfilePanel/EntryLevelCaption": "Level",
-    "RecordProfilePanel/RecordTitleCaption": "Title", "RecordProfilePanel/Counter1LabelCaption": "Gold",
-    "RecordProfilePanel/RecordCounter2Caption": "Gems", "RecordProfilePanel/RecordExperienceCaption": "Experience",
-    "RecordProfilePanel/RecordCounter4Caption": "Energy", "RecordProfilePanel/RecordTimer1Caption": "Next energy",
-    "RecordProfilePanel/RecordTimer2Caption": "Energy full", "RecordProfilePanel/RecordCounter5Caption": "Battles",
-    "RecordProfilePanel/RecordTimer3Caption": "Next battle", "RecordProfilePanel/RecordTimer4Caption": "Battles full",
-    "RecordProfilePanel/EntryTitleCaption": "Tier", "RecordProfilePanel/RecordTierPointsCaption": "Tier points",
-    "RecordProfilePanel/RecordTierNeedCaption": "To next tier", "RecordProfilePanel/RecordBenefit0Caption": "Attack bonus",
-    "RecordProfilePanel/RecordBenefit1Caption": "Defence bonus",
     "RecordFooterPanel/RecordTab0": "Profile", "RecordFooterPanel/RecordTab1": "Stats",
     "BonusMainPanel/BonusClaimButton*": "Claim", "QuestListPanel/ClaimButton": "Claim",
     "AchievementTabBar/QuestsTab": "Quests", "AchievementTabBar/CollectionTab": "Collection",
@@ -125,6 +120,10 @@ LABELS = {
     "LevelUpCaptions/LevelCaption": "Level", "LevelUpCaptions/NextCaption": "Next",
     "LevelUpCaptions/GoldCaption": "Gold", "LevelUpCaptions/GemsCaption": "Gems",
 }
+# The record page's captions, named with their figures.
+LABELS.update(records.CAPTIONS)
+# "object/field": a list of pictures with rectangles in a behaviour's field, one word each.
+LABELS["Card Renderer/decorations"] = ("HP", "STR", "AGI", "ATK", "DEF")
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)
 
@@ -274,6 +273,12 @@ class Labeller:
                     word = label_of(panel["name"] + "/" + w["name"], self.used)
                     if word is not None:
                         yield objects, local, w, "textures", word, w["rect"]["width"], panel["name"]
+            for c in o["fields"]["m_Component"] if o["class"] == "GameObject" else ():
+                part = by_path.get(c["second"])
+                for key, value in sorted(part["fields"].items()) if part is not None else ():
+                    word = label_of(o["name"] + "/" + key, self.used) if isinstance(value, list) else None
+                    for d, w in zip(value, words(word, len(value))) if word is not None else ():
+                        yield objects, local, d, "texture", w, d["rect"]["width"], o["name"] + "/" + key
             word = label_of(o["name"], self.used) if o["class"] == "GameObject" else None
             if word is not None:
                 for c in o["fields"]["m_Component"]:

@@ -65,8 +65,8 @@ TEXTS = [
 QUESTS = {
     "progress": [["quest", "progress", "claimed"], [1, 0, 0], [2, 0, 0]],
     "quests": [["kind", "quest", "threshold", "target", "progress", "claimed", "points", "c2", "c1", "c3", "c6"],
-               ["level", 1, 0, 10, 0, 0, 10, 5, 100, 0, 0],
-               ["wins", 2, 1, 20, 0, 0, 20, 0, 0, 0, 0, 4001, 0, 0, 0, 0]],
+               ["PlayerLevel", 1, 0, 10, 0, 0, 10, 5, 100, 0, 0],
+               ["StageClear", 2, 401, 5, 0, 0, 20, 0, 0, 0, 0, 4001, 0, 0, 0, 0]],
 }
 
 

@@ -34,7 +34,7 @@ SCRIPTS = ["GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHand
            "GUINoticeBoardStateHandler", "StageDataTable", "AuxTableSet", "GameMediator"]
 SCREENS = SCRIPTS[:9]
 # The menu bar's entries that open no page of the sample.
-NO_PAGE_ENTRIES = (3, 4, 7, 14)
+NO_PAGE_ENTRIES = (3, 4, 14)
 MENU_BAR_Y = 568
 # The menu bar's two pictures that turn with the game's time, in design space.
 TURNING = {"Turning1": (8, 580, 48, 48), "Turning2": (904, 580, 48, 48)}
@@ -349,7 +349,7 @@ def none():
 
 # Texts of the menu (texts.py adds those it does not hold): section 0 the reward labels, 11 the
 # items' names, section 7 the reward items' names, 9 the stage names, 15 the stage screen's
-# labels, 16 the menu's messages (up to 175), 18 the lessons' messages (lesson 16's 0-2 on home, the chapter list and the stage screen).
+# labels (its line 7 is the battle result's spin prompt, so the cost line has a line of its own), 16 the menu's messages (up to 175), 18 the lessons' messages (lesson 16's 0-2 on home, the chapter list and the stage screen).
 TEXTS = {
     # The six reward amounts of a stage: coins (currency 3), experience, gold, gems, points A and B.
     0: {40: "Coins", 41: "Experience", 42: "Gold", 43: "Gems", 44: "Points", 45: "Tickets",
@@ -357,7 +357,7 @@ TEXTS = {
     7: {0: "Gold", 1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
     9: {0: "The first field", 1: "The second field", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill"},
     11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone", 5: "Revive stone"},
-    15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 7: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
+    15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
     16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",
          28: "No more plays today. Plays return in {0} d {1} h {2} min {3} s.", 29: "The reset failed.",

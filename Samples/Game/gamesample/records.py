@@ -48,10 +48,32 @@ SOLIDS = {
     "MarkerAchievementPage": (24, 24, (120, 60, 200, 255)),
 }
 
+# The two tabs' figures, three to a row, each with its caption (the words of labels.py).
+PROFILE_FIGURES = [[("RecordName", "Name"), ("EntryLevel", "Level"), ("RecordTitle", "Title")],
+                   [("Counter1Label", "Gold"), ("RecordCounter2", "Gems"), ("RecordExperience", "Experience")],
+                   [("RecordCounter4", "Energy"), ("RecordTimer1", "Next energy"), ("RecordTimer2", "Energy full")],
+                   [("RecordCounter5", "Battles"), ("RecordTimer3", "Next battle"), ("RecordTimer4", "Battles full")],
+                   [("EntryTitle", "Tier"), ("RecordTierPoints", "Tier points"), ("RecordTierNeed", "To next tier")],
+                   [("RecordBenefit0", "Attack bonus"), ("RecordBenefit1", "Defence bonus")]]
+# The owned characters and supporters by type, the team's figures and the battle records (best
+# combo, highest hit, enemies defeated, last score; records 5 to 8 no battle writes in the sample).
+_STATS = ([("RecordCharCount%d" % t, "Type %d units" % (t + 1)) for t in range(5)]
+          + [("RecordSupCount%d" % t, "Type %d allies" % (t + 1)) for t in range(5)]
+          + [("RecordTeamPower", "Team power"), ("RecordTeamTotal1", "Team attack"), ("RecordTeamTotal2", "Team defence"),
+             ("RecordCount0", "Best combo"), ("RecordRatio1", "Hit per combo"), ("RecordCount2", "Defeated"),
+             ("RecordCount3", "Last score"), ("RecordCount4", "Record 5"), ("RecordRatio5", "Record 6 per 5"),
+             ("RecordCount6", "Record 7"), ("RecordCount7", "Record 8")])
+STATS_FIGURES = [_STATS[i:i + 3] for i in range(0, len(_STATS), 3)]
+CAPTIONS = {"%s/%sCaption" % (panel_name, name): word for panel_name, rows in (
+    ("RecordProfilePanel", PROFILE_FIGURES), ("RecordStatsPanel", STATS_FIGURES)) for row in rows for name, word in row}
+
 TEXTS = {
     0: {13: "Points", 14: "Extras"},
     6: {0: "Newcomer", 1: "Fighter", 2: "Veteran", 3: "Champion"},
     13: {0: "No tier", 1: "Bronze", 2: "Silver", 3: "Gold", 4: "Platinum", 5: "Diamond"},
+    # The quests' titles and descriptions by quest id, filled with their targets.
+    19: {1: "Reach level {0}", 2: "Field veteran"},
+    20: {1: "Raise your player level to {0}.", 2: "Win the first field {0} times."},
     15: {58: "Week of {0} ({1}) to {2} ({3})", 59: "Day {0}", 60: "Sun", 61: "Mon", 62: "Tue", 63: "Wed", 64: "Thu",
          65: "Fri", 66: "Sat"},
     16: {35: "You received {0} gold.", 36: "The gift is not ready yet.",
@@ -101,23 +123,13 @@ class Layout:
         lab = self.label
         back = widget("RecordBack", IMAGE, rect(0, 0, 900, 380), self.refs(["RecPanel"]))
         # Each figure with its caption on its left, three to a row.
-        figures = [[("RecordName", "Name"), ("EntryLevel", "Level"), ("RecordTitle", "Title")],
-                   [("Counter1Label", "Gold"), ("RecordCounter2", "Gems"), ("RecordExperience", "Experience")],
-                   [("RecordCounter4", "Energy"), ("RecordTimer1", "Next energy"), ("RecordTimer2", "Energy full")],
-                   [("RecordCounter5", "Battles"), ("RecordTimer3", "Next battle"), ("RecordTimer4", "Battles full")],
-                   [("EntryTitle", "Tier"), ("RecordTierPoints", "Tier points"), ("RecordTierNeed", "To next tier")],
-                   [("RecordBenefit0", "Attack bonus"), ("RecordBenefit1", "Defence bonus")]]
-        captioned = [w for y, row in enumerate(figures) for x, (name, _) in enumerate(row) for w in (
-            self.custom(name + "Caption", 10 + 295 * x, 10 + 38 * y, 140, 30, ["RecCaption"]), lab(name, 155 + 295 * x, 10 + 38 * y, 140, 30))]
-        profile = panel("RecordProfilePanel", rect(30, 120, 900, 380), [back] + captioned + [
+        def captions(rows):
+            return [w for y, row in enumerate(rows) for x, (name, _) in enumerate(row) for w in (
+                self.custom(name + "Caption", 10 + 295 * x, 10 + 38 * y, 140, 30, ["RecCaption"]), lab(name, 155 + 295 * x, 10 + 38 * y, 140, 30))]
+        profile = panel("RecordProfilePanel", rect(30, 120, 900, 380), [back] + captions(PROFILE_FIGURES) + [
             lab("RecordGiftStatus", 20, 260, 440),
             self.button("RecordGiftButton", 480, 250), self.button("RecordTierUpButton", 680, 250)])
-        counts = [lab("RecordCharCount%d" % t, 20 + 120 * t, 50, 100) for t in range(5)]
-        counts += [lab("RecordSupCount%d" % t, 20 + 120 * t, 100, 100) for t in range(5)]
-        figures = [lab(n, 20 + 220 * (i % 4), 160 + 50 * (i // 4)) for i, n in enumerate([
-            "RecordTeamPower", "RecordTeamTotal1", "RecordTeamTotal2", "RecordCount0", "RecordCount4", "RecordCount2",
-            "RecordCount6", "RecordCount3", "RecordCount7", "RecordRatio1", "RecordRatio5"])]
-        stats = panel("RecordStatsPanel", rect(30, 120, 900, 380), [dict(back, name="StatsBack")] + counts + figures)
+        stats = panel("RecordStatsPanel", rect(30, 120, 900, 380), [dict(back, name="StatsBack")] + captions(STATS_FIGURES))
         # The two tabs are lit while chosen; the page opens at the first.
         footer = panel("RecordFooterPanel", rect(30, 72, 900, 44), [
             dict(self.tab("RecordTab0", 0, 0), kind=RADIO), dict(self.tab("RecordTab1", 130, 0), kind=RADIO), self.tab("SpareTab", 260, 0),

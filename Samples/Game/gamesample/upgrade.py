@@ -76,6 +76,7 @@ def pictures(out):
         add("CardFront%d" % q, 288, 407, card(colour, False))
         add("CardBack%d" % q, 288, 407, card(colour, True))
     add("ItemFront", 288, 407, card((90, 100, 110), False))
+    add("CardCaption", 44, 28, solid((30, 30, 40, 255)))
     add("ItemBack", 288, 407, card((90, 100, 110), True))
     add("CardBorder", 20, 12, lambda x, y: (240, 240, 240, 255) if x in (0, 19) or y in (0, 11) else (0, 0, 0, 0))
     add("WeaponKind0", 26, 32, lambda x, y: (200, 200, 210, 255) if abs(x - 13) <= 2 else (0, 0, 0, 0))
@@ -120,6 +121,11 @@ def frames(pics, front, back, border="CardBorder"):
     return {"front": ref(pics, front), "back": ref(pics, back), "overlay": None, "spare": None, "border": ref(pics, border)}
 
 
+# The character back's figures (maximum health, the first two primary values, attack, defence) sit
+# at (84, 103), (84, 140), (188, 140), (84, 178) and (188, 178).
+STAT_CAPTIONS = [(38, 103), (38, 140), (142, 140), (38, 178), (142, 178)]
+
+
 def renderer(pics, scripts, base=RENDERER):
     """The card renderer and its digit font, on an object of their own at base."""
     return game_object("Card Renderer", base, [
@@ -132,7 +138,9 @@ def renderer(pics, scripts, base=RENDERER):
          "weaponKindIcons": [ref(pics, "WeaponKind0"), ref(pics, "WeaponKind1")],
          "supporterBadgeIcons": [ref(pics, "SupporterBadge%d" % n) for n in range(5)],
          "slotFrameTexture": ref(pics, "SlotFrame"), "slotFilledTexture": ref(pics, "SlotFilled"),
-         "separatorTexture": ref(pics, "Separator"), "decorations": [],
+         "separatorTexture": ref(pics, "Separator"),
+         # The back's five figures' captions on their left (the words of labels.py).
+         "decorations": [{"texture": ref(pics, "CardCaption"), "rect": rect(x, y, 44, 28)} for x, y in STAT_CAPTIONS],
          # White on the cards' dark backs.
          "nameStyle": style("CardName", alignment=0), "statStyle": style("CardStat", alignment=0)},
         {"m_Script": scripts["GUIDrawUtil"], "glyphs": [ref(pics, "Digit" + ch) for ch in sorted(SEGMENTS)],

@@ -312,6 +312,31 @@ public class GUIAchievementStateHandlerTests
         }
     }
 
+    // A quest's title and description are its lines of the text tables, each filled with its
+    // target; without a title line it is titled by its kind, which stays the word it counts by.
+    [Test]
+    public void QuestsAreTitledAndDescribedFromTheTextTables()
+    {
+        using (Rig rig = new Rig())
+        {
+            TextSection[] sections = GameRoot.GetInstance(null).GetCurrentTable().sections;
+            sections[AchievementQuestInfo.TitleSection].values[1] = "Win {0} times";
+            sections[AchievementQuestInfo.DescriptionSection].values[1] = "Win the first field {0} times.";
+            sections[AchievementQuestInfo.TitleSection].values[2] = "";
+            sections[AchievementQuestInfo.DescriptionSection].values[2] = "";
+            rig.Load(Quest(1, 5), Quest(2, 4));
+            AchievementQuestInfo first = rig.Screen.questRows.Find(r => r.quest.id == 1).quest;
+            AchievementQuestInfo second = rig.Screen.questRows.Find(r => r.quest.id == 2).quest;
+            Assert.AreEqual("Win 5 times", first.title);
+            Assert.AreEqual("Win the first field 5 times.", first.description);
+            Assert.AreEqual("Stage", first.definition.Kind, "the kind progress is counted by");
+            Assert.AreEqual("Stage", second.title, "no title line");
+            Assert.AreEqual("", second.description);
+            Assert.AreEqual("label Win 5 times black", rig.Screen.Draw(rig.Quests, rig.Screen.questRows.FindIndex(r => r.quest.id == 1),
+                                                                      Named("QuestTitleLabel", 0))[0]);
+        }
+    }
+
     // The reward label lists the amounts in the row's order, then the reward object.
     [Test]
     public void TheRewardLabelListsAmountsThenTheObject()

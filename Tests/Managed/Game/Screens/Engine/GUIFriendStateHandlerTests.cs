@@ -62,6 +62,26 @@ public class GUIFriendStateHandlerTests
         }
     }
 
+    // Offline the page says the server fills its lists, on every tab, and the search that could
+    // find no one is locked; with the server the note goes and the search answers.
+    [Test]
+    public void OfflineThePageSaysTheServerFillsItsLists()
+    {
+        foreach (bool server in new[] { false, true })
+            using (FriendScreenRig rig = new FriendScreenRig(server))
+            {
+                rig.Open();
+                GUIWidget offline = Array.Find(rig.SearchBar.widgets, w => w.name == GUIFriendStateHandler.OfflineWidget);
+                for (int tab = 0; tab < 4; tab++)
+                {
+                    rig.Friend.ShowTab(tab, true);
+                    Assert.AreEqual(!server, offline.visible, "the note on tab " + tab + (server ? " with" : " without") + " the server");
+                }
+                rig.Friend.ShowTab(2, true);
+                Assert.AreEqual(!server, rig.Friend.searchButton.locked, server ? "the search with the server" : "the search offline");
+            }
+    }
+
     // Tab 2 has the search bar above the list: only entering or leaving it moves the list.
     [Test]
     public void OnlyTheSearchTabMovesTheList()

@@ -99,7 +99,8 @@ public class GUIShangChengStateHandlerTests
         }
     }
 
-    // Line 51 names a thing and a number; 54 asks; 55, 61, 131, 147, 149 and 13 are messages.
+    // Line 51 names a thing and a number; 54 asks; 55, 61, 131, 147, 149 and 13 are messages, the
+    // refusals in the sample's order: 61 not available, 147 sold out, 149 not enough.
     static TextTable MallTexts()
     {
         TextTable table = new TextTable();
@@ -119,10 +120,10 @@ public class GUIShangChengStateHandlerTests
         messages[55] = "Grant failed";
         messages[60] = "Bad reply";
         messages[58] = "Waiting for the store";
-        messages[61] = "Not enough";
+        messages[61] = "Nothing to give";
         messages[131] = "Purchase failed";
-        messages[147] = "Nothing to give";
-        messages[149] = "Sold out";
+        messages[147] = "Sold out";
+        messages[149] = "Not enough";
         table.sections[16].values = messages;
         string[] characterNames = new string[8];
         characterNames[1] = "Hero";

@@ -212,14 +212,15 @@ public class GUIStageSelectStateHandlerTests
         }
     }
 
-    // The cost line shows the first-play cost until the stage is cleared, then the replay cost.
+    // The cost line shows the first-play cost until the stage is cleared, then the replay cost, in
+    // its own line: line 7 is the battle result's spin prompt.
     [Test]
     public void AClearedStageShowsItsReplayCost()
     {
         using (StartRig rig = new StartRig())
         {
             string[] section15 = GameRoot.GetInstance(null).GetCurrentTable().sections[15].values;
-            section15[7] = "cost {0}";
+            section15[GUIStageSelectStateHandler.CostLine] = "cost {0}";
             rig.Data.First.replayCurrency1 = 4;
             Assert.AreEqual("cost 10", GUIStageSelectStateHandler.CostText(rig.Data.First));
             rig.Player.RecordStageResult(401, true, false, 10, 0, 0, false);

@@ -17,19 +17,22 @@ using VornaTest;
 [TestFixture]
 public class PageAtlasSampleTests
 {
-    // A page of the atlas: its name, the touch on home that opens it and the touch that leads back.
+    // A page of the atlas: its name, the touch on home that opens it (and one on the page, a tab,
+    // where thenX is not negative) and the touch that leads back.
     struct Entry
     {
         public readonly string name;
-        public readonly float x, y, backX, backY;
+        public readonly float x, y, backX, backY, thenX, thenY;
 
-        public Entry(string name, float x, float y, float backX, float backY)
+        public Entry(string name, float x, float y, float backX, float backY, float thenX = -1, float thenY = -1)
         {
             this.name = name;
             this.x = x;
             this.y = y;
             this.backX = backX;
             this.backY = backY;
+            this.thenX = thenX;
+            this.thenY = thenY;
         }
     }
 
@@ -42,8 +45,8 @@ public class PageAtlasSampleTests
         new Entry("options", 840, 104, 700, 474),
         // Home's Team at (300, 56), 200 x 120.
         new Entry("team", 400, 180, BarHomeX, BarHomeY),
-        // Home's Shop at (60, 216), 200 x 120; the mall's Back at (820, 8), 120 x 48.
-        new Entry("mall", 160, 340, 880, 32),
+        // Home's Shop at (60, 216), 200 x 120; the explorer presses the mall's Back.
+        new Entry("mall", 160, 340, BarHomeX, BarHomeY),
         // Home's Upgrade at (540, 56), 200 x 120.
         new Entry("upgrade", 640, 180, BarHomeX, BarHomeY),
         // Home's Ranking and Notices at (420, 8) and (550, 8) of its side panel at (0, 424), 120 x 48.
@@ -52,11 +55,15 @@ public class PageAtlasSampleTests
         // Home's Events at (20, 8) of the side panel, 120 x 48.
         new Entry("events", 80, 456, BarHomeX, BarHomeY),
         // The menu bar's entries that open a page.
-        BarEntry("map", 1), BarEntry("list", 2), BarEntry("versus", 5), BarEntry("rank", 6), BarEntry("cards", 8),
+        BarEntry("map", 1), BarEntry("list", 2), BarEntry("versus", 5), BarEntry("rank", 6), BarEntry("friends", 7), BarEntry("cards", 8),
         BarEntry("record", 9), BarEntry("bonus", 10), BarEntry("quests", 11), BarEntry("lottery", 12), BarEntry("fusion", 13),
     };
 
     static readonly Entry Home = new Entry("home", -1, -1, BarHomeX, BarHomeY);
+
+    // Pages the atlas captures behind a tab of an atlas page: the record page's Stats tab at
+    // (130, 0) of its footer at (30, 72), 120 x 48.
+    static readonly Entry[] TabPages = { new Entry("record-stats", 64 * 9 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 96) };
 
     static Entry BarEntry(string name, int n)
     {
@@ -93,6 +100,12 @@ public class PageAtlasSampleTests
         opened[0] = !AtHome();
         for (int i = 0; i < 10; i++)
             yield return null;
+        if (page.thenX >= 0 && opened[0])
+        {
+            yield return SampleDrive.Touch(page.thenX, page.thenY);
+            for (int i = 0; i < 10; i++)
+                yield return null;
+        }
     }
 
     // The texts drawn in one frame.
@@ -115,7 +128,7 @@ public class PageAtlasSampleTests
         yield return SampleDrive.ToHome();
         List<string> trapped = new List<string>(), misfits = new List<string>();
         bool[] opened = new bool[1];
-        foreach (Entry page in new[] { Home }.Concat(Pages))
+        foreach (Entry page in new[] { Home }.Concat(Pages).Concat(TabPages))
         {
             yield return Open(page, opened);
             if (!opened[0])

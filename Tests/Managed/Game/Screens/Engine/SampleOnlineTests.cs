@@ -102,17 +102,16 @@ public class SampleOnlineTests
         Assert.AreEqual(1140, data.currency1, "the pack's gold as the server granted it");
         yield return DismissPopups("the purchase's message");
 
-        // Purchases the server refuses: the mall shows the text of the refusal's code, its general
-        // failure text for a code it does not know; nothing changes, and the page goes on.
-        string[][] refusals = { new[] { "refused", "131" }, new[] { GUIShangChengStateHandler.ErrorSoldOut, "149" } };
+        // Purchases the server refuses: the mall says what failed, its general failure text for a
+        // code it does not know; nothing changes, and the page goes on.
+        string[][] refusals = { new[] { "refused", "The purchase failed." }, new[] { GUIShangChengStateHandler.ErrorSoldOut, "Sold out." } };
         foreach (string[] refusal in refusals)
         {
             string what = "the refusal " + refusal[0];
             yield return Signal("online-refuse", "online-refused", refusal[0]);
             yield return BuyFirstPack();
             yield return AwaitPopup(GUIShangChengStateHandler.BuyTag, what + "'s message");
-            Assert.AreEqual(GameRoot.GetText(GUIShangChengStateHandler.TextSection, int.Parse(refusal[1], CultureInfo.InvariantCulture)),
-                            GUIPopupQueue.GetInstance().GetHead().text, what);
+            Assert.AreEqual(refusal[1], GUIPopupQueue.GetInstance().GetHead().text, what);
             yield return Answer(GUIShangChengStateHandler.BuyTag, what + "'s message");
             Assert.AreEqual(gems - 5, data.currency2, what + ": nothing taken");
             Assert.AreEqual(1140, data.currency1, what + ": nothing granted");
