@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 
 struct LzmaDecoderState;
 class DiskCacheEntryWriter;

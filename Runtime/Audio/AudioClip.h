@@ -8,7 +8,7 @@
 #include "Platform/AudioKit/Sound.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/Serialize/ResourceImage.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 class WWW;
 typedef struct _MonoDomain MonoDomain;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/Thread.h"
 
 // The state of one cache folder: its entries ordered by last use, oldest first, and the space

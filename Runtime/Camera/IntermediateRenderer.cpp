@@ -5,7 +5,7 @@
 #include "Runtime/Graphics/DrawUtil.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
-#include "Runtime/Utilities/MemoryPool.h"
+#include "Runtime/Allocator/MemoryPool.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 struct SceneCullingParameters;
 class LODGroup;

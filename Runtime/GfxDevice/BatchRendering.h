@@ -4,7 +4,7 @@
 #include <stdint.h>
 
 #include "Runtime/Math/Matrix4x4.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 class BaseRenderer;
 class ChannelAssigns;

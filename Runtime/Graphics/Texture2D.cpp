@@ -12,7 +12,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/BitUtility.h"
 #include "Runtime/Utilities/LogAssert.h"

@@ -8,7 +8,7 @@
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Mono/MonoTypes.h"
 #include "Runtime/Threads/EventCount.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/Semaphore.h"
 #include "Runtime/Threads/Thread.h"
 

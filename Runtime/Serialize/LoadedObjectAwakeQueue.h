@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/BaseClasses/RegisteredObjectTable.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 class Object;
 

@@ -12,8 +12,8 @@
 #include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Serialize/MemoryPoolAllocator.h"
 #include "Runtime/Threads/EventCount.h"
-#include "Runtime/Threads/Mutex.h"
-#include "Runtime/Utilities/MemoryPool.h"
+#include "Runtime/Threads/Base/Mutex.h"
+#include "Runtime/Allocator/MemoryPool.h"
 
 class LoadedObjectAwakeQueue;
 class Object;

@@ -6,7 +6,7 @@
 
 #include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Serialize/MemoryPoolAllocator.h"
-#include "Runtime/Utilities/MemoryPool.h"
+#include "Runtime/Allocator/MemoryPool.h"
 
 // An object's place in the files the persistent manager knows: (file index, path ID).
 struct FileObjectID

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Serialize/TransferFunctions/TransferBase.h"
 
 // How one C++ type is visited by the four transfer kinds. The primary template serves class

@@ -15,7 +15,7 @@
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 const char* const kSerializedFileEngineVersion = "3.5.7f6";
 const char* const kTypeTreesIgnoredMessage =

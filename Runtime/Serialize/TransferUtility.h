@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Serialize/TransferFunctions/RemapPPtrTransfer.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 class Object;
 class TypeTree;

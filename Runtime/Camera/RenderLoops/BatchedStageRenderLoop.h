@@ -5,7 +5,7 @@
 #include "Runtime/Camera/RenderLoops/RenderLoop.h"
 #include "Runtime/Camera/RenderLoops/StagePassRecord.h"
 #include "Runtime/GfxDevice/BatchRendering.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 class GfxDevice;
 namespace Lumaform

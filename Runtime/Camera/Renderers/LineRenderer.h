@@ -2,7 +2,7 @@
 
 #include "Runtime/Camera/Renderers/LineBuilder.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 struct ColorRGBAf;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 #include "Runtime/Mono/MonoTypes.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
