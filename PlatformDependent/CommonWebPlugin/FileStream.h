@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Threads/Base/Mutex.h"
 
 struct LzmaDecoderState;

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Threads/EventCount.h"
 #include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/Thread.h"

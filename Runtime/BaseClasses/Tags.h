@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/BaseClasses/GameManager.h"
 
 // The project-wide tag and layer names. The tables are static state of the engine: lookups

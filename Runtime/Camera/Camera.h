@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/BaseClasses/BitField.h"
+#include "Runtime/Utilities/BitField.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/IntermediateRenderer.h"

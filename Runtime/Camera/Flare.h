@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "Runtime/BaseClasses/BitField.h"
+#include "Runtime/Utilities/BitField.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GameCode/Behaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BitField.h"
+#include "Runtime/Utilities/BitField.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/Renderable.h"
 #include "Runtime/GameCode/Behaviour.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Math/Vector3.h"
 
 // What the report adaptors queue during a step. Objects are kept by instance ID and resolved

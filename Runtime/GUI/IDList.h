@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Mono/MonoTypes.h"
 
 // The control IDs of one GUI owner: a control asking with the same hint in the same order every

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Mono/MonoTypes.h"
 
 // UTF-16 text handed to the native GUI: borrowed from a managed string, or an owned copy.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Threads/Base/Mutex.h"
 
 class Object;

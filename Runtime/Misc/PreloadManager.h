@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Mono/MonoTypes.h"
 #include "Runtime/Threads/EventCount.h"

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "Runtime/BaseClasses/BitField.h"
+#include "Runtime/Utilities/BitField.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Serialize/MemoryPoolAllocator.h"
 #include "Runtime/Allocator/MemoryPool.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Serialize/TransferFunctions/TransferBase.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Filters/Mesh/VertexData.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector3.h"

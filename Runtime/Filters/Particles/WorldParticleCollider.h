@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BitField.h"
+#include "Runtime/Utilities/BitField.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Particles/ParticleStruct.h"
 

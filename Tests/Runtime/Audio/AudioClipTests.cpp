@@ -16,7 +16,7 @@
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Tests/Platform/AudioKit/MpegFrameCases.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"

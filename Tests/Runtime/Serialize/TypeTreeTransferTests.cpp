@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Serialize/MathTypeTransfers.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 #include "Tests/Runtime/Serialize/TestSerializableObjects.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Serialize/MemoryPoolAllocator.h"
 #include "Runtime/Threads/EventCount.h"
 #include "Runtime/Threads/Base/Mutex.h"

@@ -2,7 +2,7 @@
 
 #include <stddef.h>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/BaseClasses/RegisteredObjectTable.h"
 #include "Runtime/Allocator/dynamic_array.h"
 

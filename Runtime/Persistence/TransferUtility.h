@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Serialize/TransferFunctions/RemapPPtrTransfer.h"
 #include "Runtime/Allocator/dynamic_array.h"
 
