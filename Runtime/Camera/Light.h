@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Runtime/Utilities/BitField.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Utilities/BitField.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class Texture;

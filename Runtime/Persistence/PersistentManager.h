@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Utilities/BaseTypes.h"
-#include "Runtime/Serialize/MemoryPoolAllocator.h"
-#include "Runtime/Threads/EventCount.h"
-#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Allocator/MemoryPool.h"
+#include "Runtime/Serialize/MemoryPoolAllocator.h"
+#include "Runtime/Threads/Base/Mutex.h"
+#include "Runtime/Threads/EventCount.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class LoadedObjectAwakeQueue;
 class Object;
