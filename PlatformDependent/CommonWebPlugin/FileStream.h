@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 struct LzmaDecoderState;
 class DiskCacheEntryWriter;

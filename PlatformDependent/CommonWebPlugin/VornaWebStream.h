@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Threads/EventCount.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/Thread.h"
 #include "PlatformDependent/CommonWebPlugin/WebStreamHeader.h"
 

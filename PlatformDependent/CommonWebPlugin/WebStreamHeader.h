@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // The parsed header of a web-data container.
 struct WebStreamHeader

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 
 class GameObject;
 typedef struct _MonoObject MonoObject;

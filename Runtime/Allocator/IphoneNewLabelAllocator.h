@@ -2,7 +2,7 @@
 
 #include "Runtime/Allocator/BaseAllocator.h"
 #include "Runtime/Allocator/PointerTable.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 
 // Serves the NewDelete label straight from the system allocator; ownership is kept in a
 // pointer table, since the system cannot be asked about pointers it did not hand out.

@@ -3,10 +3,10 @@
 #include <stdint.h>
 #include <utility>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Serialize/SerializeTraits.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // One key of a curve: a time, a value and the slopes arriving at and leaving the key. A slope of
 // +infinity marks a stepped segment.

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Mono/ScriptingUtility.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class Animation;

@@ -2,8 +2,8 @@
 
 #include <stddef.h>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class AssetBundle;
 class VornaWebStream;

@@ -6,7 +6,7 @@
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Caching/CachingManager.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Persistence/PersistentManager.h"
 #include "Runtime/Utilities/PathNameUtility.h"
 
 AsyncCachedVornaWebStream::AsyncCachedVornaWebStream(const std::string& url, int version)

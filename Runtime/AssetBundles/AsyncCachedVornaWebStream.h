@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Misc/PreloadManager.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class AssetBundle;
 

@@ -13,7 +13,7 @@
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/Audio/Utilities/Conversion.h"
 #include "Runtime/Misc/Player.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Persistence/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"

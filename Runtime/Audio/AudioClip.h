@@ -6,9 +6,9 @@
 #include "Platform/AudioKit/AudioKit.h"
 #include "Platform/AudioKit/Channel.h"
 #include "Platform/AudioKit/Sound.h"
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/Serialize/ResourceImage.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class WWW;
 typedef struct _MonoDomain MonoDomain;

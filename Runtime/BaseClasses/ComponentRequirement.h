@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 typedef std::vector<SInt32> ComponentRequirementList;
 

@@ -2,7 +2,7 @@
 
 #include <stddef.h>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // A growable bit set over 32-bit words; the bits past the bit count in the last word stay 0.
 class DynamicBitSet

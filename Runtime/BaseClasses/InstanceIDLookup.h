@@ -2,7 +2,7 @@
 
 #include <stddef.h>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Object;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 namespace Vorna { class Component; }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // The project-wide tag and layer names. The tables are static state of the engine: lookups
 // work before and without a TagManager; reading one rebuilds them.

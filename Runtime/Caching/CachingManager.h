@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/Thread.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // The state of one cache folder: its entries ordered by last use, oldest first, and the space
 // they take. The scan thread, the loading thread and the decompression threads touch the entries

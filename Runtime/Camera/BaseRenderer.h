@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector4.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class ChannelAssigns;
 class MaterialPropertyBlock;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // Culls the scene for one camera into its visible list and sends "OnWillRenderObject". The list
 // of the last cull must outlive the culler: destruction flushes it.

@@ -3,12 +3,12 @@
 #include <map>
 #include <vector>
 
-#include "Runtime/BaseClasses/BitField.h"
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Utilities/BitField.h"
 
 class Camera;
 class ChannelAssigns;

@@ -1,11 +1,11 @@
 #include "Runtime/Camera/IntermediateRenderer.h"
 
+#include "Runtime/Allocator/MemoryPool.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/DrawUtil.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
-#include "Runtime/Utilities/MemoryPool.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include <stddef.h>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Camera/BaseRenderer.h"
 #include "Runtime/Camera/SceneNode.h"
 #include "Runtime/Utilities/LinkedList.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class Mesh;
 

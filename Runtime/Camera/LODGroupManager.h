@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 struct SceneCullingParameters;
 class LODGroup;

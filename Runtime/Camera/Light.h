@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BitField.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GameCode/Behaviour.h"
@@ -8,6 +7,7 @@
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Utilities/BitField.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class Texture;

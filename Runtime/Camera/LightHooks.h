@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class LightManager;
 class Texture;

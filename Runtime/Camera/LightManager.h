@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Utilities/LinkedList.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class Light;
 struct ShadowCullData;

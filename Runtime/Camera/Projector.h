@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BitField.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/Renderable.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Utilities/BitField.h"
 
 namespace Vorna { class Material; }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // What the report adaptors queue during a step. Objects are kept by instance ID and resolved
 // at delivery, which may come after scripts destroyed them (records of zero-time steps).

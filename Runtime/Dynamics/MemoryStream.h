@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/PhysicsKit/PhysicsKitUserStream.h"
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // An in-memory byte stream for cooked kit data, in the device's byte order. Reads past the
 // capacity copy nothing; stores grow the buffer.

@@ -6,9 +6,9 @@
 
 #include <mono/utils/mono-publib.h>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // What every native implementation of an internal call shares. A raiser sets the managed
 // exception pending and returns; the binding then returns at once (any result is ignored), so its

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/GUI/InputEvent.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class MonoBehaviour;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Math/Vector2.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Font;
 class Texture;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Mono/MonoTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // The control IDs of one GUI owner: a control asking with the same hint in the same order every
 // frame keeps its ID. IDs come from one counter shared by all lists and are never reused.

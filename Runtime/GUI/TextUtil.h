@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Mono/MonoTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // UTF-16 text handed to the native GUI: borrowed from a managed string, or an owned copy.
 struct UTF16String

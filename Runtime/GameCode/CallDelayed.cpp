@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "Runtime/Allocator/MemoryPool.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
-#include "Runtime/Utilities/MemoryPool.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Math/Matrix4x4.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class BaseRenderer;
 class ChannelAssigns;

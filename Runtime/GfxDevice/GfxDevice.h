@@ -10,7 +10,7 @@
 #include "Runtime/Math/Color.h"
 #include "Runtime/GfxDevice/Types/TextureDimension.h"
 #include "Runtime/Utilities/LinkedList.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 class ChannelAssigns;
 class DynamicVBO;

@@ -2,9 +2,9 @@
 
 #include <stdint.h>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // The parameter list of a device program: which properties it reads, where and in which form.
 class GpuProgramParams

@@ -6,7 +6,7 @@
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
 #include "Runtime/Graphics/ProceduralMaterial.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Persistence/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Serialize/SerializeTraits.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class ProceduralMaterial;
 

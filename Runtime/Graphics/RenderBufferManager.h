@@ -5,7 +5,7 @@
 #include <list>
 #include <set>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class RenderTexture;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/BaseClasses/NamedObject.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // A package of procedural-material data, held as opaque bytes.
 class SubstanceArchive : public NamedObject

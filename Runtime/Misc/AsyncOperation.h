@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Object;
 typedef void DelayedCall(Object* object, void* userData);

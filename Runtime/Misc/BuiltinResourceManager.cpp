@@ -9,7 +9,7 @@
 #include "Runtime/Misc/CreatePrimitive.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/UnloadUnusedAssets.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Persistence/PersistentManager.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 const char* const kDefaultResourcesPath = "library/vorna default resources";

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Mono/MonoTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Object;
 struct MessageIdentifier;

@@ -8,11 +8,11 @@
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
+#include "Runtime/Persistence/LoadedObjectAwakeQueue.h"
 #include "Runtime/Serialize/TransferFunctions/RemapPPtrTransfer.h"
 #include "Runtime/Serialize/TransferFunctions/TransferBase.h"
-#include "Runtime/Serialize/TransferUtility.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Persistence/TransferUtility.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 using Vorna::Component;
 using Vorna::GameObject;

@@ -38,7 +38,7 @@ void ResetPlayerLoopState();
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Object;
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Misc/AsyncOperation.h"
 #include "Runtime/Mono/MonoTypes.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/EventCount.h"
-#include "Runtime/Threads/Mutex.h"
 #include "Runtime/Threads/Semaphore.h"
 #include "Runtime/Threads/Thread.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // An operation of the preload manager: read on the loading thread (Perform), then, when it has
 // one, finished on the main thread (IntegrateMainThread).

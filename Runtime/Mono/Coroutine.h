@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Mono/MonoTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class MonoBehaviour;

@@ -3,7 +3,7 @@
 #include "Platform/NetworkKit/KitClock.h"
 #include "Platform/NetworkKit/SystemAddress.h"
 #include "Runtime/Network/PingTime.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 #include <arpa/inet.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 
 #include <string>
 

@@ -369,7 +369,7 @@ def generate_header(family, rows, types, signatures, companion):
     out.append("")
     out.append("#include <mono/utils/mono-publib.h>")
     out.append("")
-    out.append('#include "Runtime/BaseClasses/BaseTypes.h"')
+    out.append('#include "Runtime/Utilities/BaseTypes.h"')
     out.append('#include "Runtime/Mono/MonoTypes.h"')
     if companion:
         out.append("// What the family's hand-written natives share with their callers.")

@@ -4,7 +4,7 @@
 #include <string.h>
 #include <string>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // A byte source seen as a sequence of fixed-size blocks that can be locked (made resident) and unlocked.
 class CacheReaderBase

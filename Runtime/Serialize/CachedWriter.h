@@ -4,7 +4,7 @@
 #include <string.h>
 #include <string>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // A byte destination seen as fixed-size blocks that are locked while they are written.
 class CacheWriterBase

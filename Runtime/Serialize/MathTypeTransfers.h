@@ -2,7 +2,6 @@
 
 #include <string.h>
 
-#include "Runtime/BaseClasses/BitField.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
@@ -12,6 +11,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Serialize/SerializeTraits.h"
+#include "Runtime/Utilities/BitField.h"
 
 // The serialized forms of the math and geometry value types.
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Serialize/CachedReader.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // Reads a byte vector in blocks of 256 bytes; its path name is "MemoryStream".
 class MemoryCacheReader : public CacheReaderBase

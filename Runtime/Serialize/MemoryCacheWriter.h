@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Serialize/CachedWriter.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // Writes into a byte vector, growing it a block of 256 bytes at a time.
 class MemoryCacheWriter : public CacheWriterBase

@@ -3,7 +3,7 @@
 #include <new>
 #include <type_traits>
 
-#include "Runtime/Utilities/MemoryPool.h"
+#include "Runtime/Allocator/MemoryPool.h"
 
 // An allocator for node-based containers: single nodes that fit a block come from the pool,
 // anything else from the pool's memory label. The pool must outlive the container.

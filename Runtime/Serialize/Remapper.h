@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Allocator/MemoryPool.h"
 #include "Runtime/Serialize/MemoryPoolAllocator.h"
-#include "Runtime/Utilities/MemoryPool.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // An object's place in the files the persistent manager knows: (file index, path ID).
 struct FileObjectID

@@ -3,7 +3,7 @@
 #include <stddef.h>
 #include <string>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // Where a streamed array's bytes are in its resource image, handed to the class that reads them.
 struct StreamedResourceRef

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Utilities/BaseTypes.h"
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Serialize/TransferFunctions/TransferBase.h"
 
 // How one C++ type is visited by the four transfer kinds. The primary template serves class

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // Reverse the byte order of a value in place.
 inline void SwapEndianBytes(UInt16& value)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Runtime/Allocator/STLAllocator.h"
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // One node of the description of a serialized type: a field with its type, size, flags and children.
 class TypeTree

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Serialize/SerializeTraits.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // The detail objects of one square of the terrain: per used layer, an object count per sample.
 struct DetailPatch

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "Runtime/Allocator/MemoryPool.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Utilities/MemoryPool.h"
 
 class Camera;
 class Mesh;

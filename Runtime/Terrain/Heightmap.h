@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Object;
 class PhysicsKitHeightField;

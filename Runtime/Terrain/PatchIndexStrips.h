@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // Edge-mask bits of a terrain patch: a set bit draws that edge at full resolution, a clear bit
 // stitches it to a neighbour one level coarser.

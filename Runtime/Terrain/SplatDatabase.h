@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Terrain/SplatPrototype.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class TerrainData;
 class Texture2D;

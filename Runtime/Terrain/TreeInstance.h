@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Serialize/SerializeTraits.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // One placed tree: its position normalised to the terrain, its scales, tints and prototype.
 struct TreeInstance

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/Thread.h"
 
 namespace

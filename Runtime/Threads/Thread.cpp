@@ -1,15 +1,11 @@
 #include "Runtime/Threads/Thread.h"
 
 #include "Runtime/Allocator/MemoryManager.h"
-#include "Runtime/Threads/BlockingWait.h"
+#include "Runtime/Threads/Base/BlockingWait.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 
-#include <cerrno>
-#include <cmath>
 #include <sched.h>
-
-std::atomic<Thread::ThreadID> Thread::mainThreadId(pthread_self());
 
 Thread::Thread()
     : m_Thread()
@@ -138,46 +134,4 @@ void Thread::ApplyPriority(ThreadPriority priority)
     }
     if (pthread_setschedparam(m_Thread, policy, &param) != 0)
         ErrorString("pthread_setschedparam(m_Thread, policy, &param)");
-}
-
-timespec Thread::SleepInterval(double seconds)
-{
-    timespec interval = {0, 0};
-    if (!(seconds > 0.0))
-        return interval;
-    double whole = std::floor((float)seconds);
-    long nanoseconds = (long)((seconds - whole) * 1000000.0) * 1000;
-    // The float rounding can leave the fraction outside [0, 1).
-    while (nanoseconds < 0 && whole > 0.0)
-    {
-        whole -= 1.0;
-        nanoseconds += 1000000000L;
-    }
-    while (nanoseconds >= 1000000000L)
-    {
-        whole += 1.0;
-        nanoseconds -= 1000000000L;
-    }
-    interval.tv_sec = (time_t)whole;
-    interval.tv_nsec = nanoseconds < 0 ? 0 : nanoseconds;
-    return interval;
-}
-
-void Thread::Sleep(double seconds)
-{
-    timespec remaining = SleepInterval(seconds);
-    BlockingWait wait;
-    while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR)
-    {
-    }
-}
-
-Thread::ThreadID Thread::GetCurrentThreadID()
-{
-    return pthread_self();
-}
-
-bool Thread::IsCurrentThread(ThreadID thread)
-{
-    return pthread_equal(thread, pthread_self()) != 0;
 }

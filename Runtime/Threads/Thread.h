@@ -2,7 +2,8 @@
 
 #include <atomic>
 #include <pthread.h>
-#include <time.h>
+
+#include "Runtime/Threads/Base/ThreadBase.h"
 
 enum ThreadPriority
 {
@@ -13,10 +14,9 @@ enum ThreadPriority
 };
 
 // A POSIX thread that every engine thread is started through.
-class Thread
+class Thread : public ThreadBase
 {
 public:
-    typedef pthread_t ThreadID;
     typedef void* (*EntryFunction)(void* userData);
 
     Thread();
@@ -39,15 +39,6 @@ public:
     void SetName(const char* name) { m_Name = name; }
     const char* GetName() const { return m_Name; }
     int GetProcessor() const { return m_Processor; }
-
-    static void Sleep(double seconds);
-    // The interval Sleep waits: whole seconds and microseconds of the fraction.
-    static timespec SleepInterval(double seconds);
-    static ThreadID GetCurrentThreadID();
-    static bool IsCurrentThread(ThreadID thread);
-
-    // Set on the main thread before the script runtime starts; its threads read it.
-    static std::atomic<ThreadID> mainThreadId;
 
 private:
     static void* RunThreadWrapper(void* self);

@@ -1,7 +1,7 @@
 #include "Runtime/Utilities/File.h"
 
 #include "Platform/System/FileKind.h"
-#include "Runtime/Threads/Thread.h"
+#include "Runtime/Threads/Base/ThreadBase.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"
 
@@ -86,7 +86,7 @@ bool File::Open(const std::string& path, int permission, int options)
             return true;
         }
         if (attempt < attempts)
-            Thread::Sleep(0.2);
+            ThreadBase::Sleep(0.2);
     }
     if (!(options & kSilentReturnOnOpenFail))
         ErrorString("Failed to open file at path: " + path + " (" + m_OpenError + ")");

@@ -1,6 +1,6 @@
 #include "Runtime/Utilities/LogAssert.h"
 
-#include "Runtime/Threads/Thread.h"
+#include "Runtime/Threads/Base/ThreadBase.h"
 
 #include <atomic>
 #include <chrono>
@@ -132,7 +132,7 @@ void LogMessageCore(const char* message, const char* stackTrace, const char* det
 
     ScriptLogCallback callback = s_ScriptLogCallback.load();
     if (callback != nullptr &&
-        (s_ScriptLogCallbackThreaded.load() || Thread::IsCurrentThread(Thread::mainThreadId)))
+        (s_ScriptLogCallbackThreaded.load() || ThreadBase::IsCurrentThread(ThreadBase::mainThreadId)))
     {
         callback(std::string(message), std::string(stackTrace ? stackTrace : ""), type);
     }

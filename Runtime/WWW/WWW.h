@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Object;
 class AudioClip;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Serialize/SerializedFile.h"
+#include "Runtime/Persistence/SerializedFile.h"
 #include "Runtime/Serialize/SwapEndianBytes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // One object: its table record and its bytes (already in the file's byte order).
 struct SerializedFileObject

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Camera/LightManager.h"
 #include "Runtime/Camera/RenderLoops/ForwardObjectData.h"
 #include "Runtime/Camera/RenderLoops/RenderLoop.h"
 #include "Runtime/Camera/RenderLoops/StagePassRecord.h"
 #include "Runtime/GfxDevice/BatchRendering.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class GfxDevice;
 namespace Lumaform

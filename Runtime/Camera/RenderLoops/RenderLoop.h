@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class Camera;
 class Renderable;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // One pass of one render object; data: bits 0-7 pass index, 8-15 light mode (forward loop only),
 // bit 24 the object's first pass, bit 25 the object uses two or more passes.

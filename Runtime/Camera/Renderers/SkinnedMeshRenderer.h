@@ -2,10 +2,10 @@
 
 #include <stdint.h>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Utilities/LinkedList.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class Mesh;
 class SkinnedMeshRenderer;

@@ -3,7 +3,7 @@
 #include <stdint.h>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Matrix4x4f;
 class Mesh;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Math/Rect.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // Draws the particles of the legacy emitter on its game object as billboards, streaks or
 // axis-aligned quads with an optional texture-sheet animation, all in one dynamic chunk.

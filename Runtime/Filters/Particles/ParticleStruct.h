@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // One legacy particle, in world space or relative to the emitter's position and rotation.
 struct Particle

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BitField.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Particles/ParticleStruct.h"
+#include "Runtime/Utilities/BitField.h"
 
 // Bounces the particles of the legacy emitter on its game object off the physics colliders
 // along their movement of each step, with optional collision messages to both game objects.

@@ -2,9 +2,9 @@
 
 #include <stddef.h>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector3.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // The live particles as parallel arrays of one length; entries are in no particular order.
 class ParticleStore

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRendererInterface.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 class Mesh;
 class ParticleSystem;

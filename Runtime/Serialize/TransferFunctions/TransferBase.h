@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // Option bits carried by a transfer object, set by whoever creates it.
 enum TransferInstructionFlags

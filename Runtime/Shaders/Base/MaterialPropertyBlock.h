@@ -2,7 +2,7 @@
 
 #include <stdint.h>
 
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 // A flat list of property values applied on top of a material; a name may appear more than once.
 class MaterialPropertyBlock

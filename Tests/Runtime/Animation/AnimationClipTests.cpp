@@ -3,10 +3,10 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
-#include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Animation/AnimationTestSupport.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"

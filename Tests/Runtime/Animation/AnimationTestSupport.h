@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class AnimationClip;
 

@@ -16,7 +16,7 @@
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Caching/CachingManager.h"
 #include "Runtime/Misc/PreloadManager.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Platform/Foundation/HttpTestPeer.h"
 #include "Tests/PlatformDependent/CommonWebPlugin/WebStreamTestSupport.h"

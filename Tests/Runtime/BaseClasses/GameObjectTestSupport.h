@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Utilities/dynamic_array.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 class Transform;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/BaseClasses/NamedObject.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 

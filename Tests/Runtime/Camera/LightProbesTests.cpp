@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Camera/LightTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"

@@ -14,7 +14,7 @@
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Serialize/TransferFunctions/TypeTreeTransfer.h"
 #include "Runtime/Serialize/SerializedNames.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Tests/Runtime/Camera/RendererTestSupport.h"
 #include "Tests/Runtime/Camera/TestOcclusionKit.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"

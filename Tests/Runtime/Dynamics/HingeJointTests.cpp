@@ -14,7 +14,7 @@
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Tests/Runtime/Dynamics/BodyTestSupport.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Graphics/CubemapTexture.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
 #include "Tests/Runtime/Graphics/TextureTestSupport.h"

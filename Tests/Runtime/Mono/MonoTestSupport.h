@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 #include "Runtime/Mono/MonoTypes.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"

@@ -14,7 +14,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/Semaphore.h"
 #include "Runtime/Threads/Thread.h"
 #include "Tests/Runtime/Mono/MonoTestSupport.h"

@@ -1,5 +1,5 @@
 #include "Runtime/NavMesh/NavMeshLayers.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/NavMesh/NavMeshTestSupport.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Serialize/TypeTree.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 inline dynamic_array<UInt8> Bytes(std::initializer_list<int> values)
 {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Serialize/ResourceImage.h"
-#include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/BaseClasses/EditorExtension.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/SerializeTraits.h"
-#include "Runtime/Utilities/dynamic_array.h"
 
 // A serialized structure with one strong reference.
 struct Inner

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
-#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 #include "Tests/Runtime/Serialize/TestSerializableObjects.h"

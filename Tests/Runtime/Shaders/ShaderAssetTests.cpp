@@ -8,7 +8,7 @@
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Misc/EngineSetup.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Shaders/CGProgram.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Material.h"

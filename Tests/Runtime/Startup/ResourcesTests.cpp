@@ -18,7 +18,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Persistence/PersistentManager.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 

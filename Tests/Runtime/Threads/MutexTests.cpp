@@ -1,4 +1,4 @@
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/BaseClasses/PPtr.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 #include "Tools/DataTool/DataFileDumper.h"

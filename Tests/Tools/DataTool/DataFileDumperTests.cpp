@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Runtime/Serialize/SerializedFile.h"
+#include "Runtime/Persistence/SerializedFile.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"

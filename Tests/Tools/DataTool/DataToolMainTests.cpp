@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Runtime/Serialize/SerializedFile.h"
+#include "Runtime/Persistence/SerializedFile.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Utilities/GuardedRun.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"

@@ -13,7 +13,7 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingUtility.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"

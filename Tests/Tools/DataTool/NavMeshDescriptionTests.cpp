@@ -6,7 +6,7 @@
 #include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/NavMesh/NavMesh.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 #include "Tools/DataTool/DataFileDumper.h"
 

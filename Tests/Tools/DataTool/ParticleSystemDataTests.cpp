@@ -10,7 +10,7 @@
 #include "Runtime/Graphics/ParticleSystem/Modules/UVModule.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRenderer.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 #include "Tools/DataTool/DataFileDumper.h"

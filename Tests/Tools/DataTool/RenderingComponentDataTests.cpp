@@ -13,7 +13,7 @@
 #include "Runtime/Camera/OcclusionPortal.h"
 #include "Runtime/Camera/Projector.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"

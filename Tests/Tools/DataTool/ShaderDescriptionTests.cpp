@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Runtime/BaseClasses/PPtr.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Utilities/FileUtilities.h"

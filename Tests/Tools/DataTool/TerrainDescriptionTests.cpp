@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Runtime/BaseClasses/PPtr.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 #include "Tools/DataTool/DataFileDumper.h"

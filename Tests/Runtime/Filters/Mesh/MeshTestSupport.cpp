@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 
 IMPLEMENT_CLASS_HAS_POSTINIT(MeshUserProbe)

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Math/Vector4.h"
-#include "Runtime/Utilities/dynamic_array.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 
 // The engine-core classes, Mesh and MeshUserProbe, with message tables.

@@ -11,7 +11,7 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRendererInterface.h"
 #include "Runtime/Graphics/ParticleSystem/SortParticles.h"
 #include "Runtime/Transform/Transform.h"
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleModelRunner.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/ParticleTestSupport.h"

@@ -1,6 +1,6 @@
-#include "Runtime/Threads/Mutex.h"
+#include "Runtime/Threads/Base/Mutex.h"
 
-#include "Runtime/Threads/BlockingWait.h"
+#include "Runtime/Threads/Base/BlockingWait.h"
 
 Mutex::Mutex()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 // A 32-bit mask (layer masks); serialized as "BitField" with one UInt32 "m_Bits".
 struct BitField

@@ -1,4 +1,4 @@
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Persistence/PathNamePersistentManager.h"
 
 #include "Runtime/Utilities/Word.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
+#include "Runtime/Persistence/LoadedObjectAwakeQueue.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializedFileTestSupport.h"
 

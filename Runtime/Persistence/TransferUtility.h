@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Serialize/TransferFunctions/RemapPPtrTransfer.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Object;
 class TypeTree;

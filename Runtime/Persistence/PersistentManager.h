@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Allocator/MemoryPool.h"
 #include "Runtime/Serialize/MemoryPoolAllocator.h"
+#include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/EventCount.h"
-#include "Runtime/Threads/Mutex.h"
-#include "Runtime/Utilities/MemoryPool.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class LoadedObjectAwakeQueue;
 class Object;

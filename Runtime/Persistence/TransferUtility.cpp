@@ -1,4 +1,4 @@
-#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Persistence/TransferUtility.h"
 
 #include <vector>
 

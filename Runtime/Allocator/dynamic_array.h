@@ -118,14 +118,14 @@ public:
         else if (owns_data())
         {
             data = static_cast<T*>(ReallocWithLabel(m_Data, capacity * sizeof(T), Alignment(), m_Label,
-                                                    kAllocateOptionNone, "Runtime/Utilities/dynamic_array", __LINE__));
+                                                    kAllocateOptionNone, "Runtime/Allocator/dynamic_array", __LINE__));
             if (data == NULL)
                 throw std::bad_alloc();
         }
         else
         {
             data = static_cast<T*>(MallocWithLabel(capacity * sizeof(T), Alignment(), m_Label,
-                                                   kAllocateOptionNone, "Runtime/Utilities/dynamic_array", __LINE__));
+                                                   kAllocateOptionNone, "Runtime/Allocator/dynamic_array", __LINE__));
             if (data == NULL)
                 throw std::bad_alloc();
             if (keep != 0)

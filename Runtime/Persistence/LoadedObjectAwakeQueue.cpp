@@ -1,4 +1,4 @@
-#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
+#include "Runtime/Persistence/LoadedObjectAwakeQueue.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Persistence/SerializedFile.h"
+#include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Serialize/CachedReader.h"
-#include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
-#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializedFileTestSupport.h"
 #include "Tests/Runtime/Serialize/TestSerializableObjects.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Persistence/PersistentManager.h"
 
 #include <algorithm>
 #include <limits.h>
@@ -9,11 +9,11 @@
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/BaseClasses/InstanceIDLookup.h"
-#include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
+#include "Runtime/Persistence/LoadedObjectAwakeQueue.h"
+#include "Runtime/Persistence/SerializedFile.h"
 #include "Runtime/Serialize/PersistentManagerHooks.h"
 #include "Runtime/Serialize/Remapper.h"
 #include "Runtime/Serialize/ResourceImage.h"
-#include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/LogAssert.h"

@@ -3,7 +3,7 @@
 #include <stddef.h>
 
 #include "Runtime/Allocator/MemoryMacros.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Allocator/dynamic_array.h"
 
 // Hands out blocks of one size from larger bubbles; free blocks form a singly linked list.
 // Bubbles are only given back all at once. Not synchronised.

@@ -2,9 +2,9 @@
 
 #include <stddef.h>
 
-#include "Runtime/BaseClasses/BaseTypes.h"
+#include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/BaseClasses/RegisteredObjectTable.h"
-#include "Runtime/Utilities/dynamic_array.h"
+#include "Runtime/Utilities/BaseTypes.h"
 
 class Object;
 

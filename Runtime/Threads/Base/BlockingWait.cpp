@@ -1,4 +1,4 @@
-#include "Runtime/Threads/BlockingWait.h"
+#include "Runtime/Threads/Base/BlockingWait.h"
 
 #include <atomic>
 #include <cerrno>

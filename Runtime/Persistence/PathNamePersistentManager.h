@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Persistence/PersistentManager.h"
 
 // The persistent manager of the player: file indices are numbered by path, ignoring ASCII case.
 class PathNamePersistentManager : public PersistentManager

@@ -1,4 +1,4 @@
-#include "Runtime/Utilities/MemoryPool.h"
+#include "Runtime/Allocator/MemoryPool.h"
 
 #include <string.h>
 
@@ -54,7 +54,7 @@ void MemoryPool::AllocNewBubble()
     if (m_BlocksPerBubble == 0)
         return;
     char* bubble = static_cast<char*>(MallocWithLabel(m_BubbleSize, kDefaultMemoryAlignment, m_Label,
-                                                      kAllocateOptionNone, "Runtime/Utilities/MemoryPool", __LINE__));
+                                                      kAllocateOptionNone, "Runtime/Allocator/MemoryPool", __LINE__));
     if (bubble == NULL)
     {
         LogMessage("out of memory!", 0, __FILE__, __LINE__, kError);
