@@ -30,7 +30,7 @@ void RegisterBlendBenchmarkClasses()
 
 AnimationClip* MakeClip(const char* name, unsigned seed)
 {
-    AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(74, 0, kMemBaseObject, CreateAndRegister));
+    AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(ClassID(AnimationClip), 0, kMemBaseObject, CreateAndRegister));
     clip->AwakeAfterLoad(4);
     clip->SetName(name);
     clip->m_WrapMode = 2;
@@ -69,7 +69,7 @@ Crowd& GetCrowd()
     if (s_Crowd.walk != nullptr)
         return s_Crowd;
     InitializeGameObjectTestEngine(&RegisterBlendBenchmarkClasses);
-    SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister)));
+    SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister)));
     s_Crowd.walk = MakeClip("Walk", 3);
     s_Crowd.run = MakeClip("Run", 5);
     for (int c = 0; c < kCharacters; ++c)
@@ -77,7 +77,7 @@ Crowd& GetCrowd()
         Vorna::GameObject* root = NewGameObject(("Character" + std::to_string(c)).c_str(), { 4, 111 });
         for (int bone = 0; bone < kBones; ++bone)
             NewChild(root, ("Bone" + std::to_string(bone)).c_str(), { 4 });
-        Animation* animation = static_cast<Animation*>(root->QueryComponentExactType(111));
+        Animation* animation = static_cast<Animation*>(root->QueryComponentExactType(ClassID(Animation)));
         animation->AddClip(s_Crowd.walk, "Walk", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), false);
         animation->AddClip(s_Crowd.run, "Run", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), false);
         animation->Play("Walk", 0);

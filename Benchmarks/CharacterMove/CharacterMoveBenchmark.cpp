@@ -37,7 +37,7 @@ void SetUpEngine()
     Object* manager = Object::CreateObjectByClassID(PhysicsManager::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister);
     SetManager(ManagerTable::kPhysicsManager, static_cast<GameManager*>(manager));
     manager->AwakeAfterLoad(0);
-    Object* time = Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister);
+    Object* time = Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister);
     time->Reset();
     time->AwakeAfterLoad(0);
     SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(time));

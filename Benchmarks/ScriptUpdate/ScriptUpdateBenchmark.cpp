@@ -62,7 +62,7 @@ bool GrowScene(int behaviours)
     while ((int)s_Scene.instances.size() < behaviours)
     {
         Vorna::GameObject* gameObject = NewGameObject("Counted", { 4 }, true);
-        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
         behaviour->SetScript(PPtr<MonoScript>(s_Scene.script));
         behaviour->Reset();
         gameObject->AddComponentInternal(behaviour);

@@ -31,7 +31,7 @@ Camera* s_Camera = nullptr;
 
 void MakeScene()
 {
-    s_Terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister));
+    s_Terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister));
     s_Terrain->Reset();
     s_Terrain->GetHeightmap().SetResolution(513);
     s_Terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);

@@ -21,7 +21,7 @@ int FindCaptureDevice(const std::string& name);
 // The live picture of one camera, captured at a requested size and frame rate.
 class WebCamTexture : public BaseVideoTexture
 {
-    REGISTER_DERIVED_CLASS(WebCamTexture, BaseVideoTexture, 158)
+    REGISTER_DERIVED_CLASS(WebCamTexture, BaseVideoTexture)
 
 public:
     WebCamTexture(MemLabelId label, ObjectCreationMode mode);

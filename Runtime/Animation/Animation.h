@@ -34,7 +34,7 @@ private:
 // clip, play, cross-fade, blend and queue by name, and the blended pose written each update.
 class Animation : public Behaviour, public DestructionReceiver, public RendererCullingAnimation
 {
-    REGISTER_DERIVED_CLASS(Animation, Behaviour, 111)
+    REGISTER_DERIVED_CLASS(Animation, Behaviour)
     DECLARE_OBJECT_SERIALIZE(Animation)
 
 public:

@@ -66,7 +66,7 @@ public:
 // uncompressed; m_Compressed only selects the serialized form.
 class AnimationClip : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(AnimationClip, NamedObject, 74)
+    REGISTER_DERIVED_CLASS(AnimationClip, NamedObject)
     DECLARE_OBJECT_SERIALIZE(AnimationClip)
 
 public:

@@ -8,7 +8,7 @@
 // physics-animating ones once per fixed step, the others once per frame.
 class AnimationManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(AnimationManager, GlobalGameManager, 71)
+    REGISTER_DERIVED_CLASS(AnimationManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(AnimationManager)
 
 public:

@@ -15,7 +15,7 @@ class VornaWebStream;
 // assets and, per asset, the slice of the preload table loaded with it.
 class AssetBundle : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(AssetBundle, NamedObject, 142)
+    REGISTER_DERIVED_CLASS(AssetBundle, NamedObject)
     DECLARE_OBJECT_SERIALIZE(AssetBundle)
 
 public:

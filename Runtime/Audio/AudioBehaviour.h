@@ -5,7 +5,7 @@
 // The common base of the components the audio manager updates (listeners and sources).
 class AudioBehaviour : public Behaviour
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(AudioBehaviour, Behaviour, 180)
+    REGISTER_DERIVED_ABSTRACT_CLASS(AudioBehaviour, Behaviour)
 
 public:
     AudioBehaviour(MemLabelId label, ObjectCreationMode mode) : Super(label, mode) {}

@@ -5,7 +5,7 @@
 // The chorus effect on the sound of the source or listener of its game object.
 class AudioChorusFilter : public AudioFilter
 {
-    REGISTER_DERIVED_CLASS(AudioChorusFilter, AudioFilter, 166)
+    REGISTER_DERIVED_CLASS(AudioChorusFilter, AudioFilter)
     DECLARE_OBJECT_SERIALIZE(AudioChorusFilter)
 
 public:

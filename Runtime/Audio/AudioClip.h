@@ -18,7 +18,7 @@ typedef struct _MonoMethod MonoMethod;
 // serialized file, downloaded, or fed by a script) and the kit sound made from it.
 class AudioClip : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(AudioClip, NamedObject, 83)
+    REGISTER_DERIVED_CLASS(AudioClip, NamedObject)
     DECLARE_OBJECT_SERIALIZE(AudioClip)
 
 public:

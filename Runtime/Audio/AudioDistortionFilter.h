@@ -5,7 +5,7 @@
 // The distortion effect on the sound of the source or listener of its game object.
 class AudioDistortionFilter : public AudioFilter
 {
-    REGISTER_DERIVED_CLASS(AudioDistortionFilter, AudioFilter, 170)
+    REGISTER_DERIVED_CLASS(AudioDistortionFilter, AudioFilter)
     DECLARE_OBJECT_SERIALIZE(AudioDistortionFilter)
 
 public:

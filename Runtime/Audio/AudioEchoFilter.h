@@ -5,7 +5,7 @@
 // The echo effect on the sound of the source or listener of its game object.
 class AudioEchoFilter : public AudioFilter
 {
-    REGISTER_DERIVED_CLASS(AudioEchoFilter, AudioFilter, 168)
+    REGISTER_DERIVED_CLASS(AudioEchoFilter, AudioFilter)
     DECLARE_OBJECT_SERIALIZE(AudioEchoFilter)
 
 public:

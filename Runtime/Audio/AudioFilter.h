@@ -9,7 +9,7 @@
 // component is disabled. Behaviour::Update hands the filter's parameters to the unit.
 class AudioFilter : public Behaviour
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(AudioFilter, Behaviour, 181)
+    REGISTER_DERIVED_ABSTRACT_CLASS(AudioFilter, Behaviour)
 
 public:
     AudioFilter(MemLabelId label, ObjectCreationMode mode);

@@ -5,7 +5,7 @@
 // The high-pass filter on the sound of the source or listener of its game object.
 class AudioHighPassFilter : public AudioFilter
 {
-    REGISTER_DERIVED_CLASS(AudioHighPassFilter, AudioFilter, 165)
+    REGISTER_DERIVED_CLASS(AudioHighPassFilter, AudioFilter)
     DECLARE_OBJECT_SERIALIZE(AudioHighPassFilter)
 
 public:

@@ -8,7 +8,7 @@
 // moves the filter units of its game object onto the master group.
 class AudioListener : public AudioBehaviour
 {
-    REGISTER_DERIVED_CLASS(AudioListener, AudioBehaviour, 81)
+    REGISTER_DERIVED_CLASS(AudioListener, AudioBehaviour)
     DECLARE_OBJECT_SERIALIZE(AudioListener)
 
 public:

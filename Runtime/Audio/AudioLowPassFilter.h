@@ -7,7 +7,7 @@
 // same game object drives its cutoff from a curve over distance.
 class AudioLowPassFilter : public AudioFilter
 {
-    REGISTER_DERIVED_CLASS(AudioLowPassFilter, AudioFilter, 169)
+    REGISTER_DERIVED_CLASS(AudioLowPassFilter, AudioFilter)
     DECLARE_OBJECT_SERIALIZE(AudioLowPassFilter)
 
 public:

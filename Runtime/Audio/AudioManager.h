@@ -69,7 +69,7 @@ AudioComponentHooks& GetAudioComponentHooks();
 // The project's audio settings and the owner of the audio kit (manager slot 3).
 class AudioManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(AudioManager, GlobalGameManager, 11)
+    REGISTER_DERIVED_CLASS(AudioManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(AudioManager)
 
 public:

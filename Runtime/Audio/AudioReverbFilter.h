@@ -6,7 +6,7 @@
 // presets (0 to 26) or, with any other preset number, its own values.
 class AudioReverbFilter : public AudioFilter
 {
-    REGISTER_DERIVED_CLASS(AudioReverbFilter, AudioFilter, 164)
+    REGISTER_DERIVED_CLASS(AudioReverbFilter, AudioFilter)
     DECLARE_OBJECT_SERIALIZE(AudioReverbFilter)
 
 public:

@@ -9,7 +9,7 @@
 // maximum. Presets 0 to 26 or, with any other preset number, the zone's own values.
 class AudioReverbZone : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(AudioReverbZone, Behaviour, 167)
+    REGISTER_DERIVED_CLASS(AudioReverbZone, Behaviour)
     DECLARE_OBJECT_SERIALIZE(AudioReverbZone)
 
 public:

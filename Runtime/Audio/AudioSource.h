@@ -17,7 +17,7 @@ class AudioClip;
 // clips once each on one-shot channels, all in its dry or wet group.
 class AudioSource : public AudioBehaviour
 {
-    REGISTER_DERIVED_CLASS(AudioSource, AudioBehaviour, 82)
+    REGISTER_DERIVED_CLASS(AudioSource, AudioBehaviour)
     DECLARE_OBJECT_SERIALIZE(AudioSource)
 
 public:

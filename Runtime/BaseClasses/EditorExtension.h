@@ -5,7 +5,7 @@
 // Base of everything that can live in a scene or an asset file.
 class EditorExtension : public Object
 {
-    REGISTER_DERIVED_CLASS(EditorExtension, Object, 18)
+    REGISTER_DERIVED_CLASS(EditorExtension, Object)
 
 public:
     EditorExtension(MemLabelId label, ObjectCreationMode mode);

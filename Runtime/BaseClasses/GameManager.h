@@ -9,7 +9,7 @@ struct RaycastHit;
 // The hooks below are how the player loop drives the physics and network managers.
 class GameManager : public Object
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(GameManager, Object, 9)
+    REGISTER_DERIVED_ABSTRACT_CLASS(GameManager, Object)
 
 public:
     GameManager(MemLabelId label, ObjectCreationMode mode);
@@ -35,7 +35,7 @@ public:
 // Base of the project-wide managers read from the main data file.
 class GlobalGameManager : public GameManager
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(GlobalGameManager, GameManager, 6)
+    REGISTER_DERIVED_ABSTRACT_CLASS(GlobalGameManager, GameManager)
 
 public:
     GlobalGameManager(MemLabelId label, ObjectCreationMode mode);
@@ -49,7 +49,7 @@ public:
 // Base of the managers every level file brings along.
 class LevelGameManager : public GameManager
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(LevelGameManager, GameManager, 3)
+    REGISTER_DERIVED_ABSTRACT_CLASS(LevelGameManager, GameManager)
 
 public:
     LevelGameManager(MemLabelId label, ObjectCreationMode mode);

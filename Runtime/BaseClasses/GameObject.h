@@ -30,7 +30,7 @@ enum DeactivateOperation
 // Base of every component class; knows its game object.
 class Component : public EditorExtension
 {
-    REGISTER_DERIVED_CLASS(Component, EditorExtension, 2)
+    REGISTER_DERIVED_CLASS(Component, EditorExtension)
     DECLARE_OBJECT_SERIALIZE(Component)
 
 public:
@@ -66,7 +66,7 @@ private:
 // A named container with a layer, a tag and an active flag that owns an ordered component list.
 class GameObject : public EditorExtension
 {
-    REGISTER_DERIVED_CLASS(GameObject, EditorExtension, 1)
+    REGISTER_DERIVED_CLASS(GameObject, EditorExtension)
     DECLARE_OBJECT_SERIALIZE(GameObject)
 
 public:

@@ -11,7 +11,7 @@ typedef std::basic_string<char, std::char_traits<char>, stl_allocator<char> > Vo
 // Base of every asset that carries its own serialized name "m_Name".
 class NamedObject : public EditorExtension
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(NamedObject, EditorExtension, 130)
+    REGISTER_DERIVED_ABSTRACT_CLASS(NamedObject, EditorExtension)
     DECLARE_OBJECT_SERIALIZE(NamedObject)
 
 public:

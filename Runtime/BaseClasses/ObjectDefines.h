@@ -2,10 +2,15 @@
 
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 
-// Inside the class body of a registered class. The constructor takes (MemLabelId, ObjectCreationMode);
-// the factory allocates under the given label, tagged with the class header's path and line.
-#define REGISTER_DERIVED_CLASS(CLASS, BASE, CLASSID) \
+// Inside the class body of a listed class (Runtime/Misc/ClassList.tsv), whose class ID the
+// generated ClassIDs.h gives. The constructor takes (MemLabelId, ObjectCreationMode); the factory
+// allocates under the given label, tagged with the class header's path and line.
+#define REGISTER_DERIVED_CLASS(CLASS, BASE) REGISTER_DERIVED_CLASS_WITH_ID(CLASS, BASE, ClassID(CLASS))
+
+// The same for a class the list does not hold (a test's own class), which names its class ID.
+#define REGISTER_DERIVED_CLASS_WITH_ID(CLASS, BASE, CLASSID) \
 public: \
     typedef BASE Super; \
     static int GetClassIDStatic() { return CLASSID; } \
@@ -18,14 +23,14 @@ public: \
         return new (label, __FILE__, __LINE__) CLASS(label, mode); \
     }
 
-// The same for an abstract class: its factory gives null.
-#define REGISTER_DERIVED_ABSTRACT_CLASS(CLASS, BASE, CLASSID) \
+// The same for an abstract listed class: its factory gives null.
+#define REGISTER_DERIVED_ABSTRACT_CLASS(CLASS, BASE) \
 public: \
     typedef BASE Super; \
-    static int GetClassIDStatic() { return CLASSID; } \
+    static int GetClassIDStatic() { return ClassID(CLASS); } \
     static const char* GetClassStringStatic() { return #CLASS; } \
     static bool IsAbstractStatic() { return true; } \
-    int GetClassID() const override { return CLASSID; } \
+    int GetClassID() const override { return ClassID(CLASS); } \
     static void RegisterClassRecord(); \
     static Object* ProduceObject(MemLabelId, ObjectCreationMode) { return NULL; }
 

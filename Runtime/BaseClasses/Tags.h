@@ -9,7 +9,7 @@
 // work before and without a TagManager; reading one rebuilds them.
 class TagManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(TagManager, GlobalGameManager, 78)
+    REGISTER_DERIVED_CLASS(TagManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(TagManager)
 
 public:

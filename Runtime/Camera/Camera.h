@@ -35,7 +35,7 @@ struct CameraTargetTexture
 // what it clears, which layers it sees and how it culls.
 class Camera : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(Camera, Behaviour, 20)
+    REGISTER_DERIVED_CLASS(Camera, Behaviour)
     DECLARE_OBJECT_SERIALIZE(Camera)
 
 public:

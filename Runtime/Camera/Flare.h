@@ -35,7 +35,7 @@ struct FlareElement
 // A flare's image sheet, how the sheet is cut into images, and its sprites.
 class Flare : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(Flare, NamedObject, 121)
+    REGISTER_DERIVED_CLASS(Flare, NamedObject)
     DECLARE_OBJECT_SERIALIZE(Flare)
 
 public:
@@ -76,7 +76,7 @@ private:
 // A bright point (or a direction, for a far light) that shows its flare where it is visible.
 class LensFlare : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(LensFlare, Behaviour, 123)
+    REGISTER_DERIVED_CLASS(LensFlare, Behaviour)
     DECLARE_OBJECT_SERIALIZE(LensFlare)
 
 public:
@@ -118,7 +118,7 @@ private:
 // On a camera's game object: the camera draws the visible flares after its scene.
 class FlareLayer : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(FlareLayer, Behaviour, 124)
+    REGISTER_DERIVED_CLASS(FlareLayer, Behaviour)
     DECLARE_OBJECT_SERIALIZE(FlareLayer)
 
 public:

@@ -13,7 +13,7 @@ namespace Vorna { class Material; }
 // A soft glow sprite around its game object, drawn by the level's halo manager.
 class Halo : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(Halo, Behaviour, 122)
+    REGISTER_DERIVED_CLASS(Halo, Behaviour)
     DECLARE_OBJECT_SERIALIZE(Halo)
 
 public:
@@ -46,7 +46,7 @@ private:
 // Kept for old data; halos are drawn for every camera.
 class HaloLayer : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(HaloLayer, Behaviour, 125)
+    REGISTER_DERIVED_CLASS(HaloLayer, Behaviour)
     DECLARE_OBJECT_SERIALIZE(HaloLayer)
 
 public:
@@ -59,7 +59,7 @@ public:
 // The level's halos, drawn in one strip when a camera's render loop reaches queue 3000.
 class HaloManager : public LevelGameManager, public Renderable
 {
-    REGISTER_DERIVED_CLASS(HaloManager, LevelGameManager, 127)
+    REGISTER_DERIVED_CLASS(HaloManager, LevelGameManager)
     DECLARE_OBJECT_SERIALIZE(HaloManager)
 
 public:

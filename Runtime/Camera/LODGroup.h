@@ -34,7 +34,7 @@ struct LOD
 // their level bits.
 class LODGroup : public Vorna::Component, public RendererLODGroup
 {
-    REGISTER_DERIVED_CLASS(LODGroup, Vorna::Component, 205)
+    REGISTER_DERIVED_CLASS(LODGroup, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(LODGroup)
 
 public:

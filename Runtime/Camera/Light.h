@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/BaseClasses/BitField.h"
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
@@ -65,7 +66,7 @@ struct ShadowSettings
 // The flare asset a light refers to; only its identity is used here.
 struct FlareReference
 {
-    static int GetClassIDStatic() { return 121; }
+    static int GetClassIDStatic() { return ClassID(Flare); }
     static const char* GetClassStringStatic() { return "Flare"; }
 };
 
@@ -73,7 +74,7 @@ struct FlareReference
 // light manager of the current level.
 class Light : public Behaviour, public LinkedListElement
 {
-    REGISTER_DERIVED_CLASS(Light, Behaviour, 108)
+    REGISTER_DERIVED_CLASS(Light, Behaviour)
     DECLARE_OBJECT_SERIALIZE(Light)
 
 public:

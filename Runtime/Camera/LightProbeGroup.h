@@ -6,7 +6,7 @@
 // time: lighting comes from the baked probe set.
 class LightProbeGroup : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(LightProbeGroup, Vorna::Component, 220)
+    REGISTER_DERIVED_CLASS(LightProbeGroup, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(LightProbeGroup)
 
 public:

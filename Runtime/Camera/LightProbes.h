@@ -48,7 +48,7 @@ struct Tetrahedron
 // point is lit by the blend of the corner probes of the cell that holds it.
 class LightProbes : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(LightProbes, NamedObject, 197)
+    REGISTER_DERIVED_CLASS(LightProbes, NamedObject)
     DECLARE_OBJECT_SERIALIZE(LightProbes)
 
 public:

@@ -7,7 +7,7 @@
 // only keeps its settings for scripts.
 class OcclusionArea : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(OcclusionArea, Vorna::Component, 192)
+    REGISTER_DERIVED_CLASS(OcclusionArea, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(OcclusionArea)
 
 public:

@@ -7,7 +7,7 @@
 // scene, which treats a portal of an inactive game object as open.
 class OcclusionPortal : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(OcclusionPortal, Vorna::Component, 41)
+    REGISTER_DERIVED_CLASS(OcclusionPortal, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(OcclusionPortal)
 
 public:

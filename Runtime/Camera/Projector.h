@@ -12,7 +12,7 @@ namespace Vorna { class Material; }
 // each is drawn again with the material and three matrices into the projector's space.
 class Projector : public Behaviour, public Renderable
 {
-    REGISTER_DERIVED_CLASS(Projector, Behaviour, 119)
+    REGISTER_DERIVED_CLASS(Projector, Behaviour)
     DECLARE_OBJECT_SERIALIZE(Projector)
 
 public:

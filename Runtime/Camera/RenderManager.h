@@ -16,7 +16,7 @@ class Renderable;
 // are applied after the pass.
 class RenderManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(RenderManager, GlobalGameManager, 30)
+    REGISTER_DERIVED_CLASS(RenderManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(RenderManager)
 
 public:

@@ -12,7 +12,7 @@ namespace Vorna { class Material; }
 // pushed into the device's built-in values and the global shader textures.
 class RenderSettings : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(RenderSettings, LevelGameManager, 104)
+    REGISTER_DERIVED_CLASS(RenderSettings, LevelGameManager)
     DECLARE_OBJECT_SERIALIZE(RenderSettings)
 
 public:

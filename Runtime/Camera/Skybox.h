@@ -9,7 +9,7 @@ namespace Vorna { class Material; }
 // A camera's own skybox material, in place of the level's.
 class Skybox : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(Skybox, Behaviour, 45)
+    REGISTER_DERIVED_CLASS(Skybox, Behaviour)
     DECLARE_OBJECT_SERIALIZE(Skybox)
 
 public:

@@ -53,7 +53,7 @@ namespace Vorna
 // The per-level registry of the renderers cameras can see, with the visibility bookkeeping.
 class Scene : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(Scene, LevelGameManager, 29)
+    REGISTER_DERIVED_CLASS(Scene, LevelGameManager)
     DECLARE_OBJECT_SERIALIZE(Scene)
 
 public:

@@ -5,7 +5,7 @@
 // A box of a size and a centre in its transform's space.
 class BoxCollider : public Collider
 {
-    REGISTER_DERIVED_CLASS(BoxCollider, Collider, 65)
+    REGISTER_DERIVED_CLASS(BoxCollider, Collider)
     DECLARE_OBJECT_SERIALIZE(BoxCollider)
 
 public:

@@ -5,7 +5,7 @@
 // A capsule of a radius, a total height and an axis (0 x, 1 y, 2 z) about a centre.
 class CapsuleCollider : public Collider
 {
-    REGISTER_DERIVED_CLASS(CapsuleCollider, Collider, 136)
+    REGISTER_DERIVED_CLASS(CapsuleCollider, Collider)
     DECLARE_OBJECT_SERIALIZE(CapsuleCollider)
 
 public:

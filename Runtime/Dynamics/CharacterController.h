@@ -26,7 +26,7 @@ void SetControllerHitObjectMaker(ControllerHitObjectMaker maker);
 // kinematic actor's shape is this collider's shape.
 class CharacterController : public Collider
 {
-    REGISTER_DERIVED_CLASS(CharacterController, Collider, 143)
+    REGISTER_DERIVED_CLASS(CharacterController, Collider)
     DECLARE_OBJECT_SERIALIZE(CharacterController)
 
 public:

@@ -47,7 +47,7 @@ struct JointDrive
 // rotation drive towards a target rotation.
 class CharacterJoint : public Joint
 {
-    REGISTER_DERIVED_CLASS(CharacterJoint, Joint, 144)
+    REGISTER_DERIVED_CLASS(CharacterJoint, Joint)
     DECLARE_OBJECT_SERIALIZE(CharacterJoint)
 
 public:

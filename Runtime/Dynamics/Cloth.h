@@ -24,7 +24,7 @@ namespace Vorna
 // renderer draws, filled from them through a remap when welding lost attributes).
 class Cloth : public Behaviour, public ClothRenderSource, public ClothSimulationOwner
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(Cloth, Behaviour, 183)
+    REGISTER_DERIVED_ABSTRACT_CLASS(Cloth, Behaviour)
     DECLARE_OBJECT_SERIALIZE(Cloth)
 
 public:

@@ -20,7 +20,7 @@ struct RaycastHit;
 // active rigid body up the hierarchy or on a static actor of its own.
 class Collider : public Vorna::Component
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(Collider, Vorna::Component, 56)
+    REGISTER_DERIVED_ABSTRACT_CLASS(Collider, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(Collider)
 
 public:

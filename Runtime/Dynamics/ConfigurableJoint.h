@@ -6,7 +6,7 @@
 // targets, world-space axes and swapped bodies.
 class ConfigurableJoint : public Joint
 {
-    REGISTER_DERIVED_CLASS(ConfigurableJoint, Joint, 153)
+    REGISTER_DERIVED_CLASS(ConfigurableJoint, Joint)
     DECLARE_OBJECT_SERIALIZE(ConfigurableJoint)
 
 public:

@@ -7,7 +7,7 @@
 // Pushes its game object's rigid body with fixed forces and torques every fixed step.
 class ConstantForce : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(ConstantForce, Behaviour, 75)
+    REGISTER_DERIVED_CLASS(ConstantForce, Behaviour)
     DECLARE_OBJECT_SERIALIZE(ConstantForce)
 
 public:

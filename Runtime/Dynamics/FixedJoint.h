@@ -5,7 +5,7 @@
 // Welds its body to the connected body or to the world.
 class FixedJoint : public Joint
 {
-    REGISTER_DERIVED_CLASS(FixedJoint, Joint, 138)
+    REGISTER_DERIVED_CLASS(FixedJoint, Joint)
     DECLARE_OBJECT_SERIALIZE(FixedJoint)
 
 public:

@@ -62,7 +62,7 @@ struct JointLimits
 // Lets its body turn about one axis, with optional limits, motor and spring.
 class HingeJoint : public Joint
 {
-    REGISTER_DERIVED_CLASS(HingeJoint, Joint, 59)
+    REGISTER_DERIVED_CLASS(HingeJoint, Joint)
     DECLARE_OBJECT_SERIALIZE(HingeJoint)
 
 public:

@@ -28,7 +28,7 @@ namespace Vorna
 // from the shapes it is attached to, can tear and takes forces.
 class InteractiveCloth : public Cloth
 {
-    REGISTER_DERIVED_CLASS(InteractiveCloth, Cloth, 160)
+    REGISTER_DERIVED_CLASS(InteractiveCloth, Cloth)
     DECLARE_OBJECT_SERIALIZE(InteractiveCloth)
 
 public:

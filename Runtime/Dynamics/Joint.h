@@ -12,7 +12,7 @@ struct PhysicsKitJointDesc;
 // the world through one kit joint that the kinds describe.
 class Joint : public Vorna::Component
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(Joint, Vorna::Component, 57)
+    REGISTER_DERIVED_ABSTRACT_CLASS(Joint, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(Joint)
 
 public:

@@ -11,7 +11,7 @@ class PhysicsKitMesh;
 // data, any other world scale cooks a private copy with the scale baked in.
 class MeshCollider : public Collider
 {
-    REGISTER_DERIVED_CLASS(MeshCollider, Collider, 64)
+    REGISTER_DERIVED_CLASS(MeshCollider, Collider)
     DECLARE_OBJECT_SERIALIZE(MeshCollider)
 
 public:

@@ -10,7 +10,7 @@ struct PhysicsKitMaterialDesc;
 // (anisotropic) friction direction. Owns one kit material of the dynamics scene.
 class PhysicMaterial : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(PhysicMaterial, NamedObject, 134)
+    REGISTER_DERIVED_CLASS(PhysicMaterial, NamedObject)
     DECLARE_OBJECT_SERIALIZE(PhysicMaterial)
 
 public:

@@ -23,7 +23,7 @@ class PhysicsKitScene;
 // The project's rigid-body physics settings and the fixed step of the dynamics scene.
 class PhysicsManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(PhysicsManager, GlobalGameManager, 55)
+    REGISTER_DERIVED_CLASS(PhysicsManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(PhysicsManager)
 
 public:

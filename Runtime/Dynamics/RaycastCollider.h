@@ -5,7 +5,7 @@
 // A short downward ray on a body: a capsule of almost no radius that never adds mass.
 class RaycastCollider : public Collider
 {
-    REGISTER_DERIVED_CLASS(RaycastCollider, Collider, 140)
+    REGISTER_DERIVED_CLASS(RaycastCollider, Collider)
     DECLARE_OBJECT_SERIALIZE(RaycastCollider)
 
 public:

@@ -24,7 +24,7 @@ struct RigidbodyInterpolationInfo : public ListElement
 // hierarchy put their shapes on.
 class Rigidbody : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(Rigidbody, Vorna::Component, 54)
+    REGISTER_DERIVED_CLASS(Rigidbody, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(Rigidbody)
 
 public:

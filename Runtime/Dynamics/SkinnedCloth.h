@@ -24,7 +24,7 @@ namespace Vorna
 // renderer's vertices before drawing; the body's own motion is fed in as an acceleration.
 class SkinnedCloth : public Cloth, public SkinnedClothTarget
 {
-    REGISTER_DERIVED_CLASS(SkinnedCloth, Cloth, 163)
+    REGISTER_DERIVED_CLASS(SkinnedCloth, Cloth)
     DECLARE_OBJECT_SERIALIZE(SkinnedCloth)
 
 public:

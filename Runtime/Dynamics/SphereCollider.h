@@ -5,7 +5,7 @@
 // A sphere of a radius and a centre in its transform's space.
 class SphereCollider : public Collider
 {
-    REGISTER_DERIVED_CLASS(SphereCollider, Collider, 135)
+    REGISTER_DERIVED_CLASS(SphereCollider, Collider)
     DECLARE_OBJECT_SERIALIZE(SphereCollider)
 
 public:

@@ -5,7 +5,7 @@
 // Keeps the distance between the two anchors within a band, pulling back with a damped spring.
 class SpringJoint : public Joint
 {
-    REGISTER_DERIVED_CLASS(SpringJoint, Joint, 145)
+    REGISTER_DERIVED_CLASS(SpringJoint, Joint)
     DECLARE_OBJECT_SERIALIZE(SpringJoint)
 
 public:

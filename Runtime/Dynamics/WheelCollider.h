@@ -47,7 +47,7 @@ struct WheelGroundHit
 // and the motor, brake and steer inputs that live only in the kit.
 class WheelCollider : public Collider
 {
-    REGISTER_DERIVED_CLASS(WheelCollider, Collider, 146)
+    REGISTER_DERIVED_CLASS(WheelCollider, Collider)
     DECLARE_OBJECT_SERIALIZE(WheelCollider)
 
 public:

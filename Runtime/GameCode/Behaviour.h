@@ -6,7 +6,7 @@
 // its managers exactly while it is enabled and its game object is active.
 class Behaviour : public Vorna::Component
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(Behaviour, Component, 8)
+    REGISTER_DERIVED_ABSTRACT_CLASS(Behaviour, Component)
     DECLARE_OBJECT_SERIALIZE(Behaviour)
 
 public:

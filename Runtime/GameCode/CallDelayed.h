@@ -42,7 +42,7 @@ public:
 // The single queue of calls that run later on behalf of an engine object, ordered by due time.
 class DelayedCallManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(DelayedCallManager, GlobalGameManager, 98)
+    REGISTER_DERIVED_CLASS(DelayedCallManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(DelayedCallManager)
 
 public:

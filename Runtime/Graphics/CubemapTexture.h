@@ -7,7 +7,7 @@ struct ColorRGBAf;
 // A Texture2D of six square power-of-two faces: +X, -X, +Y, -Y, +Z, -Z.
 class Cubemap : public Texture2D
 {
-    REGISTER_DERIVED_CLASS(Cubemap, Texture2D, 89)
+    REGISTER_DERIVED_CLASS(Cubemap, Texture2D)
 
 public:
     Cubemap(MemLabelId label, ObjectCreationMode mode);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
@@ -11,7 +12,7 @@ class Texture2D;
 // The baked light probes a level refers to; only its identity is used here.
 struct LightProbesReference
 {
-    static int GetClassIDStatic() { return 197; }
+    static int GetClassIDStatic() { return ClassID(LightProbes); }
     static const char* GetClassStringStatic() { return "LightProbes"; }
 };
 
@@ -39,7 +40,7 @@ enum LightmapsMode
 // The level's baked lightmaps and how they apply; renderers name a lightmap by its index here.
 class LightmapSettings : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(LightmapSettings, LevelGameManager, 157)
+    REGISTER_DERIVED_CLASS(LightmapSettings, LevelGameManager)
     DECLARE_OBJECT_SERIALIZE(LightmapSettings)
 
 public:

@@ -12,7 +12,7 @@ class SubstanceArchive;
 // generator, so it draws as its material part and keeps its procedural settings.
 class ProceduralMaterial : public Vorna::Material
 {
-    REGISTER_DERIVED_CLASS(ProceduralMaterial, Vorna::Material, 185)
+    REGISTER_DERIVED_CLASS(ProceduralMaterial, Vorna::Material)
     DECLARE_OBJECT_SERIALIZE(ProceduralMaterial)
 
 public:

@@ -22,7 +22,7 @@ public:
 // was built, uploaded once on awake and read again from disk when the device needs them again.
 class ProceduralTexture : public Texture
 {
-    REGISTER_DERIVED_CLASS(ProceduralTexture, Texture, 186)
+    REGISTER_DERIVED_CLASS(ProceduralTexture, Texture)
     DECLARE_OBJECT_SERIALIZE(ProceduralTexture)
 
 public:

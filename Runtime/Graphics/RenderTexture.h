@@ -13,7 +13,7 @@ class TexEnv;
 // optionally a cube map, mip-mapped or holding sRGB data.
 class RenderTexture : public Texture
 {
-    REGISTER_DERIVED_CLASS(RenderTexture, Texture, 84)
+    REGISTER_DERIVED_CLASS(RenderTexture, Texture)
     DECLARE_OBJECT_SERIALIZE(RenderTexture)
 
 public:

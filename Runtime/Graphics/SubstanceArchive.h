@@ -6,7 +6,7 @@
 // A package of procedural-material data, held as opaque bytes.
 class SubstanceArchive : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(SubstanceArchive, NamedObject, 184)
+    REGISTER_DERIVED_CLASS(SubstanceArchive, NamedObject)
     DECLARE_OBJECT_SERIALIZE(SubstanceArchive)
 
 public:

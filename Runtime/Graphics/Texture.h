@@ -17,7 +17,7 @@ enum AnisotropicFiltering
 // the material slots bound to it; also the process-wide anisotropy mode and master texture limit.
 class Texture : public NamedObject, public ShaderTexture
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(Texture, NamedObject, 27)
+    REGISTER_DERIVED_ABSTRACT_CLASS(Texture, NamedObject)
 
 public:
     Texture(MemLabelId label, ObjectCreationMode mode);

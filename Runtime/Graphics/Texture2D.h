@@ -15,7 +15,7 @@ struct ColorRGBAf;
 // format, each with an optional full mip chain.
 class Texture2D : public Texture
 {
-    REGISTER_DERIVED_CLASS(Texture2D, Texture, 28)
+    REGISTER_DERIVED_CLASS(Texture2D, Texture)
     DECLARE_OBJECT_SERIALIZE(Texture2D)
 
 public:

@@ -5,7 +5,7 @@
 // A Texture2D whose images are the slices of a power-of-two volume.
 class Texture3D : public Texture2D
 {
-    REGISTER_DERIVED_CLASS(Texture3D, Texture2D, 117)
+    REGISTER_DERIVED_CLASS(Texture3D, Texture2D)
 
 public:
     Texture3D(MemLabelId label, ObjectCreationMode mode);

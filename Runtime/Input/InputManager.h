@@ -107,7 +107,7 @@ private:
 // also carries the text input strings, the GUI's text-field flags and the quit request.
 class InputManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(InputManager, GlobalGameManager, 13)
+    REGISTER_DERIVED_CLASS(InputManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(InputManager)
 
 public:

@@ -6,7 +6,7 @@
 // time advanced in steps until it catches up, and the active time every reader sees.
 class TimeManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(TimeManager, GlobalGameManager, 5)
+    REGISTER_DERIVED_CLASS(TimeManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(TimeManager)
 
 public:

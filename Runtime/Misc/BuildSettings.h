@@ -10,7 +10,7 @@
 // engine version the data was made with and a serialization hash per class.
 class BuildSettings : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(BuildSettings, GlobalGameManager, 141)
+    REGISTER_DERIVED_CLASS(BuildSettings, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(BuildSettings)
 
 public:

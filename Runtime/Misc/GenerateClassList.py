@@ -14,8 +14,9 @@ Runtime/BaseClasses/ClassIDs.h (ClassID(Name), the ID of each listed class),
 Runtime/Misc/ClassLists/<library>.cpp and Runtime/Misc/ClassLists/AllLibraries.cpp, each only
 when its text changes, and ClassLists.cmake, which names the file of each library. With
 --source-root, every registration macro in the headers below Runtime/, PlatformDependent/,
-Classes/ and Platform/ must agree with the list (ID, base, abstract) and every class it registers
-must be listed. --check reads and checks only. A fault stops the build with "LIST:LINE: why".
+Classes/ and Platform/ must agree with the list (base, abstract), every class it registers must be
+listed and none names its own class ID (the macros take it from ClassIDs.h). --check reads and
+checks only. A fault stops the build with "LIST:LINE: why".
 """
 
 import os
@@ -29,7 +30,8 @@ LIBRARY_COLUMNS = ["library", "function", "header"]
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 LIBRARY = re.compile(r"^vorna_[a-z0-9_]+$")
 HEADER = re.compile(r"^[A-Za-z0-9_./]+\.h$")
-MACRO = re.compile(r"\bREGISTER_DERIVED_(ABSTRACT_)?CLASS\s*\(\s*(\w+)\s*,\s*([\w:]+)\s*,\s*(\w+)\s*\)")
+MACRO = re.compile(r"\bREGISTER_DERIVED_(ABSTRACT_)?CLASS\s*\(\s*(\w+)\s*,\s*([\w:]+)\s*\)")
+OWN_ID = re.compile(r"\bREGISTER_DERIVED_CLASS_WITH_ID\s*\(\s*(\w+)")
 SCANNED_TREES = ["Runtime", "PlatformDependent", "Classes", "Platform"]
 NONE = "-"
 ROOT_CLASS = "Object"
@@ -100,7 +102,7 @@ def read_classes(path, libraries):
 
 
 def scan_headers(root):
-    """Registered class name -> [(header, line, base, id text, abstract, declares RegisterClass_<name>)]."""
+    """Registered class name -> [(header, line, base, abstract, declares RegisterClass_<name>)]."""
     found = {}
     for tree in SCANNED_TREES:
         for base, _, files in os.walk(os.path.join(root, tree)):
@@ -109,13 +111,18 @@ def scan_headers(root):
                     continue
                 path = os.path.join(base, file_name)
                 text = open(path, encoding="utf-8", errors="replace").read()
+                for match in OWN_ID.finditer(text):
+                    if text.rfind("#define", 0, match.start()) < text.rfind("\n", 0, match.start()):
+                        line = text.count("\n", 0, match.start()) + 1
+                        raise ListError("%s:%d: %s names its own class ID; a class of the engine takes it from the class list"
+                                        % (os.path.relpath(path, root), line, match.group(1)))
                 for match in MACRO.finditer(text):
                     if text.rfind("#define", 0, match.start()) > text.rfind("\n", 0, match.start()):
                         continue
                     line = text.count("\n", 0, match.start()) + 1
                     declared = re.search(r"\bint\s+RegisterClass_%s\s*\(" % match.group(2), text) is not None
                     found.setdefault(match.group(2), []).append(
-                        (os.path.relpath(path, root), line, match.group(3).split("::")[-1], match.group(4), bool(match.group(1)), declared))
+                        (os.path.relpath(path, root), line, match.group(3).split("::")[-1], bool(match.group(1)), declared))
     return found
 
 
@@ -127,10 +134,8 @@ def check_headers(classes, by_name, root):
             raise ListError("%s: no header below %s registers %s" % (row["where"], ", ".join(SCANNED_TREES), row["name"]))
         if len(places) > 1:
             raise ListError("%s: %s is registered in %s" % (row["where"], row["name"], " and ".join("%s:%d" % p[:2] for p in places)))
-        header, line, base, class_id, abstract, declared = places[0]
+        header, line, base, abstract, declared = places[0]
         at = "%s:%d" % (header, line)
-        if class_id != str(row["id"]):
-            raise ListError("%s: %s has ID %d here but %s in %s" % (row["where"], row["name"], row["id"], class_id, at))
         if abstract != row["abstract"]:
             raise ListError("%s: %s is %s here but %s in %s" % (row["where"], row["name"], "abstract" if row["abstract"] else "not abstract",
                                                             "abstract" if abstract else "not abstract", at))

@@ -12,7 +12,7 @@ struct MessageIdentifier;
 // exactly that object; at most one observer (the first registered) per post.
 class NotificationManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(NotificationManager, GlobalGameManager, 52)
+    REGISTER_DERIVED_CLASS(NotificationManager, GlobalGameManager)
 
 public:
     typedef void (*NotificationCallback)(Object* sender, void* userData);

@@ -9,7 +9,7 @@
 // under local file ID 1.
 class PreloadData : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(PreloadData, NamedObject, 150)
+    REGISTER_DERIVED_CLASS(PreloadData, NamedObject)
     DECLARE_OBJECT_SERIALIZE(PreloadData)
 
 public:

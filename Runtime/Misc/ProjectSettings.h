@@ -11,7 +11,7 @@
 // of other targets that are stored but not acted on.
 class PlayerSettings : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(PlayerSettings, GlobalGameManager, 129)
+    REGISTER_DERIVED_CLASS(PlayerSettings, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(PlayerSettings)
 
 public:

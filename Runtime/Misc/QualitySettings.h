@@ -52,7 +52,7 @@ QualitySettingsHooks& GetQualitySettingsHooks();
 // The project's quality levels and the one in use, remembered in "VornaGraphicsQuality".
 class QualitySettings : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(QualitySettings, GlobalGameManager, 47)
+    REGISTER_DERIVED_CLASS(QualitySettings, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(QualitySettings)
 
 public:

@@ -13,7 +13,7 @@
 // with it.
 class ResourceManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(ResourceManager, GlobalGameManager, 147)
+    REGISTER_DERIVED_CLASS(ResourceManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(ResourceManager)
 
 public:

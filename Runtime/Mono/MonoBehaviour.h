@@ -47,7 +47,7 @@ const MonoBehaviourHooks& GetMonoBehaviourHooks();
 // carries script objects (ScriptableObject classes), which have no game object.
 class MonoBehaviour : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(MonoBehaviour, Behaviour, 114)
+    REGISTER_DERIVED_CLASS(MonoBehaviour, Behaviour)
     DECLARE_OBJECT_SERIALIZE(MonoBehaviour)
 
 public:

@@ -34,7 +34,7 @@ bool ScriptRuntimeProgressMessages();
 // m_AssemblyNames from "Managed" and keeps the common table.
 class MonoManager : public ScriptingManager
 {
-    REGISTER_DERIVED_CLASS(MonoManager, ScriptingManager, 116)
+    REGISTER_DERIVED_CLASS(MonoManager, ScriptingManager)
     DECLARE_OBJECT_SERIALIZE(MonoManager)
 
 public:

@@ -26,7 +26,7 @@ typedef void (*MonoMethodThunk)(MonoObject* instance, MonoException** exception)
 // caches the methods the engine calls on it.
 class MonoScript : public TextAsset
 {
-    REGISTER_DERIVED_CLASS(MonoScript, TextAsset, 115)
+    REGISTER_DERIVED_CLASS(MonoScript, TextAsset)
     DECLARE_OBJECT_SERIALIZE(MonoScript)
 
 public:

@@ -9,7 +9,7 @@
 // serialization that script, shader and GPU program sources reuse.
 class TextAsset : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(TextAsset, NamedObject, 49)
+    REGISTER_DERIVED_CLASS(TextAsset, NamedObject)
     DECLARE_OBJECT_SERIALIZE(TextAsset)
 
 public:

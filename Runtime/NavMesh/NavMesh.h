@@ -28,7 +28,7 @@ struct HeightmapData
 // A level's baked navigation data: the tile set bytes and the run-time mesh and query built from them.
 class NavMesh : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(NavMesh, NamedObject, 194)
+    REGISTER_DERIVED_CLASS(NavMesh, NamedObject)
     DECLARE_OBJECT_SERIALIZE(NavMesh)
 
 public:

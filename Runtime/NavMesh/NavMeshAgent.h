@@ -15,7 +15,7 @@ struct OffMeshLinkData;
 // Walks its game object on the level's navigation mesh through one agent of the crowd.
 class NavMeshAgent : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(NavMeshAgent, Behaviour, 195)
+    REGISTER_DERIVED_CLASS(NavMeshAgent, Behaviour)
     DECLARE_OBJECT_SERIALIZE(NavMeshAgent)
 
 public:

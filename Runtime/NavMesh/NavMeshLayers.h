@@ -7,7 +7,7 @@
 // The project's 32 navigation layers (area types): a name and a traversal cost each.
 class NavMeshLayers : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(NavMeshLayers, GlobalGameManager, 126)
+    REGISTER_DERIVED_CLASS(NavMeshLayers, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(NavMeshLayers)
 
 public:

@@ -9,7 +9,7 @@ class NavMesh;
 // The level's navigation manager: names the level's NavMesh and hands it to the runtime.
 class NavMeshSettings : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(NavMeshSettings, LevelGameManager, 196)
+    REGISTER_DERIVED_CLASS(NavMeshSettings, LevelGameManager)
     DECLARE_OBJECT_SERIALIZE(NavMeshSettings)
 
 public:

@@ -9,7 +9,7 @@ class Transform;
 // A hand-placed off-mesh connection baked into the level's mesh; keeps the connection's state in step.
 class OffMeshLink : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(OffMeshLink, Component, 191)
+    REGISTER_DERIVED_CLASS(OffMeshLink, Component)
     DECLARE_OBJECT_SERIALIZE(OffMeshLink)
 
 public:

@@ -32,7 +32,7 @@ struct HostData
 // query peer.
 class MasterServerInterface : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(MasterServerInterface, GlobalGameManager, 155)
+    REGISTER_DERIVED_CLASS(MasterServerInterface, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(MasterServerInterface)
 
 public:

@@ -69,7 +69,7 @@ struct NetworkPlayerRecord
 // per-frame packet loop with the engine's connection handshake.
 class NetworkManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(NetworkManager, GlobalGameManager, 149)
+    REGISTER_DERIVED_CLASS(NetworkManager, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(NetworkManager)
 
 public:

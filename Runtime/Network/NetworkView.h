@@ -14,7 +14,7 @@ class NetworkStatePacker;
 // of one observed component with the other peers.
 class NetworkView : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(NetworkView, Behaviour, 148)
+    REGISTER_DERIVED_CLASS(NetworkView, Behaviour)
     DECLARE_OBJECT_SERIALIZE(NetworkView)
 
 public:

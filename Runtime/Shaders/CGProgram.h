@@ -7,7 +7,7 @@
 // A program text asset (class ID 109), stored as a plain text asset.
 class CGProgram : public TextAsset
 {
-    REGISTER_DERIVED_CLASS(CGProgram, TextAsset, 109)
+    REGISTER_DERIVED_CLASS(CGProgram, TextAsset)
 
 public:
     CGProgram(MemLabelId label, ObjectCreationMode mode);

@@ -55,7 +55,7 @@ namespace Vorna
 // A shader with the values of its properties (class ID 21).
 class Material : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(Material, NamedObject, 21)
+    REGISTER_DERIVED_CLASS(Material, NamedObject)
     DECLARE_OBJECT_SERIALIZE(Material)
 
 public:

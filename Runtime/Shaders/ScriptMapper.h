@@ -12,7 +12,7 @@ namespace Lumaform { class IntShader; }
 // The project's table of shaders by the names scripts and shader texts use (class ID 94).
 class ScriptMapper : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(ScriptMapper, GlobalGameManager, 94)
+    REGISTER_DERIVED_CLASS(ScriptMapper, GlobalGameManager)
     DECLARE_OBJECT_SERIALIZE(ScriptMapper)
 
 public:

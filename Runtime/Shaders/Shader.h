@@ -13,7 +13,7 @@ class ChannelAssigns;
 // gives nothing usable draws with the shared error shader.
 class Shader : public TextAsset
 {
-    REGISTER_DERIVED_CLASS(Shader, TextAsset, 48)
+    REGISTER_DERIVED_CLASS(Shader, TextAsset)
     DECLARE_OBJECT_SERIALIZE(Shader)
 
 public:

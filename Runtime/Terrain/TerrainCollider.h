@@ -11,7 +11,7 @@ class TerrainData;
 // prototype prefab has a capsule collider.
 class TerrainCollider : public Collider
 {
-    REGISTER_DERIVED_CLASS(TerrainCollider, Collider, 154)
+    REGISTER_DERIVED_CLASS(TerrainCollider, Collider)
     DECLARE_OBJECT_SERIALIZE(TerrainCollider)
 
 public:

@@ -24,7 +24,7 @@ enum TerrainChangedFlags
 // The terrain asset: height grid, texture layers, details and trees, and the game objects using it.
 class TerrainData : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(TerrainData, NamedObject, 156)
+    REGISTER_DERIVED_CLASS(TerrainData, NamedObject)
     DECLARE_OBJECT_SERIALIZE(TerrainData)
 
 public:

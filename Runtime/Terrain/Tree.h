@@ -6,7 +6,7 @@
 // every wind zone at its bounds as "_Wind".
 class Tree : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(Tree, Vorna::Component, 193)
+    REGISTER_DERIVED_CLASS(Tree, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(Tree)
 
 public:

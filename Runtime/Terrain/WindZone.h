@@ -10,7 +10,7 @@ class AABB;
 // within a radius (spherical), with a main strength, a turbulence and a periodic pulse.
 class WindZone : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(WindZone, Behaviour, 182)
+    REGISTER_DERIVED_CLASS(WindZone, Behaviour)
     DECLARE_OBJECT_SERIALIZE(WindZone)
 
 public:

@@ -25,7 +25,7 @@ enum TransformType
 // components that listen about every change with "OnTransformChanged".
 class Transform : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(Transform, Vorna::Component, 4)
+    REGISTER_DERIVED_CLASS(Transform, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(Transform)
 
 public:

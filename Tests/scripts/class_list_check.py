@@ -24,13 +24,14 @@ LIBRARIES = (LIBRARY_HEADER +
              "vorna_base\t-\t-\n"
              "vorna_render\tRegisterRenderClasses\tRuntime/Render/RenderClasses.h\n")
 HEADERS = {
-    "Runtime/Base/EditorExtension.h": "class EditorExtension : public Object\n{\n    REGISTER_DERIVED_CLASS(EditorExtension, Object, 18)\n};\n",
-    "Runtime/Base/Transform.h": "namespace Vorna {\nclass Transform : public EditorExtension\n{\n    REGISTER_DERIVED_CLASS(Transform, EditorExtension, 4)\n};\n}\n",
-    "Runtime/Render/Renderer.h": "class Renderer : public EditorExtension\n{\n    REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, EditorExtension, 25)\n};\n",
+    "Runtime/Base/EditorExtension.h": "class EditorExtension : public Object\n{\n    REGISTER_DERIVED_CLASS(EditorExtension, Object)\n};\n",
+    "Runtime/Base/Transform.h": "namespace Vorna {\nclass Transform : public EditorExtension\n{\n    REGISTER_DERIVED_CLASS(Transform, EditorExtension)\n};\n}\n",
+    "Runtime/Render/Renderer.h": "class Renderer : public EditorExtension\n{\n    REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, EditorExtension)\n};\n",
     # A base the list does not name (an unregistered class between the two) is not compared.
-    "Runtime/Render/MeshRenderer.h": "class MeshRenderer : public RendererBase\n{\n    REGISTER_DERIVED_CLASS(MeshRenderer, RendererBase, 23)\n};\n"
+    "Runtime/Render/MeshRenderer.h": "class MeshRenderer : public RendererBase\n{\n    REGISTER_DERIVED_CLASS(MeshRenderer, RendererBase)\n};\n"
                                      "int RegisterClass_MeshRenderer();\n",
-    "Runtime/Base/ObjectDefines.h": "#define REGISTER_DERIVED_CLASS(CLASS, BASE, CLASSID) \\\n    static int GetClassIDStatic() { return CLASSID; }\n",
+    "Runtime/Base/ObjectDefines.h": "#define REGISTER_DERIVED_CLASS(CLASS, BASE) REGISTER_DERIVED_CLASS_WITH_ID(CLASS, BASE, ClassID(CLASS))\n"
+                                   "#define REGISTER_DERIVED_CLASS_WITH_ID(CLASS, BASE, CLASSID) \\\n    static int GetClassIDStatic() { return CLASSID; }\n",
 }
 
 
@@ -121,14 +122,15 @@ def main():
     lines = CLASSES.splitlines(True)
     cases = [
         # (name, classes, libraries, headers, expected texts)
-        ("ID differs from the header", CLASSES.replace("4\tTransform", "5\tTransform"), LIBRARIES, None,
-         ["ClassList.tsv:5:", "Transform has ID 5 here but 4 in Runtime/Base/Transform.h:4"]),
+        ("a header names its own class ID", CLASSES, LIBRARIES,
+         {"Runtime/Base/Transform.h": "class Transform : public EditorExtension\n{\n    REGISTER_DERIVED_CLASS_WITH_ID(Transform, EditorExtension, 4)\n};\n"},
+         ["Runtime/Base/Transform.h:3:", "Transform names its own class ID"]),
         ("abstract differs", CLASSES.replace("Renderer\tEditorExtension\tabstract", "Renderer\tEditorExtension\t-"), LIBRARIES, None,
          ["ClassList.tsv:3:", "Renderer is not abstract here but abstract in Runtime/Render/Renderer.h:3"]),
         ("base differs", CLASSES.replace("4\tTransform\tEditorExtension", "4\tTransform\tRenderer"), LIBRARIES, None,
          ["ClassList.tsv:5:", "Transform derives from Renderer here but from EditorExtension in Runtime/Base/Transform.h"]),
         ("a header registers an unlisted class", CLASSES, LIBRARIES,
-         {"Runtime/Render/Extra.h": "class Extra : public Renderer\n{\n    REGISTER_DERIVED_CLASS(Extra, Renderer, 99)\n};\n"},
+         {"Runtime/Render/Extra.h": "class Extra : public Renderer\n{\n    REGISTER_DERIVED_CLASS(Extra, Renderer)\n};\n"},
          ["Runtime/Render/Extra.h:3:", "Extra registers a class that is not in the class list"]),
         ("no header registers a listed class", CLASSES, LIBRARIES, {"Runtime/Base/Transform.h": "#pragma once\n"},
          ["ClassList.tsv:5:", "no header", "registers Transform"]),

@@ -19,7 +19,7 @@ inline bool RectContainsPoint(const Rectf& r, float x, float y)
 // cameras. Enabling and disabling only queue a change; the registry takes it at the next layer draw.
 class GUIElement : public Behaviour
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(GUIElement, Behaviour, 133)
+    REGISTER_DERIVED_ABSTRACT_CLASS(GUIElement, Behaviour)
     DECLARE_OBJECT_SERIALIZE(GUIElement)
 
 public:

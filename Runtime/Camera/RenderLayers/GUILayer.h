@@ -9,7 +9,7 @@ struct Vector3f;
 // finds the element under a screen position.
 class GUILayer : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(GUILayer, Behaviour, 92)
+    REGISTER_DERIVED_CLASS(GUILayer, Behaviour)
     DECLARE_OBJECT_SERIALIZE(GUILayer)
 
 public:

@@ -15,7 +15,7 @@ namespace Vorna { class Material; }
 // draw and every screen-rectangle query.
 class GUIText : public GUIElement
 {
-    REGISTER_DERIVED_CLASS(GUIText, GUIElement, 132)
+    REGISTER_DERIVED_CLASS(GUIText, GUIElement)
     DECLARE_OBJECT_SERIALIZE(GUIText)
 
 public:

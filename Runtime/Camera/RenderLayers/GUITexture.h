@@ -11,7 +11,7 @@ namespace Lumaform { class PropertySheet; }
 // viewport units plus a pixel inset, optionally a nine-slice with fixed pixel borders.
 class GUITexture : public GUIElement
 {
-    REGISTER_DERIVED_CLASS(GUITexture, GUIElement, 131)
+    REGISTER_DERIVED_CLASS(GUITexture, GUIElement)
     DECLARE_OBJECT_SERIALIZE(GUITexture)
 
 public:

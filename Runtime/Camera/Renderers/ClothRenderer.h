@@ -10,7 +10,7 @@ class VBO;
 // sleep while it is not seen.
 class ClothRenderer : public Renderer
 {
-    REGISTER_DERIVED_CLASS(ClothRenderer, Renderer, 161)
+    REGISTER_DERIVED_CLASS(ClothRenderer, Renderer)
     DECLARE_OBJECT_SERIALIZE(ClothRenderer)
 
 public:

@@ -9,7 +9,7 @@ struct ColorRGBAf;
 // A polyline drawn as one camera-facing strip, rebuilt each time it is drawn.
 class LineRenderer : public Renderer
 {
-    REGISTER_DERIVED_CLASS(LineRenderer, Renderer, 120)
+    REGISTER_DERIVED_CLASS(LineRenderer, Renderer)
     DECLARE_OBJECT_SERIALIZE(LineRenderer)
 
 public:

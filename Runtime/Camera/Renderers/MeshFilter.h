@@ -7,7 +7,7 @@ class Mesh;
 // Names the mesh of a game object and hands it to the object's mesh renderer.
 class MeshFilter : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(MeshFilter, Vorna::Component, 33)
+    REGISTER_DERIVED_CLASS(MeshFilter, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(MeshFilter)
 
 public:

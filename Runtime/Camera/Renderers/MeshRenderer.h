@@ -11,7 +11,7 @@ struct BatchInstance;
 // scaled private copy of the mesh.
 class MeshRenderer : public Renderer
 {
-    REGISTER_DERIVED_CLASS(MeshRenderer, Renderer, 23)
+    REGISTER_DERIVED_CLASS(MeshRenderer, Renderer)
     DECLARE_OBJECT_SERIALIZE(MeshRenderer)
 
 public:

@@ -5,7 +5,7 @@
 // A component with nothing of its own; old data still names it.
 class Pipeline : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(Pipeline, Vorna::Component, 17)
+    REGISTER_DERIVED_CLASS(Pipeline, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(Pipeline)
 
 public:

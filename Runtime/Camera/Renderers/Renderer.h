@@ -33,7 +33,7 @@ public:
 // The component form of a renderer: serialized settings and the renderer's node in the scene.
 class Renderer : public Vorna::Component, public BaseRenderer
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, Vorna::Component, 25)
+    REGISTER_DERIVED_ABSTRACT_CLASS(Renderer, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(Renderer)
 
 public:

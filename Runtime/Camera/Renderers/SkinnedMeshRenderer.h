@@ -30,7 +30,7 @@ public:
 // into a vertex buffer of its own.
 class SkinnedMeshRenderer : public Renderer
 {
-    REGISTER_DERIVED_CLASS(SkinnedMeshRenderer, Renderer, 137)
+    REGISTER_DERIVED_CLASS(SkinnedMeshRenderer, Renderer)
     DECLARE_OBJECT_SERIALIZE(SkinnedMeshRenderer)
 
 public:

@@ -15,7 +15,7 @@ struct TrailGradient
 // after the trail time, drawn as a camera-facing strip from the object to the oldest point.
 class TrailRenderer : public Renderer
 {
-    REGISTER_DERIVED_CLASS(TrailRenderer, Renderer, 96)
+    REGISTER_DERIVED_CLASS(TrailRenderer, Renderer)
     DECLARE_OBJECT_SERIALIZE(TrailRenderer)
 
 public:

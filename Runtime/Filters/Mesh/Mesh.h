@@ -82,7 +82,7 @@ enum
 // bind poses and bounds, mirrored into one device vertex buffer.
 class Mesh : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(Mesh, NamedObject, 43)
+    REGISTER_DERIVED_CLASS(Mesh, NamedObject)
     DECLARE_OBJECT_SERIALIZE(Mesh)
 
 public:

@@ -61,7 +61,7 @@ template<> struct IsContiguousContainer<KerningValues>
 // as rectangles, or dynamic (this platform renders no glyphs at run time).
 class Font : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(Font, NamedObject, 128)
+    REGISTER_DERIVED_CLASS(Font, NamedObject)
     DECLARE_OBJECT_SERIALIZE(Font)
 
 public:

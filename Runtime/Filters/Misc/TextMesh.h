@@ -12,7 +12,7 @@ class Mesh;
 // drawn by a mesh renderer on the same game object. Every property change rebuilds the mesh.
 class TextMesh : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(TextMesh, Vorna::Component, 102)
+    REGISTER_DERIVED_CLASS(TextMesh, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(TextMesh)
 
 public:

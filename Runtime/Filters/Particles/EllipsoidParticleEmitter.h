@@ -5,7 +5,7 @@
 // Emits inside an ellipsoid (or a shell of it) around the emitter, in the transform's axes.
 class EllipsoidParticleEmitter : public ParticleEmitter
 {
-    REGISTER_DERIVED_CLASS(EllipsoidParticleEmitter, ParticleEmitter, 15)
+    REGISTER_DERIVED_CLASS(EllipsoidParticleEmitter, ParticleEmitter)
     DECLARE_OBJECT_SERIALIZE(EllipsoidParticleEmitter)
 
 public:

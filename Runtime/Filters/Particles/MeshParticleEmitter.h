@@ -7,7 +7,7 @@ class Mesh;
 // Emits from the vertices or the triangle surfaces of a mesh, placed by the emitter's transform.
 class MeshParticleEmitter : public ParticleEmitter
 {
-    REGISTER_DERIVED_CLASS(MeshParticleEmitter, ParticleEmitter, 87)
+    REGISTER_DERIVED_CLASS(MeshParticleEmitter, ParticleEmitter)
     DECLARE_OBJECT_SERIALIZE(MeshParticleEmitter)
 
 public:

@@ -7,7 +7,7 @@
 // object once per emitter step, and can destroy the game object when the emitter is done.
 class ParticleAnimator : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(ParticleAnimator, Vorna::Component, 12)
+    REGISTER_DERIVED_CLASS(ParticleAnimator, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(ParticleAnimator)
 
 public:

@@ -11,7 +11,7 @@ class Rand;
 // its particles to the animator and the world collider on its game object and queues the renderer.
 class ParticleEmitter : public Vorna::Component
 {
-    REGISTER_DERIVED_ABSTRACT_CLASS(ParticleEmitter, Vorna::Component, 88)
+    REGISTER_DERIVED_ABSTRACT_CLASS(ParticleEmitter, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(ParticleEmitter)
 
 public:

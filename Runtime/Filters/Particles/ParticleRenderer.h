@@ -8,7 +8,7 @@
 // axis-aligned quads with an optional texture-sheet animation, all in one dynamic chunk.
 class ParticleRenderer : public Renderer
 {
-    REGISTER_DERIVED_CLASS(ParticleRenderer, Renderer, 26)
+    REGISTER_DERIVED_CLASS(ParticleRenderer, Renderer)
     DECLARE_OBJECT_SERIALIZE(ParticleRenderer)
 
 public:

@@ -8,7 +8,7 @@
 // along their movement of each step, with optional collision messages to both game objects.
 class WorldParticleCollider : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(WorldParticleCollider, Vorna::Component, 76)
+    REGISTER_DERIVED_CLASS(WorldParticleCollider, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(WorldParticleCollider)
 
 public:

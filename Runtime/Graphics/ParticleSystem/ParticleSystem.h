@@ -30,7 +30,7 @@ class VelocityModule;
 // the simulation works on and fifteen modules. Updated once per frame, one job per system.
 class ParticleSystem : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(ParticleSystem, Vorna::Component, 198)
+    REGISTER_DERIVED_CLASS(ParticleSystem, Vorna::Component)
     DECLARE_OBJECT_SERIALIZE(ParticleSystem)
 
 public:

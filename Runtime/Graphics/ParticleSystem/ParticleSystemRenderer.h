@@ -12,7 +12,7 @@ class ParticleSystem;
 // renderer of their own) as camera-facing quads or mesh copies through the dynamic vertex buffer.
 class ParticleSystemRenderer : public Renderer, public ParticleSystemRendererInterface
 {
-    REGISTER_DERIVED_CLASS(ParticleSystemRenderer, Renderer, 199)
+    REGISTER_DERIVED_CLASS(ParticleSystemRenderer, Renderer)
     DECLARE_OBJECT_SERIALIZE(ParticleSystemRenderer)
 
 public:

@@ -35,7 +35,7 @@ protected:
         ResetUIKitForTests();
         NSRunLoop::mainRunLoop().useManualClock(100);
         InitializeTestClassRegistry(&RegisterInputClasses);
-        m_Input = static_cast<InputManager*>(Object::CreateObjectByClassID(13, 0, kMemBaseObject, CreateAndRegister));
+        m_Input = static_cast<InputManager*>(Object::CreateObjectByClassID(ClassID(InputManager), 0, kMemBaseObject, CreateAndRegister));
         SetManager(ManagerTable::kInputManager, m_Input);
         CreateScreenManager();
         const int widthPixels = heightPixels * 2 / 3;

@@ -24,7 +24,7 @@ void RegisterWebCamTestClasses()
 WebCamTexture* NewWebCamTexture()
 {
     InitializeTestClassRegistry(&RegisterWebCamTestClasses);
-    return static_cast<WebCamTexture*>(Object::CreateObjectByClassID(158, 0, kMemBaseObject, CreateAndRegister));
+    return static_cast<WebCamTexture*>(Object::CreateObjectByClassID(ClassID(WebCamTexture), 0, kMemBaseObject, CreateAndRegister));
 }
 
 AVCaptureDeviceSetting Camera(const char* name, AVCaptureDevicePosition position = AVCaptureDevicePositionBack)

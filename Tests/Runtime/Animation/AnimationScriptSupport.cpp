@@ -76,7 +76,7 @@ void AnimationScriptTest::TearDown()
 
 MonoBehaviour* AnimationScriptTest::AddScript(Vorna::GameObject* gameObject, const char* className)
 {
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
     behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script(className)));
     behaviour->Reset();
     gameObject->AddComponentInternal(behaviour);
@@ -95,7 +95,7 @@ Animation* AnimationScriptTest::AddAnimation(Vorna::GameObject* gameObject, std:
 
 AnimationClip* AnimationScriptTest::NewClip(const char* name, int wrapMode)
 {
-    AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(74, 0, kMemBaseObject, CreateAndRegister));
+    AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(ClassID(AnimationClip), 0, kMemBaseObject, CreateAndRegister));
     clip->AwakeAfterLoad(4);
     clip->SetName(name);
     clip->m_WrapMode = wrapMode;

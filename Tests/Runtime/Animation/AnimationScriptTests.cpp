@@ -35,7 +35,7 @@ TEST_F(AnimationScriptTest, AScriptFloatFieldTakesEveryStoreWhileItsUpdateCollec
     const std::string path, attribute = "speed";
     CurveBindingKey key = { &path, 114, &attribute, ScriptTest::Script("CurveTarget"), ComputeCurveBindingHash(path, attribute, 114), -1 };
     CurveBinding binding;
-    Transform* transform = static_cast<Transform*>(root->QueryComponentExactType(4));
+    Transform* transform = static_cast<Transform*>(root->QueryComponentExactType(ClassID(Transform)));
     ASSERT_TRUE(BindCurve(GetBindingTypeTreeCache(), key, *transform, binding));
     EXPECT_EQ(kBindFloat, binding.type);
     EXPECT_TRUE(binding.managedField);

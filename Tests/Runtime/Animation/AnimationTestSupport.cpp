@@ -63,7 +63,7 @@ void InitializeAnimationTestEngine()
 
 AnimationClip* NewAnimationClip()
 {
-    AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(74, 0, kMemBaseObject, CreateAndRegister));
+    AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(ClassID(AnimationClip), 0, kMemBaseObject, CreateAndRegister));
     clip->AwakeAfterLoad(4);
     return clip;
 }

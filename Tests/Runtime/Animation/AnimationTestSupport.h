@@ -24,7 +24,7 @@ void ReadClipBytesLeniently(AnimationClip& clip, const std::vector<UInt8>& bytes
 // A behaviour with one field of each kind a curve may name.
 class AnimatedProbe : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(AnimatedProbe, Behaviour, 207)
+    REGISTER_DERIVED_CLASS_WITH_ID(AnimatedProbe, Behaviour, 207)
     DECLARE_OBJECT_SERIALIZE(AnimatedProbe)
 
 public:

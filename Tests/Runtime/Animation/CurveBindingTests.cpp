@@ -248,7 +248,7 @@ TEST_F(CurveBindingTest, MaterialStoresGoToTheRenderersOwnInstancesAndMissingInd
     Vorna::Material* shared[2];
     for (int i = 0; i < 2; ++i)
     {
-        shared[i] = static_cast<Vorna::Material*>(Object::CreateObjectByClassID(21, 0, kMemBaseObject, CreateAndRegister));
+        shared[i] = static_cast<Vorna::Material*>(Object::CreateObjectByClassID(ClassID(Material), 0, kMemBaseObject, CreateAndRegister));
         shared[i]->AwakeAfterLoad(4);
         shared[i]->SetName(i == 0 ? "Skin" : "Cloth");
     }
@@ -269,7 +269,7 @@ TEST_F(CurveBindingTest, MaterialStoresGoToTheRenderersOwnInstancesAndMissingInd
     int channels = 0;
     BindAnimationCurves(GetBindingTypeTreeCache(), keys, *TransformOf(m_Root), bindings, materials, transforms, channels);
     ASSERT_EQ(3u, bindings.size());
-    const size_t materialsBefore = size_t(Object::FindObjectsOfType(21, nullptr, false));
+    const size_t materialsBefore = size_t(Object::FindObjectsOfType(ClassID(Material), nullptr, false));
     keys.ForEach([&](const CurveBindingKey& key) { StoreFloatBinding(bindings[key.bindingIndex], 0.75f, materials); });
 
     ASSERT_EQ(2, renderer->GetMaterialCount());
@@ -287,11 +287,11 @@ TEST_F(CurveBindingTest, MaterialStoresGoToTheRenderersOwnInstancesAndMissingInd
     EXPECT_EQ(0.75f, renderer->GetMaterial(1).Resolve()->GetColor(color).r);
     EXPECT_EQ(0.25f, renderer->GetMaterial(1).Resolve()->GetColor(color).a);
     // Two instances and nothing for the third index.
-    EXPECT_EQ(materialsBefore + 2, size_t(Object::FindObjectsOfType(21, nullptr, false)));
+    EXPECT_EQ(materialsBefore + 2, size_t(Object::FindObjectsOfType(ClassID(Material), nullptr, false)));
 
     // Later stores reuse the instances.
     keys.ForEach([&](const CurveBindingKey& key) { StoreFloatBinding(bindings[key.bindingIndex], 0.5f, materials); });
-    EXPECT_EQ(materialsBefore + 2, size_t(Object::FindObjectsOfType(21, nullptr, false)));
+    EXPECT_EQ(materialsBefore + 2, size_t(Object::FindObjectsOfType(ClassID(Material), nullptr, false)));
     EXPECT_EQ(0.5f, renderer->GetMaterial(0).Resolve()->GetColor(color).a);
     for (int i = 0; i < 2; ++i)
     {

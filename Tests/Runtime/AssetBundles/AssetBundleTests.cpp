@@ -28,7 +28,7 @@
 // An asset of a bundle: a name and a text.
 class BundleTestAsset : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(BundleTestAsset, NamedObject, 211)
+    REGISTER_DERIVED_CLASS_WITH_ID(BundleTestAsset, NamedObject, 211)
     DECLARE_OBJECT_SERIALIZE(BundleTestAsset)
 public:
     BundleTestAsset(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}

@@ -58,7 +58,7 @@ protected:
     }
     AudioClip* ClipWithScript(const char* className, MonoObject** wrapper)
     {
-        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(ClassID(AudioClip), 0, kMemBaseObject, CreateAndRegister));
         m_Clips.push_back(clip);
         *wrapper = mono_object_new(mono_domain_get(), ScriptTest::ScriptClass(className));
         clip->SetCachedScriptingObject(*wrapper);

@@ -75,7 +75,7 @@ protected:
     }
     AudioClip* NewClip()
     {
-        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(ClassID(AudioClip), 0, kMemBaseObject, CreateAndRegister));
         m_Clips.push_back(clip);
         return clip;
     }

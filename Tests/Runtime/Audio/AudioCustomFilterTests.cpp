@@ -71,7 +71,7 @@ protected:
     }
     static MonoBehaviour* AddScript(Vorna::GameObject* gameObject, const char* className)
     {
-        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
         behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script(className)));
         behaviour->Reset();
         gameObject->AddComponentInternal(behaviour);
@@ -80,7 +80,7 @@ protected:
     // A 2D mono clip of one constant value, playing.
     AudioSource* PlayConstant(Vorna::GameObject* gameObject, float value)
     {
-        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(ClassID(AudioClip), 0, kMemBaseObject, CreateAndRegister));
         m_Clips.push_back(clip);
         EXPECT_TRUE(clip->CreateUserSound("constant", 48000, 1, 48000, false, false));
         std::vector<float> samples(48000, value);
@@ -127,7 +127,7 @@ TEST_F(AudioCustomFilterTest, AScriptFilterSitsBetweenTheEffectFiltersOfItsCompo
 {
     Vorna::GameObject* gameObject = NewObject({ 4, 82, 169 });
     MonoBehaviour* script = AddScript(gameObject, "HalvingFilter");
-    AudioEchoFilter* echo = static_cast<AudioEchoFilter*>(Object::CreateObjectByClassID(168, 0, kMemBaseObject, CreateAndRegister));
+    AudioEchoFilter* echo = static_cast<AudioEchoFilter*>(Object::CreateObjectByClassID(ClassID(AudioEchoFilter), 0, kMemBaseObject, CreateAndRegister));
     echo->Reset();
     gameObject->AddComponentInternal(echo);
     AudioSource* source = PlayConstant(gameObject, 0.5f);
@@ -247,7 +247,7 @@ TEST_F(AudioCustomFilterTest, ASourceDestroyedMidMixAndAKitRestartLeaveSoundThat
     // A script clip: a kit restart makes its sound again and reads the script once more.
     Vorna::GameObject* kept = NewObject({ 4, 82, 169, 167 });
     AddScript(kept, "HalvingFilter");
-    AudioClip* scripted = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+    AudioClip* scripted = static_cast<AudioClip*>(Object::CreateObjectByClassID(ClassID(AudioClip), 0, kMemBaseObject, CreateAndRegister));
     m_Clips.push_back(scripted);
     scripted->SetCachedScriptingObject(mono_object_new(mono_domain_get(), ScriptTest::ScriptClass("PCMClipStandIn")));
     ASSERT_TRUE(scripted->CreateUserSound("ramp", 48000, 1, 48000, false, false));

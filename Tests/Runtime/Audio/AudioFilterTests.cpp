@@ -46,7 +46,7 @@ protected:
     }
     AudioClip* NewClip(bool threeD)
     {
-        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(ClassID(AudioClip), 0, kMemBaseObject, CreateAndRegister));
         m_Clips.push_back(clip);
         EXPECT_TRUE(clip->CreateUserSound("tone", 48000, 1, 48000, threeD, false));
         return clip;
@@ -287,7 +287,7 @@ TEST_F(AudioFilterTest, AFilterAddedWhileTheSourcePlaysJoinsItsChainAtOnce)
     source->SetAudioClip(NewClip(false));
     source->Play(0);
     EXPECT_TRUE(Chain(source->GetWetGroup()).empty());
-    AudioEchoFilter* echo = static_cast<AudioEchoFilter*>(Object::CreateObjectByClassID(168, 0, kMemBaseObject, CreateAndRegister));
+    AudioEchoFilter* echo = static_cast<AudioEchoFilter*>(Object::CreateObjectByClassID(ClassID(AudioEchoFilter), 0, kMemBaseObject, CreateAndRegister));
     echo->Reset();
     gameObject->AddComponentInternal(echo);
     EXPECT_EQ(std::vector<uint64_t>{ echo->GetExistingDSP().GetId() }, Chain(source->GetWetGroup()));
@@ -301,7 +301,7 @@ TEST_F(AudioFilterTest, ADisabledListenerStillGathersItsFiltersWhenAComponentIsA
     listener->SetEnabled(false);
     lowPass.remove();
     EXPECT_TRUE(Chain(m_Manager->GetMasterGroup()).empty());
-    AudioChorusFilter* chorus = static_cast<AudioChorusFilter*>(Object::CreateObjectByClassID(166, 0, kMemBaseObject, CreateAndRegister));
+    AudioChorusFilter* chorus = static_cast<AudioChorusFilter*>(Object::CreateObjectByClassID(ClassID(AudioChorusFilter), 0, kMemBaseObject, CreateAndRegister));
     chorus->Reset();
     gameObject->AddComponentInternal(chorus);
     const std::vector<uint64_t> expected = { lowPass.GetId(), chorus->GetExistingDSP().GetId() };

@@ -147,7 +147,7 @@ TEST_F(AudioSourceScriptTest, SettersClampAndTheOldRolloffPropertiesLog)
 TEST_F(AudioSourceScriptTest, ScriptPlayScalesTheDelayToTheOutputRate)
 {
     AudioSource* source = NewSource();
-    AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+    AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(ClassID(AudioClip), 0, kMemBaseObject, CreateAndRegister));
     m_Clips.push_back(clip);
     ASSERT_TRUE(clip->CreateUserSound("tone", 4800, 1, 48000, false, false));
     ASSERT_EQ(48000, m_Manager->GetOutputSampleRate());

@@ -62,7 +62,7 @@ protected:
     // A script clip of the given samples (mono).
     AudioClip* NewClip(const std::vector<float>& samples, int frequency, bool threeD)
     {
-        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(83, 0, kMemBaseObject, CreateAndRegister));
+        AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(ClassID(AudioClip), 0, kMemBaseObject, CreateAndRegister));
         m_Clips.push_back(clip);
         EXPECT_TRUE(clip->CreateUserSound("tone", int(samples.size()), 1, frequency, threeD, false));
         clip->SetData(samples.data(), unsigned(samples.size()), 0);
@@ -432,7 +432,7 @@ TEST_F(AudioSourceTest, ThreeDUpdateGivesEveryChannelTheSameVelocity)
 
 TEST_F(AudioSourceTest, VelocityIsTheDisplacementTimesTheInverseDelta)
 {
-    TimeManager* time = static_cast<TimeManager*>(Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister));
+    TimeManager* time = static_cast<TimeManager*>(Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister));
     SetManager(ManagerTable::kTimeManager, time);
     time->ResetTime();
     time->SetCaptureFramerate(2);

@@ -69,7 +69,7 @@ void DestroyAudioManager()
 AudioManager* NewLoadedAudioManager()
 {
     DestroyAudioManager();
-    AudioManager* manager = static_cast<AudioManager*>(Object::CreateObjectByClassID(11, 0, kMemBaseObject, CreateAndRegister));
+    AudioManager* manager = static_cast<AudioManager*>(Object::CreateObjectByClassID(ClassID(AudioManager), 0, kMemBaseObject, CreateAndRegister));
     manager->Reset();
     SetManager(ManagerTable::kAudioManager, manager);
     manager->AwakeAfterLoad(0);

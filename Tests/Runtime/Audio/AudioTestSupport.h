@@ -41,7 +41,7 @@ void InstallFakeSourceHooks();
 // Stands in for the physics' rigid body (class 54): its velocity is what the tests give it.
 class RigidbodyStandIn : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(RigidbodyStandIn, Vorna::Component, 54)
+    REGISTER_DERIVED_CLASS_WITH_ID(RigidbodyStandIn, Vorna::Component, ClassID(Rigidbody))
 
 public:
     RigidbodyStandIn(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}

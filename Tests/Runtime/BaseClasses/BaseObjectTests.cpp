@@ -19,7 +19,7 @@ protected:
 
     static EditorExtension* Create(SInt32 instanceID = 0, ObjectCreationMode mode = CreateAndRegister)
     {
-        return static_cast<EditorExtension*>(Object::CreateObjectByClassID(18, instanceID, kMemBaseObject, mode));
+        return static_cast<EditorExtension*>(Object::CreateObjectByClassID(ClassID(EditorExtension), instanceID, kMemBaseObject, mode));
     }
 };
 
@@ -89,8 +89,8 @@ TEST_F(ObjectFixture, CreationModesDecideRegistration)
 TEST_F(ObjectFixture, UnknownAndAbstractClassesCreateNothing)
 {
     EXPECT_EQ(nullptr, Object::CreateObjectByClassID(0, 0, kMemBaseObject, CreateAndRegister));
-    EXPECT_EQ(nullptr, Object::CreateObjectByClassID(130, 0, kMemBaseObject, CreateAndRegister));
-    EXPECT_EQ(nullptr, Object::CreateObjectByClassID(9, 0, kMemBaseObject, CreateAndRegister));
+    EXPECT_EQ(nullptr, Object::CreateObjectByClassID(ClassID(NamedObject), 0, kMemBaseObject, CreateAndRegister));
+    EXPECT_EQ(nullptr, Object::CreateObjectByClassID(ClassID(GameManager), 0, kMemBaseObject, CreateAndRegister));
     EXPECT_EQ(nullptr, Object::CreateObjectByClassID(219, 0, kMemBaseObject, CreateAndRegister));
 }
 
@@ -145,7 +145,7 @@ TEST_F(ObjectFixture, FindObjectsOfTypeSortedPutsFileObjectsAfterRunTimeObjects)
     ScopedObject<EditorExtension> c(Create(60002));
     ScopedObject<EditorExtension> d(Create());
     std::vector<Object*> objects;
-    int count = Object::FindObjectsOfType(18, &objects, true);
+    int count = Object::FindObjectsOfType(ClassID(EditorExtension), &objects, true);
     ASSERT_EQ(count, (int)objects.size());
     std::vector<Object*> ours;
     for (Object* o : objects)

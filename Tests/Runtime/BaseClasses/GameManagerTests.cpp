@@ -9,14 +9,14 @@ namespace
 // Level and global managers named as two of the table's slot classes.
 class RenderSettings : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(RenderSettings, LevelGameManager, 104)
+    REGISTER_DERIVED_CLASS(RenderSettings, LevelGameManager)
 public:
     RenderSettings(MemLabelId label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
 };
 
 class TimeManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(TimeManager, GlobalGameManager, 5)
+    REGISTER_DERIVED_CLASS(TimeManager, GlobalGameManager)
 public:
     TimeManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
 };
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         InitializeTestClassRegistry();
-        if (Object::ClassIDToRTTI(104) == nullptr)
+        if (Object::ClassIDToRTTI(ClassID(RenderSettings)) == nullptr)
         {
             RegisterClass_RenderSettings();
             RegisterClass_TimeManager();
@@ -56,7 +56,7 @@ TEST_F(ManagerFixture, SlotsLearnTheClassIDsOfTheirRegisteredNames)
 
 TEST_F(ManagerFixture, ADestroyedManagerLeavesEverySlotItHeld)
 {
-    GameManager* settings = static_cast<GameManager*>(Object::CreateObjectByClassID(104, 0, kMemBaseObject, CreateAndRegister));
+    GameManager* settings = static_cast<GameManager*>(Object::CreateObjectByClassID(ClassID(RenderSettings), 0, kMemBaseObject, CreateAndRegister));
     ASSERT_NE(nullptr, settings);
     SetManager(ManagerTable::kRenderSettings, settings);
     SetManager(ManagerTable::kHaloManager, settings);
@@ -76,9 +76,9 @@ TEST_F(ManagerFixture, ManagersAreNamedAfterTheirClassAndHooksDoNothing)
     EXPECT_STREQ("RenderSettings", render->GetName());
     time->SetName("Renamed");
     EXPECT_STREQ("TimeManager", time->GetName());
-    EXPECT_TRUE(time->DerivesFromClassID(6));
-    EXPECT_TRUE(time->DerivesFromClassID(9));
-    EXPECT_FALSE(time->DerivesFromClassID(18));
+    EXPECT_TRUE(time->DerivesFromClassID(ClassID(GlobalGameManager)));
+    EXPECT_TRUE(time->DerivesFromClassID(ClassID(GameManager)));
+    EXPECT_FALSE(time->DerivesFromClassID(ClassID(EditorExtension)));
     time->OnUpdateDone();
     time->FixedUpdate();
     time->NetworkUpdate();

@@ -144,7 +144,7 @@ const std::vector<LogRecorder::Entry>& StartupLog()
 
 GameObject* NewGameObject(const char* name, std::initializer_list<int> classIDs, bool activate)
 {
-    GameObject* gameObject = static_cast<GameObject*>(Object::CreateObjectByClassID(1, 0, kMemBaseObject, CreateAndRegister));
+    GameObject* gameObject = static_cast<GameObject*>(Object::CreateObjectByClassID(ClassID(GameObject), 0, kMemBaseObject, CreateAndRegister));
     gameObject->Reset();
     gameObject->SetName(name);
     for (int classID : classIDs)

@@ -26,7 +26,7 @@ std::vector<std::pair<SInt32, intptr_t> > EventsNamed(const std::string& what);
 // "OnDidAddComponent", "OnTransformChanged" and "OnApplicationPause".
 class TestComponent : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(TestComponent, Vorna::Component, 212)
+    REGISTER_DERIVED_CLASS_WITH_ID(TestComponent, Vorna::Component, 212)
 
 public:
     TestComponent(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
@@ -47,7 +47,7 @@ public:
 // Registers nothing: receives what its base receives.
 class DerivedTestComponent : public TestComponent
 {
-    REGISTER_DERIVED_CLASS(DerivedTestComponent, TestComponent, 213)
+    REGISTER_DERIVED_CLASS_WITH_ID(DerivedTestComponent, TestComponent, 213)
 public:
     DerivedTestComponent(MemLabelId label, ObjectCreationMode mode) : TestComponent(label, mode) {}
 };
@@ -55,7 +55,7 @@ public:
 // Replaces its base's "OnLayersChanged" callback with its own ("LayersChangedOverride").
 class OverridingTestComponent : public TestComponent
 {
-    REGISTER_DERIVED_CLASS(OverridingTestComponent, TestComponent, 214)
+    REGISTER_DERIVED_CLASS_WITH_ID(OverridingTestComponent, TestComponent, 214)
 public:
     OverridingTestComponent(MemLabelId label, ObjectCreationMode mode) : TestComponent(label, mode) {}
     static void PostInitializeClass();
@@ -66,7 +66,7 @@ public:
 // Registers "OnTransformChanged" with a float parameter: the tables refuse it.
 class MismatchedComponent : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(MismatchedComponent, Vorna::Component, 215)
+    REGISTER_DERIVED_CLASS_WITH_ID(MismatchedComponent, Vorna::Component, 215)
 public:
     MismatchedComponent(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     static void PostInitializeClass();
@@ -77,7 +77,7 @@ public:
 // Registers "OnTransformChanged" and "OnJointBreak" with parameter 0 (any).
 class AnyParameterComponent : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(AnyParameterComponent, Vorna::Component, 216)
+    REGISTER_DERIVED_CLASS_WITH_ID(AnyParameterComponent, Vorna::Component, 216)
 public:
     AnyParameterComponent(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     static void PostInitializeClass();
@@ -89,7 +89,7 @@ public:
 // marked for scripts; it claims to handle only the messages named in handles.
 class GeneralHandlerComponent : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(GeneralHandlerComponent, Vorna::Component, 217)
+    REGISTER_DERIVED_CLASS_WITH_ID(GeneralHandlerComponent, Vorna::Component, 217)
 public:
     GeneralHandlerComponent(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     static void PostInitializeClass();

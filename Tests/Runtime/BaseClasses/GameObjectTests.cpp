@@ -69,10 +69,10 @@ TEST_F(GameObjectFixture, ANewGameObjectIsAnEmptyInactiveContainer)
     EXPECT_FALSE(gameObject->GetActiveNode().is_attached());
     EXPECT_FALSE(gameObject->IsStatic());
     EXPECT_FALSE(gameObject->IsStaticBatchable());
-    EXPECT_EQ("GameObject", Object::ClassIDToString(1));
-    EXPECT_EQ("Component", Object::ClassIDToString(2));
-    EXPECT_EQ(18, Object::GetSuperClassID(2));
-    EXPECT_TRUE(Object::ClassIDToRTTI(2)->isAbstract == false);
+    EXPECT_EQ("GameObject", Object::ClassIDToString(ClassID(GameObject)));
+    EXPECT_EQ("Component", Object::ClassIDToString(ClassID(Component)));
+    EXPECT_EQ(ClassID(EditorExtension), Object::GetSuperClassID(ClassID(Component)));
+    EXPECT_TRUE(Object::ClassIDToRTTI(ClassID(Component))->isAbstract == false);
 }
 
 // The serialized form: component list, layer, name (aligned), tag, active flag.
@@ -373,7 +373,7 @@ TEST_F(GameObjectFixture, SupportedMessagesAreTheOrOfTheComponentsAndChangesAreT
     EXPECT_EQ(1, gameObject->GetSupportedMessages());
     EXPECT_EQ((std::vector<intptr_t>{ 1 }), ValuesOf("SupportedMessagesChanged", first));
 
-    TestComponent* second = static_cast<TestComponent*>(Object::CreateObjectByClassID(212, 0, kMemBaseObject, CreateAndRegister));
+    TestComponent* second = static_cast<TestComponent*>(Object::CreateObjectByClassID(TestComponent::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     second->supportedMessages = 16;
     ComponentEvents().clear();
     gameObject->AddComponentInternal(second);

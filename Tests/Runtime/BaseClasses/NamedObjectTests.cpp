@@ -10,7 +10,7 @@ namespace
 // A concrete named asset.
 class TestAsset : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(TestAsset, NamedObject, 201)
+    REGISTER_DERIVED_CLASS_WITH_ID(TestAsset, NamedObject, 201)
 
 public:
     TestAsset(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
@@ -45,8 +45,8 @@ TEST_F(NamedObjectFixture, ANewAssetHasTheEmptyNameUntilNamed)
     asset->SetName(nullptr);
     EXPECT_STREQ("", asset->GetName());
     EXPECT_FALSE(asset->IsPrefab());
-    EXPECT_TRUE(asset->DerivesFromClassID(130));
-    EXPECT_TRUE(asset->DerivesFromClassID(18));
+    EXPECT_TRUE(asset->DerivesFromClassID(ClassID(NamedObject)));
+    EXPECT_TRUE(asset->DerivesFromClassID(ClassID(EditorExtension)));
 }
 
 TEST_F(NamedObjectFixture, SettingTheCurrentNameChangesNothing)

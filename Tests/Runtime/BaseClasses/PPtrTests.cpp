@@ -32,7 +32,7 @@ TEST_F(PPtrFixture, ResolvesLoadedObjectsAndLoadsOthersOnDemand)
     EXPECT_EQ(loaded.get(), toLoaded.Resolve());
     EXPECT_EQ(loaded->GetInstanceID(), toLoaded.GetInstanceID());
 
-    ScopedObject<EditorExtension> onDisk(static_cast<EditorExtension*>(Object::CreateObjectByClassID(18, 90010, kMemBaseObject, CreateWithoutRegistering)));
+    ScopedObject<EditorExtension> onDisk(static_cast<EditorExtension*>(Object::CreateObjectByClassID(ClassID(EditorExtension), 90010, kMemBaseObject, CreateWithoutRegistering)));
     persistentManager.onDisk[90010] = onDisk.get();
     PPtr<Object> toDisk(90010);
     EXPECT_EQ(onDisk.get(), toDisk.Resolve());
@@ -67,7 +67,7 @@ TEST_F(PPtrFixture, ACachedReferenceWithIDZeroIsTheWordOneAndResolvesToNull)
 TEST_F(PPtrFixture, ACachedReferenceLoadsItsTargetOnceThenKeepsThePointer)
 {
     FakePersistentManager persistentManager;
-    ScopedObject<EditorExtension> onDisk(static_cast<EditorExtension*>(Object::CreateObjectByClassID(18, 90020, kMemBaseObject, CreateWithoutRegistering)));
+    ScopedObject<EditorExtension> onDisk(static_cast<EditorExtension*>(Object::CreateObjectByClassID(ClassID(EditorExtension), 90020, kMemBaseObject, CreateWithoutRegistering)));
     persistentManager.onDisk[90020] = onDisk.get();
     CachedPPtr<EditorExtension> reference;
     reference.SetInstanceID(90020);
@@ -90,7 +90,7 @@ TEST_F(PPtrFixture, AFailedCachedResolutionIsNotRetried)
     CachedPPtr<Object> reference;
     reference.SetInstanceID(90030);
     EXPECT_EQ(nullptr, reference.Resolve());
-    ScopedObject<EditorExtension> late(static_cast<EditorExtension*>(Object::CreateObjectByClassID(18, 90030, kMemBaseObject, CreateAndRegister)));
+    ScopedObject<EditorExtension> late(static_cast<EditorExtension*>(Object::CreateObjectByClassID(ClassID(EditorExtension), 90030, kMemBaseObject, CreateAndRegister)));
     EXPECT_EQ(nullptr, reference.Resolve());
     EXPECT_EQ(1, persistentManager.loadCount.load());
 }
@@ -103,7 +103,7 @@ struct AddTwo : GenerateIDFunctor
 TEST_F(PPtrFixture, RemappingACachedReferenceStoresTheNewIDTagged)
 {
     ScopedObject<EditorExtension> a;
-    ScopedObject<EditorExtension> b(static_cast<EditorExtension*>(Object::CreateObjectByClassID(18, a->GetInstanceID() + 2, kMemBaseObject, CreateAndRegister)));
+    ScopedObject<EditorExtension> b(static_cast<EditorExtension*>(Object::CreateObjectByClassID(ClassID(EditorExtension), a->GetInstanceID() + 2, kMemBaseObject, CreateAndRegister)));
     CachedPPtr<Object> reference(a.get());
     AddTwo addTwo;
     PPtrRemapTransfer remap(0, true);

@@ -21,7 +21,7 @@ protected:
         std::vector<Object*> batch;
         for (SInt32 id : ids)
         {
-            batch.push_back(Object::CreateObjectByClassID(18, id, kMemBaseObject, CreateWithoutRegistering));
+            batch.push_back(Object::CreateObjectByClassID(ClassID(EditorExtension), id, kMemBaseObject, CreateWithoutRegistering));
             m_Objects.emplace_back(new ScopedObject<Object>(batch.back()));
         }
         generation = CurrentInstanceIDMapGeneration();
@@ -38,7 +38,7 @@ TEST_F(RegisteredObjectTableTests, LookUpsFindTheBatchAndNothingDestroyedOrOutsi
 {
     UInt32 generation = 0;
     std::vector<Object*> batch = RegisterBatch({ 81002, 81004, 81008, 81010 }, generation);
-    Object* outside = Object::CreateObjectByClassID(18, 81006, kMemBaseObject, CreateAndRegister);
+    Object* outside = Object::CreateObjectByClassID(ClassID(EditorExtension), 81006, kMemBaseObject, CreateAndRegister);
     m_Objects.emplace_back(new ScopedObject<Object>(outside));
     RegisteredObjectTable table;
     table.Publish(batch.data(), batch.size(), generation);
@@ -57,7 +57,7 @@ TEST_F(RegisteredObjectTableTests, LookUpsFindTheBatchAndNothingDestroyedOrOutsi
 
 TEST_F(RegisteredObjectTableTests, AnObjectRefusedItsIDIsNotFoundThroughTheTable)
 {
-    Object* holder = Object::CreateObjectByClassID(18, 82004, kMemBaseObject, CreateAndRegister);
+    Object* holder = Object::CreateObjectByClassID(ClassID(EditorExtension), 82004, kMemBaseObject, CreateAndRegister);
     m_Objects.emplace_back(new ScopedObject<Object>(holder));
     UInt32 generation = 0;
     std::vector<Object*> batch = RegisterBatch({ 82002, 82004 }, generation);

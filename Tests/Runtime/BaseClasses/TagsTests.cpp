@@ -200,7 +200,7 @@ TEST_F(TagFixture, TheTypeTreeListsTagsAndThe32LayerFields)
     EXPECT_EQ(0u, field->m_MetaFlag & 16u);
     EXPECT_EQ("User Layer 31", tree.m_Children.back().m_Name);
     EXPECT_EQ(78, Object::StringToClassID("TagManager"));
-    EXPECT_EQ(6, Object::GetSuperClassID(78));
+    EXPECT_EQ(ClassID(GlobalGameManager), Object::GetSuperClassID(ClassID(TagManager)));
 }
 
 // Random and damaged stored forms never crash; the built-in entries always survive.

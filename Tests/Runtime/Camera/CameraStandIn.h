@@ -5,7 +5,7 @@
 // The camera class (ID 20) as far as adding components and finding the main camera need it.
 class Camera : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(Camera, Behaviour, 20)
+    REGISTER_DERIVED_CLASS(Camera, Behaviour)
 public:
     Camera(MemLabelId label, ObjectCreationMode mode) : Behaviour(label, mode) {}
     void AddToManager() override {}

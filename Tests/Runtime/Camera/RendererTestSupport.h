@@ -20,7 +20,7 @@ class Transform;
 // asks for the will-render message while wantsWillRender is set.
 class RenderProbe : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(RenderProbe, Vorna::Component, 218)
+    REGISTER_DERIVED_CLASS_WITH_ID(RenderProbe, Vorna::Component, 218)
 
 public:
     RenderProbe(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}

@@ -75,7 +75,7 @@ PhysicsManager& FreshBodyScene(float fixedStep)
     TimeManager* time = GetTimeManagerPtr();
     if (time == nullptr)
     {
-        Object* made = Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister);
+        Object* made = Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister);
         made->Reset();
         made->AwakeAfterLoad(0);
         SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(made));

@@ -14,7 +14,7 @@ namespace
 {
 PhysicMaterial* NewPhysicMaterial(const char* name)
 {
-    PhysicMaterial* material = static_cast<PhysicMaterial*>(Object::CreateObjectByClassID(134, 0, kMemBaseObject, CreateAndRegister));
+    PhysicMaterial* material = static_cast<PhysicMaterial*>(Object::CreateObjectByClassID(ClassID(PhysicMaterial), 0, kMemBaseObject, CreateAndRegister));
     material->Reset();
     material->SetName(name);
     return material;

@@ -102,7 +102,7 @@ TimeManager& FixedFrameTime(float frameTime)
 {
     if (GetManager(ManagerTable::kTimeManager) == nullptr)
     {
-        Object* time = Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister);
+        Object* time = Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister);
         time->Reset();
         time->AwakeAfterLoad(0);
         SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(time));
@@ -199,7 +199,7 @@ TEST(PhysicsManagerTest, MaterialZeroIsTheDefaultMaterialOrTheBuiltInOne)
     EXPECT_FLOAT_EQ(zero.staticFriction, 0.6f);
     EXPECT_FLOAT_EQ(zero.restitution, 0.0f);
 
-    PhysicMaterial* ice = static_cast<PhysicMaterial*>(Object::CreateObjectByClassID(134, 0, kMemBaseObject, CreateAndRegister));
+    PhysicMaterial* ice = static_cast<PhysicMaterial*>(Object::CreateObjectByClassID(ClassID(PhysicMaterial), 0, kMemBaseObject, CreateAndRegister));
     ice->Reset();
     ice->SetName("Ice");
     ice->SetDynamicFriction(0.05f);
@@ -223,7 +223,7 @@ TEST(PhysicsManagerTest, MaterialZeroIsTheDefaultMaterialOrTheBuiltInOne)
 TEST(PhysicsManagerTest, RebuildingTheWorldKeepsMaterialsAndSkipsAnOccupiedScene)
 {
     PhysicsManager& manager = FreshPhysicsManager();
-    PhysicMaterial* rubber = static_cast<PhysicMaterial*>(Object::CreateObjectByClassID(134, 0, kMemBaseObject, CreateAndRegister));
+    PhysicMaterial* rubber = static_cast<PhysicMaterial*>(Object::CreateObjectByClassID(ClassID(PhysicMaterial), 0, kMemBaseObject, CreateAndRegister));
     rubber->Reset();
     rubber->SetBounciness(0.9f);
     rubber->AwakeAfterLoad(0);
@@ -287,7 +287,7 @@ TEST(PhysicsManagerTest, FixedStepsMoveTheDynamicsSceneOnly)
     PhysicsManager& manager = FreshPhysicsManager();
     if (GetManager(ManagerTable::kTimeManager) == nullptr)
     {
-        Object* time = Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister);
+        Object* time = Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister);
         time->Reset();
         time->AwakeAfterLoad(0);
         SetManager(ManagerTable::kTimeManager, static_cast<GameManager*>(time));

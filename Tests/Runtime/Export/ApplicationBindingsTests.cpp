@@ -69,7 +69,7 @@ protected:
     void UseLevels(const std::vector<std::string>& levels)
     {
         m_Previous = GetBuildSettingsPtr();
-        m_Settings = static_cast<BuildSettings*>(Object::CreateObjectByClassID(141, 0, kMemBaseObject, CreateAndRegister));
+        m_Settings = static_cast<BuildSettings*>(Object::CreateObjectByClassID(ClassID(BuildSettings), 0, kMemBaseObject, CreateAndRegister));
         ASSERT_NE(nullptr, m_Settings);
         m_Settings->levels = levels;
         SetManager(ManagerTable::kBuildSettings, m_Settings);

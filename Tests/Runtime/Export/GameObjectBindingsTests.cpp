@@ -44,11 +44,11 @@ TEST_F(GameObjectBindingsTest, ManagedConstructionBindsTheWrapperToANewGameObjec
 TEST_F(GameObjectBindingsTest, ConstructionWithoutWrapperRaisesAndMakesNothing)
 {
     std::vector<Object*> before;
-    Object::FindObjectsOfType(1, &before, false);
+    Object::FindObjectsOfType(ClassID(GameObject), &before, false);
     MonoString* caught = reinterpret_cast<MonoString*>(CallEngine("CreateWithoutWrapper", nullptr));
     EXPECT_EQ("System.NullReferenceException", ScriptingStringToStdString(caught));
     std::vector<Object*> after;
-    Object::FindObjectsOfType(1, &after, false);
+    Object::FindObjectsOfType(ClassID(GameObject), &after, false);
     EXPECT_EQ(before.size(), after.size());
 }
 

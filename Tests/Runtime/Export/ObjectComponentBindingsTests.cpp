@@ -89,7 +89,7 @@ TEST_F(ObjectComponentCallsTest, TextsNamesAndHideFlagsOfLiveObjects)
 
 TEST_F(ObjectComponentCallsTest, AComponentWithoutGameObjectRaisesWhereTheGameObjectIsNeeded)
 {
-    Object* loose = Object::CreateObjectByClassID(20, 0, kMemBaseObject, CreateAndRegister);
+    Object* loose = Object::CreateObjectByClassID(ClassID(Camera), 0, kMemBaseObject, CreateAndRegister);
     ASSERT_NE(nullptr, loose);
     const std::string notAttached = "VornaEngine.VornaException|The component is not attached to any game object!";
     struct Case
@@ -217,7 +217,7 @@ TEST_F(ObjectComponentCallsTest, CloneAndInstantiateCopyTheGameObject)
     EXPECT_EQ(65, copy->GetComponentClassIDAtIndex(1));
     EXPECT_NE(source, copy);
     std::vector<Object*> all;
-    Object::FindObjectsOfType(1, &all, false);
+    Object::FindObjectsOfType(ClassID(GameObject), &all, false);
     for (Object* object : all)
     {
         if (strcmp(object->GetName(), "Original(Clone)") == 0)
@@ -290,7 +290,7 @@ TEST_F(ObjectComponentCallsTest, FindObjectsOfTypeByScriptClassAndItsModes)
     };
     const int sceneBefore = count("FindScene");
     const int allBefore = count("FindIncludingAssets");
-    Object* asset = Object::CreateObjectByClassID(49, 0, kMemBaseObject, CreateAndRegister);
+    Object* asset = Object::CreateObjectByClassID(ClassID(TextAsset), 0, kMemBaseObject, CreateAndRegister);
     asset->SetIsPersistent(true);
     EXPECT_EQ(sceneBefore, count("FindScene"));
     EXPECT_EQ(allBefore + 1, count("FindIncludingAssets"));

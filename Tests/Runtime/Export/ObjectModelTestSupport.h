@@ -14,7 +14,7 @@
 // derived from the engine's Light.
 class DerivedLight : public Light
 {
-    REGISTER_DERIVED_CLASS(DerivedLight, Light, 220)
+    REGISTER_DERIVED_CLASS_WITH_ID(DerivedLight, Light, 220)
 public:
     DerivedLight(MemLabelId label, ObjectCreationMode mode) : Light(label, mode) {}
 };

@@ -23,7 +23,7 @@ protected:
     }
     TextAsset* NewAsset(const std::string& content)
     {
-        TextAsset* asset = static_cast<TextAsset*>(Object::CreateObjectByClassID(49, 0, kMemBaseObject, CreateAndRegister));
+        TextAsset* asset = static_cast<TextAsset*>(Object::CreateObjectByClassID(ClassID(TextAsset), 0, kMemBaseObject, CreateAndRegister));
         asset->AssignScriptText(TextAsset::ScriptString(content.data(), content.size()));
         m_Assets.push_back(asset->GetInstanceID());
         return asset;

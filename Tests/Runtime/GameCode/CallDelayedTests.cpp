@@ -48,8 +48,8 @@ protected:
     {
         InitializeFrameTestEngine();
         EventLog().clear();
-        m_Time = static_cast<TimeManager*>(Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister));
-        m_Calls = static_cast<DelayedCallManager*>(Object::CreateObjectByClassID(98, 0, kMemBaseObject, CreateAndRegister));
+        m_Time = static_cast<TimeManager*>(Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister));
+        m_Calls = static_cast<DelayedCallManager*>(Object::CreateObjectByClassID(ClassID(DelayedCallManager), 0, kMemBaseObject, CreateAndRegister));
         SetManager(ManagerTable::kTimeManager, m_Time);
         SetManager(ManagerTable::kDelayedCallManager, m_Calls);
         // Every frame advances the game clock by exactly 0.05 s.
@@ -288,7 +288,7 @@ TEST_F(CallDelayedTest, DestructionRunsEveryPendingCleanupOnce)
     EXPECT_EQ(b.cleanups, 1);
     EXPECT_EQ(requeue.cleanups, 1);
     DestroySingleObject(m_Calls);
-    m_Calls = static_cast<DelayedCallManager*>(Object::CreateObjectByClassID(98, 0, kMemBaseObject, CreateAndRegister));
+    m_Calls = static_cast<DelayedCallManager*>(Object::CreateObjectByClassID(ClassID(DelayedCallManager), 0, kMemBaseObject, CreateAndRegister));
     SetManager(ManagerTable::kDelayedCallManager, m_Calls);
     EXPECT_EQ(a.cleanups, 1);
 }

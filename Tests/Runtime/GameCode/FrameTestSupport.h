@@ -17,7 +17,7 @@ void Record(const std::string& event);
 // A behaviour that joins the managers named by its mask and records each pass as "label.Pass".
 class RecordingBehaviour : public Behaviour
 {
-    REGISTER_DERIVED_CLASS(RecordingBehaviour, Behaviour, 200)
+    REGISTER_DERIVED_CLASS_WITH_ID(RecordingBehaviour, Behaviour, 200)
 
 public:
     enum

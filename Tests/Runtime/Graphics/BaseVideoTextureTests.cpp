@@ -41,7 +41,7 @@ public:
 // A video source that writes a frame numbered by its fetch count on every update.
 class TestVideoTexture : public BaseVideoTexture
 {
-    REGISTER_DERIVED_CLASS(TestVideoTexture, BaseVideoTexture, 200)
+    REGISTER_DERIVED_CLASS_WITH_ID(TestVideoTexture, BaseVideoTexture, 200)
 
 public:
     TestVideoTexture(MemLabelId label, ObjectCreationMode mode) : BaseVideoTexture(label, mode) {}
@@ -81,7 +81,7 @@ void RegisterVideoTestClasses()
 TestVideoTexture* NewVideoTexture()
 {
     InitializeTestClassRegistry(&RegisterVideoTestClasses);
-    return static_cast<TestVideoTexture*>(Object::CreateObjectByClassID(200, 0, kMemBaseObject, CreateAndRegister));
+    return static_cast<TestVideoTexture*>(Object::CreateObjectByClassID(TestVideoTexture::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
 }
 
 // ARGB32 word of the bytes (a, r, g, b).

@@ -396,7 +396,7 @@ TEST_F(Texture2DTest, TexturesLoadedInTheBackgroundUploadAtIntegration)
     EXPECT_TRUE(m_Device.device.uploads.empty());
 
     // A queued texture destroyed before integration is not touched.
-    Texture2D* doomed = static_cast<Texture2D*>(Object::CreateObjectByClassID(28, 0, kMemBaseObject, CreateAndRegister));
+    Texture2D* doomed = static_cast<Texture2D*>(Object::CreateObjectByClassID(ClassID(Texture2D), 0, kMemBaseObject, CreateAndRegister));
     ASSERT_TRUE(doomed->InitTexture(4, 4, kTexFormatRGBA32, 0, 1));
     doomed->ThreadAwake();
     DestroySingleObject(doomed);

@@ -26,7 +26,7 @@ TEST(Texture, SheetSeesTexelSizeUVScaleAndMipBiasAndLetsGoWhenTheTextureDies)
     InitShaderPropertyGlobals();
     {
         Lumaform::PropertySheet sheet, other;
-        Texture2D* texture = static_cast<Texture2D*>(Object::CreateObjectByClassID(28, 0, kMemBaseObject, CreateAndRegister));
+        Texture2D* texture = static_cast<Texture2D*>(Object::CreateObjectByClassID(ClassID(Texture2D), 0, kMemBaseObject, CreateAndRegister));
         ASSERT_TRUE(texture->InitTexture(100, 50, kTexFormatRGBA32, 0, 1));
         TexEnv* env = sheet.SetTexture(PropertyName("_MainTex"), texture);
         other.SetTexture(PropertyName("_Detail"), texture);

@@ -27,8 +27,8 @@ protected:
     {
         InitializeTestClassRegistry(&RegisterInputClasses);
         // The delta time a fresh time manager reports is 0.02.
-        m_Time = static_cast<TimeManager*>(Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister));
-        m_Input = static_cast<InputManager*>(Object::CreateObjectByClassID(13, 0, kMemBaseObject, CreateAndRegister));
+        m_Time = static_cast<TimeManager*>(Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister));
+        m_Input = static_cast<InputManager*>(Object::CreateObjectByClassID(ClassID(InputManager), 0, kMemBaseObject, CreateAndRegister));
         SetManager(ManagerTable::kTimeManager, m_Time);
         SetManager(ManagerTable::kInputManager, m_Input);
     }
@@ -415,7 +415,7 @@ TEST_F(InputManagerTest, AxesRoundTripWithKeysAsNames)
     Axis(0).SetValue(0.9f);
     dynamic_array<UInt8> bytes = WriteField(*m_Input);
 
-    InputManager* loaded = static_cast<InputManager*>(Object::CreateObjectByClassID(13, 0, kMemBaseObject, CreateAndRegister));
+    InputManager* loaded = static_cast<InputManager*>(Object::CreateObjectByClassID(ClassID(InputManager), 0, kMemBaseObject, CreateAndRegister));
     loaded->GetInputAxes().resize(3);
     ReadField(*loaded, bytes);
     ASSERT_EQ(loaded->GetInputAxes().size(), 17u);
@@ -470,7 +470,7 @@ TEST_F(InputManagerTest, CorruptedDataReadsWithoutHarm)
 {
     dynamic_array<UInt8> original = WriteField(*m_Input);
     std::mt19937 random(7);
-    InputManager* loaded = static_cast<InputManager*>(Object::CreateObjectByClassID(13, 0, kMemBaseObject, CreateAndRegister));
+    InputManager* loaded = static_cast<InputManager*>(Object::CreateObjectByClassID(ClassID(InputManager), 0, kMemBaseObject, CreateAndRegister));
     for (int round = 0; round < 300; round++)
     {
         dynamic_array<UInt8> bytes = original;

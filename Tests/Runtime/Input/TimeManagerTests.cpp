@@ -58,7 +58,7 @@ protected:
         hooks.getVSyncCount = [] { return s_VSyncCount; };
         hooks.getScreenRefreshRate = [] { return s_RefreshRate; };
         hooks.targetFrameRateChanged = [](int rate) { s_Repaced.push_back(rate); };
-        m_Time = static_cast<TimeManager*>(Object::CreateObjectByClassID(5, 0, kMemBaseObject, CreateAndRegister));
+        m_Time = static_cast<TimeManager*>(Object::CreateObjectByClassID(ClassID(TimeManager), 0, kMemBaseObject, CreateAndRegister));
         SetManager(ManagerTable::kTimeManager, m_Time);
     }
     void TearDown() override

@@ -26,7 +26,7 @@ protected:
 TEST_F(BuildSettingsFixture, RegistersWithItsClassIDAndDefaults)
 {
     EXPECT_EQ(141, Object::StringToClassID("BuildSettings"));
-    EXPECT_EQ(6, Object::GetSuperClassID(141));
+    EXPECT_EQ(ClassID(GlobalGameManager), Object::GetSuperClassID(ClassID(BuildSettings)));
     EXPECT_EQ(m_Settings.get(), &GetBuildSettings());
     EXPECT_EQ(m_Settings.get(), GetBuildSettingsPtr());
     EXPECT_TRUE(m_Settings->GetIsDebugBuild());

@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         InitializeGameObjectTestEngine(&RegisterNotificationManager);
-        m_Manager = static_cast<NotificationManager*>(Object::CreateObjectByClassID(52, 0, kMemBaseObject, CreateAndRegister));
+        m_Manager = static_cast<NotificationManager*>(Object::CreateObjectByClassID(ClassID(NotificationManager), 0, kMemBaseObject, CreateAndRegister));
         SetManager(ManagerTable::kNotificationManager, m_Manager);
         Calls().clear();
     }
@@ -55,7 +55,7 @@ TEST_F(NotificationFixture, TheNotificationMessagesAreNumberedAmongThemselves)
     EXPECT_EQ(0, kDestroyedComponent.messageID);
     EXPECT_EQ(m_Manager, GetNotificationManager());
     EXPECT_EQ(52, Object::StringToClassID("NotificationManager"));
-    EXPECT_EQ(6, Object::GetSuperClassID(52));
+    EXPECT_EQ(ClassID(GlobalGameManager), Object::GetSuperClassID(ClassID(NotificationManager)));
     EXPECT_STREQ("NotificationManager", m_Manager->GetName());
     // The message handler still does not number it.
     EXPECT_EQ(32, kTransformChanged.messageID);
@@ -121,7 +121,7 @@ void RemoveSelf(Object* sender, void* userData)
 
 TEST_F(NotificationFixture, ADestroyedComponentPostsAboutItself)
 {
-    TestComponent* component = static_cast<TestComponent*>(Object::CreateObjectByClassID(212, 0, kMemBaseObject, CreateAndRegister));
+    TestComponent* component = static_cast<TestComponent*>(Object::CreateObjectByClassID(TestComponent::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     m_Manager->AddObserver(kDestroyedComponent, RemoveSelf, &m_First, component);
     m_Manager->AddObserver(kDestroyedComponent, RecordCall, &m_Second, component);
     DestroySingleObject(component);
@@ -132,7 +132,7 @@ TEST_F(NotificationFixture, ADestroyedComponentPostsAboutItself)
 
     // Without a manager in its slot nothing is posted.
     SetManager(ManagerTable::kNotificationManager, nullptr);
-    TestComponent* unobserved = static_cast<TestComponent*>(Object::CreateObjectByClassID(212, 0, kMemBaseObject, CreateAndRegister));
+    TestComponent* unobserved = static_cast<TestComponent*>(Object::CreateObjectByClassID(TestComponent::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     m_Manager->AddObserver(kDestroyedComponent, RecordCall, &m_First, unobserved);
     DestroySingleObject(unobserved);
     EXPECT_EQ(1u, Calls().size());

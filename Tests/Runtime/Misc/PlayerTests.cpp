@@ -16,7 +16,7 @@ using Vorna::GameObject;
 // A game manager that records the hooks the loop calls on it.
 class RecordingGameManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(RecordingGameManager, GlobalGameManager, 201)
+    REGISTER_DERIVED_CLASS_WITH_ID(RecordingGameManager, GlobalGameManager, 201)
 
 public:
     RecordingGameManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}

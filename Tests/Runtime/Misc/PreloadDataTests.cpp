@@ -13,8 +13,8 @@ TEST(PreloadDataTest, ItsAssetsFollowTheNameAsAGenericArrayOfReferences)
     ScopedObject<PreloadData> data;
     EXPECT_TRUE(data->IsGarbageCollectionLeaf());
     EXPECT_TRUE(data->m_Assets.empty());
-    EXPECT_EQ(130, Object::GetSuperClassID(150));
-    EXPECT_EQ("PreloadData", Object::ClassIDToString(150));
+    EXPECT_EQ(ClassID(NamedObject), Object::GetSuperClassID(ClassID(PreloadData)));
+    EXPECT_EQ("PreloadData", Object::ClassIDToString(ClassID(PreloadData)));
 
     TypeTree tree;
     TypeTreeTransfer transfer(tree, kReadWriteFromSerializedFile, nullptr, 0);

@@ -28,7 +28,7 @@
 // (the one level manager an additive load keeps) and a global manager.
 class PreloadTestAsset : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(PreloadTestAsset, NamedObject, 211)
+    REGISTER_DERIVED_CLASS_WITH_ID(PreloadTestAsset, NamedObject, 211)
     DECLARE_OBJECT_SERIALIZE(PreloadTestAsset)
 public:
     PreloadTestAsset(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) { s_Live++; }
@@ -47,21 +47,21 @@ void PreloadTestAsset::Transfer(TransferFunction& transfer)
 
 class PreloadTestLevelManager : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(PreloadTestLevelManager, LevelGameManager, 212)
+    REGISTER_DERIVED_CLASS_WITH_ID(PreloadTestLevelManager, LevelGameManager, 212)
 public:
     PreloadTestLevelManager(MemLabelId label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
 };
 
 class PreloadTestLightmapSettings : public LevelGameManager
 {
-    REGISTER_DERIVED_CLASS(PreloadTestLightmapSettings, LevelGameManager, 157)
+    REGISTER_DERIVED_CLASS_WITH_ID(PreloadTestLightmapSettings, LevelGameManager, ClassID(LightmapSettings))
 public:
     PreloadTestLightmapSettings(MemLabelId label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
 };
 
 class PreloadTestGlobalManager : public GlobalGameManager
 {
-    REGISTER_DERIVED_CLASS(PreloadTestGlobalManager, GlobalGameManager, 213)
+    REGISTER_DERIVED_CLASS_WITH_ID(PreloadTestGlobalManager, GlobalGameManager, 213)
 public:
     PreloadTestGlobalManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
 };

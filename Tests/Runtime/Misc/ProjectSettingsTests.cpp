@@ -32,7 +32,7 @@ protected:
 TEST_F(PlayerSettingsFixture, RegistersWithItsClassIDAndDefaults)
 {
     EXPECT_EQ(129, Object::StringToClassID("PlayerSettings"));
-    EXPECT_EQ(6, Object::GetSuperClassID(129));
+    EXPECT_EQ(ClassID(GlobalGameManager), Object::GetSuperClassID(ClassID(PlayerSettings)));
     EXPECT_EQ(m_Settings.get(), &GetPlayerSettings());
     const PlayerSettings& s = *m_Settings;
     EXPECT_EQ(2, s.targetDevice);

@@ -84,7 +84,7 @@ protected:
 TEST_F(QualitySettingsFixture, ConstructionIsEmptyAndResetInstallsTheSixDefaults)
 {
     EXPECT_EQ(47, Object::StringToClassID("QualitySettings"));
-    EXPECT_EQ(6, Object::GetSuperClassID(47));
+    EXPECT_EQ(ClassID(GlobalGameManager), Object::GetSuperClassID(ClassID(QualitySettings)));
     ScopedObject<QualitySettings> fresh;
     EXPECT_EQ(0, fresh->GetLevelCount());
     EXPECT_EQ(0, fresh->GetCurrentIndex());

@@ -56,7 +56,7 @@ std::vector<std::pair<int, std::string> > PlayerClassList()
 
 class Flare : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(Flare, NamedObject, 121)
+    REGISTER_DERIVED_CLASS(Flare, NamedObject)
 public:
     Flare(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
 };
@@ -180,8 +180,8 @@ TEST_F(RegisterAllClassesTests, ClassesDeriveFromTheirBases)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.derives, Object::IsDerivedFromClassID(c.derived, c.base)) << c.derived << " from " << c.base;
-    EXPECT_EQ(25, Object::GetSuperClassID(23));
-    EXPECT_EQ(130, Object::GetSuperClassID(27));
+    EXPECT_EQ(ClassID(Renderer), Object::GetSuperClassID(ClassID(MeshRenderer)));
+    EXPECT_EQ(ClassID(NamedObject), Object::GetSuperClassID(ClassID(Texture)));
 }
 
 TEST_F(RegisterAllClassesTests, AbstractClassesAreLeftOutOfConcreteQueries)
@@ -192,10 +192,10 @@ TEST_F(RegisterAllClassesTests, AbstractClassesAreLeftOutOfConcreteQueries)
         EXPECT_TRUE(Object::ClassIDToRTTI(classID)->isAbstract) << classID;
     }
     std::vector<SInt32> colliders;
-    Object::FindAllDerivedClasses(56, colliders, true);
+    Object::FindAllDerivedClasses(ClassID(Collider), colliders, true);
     EXPECT_EQ((std::vector<SInt32>{ 64, 65, 135, 136, 140, 143, 146, 154 }), colliders);
     std::vector<SInt32> joints;
-    Object::FindAllDerivedClasses(57, joints, false);
+    Object::FindAllDerivedClasses(ClassID(Joint), joints, false);
     EXPECT_EQ((std::vector<SInt32>{ 57, 59, 138, 144, 145, 153 }), joints);
 }
 
@@ -209,20 +209,20 @@ TEST_F(RegisterAllClassesTests, ClassesNotBuiltYetCannotBeCreated)
         EXPECT_FALSE(rtti->isAbstract) << classID;
         EXPECT_EQ(nullptr, Object::CreateObjectByClassID(classID, 0, kMemBaseObject, CreateAndRegister)) << classID;
     }
-    EXPECT_NE(nullptr, Object::ClassIDToRTTI(1)->factory);
+    EXPECT_NE(nullptr, Object::ClassIDToRTTI(ClassID(GameObject))->factory);
 }
 
 TEST_F(RegisterAllClassesTests, InstalledRegistrationReplacesTheDefault)
 {
-    Object::RTTI* renderer = Object::ClassIDToRTTI(25);
+    Object::RTTI* renderer = Object::ClassIDToRTTI(ClassID(Renderer));
     ASSERT_NE(nullptr, renderer);
     EXPECT_EQ((int)sizeof(Renderer), renderer->size);
     EXPECT_NE(nullptr, renderer->factory);
 
-    Object* flare = Object::CreateObjectByClassID(121, 0, kMemBaseObject, CreateAndRegister);
+    Object* flare = Object::CreateObjectByClassID(ClassID(Flare), 0, kMemBaseObject, CreateAndRegister);
     ASSERT_NE(nullptr, flare);
     EXPECT_EQ("Flare", flare->GetClassName());
-    EXPECT_TRUE(flare->DerivesFromClassID(130));
+    EXPECT_TRUE(flare->DerivesFromClassID(ClassID(NamedObject)));
     DestroySingleObject(flare);
 }
 
@@ -250,7 +250,7 @@ TEST_F(RegisterAllClassesTests, RegisteringTwiceIsReportedAndChangesNothing)
 
     int highest = -1;
     EXPECT_EQ(129, CountRegisteredClasses(&highest));
-    EXPECT_TRUE(Object::IsDerivedFromClassID(23, 25));
-    EXPECT_TRUE(Object::IsDerivedFromClassID(220, 2));
+    EXPECT_TRUE(Object::IsDerivedFromClassID(ClassID(MeshRenderer), ClassID(Renderer)));
+    EXPECT_TRUE(Object::IsDerivedFromClassID(220, ClassID(Component)));
 }
 } // namespace

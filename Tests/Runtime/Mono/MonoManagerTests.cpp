@@ -27,7 +27,7 @@ class ScopedMonoManager
 {
 public:
     explicit ScopedMonoManager(const std::vector<std::string>& names)
-        : m_Manager(static_cast<MonoManager*>(Object::CreateObjectByClassID(116, 0, kMemBaseObject, CreateAndRegister)))
+        : m_Manager(static_cast<MonoManager*>(Object::CreateObjectByClassID(ClassID(MonoManager), 0, kMemBaseObject, CreateAndRegister)))
     {
         m_Manager->SetAssemblyNames(names);
     }
@@ -263,18 +263,18 @@ TEST(MonoManager, TheClassTableMapsEveryClassToItsNearestManagedClass)
 {
     MonoManager& manager = Manager();
     ASSERT_GT(manager.GetClassTableSize(), 116);
-    EXPECT_EQ(EngineClass("GameObject"), manager.ClassIDToScriptingClass(1));
-    EXPECT_EQ(EngineClass("Component"), manager.ClassIDToScriptingClass(2));
+    EXPECT_EQ(EngineClass("GameObject"), manager.ClassIDToScriptingClass(ClassID(GameObject)));
+    EXPECT_EQ(EngineClass("Component"), manager.ClassIDToScriptingClass(ClassID(Component)));
     // A script (115) has no managed class of its own: it takes its text asset base's.
-    EXPECT_EQ(EngineClass("TextAsset"), manager.ClassIDToScriptingClass(49));
-    EXPECT_EQ(EngineClass("TextAsset"), manager.ClassIDToScriptingClass(115));
+    EXPECT_EQ(EngineClass("TextAsset"), manager.ClassIDToScriptingClass(ClassID(TextAsset)));
+    EXPECT_EQ(EngineClass("TextAsset"), manager.ClassIDToScriptingClass(ClassID(MonoScript)));
     // No managed class on the chain but Object's.
-    EXPECT_EQ(EngineClass("Object"), manager.ClassIDToScriptingClass(116));
+    EXPECT_EQ(EngineClass("Object"), manager.ClassIDToScriptingClass(ClassID(MonoManager)));
     EXPECT_EQ(EngineClass("Object"), manager.ClassIDToScriptingClass(0));
     EXPECT_EQ(nullptr, manager.ClassIDToScriptingClass(3 + 100));
     EXPECT_NE(nullptr, manager.GetClassAllocator(1));
     EXPECT_EQ(nullptr, manager.GetClassAllocator(-1));
-    EXPECT_EQ(gClassIDToScriptingClass[2], manager.ClassIDToScriptingClass(2));
+    EXPECT_EQ(gClassIDToScriptingClass[2], manager.ClassIDToScriptingClass(ClassID(Component)));
     EXPECT_EQ(manager.GetClassTableSize(), gScriptingClassTableSize);
     EXPECT_EQ(&manager, GetMonoManagerPtr());
     EXPECT_EQ(&manager, GetScriptingManagerPtr());
@@ -390,7 +390,7 @@ void CreateInGameWindowsIDList()
 
 TEST(MonoManager, AReloadDropsEveryWrapperAndCallsTheSubsystemsAbove)
 {
-    Object* asset = Object::CreateObjectByClassID(49, 0, kMemBaseObject, CreateAndRegister);
+    Object* asset = Object::CreateObjectByClassID(ClassID(TextAsset), 0, kMemBaseObject, CreateAndRegister);
     MonoObject* wrapper = ObjectToScriptingObject(asset);
     ASSERT_NE(nullptr, wrapper);
     UInt32 kept = mono_gchandle_new(wrapper, true);
@@ -416,7 +416,7 @@ TEST(MonoManager, AReloadDropsEveryWrapperAndCallsTheSubsystemsAbove)
 
 TEST(MonoManager, ScriptObjectsAliveAtAReloadAreReported)
 {
-    Object* script = Object::CreateObjectByClassID(115, 0, kMemBaseObject, CreateAndRegister);
+    Object* script = Object::CreateObjectByClassID(ClassID(MonoScript), 0, kMemBaseObject, CreateAndRegister);
     Object* behaviour = NewScriptBehaviourStandIn();
     ReloadResult reload = Reload(Manager());
     DestroySingleObject(script);

@@ -24,7 +24,7 @@ protected:
 
     MonoScript* NewScript(const char* className, const char* nameSpace = "TestScripts", const char* assembly = "MonoTestScripts.dll")
     {
-        MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(115, 0, kMemBaseObject, CreateAndRegister));
+        MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(ClassID(MonoScript), 0, kMemBaseObject, CreateAndRegister));
         script->SetScriptClassName(className);
         script->SetNameSpace(nameSpace);
         script->SetAssemblyName(assembly);
@@ -270,7 +270,7 @@ TEST_F(MonoScriptTest, TheSerializedFormLeavesTheTextOut)
     EXPECT_NE(std::string::npos, described.find("  bool m_IsEditorScript size=1")) << described;
     EXPECT_EQ(std::string::npos, described.find("m_Script ")) << described;
     EXPECT_TRUE(script->IsGarbageCollectionLeaf());
-    EXPECT_EQ(49, Object::GetSuperClassID(115));
+    EXPECT_EQ(ClassID(TextAsset), Object::GetSuperClassID(ClassID(MonoScript)));
 }
 
 TEST_F(MonoScriptTest, AScriptMadeForAClassFindsItThroughItsFullAssemblyName)

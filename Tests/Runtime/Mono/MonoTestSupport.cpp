@@ -126,7 +126,7 @@ void ReloadStandardAssemblies()
 
 Object* NewScriptBehaviourStandIn()
 {
-    return Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister);
+    return Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister);
 }
 } // namespace MonoTestSupport
 

@@ -8,7 +8,7 @@ namespace StandIns
 // class of that name and ID, which has no wrapper class.
 class MonoBehaviour : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(MonoBehaviour, Vorna::Component, 114)
+    REGISTER_DERIVED_CLASS(MonoBehaviour, Vorna::Component)
 
 public:
     MonoBehaviour(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}

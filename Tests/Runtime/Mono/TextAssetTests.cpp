@@ -83,7 +83,7 @@ TEST(TextAsset, WithoutTheRuntimeOnTheThreadStrictUTF8Decides)
     std::thread([&] {
         for (const char* given : { "\x41\xFF\x42", "ok \xC3\xA9", "\xC0\x80x", "\xED\xA0\x80y", "\xF4\x90\x80\x80z", "\xE2\x82" })
         {
-            TextAsset* asset = static_cast<TextAsset*>(Object::CreateObjectByClassID(49, 0, kMemBaseObject, CreateAndRegister));
+            TextAsset* asset = static_cast<TextAsset*>(Object::CreateObjectByClassID(ClassID(TextAsset), 0, kMemBaseObject, CreateAndRegister));
             asset->SetScript(Text(given));
             stored.push_back(Stored(*asset));
             DestroySingleObject(asset);
@@ -141,8 +141,8 @@ TEST(TextAsset, SerializedFormAndDeclaredName)
     EXPECT_EQ(0u, described.find("TextAsset Base size=-1 index=0 array=0 version=1 flags=0x8000\n")) << described;
     EXPECT_NE(std::string::npos, described.find("  string m_Script size=-1 index=5 array=0 version=1 flags=0x8001\n")) << described;
     EXPECT_NE(std::string::npos, described.find("  string m_PathName size=-1 index=9 array=0 version=1 flags=0x8001\n")) << described;
-    EXPECT_EQ(130, Object::GetSuperClassID(49));
-    EXPECT_STREQ("TextAsset", Object::ClassIDToString(49).c_str());
+    EXPECT_EQ(ClassID(NamedObject), Object::GetSuperClassID(ClassID(TextAsset)));
+    EXPECT_STREQ("TextAsset", Object::ClassIDToString(ClassID(TextAsset)).c_str());
 }
 
 TEST(TextAsset, ReadingDamagedDataNeverCrashes)

@@ -64,7 +64,7 @@ void RegisterBehaviourTestCalls()
 
 MonoBehaviour* NewBehaviour(const char* className)
 {
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
     behaviour->SetScript(PPtr<MonoScript>(BehaviourTest::Script(className)));
     return behaviour;
 }

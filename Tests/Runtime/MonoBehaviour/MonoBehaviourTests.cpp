@@ -110,7 +110,7 @@ TEST_F(MonoBehaviourTest, AScriptThatDestroysItsGameObjectInAwakeGetsNothingMore
 {
     Vorna::GameObject* gameObject = NewActive("self destroying");
     SInt32 gameObjectID = gameObject->GetInstanceID();
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
     behaviour->SetScript(PPtr<MonoScript>(Script("DestroysItselfInAwake")));
     gameObject->GetComponentContainerInternal().push_back(Vorna::GameObject::ComponentPair(114, behaviour));
     behaviour->SetGameObjectInternal(gameObject);
@@ -180,7 +180,7 @@ TEST_F(MonoBehaviourTest, ScriptProblemsAreWarningsAndLeaveTheBehaviourWithoutIn
     };
     for (const Case& c : cases)
     {
-        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
         LogRecorder log;
         behaviour->SetScript(PPtr<MonoScript>(Script(c.className)));
         std::vector<LogRecorder::Entry> entries = log.Entries();
@@ -193,7 +193,7 @@ TEST_F(MonoBehaviourTest, ScriptProblemsAreWarningsAndLeaveTheBehaviourWithoutIn
         DestroySingleObject(behaviour);
     }
 
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
     LogRecorder log;
     behaviour->SetScript(PPtr<MonoScript>());
     EXPECT_EQ(1u, log.Count("The referenced script on this Behaviour is missing!"));
@@ -332,7 +332,7 @@ TEST_F(MonoBehaviourTest, ItsOwnFieldsAreSerializedAndReadingAdoptsTheScript)
     dynamic_array<UInt8> bytes;
     SerializeObjectToBytes(*source, bytes);
 
-    MonoBehaviour* read = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    MonoBehaviour* read = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
     DeserializeObjectFromBytes(*read, bytes);
     EXPECT_EQ(source->GetScript(), read->GetScript());
     EXPECT_STREQ("saved", read->GetName());
@@ -384,13 +384,13 @@ TEST_F(MonoBehaviourTest, SupportedMessagesGUIAndRenderCallsFollowTheMethodCache
 
 TEST_F(MonoBehaviourTest, DestroyingTheScriptReleasesItsBehavioursAndTheirCalls)
 {
-    MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(115, 0, kMemBaseObject, CreateAndRegister));
+    MonoScript* script = static_cast<MonoScript*>(Object::CreateObjectByClassID(ClassID(MonoScript), 0, kMemBaseObject, CreateAndRegister));
     script->SetScriptClassName("LifeCycle");
     script->SetNameSpace("BehaviourScripts");
     script->SetAssemblyName("BehaviourTestScripts.dll");
     script->AwakeAfterLoad(kDidLoadFromDisk);
     Vorna::GameObject* gameObject = NewActive("released");
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
     behaviour->SetScript(PPtr<MonoScript>(script));
     gameObject->AddComponentInternal(behaviour);
     MonoObject* instance = behaviour->GetInstance();

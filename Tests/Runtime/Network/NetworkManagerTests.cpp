@@ -64,7 +64,7 @@ void RecordNetworkEvent(const char* name, MessageData& data, bool withArgument)
 // Records the connection messages and, at the time of each, its manager's state.
 class NetworkEventRecorder : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(NetworkEventRecorder, Vorna::Component, 218)
+    REGISTER_DERIVED_CLASS_WITH_ID(NetworkEventRecorder, Vorna::Component, 218)
 public:
     NetworkEventRecorder(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     static void InitializeClass() {}

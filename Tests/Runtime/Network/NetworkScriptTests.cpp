@@ -113,12 +113,12 @@ protected:
         for (NetworkManager* m : managers)
             As(m, [&] {
                 GameObject* go = NewInactive("Networked");
-                NetworkView* view = static_cast<NetworkView*>(Object::CreateObjectByClassID(148, 0, kMemBaseObject, CreateAndRegister));
+                NetworkView* view = static_cast<NetworkView*>(Object::CreateObjectByClassID(ClassID(NetworkView), 0, kMemBaseObject, CreateAndRegister));
                 view->Reset();
                 go->AddComponentInternal(view);
                 for (const char* script : scripts)
                 {
-                    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+                    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
                     behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script(script)));
                     behaviour->Reset();
                     go->AddComponentInternal(behaviour);
@@ -263,10 +263,10 @@ TEST_F(NetworkScriptTest, InstantiatedScriptsHearWhoMadeThem)
 {
     StartServerAndClients(1);
     GameObject* prefab = NewInactive("Prefab");
-    NetworkView* view = static_cast<NetworkView*>(Object::CreateObjectByClassID(148, 0, kMemBaseObject, CreateAndRegister));
+    NetworkView* view = static_cast<NetworkView*>(Object::CreateObjectByClassID(ClassID(NetworkView), 0, kMemBaseObject, CreateAndRegister));
     view->Reset();
     prefab->AddComponentInternal(view);
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
     behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script("Synced")));
     behaviour->Reset();
     prefab->AddComponentInternal(behaviour);
@@ -374,10 +374,10 @@ TEST_F(NetworkScriptTest, ALaterPlayerGetsTheBufferedCallsInOrderWithOneTimestam
     NetworkManager* late = NewManager();
     As(late, [&] {
         GameObject* go = NewInactive("Networked");
-        NetworkView* view = static_cast<NetworkView*>(Object::CreateObjectByClassID(148, 0, kMemBaseObject, CreateAndRegister));
+        NetworkView* view = static_cast<NetworkView*>(Object::CreateObjectByClassID(ClassID(NetworkView), 0, kMemBaseObject, CreateAndRegister));
         view->Reset();
         go->AddComponentInternal(view);
-        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
         behaviour->SetScript(PPtr<MonoScript>(ScriptTest::Script("Target")));
         behaviour->Reset();
         go->AddComponentInternal(behaviour);

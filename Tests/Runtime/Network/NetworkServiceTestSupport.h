@@ -22,7 +22,7 @@ size_t CountServiceEvents(const std::string& message, int argument);
 // Receives the network and master-server messages and records them.
 class ServiceEventRecorder : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(ServiceEventRecorder, Vorna::Component, 219)
+    REGISTER_DERIVED_CLASS_WITH_ID(ServiceEventRecorder, Vorna::Component, 219)
 public:
     ServiceEventRecorder(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     static void InitializeClass() {}

@@ -313,7 +313,7 @@ TEST_F(NetworkViewTest, ObservedAnimationsTravelStateByState)
     for (Animation* animation : animations)
         for (const char* name : { "walk", "run" })
         {
-            AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(74, 0, kMemBaseObject, CreateAndRegister));
+            AnimationClip* clip = static_cast<AnimationClip*>(Object::CreateObjectByClassID(ClassID(AnimationClip), 0, kMemBaseObject, CreateAndRegister));
             clip->AwakeAfterLoad(4);
             animation->AddClip(clip, name, 0, 0, false);
         }

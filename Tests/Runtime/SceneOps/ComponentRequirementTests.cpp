@@ -37,8 +37,8 @@ TEST_F(ComponentRequirementTest, ListsFollowTheClassHierarchy)
 TEST_F(ComponentRequirementTest, RulesOfUnregisteredClassesAreKept)
 {
     // Light (108) and FlareLayer (124) are not registered here: their own rules still answer.
-    ASSERT_EQ(nullptr, Object::ClassIDToRTTI(108));
-    ASSERT_EQ(nullptr, Object::ClassIDToRTTI(124));
+    ASSERT_EQ(nullptr, Object::ClassIDToRTTI(ClassID(Light)));
+    ASSERT_EQ(nullptr, Object::ClassIDToRTTI(ClassID(FlareLayer)));
     EXPECT_EQ(ComponentRequirementList({ 4 }), GetRequiredComponents(108));
     EXPECT_EQ(ComponentRequirementList({ 20 }), GetRequiredComponents(124));
     // An unknown class requires nothing; a query after a rebuild gives the same lists.

@@ -96,9 +96,9 @@ TEST_F(CreatePrimitiveTest, MissingResourcesAreReportedAndTheObjectStays)
 
 TEST_F(CreatePrimitiveTest, UnknownTypesCreateNothing)
 {
-    const int before = Object::FindObjectsOfType(1, nullptr, false);
+    const int before = Object::FindObjectsOfType(ClassID(GameObject), nullptr, false);
     EXPECT_EQ(nullptr, CreatePrimitive(5));
     EXPECT_EQ(nullptr, CreatePrimitive(-1));
-    EXPECT_EQ(before, Object::FindObjectsOfType(1, nullptr, false));
+    EXPECT_EQ(before, Object::FindObjectsOfType(ClassID(GameObject), nullptr, false));
 }
 } // namespace

@@ -7,45 +7,45 @@
 
 // Skeletons of component classes of later subsystems, under their real class IDs and names; the
 // camera is the shared stand-in and the script behaviour the real one, without scripts here.
-#define SCENEOPS_SKELETON(CLASS, BASE, ID) \
+#define SCENEOPS_SKELETON(CLASS, BASE) \
     class CLASS : public BASE \
     { \
-        REGISTER_DERIVED_CLASS(CLASS, BASE, ID) \
+        REGISTER_DERIVED_CLASS(CLASS, BASE) \
     public: \
         CLASS(MemLabelId label, ObjectCreationMode mode) : BASE(label, mode) {} \
     };
-#define SCENEOPS_ABSTRACT_SKELETON(CLASS, BASE, ID) \
+#define SCENEOPS_ABSTRACT_SKELETON(CLASS, BASE) \
     class CLASS : public BASE \
     { \
-        REGISTER_DERIVED_ABSTRACT_CLASS(CLASS, BASE, ID) \
+        REGISTER_DERIVED_ABSTRACT_CLASS(CLASS, BASE) \
     public: \
         CLASS(MemLabelId label, ObjectCreationMode mode) : BASE(label, mode) {} \
     };
 
-SCENEOPS_ABSTRACT_SKELETON(Renderer, Vorna::Component, 25)
-SCENEOPS_SKELETON(MeshRenderer, Renderer, 23)
-SCENEOPS_SKELETON(Rigidbody, Vorna::Component, 54)
-SCENEOPS_ABSTRACT_SKELETON(Joint, Vorna::Component, 57)
-SCENEOPS_SKELETON(HingeJoint, Joint, 59)
-SCENEOPS_ABSTRACT_SKELETON(Collider, Vorna::Component, 56)
-SCENEOPS_SKELETON(BoxCollider, Collider, 65)
-SCENEOPS_ABSTRACT_SKELETON(AudioBehaviour, Vorna::Component, 180)
-SCENEOPS_SKELETON(AudioSource, AudioBehaviour, 82)
-SCENEOPS_SKELETON(AudioListener, AudioBehaviour, 81)
-SCENEOPS_SKELETON(AudioLowPassFilter, Vorna::Component, 169)
-SCENEOPS_SKELETON(Skybox, Vorna::Component, 45)
-SCENEOPS_ABSTRACT_SKELETON(Cloth, Vorna::Component, 183)
-SCENEOPS_SKELETON(SkinnedCloth, Cloth, 163)
-SCENEOPS_SKELETON(ClothRenderer, Renderer, 161)
-SCENEOPS_SKELETON(MeshFilter, Vorna::Component, 33)
-SCENEOPS_SKELETON(SphereCollider, Collider, 135)
-SCENEOPS_SKELETON(CapsuleCollider, Collider, 136)
-SCENEOPS_SKELETON(MeshCollider, Collider, 64)
+SCENEOPS_ABSTRACT_SKELETON(Renderer, Vorna::Component)
+SCENEOPS_SKELETON(MeshRenderer, Renderer)
+SCENEOPS_SKELETON(Rigidbody, Vorna::Component)
+SCENEOPS_ABSTRACT_SKELETON(Joint, Vorna::Component)
+SCENEOPS_SKELETON(HingeJoint, Joint)
+SCENEOPS_ABSTRACT_SKELETON(Collider, Vorna::Component)
+SCENEOPS_SKELETON(BoxCollider, Collider)
+SCENEOPS_ABSTRACT_SKELETON(AudioBehaviour, Vorna::Component)
+SCENEOPS_SKELETON(AudioSource, AudioBehaviour)
+SCENEOPS_SKELETON(AudioListener, AudioBehaviour)
+SCENEOPS_SKELETON(AudioLowPassFilter, Vorna::Component)
+SCENEOPS_SKELETON(Skybox, Vorna::Component)
+SCENEOPS_ABSTRACT_SKELETON(Cloth, Vorna::Component)
+SCENEOPS_SKELETON(SkinnedCloth, Cloth)
+SCENEOPS_SKELETON(ClothRenderer, Renderer)
+SCENEOPS_SKELETON(MeshFilter, Vorna::Component)
+SCENEOPS_SKELETON(SphereCollider, Collider)
+SCENEOPS_SKELETON(CapsuleCollider, Collider)
+SCENEOPS_SKELETON(MeshCollider, Collider)
 
 // Checks, when told it will be destroyed, that every object of watched still exists.
 class DestroyProbe : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(DestroyProbe, Vorna::Component, 230)
+    REGISTER_DERIVED_CLASS_WITH_ID(DestroyProbe, Vorna::Component, 230)
 public:
     DestroyProbe(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     void Deactivate(int operation) override;
@@ -64,7 +64,7 @@ public:
 // Holds one reference and one number: what copying must remap or keep.
 class ReferenceHolder : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(ReferenceHolder, Vorna::Component, 231)
+    REGISTER_DERIVED_CLASS_WITH_ID(ReferenceHolder, Vorna::Component, 231)
     DECLARE_OBJECT_SERIALIZE(ReferenceHolder)
 public:
     ReferenceHolder(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}

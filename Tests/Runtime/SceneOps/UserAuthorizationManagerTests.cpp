@@ -107,9 +107,9 @@ TEST_F(UserAuthorizationTest, OneRequestWaitsAtATime)
 TEST_F(UserAuthorizationTest, DialogExistsOnlyWhileARequestWaits)
 {
     UserAuthorizationManager& manager = GetUserAuthorizationManager();
-    const int before = Object::FindObjectsOfType(1, nullptr, false);
+    const int before = Object::FindObjectsOfType(ClassID(GameObject), nullptr, false);
     EXPECT_EQ(nullptr, manager.GetDialogBehaviour());
-    EXPECT_EQ(before, Object::FindObjectsOfType(1, nullptr, false));
+    EXPECT_EQ(before, Object::FindObjectsOfType(ClassID(GameObject), nullptr, false));
 
     AVCaptureDeviceSetAnswer(kAVCaptureAnswerHold);
     AsyncOperation* operation = manager.RequestUserAuthorization(kUserAuthorizationMicrophone);

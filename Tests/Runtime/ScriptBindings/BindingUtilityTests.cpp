@@ -19,7 +19,7 @@ using namespace ExportGeneratedTestSupport;
 // An engine class that scripts create: it records the order of the creation steps.
 class ScriptCreatedProbe : public EditorExtension
 {
-    REGISTER_DERIVED_CLASS(ScriptCreatedProbe, EditorExtension, 219)
+    REGISTER_DERIVED_CLASS_WITH_ID(ScriptCreatedProbe, EditorExtension, 219)
 
 public:
     ScriptCreatedProbe(MemLabelId label, ObjectCreationMode mode) : EditorExtension(label, mode) {}
@@ -190,7 +190,7 @@ MonoString* Utf16(const std::u16string& text)
 
 Vorna::GameObject* NewGameObject()
 {
-    return static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(1, 0, kMemBaseObject, CreateAndRegister));
+    return static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(ClassID(GameObject), 0, kMemBaseObject, CreateAndRegister));
 }
 } // namespace
 
@@ -286,7 +286,7 @@ TEST_F(BindingUtilityTest, AWrapperOfAnAssetStillInItsFileLoadsItAgain)
 {
     FakePersistentManager files;
     const int kAssetID = 4242;
-    Vorna::GameObject* asset = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(1, kAssetID, kMemBaseObject, CreateWithoutRegistering));
+    Vorna::GameObject* asset = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(ClassID(GameObject), kAssetID, kMemBaseObject, CreateWithoutRegistering));
     ASSERT_NE(nullptr, asset);
     files.onDisk[kAssetID] = asset;
     MonoObject* wrapper = mono_object_new(mono_domain_get(), EngineClass("GameObject"));

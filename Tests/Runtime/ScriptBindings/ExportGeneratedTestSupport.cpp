@@ -47,7 +47,7 @@ public:
         ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, searchPath), searchPath));
         SetCurrentDirectory(AppendPathName(build, "Tests/Runtime/ScriptBindings"));
 
-        s_Manager = static_cast<MonoManager*>(Object::CreateObjectByClassID(116, 0, kMemBaseObject, CreateAndRegister));
+        s_Manager = static_cast<MonoManager*>(Object::CreateObjectByClassID(ClassID(MonoManager), 0, kMemBaseObject, CreateAndRegister));
         ASSERT_NE(nullptr, s_Manager);
         std::vector<std::string> names;
         names.push_back("VornaEngine.dll");

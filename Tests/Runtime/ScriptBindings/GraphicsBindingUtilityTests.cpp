@@ -93,7 +93,7 @@ MonoArray* IDArray(const std::vector<int>& ids)
 
 int DestroyedObjectID()
 {
-    Vorna::GameObject* gone = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(1, 0, kMemBaseObject, CreateAndRegister));
+    Vorna::GameObject* gone = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(ClassID(GameObject), 0, kMemBaseObject, CreateAndRegister));
     int id = gone->GetInstanceID();
     DestroySingleObject(gone);
     return id;

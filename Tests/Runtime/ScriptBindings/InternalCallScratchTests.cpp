@@ -45,7 +45,7 @@ TEST(InternalCallScratchBuild, AddedRowsAreBoundEntriesOfTheTable)
 TEST(InternalCallScratchBuild, AScriptCallsTheAddedPropertyOnTheOwnersMembers)
 {
     Manager();
-    Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(1, 0, kMemBaseObject, CreateAndRegister));
+    Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(ClassID(GameObject), 0, kMemBaseObject, CreateAndRegister));
     ASSERT_NE(nullptr, gameObject);
     MonoObject* wrapper = ObjectToScriptingObject(gameObject);
     ASSERT_NE(nullptr, wrapper);

@@ -158,7 +158,7 @@ MonoBehaviour* AddFieldBehaviour(Vorna::GameObject* gameObject, const char* clas
 {
     FieldScriptsImage();
     MonoScript* script = ScriptTest::NewScript(kFieldScripts, className);
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(114, 0, kMemBaseObject, CreateAndRegister));
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(Object::CreateObjectByClassID(ClassID(MonoBehaviour), 0, kMemBaseObject, CreateAndRegister));
     behaviour->SetScript(PPtr<MonoScript>(script));
     gameObject->AddComponentInternal(behaviour);
     return behaviour;

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(RemapFixture, EveryReferenceIsPassedWithTheFlagsOfItsFields)
 {
-    ScopedObject<Everything> object(static_cast<Everything*>(Object::CreateObjectByClassID(202, 0, kMemBaseObject, CreateAndRegister)));
+    ScopedObject<Everything> object(static_cast<Everything*>(Object::CreateObjectByClassID(Everything::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
     object->Fill(-20, 30);
     Recorder recorder;
     PPtrRemapTransfer transfer(0, false);
@@ -43,7 +43,7 @@ TEST_F(RemapFixture, EveryReferenceIsPassedWithTheFlagsOfItsFields)
 
 TEST_F(RemapFixture, WriteBackReplacesReferencesAndLeavesPlainDataAlone)
 {
-    ScopedObject<Everything> object(static_cast<Everything*>(Object::CreateObjectByClassID(202, 0, kMemBaseObject, CreateAndRegister)));
+    ScopedObject<Everything> object(static_cast<Everything*>(Object::CreateObjectByClassID(Everything::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
     object->Fill(-20, 30);
     Recorder recorder;
     recorder.offset = 1000;

@@ -20,7 +20,7 @@
 // image: m_ImageGroup (read first) selects the file's image 0-2 for m_Bytes.
 class SerializedTestAsset : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(SerializedTestAsset, NamedObject, 203)
+    REGISTER_DERIVED_CLASS_WITH_ID(SerializedTestAsset, NamedObject, 203)
     DECLARE_OBJECT_SERIALIZE(SerializedTestAsset)
 
 public:
@@ -49,7 +49,7 @@ public:
 // Stand-ins of the classes whose awake order is fixed: each records its awakes.
 class AwakeTestComponent : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(AwakeTestComponent, Vorna::Component, 205)
+    REGISTER_DERIVED_CLASS_WITH_ID(AwakeTestComponent, Vorna::Component, 205)
 public:
     AwakeTestComponent(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     void AwakeAfterLoad(int mode) override;
@@ -57,7 +57,7 @@ public:
 
 class Rigidbody : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(Rigidbody, Vorna::Component, 54)
+    REGISTER_DERIVED_CLASS(Rigidbody, Vorna::Component)
 public:
     Rigidbody(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     void AwakeAfterLoad(int mode) override;
@@ -65,7 +65,7 @@ public:
 
 class MonoBehaviour : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(MonoBehaviour, Vorna::Component, 114)
+    REGISTER_DERIVED_CLASS(MonoBehaviour, Vorna::Component)
 public:
     MonoBehaviour(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     void AwakeAfterLoad(int mode) override;
@@ -73,7 +73,7 @@ public:
 
 class TerrainData : public NamedObject
 {
-    REGISTER_DERIVED_CLASS(TerrainData, NamedObject, 156)
+    REGISTER_DERIVED_CLASS(TerrainData, NamedObject)
 public:
     TerrainData(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
     void AwakeAfterLoad(int mode) override;

@@ -625,7 +625,7 @@ TEST_F(SerializedFileTests, AMismatchedSizeIsReportedWithBothSizes)
 
 TEST_F(SerializedFileTests, AGameObjectRecordFourBytesTooLong)
 {
-    Vorna::GameObject* source = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(1, 0, kMemBaseObject, CreateAndRegister));
+    Vorna::GameObject* source = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(ClassID(GameObject), 0, kMemBaseObject, CreateAndRegister));
     ScopedObject<Object> scopedSource(source);
     source->SetName("Player");
     dynamic_array<UInt8> written(kMemSerialization);

@@ -25,7 +25,7 @@ protected:
 
     static Everything* Create()
     {
-        return static_cast<Everything*>(Object::CreateObjectByClassID(202, 0, kMemBaseObject, CreateAndRegister));
+        return static_cast<Everything*>(Object::CreateObjectByClassID(Everything::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     }
 };
 

@@ -24,7 +24,7 @@ struct Inner
 // A class with a field of every built-in form.
 class Everything : public EditorExtension
 {
-    REGISTER_DERIVED_CLASS(Everything, EditorExtension, 202)
+    REGISTER_DERIVED_CLASS_WITH_ID(Everything, EditorExtension, 202)
     DECLARE_OBJECT_SERIALIZE(Everything)
 
 public:

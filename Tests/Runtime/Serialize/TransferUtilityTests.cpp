@@ -16,7 +16,7 @@ protected:
 
     static Everything* Create(SInt32 id = 0)
     {
-        return static_cast<Everything*>(Object::CreateObjectByClassID(202, id, kMemBaseObject, CreateAndRegister));
+        return static_cast<Everything*>(Object::CreateObjectByClassID(Everything::GetClassIDStatic(), id, kMemBaseObject, CreateAndRegister));
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(UtilityFixture, CollectReferencedIDsFollowsStrongReferencesOnceEach)
     ScopedObject<Everything> b(Create());
     ScopedObject<Everything> c(Create());
     ScopedObject<Everything> weak(Create());
-    ScopedObject<Everything> onDisk(static_cast<Everything*>(Object::CreateObjectByClassID(202, 60002, kMemBaseObject, CreateWithoutRegistering)));
+    ScopedObject<Everything> onDisk(static_cast<Everything*>(Object::CreateObjectByClassID(Everything::GetClassIDStatic(), 60002, kMemBaseObject, CreateWithoutRegistering)));
     persistentManager.onDisk[60002] = onDisk.get();
 
     a->m_Ref = b.get();

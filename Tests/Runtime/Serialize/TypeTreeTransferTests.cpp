@@ -152,7 +152,7 @@ TEST(TypeTreeTransfer, TypelessDataIsAClosedArrayOfBytesWithAnAlignmentPoint)
 TEST(TypeTreeTransfer, ObjectsDescribeTheirFieldsUnderBaseWithOffsetsInsideTheObject)
 {
     InitializeSerializeTestClasses();
-    ScopedObject<Everything> object(static_cast<Everything*>(Object::CreateObjectByClassID(202, 0, kMemBaseObject, CreateAndRegister)));
+    ScopedObject<Everything> object(static_cast<Everything*>(Object::CreateObjectByClassID(Everything::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister)));
     TypeTree tree;
     BuildTypeTree(*object, tree);
     EXPECT_EQ("Base", tree.m_Name);

@@ -144,11 +144,11 @@ TEST_F(ShaderAssetTest, MutatedShaderTextsCompileOrAreUnsupported)
 
 TEST_F(ShaderAssetTest, CGProgramIsAPlainTextAssetWithAnEmptyDeclaredName)
 {
-    CGProgram* program = static_cast<CGProgram*>(Track(Object::CreateObjectByClassID(109, 0, kMemBaseObject, CreateAndRegister)));
+    CGProgram* program = static_cast<CGProgram*>(Track(Object::CreateObjectByClassID(ClassID(CGProgram), 0, kMemBaseObject, CreateAndRegister)));
     ASSERT_NE(nullptr, program);
     EXPECT_EQ(109, program->GetClassID());
     EXPECT_TRUE(program->GetDeclaredName().empty());
-    EXPECT_EQ("CGProgram", Object::ClassIDToString(109));
+    EXPECT_EQ("CGProgram", Object::ClassIDToString(ClassID(CGProgram)));
 }
 
 TEST_F(ShaderAssetTest, HiddenShadersLoseToOrdinaryOnesInEitherOrder)

@@ -20,7 +20,7 @@
 // "OnLevelWasLoaded"; cancels the quit while CancelQuits() is set.
 class StartupProbe : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(StartupProbe, Vorna::Component, 210)
+    REGISTER_DERIVED_CLASS_WITH_ID(StartupProbe, Vorna::Component, 210)
     DECLARE_OBJECT_SERIALIZE(StartupProbe)
 
 public:

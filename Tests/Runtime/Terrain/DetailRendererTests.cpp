@@ -45,7 +45,7 @@ protected:
     // patches listed.
     TerrainData* NewTerrain(std::initializer_list<std::pair<int, int> > filled)
     {
-        TerrainData* terrain = static_cast<TerrainData*>(Track(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister)));
+        TerrainData* terrain = static_cast<TerrainData*>(Track(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister)));
         terrain->Reset();
         terrain->GetHeightmap().SetResolution(33);
         terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);

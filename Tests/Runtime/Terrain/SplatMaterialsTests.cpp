@@ -66,7 +66,7 @@ protected:
 
     TerrainData* NewTerrain(int layers, const Vector3f& size)
     {
-        TerrainData* terrain = static_cast<TerrainData*>(Track(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister)));
+        TerrainData* terrain = static_cast<TerrainData*>(Track(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister)));
         terrain->Reset();
         terrain->GetHeightmap().SetResolution(0);
         terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);

@@ -72,7 +72,7 @@ protected:
 
     TerrainData* NewTerrain(int resolution, const Vector3f& size, float height)
     {
-        TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister));
+        TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister));
         terrain->Reset();
         terrain->GetHeightmap().SetResolution(0);
         terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);

@@ -37,7 +37,7 @@ namespace
 // Keeps the flags of every OnTerrainChanged its game object receives.
 class TerrainWatcher : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(TerrainWatcher, Vorna::Component, 218)
+    REGISTER_DERIVED_CLASS_WITH_ID(TerrainWatcher, Vorna::Component, 218)
 public:
     TerrainWatcher(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     static void InitializeClass() {}
@@ -93,7 +93,7 @@ protected:
     // As the script constructor makes it.
     TerrainData* NewTerrain()
     {
-        TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister));
+        TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister));
         terrain->Reset();
         terrain->GetHeightmap().SetResolution(0);
         terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);
@@ -410,7 +410,7 @@ TEST_F(TerrainDataTest, StoredAssetRoundTripsAndBadRecordsLoadEmpty)
     terrain->GetTreeDatabase().GetInstances().push_back(tree);
     const dynamic_array<UInt8> good = WriteField(*terrain);
 
-    TerrainData* read = static_cast<TerrainData*>(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister));
+    TerrainData* read = static_cast<TerrainData*>(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister));
     EXPECT_EQ(good.size(), ReadField(*read, good));
     EXPECT_EQ(terrain->GetHeightmap().GetRawHeights(), read->GetHeightmap().GetRawHeights());
     EXPECT_EQ(4u, read->GetDetailDatabase().GetPatches().size());
@@ -423,7 +423,7 @@ TEST_F(TerrainDataTest, StoredAssetRoundTripsAndBadRecordsLoadEmpty)
     for (int round = 0; round < 300; round++)
     {
         dynamic_array<UInt8> bytes = DamagedBytes(random, good, round, 512);
-        TerrainData* damaged = static_cast<TerrainData*>(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister));
+        TerrainData* damaged = static_cast<TerrainData*>(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister));
         ReadField(*damaged, bytes);
         const Heightmap& heightmap = damaged->GetHeightmap();
         ASSERT_EQ((size_t)heightmap.GetWidth() * heightmap.GetHeight(), heightmap.GetRawHeights().size());
@@ -567,7 +567,7 @@ TEST_F(TerrainDataTest, PrototypeMeshesGiveTreeSizesAndRefuseTwoMaterialDetails)
 
 TEST_F(TerrainDataTest, ALoadingThreadComputesTheBaseMapAndAwakeUploadsIt)
 {
-    TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister));
+    TerrainData* terrain = static_cast<TerrainData*>(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister));
     terrain->Reset();
     terrain->GetHeightmap().SetResolution(33);
     TerrainWatcher* watcher = NewUser(*terrain);

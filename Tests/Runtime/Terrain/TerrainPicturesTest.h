@@ -105,7 +105,7 @@ protected:
     // Rolling hills over 128 x 40 x 128; a grass layer with a rock layer blended in along x.
     TerrainData* NewTerrain()
     {
-        TerrainData* terrain = static_cast<TerrainData*>(this->Track(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister)));
+        TerrainData* terrain = static_cast<TerrainData*>(this->Track(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister)));
         terrain->Reset();
         terrain->GetHeightmap().SetResolution(TerrainPictures::kGrid);
         terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);

@@ -53,7 +53,7 @@ protected:
     // 129 x 129 samples (three levels) over 128 x 40 x 128, rolling hills continued across terrains.
     TerrainData* NewTerrain(int offsetX = 0)
     {
-        TerrainData* terrain = static_cast<TerrainData*>(Track(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister)));
+        TerrainData* terrain = static_cast<TerrainData*>(Track(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister)));
         terrain->Reset();
         terrain->GetHeightmap().SetResolution(129);
         terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);

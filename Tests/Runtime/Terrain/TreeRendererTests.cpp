@@ -54,7 +54,7 @@ protected:
     // 256 x 50 x 256 with one prototype: a 2 x 4 x 2 box mesh with one material.
     TerrainData* NewTerrain()
     {
-        TerrainData* terrain = static_cast<TerrainData*>(Track(Object::CreateObjectByClassID(156, 0, kMemBaseObject, CreateAndRegister)));
+        TerrainData* terrain = static_cast<TerrainData*>(Track(Object::CreateObjectByClassID(ClassID(TerrainData), 0, kMemBaseObject, CreateAndRegister)));
         terrain->Reset();
         terrain->GetHeightmap().SetResolution(33);
         terrain->AwakeAfterLoad(kInstantiateOrCreateFromCodeAwakeFromLoad);

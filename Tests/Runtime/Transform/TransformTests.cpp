@@ -535,8 +535,8 @@ TEST_F(TransformFixture, ResetAndAwakeNotify)
     t->AwakeAfterLoad(kActivateAwakeFromLoad);
     EXPECT_EQ((std::vector<intptr_t>{ 43, 11 }), MasksOf(gameObject));
     EXPECT_EQ(4, t->GetClassID());
-    EXPECT_EQ("Transform", Object::ClassIDToString(4));
-    EXPECT_EQ(2, Object::GetSuperClassID(4));
+    EXPECT_EQ("Transform", Object::ClassIDToString(ClassID(Transform)));
+    EXPECT_EQ(ClassID(Component), Object::GetSuperClassID(ClassID(Transform)));
 }
 
 TEST_F(TransformFixture, TheSerializedFormAndItsOptions)

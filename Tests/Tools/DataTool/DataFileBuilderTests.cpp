@@ -29,7 +29,7 @@ namespace
 // Its stream read takes a field its type tree does not describe.
 class LopsidedObject : public EditorExtension
 {
-    REGISTER_DERIVED_CLASS(LopsidedObject, EditorExtension, 206)
+    REGISTER_DERIVED_CLASS_WITH_ID(LopsidedObject, EditorExtension, 206)
     DECLARE_OBJECT_SERIALIZE(LopsidedObject)
 public:
     LopsidedObject(MemLabelId label, ObjectCreationMode mode) : EditorExtension(label, mode) {}

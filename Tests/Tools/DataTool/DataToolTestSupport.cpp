@@ -26,7 +26,7 @@ Json FilledEverythingFields()
     public:
         Json ToJson(SInt32, SInt32) override { return Json(); }
     } references;
-    Everything* object = static_cast<Everything*>(Object::CreateObjectByClassID(202, 0, kMemBaseObject, CreateAndRegister));
+    Everything* object = static_cast<Everything*>(Object::CreateObjectByClassID(Everything::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     object->Fill(0, 0);
     dynamic_array<UInt8> bytes(kMemSerialization);
     SerializeObjectToBytes(*object, bytes);

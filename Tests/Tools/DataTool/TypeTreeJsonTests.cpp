@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         InitializeDataToolTestClasses();
-        m_Object = static_cast<Everything*>(Object::CreateObjectByClassID(202, 0, kMemBaseObject, CreateAndRegister));
+        m_Object = static_cast<Everything*>(Object::CreateObjectByClassID(Everything::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
         BuildTypeTree(*m_Object, m_Tree);
     }
     void TearDown() override { DestroySingleObject(m_Object); }

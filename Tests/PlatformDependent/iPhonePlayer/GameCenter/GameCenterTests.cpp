@@ -56,7 +56,7 @@ public:
         InstallInternalCallRegistration();
         ASSERT_TRUE(InitializeScriptRuntime(std::vector<std::string>(1, searchPath), searchPath));
         SetCurrentDirectory(AppendPathName(folder, "Tests/PlatformDependent/iPhonePlayer/GameCenter"));
-        s_GameCenterManager = static_cast<MonoManager*>(Object::CreateObjectByClassID(116, 0, kMemBaseObject, CreateAndRegister));
+        s_GameCenterManager = static_cast<MonoManager*>(Object::CreateObjectByClassID(ClassID(MonoManager), 0, kMemBaseObject, CreateAndRegister));
         ASSERT_NE(nullptr, s_GameCenterManager);
         s_GameCenterManager->SetAssemblyNames({ "VornaEngine.dll", "VornaEditor.dll", "GameCenterTests.dll" });
         ASSERT_EQ(MonoManager::kEverythingLoaded, s_GameCenterManager->ReloadAssembly(s_GameCenterManager->GetAvailableAssemblyMask()));

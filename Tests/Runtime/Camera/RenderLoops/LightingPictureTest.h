@@ -91,7 +91,7 @@ protected:
 
     Vorna::GameObject* NewObject(const char* name, std::initializer_list<int> classIDs, const Vector3f& position, const Vector3f& euler)
     {
-        Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(1, 0, kMemBaseObject, CreateAndRegister));
+        Vorna::GameObject* gameObject = static_cast<Vorna::GameObject*>(Object::CreateObjectByClassID(ClassID(GameObject), 0, kMemBaseObject, CreateAndRegister));
         gameObject->Reset();
         gameObject->SetName(name);
         for (int classID : classIDs)

@@ -17,7 +17,7 @@ void InitializeMeshTestEngine();
 // Records the mesh messages it receives: "OnDidModifyMesh", "OnDidModifyMeshBounds", "OnDidModifyMeshDelete".
 class MeshUserProbe : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(MeshUserProbe, Vorna::Component, 219)
+    REGISTER_DERIVED_CLASS_WITH_ID(MeshUserProbe, Vorna::Component, 219)
 public:
     MeshUserProbe(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode), node(this) {}
     static void PostInitializeClass();

@@ -20,7 +20,7 @@ namespace
 // Stands in for the mesh renderer: the text mesh finds it by its class ID.
 class RendererStandIn : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(RendererStandIn, Vorna::Component, 23)
+    REGISTER_DERIVED_CLASS_WITH_ID(RendererStandIn, Vorna::Component, ClassID(MeshRenderer))
 public:
     RendererStandIn(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     Mesh* sharedMesh = nullptr;
@@ -30,7 +30,7 @@ public:
 // Counts the rebuilds of the mesh it watches ("OnDidModifyMesh").
 class MeshWatcher : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(MeshWatcher, Vorna::Component, 218)
+    REGISTER_DERIVED_CLASS_WITH_ID(MeshWatcher, Vorna::Component, 218)
 public:
     MeshWatcher(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode), node(this) {}
     static void InitializeClass() {}

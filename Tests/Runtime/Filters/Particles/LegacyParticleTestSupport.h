@@ -15,7 +15,7 @@ class TimeManager;
 // game-object instance IDs; can clear the object's emitter when one arrives.
 class CollisionProbe : public Vorna::Component
 {
-    REGISTER_DERIVED_CLASS(CollisionProbe, Vorna::Component, 216)
+    REGISTER_DERIVED_CLASS_WITH_ID(CollisionProbe, Vorna::Component, 216)
 public:
     CollisionProbe(MemLabelId label, ObjectCreationMode mode) : Vorna::Component(label, mode) {}
     static void InitializeClass() {}

@@ -56,7 +56,7 @@ TEST_F(ParticleSystemTest, SeedZeroTakesTheNextCounterValueForBothGenerators)
     ParticleSystem* systems[2];
     for (ParticleSystem*& system : systems)
     {
-        system = static_cast<ParticleSystem*>(Object::CreateObjectByClassID(198, 0, kMemBaseObject, CreateAndRegister));
+        system = static_cast<ParticleSystem*>(Object::CreateObjectByClassID(ClassID(ParticleSystem), 0, kMemBaseObject, CreateAndRegister));
         system->AwakeAfterLoad(0);
     }
     for (int i = 0; i < 2; ++i)
@@ -66,13 +66,13 @@ TEST_F(ParticleSystemTest, SeedZeroTakesTheNextCounterValueForBothGenerators)
         EXPECT_EQ(expected.w, systems[i]->GetShapeModule().GetRandom().w) << i;
         DestroySingleObject(systems[i]);
     }
-    ParticleSystem* seeded = static_cast<ParticleSystem*>(Object::CreateObjectByClassID(198, 0, kMemBaseObject, CreateAndRegister));
+    ParticleSystem* seeded = static_cast<ParticleSystem*>(Object::CreateObjectByClassID(ClassID(ParticleSystem), 0, kMemBaseObject, CreateAndRegister));
     seeded->GetSettings().randomSeed = 77;
     seeded->AwakeAfterLoad(0);
     EXPECT_EQ(Rand(77).w, seeded->GetInitialModule().GetRandom().w);
     DestroySingleObject(seeded);
     Rand next(4922);
-    ParticleSystem* third = static_cast<ParticleSystem*>(Object::CreateObjectByClassID(198, 0, kMemBaseObject, CreateAndRegister));
+    ParticleSystem* third = static_cast<ParticleSystem*>(Object::CreateObjectByClassID(ClassID(ParticleSystem), 0, kMemBaseObject, CreateAndRegister));
     third->AwakeAfterLoad(0);
     EXPECT_EQ(next.w, third->GetShapeModule().GetRandom().w);
     DestroySingleObject(third);
