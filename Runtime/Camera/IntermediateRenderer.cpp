@@ -2,7 +2,7 @@
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/DrawUtil.h"
+#include "Runtime/Graphics/DrawUtil/DrawUtil.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 #include "Runtime/Utilities/MemoryPool.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Camera/LightingClasses.h"
 
-#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/LightmapSettings/LightmapSettings.h"
 #include "Runtime/Misc/ClassLibraryLists.h"
 #include "Runtime/Misc/EngineSetup.h"
 

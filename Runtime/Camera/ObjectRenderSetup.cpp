@@ -12,7 +12,7 @@
 #include "Runtime/Utilities/LogAssert.h"
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
-#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/LightmapSettings/LightmapSettings.h"
 #include "Runtime/Math/ColorSpace.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Misc/QualitySettings.h"

@@ -6,7 +6,7 @@
 #include "PlatformDependent/iPhonePlayer/WWW.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Caching/CachingManager.h"
 #include "Runtime/AssetBundles/WWWCached.h"

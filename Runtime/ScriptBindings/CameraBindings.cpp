@@ -9,7 +9,7 @@
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Graphics/CubemapTexture.h"
-#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Rect.h"

@@ -4,7 +4,7 @@
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/QualityScreenBindings.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
-#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/LightmapSettings/LightmapSettings.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"

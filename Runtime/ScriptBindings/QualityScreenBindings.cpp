@@ -7,7 +7,7 @@
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/LightmapSettings/LightmapSettings.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Misc/ProjectSettings.h"

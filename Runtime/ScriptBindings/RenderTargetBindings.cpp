@@ -3,7 +3,7 @@
 #include "Runtime/ScriptBindings/GraphicsBindingUtility.h"
 #include "Runtime/ExportGenerated/GraphicsGLBindings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Shaders/Material.h"

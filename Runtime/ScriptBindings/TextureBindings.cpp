@@ -8,7 +8,7 @@
 #include "Runtime/Geometry/TextureAtlas.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Color.h"

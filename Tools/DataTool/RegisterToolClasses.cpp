@@ -6,7 +6,7 @@
 #include "Runtime/Camera/LightingClasses.h"
 #include "Runtime/Camera/Renderers/RendererRegistration.h"
 #include "Runtime/Camera/Renderers/MiscRendererClasses.h"
-#include "Runtime/Graphics/ProceduralClasses.h"
+#include "Runtime/Graphics/Procedural/ProceduralClasses.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
 #include "Runtime/Filters/Particles/LegacyParticleClasses.h"

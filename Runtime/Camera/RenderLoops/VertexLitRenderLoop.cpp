@@ -10,7 +10,7 @@
 #include "Runtime/Camera/RenderLoops/RenderBatchState.h"
 #include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/LightmapSettings/LightmapSettings.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Material.h"

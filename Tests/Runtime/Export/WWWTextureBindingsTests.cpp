@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PlatformDependent/iPhonePlayer/WWW.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Mono/MonoIncludes.h"
@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         ObjectModelTest::SetUp();
-        ASSERT_TRUE(ReadStringFromFile(&m_PNG, TestSourceFolder() + "/Tests/Runtime/Graphics/Fixtures/pngsuite/basn2c08.png"));
+        ASSERT_TRUE(ReadStringFromFile(&m_PNG, TestSourceFolder() + "/Tests/Runtime/Graphics/ImageConversion/Fixtures/pngsuite/basn2c08.png"));
     }
     void TearDown() override
     {

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/Image/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST(ImageRef, FloatBlitsAreRefusedWithTheKitsMessage)
     EXPECT_EQ(std::vector<uint8_t>(16, 0x5A), Bytes(dest));
     ASSERT_EQ(1u, log.Entries().size());
     EXPECT_EQ("Float blitting is not supported in the standalone player", log.Entries()[0].message);
-    EXPECT_EQ("Runtime/Graphics/Image.cpp", log.Entries()[0].file);
+    EXPECT_EQ("Runtime/Graphics/Image/Image.cpp", log.Entries()[0].file);
     EXPECT_EQ(kError, log.Entries()[0].mode);
 }
 
@@ -346,7 +346,7 @@ TEST(ImagePixels, GetImagePixelBlockChecksTheRectangle)
         EXPECT_FALSE(GetImagePixelBlock(bytes, 4, 4, kTexFormatRGBA32, c.x, c.y, c.w, c.h, out));
         EXPECT_EQ(Lines{c.message}, log.Messages());
         ASSERT_EQ(1u, log.Entries().size());
-        EXPECT_EQ("Runtime/Graphics/Image.cpp", log.Entries()[0].file);
+        EXPECT_EQ("Runtime/Graphics/Image/Image.cpp", log.Entries()[0].file);
     }
 }
 

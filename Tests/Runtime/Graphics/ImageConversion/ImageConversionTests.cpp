@@ -12,8 +12,8 @@
 #include <jpeglib.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/FileUtilities.h"
@@ -37,7 +37,7 @@ typedef std::vector<uint8_t> Bytes;
 
 std::string Fixture(const std::string& name)
 {
-    return TestSourceFolder() + "/Tests/Runtime/Graphics/Fixtures/pngsuite/" + name;
+    return TestSourceFolder() + "/Tests/Runtime/Graphics/ImageConversion/Fixtures/pngsuite/" + name;
 }
 
 Bytes ReadFileBytes(const std::string& path)
@@ -265,7 +265,7 @@ Bytes MagickRGBA(const std::string& path, int* width, int* height)
 std::vector<std::string> FixtureNames(const std::string& prefix)
 {
     std::vector<std::string> names;
-    for (const std::string& name : FolderNames(TestSourceFolder() + "/Tests/Runtime/Graphics/Fixtures/pngsuite"))
+    for (const std::string& name : FolderNames(TestSourceFolder() + "/Tests/Runtime/Graphics/ImageConversion/Fixtures/pngsuite"))
         if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
             names.push_back(name);
     return names;
@@ -782,7 +782,7 @@ TEST_F(ImageConversionTest, TexturesEncodeOnlyFromReadableARGB32OrRGB24Pixels)
         EXPECT_TRUE(png.empty());
         ASSERT_EQ(1u, m_Log.Entries().size()) << c.format;
         EXPECT_EQ(c.message, m_Log.Entries()[0].message);
-        EXPECT_EQ("Runtime/Graphics/ImageConversion.cpp", m_Log.Entries()[0].file);
+        EXPECT_EQ("Runtime/Graphics/ImageConversion/ImageConversion.cpp", m_Log.Entries()[0].file);
     }
 }
 

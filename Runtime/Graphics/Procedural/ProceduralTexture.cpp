@@ -1,10 +1,10 @@
-#include "Runtime/Graphics/ProceduralTexture.h"
+#include "Runtime/Graphics/Procedural/ProceduralTexture.h"
 
 #include <string>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/Types/GfxDeviceTypes.h"
-#include "Runtime/Graphics/ProceduralMaterial.h"
+#include "Runtime/Graphics/Procedural/ProceduralMaterial.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 
 #include <cerrno>
 #include <csetjmp>
@@ -15,7 +15,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/FileUtilities.h"

@@ -1,9 +1,9 @@
-#include "Runtime/Graphics/ProceduralMaterial.h"
+#include "Runtime/Graphics/Procedural/ProceduralMaterial.h"
 
 #include <type_traits>
 
-#include "Runtime/Graphics/ProceduralTexture.h"
-#include "Runtime/Graphics/SubstanceArchive.h"
+#include "Runtime/Graphics/Procedural/ProceduralTexture.h"
+#include "Runtime/Graphics/Procedural/SubstanceArchive.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 

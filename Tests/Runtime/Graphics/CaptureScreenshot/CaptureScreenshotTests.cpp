@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/CaptureScreenshot.h"
+#include "Runtime/Graphics/CaptureScreenshot/CaptureScreenshot.h"
 
 #include <gtest/gtest.h>
 

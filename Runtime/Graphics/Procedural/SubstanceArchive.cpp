@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/SubstanceArchive.h"
+#include "Runtime/Graphics/Procedural/SubstanceArchive.h"
 
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/LightmapSettings/LightmapSettings.h"
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Graphics/Texture2D.h"

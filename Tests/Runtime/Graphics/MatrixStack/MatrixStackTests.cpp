@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Graphics/MatrixStack.h"
+#include "Runtime/Graphics/MatrixStack/MatrixStack.h"
 #include "Tests/Runtime/Graphics/ImageLogCapture.h"
 #include "Tests/Runtime/GfxDevice/ScopedNullGfxDevice.h"
 
@@ -52,7 +52,7 @@ TEST(MatrixStack, PushesPastTheDepthAndPopsAtTheBottomLogAndChangeNothing)
     stack.Pop();
     ASSERT_EQ(1u, log.Entries().size());
     EXPECT_EQ("Matrix stack empty", log.Entries()[0].message);
-    EXPECT_EQ("Runtime/Graphics/MatrixStack.cpp", log.Entries()[0].file);
+    EXPECT_EQ("Runtime/Graphics/MatrixStack/MatrixStack.cpp", log.Entries()[0].file);
     EXPECT_EQ(kError, log.Entries()[0].mode);
     EXPECT_EQ(1, stack.GetDepth());
     EXPECT_TRUE(IsIdentity(stack.GetMatrix()));

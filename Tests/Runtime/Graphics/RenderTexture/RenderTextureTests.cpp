@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/RenderBufferManager.h"
-#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/RenderTexture/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Graphics/ImageLogCapture.h"
-#include "Tests/Runtime/Graphics/RenderTextureTestSupport.h"
+#include "Tests/Runtime/Graphics/RenderTexture/RenderTextureTestSupport.h"
 
 namespace
 {

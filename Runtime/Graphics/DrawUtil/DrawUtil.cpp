@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/DrawUtil.h"
+#include "Runtime/Graphics/DrawUtil/DrawUtil.h"
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/MatrixStack.h"
+#include "Runtime/Graphics/MatrixStack/MatrixStack.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Utilities/LogAssert.h"

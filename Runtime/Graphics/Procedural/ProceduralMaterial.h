@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Runtime/Graphics/SubstanceInput.h"
+#include "Runtime/Graphics/Procedural/SubstanceInput.h"
 #include "Runtime/Shaders/Material.h"
 
 class ProceduralTexture;

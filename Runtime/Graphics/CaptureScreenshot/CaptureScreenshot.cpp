@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/CaptureScreenshot.h"
+#include "Runtime/Graphics/CaptureScreenshot/CaptureScreenshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "Platform/System/SystemFolders.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Matrix4x4.h"
