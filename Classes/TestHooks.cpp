@@ -11,7 +11,7 @@
 #include "PlatformDependent/iPhonePlayer/OpenURL.h"
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
-#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/GUI/GUIStyle.h"
 #include "Runtime/GUI/TextUtil.h"
 #include "Runtime/ScriptBindings/EngineServiceHooks.h"

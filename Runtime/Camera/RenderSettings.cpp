@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/Light.h"
-#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/Export/BindingUtility.h"

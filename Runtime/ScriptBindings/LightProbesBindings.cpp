@@ -1,6 +1,6 @@
 #include "Runtime/ExportGenerated/RenderingExtrasBindings.h"
 
-#include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Camera/Lighting/LightProbes.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ExportGenerated/QualityScreenBindings.h"
 #include "Runtime/Camera/Renderers/Renderer.h"

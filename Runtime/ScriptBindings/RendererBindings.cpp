@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Runtime/Camera/ApplyObjectMatrix.h"
+#include "Runtime/Camera/Renderers/ApplyObjectMatrix.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ScriptBindings/MaterialBindingState.h"
 #include "Runtime/Camera/Renderers/SkinnedMeshRenderer.h"

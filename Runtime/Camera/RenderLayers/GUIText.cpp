@@ -2,7 +2,7 @@
 
 #include <math.h>
 
-#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/Filters/Misc/Font.h"

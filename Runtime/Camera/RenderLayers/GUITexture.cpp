@@ -2,7 +2,7 @@
 
 #include <math.h>
 
-#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"

@@ -1,8 +1,8 @@
 #include "Runtime/Camera/RenderLoops/BatchedStageRenderLoop.h"
 
-#include "Runtime/Camera/BaseRenderer.h"
-#include "Runtime/Camera/CullResults.h"
-#include "Runtime/Camera/LightHooks.h"
+#include "Runtime/Camera/Renderers/BaseRenderer.h"
+#include "Runtime/Camera/Renderers/CullResults.h"
+#include "Runtime/Camera/Lighting/LightHooks.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/RenderLoops/ForwardObjectData.h"
-#include "Runtime/Camera/RenderLoops/RenderLoop.h"
+#include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderLoops/StagePassRecord.h"
 #include "Runtime/GfxDevice/BatchRendering.h"
 #include "Runtime/Utilities/dynamic_array.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Runtime/Shaders/lumaform/ShaderTags.h"
-#include "Runtime/Camera/ApplyObjectMatrix.h"
-#include "Runtime/Camera/BaseRenderer.h"
+#include "Runtime/Camera/Renderers/ApplyObjectMatrix.h"
+#include "Runtime/Camera/Renderers/BaseRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Shaders/IntShader.h"
 #include "Runtime/Shaders/Material.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <math.h>
 
-#include "Runtime/Camera/BaseRenderer.h"
-#include "Runtime/Camera/CullResults.h"
-#include "Runtime/Camera/LightHooks.h"
+#include "Runtime/Camera/Renderers/BaseRenderer.h"
+#include "Runtime/Camera/Renderers/CullResults.h"
+#include "Runtime/Camera/Lighting/LightHooks.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/RenderLoops/RenderBatchState.h"
 #include "Runtime/Camera/RenderLoops/RenderPassSorter.h"

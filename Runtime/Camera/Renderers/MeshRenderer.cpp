@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Camera/ApplyObjectMatrix.h"
+#include "Runtime/Camera/Renderers/ApplyObjectMatrix.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Camera/Renderers/MeshFilter.h"
 #include "Runtime/GfxDevice/BatchRendering.h"

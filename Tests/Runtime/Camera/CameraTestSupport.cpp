@@ -3,7 +3,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraSetup.h"
-#include "Runtime/Camera/LightingClasses.h"
+#include "Runtime/Camera/Lighting/LightingClasses.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/Renderers/RendererRegistration.h"

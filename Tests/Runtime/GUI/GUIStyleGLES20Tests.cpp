@@ -4,7 +4,7 @@
 #include <string>
 
 #include "PlatformDependent/iPhonePlayer/ScreenManager.h"
-#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Filters/Misc/Font.h"
@@ -19,7 +19,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
-#include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"
+#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureTestSupport.h"
 #include "Tests/Runtime/Filters/Misc/FontTestSupport.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "Tests/Runtime/Terrain/TerrainDrawingTestSupport.h"
 
-#include "Runtime/Camera/LODGroup.h"
-#include "Runtime/Camera/OcclusionArea.h"
-#include "Runtime/Camera/OcclusionPortal.h"
-#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Camera/Renderers/LODGroup.h"
+#include "Runtime/Camera/Renderers/OcclusionArea.h"
+#include "Runtime/Camera/Renderers/OcclusionPortal.h"
+#include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Camera/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Camera/Renderers/MeshFilter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tests/Runtime/Camera/RendererTestSupport.h"
+#include "Tests/Runtime/Camera/Renderers/RendererTestSupport.h"
 
 class Mesh;
 

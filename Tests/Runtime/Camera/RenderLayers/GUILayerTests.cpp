@@ -14,7 +14,7 @@
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/PropertySheet.h"
-#include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"
+#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureTestSupport.h"
 #include "Tests/Runtime/Camera/RenderLayers/RenderLayerTestSupport.h"
 #include "Tests/Runtime/Filters/Misc/FontTestSupport.h"
 

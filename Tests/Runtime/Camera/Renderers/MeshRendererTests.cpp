@@ -15,7 +15,7 @@
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Utilities/Word.h"
-#include "Tests/Runtime/Camera/RendererTestSupport.h"
+#include "Tests/Runtime/Camera/Renderers/RendererTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace RendererTest;

@@ -7,7 +7,7 @@
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Renderers/RendererRegistration.h"
-#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRenderer.h"
