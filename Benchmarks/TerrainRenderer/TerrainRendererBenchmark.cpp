@@ -22,7 +22,7 @@
 #include "Runtime/Shaders/ShaderAssets.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Terrain/TerrainData.h"
-#include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/Drawing/TerrainRenderer.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Geometry/TextureAtlas.h"
+#include "Runtime/Geometry/TextureAtlas/TextureAtlas.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
 #include "Runtime/Graphics/ImageConversion/ImageConversion.h"

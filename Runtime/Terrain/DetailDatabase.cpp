@@ -8,7 +8,7 @@
 #include "Runtime/Camera/Renderers/MeshFilter.h"
 #include "Runtime/Filters/Mesh/VertexData.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
-#include "Runtime/Geometry/TextureAtlas.h"
+#include "Runtime/Geometry/TextureAtlas/TextureAtlas.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"

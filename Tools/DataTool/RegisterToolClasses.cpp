@@ -8,7 +8,7 @@
 #include "Runtime/Camera/Renderers/Misc/MiscRendererClasses.h"
 #include "Runtime/Graphics/Procedural/ProceduralClasses.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
-#include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
+#include "Runtime/Graphics/ParticleSystem/Renderer/ParticleRendererClasses.h"
 #include "Runtime/Filters/Particles/LegacyParticleClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/Misc/ClassLibraryLists.h"
