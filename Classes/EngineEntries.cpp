@@ -86,7 +86,7 @@
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Shaders/GrabTextures.h"
-#include "Runtime/Shaders/ShaderAssets.h"
+#include "Runtime/Shaders/Assets/ShaderAssets.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Terrain/Drawing/Tree.h"
 #include "Runtime/Terrain/Drawing/WindZone.h"

@@ -16,7 +16,7 @@
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
-#include "Runtime/Shaders/ShaderAssets.h"
+#include "Runtime/Shaders/Assets/ShaderAssets.h"
 
 namespace
 {

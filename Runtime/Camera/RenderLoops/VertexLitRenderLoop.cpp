@@ -13,8 +13,8 @@
 #include "Runtime/Graphics/LightmapSettings/LightmapSettings.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
 #include "Runtime/Shaders/IntShader.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Shaders/Base/ShaderTagValues.h"
 #include "Runtime/Shaders/SubShader.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Runtime/Graphics/Procedural/SubstanceInput.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 
 class ProceduralTexture;
 class SubstanceArchive;

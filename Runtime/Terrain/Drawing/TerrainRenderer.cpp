@@ -12,7 +12,7 @@
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Rect.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Terrain/Drawing/SplatMaterials.h"
 #include "Runtime/Terrain/TerrainData.h"
 

@@ -7,7 +7,7 @@
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
 #include "Runtime/Camera/RenderLayers/GUIText.h"
 #include "Runtime/Filters/Misc/Font.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Camera/RenderLayers/GUITexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Math/Vector3.h"

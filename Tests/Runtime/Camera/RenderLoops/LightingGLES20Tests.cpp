@@ -28,7 +28,7 @@
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"

@@ -21,7 +21,7 @@
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 
 // Quads, lights and a camera through the render loops, on the device of a camera fixture.
 template<class CameraFixture>

@@ -12,7 +12,7 @@
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 #include "Runtime/Terrain/Drawing/DetailPatchMesh.h"
 #include "Runtime/Terrain/TerrainClasses.h"

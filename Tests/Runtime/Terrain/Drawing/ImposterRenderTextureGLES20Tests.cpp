@@ -11,8 +11,8 @@
 #include "Runtime/Graphics/RenderTexture/RenderTexture.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Quaternion.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
 
 namespace

@@ -9,13 +9,13 @@
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/ScriptMapper.h"
 #include "Runtime/Terrain/Drawing/SplatMaterials.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Utilities/FileUtilities.h"
-#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Runtime/Shaders/Assets/ShaderAssetTestSupport.h"
 
 using Vorna::Material;
 

@@ -11,7 +11,7 @@
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Misc/QualitySettings.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Terrain/Drawing/Tree.h"
 #include "Runtime/Terrain/Drawing/WindZone.h"
 

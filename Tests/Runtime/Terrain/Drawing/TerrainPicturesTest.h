@@ -26,7 +26,7 @@
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Assets/ScriptMapper.h"
 #include "Runtime/Terrain/SplatDatabase.h"
 #include "Runtime/Terrain/SplatPrototype.h"
 #include "Runtime/Terrain/TerrainClasses.h"

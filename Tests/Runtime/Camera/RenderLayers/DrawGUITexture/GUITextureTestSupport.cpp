@@ -11,7 +11,7 @@
 #include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Misc/EngineSetup.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Utilities/FileUtilities.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
 #include "Runtime/Graphics/ParticleSystem/Renderer/ParticleSystemRenderer.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
 #include "Tests/Runtime/Graphics/ParticleSystem/Renderer/ParticleRendererTestSupport.h"
 

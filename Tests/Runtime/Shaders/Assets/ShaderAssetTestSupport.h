@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 
 class ScriptMapper;
 class ShaderRecordingDevice;

@@ -1,11 +1,11 @@
-#include "Runtime/Shaders/ShaderAssets.h"
+#include "Runtime/Shaders/Assets/ShaderAssets.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/EngineSetup.h"
-#include "Runtime/Shaders/CGProgram.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/ScriptMapper.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/CGProgram.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/ScriptMapper.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 
 namespace

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
-#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Runtime/Shaders/Assets/ShaderAssetTestSupport.h"
 
 namespace
 {

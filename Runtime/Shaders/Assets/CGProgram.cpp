@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/CGProgram.h"
+#include "Runtime/Shaders/Assets/CGProgram.h"
 
 CGProgram::CGProgram(MemLabelId label, ObjectCreationMode mode) : TextAsset(label, mode)
 {

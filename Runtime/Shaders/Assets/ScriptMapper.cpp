@@ -1,11 +1,11 @@
-#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Assets/ScriptMapper.h"
 
 #include <vector>
 
 #include "Runtime/Shaders/lumaform/ShaderParser.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 
 namespace
 {

@@ -9,13 +9,13 @@
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Serialize/TransferUtility.h"
-#include "Runtime/Shaders/CGProgram.h"
+#include "Runtime/Shaders/Assets/CGProgram.h"
 #include "Runtime/Shaders/IntShader.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/ScriptMapper.h"
 #include "Runtime/Shaders/ShaderRuntimeHooks.h"
 #include "Runtime/Shaders/SubShader.h"
-#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Runtime/Shaders/Assets/ShaderAssetTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
