@@ -14,8 +14,8 @@
 #include "Platform/EAGL/EAGLContext.h"
 #include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
-#include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 
 namespace
 {

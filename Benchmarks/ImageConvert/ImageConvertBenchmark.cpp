@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Benchmarks/Support/BenchmarkRatio.h"
-#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 
 namespace

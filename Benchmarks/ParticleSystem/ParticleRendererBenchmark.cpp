@@ -10,10 +10,10 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
-#include "Runtime/Graphics/ParticleSystem/ParticleSystemRenderer.h"
+#include "Runtime/Graphics/ParticleSystem/Renderer/ParticleSystemRenderer.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
-#include "Tests/Runtime/Graphics/ParticleSystem/ParticleRendererTestSupport.h"
+#include "Tests/Runtime/Graphics/ParticleSystem/Renderer/ParticleRendererTestSupport.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "Benchmarks/Support/BenchmarkRatio.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
-#include "Platform/PhysicsKit/PhysicsKitReferencePile.h"
+#include "Platform/PhysicsKit/Reference/PhysicsKitReferencePile.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 

@@ -10,9 +10,9 @@
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
-#include "Runtime/Terrain/DetailMeshSource.h"
+#include "Runtime/Terrain/Drawing/DetailMeshSource.h"
 #include "Runtime/Terrain/DetailPatch.h"
-#include "Runtime/Terrain/DetailPatchMesh.h"
+#include "Runtime/Terrain/Drawing/DetailPatchMesh.h"
 #include "Runtime/Terrain/DetailPrototype.h"
 #include "Runtime/Terrain/Heightmap.h"
 

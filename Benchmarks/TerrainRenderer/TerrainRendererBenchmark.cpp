@@ -9,8 +9,8 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraSetup.h"
-#include "Runtime/Camera/IntermediateRenderer.h"
-#include "Runtime/Camera/LightingClasses.h"
+#include "Runtime/Camera/Renderers/IntermediateRenderer.h"
+#include "Runtime/Camera/Lighting/LightingClasses.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Camera/Renderers/RendererRegistration.h"
@@ -19,10 +19,10 @@
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/RegisterAllClasses.h"
-#include "Runtime/Shaders/ShaderAssets.h"
+#include "Runtime/Shaders/Assets/ShaderAssets.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Terrain/TerrainData.h"
-#include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/Drawing/TerrainRenderer.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "Platform/AVFoundation/AVCaptureSession.h"
-#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/LogAssert.h"
 

@@ -6,7 +6,7 @@
 #include "Runtime/Animation/CurveBinding.h"
 #include "Runtime/BaseClasses/DestructionNotification.h"
 #include "Runtime/BaseClasses/PPtr.h"
-#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Geometry/AABB.h"

@@ -5,11 +5,11 @@
 
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Camera/CameraPrivate.h"
-#include "Runtime/Camera/Culler.h"
-#include "Runtime/Camera/RenderLoops/RenderLoop.h"
+#include "Runtime/Camera/Renderers/Culler.h"
+#include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Transform/Transform.h"
 
 Camera::Camera(MemLabelId label, ObjectCreationMode mode)

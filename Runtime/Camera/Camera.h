@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Runtime/BaseClasses/PPtr.h"
-#include "Runtime/Camera/CullResults.h"
-#include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Camera/Renderers/CullResults.h"
+#include "Runtime/Camera/Renderers/IntermediateRenderer.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"

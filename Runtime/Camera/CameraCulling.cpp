@@ -7,7 +7,7 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/Camera/CameraPrivate.h"
-#include "Runtime/Camera/Culler.h"
+#include "Runtime/Camera/Renderers/Culler.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoUtility.h"

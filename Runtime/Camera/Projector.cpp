@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Runtime/Camera/ApplyObjectMatrix.h"
+#include "Runtime/Camera/Renderers/ApplyObjectMatrix.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Base/CameraUtil.h"
-#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/Renderers/CullResults.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Geometry/Intersection.h"
 #include "Runtime/Transform/Transform.h"
@@ -17,8 +17,8 @@
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/IntShader.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Shaders/lumaform/ShaderTags.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
-#include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
@@ -14,7 +14,7 @@
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/PropertySheet.h"
 
 namespace

@@ -5,7 +5,7 @@
 
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Dynamics/ClothSimulationOwner.h"
-#include "Runtime/Camera/Renderers/ClothRenderSource.h"
+#include "Runtime/Camera/Renderers/Misc/ClothRenderSource.h"
 #include "Runtime/GameCode/Behaviour.h"
 #include "Runtime/GameCode/BehaviourManager.h"
 #include "Runtime/Math/Vector3.h"

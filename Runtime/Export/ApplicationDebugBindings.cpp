@@ -8,7 +8,7 @@
 #include "Runtime/Export/ApplicationHooks.h"
 #include "Runtime/Export/AsyncOperationBindings.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Graphics/CaptureScreenshot.h"
+#include "Runtime/Graphics/CaptureScreenshot/CaptureScreenshot.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/BuildSettings.h"

@@ -5,7 +5,7 @@
 #include "Runtime/DeviceInfo/DeviceInfo.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
 #include "Runtime/Input/DeviceInput.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"

@@ -5,7 +5,7 @@
 
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Caching/CachingManager.h"
 #include "Runtime/AssetBundles/WWWCached.h"

@@ -6,7 +6,7 @@
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Misc/Font.h"
-#include "Runtime/Graphics/DrawUtil.h"
+#include "Runtime/Graphics/DrawUtil/DrawUtil.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Utilities/LogAssert.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Persistence/PersistentManager.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"

@@ -8,7 +8,7 @@
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Graphics/CubemapTexture.h"
-#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Rect.h"
@@ -16,7 +16,7 @@
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Screen/ScreenManager.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "Runtime/Dynamics/SkinnedCloth.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
-#include "Runtime/Camera/Renderers/ClothRenderer.h"
+#include "Runtime/Camera/Renderers/Misc/ClothRenderer.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"

@@ -19,7 +19,7 @@
 #include "Runtime/Filters/Misc/TextMesh.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 
 namespace
 {

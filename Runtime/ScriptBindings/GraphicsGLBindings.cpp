@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/Light.h"
-#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/Export/BindingUtility.h"
@@ -13,13 +13,13 @@
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GUI/GUIStyle.h"
-#include "Runtime/Graphics/DrawUtil.h"
-#include "Runtime/Graphics/MatrixStack.h"
+#include "Runtime/Graphics/DrawUtil/DrawUtil.h"
+#include "Runtime/Graphics/MatrixStack/MatrixStack.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 #include "Runtime/Utilities/LogAssert.h"
 

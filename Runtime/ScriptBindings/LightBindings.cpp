@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Runtime/Camera/Flare.h"
-#include "Runtime/Camera/Light.h"
-#include "Runtime/Camera/LightHooks.h"
-#include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/RenderLayers/Flare.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/Lighting/LightHooks.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Math/Color.h"

@@ -1,8 +1,8 @@
 #include "Runtime/ExportGenerated/LineTrailBindings.h"
 
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Camera/Renderers/LineRenderer.h"
-#include "Runtime/Camera/Renderers/TrailRenderer.h"
+#include "Runtime/Camera/Renderers/Misc/LineRenderer.h"
+#include "Runtime/Camera/Renderers/Misc/TrailRenderer.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector3.h"
 

@@ -2,7 +2,7 @@
 
 #include "Runtime/Camera/Projector.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 
 namespace
 {

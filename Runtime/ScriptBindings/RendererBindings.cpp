@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Runtime/Camera/ApplyObjectMatrix.h"
+#include "Runtime/Camera/Renderers/ApplyObjectMatrix.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ScriptBindings/MaterialBindingState.h"
 #include "Runtime/Camera/Renderers/SkinnedMeshRenderer.h"
@@ -16,7 +16,7 @@
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Mono/ScriptingManager.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 #include "Runtime/Utilities/LogAssert.h"
 

@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/RenderingExtrasBindings.h"
 
 #include "Runtime/Camera/Base/CameraUtil.h"
-#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/RenderLayers/Flare.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ScriptBindings/GraphicsBindingUtility.h"
@@ -14,7 +14,7 @@
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Mono/MonoIncludes.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 
 namespace
 {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/ScriptingUtility.h"
-#include "Runtime/Terrain/DetailRenderer.h"
+#include "Runtime/Terrain/Drawing/DetailRenderer.h"
 #include "Runtime/Terrain/TerrainData.h"
-#include "Runtime/Terrain/TerrainRenderer.h"
-#include "Runtime/Terrain/TreeRenderer.h"
-#include "Runtime/Terrain/Tree.h"
-#include "Runtime/Terrain/WindZone.h"
+#include "Runtime/Terrain/Drawing/TerrainRenderer.h"
+#include "Runtime/Terrain/Drawing/TreeRenderer.h"
+#include "Runtime/Terrain/Drawing/Tree.h"
+#include "Runtime/Terrain/Drawing/WindZone.h"
 
 namespace
 {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/Geometry/TextureAtlas.h"
+#include "Runtime/Geometry/TextureAtlas/TextureAtlas.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/CubemapTexture.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Color.h"

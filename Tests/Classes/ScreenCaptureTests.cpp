@@ -1,7 +1,7 @@
 #include "Tests/Classes/ShellTestSupport.h"
 
 #include "Classes/ScreenCapture.h"
-#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"

@@ -3,12 +3,12 @@
 #include "Runtime/Audio/AudioSetup.h"
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/CameraSetup.h"
-#include "Runtime/Camera/LightingClasses.h"
+#include "Runtime/Camera/Lighting/LightingClasses.h"
 #include "Runtime/Camera/Renderers/RendererRegistration.h"
-#include "Runtime/Camera/Renderers/MiscRendererClasses.h"
-#include "Runtime/Graphics/ProceduralClasses.h"
+#include "Runtime/Camera/Renderers/Misc/MiscRendererClasses.h"
+#include "Runtime/Graphics/Procedural/ProceduralClasses.h"
 #include "Runtime/GfxDevice/NullGfxDevice.h"
-#include "Runtime/Graphics/ParticleSystem/ParticleRendererClasses.h"
+#include "Runtime/Graphics/ParticleSystem/Renderer/ParticleRendererClasses.h"
 #include "Runtime/Filters/Particles/LegacyParticleClasses.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemClasses.h"
 #include "Runtime/Misc/ClassLibraryLists.h"
@@ -16,7 +16,7 @@
 #include "Runtime/NavMesh/NavMeshClasses.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Dynamics/PhysicsClasses.h"
-#include "Runtime/Shaders/ShaderAssets.h"
+#include "Runtime/Shaders/Assets/ShaderAssets.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Platform/UIKit/UIImageView.h"
-#include "Runtime/Graphics/ImageConversion.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Mono/ScriptingUtility.h"

@@ -1,13 +1,13 @@
 #include "Runtime/Camera/RenderLoops/BatchedStageRenderLoop.h"
 
-#include "Runtime/Camera/BaseRenderer.h"
-#include "Runtime/Camera/CullResults.h"
-#include "Runtime/Camera/LightHooks.h"
+#include "Runtime/Camera/Renderers/BaseRenderer.h"
+#include "Runtime/Camera/Renderers/CullResults.h"
+#include "Runtime/Camera/Lighting/LightHooks.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"
 #include "Runtime/Shaders/IntShader.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Shaders/Base/ShaderTagValues.h"
 #include "Runtime/Shaders/SubShader.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Runtime/Allocator/dynamic_array.h"
-#include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
+#include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderLoops/ForwardObjectData.h"
-#include "Runtime/Camera/RenderLoops/RenderLoop.h"
 #include "Runtime/Camera/RenderLoops/StagePassRecord.h"
 #include "Runtime/GfxDevice/BatchRendering.h"
 

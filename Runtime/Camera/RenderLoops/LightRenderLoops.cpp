@@ -1,16 +1,16 @@
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/Light.h"
-#include "Runtime/Camera/LightHooks.h"
-#include "Runtime/Camera/LightManager.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/Lighting/LightHooks.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/RenderLoops/ForwardShaderRenderLoop.h"
 #include "Runtime/Camera/RenderLoops/ReplacementRenderLoop.h"
 #include "Runtime/Camera/RenderLoops/VertexLitRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
-#include "Runtime/Camera/ShadowCullSetup.h"
-#include "Runtime/Camera/Shadows.h"
+#include "Runtime/Camera/RenderLoops/ShadowCullSetup.h"
+#include "Runtime/Camera/Lighting/Shadows.h"
 
 namespace
 {

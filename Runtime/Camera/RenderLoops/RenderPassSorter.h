@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Runtime/Camera/RenderLoops/RenderLoop.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 
 // Orders a stage loop's pass records (PassData: roIndex and a word with the pass index in bits
 // 0-7): queue; back to front when transparent; first passes of objects first; lightmap; static

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Runtime/Shaders/lumaform/ShaderTags.h"
-#include "Runtime/Camera/ApplyObjectMatrix.h"
-#include "Runtime/Camera/BaseRenderer.h"
+#include "Runtime/Camera/Renderers/ApplyObjectMatrix.h"
+#include "Runtime/Camera/Renderers/BaseRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Shaders/IntShader.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Allocator/dynamic_array.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/Renderers/CullResults.h"
 #include "Runtime/Math/Matrix4x4.h"
 
 class Shader;

@@ -5,11 +5,11 @@
 
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/Base/MaterialPropertyBlock.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"

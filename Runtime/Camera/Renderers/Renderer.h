@@ -2,8 +2,8 @@
 
 #include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Camera/BaseRenderer.h"
-#include "Runtime/Camera/SceneNode.h"
+#include "Runtime/Camera/Renderers/BaseRenderer.h"
+#include "Runtime/Camera/Renderers/SceneNode.h"
 #include "Runtime/Utilities/LinkedList.h"
 
 class MaterialPropertyBlock;

@@ -1,12 +1,12 @@
 #include "Runtime/Camera/Renderers/RendererRegistration.h"
 
-#include "Runtime/Camera/ApplyObjectMatrix.h"
-#include "Runtime/Camera/Culler.h"
-#include "Runtime/Camera/LODGroup.h"
-#include "Runtime/Camera/LODGroupManager.h"
-#include "Runtime/Camera/OcclusionArea.h"
-#include "Runtime/Camera/OcclusionPortal.h"
-#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Camera/Renderers/ApplyObjectMatrix.h"
+#include "Runtime/Camera/Renderers/Culler.h"
+#include "Runtime/Camera/Renderers/LODGroup.h"
+#include "Runtime/Camera/Renderers/LODGroupManager.h"
+#include "Runtime/Camera/Renderers/OcclusionArea.h"
+#include "Runtime/Camera/Renderers/OcclusionPortal.h"
+#include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Camera/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Camera/Renderers/MeshFilter.h"
@@ -18,7 +18,7 @@
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
 #include "Runtime/Misc/QualitySettings.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 
 namespace
 {

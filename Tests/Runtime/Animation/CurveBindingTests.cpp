@@ -6,7 +6,7 @@
 #include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Color.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestSupport.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"

@@ -6,7 +6,7 @@
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"
 
 namespace

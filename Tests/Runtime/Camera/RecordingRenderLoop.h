@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Camera/RenderLoops/RenderLoop.h"
+#include "Runtime/Camera/RenderLoop.h"
 
 // A stage loop that records what the dispatch hands it: one entry per call, with the records,
 // and runs the renderable callbacks of the stage as the real loops do.

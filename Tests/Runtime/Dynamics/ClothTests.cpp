@@ -10,7 +10,7 @@
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
 #include "Runtime/Dynamics/InteractiveCloth.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
-#include "Runtime/Camera/Renderers/ClothRenderer.h"
+#include "Runtime/Camera/Renderers/Misc/ClothRenderer.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Math/Color.h"

@@ -24,7 +24,7 @@
 #include "Runtime/Dynamics/PhysicsClasses.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
-#include "Runtime/Camera/Renderers/MiscRendererClasses.h"
+#include "Runtime/Camera/Renderers/Misc/MiscRendererClasses.h"
 #include "Runtime/Camera/Renderers/RendererRegistration.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Misc/RegisterAllClasses.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/GameCode/Behaviour.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
-#include "Runtime/Graphics/ImageConversion.h"
-#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
+#include "Runtime/Graphics/ImageConversion/ImageConversion.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"
@@ -45,7 +45,7 @@ protected:
     {
         ObjectModelTest::SetUp();
         InstallIPhoneWWW();
-        ASSERT_TRUE(ReadStringFromFile(&m_PNG, TestSourceFolder() + "/Tests/Runtime/Graphics/Fixtures/pngsuite/basn2c08.png"));
+        ASSERT_TRUE(ReadStringFromFile(&m_PNG, TestSourceFolder() + "/Tests/Runtime/Graphics/ImageConversion/Fixtures/pngsuite/basn2c08.png"));
     }
     void TearDown() override
     {

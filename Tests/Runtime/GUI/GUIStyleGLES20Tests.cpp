@@ -3,23 +3,23 @@
 #include <list>
 #include <string>
 
-#include "Runtime/Camera/RenderLayers/DrawGUITexture.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Camera/ViewportUtil.h"
-#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GUI/GUIClip.h"
-#include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/GUI/GUIStyle.h"
 #include "Runtime/GUI/TextMeshGenerator2.h"
 #include "Runtime/GUI/TextUtil.h"
+#include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Math/Quaternion.h"
+#include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Screen/ScreenManager.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
-#include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"
+#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureTestSupport.h"
 #include "Tests/Runtime/Filters/Misc/FontTestSupport.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Runtime/Graphics/BaseVideoTexture.h"
-#include "Runtime/Graphics/Image.h"
+#include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Color.h"
 #include "Tests/Runtime/Graphics/TextureTestSupport.h"

@@ -28,7 +28,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Shaders/GrabTextures.h"
-#include "Runtime/Shaders/ShaderAssets.h"
+#include "Runtime/Shaders/Assets/ShaderAssets.h"
 #include "Runtime/Shaders/ShaderSystem.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathNameUtility.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/GpuProgram.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Utilities/FileUtilities.h"
-#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Runtime/Shaders/Assets/ShaderAssetTestSupport.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 
 namespace

@@ -13,8 +13,8 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Persistence/PathNamePersistentManager.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
 
 // The built default resources file of the sample data, as the data tool and the engine read it.

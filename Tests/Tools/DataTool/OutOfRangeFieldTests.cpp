@@ -6,7 +6,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"

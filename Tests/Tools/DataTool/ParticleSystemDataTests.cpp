@@ -9,7 +9,7 @@
 #include "Runtime/Graphics/ParticleSystem/Modules/SubModule.h"
 #include "Runtime/Graphics/ParticleSystem/Modules/UVModule.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
-#include "Runtime/Graphics/ParticleSystem/ParticleSystemRenderer.h"
+#include "Runtime/Graphics/ParticleSystem/Renderer/ParticleSystemRenderer.h"
 #include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"

@@ -9,7 +9,7 @@
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
-#include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"
+#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureTestSupport.h"
 
 namespace
 {

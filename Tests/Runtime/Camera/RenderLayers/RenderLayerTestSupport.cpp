@@ -1,8 +1,8 @@
 #include "Tests/Runtime/Camera/RenderLayers/RenderLayerTestSupport.h"
 
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/Flare.h"
-#include "Runtime/Camera/HaloManager.h"
+#include "Runtime/Camera/RenderLayers/Flare.h"
+#include "Runtime/Camera/RenderLayers/HaloManager.h"
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
 #include "Runtime/Camera/RenderLayers/GUITexture.h"
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
@@ -11,7 +11,7 @@
 #include "Runtime/Misc/RegisterAllClasses.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Tests/Runtime/Camera/RenderLayers/GUITextureTestSupport.h"
+#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureTestSupport.h"
 
 namespace
 {

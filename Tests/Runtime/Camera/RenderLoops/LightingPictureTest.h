@@ -6,11 +6,11 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/RenderLoops/LightRenderLoops.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
-#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Camera/Renderers/MeshFilter.h"
 #include "Runtime/Camera/Renderers/MeshRenderer.h"
@@ -21,7 +21,7 @@
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Assets/Material.h"
 
 // Quads, lights and a camera through the render loops, on the device of a camera fixture.
 template<class CameraFixture>

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Camera/VornaScene.h"
+#include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Camera/Renderers/MeshFilter.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/TypeTreeTransfer.h"
-#include "Tests/Runtime/Camera/RendererTestSupport.h"
+#include "Tests/Runtime/Camera/Renderers/RendererTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 

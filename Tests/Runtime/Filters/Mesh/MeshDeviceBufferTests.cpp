@@ -2,7 +2,7 @@
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/GfxDevice/BatchRendering.h"
-#include "Runtime/Graphics/DrawUtil.h"
+#include "Runtime/Graphics/DrawUtil/DrawUtil.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Tests/Runtime/Filters/Mesh/MeshTestSupport.h"
