@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""The game sample's cards at 1280 x 720: the character 1001, the supporter 3001 and the weapon
-4001 with two gems in its three sockets, each front and back, drawn by the menu scene's card
-renderer over a black screen; and the menu scene's upgrade page and slot page of the weapon
-(GameSampleCardsTests in the sample's test bundle).
+"""The game sample's cards at 1280 x 720: the character 1001, the supporter 3001, the weapon
+4001 with two gems in its three sockets, the shield 4043, the potion 4040 and the ore 4041, each
+front and back with the sample's texts, drawn by the menu scene's card renderer over a black
+screen; and the menu scene's upgrade page and slot page of the weapon (GameSampleCardsTests in the
+sample's test bundle).
 
   game-card-captures.py regenerate --build DIR   plays the bundle and writes the golden pictures
   game-card-captures.py check --build DIR        compares with them: ImageMagick's
                                                  compare -alpha off -metric AE -fuzz 2% may count
                                                  at most 16 pixels per picture
 
-The sample's bundle carries no text table for these screens, so their texts are the numbers and
-the separators only. A regenerated picture is checked by eye before it is committed.
+A regenerated picture is checked by eye before it is committed.
 """
 import os
 import subprocess
@@ -20,7 +20,7 @@ import sample_captures
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN_FOLDER = os.path.join(ROOT, "Tests", "Golden")
-NAMES = ["character", "supporter", "item", "upgrade-page", "slot-page"]
+NAMES = ["character", "supporter", "item", "shield", "potion", "ore", "upgrade-page", "slot-page"]
 FUZZ = "2%"
 MOST_PIXELS = 16
 

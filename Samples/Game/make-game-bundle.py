@@ -6,7 +6,7 @@ public half), the four data scenes (the characters in the first, the weapon item
 the loading scene, the menu scene (Home), the chapter's battle levels (Stage401Main, the first,
 with the additive level they share, Stage401Extra; Stage402Main, Stage404Main to Stage406Main), the
 army battle scene (ArmyBattle) and the competition battle (Stage403Main); with --tests also the
-result screens' test level (ResultScreens). Deterministic: the same files on every run with the same key."""
+result screens' test level (ResultScreens) and the card captures' text level (CardTexts). Deterministic: the same files on every run with the same key."""
 import json
 import os
 import sys
@@ -151,8 +151,8 @@ def main(out, key_path, tests=False):
                                "m_AssemblyNames": o["fields"]["m_AssemblyNames"] + ["GameEngineTests.dll"]}
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
-                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle", "Game/ResultScreens",
-                                "Game/Tutorial", "Game/" + competition.LEVEL_NAME] + ["Game/" + name for name in stage.MORE_LEVELS]}
+                               ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle",
+                                "Game/ResultScreens", "Game/CardTexts", "Game/Tutorial", "Game/" + competition.LEVEL_NAME] + ["Game/" + name for name in stage.MORE_LEVELS]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         put("TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
@@ -205,6 +205,7 @@ def main(out, key_path, tests=False):
     if tests:
         put("ResultScreens.json", results.result_level(result_pics, scripts, shared(startup.TEXT_SCRIPT),
                                                                 shared(startup.TEXT_ASSET)))
+        put("CardTexts.json", upgrade.card_texts_level(shared(startup.TEXT_SCRIPT), shared(startup.TEXT_ASSET)))
     # Every description is in: the buttons' words go into their pictures before any is written.
     labels.Labeller(out, assets).label_all(descriptions)
     for name, objects in descriptions.items():

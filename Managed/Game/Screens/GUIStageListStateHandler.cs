@@ -31,8 +31,9 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
     public const string ResultSeparator = " +";
     public const string RowSeparator = " x";
     // Labels (text section 0) of the six reward amounts: stored, experience, currency 1 and 2, points A and B.
-    public static readonly int[] ResultLabels = { 40, 41, 42, 43, 44, 45 };
-    public static readonly int[] RowLabels = { 50, 51, 52, 53, 54, 55 };
+    // The cards name primary values at 40-43 and item statistics at 53 and 54.
+    public static readonly int[] ResultLabels = { 140, 141, 142, 143, 144, 145 };
+    public static readonly int[] RowLabels = { 150, 151, 152, 153, 154, 155 };
     public const int TabGroupCount = 4;
     // The area of the list's first row: areas are the chapters, which count from 1.
     public const int FirstArea = 1;

@@ -18,6 +18,8 @@ public class GUICardRenderer : MonoBehaviour
     public Texture[] countTextures;
     public GUIStyle frameBoxStyle;
     public CardDecoration[] decorations;
+    // Pictures on the character front, such as the captions of its level and power.
+    public CardDecoration[] frontDecorations;
     public Texture rankPipTexture;
     public GUIStyle extraLabelStyle;
     public Texture levelBadgeTexture;
@@ -268,12 +270,21 @@ public class GUICardRenderer : MonoBehaviour
         RankMarks(rankPipRect, rankPipStep, c.rank);
         LargeArt(r.GetResource3());
         Picture(levelBadgeRect, levelBadgeTexture);
+        Decorate(frontDecorations);
         PaintDigits(levelFont, levelTextRect, Number(c.level), 4);
         int power = c.ComputePower(new UnitAttrib(), null, null, null);
         if (r.weaponModels != null && r.weaponModels.Length > 0 && r.weaponModels[0] != null)
             Picture(weaponIconRect, Pick(weaponKindIcons, r.weaponModels[0].WeaponKind, "weapon kind", r.id));
         PaintDigits(powerFont, powerTextRect, Number(power), 3);
         EndGroup();
+    }
+
+    void Decorate(CardDecoration[] pictures)
+    {
+        if (pictures != null)
+            foreach (CardDecoration d in pictures)
+                if (d != null)
+                    Picture(d.rect, d.texture);
     }
 
     public void DrawCharacterBack(float x, float y, CharAttrib c, TextTables texts, IEnumerable<CharAttrib> party, IEnumerable<SupporterAttrib> supporters)
@@ -291,10 +302,7 @@ public class GUICardRenderer : MonoBehaviour
         else
             PaintLabel(nameRect, Text(texts, 7, r.kind), nameStyle);
         RankMarks(rankPipRect, rankPipStep, c.rank);
-        if (decorations != null)
-            foreach (CardDecoration d in decorations)
-                if (d != null)
-                    Picture(d.rect, d.texture);
+        Decorate(decorations);
         CharPrimaryAttrib p = new CharPrimaryAttrib();
         c.ComputePrimary(p);
         UnitAttrib u = new UnitAttrib();

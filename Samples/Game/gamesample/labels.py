@@ -123,7 +123,10 @@ LABELS = {
 # The record page's captions, named with their figures.
 LABELS.update(records.CAPTIONS)
 # "object/field": a list of pictures with rectangles in a behaviour's field, one word each.
-LABELS["Card Renderer/decorations"] = ("HP", "STR", "AGI", "ATK", "DEF")
+LABELS["Card Renderer/decorations"] = ("HP", "STR", "VIT", "ATK", "DEF")
+LABELS["Card Renderer/frontDecorations"] = ("Power",)
+# "object/field": one picture in a behaviour's field.
+LABELS["Card Renderer/levelBadgeTexture"] = "Lv"
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)
 
@@ -276,8 +279,10 @@ class Labeller:
             for c in o["fields"]["m_Component"] if o["class"] == "GameObject" else ():
                 part = by_path.get(c["second"])
                 for key, value in sorted(part["fields"].items()) if part is not None else ():
-                    word = label_of(o["name"] + "/" + key, self.used) if isinstance(value, list) else None
-                    for d, w in zip(value, words(word, len(value))) if word is not None else ():
+                    word = label_of(o["name"] + "/" + key, self.used)
+                    if word is not None and not isinstance(value, list) and self.picture(value, local) is not None:
+                        yield objects, local, part["fields"], key, word, 0, o["name"] + "/" + key
+                    for d, w in zip(value, words(word, len(value))) if word is not None and isinstance(value, list) else ():
                         yield objects, local, d, "texture", w, d["rect"]["width"], o["name"] + "/" + key
             word = label_of(o["name"], self.used) if o["class"] == "GameObject" else None
             if word is not None:

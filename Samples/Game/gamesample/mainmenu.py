@@ -352,8 +352,8 @@ def none():
 # labels (its line 7 is the battle result's spin prompt, so the cost line has a line of its own), 16 the menu's messages (up to 175), 18 the lessons' messages (lesson 16's 0-2 on home, the chapter list and the stage screen).
 TEXTS = {
     # The six reward amounts of a stage: coins (currency 3), experience, gold, gems, points A and B.
-    0: {40: "Coins", 41: "Experience", 42: "Gold", 43: "Gems", 44: "Points", 45: "Tickets",
-        50: "Coins", 51: "Exp", 52: "Gold", 53: "Gems", 54: "Points", 55: "Tickets"},
+    0: {140: "Coins", 141: "Experience", 142: "Gold", 143: "Gems", 144: "Points", 145: "Tickets",
+        150: "Coins", 151: "Exp", 152: "Gold", 153: "Gems", 154: "Points", 155: "Tickets"},
     7: {0: "Gold", 1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
     9: {0: "The first field", 1: "The second field", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill"},
     11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone", 5: "Revive stone"},

@@ -1,6 +1,6 @@
 """The sample's text table: sections 0 to 21, padded with empty lines up to the last text a screen
 names; section 21 is the credits roll."""
-from gamesample import friends, fusion, inventory, lottery, mainmenu, prizes, records, shards
+from gamesample import friends, fusion, inventory, lottery, mainmenu, prizes, records, shards, upgrade
 from gamesample.common import game_object
 
 TEXTS = {
@@ -34,7 +34,8 @@ for _section, _texts in friends.TEXTS.items():
     TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
 for _section, _texts in mainmenu.TEXTS.items():
     TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
-for _section, _texts in list(lottery.TEXTS.items()) + list(prizes.TEXTS.items()) + list(fusion.TEXTS.items()) + list(shards.TEXTS.items()):
+for _section, _texts in (list(lottery.TEXTS.items()) + list(prizes.TEXTS.items()) + list(fusion.TEXTS.items())
+                         + list(shards.TEXTS.items()) + list(upgrade.TEXTS.items())):
     TEXTS[_section] = {**_texts, **TEXTS.get(_section, {})}
 SECTIONS = 22
 

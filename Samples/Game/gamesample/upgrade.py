@@ -85,7 +85,8 @@ def pictures(out):
         add("Count%d" % n, 64, 24, marks(n + 1, (30, 30, 40)))
     add("CountOverflow", 64, 24, marks(10, (160, 30, 30)))
     add("RankPip", 27, 24, diamond((250, 210, 60)))
-    add("LevelBadge", 36, 22, solid((30, 90, 160, 255)))
+    add("LevelBadge", 36, 28, solid((30, 90, 160, 255)))
+    add("FrontCaption", 56, 28, solid((30, 30, 40, 255)))
     for ch in sorted(SEGMENTS):
         add("Digit" + ch, 12, 18, digit(ch))
     add("SlotFrame", 24, 24, lambda x, y: (220, 220, 220, 255) if x in (0, 23) or y in (0, 23) else (0, 0, 0, 0))
@@ -121,6 +122,30 @@ def frames(pics, front, back, border="CardBorder"):
     return {"front": ref(pics, front), "back": ref(pics, back), "overlay": None, "spare": None, "border": ref(pics, border)}
 
 
+# The cards' words. Section 0: the bond lines (33-36), the primary values' names (40-43, each
+# followed by its signed value), the item back's range and defence headings (53, 54) and its level
+# value's (104), the supporter back's headings (73-75, 78, 79) and lines (80, 81, 83), and the
+# recovery lines of items and skills (95-103: health, then skill points; a revive; a cure).
+# Section 2 names the statistics by number (flat, then per cent), each the format of its amount;
+# 4 the sets, 12 the supporters' skills, 15/47 the set line.
+TEXTS = {
+    0: {33: "With {0}", 34: "With {0} and {1}", 35: "Holding {0}", 36: "Bond",
+        40: "STR ", 41: "VIT ", 42: "DEX ", 43: "SPI ", 53: "Attack", 54: "Defence",
+        73: "Skill", 74: "Bonus", 75: "Class", 78: "Effects", 79: "Team bonus",
+        80: "{0}", 81: "Lasts {0} s", 83: "Always on",
+        95: "Restores {0} health", 96: "Restores {0} + {1}% health", 97: "Revives with {0} + {1}% health",
+        98: "Cures bad effects", 99: "Removes good effects", 100: "Cures bad, removes good effects",
+        101: "Chance {0}%", 102: "Restores {0} skill points", 103: "Restores {0} + {1}% skill points",
+        104: "Item level"},
+    2: {0: "Health +{0}", 1: "Health +{0}%", 2: "Skill points +{0}", 3: "Skill points +{0}%",
+        4: "Stamina +{0}", 5: "Stamina +{0}%", 6: "Attack +{0}", 7: "Attack +{0}%", 8: "Defence +{0}",
+        9: "Defence +{0}%", 18: "Critical +{0}", 19: "Critical +{0}%", 22: "Speed +{0}", 23: "Speed +{0}%",
+        40: "Points +{0}", 42: "Lowest attack +{0}", 43: "Highest attack +{0}"},
+    4: {1: "Miner's set"},
+    12: {1: "Healing light"},
+    15: {47: "Set: {0}"},
+}
+
 # The character back's figures (maximum health, the first two primary values, attack, defence) sit
 # at (84, 103), (84, 140), (188, 140), (84, 178) and (188, 178).
 STAT_CAPTIONS = [(38, 103), (38, 140), (142, 140), (38, 178), (142, 178)]
@@ -141,8 +166,18 @@ def renderer(pics, scripts, base=RENDERER):
          "separatorTexture": ref(pics, "Separator"),
          # The back's five figures' captions on their left (the words of labels.py).
          "decorations": [{"texture": ref(pics, "CardCaption"), "rect": rect(x, y, 44, 28)} for x, y in STAT_CAPTIONS],
+         # The front's bottom row: the power's caption, the power and the weapon kind on the left,
+         # the level on its badge (its caption, as on the item front) on the right.
+         "frontDecorations": [{"texture": ref(pics, "FrontCaption"), "rect": rect(8, 373, 56, 28)}],
+         "powerTextRect": rect(68, 373, 62, 28), "weaponIconRect": rect(134, 373, 26, 32),
+         "levelBadgeRect": rect(186, 373, 36, 28),
+         # A socketed item's name before its rank marks.
+         "slotNameRect": rect(28, 1, 100, 28), "slotRankRect": rect(130, 4, 22, 21),
          # White on the cards' dark backs.
-         "nameStyle": style("CardName", alignment=0), "statStyle": style("CardStat", alignment=0)},
+         "nameStyle": style("CardName", alignment=0), "statStyle": style("CardStat", alignment=0),
+         "supporterSkillStyle": style("CardSkill", alignment=3), "detailStyle": style("CardDetail", alignment=3),
+         "itemStatStyle": style("CardItemStat", alignment=3), "highlightBoxStyle": style("CardHighlight", alignment=3),
+         "boxStyle": style("CardBox", alignment=3)},
         {"m_Script": scripts["GUIDrawUtil"], "glyphs": [ref(pics, "Digit" + ch) for ch in sorted(SEGMENTS)],
          "firstChar": ord("0"), "spacing": 1.0, "spaceWidth": 12.0, "lineHeight": 18.0},
     ])
@@ -266,6 +301,12 @@ def supporter_scene(scripts, game_data):
         {"m_Script": scripts["SupporterTableSet"], "entries": ["#%d" % (record + 2)], "baseId": 3001}])
     objects += game_data(SUPPORTERS + 95, scripts["GameDataManager"], supporterTables="#%d" % (SUPPORTERS + 2))
     return objects
+
+
+def card_texts_level(text_script, text_asset):
+    """The test bundle's level that holds the sample's text table alone, for the card captures."""
+    return game_object("Card Texts", 2780, [{"m_Script": text_script, "tables": [
+        {"name": "", "label": "", "source": text_asset, "sections": []}], "currentIndex": 0, "loadOnDemand": 1}])
 
 
 def resources(pics):

@@ -94,7 +94,7 @@ public class GUIStageListStateHandlerTests
             StageProgress p = rig.Player.FindStageProgress(403);
             Assert.AreEqual("1 0 0", p.weeklyCount + " " + p.finishedRuns + " " + p.wonRuns);
             Assert.AreEqual(1, rig.Saves);
-            Assert.AreEqual(GUIStageListStateHandler.RewardTag + ":0.41 +5\n0.42 +30", rig.Start.Pushed());
+            Assert.AreEqual(GUIStageListStateHandler.RewardTag + ":0.141 +5\n0.142 +30", rig.Start.Pushed());
             Assert.AreEqual("33%", GUIStageListStateHandler.PercentText(rig.Start.Data.Weekly));
             int percent;
             Assert.IsTrue(Math.Abs(GUIStageListStateHandler.UsedShare(rig.Start.Data.Weekly, out percent) - 1f / 3f) < 1e-5f, "a third of the row");
@@ -216,7 +216,7 @@ public class GUIStageListStateHandlerTests
             Raise(mediator, "RaiseRelay14", false, 403);
             Assert.AreEqual("", rig.Start.Pushed());
             Raise(mediator, "RaiseRelay14", true, 403);
-            Assert.AreEqual(GUIStageListStateHandler.RewardTag + ":0.41 +5\n0.42 +30", rig.Start.Pushed());
+            Assert.AreEqual(GUIStageListStateHandler.RewardTag + ":0.141 +5\n0.142 +30", rig.Start.Pushed());
             Assert.AreEqual(0, rig.Saves, "the server keeps the state");
 
             GUIPopupQueue.GetInstance().queue.Clear();

@@ -92,6 +92,38 @@ public class GUICardRendererTests
         }
     }
 
+    static CardDecoration Decoration(float x, float y)
+    {
+        CardDecoration d = new CardDecoration();
+        d.texture = Tex(44, 28);
+        d.rect = new Rect(x, y, 44, 28);
+        return d;
+    }
+
+    // The front's pictures caption the level and power of a character front only; the back keeps its own.
+    [Test]
+    public void EachCharacterSideDrawsItsOwnDecorations()
+    {
+        using (Records.Scope())
+        {
+            RecordingCardRenderer r = Renderer();
+            r.frontDecorations = new[] { Decoration(40, 376), null };
+            r.decorations = new[] { Decoration(38, 103) };
+            r.DrawCharacterFront(100, 50, Character(), true);
+            List<RecordingCardRenderer.Call> front = r.With(r.frontDecorations[0].texture);
+            Assert.AreEqual(1, front.Count, "the front's picture on the front");
+            Assert.AreEqual(new Rect(140, 426, 44, 28), front[0].rect);
+            Assert.AreEqual(0, r.With(r.decorations[0].texture).Count, "no back picture on the front");
+            r.calls.Clear();
+            r.DrawCharacterBack(0, 0, Character(), null, null, null);
+            Assert.AreEqual(1, r.With(r.decorations[0].texture).Count, "the back's picture on the back");
+            r.DrawSupporterFront(0, 0, SupporterAttrib.CreateSnapshot(Records.Supporter(3001, 1, 0), 0), null);
+            r.DrawItemFront(0, 0, Weapon(Records.Bonus(0, 1)), null, true);
+            Assert.AreEqual(0, r.With(r.frontDecorations[0].texture).Count, "the front's picture on no other card");
+            Assert.AreEqual(0, r.openGroups, "groups closed");
+        }
+    }
+
     [Test]
     public void TallArtKeepsItsBottomOnTheAnchor()
     {

@@ -6,16 +6,18 @@ using System.Text;
 using VornaEngine;
 using VornaTest;
 
-// The game sample's character, supporter and weapon drawn front and back by the menu scene's card
-// renderer, each over a black screen; with VORNA_CARD_CAPTURES naming a folder (the capture run of
+// The game sample's character, supporter, weapon, shield, potion and ore drawn front and back with
+// the sample's texts by the menu scene's card renderer, each over a black screen; with VORNA_CARD_CAPTURES naming a folder (the capture run of
 // the sample's bundle, which holds three data scenes and the menu scene) the frames are written there.
 // The same run checks the menu scene's upgrade screens.
 [TestFixture]
 public class GameSampleCardsTests
 {
     public const string CaptureVariable = "VORNA_CARD_CAPTURES";
-    static readonly string[] Names = { "character", "supporter", "item" };
+    static readonly string[] Names = { "character", "supporter", "item", "shield", "potion", "ore" };
     static readonly string[] Levels = { "GameData1", "GameData2", "GameData3", "Home" };
+    const string TextsLevel = "CardTexts";
+    const string TextsObjectName = "Card Texts";
 
     static string Folder
     {
@@ -178,6 +180,15 @@ public class GameSampleCardsTests
         SupporterDataTable helper = Find<SupporterTableSet>().LocateEntry(3001);
         ItemTableSet items = Find<ItemTableSet>();
         Assert.IsTrue(hero != null && helper != null && items.LocateEntry(4001) != null, "the sample's records");
+        Assert.IsTrue(items.LocateEntry(4040) != null && items.LocateEntry(4041) != null && items.LocateEntry(4043) != null,
+                      "the sample's potion, ore and shield");
+        if (GameObject.Find(TextsObjectName) == null)
+            Application.LoadLevelAdditive(TextsLevel);
+        for (int frames = 0; frames < 100 && GameObject.Find(TextsObjectName) == null; frames++)
+            yield return null;
+        GameObject textsHolder = GameObject.Find(TextsObjectName);
+        Assert.IsNotNull(textsHolder, "the sample's texts (level " + TextsLevel + ", awaited 100 frames)");
+        TextTables texts = textsHolder.GetComponent<TextTables>();
 
         CharAttrib character = CharAttrib.CreateSnapshot(hero, 3);
         character.level = 12;
@@ -185,15 +196,26 @@ public class GameSampleCardsTests
         InvItemData weapon = InvItemData.CreateCopy(items.LocateEntry(4001), 1, 2);
         weapon.level = 4;
         weapon.slots = new[] { items.LocateEntry(4002), null, items.LocateEntry(4003) };
+        InvItemData shield = InvItemData.CreateCopy(items.LocateEntry(4043), 1, 0);
+        shield.level = 2;
+        InvItemData potion = InvItemData.CreateCopy(items.LocateEntry(4040), 3, 0);
+        InvItemData ore = InvItemData.CreateCopy(items.LocateEntry(4041), 1, 1);
+        InvItemData[] others = { shield, potion, ore };
         Action<float>[] fronts = {
             x => cards.DrawCharacterFront(x, 156, character, true),
-            x => cards.DrawSupporterFront(x, 156, supporter, null),
-            x => cards.DrawItemFront(x, 156, weapon, null, true),
+            x => cards.DrawSupporterFront(x, 156, supporter, texts),
+            x => cards.DrawItemFront(x, 156, weapon, texts, true),
+            x => cards.DrawItemFront(x, 156, others[0], texts, true),
+            x => cards.DrawItemFront(x, 156, others[1], texts, true),
+            x => cards.DrawItemFront(x, 156, others[2], texts, true),
         };
         Action<float>[] backs = {
-            x => cards.DrawCharacterBack(x, 156, character, null, null, null),
-            x => cards.DrawSupporterBack(x, 156, supporter, null),
-            x => cards.DrawItemBack(x, 156, weapon, null),
+            x => cards.DrawCharacterBack(x, 156, character, texts, null, null),
+            x => cards.DrawSupporterBack(x, 156, supporter, texts),
+            x => cards.DrawItemBack(x, 156, weapon, texts),
+            x => cards.DrawItemBack(x, 156, others[0], texts),
+            x => cards.DrawItemBack(x, 156, others[1], texts),
+            x => cards.DrawItemBack(x, 156, others[2], texts),
         };
 
         Directory.CreateDirectory(Folder);
