@@ -152,7 +152,8 @@ def main(out, key_path, tests=False):
             if o["class"] == "BuildSettings":
                 o["fields"] = {"levels": ["Tests/GameSample"] + ["Game/" + n for n in startup.DATA_SCENES[:2]] +
                                ["Game/Stage401Main", "Game/Stage401Extra", "Game/GameData3", "Game/Home", "Game/ArmyBattle",
-                                "Game/ResultScreens", "Game/CardTexts", "Game/Tutorial", "Game/" + competition.LEVEL_NAME] + ["Game/" + name for name in stage.MORE_LEVELS]}
+                                "Game/ResultScreens", "Game/Tutorial", "Game/" + competition.LEVEL_NAME] + ["Game/" + name for name in stage.MORE_LEVELS] +
+                               ["Game/CardTexts"]}
         test_settings.append(script("EngineTestRunner", 199, "GameEngineTests.dll"))
         put("TestSettings.json", test_settings)
         # The test drive's bundle: the runner first, then the whole sample from its start-up scene.
