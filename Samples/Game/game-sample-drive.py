@@ -15,17 +15,19 @@ replies). The runs:
              design space is centred and the side bars show the background, and the design
              space's part of a capture matches the same golden pictures
   new        a player without a save: the login page, Start with no name told why, then home with
-             lesson 16's first message
+             lesson 16's first message below the Stages button it asks for
   atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
              capture but the clock's pages matches its golden picture (design space, menu bar masked),
              and a contact sheet of them all is written beside the bundle for people to look at;
              every text the pages draw fits its box (checked in the run) and stands out from the
              panel behind it: a contrast ratio of at least 4.5 between its colour and the colour
              most of its box shows in the capture
-  explore    every pressable widget of every atlas page pressed in a seeded order (PageAtlasSampleTests):
-             each changes what the page shows and leaves a way home within three presses
+  explore    every pressable widget of every atlas page pressed in a seeded order (PageAtlasSampleTests),
+             the page opened again on the tabs lit when it was first opened: each is there to
+             press, changes what the page shows and leaves a way home within three presses
   win        stage 401 with the enemies' first hits taken, then won by attacking: the gold shown is
-             the gold granted, the level-up page, home's Play next into stage 402 (SampleBattleTests)
+             the gold granted, the level-up page (no piece of the level behind it), its Next onto stage
+             402's screen, home's Play next into stage 402 (SampleBattleTests)
   idle       stage 401 entered from the title with the party left standing: the enemies strike it
              (SampleBattleTests)
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
@@ -93,8 +95,9 @@ NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.
 # The lesson's shade over home and the pop-up's over the login page, marker included.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
 SHADES = {"new-lesson.png": SHADE, "new-empty-name.png": menus.PICTURES["Shade"][2][3]}
-# Lesson 16's message box: its portrait at design (600, 30).
-PORTRAIT = (600 + 48, 30 + 48)
+# Lesson 16's first message box, below home's Stages button: the head of its portrait, which
+# stands on the box's top edge at design (332, 256).
+PORTRAIT = (332 + 32, 256 + 24)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
         "atlas": ("PageAtlasSampleTests", "2 passed, 0 failed"), "explore": ("PageAtlasSampleTests", "2 passed, 0 failed"),
@@ -398,7 +401,23 @@ def check_online(args, data, folder):
         raise SystemExit("the save (gold, gems, stage, won) %s and the server's database %s differ" % (saved[-1], (gold, gems, 401, won)))
 
 
+# Design-space parts of battle captures that show one colour alone: the level-up page's ground
+# right of its slots, where the battle level's pieces showed through.
+ONE_COLOUR = {"win": [("win-levelup.png", (460, 120, 480, 420))]}
+
+
+def check_one_colour(args, data):
+    for name, (x, y, w, h) in ONE_COLOUR.get(args.run, []):
+        picture = os.path.join(shots(data), name)
+        colours = subprocess.run(["convert", picture, "-alpha", "off", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                                  "-format", "%k", "info:"], capture_output=True, text=True, check=True).stdout
+        if int(colours) != 1:
+            raise SystemExit("%s shows %s colours in (%d, %d, %d, %d), where its page's ground alone belongs"
+                             % (name, colours, x, y, w, h))
+
+
 def check_battle(args, data, folder):
+    check_one_colour(args, data)
     most = DESIGN_W * DESIGN_H // 100 if args.gles == "2" else ES1_MOST
     for name in BATTLE_GOLDEN.get(args.run, []):
         sample_captures.check_picture(os.path.join(shots(data), name), os.path.join(GOLDEN, "game-" + name), FUZZ, most,

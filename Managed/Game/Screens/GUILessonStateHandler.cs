@@ -149,24 +149,61 @@ public class GUILessonStateHandler : GUIStateHandler
         UpdateBlink();
     }
 
-    // A message step: the box with the lesson widget's portrait, the step timing on.
-    public void DrawMessageStep(GUIWidget lesson, int text)
+    // A message step: the box with the lesson widget's portrait, the step timing on. The box
+    // stays clear of the widget the next step asks for, given in design units.
+    public void DrawMessageStep(GUIWidget lesson, int text, Rect? target = null)
     {
-        DrawMessageBox(lesson, lesson.Texture(PortraitTexture), text);
+        DrawMessageBox(lesson, lesson.Texture(PortraitTexture), text, target);
         TickStepB();
     }
 
-    public void DrawMessageBox(GUIWidget lesson, Texture2D portrait, int text)
+    public const float MessageWidth = 420;
+    public const float MessageInset = 40;
+    public const float MessageGap = 16;
+    // The box and the portrait last drawn, in design units.
+    public Rect messageRect, portraitRect;
+
+    public void DrawMessageBox(GUIWidget lesson, Texture2D portrait, int text, Rect? target = null)
     {
-        Rect r = new Rect(200, 80, 420, 300);
+        string words = GameRoot.GetText(MessageSection, text);
+        GUIStyle style = GUIManager.labelStyle != null ? new GUIStyle(GUIManager.labelStyle) { wordWrap = true } : null;
+        float inner = MessageWidth - 2 * MessageInset;
+        float textHeight = style != null ? style.CalcHeight(new GUIContent(words), inner) : 0;
+        Rect r = messageRect = PlaceMessage(textHeight + 2 * MessageInset, target, portrait != null ? portrait.height : 0);
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null && lesson != null)
             manager.DrawNinePieceFrame(r, lesson.textures);
-        r.x += 40;
-        r.y += 40;
-        GUI.Label(r, GameRoot.GetText(MessageSection, text), GUIManager.labelStyle);
+        GUI.Label(new Rect(r.x + MessageInset, r.y + MessageInset, inner, r.height - 2 * MessageInset), words, style);
+        portraitRect = portrait != null ? PortraitRect(r, portrait.width, portrait.height) : new Rect(r.x, r.y, 0, 0);
         if (portrait != null)
-            GUI.DrawTexture(new Rect(600, 30, portrait.width, portrait.height), portrait);
+            GUI.DrawTexture(portraitRect, portrait);
+    }
+
+    // At (200, 80) when nothing is asked for; else next to the asked-for widget: below it when
+    // the box and its portrait fit above the menu bar, else above it, centred on it.
+    public Rect PlaceMessage(float height, Rect? target, float portraitHeight)
+    {
+        if (target == null)
+            return new Rect(200, 80, MessageWidth, height);
+        Rect t = target.Value;
+        float x = Mathf.Clamp(t.x + t.width / 2 - MessageWidth / 2, MessageGap, screenRect.width - MessageWidth - MessageGap);
+        float below = t.yMax + MessageGap + portraitHeight;
+        float y = below + height <= screenRect.height - 80 ? below : t.y - MessageGap - height;
+        return new Rect(x, y, MessageWidth, height);
+    }
+
+    // The portrait stands on the box's top edge at its right end.
+    public Rect PortraitRect(Rect box, float w, float h)
+    {
+        return new Rect(box.xMax - MessageInset - w, box.y - h, w, h);
+    }
+
+    // A target widget's rectangle in design units.
+    public static Rect? DesignRect(GUIPanel group, GUIWidget target)
+    {
+        if (group == null || target == null)
+            return null;
+        return new Rect(group.rect.x + target.rect.x, group.rect.y + target.rect.y, target.rect.width, target.rect.height);
     }
 
     public static GUIPanel FindGroup(string name)

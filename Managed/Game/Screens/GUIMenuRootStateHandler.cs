@@ -123,7 +123,8 @@ public class GUIMenuRootStateHandler : GUIStateHandler, IQuitListener
                 SetChild(ScreenOrBlank(ref screenC), new GUIScreenArg(BackKey));
                 break;
             case MenuKeyD:
-                SetChild(ScreenOrBlank(ref screenD), null);
+                // The stage screen a battle's Next asks for: the stage after the one just played.
+                SetChild(ScreenOrBlank(ref screenD), new ScreenKeyParam { key = GUIStageSelectStateHandler.NextStageKey });
                 break;
             case MenuKeyE:
                 SetChild(ScreenOrBlank(ref screenE), null);

@@ -14,6 +14,9 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
     public const string CountWidget = "Count";
     public const string GradeWidget = "Grade";
     public const string RewardWidget = "Reward";
+    // What the reward is, under its card: its name and amount.
+    public const string RewardNameWidget = "RewardName";
+    public const string RewardNameFormat = "{0} x{1}";
     public const string TimeWidget = "Time";
     public const string DoubleWidget = "Double";
     public const string LeaveWidget = "Leave";
@@ -427,6 +430,13 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
                 case TimeWidget:
                     PaintLabel(r, TimeText(hud != null ? hud.ElapsedSeconds : 0));
                     return true;
+                case RewardNameWidget:
+                {
+                    string name = RewardName(rewardCard);
+                    if (name != null)
+                        PaintLabel(r, name);
+                    return true;
+                }
                 default:
                     return false;
             }
@@ -449,6 +459,25 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         }
         return false;
     }
+
+    // The reward's name (an item's from the items' names, gold's from the reward labels) and its
+    // amount; null when there is no reward.
+    public static string RewardName(StageRewardCard card)
+    {
+        if (card == null || card.entry == null || card.entry.slot == null)
+            return null;
+        string name = null;
+        if (card.entry.slot.kind == 1)
+            name = GameRoot.GetText(0, GoldTextIndex);
+        else if (card.info != null && card.info.hasItem && card.info.item != null && DataTableBase.IsPresent(card.info.item.record))
+            name = GameRoot.GetText(11, card.info.item.record.nameIndex);
+        else
+            name = StageDetails.RewardName(card.entry.slot);
+        return string.IsNullOrEmpty(name) ? null : string.Format(CultureInfo.InvariantCulture, RewardNameFormat, name, card.amount);
+    }
+
+    // The label of a gold amount among the reward labels of text section 0.
+    public const int GoldTextIndex = 42;
 
     public static string TimeText(int seconds)
     {

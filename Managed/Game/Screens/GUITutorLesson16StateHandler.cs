@@ -73,9 +73,13 @@ public class GUITutorLesson16StateHandler : GUILessonStateHandler
             switch (stepB)
             {
                 case 0:
+                    DrawMessageStep(widget, MessageTexts[0], DesignRect(homeGroup, mapButtons.Length > 0 ? mapButtons[0] : null));
+                    break;
                 case 2:
+                    DrawMessageStep(widget, MessageTexts[1], DesignRect(chapterGroup, chapterEntry));
+                    break;
                 case 4:
-                    DrawMessageStep(widget, MessageTexts[stepB / 2]);
+                    DrawMessageStep(widget, MessageTexts[2], DesignRect(stageGroup, startButton));
                     break;
                 case 1:
                     if (mapButtons.Length > 0 && mapButtons[0] != null)

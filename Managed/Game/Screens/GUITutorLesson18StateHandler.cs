@@ -59,7 +59,7 @@ public class GUITutorLesson18StateHandler : GUILessonStateHandler
                 case 0:
                     if (ShowStageScreen())
                     {
-                        DrawMessageStep(widget, MessageText);
+                        DrawMessageStep(widget, MessageText, DesignRect(targetGroup, target));
                     }
                     break;
                 case 1:

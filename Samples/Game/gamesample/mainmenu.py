@@ -4,7 +4,7 @@ the tutorial controller with its overlay (the backdrop alone in its panel, the 1
 widget); the chapter's five stages (401, 402, 404, 405, 406, each after the one before) with the
 material item 4205 of their first-clear reward, in the item data scene so that the reward can name
 the item."""
-from gamesample import inventory, itemmall, stage, upgrade
+from gamesample import characters, inventory, itemmall, stage, upgrade
 from gamesample.common import add_gui_behaviours, behaviour_fields, game_object, rect, ring, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
@@ -57,7 +57,7 @@ def picture_specs():
         "MenuNoticeMark": (16, 16, (250, 60, 60, 255)), "MenuStagePicture": (320, 180, (70, 100, 60, 255)),
         "MenuPreviewFrame": (96, 96, (40, 48, 80, 255)), "MenuProgress": (8, 8, (90, 200, 90, 255)),
         "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuRowBand": (560, 40, (205, 212, 228, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
-        "MenuLessonHighlight": (64, 64, (255, 255, 0, 120)), "MenuLessonPortrait": (96, 96, (230, 180, 40, 255)),
+        "MenuLessonHighlight": (64, 64, (255, 230, 0, 255)), "MenuLessonPortrait": (64, 64, (230, 180, 40)),
         "MenuShade": (8, 8, (0, 0, 0, 140)),
         # Behind the words for lists that stay empty offline.
         "MenuCaption360x60": (360, 60, (40, 48, 80, 255)), "MenuCaption380x48": (380, 48, (40, 48, 80, 255)),
@@ -71,7 +71,21 @@ def picture_specs():
 
 
 # Highlights drawn over a button: a ring, so that its word stays readable.
-RINGS = ("MenuPulse",)
+RINGS = ("MenuPulse", "MenuLessonHighlight")
+# The lessons' guide: a head and shoulders, so that it does not read as a highlight.
+PORTRAITS = ("MenuLessonPortrait",)
+
+
+def stone_pixel(colour):
+    """The training stone: a pebble with a light edge on top, clear around it."""
+    def pixel(x, y):
+        d = ((x - 32) / 28.0) ** 2 + ((y - 36) / 20.0) ** 2
+        if d > 1:
+            return (0, 0, 0, 0)
+        if d > 0.7 and y < 36:
+            return tuple(min(255, c + 60) for c in colour[:3]) + (255,)
+        return colour
+    return pixel
 
 
 def picture_path(name):
@@ -83,7 +97,9 @@ def pictures(out):
     made = {}
     for i, name in enumerate(sorted(specs)):
         w, h, colour = specs[name]
-        made[name] = texture(out, name, PICTURE_BASE + i, w, h, ring(w, h, colour) if name in RINGS else solid(colour))
+        pixel = (ring(w, h, colour) if name in RINGS else characters.portrait_pixel(colour) if name in PORTRAITS
+                 else stone_pixel(colour) if name == "MenuMaterial" else solid(colour))
+        made[name] = texture(out, name, PICTURE_BASE + i, w, h, pixel)
     assert PICTURE_BASE + len(made) <= 4500
     return made
 
@@ -263,6 +279,8 @@ def add_to_menu(objects, pics, scripts):
     manager["overlays"] = manager["overlays"] + [{"name": "Tutorial", "content": "#%d" % overlay_set, "active": False}]
     root["firstScreen"] = at["GUIHomeStateHandler"]
     root["tutorialGuide"] = at["GUITutorStateHandler"]
+    # The battle's level-up page opens the stage screen on the stage after the one played.
+    root["screenD"] = at["GUIStageSelectStateHandler"]
     bar = [None] * 15
     bar[0] = at["GUIHomeStateHandler"]
     bar[1] = at["GUIChapterStateHandler"]
@@ -317,7 +335,7 @@ def add_stages(objects, scripts):
     item = "#%d" % (material + 2)
     objects += game_object("Material %d" % MATERIAL_ID, material, [
         {"m_Script": scripts["ItemDataTable"], "id": MATERIAL_ID, "kind": 0, "value2": 1, "value4": 0,
-         "resource0": {"path": "", "texture": None}, "resource1": none(), "resource2": none(), "resource3": none(),
+         "resource0": {"path": "", "texture": shared(picture_path("MenuMaterial"))}, "resource1": none(), "resource2": none(), "resource3": none(),
          "resource4": none(), "resource5": none(), "category": 2, "slotKind": 0, "nameIndex": 4, "baseGrade": 1}])
     # The revive item a continue uses: the fallen rise with full health.
     revive = DATA_BASE + 50

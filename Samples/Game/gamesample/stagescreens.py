@@ -24,6 +24,8 @@ PICTURES = {
     "SlotDecoration": (8, 8, (255, 255, 255, 60)), "LevelUp": (120, 48, (90, 180, 90, 255)),
     "LevelUpOff": (120, 48, (90, 90, 90, 255)), "Banner": (400, 80, (250, 230, 120, 255)),
     "Caption": (160, 40, (30, 36, 60, 255)), "SlotCaption": (64, 24, (30, 36, 60, 255)),
+    # The level-up page's own ground, in the battle camera's colour: the level stays loaded for Retry.
+    "LevelUpBackdrop": (16, 16, (90, 113, 156, 255)),
 }
 NAMES = ["GUIManager", "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler", "GUIStageResultStateHandler",
          "GUIConnectionStateHandler", "GUITeamStateHandler", "GUIPopupQueue", "GUIWaitStateHandler"]
@@ -58,12 +60,13 @@ def screen_object(scripts, pic, shared_pics):
 
     clear = panel("clearPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         custom("Count", 380, 120, 200, 60), custom("Grade", 432, 200, 96, 96, ["GradeA", "GradeB", "GradeC"]),
-        custom("Reward", 336, 300, 288, 160), custom("Time", 380, 60, 200, 50),
+        # The reward's card (the card renderer's size) right of the figures, its name and amount under it.
+        custom("Reward", 620, 92, 288, 408), custom("RewardName", 620, 500, 288, 36), custom("Time", 380, 60, 200, 50),
         # What the figures are: the clear time, the gold the clear brought, the grade and the reward.
         widget("TimeCaption", 0, rect(210, 65, 160, 40), [pic["Caption"]]),
         widget("CountCaption", 0, rect(210, 130, 160, 40), [pic["Caption"]]),
         widget("GradeCaption", 0, rect(210, 228, 160, 40), [pic["Caption"]]),
-        widget("RewardCaption", 0, rect(170, 360, 160, 40), [pic["Caption"]]),
+        widget("RewardCaption", 0, rect(684, 44, 160, 40), [pic["Caption"]]),
         button("Double", 260, 540), button("Leave", 540, 540)])
     over = panel("overPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         custom("OverPictureA", 180, 160, 200, 100, ["OverPicture"]), custom("OverPictureB", 580, 160, 200, 100, ["OverPicture"]),
@@ -82,6 +85,7 @@ def screen_object(scripts, pic, shared_pics):
     captions = panel("LevelUpCaptions", rect(0, 92, DESIGN_W, 24), [
         widget(name + "Caption", 0, rect(x, 0, 64, 24), [pic["SlotCaption"]])
         for name, x in [("Level", 166), ("Next", 258), ("Gold", 324), ("Gems", 390)]])
+    backdrop = panel("LevelUpBackdrop", rect(0, 0, DESIGN_W, DESIGN_H), [widget("Backdrop", 0, rect(0, 0, DESIGN_W, DESIGN_H), [pic["LevelUpBackdrop"]])])
     banner = panel("LevelUpBanner", rect(0, 0, DESIGN_W, DESIGN_H), [custom("Banner", 280, 0, 400, 80, ["Banner"])])
     exit_panel = panel("LevelUpExit", rect(0, 560, DESIGN_W, 80), [
         button(n, 20 + 188 * i, 8) for i, n in enumerate(["Retry", "Menu", "Shop", "Home", "Next"])])
@@ -94,10 +98,10 @@ def screen_object(scripts, pic, shared_pics):
     pages = [
         {"name": "StageResult", "shownPanels": [], "preloadPanels": ["clearPanel", "overPanel"],
          "active": False},
-        {"name": "TeamLevelUp", "shownPanels": ["LevelUpSlots", "LevelUpCaptions", "LevelUpBanner", "LevelUpExit", "Marker TeamLevelUp"],
+        {"name": "TeamLevelUp", "shownPanels": ["LevelUpBackdrop", "LevelUpSlots", "LevelUpCaptions", "LevelUpBanner", "LevelUpExit", "Marker TeamLevelUp"],
          "preloadPanels": [], "active": False}]
     at, overlay_sets, manager = in_game_manager(scripts, shared_pics, GUI_PATH, NAMES, SKIN_PATH,
-                                                [clear, over, slots, captions, banner, exit_panel] + markers, pages)
+                                                [clear, over, backdrop, slots, captions, banner, exit_panel] + markers, pages)
     behaviours = [
         manager,
         {"m_Script": scripts["GUITeamLevelUpStateHandler"]},

@@ -26,6 +26,40 @@ public class GUILessonStateHandlerTests
         }
     }
 
+    // The message box of a given height stands where nothing is asked for at (200, 80); else beside
+    // the asked-for widget, clear of it with its 64-high portrait on top: below it while that fits
+    // above the menu bar, else above it, centred on it and kept on the screen.
+    [Test]
+    public void TheMessageBoxLeavesTheAskedForWidgetFree()
+    {
+        using (LessonRig rig = new LessonRig())
+        {
+            GUILessonStateHandler l = rig.Lesson;
+            object[][] cases =
+            {
+                new object[] { null, new Rect(200, 80, 420, 120) },
+                new object[] { new Rect(60, 120, 200, 120), new Rect(16, 320, 420, 120) },
+                new object[] { new Rect(240, 160, 320, 120), new Rect(190, 360, 420, 120) },
+                new object[] { new Rect(720, 464, 200, 80), new Rect(524, 328, 420, 120) },
+                new object[] { new Rect(400, 296, 160, 64), new Rect(270, 440, 420, 120) },
+                new object[] { new Rect(400, 300, 160, 64), new Rect(270, 164, 420, 120) },
+            };
+            foreach (object[] c in cases)
+            {
+                Rect? target = c[0] as Rect?;
+                Rect box = l.PlaceMessage(120, target, 64);
+                Assert.AreEqual(c[1], box, "for the widget at " + (target.HasValue ? target.Value.ToString() : "none"));
+                Rect portrait = l.PortraitRect(box, 64, 64);
+                if (target.HasValue)
+                {
+                    Rect t = target.Value;
+                    foreach (Rect r in new[] { box, portrait })
+                        Assert.IsFalse(r.x < t.xMax && t.x < r.xMax && r.y < t.yMax && t.y < r.yMax, r + " covers " + t);
+                }
+            }
+        }
+    }
+
     // A message step: a tap may continue it after the delay, and it advances by itself after 10 s;
     // the change waits for the pass's end.
     [Test]

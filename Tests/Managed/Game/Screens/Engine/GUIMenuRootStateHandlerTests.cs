@@ -10,7 +10,7 @@ public class GUIMenuRootStateHandlerTests
     {
         public readonly GUIManagerRig Gui;
         public readonly GUIMenuRootStateHandler Root;
-        public readonly EnterLeaveScreen First, ScreenC, Shop;
+        public readonly EnterLeaveScreen First, ScreenC, ScreenD, Shop;
         public readonly List<string> Log = new List<string>();
         public readonly PlayerRig Data = new PlayerRig();
         public int Saves;
@@ -24,10 +24,12 @@ public class GUIMenuRootStateHandlerTests
             Gui.Holder.active = false;
             First = Screen("first");
             ScreenC = Screen("C");
+            ScreenD = Screen("D");
             Shop = Screen("shop");
             Root = Gui.Holder.AddComponent<GUIMenuRootStateHandler>();
             Root.firstScreen = First;
             Root.screenC = ScreenC;
+            Root.screenD = ScreenD;
             Root.shopScreen = Shop;
             Gui.Manager.rootHandler = Root;
             Gui.Holder.active = true;
@@ -61,7 +63,16 @@ public class GUIMenuRootStateHandlerTests
             GUIScreenArg arg = rig.ScreenC.lastArg as GUIScreenArg;
             Assert.IsTrue(arg != null && arg.name == GUIMenuRootStateHandler.BackKey);
             Assert.IsNull(GUIMenuRootStateHandler.startScreenKey);
-            Assert.AreEqual("init shop|init C|init first|enter first hidden|leave first|enter C hidden GUIScreenArg", string.Join("|", rig.Log.ToArray()));
+            Assert.AreEqual("init shop|init D|init C|init first|enter first hidden|leave first|enter C hidden GUIScreenArg", string.Join("|", rig.Log.ToArray()));
+        }
+        // A battle's Next: screen D, the stage screen, asked for the stage after the one played.
+        using (MenuRig rig = new MenuRig(GUIMenuRootStateHandler.MenuKeyD))
+        {
+            yield return null;
+            Assert.IsTrue(rig.Root.child == rig.ScreenD);
+            ScreenKeyParam arg = rig.ScreenD.lastArg as ScreenKeyParam;
+            Assert.IsTrue(arg != null && arg.key == GUIStageSelectStateHandler.NextStageKey, "screen D opens on the next stage");
+            Assert.IsNull(GUIMenuRootStateHandler.startScreenKey);
         }
         foreach (string key in new[] { "NoSuchKey", GUIMenuRootStateHandler.AllyReturnKey })
         {

@@ -12,8 +12,9 @@ using VornaTest;
 // (atlas-NAME.texts, for the drive's contrast check), and left by its own way back, which must
 // lead home within three touches; every text must fit its box. The explorer
 // (VORNA_SAMPLE_EXPLORE=1): on every page each pressable widget is pressed in a seeded order, the
-// page opened again between presses; each press must change what the page shows and leave a way
-// home within three presses. A fault names the page and the widget.
+// page opened again between presses on the tabs lit when it was first opened; each press must
+// change what the page shows and leave a way home within three presses, and each widget must be
+// there to press. A fault names the page and the widget.
 [TestFixture]
 public class PageAtlasSampleTests
 {
@@ -108,16 +109,6 @@ public class PageAtlasSampleTests
         }
     }
 
-    // The texts drawn in one frame.
-    static IEnumerator DrawnTexts(List<PageWidgets.Text> into)
-    {
-        VornaTestHooks.RecordTexts(true);
-        yield return null;
-        string record = VornaTestHooks.TakeDrawnTexts();
-        VornaTestHooks.RecordTexts(false);
-        into.AddRange(PageWidgets.Parse(record));
-    }
-
     static IEnumerator Drive()
     {
         if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ATLAS") != "1")
@@ -138,7 +129,7 @@ public class PageAtlasSampleTests
             }
             string shown = SampleDrive.ActivePages();
             List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
-            yield return DrawnTexts(texts);
+            yield return PageWidgets.DrawnTexts(texts);
             yield return SampleDrive.Capture("atlas-" + page.name + ".png");
             File.WriteAllLines(Path.Combine(SampleDrive.DocumentsFolder(), "atlas-" + page.name + ".texts"), texts.Select(PageWidgets.Line).ToArray());
             foreach (PageWidgets.Text t in texts)
@@ -174,7 +165,7 @@ public class PageAtlasSampleTests
     static IEnumerator Fingerprint(string[] into, bool maskDigits)
     {
         List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
-        yield return DrawnTexts(texts);
+        yield return PageWidgets.DrawnTexts(texts);
         string shown = PageWidgets.Layout() + "\nopened addresses " + VornaTestHooks.OpenedURLCount() + "\n" + string.Join("\n", texts.Select(t => t.text + " @" + t.box).ToArray());
         into[0] = maskDigits ? System.Text.RegularExpressions.Regex.Replace(shown, "[0-9]+", "#") : shown;
     }
@@ -265,14 +256,27 @@ public class PageAtlasSampleTests
                 buttons[i] = buttons[j];
                 buttons[j] = swap;
             }
+            List<PageWidgets.Pressable> lit = PageWidgets.LitTabs();
             foreach (PageWidgets.Pressable listed in buttons)
             {
                 // A page opened again keeps what earlier presses chose (a tab, a slot): a widget
-                // that choice hides is left out, one it moved is pressed where it is now.
+                // that choice hides is pressed on the tabs lit when the page was listed, one it
+                // moved is pressed where it is now, one still hidden is left out.
                 PageWidgets.Pressable button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
                 if (button.name == null)
                 {
-                    Debug.Log("PageExplorer: " + page.name + ": " + listed.name + " is not shown once the page is opened again");
+                    List<string> litNow = PageWidgets.LitTabs().Select(t => t.name).ToList();
+                    foreach (PageWidgets.Pressable tab in lit.Where(t => !litNow.Contains(t.name)))
+                    {
+                        yield return SampleDrive.Touch(tab.rect.center.x, tab.rect.center.y);
+                        for (int i = 0; i < 10; i++)
+                            yield return null;
+                    }
+                    button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
+                }
+                if (button.name == null)
+                {
+                    faults.Add(page.name + ": " + listed.name + " is not shown once the page is opened again on its first tabs");
                     continue;
                 }
                 pressed++;

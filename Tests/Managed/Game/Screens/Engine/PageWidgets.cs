@@ -1,8 +1,10 @@
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
 using VornaEngine;
+using VornaTest;
 
 // What the GUI manager shows as it stands, in design space: the widgets a person can press (the
 // overlays' alone while one is modal), the texts drawn in a frame, and a fingerprint of it all.
@@ -101,6 +103,21 @@ internal static class PageWidgets
         return found;
     }
 
+    // The lit tabs shown: each panel's selected radio button.
+    internal static List<Pressable> LitTabs()
+    {
+        List<Pressable> lit = new List<Pressable>();
+        WalkShown((panel, shown, origin, bar) =>
+        {
+            if (bar || panel.widgets == null || panel.selection < 0 || panel.selection >= panel.widgets.Length)
+                return;
+            GUIWidget w = panel.widgets[panel.selection];
+            if (w != null && w.visible && w.kind == GUIWidgetKind.RadioButton)
+                lit.Add(new Pressable { name = panel.name + "/" + w.name, rect = Intersect(new Rect(origin.x + w.rect.x, origin.y + w.rect.y, w.rect.width, w.rect.height), shown) });
+        });
+        return lit;
+    }
+
     // The deepest shown widget under a design point, "panel/widget", or the panel, or "".
     internal static string At(Vector2 p)
     {
@@ -118,6 +135,16 @@ internal static class PageWidgets
                 under = hit;
         });
         return under;
+    }
+
+    // The texts drawn in the next frame.
+    internal static IEnumerator DrawnTexts(List<Text> into)
+    {
+        VornaTestHooks.RecordTexts(true);
+        yield return null;
+        string record = VornaTestHooks.TakeDrawnTexts();
+        VornaTestHooks.RecordTexts(false);
+        into.AddRange(Parse(record));
     }
 
     // The texts of one recorded frame.

@@ -1,6 +1,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Linq;
 using VornaEngine;
 using VornaTest;
 
@@ -8,8 +9,8 @@ using VornaTest;
 // real-clock step (VORNA_SAMPLE_ROAD picks the run), the scripts' random numbers seeded as a stage's
 // level loads so that the enemies come where they came when the golden pictures were made: "win"
 // lets the enemies strike the party, then wins stage 401 by attacking, sees the gold granted as
-// shown, the level-up page and home's Play next into stage 402; "idle" enters stage 401 from the title and
-// leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
+// shown, the level-up page's Next onto stage 402's screen and home's Play next into stage 402;
+// "idle" enters stage 401 from the title and leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
 // resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
 // pages captured as pause-NAME.png; "continue" leaves the party standing on the chapter's third
 // stage with 25 gems until it falls, continues once and falls again with too few gems for a
@@ -149,14 +150,31 @@ public class SampleBattleTests
             yield return null;
         }
         Assert.AreEqual(data.currency1 - gold, result.shownValue, "the gold shown is the gold granted");
+        // The reward card shows what the reward is: the item's picture, its name and amount under it.
+        ItemCharSupporterInfo reward = result.rewardCard != null ? result.rewardCard.info : null;
+        Assert.IsTrue(reward != null && reward.hasItem && reward.item.record.GetResource0() != null, "the reward card holds an item with its picture");
+        List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
+        yield return PageWidgets.DrawnTexts(texts);
+        string named = GameRoot.GetText(11, reward.item.record.nameIndex) + " x" + result.rewardCard.amount;
+        Assert.IsTrue(texts.Exists(t => t.text == named && t.widget == "clearPanel/RewardName" && PageWidgets.Misfit(t) == null),
+                      "the reward's name and amount \"" + named + "\" under its card; drawn: " + string.Join(" | ", texts.Select(t => t.widget + " " + t.text).ToArray()));
         yield return SampleDrive.Capture("win-result.png");
         // The result's Leave, then the level-up page's Next.
         yield return Leave(GUIStageResultStateHandler.PageName, 620, 572, "TeamLevelUp");
         for (int i = 0; i < 10; i++)
             yield return null;
         yield return SampleDrive.Capture("win-levelup.png");
-        // Home, then its Play next: the stage after 401, with its own enemies.
-        yield return Leave("TeamLevelUp", 664, 600, GUIHomeStateHandler.ScreenName);
+        // Next: the stage screen on the stage after 401; then home by the menu bar and its Play next.
+        yield return Leave("TeamLevelUp", 852, 600, GUIStageSelectStateHandler.ScreenName);
+        GUIStageSelectStateHandler select = VornaEngine.Object.FindObjectOfType(typeof(GUIStageSelectStateHandler)) as GUIStageSelectStateHandler;
+        for (int i = 0; select.selectedStage == null; i++)
+        {
+            Assert.IsTrue(i < 60, "the stage screen Next opened shows no stage");
+            yield return null;
+        }
+        Assert.AreEqual(402, select.selectedStage.stageId, "Next opens the stage after the one won");
+        Assert.IsFalse(select.startGreyed, "the stage after the one won can be started");
+        yield return Leave(GUIStageSelectStateHandler.ScreenName, 32, 604, GUIHomeStateHandler.ScreenName);
         for (int i = 0; (hud = GameHUD.Find()) == null || hud.state != 2 || SampleRoadTests.LiveEnemies().Count == 0; i++)
         {
             Assert.IsTrue(i < 1800, "Play next did not lead into a battle");

@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.IO;
 using VornaEngine;
 using VornaTest;
@@ -55,11 +56,11 @@ public class SampleFirstPlayTests
             Assert.IsTrue(i < 900, "home with lesson 16 did not come");
             yield return null;
         }
-        yield return ContinueMessage(lesson, 0);
+        yield return ContinueMessage(lesson, 0, GUILessonStateHandler.DesignRect(lesson.homeGroup, lesson.mapButtons[0]));
         yield return TapTarget(lesson, 1, 160, 180);
-        yield return ContinueMessage(lesson, 2);
+        yield return ContinueMessage(lesson, 2, GUILessonStateHandler.DesignRect(lesson.chapterGroup, lesson.chapterEntry));
         yield return TapTarget(lesson, 3, 400, 220);
-        yield return ContinueMessage(lesson, 4);
+        yield return ContinueMessage(lesson, 4, GUILessonStateHandler.DesignRect(lesson.stageGroup, lesson.startButton));
         yield return WaitForStep(lesson, 5);
         GUIStageSelectStateHandler select = VornaEngine.Object.FindObjectOfType(typeof(GUIStageSelectStateHandler)) as GUIStageSelectStateHandler;
         Assert.AreEqual(StageId, select.selectedStage.stageId, "the first stage is selected");
@@ -121,10 +122,23 @@ public class SampleFirstPlayTests
         }
     }
 
-    // Waits for the lesson's message step, then taps it away once it takes a tap.
-    static IEnumerator ContinueMessage(GUITutorLesson16StateHandler lesson, int step)
+    // Waits for the lesson's message step, checks that its words fit its box and that the box and
+    // its portrait leave the widget the next step asks for uncovered, then taps it away.
+    static IEnumerator ContinueMessage(GUITutorLesson16StateHandler lesson, int step, Rect? next)
     {
         yield return WaitForStep(lesson, step);
+        Assert.IsTrue(next.HasValue, "lesson 16's step " + (step + 1) + " has its widget");
+        List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
+        yield return PageWidgets.DrawnTexts(texts);
+        string words = GameRoot.GetText(GUILessonStateHandler.MessageSection, GUITutorLesson16StateHandler.MessageTexts[step / 2]);
+        PageWidgets.Text message = texts.Find(t => t.text == words);
+        Assert.AreEqual(words, message.text, "lesson 16's message " + step + " is drawn");
+        Rect box = lesson.messageRect;
+        Assert.IsNull(PageWidgets.Misfit(message), "lesson 16's message " + step + " fits its label");
+        Assert.IsTrue(Inside(message.placed, box), "lesson 16's message " + step + " at " + message.placed + " stays inside its box " + box);
+        Rect portrait = lesson.portraitRect;
+        Assert.IsFalse(Overlap(box, next.Value) || Overlap(portrait, next.Value),
+                       "lesson 16's message " + step + " (box " + box + ", portrait " + portrait + ") covers the widget it asks for at " + next.Value);
         for (int i = 0; !lesson.tapContinuesB; i++)
         {
             Assert.IsTrue(i < 300, "lesson 16's message " + step + " takes no tap");
@@ -132,6 +146,16 @@ public class SampleFirstPlayTests
         }
         yield return SampleDrive.Touch(480, 600);
         yield return Leave(lesson, step);
+    }
+
+    static bool Overlap(Rect a, Rect b)
+    {
+        return a.x < b.xMax && b.x < a.xMax && a.y < b.yMax && b.y < a.yMax;
+    }
+
+    static bool Inside(Rect inner, Rect outer)
+    {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.xMax <= outer.xMax && inner.yMax <= outer.yMax;
     }
 
     // Taps the widget the lesson's step points at.
