@@ -6,12 +6,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "Platform/System/BlockingWait.h"
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingUtility.h"
-#include "Runtime/Threads/BlockingWait.h"
 #include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Mutex.h"
 #include "Runtime/Threads/Thread.h"

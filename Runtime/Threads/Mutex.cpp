@@ -1,6 +1,6 @@
 #include "Runtime/Threads/Mutex.h"
 
-#include "Runtime/Threads/BlockingWait.h"
+#include "Platform/System/BlockingWait.h"
 
 Mutex::Mutex()
 {
