@@ -543,6 +543,22 @@ ScriptRuntimeVisit::~ScriptRuntimeVisit()
 #endif
 }
 
+ScriptRuntimeStep::ScriptRuntimeStep() : m_Cookie(NULL)
+{
+#if defined(__SANITIZE_THREAD__)
+    if (mono_thread_info_current_unchecked() != NULL)
+        m_Cookie = mono_threads_enter_gc_unsafe_region_unbalanced(reinterpret_cast<void**>(this));
+#endif
+}
+
+ScriptRuntimeStep::~ScriptRuntimeStep()
+{
+#if defined(__SANITIZE_THREAD__)
+    if (m_Cookie != NULL)
+        mono_threads_exit_gc_unsafe_region_unbalanced(m_Cookie, reinterpret_cast<void**>(this));
+#endif
+}
+
 std::vector<MonoClassField*> GetFirstInstanceFields(MonoClass* klass, size_t count)
 {
     std::vector<MonoClass*> chain;
