@@ -73,8 +73,8 @@ private:
 };
 
 // Where the runtime stops threads without signals, it runs the engine's calls in its safe state;
-// a runtime function that takes the runtime's own locks without stepping in itself (walking the
-// script stack) is called inside this scope.
+// a runtime function that takes the runtime's own locks or may collect without stepping in itself
+// (walking the script stack, making a string from UTF-16) is called inside this scope.
 class ScriptRuntimeStep
 {
 public:
