@@ -139,6 +139,9 @@ void RecordTexts(MonoBoolean on)
 
 MonoString* TakeDrawnTexts()
 {
+    // The UTF-16 string maker does not step into the runtime itself, and a collection its
+    // allocation starts needs the thread inside.
+    ScriptRuntimeStep step;
     MonoString* taken = mono_string_new_utf16(mono_domain_get(), reinterpret_cast<const mono_unichar2*>(s_DrawnTexts.data()),
                                               int32_t(s_DrawnTexts.size()));
     s_DrawnTexts.clear();

@@ -207,7 +207,7 @@ Result ChannelGroup::addDSP(DSP dsp)
             return kErrInvalidHandle;
         system = group->system;
     }
-    std::lock_guard<std::recursive_mutex> render(system->renderLock);
+    RenderGuard render(*system);
     return WithGroup(m_Id, [dsp](GroupObject& group) {
         DSPObject* unit = Lookup<DSPObject>(dsp.GetId(), kKindDSP);
         if (!unit || unit->system != group.system)

@@ -36,7 +36,7 @@ Result DSP::release()
     SystemState* system = UnitSystem(m_Id);
     if (!system)
         return kErrInvalidHandle;
-    std::lock_guard<std::recursive_mutex> render(system->renderLock);
+    RenderGuard render(*system);
     return WithUnit(m_Id, [](DSPObject& unit) {
         SystemState& state = *unit.system;
         RemoveUnitFromChainLocked(unit);
@@ -81,7 +81,7 @@ Result DSP::remove()
     SystemState* system = UnitSystem(m_Id);
     if (!system)
         return kErrInvalidHandle;
-    std::lock_guard<std::recursive_mutex> render(system->renderLock);
+    RenderGuard render(*system);
     return WithUnit(m_Id, [](DSPObject& unit) {
         RemoveUnitFromChainLocked(unit);
         return kOK;

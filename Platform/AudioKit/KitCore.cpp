@@ -24,6 +24,19 @@ std::vector<uint32_t>& FreeSlots()
 }
 } // namespace
 
+RenderGuard::RenderGuard(SystemState& system) : m_Lock(system.renderLock)
+{
+    if (m_Lock.try_lock())
+        return;
+    BlockingWait wait;
+    m_Lock.lock();
+}
+
+RenderGuard::~RenderGuard()
+{
+    m_Lock.unlock();
+}
+
 std::mutex& KitLock()
 {
     static std::mutex s_Lock;

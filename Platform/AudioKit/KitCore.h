@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/AudioKit/AudioKit.h"
+#include "Platform/System/BlockingWait.h"
 
 namespace AudioKit
 {
@@ -189,6 +190,20 @@ struct SystemState
     void* userdata = nullptr;
     std::vector<RecordState> records;
     bool deviceListChanged = false;
+};
+
+// Holds a system's render lock. A block holds it while it runs script filters and callbacks, which
+// a collection may stop there, so a thread that must wait for it marks the wait.
+class RenderGuard
+{
+public:
+    explicit RenderGuard(SystemState& system);
+    ~RenderGuard();
+    RenderGuard(const RenderGuard&) = delete;
+    RenderGuard& operator=(const RenderGuard&) = delete;
+
+private:
+    std::recursive_mutex& m_Lock;
 };
 
 // The kit lock: guards every object's state and the handle registry.

@@ -592,7 +592,7 @@ void WriteBack(SystemState& system, MixScratch& scratch, unsigned int frames)
 
 void Mixer::MixFloat(SystemState& system, float* out, unsigned int frames)
 {
-    std::lock_guard<std::recursive_mutex> render(system.renderLock);
+    RenderGuard render(system);
     if (!system.mix)
         system.mix = new MixScratch();
     MixScratch& scratch = *system.mix;

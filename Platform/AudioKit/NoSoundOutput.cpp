@@ -5,6 +5,7 @@
 
 #include "Platform/AudioKit/KitCore.h"
 #include "Platform/AudioKit/Mixer.h"
+#include "Platform/System/BlockingWait.h"
 
 namespace AudioKit
 {
@@ -35,7 +36,10 @@ Result NoSoundOutput::Start(SystemState& system)
 void NoSoundOutput::Stop()
 {
     m_Running = false;
-    if (m_Thread.joinable())
-        m_Thread.join();
+    if (!m_Thread.joinable())
+        return;
+    // The mixer thread may be inside a script filter that a collection stopped.
+    BlockingWait wait;
+    m_Thread.join();
 }
 } // namespace AudioKit

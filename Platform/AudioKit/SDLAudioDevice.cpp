@@ -10,6 +10,7 @@
 
 #include "Platform/AudioKit/KitCore.h"
 #include "Platform/AudioKit/Mixer.h"
+#include "Platform/System/BlockingWait.h"
 
 namespace AudioKit
 {
@@ -56,7 +57,12 @@ Result SDLAudioDevice::Start(SystemState& system)
 void SDLAudioDevice::Stop()
 {
     if (m_Device != 0)
+    {
+        // Closing waits for the device's thread, which may be inside a script filter that a
+        // collection stopped.
+        BlockingWait wait;
         SDL_CloseAudioDevice(m_Device);
+    }
     m_Device = 0;
 }
 

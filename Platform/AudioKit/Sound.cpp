@@ -27,7 +27,7 @@ Result Sound::release()
         system = sound->system;
     }
     // A block that reads the sound (or calls its user callbacks) finishes first.
-    std::lock_guard<std::recursive_mutex> render(system->renderLock);
+    RenderGuard render(*system);
     SoundGuard lock(KitLock());
     SoundObject* sound = Lookup<SoundObject>(m_Id, kKindSound);
     if (!sound)

@@ -272,7 +272,7 @@ Result System::close()
     CloseRecordDevices(*m_State);
     if (m_State->output)
         m_State->output->Stop();
-    std::lock_guard<std::recursive_mutex> render(m_State->renderLock);
+    RenderGuard render(*m_State);
     std::lock_guard<std::recursive_mutex> mixer(m_State->mixerLock);
     std::unique_ptr<KitOutput> output = std::move(m_State->output);
     KitGuard lock(KitLock());

@@ -1,5 +1,7 @@
 #include "Platform/UIKit/NSRunLoop.h"
 
+#include "Platform/System/BlockingWait.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -114,11 +116,18 @@ void NSRunLoop::performSelectorOnMainThread(std::function<void()> block, bool wa
         return;
     }
     std::shared_ptr<bool> done = std::make_shared<bool>(false);
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        impl.posted.push_back(Impl::Posted{std::move(block), done});
+        impl.wake.notify_all();
+    }
+    if (!waitUntilDone)
+        return;
+    // Each wait is marked before its lock is taken and ends after the lock is given back: leaving
+    // the mark may wait for a collection, which must not find the lock held.
+    BlockingWait wait;
     std::unique_lock<std::mutex> lock(impl.mutex);
-    impl.posted.push_back(Impl::Posted{std::move(block), done});
-    impl.wake.notify_all();
-    if (waitUntilDone)
-        impl.done.wait(lock, [&] { return *done; });
+    impl.done.wait(lock, [&] { return *done; });
 }
 
 int NSRunLoop::addInputSource(std::function<bool()> poll)
@@ -271,6 +280,7 @@ CFRunLoopRunResult NSRunLoop::runInMode(const char* mode, double seconds, bool r
                 until = std::min(until, timer->m_FireDate);
         if (!impl.sources.empty())
             until = std::min(until, current + kInputSourcePollInterval);
+        BlockingWait wait;
         std::unique_lock<std::mutex> lock(impl.mutex);
         if (!impl.posted.empty() || until <= current)
             continue;
@@ -293,6 +303,7 @@ void NSRunLoop::run()
     while (runInMode(kCFRunLoopDefaultMode, 1.0e9, false) != kCFRunLoopRunStopped)
     {
         // An empty loop has nothing to wait for but posted blocks.
+        BlockingWait wait;
         std::unique_lock<std::mutex> lock(m_Impl->mutex);
         if (m_Impl->posted.empty() && m_Impl->sources.empty() && !m_Impl->HasValidTimer() && !m_Impl->stopRequested)
             m_Impl->wake.wait_for(lock, std::chrono::milliseconds(50));

@@ -373,7 +373,10 @@ void Debug_CUSTOM_Internal_Log(int level, MonoString* message, MonoObject* conte
     int contextID = context != NULL ? GetScriptingWrapperInstanceID(context) : 0;
     // The script's own file and line when its debug information is loaded, else this call's.
     ScriptCaller caller = { NULL, NULL };
-    mono_stack_walk(FindScriptCaller, &caller);
+    {
+        ScriptRuntimeStep step;
+        mono_stack_walk(FindScriptCaller, &caller);
+    }
     if (caller.location != NULL)
     {
         LogMessageString(ScriptingStringToStdString(message), 0, caller.location->source_file, caller.location->row, mode, contextID);

@@ -6,12 +6,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "Platform/System/BlockingWait.h"
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingUtility.h"
-#include "Runtime/Threads/Base/BlockingWait.h"
 #include "Runtime/Threads/Base/Mutex.h"
 #include "Runtime/Threads/MainThreadRelease.h"
 #include "Runtime/Threads/Thread.h"
@@ -540,6 +540,22 @@ ScriptRuntimeVisit::~ScriptRuntimeVisit()
         return;
     mono_threads_exit_gc_unsafe_region_unbalanced(m_Cookie, reinterpret_cast<void**>(this));
     t_OutsideRuntime = true;
+#endif
+}
+
+ScriptRuntimeStep::ScriptRuntimeStep() : m_Cookie(NULL)
+{
+#if defined(__SANITIZE_THREAD__)
+    if (mono_thread_info_current_unchecked() != NULL)
+        m_Cookie = mono_threads_enter_gc_unsafe_region_unbalanced(reinterpret_cast<void**>(this));
+#endif
+}
+
+ScriptRuntimeStep::~ScriptRuntimeStep()
+{
+#if defined(__SANITIZE_THREAD__)
+    if (m_Cookie != NULL)
+        mono_threads_exit_gc_unsafe_region_unbalanced(m_Cookie, reinterpret_cast<void**>(this));
 #endif
 }
 

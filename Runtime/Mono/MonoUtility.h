@@ -72,6 +72,21 @@ private:
     bool m_WasOutside;
 };
 
+// Where the runtime stops threads without signals, it runs the engine's calls in its safe state;
+// a runtime function that takes the runtime's own locks or may collect without stepping in itself
+// (walking the script stack, making a string from UTF-16) is called inside this scope.
+class ScriptRuntimeStep
+{
+public:
+    ScriptRuntimeStep();
+    ~ScriptRuntimeStep();
+    ScriptRuntimeStep(const ScriptRuntimeStep&) = delete;
+    ScriptRuntimeStep& operator=(const ScriptRuntimeStep&) = delete;
+
+private:
+    void* m_Cookie;
+};
+
 // The first instance fields of the class (at most count), its bases' fields first.
 std::vector<MonoClassField*> GetFirstInstanceFields(MonoClass* klass, size_t count);
 // The first instance field of the class or its bases; null for none.

@@ -1,6 +1,6 @@
 #include "Runtime/Threads/EventCount.h"
 
-#include "Runtime/Threads/Base/BlockingWait.h"
+#include "Platform/System/BlockingWait.h"
 
 EventCount::EventCount() : m_Count(0), m_Waiters(0)
 {

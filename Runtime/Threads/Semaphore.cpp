@@ -1,6 +1,6 @@
 #include "Runtime/Threads/Semaphore.h"
 
-#include "Runtime/Threads/Base/BlockingWait.h"
+#include "Platform/System/BlockingWait.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 

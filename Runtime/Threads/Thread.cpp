@@ -1,7 +1,7 @@
 #include "Runtime/Threads/Thread.h"
 
+#include "Platform/System/BlockingWait.h"
 #include "Runtime/Allocator/MemoryManager.h"
-#include "Runtime/Threads/Base/BlockingWait.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Plays the game sample in a real 1136 x 640 window on a virtual X display, clicked with xdotool
 at the screen points of design points and watched through `import -window`: a page is there when
-its marker (design (928, 8), 24 x 24) shows its colour. Quits the player with SIGTERM.
+its marker (design (928, 8), 24 x 24) shows its colour. A click the player has not answered is made
+again only after the window showed frames since it (a player busy loading a scene shows none and
+reads the click later, so a second click then would reach the next page). Quits the player with
+SIGTERM.
 
   game_sample_window.py PLAYER BUNDLE
       screen B (the sound choice) with the side bars in the background colour; a click on No
@@ -37,6 +40,7 @@ sys.path.insert(0, os.path.join(_ROOT, "Tests", "Classes"))
 import sample_captures  # noqa: E402
 from gamesample import mainmenu, stage, stagescreens, startup  # noqa: E402
 from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
+from window_frames import WindowFrames  # noqa: E402
 
 WIDTH, HEIGHT = 1136, 640
 # The design space sits in the middle: 88 pixels of bar on each side.
@@ -62,6 +66,9 @@ TOOL_DEADLINE = 120
 # How long a page, the scene a tap loads or the field's clearing may take: a sanitizer build on a
 # starved machine loads the menu scene in minutes.
 PAGE_DEADLINE = 400
+# The frames the window shows after a click before the click counts as not taken: a page answers a
+# click it takes within a few frames, or stops showing frames while it loads the next scene.
+RETAP_FRAMES = 60
 
 
 def near(a, b):
@@ -71,10 +78,11 @@ def near(a, b):
 class Window:
     """The player's window on the virtual display: its pixels, clicks at design points."""
 
-    def __init__(self, env, window, folder):
+    def __init__(self, env, window, folder, frames):
         self.env = env
         self.window = window
         self.shot = os.path.join(folder, "shot.png")
+        self.frames = frames.frames
 
     def pixel(self, x, y):
         # A screenshot or a click waits for the X server, which a starved machine serves slowly.
@@ -100,6 +108,26 @@ class Window:
     def tap(self, point):
         self.click(LEFT + point[0], point[1])
 
+    def until(self, click, done, tries):
+        """Makes the click until done() holds, again only when the window showed RETAP_FRAMES
+        frames since the last one without done() holding; at most tries clicks, each awaited for
+        PAGE_DEADLINE. True when done() holds."""
+        for _ in range(tries):
+            shown = self.frames()
+            click()
+            wait_for(lambda: done() or self.frames() - shown >= RETAP_FRAMES, PAGE_DEADLINE, 0.2)
+            if done():
+                return True
+            if self.frames() - shown < RETAP_FRAMES:
+                return False
+        return False
+
+    def within_frames(self, condition):
+        """Waits until condition() holds, for as long as the window shows fewer than RETAP_FRAMES
+        frames and at most PAGE_DEADLINE."""
+        shown = self.frames()
+        return wait_for(lambda: condition() or self.frames() - shown >= RETAP_FRAMES, PAGE_DEADLINE, 0.2) and condition()
+
 
 def screen_b(w, problems):
     if not wait_for(lambda: w.showing("SoundChoice"), PAGE_DEADLINE, 0.2):
@@ -115,26 +143,17 @@ def screen_b(w, problems):
 
 def follow(w, steps, arrived, problems):
     """Each step's page awaited and tapped until the next page comes (arrived(None): the stage).
-    A page may let a tap pass before it is ready, so an unanswered tap is made again; a player that
-    took long to bring the pages so far gets as much longer before a tap counts as unanswered, lest
-    a second tap meant for this page reach the next."""
-    pace = 0.0
+    A page may let a tap pass before it is ready, so a tap the page did not answer is made again."""
     for page, point, following in steps:
         start = time.monotonic()
         if not wait_for(lambda: w.showing(page), PAGE_DEADLINE, 0.2):
             problems.append("the page %s did not come in %.0f s; the marker is %s" % (page, time.monotonic() - start, w.marker()))
             return False
-        tapped = time.monotonic()
-        for _ in range(10):
-            w.tap(point)
-            if wait_for(lambda: arrived(following), max(8.0, 2 * pace), 0.2) or not w.showing(page):
-                break
-        start = time.monotonic()
-        came = wait_for(lambda: arrived(following), PAGE_DEADLINE, 0.2)
-        pace = max(pace, time.monotonic() - tapped)
-        if not came:
-            problems.append("the tap on %s at %s did not lead on in %.0f s; the marker is %s"
-                            % (page, point, time.monotonic() - start, w.marker()))
+        start, shown = time.monotonic(), w.frames()
+        w.until(lambda: w.tap(point), lambda: arrived(following) or not w.showing(page), 10)
+        if not wait_for(lambda: arrived(following), PAGE_DEADLINE, 0.2):
+            problems.append("the tap on %s at %s did not lead on in %.0f s (%d frames shown); the marker is %s"
+                            % (page, point, time.monotonic() - start, w.frames() - shown, w.marker()))
             return False
     return True
 
@@ -184,10 +203,8 @@ def battle(w, problems):
 
     def press(point, r, shown, what):
         """Clicks point until the button r is shown (or hidden), at most a few times."""
-        for _ in range(5):
-            w.click(*point)
-            if wait_for(lambda: shows(r) == shown, 10, 0.2):
-                return True
+        if w.until(lambda: w.click(*point), lambda: shows(r) == shown, 5):
+            return True
         problems.append("%s: the button at %s is %s" % (what, corner(r), w.pixel(*corner(r))))
         return False
 
@@ -206,17 +223,17 @@ def battle(w, problems):
     home = [("Home", (160, 180), "Chapter")] + INTO_THE_STAGE[3:]
     if not follow(w, home, arrived, problems):
         return
-    if not wait_for(lambda: shows(stage.YES_BUTTON), 240, 0.5):
-        problems.append("the idle party did not fall into the continue offer")
+    if not wait_for(lambda: shows(stage.YES_BUTTON), PAGE_DEADLINE, 0.5):
+        problems.append("the idle party did not fall into the continue offer in %d s" % PAGE_DEADLINE)
         return
     w.click(*centred(stage.YES_BUTTON))
-    if not wait_for(lambda: not shows(stage.YES_BUTTON), 10, 0.2):
-        problems.append("Continue did not close the offer")
+    if not w.within_frames(lambda: not shows(stage.YES_BUTTON)):
+        problems.append("Continue did not close the offer within %d frames" % RETAP_FRAMES)
         return
     # The continued party left standing falls again; the save's gems pay a second continue, which
     # is refused with Give up.
-    if not wait_for(lambda: shows(stage.NO_BUTTON), 240, 0.5):
-        problems.append("the continued party did not fall into the second continue offer")
+    if not wait_for(lambda: shows(stage.NO_BUTTON), PAGE_DEADLINE, 0.5):
+        problems.append("the continued party did not fall into the second continue offer in %d s" % PAGE_DEADLINE)
         return
     w.click(*centred(stage.NO_BUTTON))
     follow(w, BACK_FROM_DEFEAT, arrived, problems)
@@ -263,18 +280,10 @@ def atlas_pages(w, problems):
     if not follow(w, [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Home")], w.showing, problems):
         return
     for name, point, back in ATLAS:
-        for _ in range(5):
-            w.tap(point)
-            if wait_for(lambda: not w.showing("Home"), 10, 0.2):
-                break
-        else:
+        if not w.until(lambda: w.tap(point), lambda: not w.showing("Home"), 5):
             problems.append("the click on home at %s did not open the %s page" % (point, name))
             return
-        for _ in range(5):
-            w.tap(back)
-            if wait_for(lambda: w.showing("Home"), 10, 0.2):
-                break
-        else:
+        if not w.until(lambda: w.tap(back), lambda: w.showing("Home"), 5):
             problems.append("the click at %s on the %s page did not lead home; the marker is %s" % (back, name, w.marker()))
             return
 
@@ -344,7 +353,11 @@ def play_window(player, bundle, folder, steps, done, saved_check=None):
             print("no player window:\n" + output(), file=sys.stderr)
             return 1
         problems = []
-        steps(Window(env, windows[0], folder), problems)
+        frames = WindowFrames(env["DISPLAY"], windows[0])
+        try:
+            steps(Window(env, windows[0], folder, frames), problems)
+        finally:
+            frames.close()
         run.send_signal(signal.SIGTERM)
         status = run.wait(timeout=60)
         if status != 0:

@@ -1,6 +1,6 @@
 #include "Runtime/Threads/Base/Mutex.h"
 
-#include "Runtime/Threads/Base/BlockingWait.h"
+#include "Platform/System/BlockingWait.h"
 
 Mutex::Mutex()
 {

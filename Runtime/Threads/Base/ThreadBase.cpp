@@ -1,6 +1,6 @@
 #include "Runtime/Threads/Base/ThreadBase.h"
 
-#include "Runtime/Threads/Base/BlockingWait.h"
+#include "Platform/System/BlockingWait.h"
 
 #include <cerrno>
 #include <cmath>

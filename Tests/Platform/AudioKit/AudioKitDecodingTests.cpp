@@ -9,6 +9,7 @@
 #include "Platform/AudioKit/System.h"
 #include "Tests/Platform/AudioKit/AudioKitTestSupport.h"
 #include "Tests/Platform/AudioKit/MpegFrameCases.h"
+#include "Tests/Platform/AudioKit/SoundMutants.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 
 using namespace AudioKit;
@@ -280,6 +281,38 @@ TEST(AudioKitModHeader, AHeaderNoTrackerWritesIsRefusedWithTheField)
         reason.clear();
         EXPECT_FALSE(SoundDecoder::Decodes(bytes.data(), bytes.size(), 0, reason)) << c.what;
         EXPECT_EQ(std::string("the MOD's ") + c.reason, reason) << c.what;
+    }
+}
+
+// Whole files damaged from a seed: each is refused with a reason, or taken and then decoded whole;
+// the cuts and the flipped structure bits are refused.
+TEST_F(AudioKitDecodingTest, DamagedModulesAndMp3sAreRefusedWithAReasonOrDecodeWhole)
+{
+    const std::vector<uint8_t> mp3 = soundmutants::EncodedMp3(AudioTestFolder());
+    ASSERT_GT(soundmutants::Frames(mp3).size(), 10u) << "lame's stream walks as whole frames";
+    std::string reason;
+    for (const std::vector<uint8_t>& whole : {soundmutants::Module(), mp3})
+        ASSERT_TRUE(SoundDecoder::Decodes(whole.data(), whole.size(), 0, reason)) << reason;
+    std::vector<soundmutants::Mutant> mutants = soundmutants::ModuleMutants();
+    const std::vector<soundmutants::Mutant> damaged = soundmutants::Mp3Mutants(mp3);
+    mutants.insert(mutants.end(), damaged.begin(), damaged.end());
+    for (const soundmutants::Mutant& m : mutants)
+    {
+        reason.clear();
+        if (!SoundDecoder::Decodes(m.bytes.data(), m.bytes.size(), 0, reason))
+        {
+            EXPECT_FALSE(reason.empty()) << m.what;
+            continue;
+        }
+        EXPECT_FALSE(m.mustRefuse) << m.what << " was taken";
+        Sound sound = MakeMemorySound(m_System, m.bytes, kModeCreateSample);
+        ASSERT_FALSE(sound.IsNull()) << m.what << " was taken and does not open";
+        unsigned int ms = 0;
+        EXPECT_EQ(kOK, sound.getLength(&ms, kTimeUnitMS)) << m.what;
+        EXPECT_GT(ms, 0u) << m.what;
+        EXPECT_LT(ms, 600000u) << m.what;
+        EXPECT_FALSE(SampleBytes(sound).empty()) << m.what;
+        sound.release();
     }
 }
 

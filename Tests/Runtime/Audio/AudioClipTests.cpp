@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/AudioKit/AudioKitTestControl.h"
+#include "Platform/AudioKit/SoundDecoder.h"
 #include "Platform/AudioKit/System.h"
 #include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
 #include "Runtime/Audio/AudioClip.h"
@@ -19,6 +20,7 @@
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/WWW/WWW.h"
 #include "Tests/Platform/AudioKit/MpegFrameCases.h"
+#include "Tests/Platform/AudioKit/SoundMutants.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
@@ -80,6 +82,28 @@ protected:
         AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(ClassID(AudioClip), 0, kMemBaseObject, CreateAndRegister));
         m_Clips.push_back(clip);
         return clip;
+    }
+    // WWW.GetAudioClip of a finished download of bytes: with a reason the download's error gives
+    // it, logged once, and the clip never becomes ready; without one the clip is ready to play.
+    void ExpectClipFromDownload(const std::string& what, const std::string& url, const std::vector<uint8_t>& bytes, const std::string& reason)
+    {
+        FakeDownload download(url);
+        download.m_Bytes.assign(bytes.begin(), bytes.end());
+        download.m_Progress = 1.0f;
+        LogRecorder log;
+        AudioClip* clip = NewClip();
+        ASSERT_TRUE(clip->InitFromWWW(&download, false, 0)) << what;
+        EXPECT_EQ(reason.empty(), clip->ReadyToPlay()) << what;
+        if (reason.empty())
+            EXPECT_EQ(nullptr, download.GetReportedError()) << what << ": " << download.GetReportedError();
+        else
+        {
+            ASSERT_NE(nullptr, download.GetReportedError()) << what;
+            EXPECT_EQ("The AudioClip '" + url + "' could not be loaded: " + reason, download.GetReportedError());
+            EXPECT_EQ(1u, log.Count("could not be loaded")) << what;
+        }
+        DestroySingleObject(clip);
+        m_Clips.clear();
     }
     AudioClip* ClipFromFile(const std::string& path, int stream)
     {
@@ -230,20 +254,32 @@ TEST_F(AudioClipTest, ADownloadWithAContradictoryWavHeaderOrADamagedMpegFrameSet
     for (const mpegcases::Case& c : mpegcases::kCases)
         downloads.push_back({c.what, "http://host/damaged.mp3", mpegcases::Damaged(c), std::string("the MPEG stream ") + c.reason});
     for (const Download& d : downloads)
+        ExpectClipFromDownload(d.what, d.url, d.bytes, d.reason);
+}
+
+// WWW.GetAudioClip of whole modules and MP3s damaged from a seed: a download the decoder refuses
+// sets the error with the decoder's reason and its clip never becomes ready (the cuts and the
+// flipped structure bits among them); the others become clips ready to play.
+TEST_F(AudioClipTest, DamagedModuleAndMp3DownloadsSetTheDecodersReasonOrBecomeReady)
+{
+    const std::vector<uint8_t> mp3 = soundmutants::EncodedMp3(AudioTestFolder());
+    ASSERT_FALSE(soundmutants::Mp3Mutants(mp3).empty());
+    struct Kind
     {
-        FakeDownload download(d.url);
-        download.m_Bytes.assign(d.bytes.begin(), d.bytes.end());
-        download.m_Progress = 1.0f;
-        LogRecorder log;
-        AudioClip* clip = NewClip();
-        ASSERT_TRUE(clip->InitFromWWW(&download, false, 0)) << d.what;
-        EXPECT_FALSE(clip->ReadyToPlay()) << d.what;
-        ASSERT_NE(nullptr, download.GetReportedError()) << d.what;
-        EXPECT_EQ("The AudioClip '" + d.url + "' could not be loaded: " + d.reason, download.GetReportedError());
-        EXPECT_EQ(1u, log.Count("could not be loaded")) << d.what;
-        DestroySingleObject(clip);
-        m_Clips.clear();
-    }
+        const char* url;
+        int type;
+        std::vector<soundmutants::Mutant> mutants;
+    };
+    const Kind kinds[] = {{"http://host/damaged.mod", AudioKit::kSoundTypeMOD, soundmutants::ModuleMutants()},
+                          {"http://host/damaged.mp3", AudioKit::kSoundTypeMPEG, soundmutants::Mp3Mutants(mp3)}};
+    for (const Kind& kind : kinds)
+        for (const soundmutants::Mutant& m : kind.mutants)
+        {
+            std::string reason;
+            const bool decodes = AudioKit::SoundDecoder::Decodes(m.bytes.data(), m.bytes.size(), kind.type, reason);
+            EXPECT_FALSE(decodes && m.mustRefuse) << m.what << " was taken";
+            ExpectClipFromDownload(m.what, kind.url, m.bytes, decodes ? std::string() : reason);
+        }
 }
 
 TEST_F(AudioClipTest, CompressedInMemoryModes)

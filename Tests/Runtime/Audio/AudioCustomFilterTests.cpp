@@ -18,9 +18,11 @@
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Threads/Thread.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"
+#include "Tests/Runtime/Utilities/GuardedRun.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 namespace
@@ -262,6 +264,30 @@ TEST_F(AudioCustomFilterTest, ASourceDestroyedMidMixAndAKitRestartLeaveSoundThat
     ASSERT_TRUE(bool(survivor->GetChannel()));
     EXPECT_GT(out[1500], 0.001f);
     EXPECT_EQ(2, StaticInt("HalvingFilter", "calls")) << "the script filter runs again";
+}
+
+// A collection a script filter makes inside a block goes on while the main thread waits for that
+// block to release the filter's unit.
+TEST_F(AudioCustomFilterTest, ACollectionInAScriptFilterGoesOnWhileTheMainThreadWaitsForItsBlock)
+{
+    HangWatchdog watchdog("a collection in a script filter while the main thread waited to release the filter's unit", 300);
+    Vorna::GameObject* doomed = NewGameObject("Doomed", { 4, 82 });
+    AddScript(doomed, "CollectingFilter");
+    PlayConstant(doomed, 0.5f);
+    AudioKit::System* system = m_Manager->GetKitSystem();
+    std::atomic<bool> mixing(true);
+    std::thread mixer([&]() {
+        std::vector<float> block(512 * 2);
+        while (mixing.load())
+            AudioKitTestControl::MixFloat(system, block.data(), 512);
+    });
+    CallStatic("CollectingFilter", "Arm");
+    while (StaticInt("CollectingFilter", "state") < 2)
+        Thread::Sleep(0.001);
+    DestroyGameObjectHierarchy(doomed);
+    EXPECT_EQ(3, StaticInt("CollectingFilter", "state")) << "the release waited for the block";
+    mixing = false;
+    mixer.join();
 }
 
 TEST_F(AudioCustomFilterTest, AScriptFilterOnAnInactiveObjectHasNoUnitUntilItIsActive)

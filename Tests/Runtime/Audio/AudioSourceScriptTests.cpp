@@ -75,6 +75,17 @@ private:
     std::string m_Url;
 };
 
+// A script WWW object for the download calls. It is never finalized: its finalizer's call is not
+// registered here, and a collection in a later test would run it.
+MonoObject* NewWWWWrapper()
+{
+    MonoObject* wrapper = mono_object_new(mono_domain_get(), ScriptTest::EngineClass("WWW"));
+    MonoMethod* suppress = mono_class_get_method_from_name(mono_class_from_name(mono_get_corlib(), "System", "GC"), "SuppressFinalize", 1);
+    void* arguments[] = { wrapper };
+    mono_runtime_invoke(suppress, NULL, arguments, NULL);
+    return wrapper;
+}
+
 class AudioSourceScriptTest : public ScriptFrameTest
 {
 protected:
@@ -232,7 +243,7 @@ TEST_F(AudioSourceScriptTest, AnOggDownloadBecomesAClipNamedAfterItsURLOnceDoneA
     ASSERT_TRUE(RunAudioTool("sox -n -r 22050 -c 1 -b 16 " + wav + " synth 0.5 sine 500 && oggenc -Q -o " + ogg + " " + wav));
     const std::vector<unsigned char> bytes = ReadAudioFile(ogg);
     ASSERT_GT(bytes.size(), 2000u);
-    MonoObject* wrapper = mono_object_new(mono_domain_get(), ScriptTest::EngineClass("WWW"));
+    MonoObject* wrapper = NewWWWWrapper();
     AudioBindingDownload download("http://host/sounds/www-tone.ogg?v=3");
     download.m_Bytes.assign(bytes.begin(), bytes.end());
     SetValueWrapperPointer(wrapper, &download);
@@ -260,7 +271,7 @@ TEST_F(AudioSourceScriptTest, AnOggDownloadBecomesAClipNamedAfterItsURLOnceDoneA
 
 TEST_F(AudioSourceScriptTest, ADownloadGivesAClipOfItsTypeOrNone)
 {
-    MonoObject* wrapper = mono_object_new(mono_domain_get(), ScriptTest::EngineClass("WWW"));
+    MonoObject* wrapper = NewWWWWrapper();
     AudioBindingDownload typed("http://host/sound.wav");
     SetValueWrapperPointer(wrapper, &typed);
     AudioClip* clip = ScriptingWrapperToObject<AudioClip>(WWW_GetAudioClip(wrapper, 0, 1, 0));

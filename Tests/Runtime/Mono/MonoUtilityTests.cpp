@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Platform/UIKit/NSRunLoop.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -19,6 +20,7 @@
 #include "Runtime/Threads/Thread.h"
 #include "Tests/Runtime/Mono/MonoTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
+#include "Tests/Runtime/Utilities/GuardedRun.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
 
 using namespace MonoTestSupport;
@@ -380,19 +382,7 @@ TEST(MonoUtility, AttachingNestsAndTheLastDetachDetaches)
 TEST(MonoUtility, CollectionsGoOnWhileAttachedThreadsWaitInTheEngine)
 {
     const int kCollections = 20;
-    const auto kBound = std::chrono::seconds(300);
-    std::mutex watched;
-    std::condition_variable ended;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock<std::mutex> hold(watched);
-        if (!ended.wait_for(hold, kBound, [&] { return done; }))
-        {
-            fprintf(stderr, "%d collections did not end within %d s while attached threads waited on an engine lock and a semaphore\n",
-                    kCollections, int(kBound.count()));
-            _exit(1);
-        }
-    });
+    HangWatchdog watchdog("20 collections while attached threads waited on an engine lock and a semaphore", 300);
     Mutex lock;
     Semaphore go;
     std::atomic<int> attached(0);
@@ -422,10 +412,31 @@ TEST(MonoUtility, CollectionsGoOnWhileAttachedThreadsWaitInTheEngine)
     go.Signal();
     locker.join();
     waiter.join();
-    {
-        std::lock_guard<std::mutex> hold(watched);
-        done = true;
-    }
-    ended.notify_all();
-    watchdog.join();
+}
+
+// Collections on an attached thread go on while the main thread waits in its run loop for a
+// timer an hour ahead, and the loop then takes the block the thread posts.
+TEST(MonoUtility, CollectionsGoOnWhileTheMainThreadWaitsInItsRunLoop)
+{
+    HangWatchdog watchdog("20 collections on an attached thread while the main thread waited in its run loop", 300);
+    NSRunLoop& loop = NSRunLoop::mainRunLoop();
+    std::shared_ptr<NSTimer> ahead = loop.addTimer(loop.now() + 3600, 0, [](NSTimer&) {});
+    int collections = 0;
+    std::thread collector([&] {
+        AttachCurrentThreadToMono(mono_get_root_domain());
+        for (int i = 0; i < 20; i++)
+        {
+            MonoStringFromCString("garbage");
+            mono_gc_collect(mono_gc_max_generation());
+            collections++;
+            Thread::Sleep(0.01);
+        }
+        DetachCurrentThreadFromMono();
+        loop.performSelectorOnMainThread([&loop] { loop.stop(); }, false);
+    });
+    EXPECT_EQ(kCFRunLoopRunStopped, loop.runInMode(kCFRunLoopDefaultMode, 3600, false));
+    collector.join();
+    ahead->invalidate();
+    loop.reset();
+    EXPECT_EQ(20, collections);
 }

@@ -84,3 +84,39 @@ private:
     bool m_Fired = false;
     std::thread m_Thread;
 };
+
+// While it lives, ends the test program with the message (what did not end, and within how long)
+// once the given seconds have passed: a wait that never ends fails the test instead of hanging it
+// where no child process can run the body (the script runtime's threads).
+class HangWatchdog
+{
+public:
+    HangWatchdog(const std::string& what, int seconds)
+        : m_Thread([this, what, seconds] {
+            std::unique_lock<std::mutex> lock(m_Mutex);
+            if (m_Done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_Finished; }))
+                return;
+            fprintf(stderr, "%s did not end within %d s\n", what.c_str(), seconds);
+            fflush(stderr);
+            _exit(1);
+        })
+    {
+    }
+    ~HangWatchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Finished = true;
+        }
+        m_Done.notify_all();
+        m_Thread.join();
+    }
+    HangWatchdog(const HangWatchdog&) = delete;
+    HangWatchdog& operator=(const HangWatchdog&) = delete;
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Done;
+    bool m_Finished = false;
+    std::thread m_Thread;
+};

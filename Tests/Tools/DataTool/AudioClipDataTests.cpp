@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Platform/AudioKit/SoundDecoder.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Platform/AudioKit/MpegFrameCases.h"
+#include "Tests/Platform/AudioKit/SoundMutants.h"
 #include "Tests/Platform/AudioKit/WavHeaderCases.h"
 #include "Tests/Runtime/Utilities/TempFolder.h"
 #include "Tests/Tools/DataTool/DataToolTestSupport.h"
@@ -168,5 +170,38 @@ TEST_F(AudioClipDataTest, AnMpegFrameTheDecoderWouldSkipIsRefusedWithItsPlace)
     EXPECT_EQ(0, RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path()).status) << ToolErrorText(m_Folder);
     for (const mpegcases::Case& c : mpegcases::kCases)
         ExpectRefused("t.mp3", mpegcases::Damaged(c), c.what, std::string("the MPEG stream ") + c.reason);
+}
+
+// Whole modules and MP3s damaged from a seed: the tool refuses each the player's decoder refuses,
+// with its reason, the cuts and flipped structure bits among them, and builds the others.
+TEST_F(AudioClipDataTest, DamagedModulesAndMp3sAreRefusedWithTheDecodersReasonOrBuilt)
+{
+    const std::vector<uint8_t> mp3 = soundmutants::EncodedMp3(m_Folder.Path());
+    ASSERT_FALSE(soundmutants::Mp3Mutants(mp3).empty());
+    struct Kind
+    {
+        const char* file;
+        int type;
+        std::vector<soundmutants::Mutant> mutants;
+    };
+    const Kind kinds[] = {{"t.mod", 12, soundmutants::ModuleMutants()}, {"t.mp3", 13, soundmutants::Mp3Mutants(mp3)}};
+    for (const Kind& kind : kinds)
+    {
+        const std::string source = Source(0, kind.type, kind.file);
+        ASSERT_TRUE(WriteBytesToFile(source.data(), source.size(), m_Folder / "clip.json"));
+        for (const soundmutants::Mutant& m : kind.mutants)
+        {
+            std::string reason;
+            if (!AudioKit::SoundDecoder::Decodes(m.bytes.data(), m.bytes.size(), kind.type, reason))
+            {
+                ExpectRefused(kind.file, m.bytes, m.what, reason);
+                continue;
+            }
+            EXPECT_FALSE(m.mustRefuse) << m.what << " was taken";
+            ASSERT_TRUE(WriteBytesToFile(m.bytes.data(), m.bytes.size(), m_Folder / kind.file));
+            EXPECT_EQ(0, RunTool(m_Folder, "build clip.json -o out/clip.assets", m_Folder.Path()).status)
+                << m.what << ": " << ToolErrorText(m_Folder);
+        }
+    }
 }
 } // namespace

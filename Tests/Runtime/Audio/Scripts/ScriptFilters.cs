@@ -34,6 +34,29 @@ namespace AudioScripts
         }
     }
 
+    // Once armed, collects inside one block, a moment after it says it holds the block, so that
+    // the main thread is waiting for the block by then.
+    public class CollectingFilter : MonoBehaviour
+    {
+        // 0 idle, 1 armed, 2 in the block, 3 collected.
+        public static volatile int state;
+
+        public static void Arm()
+        {
+            state = 1;
+        }
+
+        void OnAudioFilterRead(float[] data, int channels)
+        {
+            if (state != 1)
+                return;
+            state = 2;
+            Thread.Sleep(100);
+            GC.Collect();
+            state = 3;
+        }
+    }
+
     public class ThrowingFilter : MonoBehaviour
     {
         void OnAudioFilterRead(float[] data, int channels)

@@ -1,4 +1,4 @@
-#include "Runtime/Threads/Base/BlockingWait.h"
+#include "Platform/System/BlockingWait.h"
 
 #include <atomic>
 #include <cerrno>
