@@ -173,7 +173,7 @@ def renderer(pics, scripts, base=RENDERER):
          "powerTextRect": rect(68, 373, 62, 28), "weaponIconRect": rect(134, 373, 26, 32),
          "levelBadgeRect": rect(186, 373, 36, 28),
          # A socketed item's name before its rank marks.
-         "slotNameRect": rect(28, 1, 100, 28), "slotRankRect": rect(130, 4, 22, 21),
+         "slotNameRect": rect(28, 1, 118, 28), "slotRankRect": rect(148, 4, 22, 21),
          # White on the cards' dark backs.
          "nameStyle": style("CardName", alignment=0), "statStyle": style("CardStat", alignment=0),
          "supporterSkillStyle": style("CardSkill", alignment=3), "detailStyle": style("CardDetail", alignment=3),
