@@ -21,6 +21,8 @@ RECORDS = [(4040, "Potion", 2, 0, 0), (4041, "Ore", 3, 0, 1), (4042, "Pack", 6, 
 
 # The lines the three screens read, by section; merged into the sample's text table.
 TEXTS = {
+    # The level of a unit or a piece of gear, before its number.
+    0: {18: "Level"},
     3: {1: "gear", 2: "battle item", 3: "material", 4: "gem", 5: "item", 6: "pack"},
     7: {0: "Ayla", 1: "Bren", 2: "Cato", 3: "Dara", 4: "Ezra"},
     15: {2: "Material", 9: "Spare copies", 14: "Materials {0} / {1}", 15: "Copies {0} / {1}", 21: "Owned ",

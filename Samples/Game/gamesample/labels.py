@@ -119,6 +119,10 @@ LABELS = {
     "clearPanel/GradeCaption": "Grade", "clearPanel/RewardCaption": "Reward", "overPanel/GradeCaption": "Grade",
     "LevelUpCaptions/LevelCaption": "Level", "LevelUpCaptions/NextCaption": "Next",
     "LevelUpCaptions/GoldCaption": "Gold", "LevelUpCaptions/GemsCaption": "Gems",
+    # The upgrade page's figures: a character's first two primary values or an item's attack range
+    # (the caption picture a card kind), then the two prices.
+    "UpgradePage/StatIconA": ("STR", "Min attack"), "UpgradePage/StatIconB": ("VIT", "Max attack"),
+    "UpgradePage/Cost1Caption": "Gold", "UpgradePage/Cost2Caption": "Gems",
 }
 # The record page's captions, named with their figures.
 LABELS.update(records.CAPTIONS)

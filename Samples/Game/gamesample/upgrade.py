@@ -16,7 +16,7 @@ QUALITIES = [(120, 120, 120), (60, 150, 70), (50, 110, 200), (150, 70, 190), (22
 # Seven segments: top, upper left, upper right, middle, lower left, lower right, bottom.
 SEGMENTS = {"0": "1110111", "1": "0010010", "2": "1011101", "3": "1011011", "4": "0111010",
             "5": "1101011", "6": "1101111", "7": "1010010", "8": "1111111", "9": "1111011"}
-CUSTOM, BUTTON, RADIO = 4, 1, 2
+IMAGE, CUSTOM, BUTTON, RADIO = 0, 4, 1, 2
 
 
 def card(colour, dark):
@@ -102,7 +102,8 @@ def pictures(out):
     add("StarOn", 18, 18, diamond((250, 210, 60), 9, 9, 8))
     add("InfoFrame", 92, 94, solid((70, 70, 90, 255)))
     add("InfoFramePressed", 92, 94, solid((120, 120, 150, 255)))
-    add("StatIcon", 24, 24, solid((240, 120, 40, 255)))
+    add("StatCaption", 110, 28, solid((30, 30, 40, 255)))
+    add("CostCaption", 64, 30, solid((30, 30, 40, 255)))
     add("UpgradeFlash", 300, 60, solid((255, 240, 160, 255)))
     add("RuneRuby", 64, 64, diamond((220, 30, 60)))
     add("RuneJade", 64, 64, diamond((40, 200, 120)))
@@ -172,7 +173,7 @@ def renderer(pics, scripts, base=RENDERER):
          "powerTextRect": rect(68, 373, 62, 28), "weaponIconRect": rect(134, 373, 26, 32),
          "levelBadgeRect": rect(186, 373, 36, 28),
          # A socketed item's name before its rank marks.
-         "slotNameRect": rect(28, 1, 100, 28), "slotRankRect": rect(130, 4, 22, 21),
+         "slotNameRect": rect(28, 1, 118, 28), "slotRankRect": rect(148, 4, 22, 21),
          # White on the cards' dark backs.
          "nameStyle": style("CardName", alignment=0), "statStyle": style("CardStat", alignment=0),
          "supporterSkillStyle": style("CardSkill", alignment=3), "detailStyle": style("CardDetail", alignment=3),
@@ -193,17 +194,21 @@ def pages_and_panels(pics):
     ])
     cards = panel("UpgradeCard", rect(330, 80, 288, 407), [widget("Card", CUSTOM, rect(0, 0, 288, 407), [])])
     cards_b = panel("UpgradeCardB", rect(24, 80, 288, 407), [widget("Card", CUSTOM, rect(0, 0, 288, 407), [])])
-    stat_icon = [ref(pics, "StatIcon"), ref(pics, "StatIcon")]
+    # Each figure after its caption: the two values a level raises (the caption picture a card
+    # kind, as the page shows them) and the two prices (the words of labels.py).
+    stat_caption = [ref(pics, "StatCaption"), ref(pics, "StatCaption")]
     page = panel("UpgradePage", rect(640, 80, 300, 520), [
-        widget("StatIconA", CUSTOM, rect(0, 0, 24, 24), stat_icon),
-        widget("StatA", CUSTOM, rect(30, 0, 100, 24), []),
-        widget("StatArrowA", CUSTOM, rect(130, 0, 20, 24), []),
-        widget("StatIconB", CUSTOM, rect(0, 40, 24, 24), stat_icon),
-        widget("StatB", CUSTOM, rect(30, 40, 100, 24), []),
-        widget("StatArrowB", CUSTOM, rect(130, 40, 20, 24), []),
+        widget("StatIconA", CUSTOM, rect(0, 0, 110, 28), stat_caption),
+        widget("StatA", CUSTOM, rect(118, 4, 80, 24), []),
+        widget("StatArrowA", CUSTOM, rect(200, 4, 20, 24), []),
+        widget("StatIconB", CUSTOM, rect(0, 40, 110, 28), stat_caption),
+        widget("StatB", CUSTOM, rect(118, 44, 80, 24), []),
+        widget("StatArrowB", CUSTOM, rect(200, 44, 20, 24), []),
         widget("CostFrame", CUSTOM, rect(0, 100, 280, 80), []),
-        widget("Cost1", CUSTOM, rect(10, 110, 120, 30), []),
-        widget("Cost2", CUSTOM, rect(150, 110, 120, 30), []),
+        widget("Cost1Caption", IMAGE, rect(0, 110, 64, 30), [ref(pics, "CostCaption")]),
+        widget("Cost1", CUSTOM, rect(70, 110, 70, 30), []),
+        widget("Cost2Caption", IMAGE, rect(146, 110, 64, 30), [ref(pics, "CostCaption")]),
+        widget("Cost2", CUSTOM, rect(216, 110, 64, 30), []),
         widget("UpgradeButton", BUTTON, rect(80, 220, 120, 48), button),
         widget("Pick", BUTTON, rect(80, 300, 120, 48), button),
     ])

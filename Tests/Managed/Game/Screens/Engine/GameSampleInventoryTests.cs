@@ -86,7 +86,9 @@ public class GameSampleInventoryTests
         foreach (int id in new[] { 4001, 4040, 4041, 4042 })
             Own(data, items.LocateEntry(id), 2, 0);
 
-        GameObject texts = GameSampleCardsTests.EmptyTexts();
+        foreach (object f in GameSampleCardsTests.SampleTexts())
+            yield return f;
+        GameObject texts = GameSampleCardsTests.ScreenTexts();
         GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
         MethodInfo draw = typeof(GUIManager).GetMethod("OnGUI", BindingFlags.Instance | BindingFlags.NonPublic);
         GUIPassProbe probe = gui.AddComponent<GUIPassProbe>();

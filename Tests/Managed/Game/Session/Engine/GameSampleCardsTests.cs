@@ -2,7 +2,6 @@ using System;
 using System.Collections;
 using System.IO;
 using System.Reflection;
-using System.Text;
 using VornaEngine;
 using VornaTest;
 
@@ -103,19 +102,24 @@ public class GameSampleCardsTests
         return frame;
     }
 
-    // A text table of empty lines: the screens' texts show empty, as the sample has none of them.
-    internal static GameObject EmptyTexts()
+    // The sample's text table (the test bundle's level CardTexts), loaded once.
+    internal static IEnumerable SampleTexts()
     {
-        GameObject root = GameObject.Find(GameTexts.RootObjectName);
-        if (root != null)
+        if (GameObject.Find(TextsObjectName) == null)
+            Application.LoadLevelAdditive(TextsLevel);
+        for (int frames = 0; frames < 100 && GameObject.Find(TextsObjectName) == null; frames++)
+            yield return null;
+        Assert.IsNotNull(GameObject.Find(TextsObjectName), "the sample's texts (level " + TextsLevel + ", awaited 100 frames)");
+    }
+
+    // The screens' texts: a copy of the sample's table as the game's text root, unless one stands;
+    // the caller destroys the copy returned.
+    internal static GameObject ScreenTexts()
+    {
+        if (GameObject.Find(GameTexts.RootObjectName) != null)
             return null;
-        StringBuilder text = new StringBuilder("Empty\n");
-        for (int section = 0; section <= 22; ++section)
-            text.Append("[").Append(section).Append("]\n").Append(new string('\n', 200));
-        TextTable table = new TextTable();
-        table.ParseText(text.ToString());
-        root = new GameObject(GameTexts.RootObjectName);
-        root.AddComponent<TextTables>().AddTable(table);
+        GameObject root = (GameObject)VornaEngine.Object.Instantiate(GameObject.Find(TextsObjectName));
+        root.name = GameTexts.RootObjectName;
         return root;
     }
 
@@ -127,9 +131,16 @@ public class GameSampleCardsTests
             yield break;
         foreach (object f in Scenes())
             yield return f;
-        GameObject texts = EmptyTexts();
+        foreach (object f in SampleTexts())
+            yield return f;
+        GameObject texts = ScreenTexts();
         GUIManager manager = GUIManager.GetInstance();
         GUIUpgradeStateHandler upgrade = GameObject.Find("GUI").GetComponent<GUIUpgradeStateHandler>();
+        // The team screen draws the page's cards with the texts it found when the scene came up.
+        GUITeamStateHandler team = GameObject.Find("GUI").GetComponent<GUITeamStateHandler>();
+        TextTables teamTexts = team != null ? team.gameRoot : null;
+        if (team != null)
+            team.gameRoot = GameRoot.GetInstance(null);
         GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
         ItemTableSet items = Find<ItemTableSet>();
         InvItemData weapon = InvItemData.CreateCopy(items.LocateEntry(4001), 1, 2);
@@ -162,6 +173,8 @@ public class GameSampleCardsTests
         Assert.IsTrue(upgrade.slotGroup.visible && upgrade.removeButton.visible && !upgrade.rowTab2.locked && !upgrade.rowTab3.locked,
                       "the first of two open slots filled");
         VornaEngine.Object.Destroy(probe);
+        if (team != null)
+            team.gameRoot = teamTexts;
         if (texts != null)
             VornaEngine.Object.Destroy(texts);
     }
@@ -182,13 +195,9 @@ public class GameSampleCardsTests
         Assert.IsTrue(hero != null && helper != null && items.LocateEntry(4001) != null, "the sample's records");
         Assert.IsTrue(items.LocateEntry(4040) != null && items.LocateEntry(4041) != null && items.LocateEntry(4043) != null,
                       "the sample's potion, ore and shield");
-        if (GameObject.Find(TextsObjectName) == null)
-            Application.LoadLevelAdditive(TextsLevel);
-        for (int frames = 0; frames < 100 && GameObject.Find(TextsObjectName) == null; frames++)
-            yield return null;
-        GameObject textsHolder = GameObject.Find(TextsObjectName);
-        Assert.IsNotNull(textsHolder, "the sample's texts (level " + TextsLevel + ", awaited 100 frames)");
-        TextTables texts = textsHolder.GetComponent<TextTables>();
+        foreach (object f in SampleTexts())
+            yield return f;
+        TextTables texts = GameObject.Find(TextsObjectName).GetComponent<TextTables>();
 
         CharAttrib character = CharAttrib.CreateSnapshot(hero, 3);
         character.level = 12;
