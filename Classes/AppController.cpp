@@ -10,7 +10,7 @@
 #include "Classes/ShellWindow.h"
 #include "Platform/EAGL/CADisplayLink.h"
 #include "Platform/UIKit/NSNotificationCenter.h"
-#include "PlatformDependent/iPhonePlayer/NotificationServices.h"
+#include "PlatformDependent/iPhonePlayer/Notifications/NotificationServices.h"
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UIKitSettings.h"

@@ -1,7 +1,7 @@
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 
 #include "PlatformDependent/iPhonePlayer/Vibrate.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
+#include "PlatformDependent/iPhonePlayer/Video/iPhoneVideo.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Misc/ProjectSettings.h"

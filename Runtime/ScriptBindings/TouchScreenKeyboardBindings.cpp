@@ -1,6 +1,6 @@
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 
-#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/Input/KeyboardDelegate.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Threads/MainThreadRelease.h"

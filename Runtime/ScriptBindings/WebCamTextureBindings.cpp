@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
+#include "PlatformDependent/iPhonePlayer/WebCamTexture/WebCamTexture.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

@@ -9,7 +9,7 @@
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UITextInput.h"
-#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/Input/KeyboardDelegate.h"
 #include "Runtime/ScriptBindings/InternalCallRegistry.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIEventManager.h"

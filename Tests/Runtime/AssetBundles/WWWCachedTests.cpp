@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
+#include "PlatformDependent/iPhonePlayer/WWW/iPhoneWWW.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/ObjectDefines.h"
 #include "Runtime/AssetBundles/AssetBundle.h"

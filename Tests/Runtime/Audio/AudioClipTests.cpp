@@ -10,7 +10,7 @@
 #include "Platform/AudioKit/AudioKitTestControl.h"
 #include "Platform/AudioKit/SoundDecoder.h"
 #include "Platform/AudioKit/System.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
+#include "PlatformDependent/iPhonePlayer/WWW/iPhoneWWW.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/Utilities/Conversion.h"

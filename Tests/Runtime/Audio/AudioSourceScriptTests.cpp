@@ -2,7 +2,7 @@
 
 #include "Platform/AudioKit/AudioKitTestControl.h"
 #include "Platform/AudioKit/System.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
+#include "PlatformDependent/iPhonePlayer/WWW/iPhoneWWW.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "PlatformDependent/iPhonePlayer/Input/iPhoneInputImpl.h"
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/GUISetup.h"
 #include "Runtime/Mono/MonoBehaviour.h"

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "Platform/UIKit/UIKitTestControl.h"
-#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/Input/KeyboardDelegate.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 

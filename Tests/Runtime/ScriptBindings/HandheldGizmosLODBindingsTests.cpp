@@ -5,7 +5,7 @@
 
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Platform/UIKit/UIKitTestControl.h"
-#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/Input/KeyboardDelegate.h"
 #include "Runtime/ExportGenerated/HandheldGizmosLODBindings.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Mono/MonoIncludes.h"

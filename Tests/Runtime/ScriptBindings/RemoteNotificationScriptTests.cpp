@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Platform/Foundation/PropertyList.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "PlatformDependent/iPhonePlayer/Input/iPhoneInputImpl.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Tests/Runtime/ScriptBindings/ExportGeneratedTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/LocationService.h"
+#include "PlatformDependent/iPhonePlayer/Input/LocationService.h"
 
 #include <cmath>
 

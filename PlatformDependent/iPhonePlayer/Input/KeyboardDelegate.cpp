@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/Input/KeyboardDelegate.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITextInput.h"
 #include "Platform/UIKit/UIWindow.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "PlatformDependent/iPhonePlayer/Input/iPhoneInputImpl.h"
 #include "Runtime/Screen/ScreenManager.h"
 
 namespace

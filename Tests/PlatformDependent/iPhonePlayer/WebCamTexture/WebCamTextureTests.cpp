@@ -6,7 +6,7 @@
 
 #include "Platform/AVFoundation/AVCaptureSession.h"
 #include "Platform/AVFoundation/AVCaptureTestControl.h"
-#include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
+#include "PlatformDependent/iPhonePlayer/WebCamTexture/WebCamTexture.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Color.h"
@@ -71,7 +71,7 @@ TEST(WebCamTexture, WithoutCamerasTheListIsEmptyAndPlayCreatesNoCapture)
     ScopedRecordingDevice scoped;
     ImageLogCapture log;
     EXPECT_TRUE(GetWebCamDevices().empty());
-    EXPECT_EQ((std::vector<std::string>{ "PlatformDependent/iPhonePlayer/WebCamTexture.cpp: Video Capture is not available on this device. Make "
+    EXPECT_EQ((std::vector<std::string>{ "PlatformDependent/iPhonePlayer/WebCamTexture/WebCamTexture.cpp: Video Capture is not available on this device. Make "
                                          "sure you are running iOS 4.0 or newer" }),
               ErrorsAndSources(log));
 
@@ -83,7 +83,7 @@ TEST(WebCamTexture, WithoutCamerasTheListIsEmptyAndPlayCreatesNoCapture)
     EXPECT_TRUE(texture->IsPlaying());
     EXPECT_FALSE(texture->IsCaptureCreated());
     ASSERT_EQ(2u, log.Entries().size());
-    EXPECT_EQ("PlatformDependent/iPhonePlayer/WebCamTexture.cpp: No available webcams are found. Either there is no webcam connected, or they are all in "
+    EXPECT_EQ("PlatformDependent/iPhonePlayer/WebCamTexture/WebCamTexture.cpp: No available webcams are found. Either there is no webcam connected, or they are all in "
               "use by other applications (like Skype).",
               ErrorsAndSources(log)[1]);
     BaseVideoTexture::UpdateAll();
@@ -109,7 +109,7 @@ TEST(WebCamTexture, CamerasOfOneNameAreMadeUniqueAndFoundByName)
     EXPECT_EQ(3, FindCaptureDevice("Back"));
     ImageLogCapture log;
     EXPECT_EQ(-1, FindCaptureDevice("cam"));
-    EXPECT_EQ((std::vector<std::string>{ "PlatformDependent/iPhonePlayer/WebCamTexture.cpp: Cannot find webcam device cam." }), ErrorsAndSources(log));
+    EXPECT_EQ((std::vector<std::string>{ "PlatformDependent/iPhonePlayer/WebCamTexture/WebCamTexture.cpp: Cannot find webcam device cam." }), ErrorsAndSources(log));
 
     ScopedRecordingDevice scoped;
     WebCamTexture* texture = NewWebCamTexture();

@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/WebCamTexture.h"
+#include "PlatformDependent/iPhonePlayer/WebCamTexture/WebCamTexture.h"
 
 #include <stdlib.h>
 

@@ -10,7 +10,7 @@
 #include "Platform/UIKit/UIViewController.h"
 #include "Platform/iAd/iAdTestControl.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
+#include "PlatformDependent/iPhonePlayer/Ads/iPhoneAds.h"
 #include "Runtime/Screen/ScreenManager.h"
 
 namespace

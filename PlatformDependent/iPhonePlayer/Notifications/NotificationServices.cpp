@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/NotificationServices.h"
+#include "PlatformDependent/iPhonePlayer/Notifications/NotificationServices.h"
 
 #include <string.h>
 

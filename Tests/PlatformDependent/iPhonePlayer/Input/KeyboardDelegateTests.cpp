@@ -1,10 +1,10 @@
-#include "PlatformDependent/iPhonePlayer/KeyboardDelegate.h"
+#include "PlatformDependent/iPhonePlayer/Input/KeyboardDelegate.h"
 
 #include <algorithm>
 #include <string>
 
 #include "Platform/UIKit/UITextInput.h"
-#include "Tests/PlatformDependent/iPhonePlayer/InputTestSupport.h"
+#include "Tests/PlatformDependent/iPhonePlayer/Input/InputTestSupport.h"
 
 using namespace inputtest;
 

@@ -1,7 +1,7 @@
 #include "PlatformDependent/iPhonePlayer/RemoteNotificationData.h"
 
 #include "Platform/UIKit/UILocalNotification.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneInputImpl.h"
+#include "PlatformDependent/iPhonePlayer/Input/iPhoneInputImpl.h"
 
 #include <gtest/gtest.h>
 

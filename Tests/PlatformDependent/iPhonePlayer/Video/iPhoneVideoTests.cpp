@@ -10,7 +10,7 @@
 #include "Platform/UIKit/UIKitTestControl.h"
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIView.h"
-#include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
+#include "PlatformDependent/iPhonePlayer/Video/iPhoneVideo.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Tests/Platform/MediaPlayer/MovieTestSupport.h"
@@ -112,7 +112,7 @@ TEST_F(iPhoneVideoTests, AMovieThatCannotPlayEndsWithOneLineNamingItAndTheGameRe
         { stalled, stalled + " could not be played: no answer within the time allowed" },
     };
     // The position of the call that logs.
-    const std::string source = "PlatformDependent/iPhonePlayer/iPhoneVideo.cpp";
+    const std::string source = "PlatformDependent/iPhonePlayer/Video/iPhoneVideo.cpp";
     const std::string site =
         source + ":" + std::to_string(LineOf(std::string(getenv("VORNA_SOURCE_DIR")) + "/" + source, "LogStringMode(info->error->"));
     for (const auto& c : cases)

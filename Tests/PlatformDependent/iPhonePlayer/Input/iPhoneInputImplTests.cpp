@@ -1,4 +1,4 @@
-#include "Tests/PlatformDependent/iPhonePlayer/InputTestSupport.h"
+#include "Tests/PlatformDependent/iPhonePlayer/Input/InputTestSupport.h"
 
 #include <cfloat>
 #include <string>

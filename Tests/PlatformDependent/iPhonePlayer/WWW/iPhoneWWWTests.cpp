@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/iPhoneWWW.h"
+#include "PlatformDependent/iPhonePlayer/WWW/iPhoneWWW.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/iPhoneAds.h"
+#include "PlatformDependent/iPhonePlayer/Ads/iPhoneAds.h"
 
 #include <optional>
 

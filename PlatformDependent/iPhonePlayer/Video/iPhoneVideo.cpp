@@ -1,4 +1,4 @@
-#include "PlatformDependent/iPhonePlayer/iPhoneVideo.h"
+#include "PlatformDependent/iPhonePlayer/Video/iPhoneVideo.h"
 
 #include <memory>
 
