@@ -23,15 +23,14 @@ TYPE_MARKS = 6
 BAR_ENTRY = 7
 
 # Texts of the friend screens: player titles by level, the ally and server-list lines, the
-# friend and shop messages; sections 7 and 11 name the sample's characters and items.
+# friend and shop messages; section 11 names the sample's sword, section 13 the ranks above records.py's tiers.
 TEXTS = {
     0: {8: "Gold", 9: "Gems", 12: "Friend points"},
-    7: {0: "Knight", 1: "Mage", 2: "Archer"},
     11: {0: "Sword"},
-    13: {n: "Rank %d" % n for n in range(1, 11)},
+    13: {n: "Rank %d" % n for n in range(6, 11)},
     15: {85: "Choose a server", 86: "Open", 87: "Busy", 88: "Full", 89: "New", 90: "Friend", 91: "Guest", 92: "Ally:",
          93: "Recommended", 94: "Closed", 95: "Testing"},
-    16: {0: "Please wait...", 11: "Leaving the battle...", 51: "{0} x {1}", 52: "Your stamina is full again.",
+    16: {0: "Please wait...", 11: "Leaving the battle...", 52: "Your stamina is full again.",
          53: "Your energy is full again.", 54: "Buy this with friend points?",
          131: "The purchase failed.", 132: "The request failed.", 137: "No such player.", 138: "Already answered.",
          139: "The friend list is full.", 140: "You are friends now.", 141: "A request is already waiting.",

@@ -18,6 +18,8 @@ CELL_W, CELL_H, ROW_STEP, COLUMN = 447, 130, 140, 457
 SELECT_STEP = 110
 # The records: (id, name, category, slot kind, group)
 RECORDS = [(4040, "Potion", 2, 0, 0), (4041, "Ore", 3, 0, 1), (4042, "Pack", 6, 29, 0), (4043, "Shield", 1, 2, 0)]
+# Their name lines in section 11, after the sword, the gems and the menu's revive stone.
+FIRST_NAME = 6
 
 # The lines the three screens read, by section; merged into the sample's text table.
 TEXTS = {
@@ -25,6 +27,7 @@ TEXTS = {
     0: {18: "Level"},
     3: {1: "gear", 2: "battle item", 3: "material", 4: "gem", 5: "item", 6: "pack"},
     7: {0: "Ayla", 1: "Bren", 2: "Cato", 3: "Dara", 4: "Ezra"},
+    11: {FIRST_NAME + n: name for n, (_, name, _, _, _) in enumerate(RECORDS)},
     15: {2: "Material", 9: "Spare copies", 14: "Materials {0} / {1}", 15: "Copies {0} / {1}", 21: "Owned ",
          22: "Collected ", 50: "Chosen {0} / {1}"},
     16: {18: "Discard this "},
@@ -215,7 +218,7 @@ def add_items(objects, scripts):
         fields = {"m_Script": scripts["ItemDataTable"], "id": ident, "kind": 0, "value2": 1, "value4": 0,
                   "resource0": {"path": "Assets/Resources/Cards/%sIcon.png" % name, "texture": None},
                   "resource1": none(), "resource2": none(), "resource3": none(), "resource4": none(), "resource5": none(),
-                  "category": category, "slotKind": sub, "group": group, "nameIndex": 4 + n, "baseGrade": 1}
+                  "category": category, "slotKind": sub, "group": group, "nameIndex": FIRST_NAME + n, "baseGrade": 1}
         if category == 2:
             fields["effects"] = [{"value1": 30, "value2": 0, "value3": 0, "value4": 0, "flag": 0, "sign": 0}]
         if category == 1:

@@ -16,6 +16,9 @@ SCREEN_BASE = 4800
 GAUGE_FONT = 9000
 MATERIAL_ID = 4205
 REVIVE_ID = 4012
+# The material's name line, in section 11 and in section 7 (where the stage screen reads a reward
+# item's name), past the characters' names there.
+MATERIAL_NAME = 20
 FIRST_STAGE, SECOND_STAGE = 401, 402
 FIRST_PLAY_COST = 10
 FIRST_CLEAR_GOLD = 50
@@ -336,7 +339,7 @@ def add_stages(objects, scripts):
     objects += game_object("Material %d" % MATERIAL_ID, material, [
         {"m_Script": scripts["ItemDataTable"], "id": MATERIAL_ID, "kind": 0, "value2": 1, "value4": 0,
          "resource0": {"path": "", "texture": shared(picture_path("MenuMaterial"))}, "resource1": none(), "resource2": none(), "resource3": none(),
-         "resource4": none(), "resource5": none(), "category": 2, "slotKind": 0, "nameIndex": 4, "baseGrade": 1}])
+         "resource4": none(), "resource5": none(), "category": 2, "slotKind": 0, "nameIndex": MATERIAL_NAME, "baseGrade": 1}])
     # The revive item a continue uses: the fallen rise with full health.
     revive = DATA_BASE + 50
     objects += game_object("Revive %d" % REVIVE_ID, revive, [
@@ -372,9 +375,9 @@ TEXTS = {
     # The six reward amounts of a stage: coins (currency 3), experience, gold, gems, points A and B.
     0: {140: "Coins", 141: "Experience", 142: "Gold", 143: "Gems", 144: "Points", 145: "Tickets",
         150: "Coins", 151: "Exp", 152: "Gold", 153: "Gems", 154: "Points", 155: "Tickets"},
-    7: {0: "Gold", 1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone"},
+    7: {MATERIAL_NAME: "Training stone"},
     9: {0: "The first field", 1: "The second field", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill"},
-    11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 4: "Training stone", 5: "Revive stone"},
+    11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 5: "Revive stone", MATERIAL_NAME: "Training stone"},
     15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
     16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",

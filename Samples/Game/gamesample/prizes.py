@@ -23,11 +23,9 @@ RECORDS = [
     (4236, "Sun amulet", GEAR, 2), (4238, "Dragon blade", GEAR, 1),
 ]
 FIRST_NAME = 40
-# 4041 is inventory.py's ore, whose text line was left empty.
-ORE_NAME = 5
 CHARACTER_NAMES = {1007: "Faye", 1023: "Gorm", 1025: "Hale", 1026: "Isla", 1028: "Joren", 1029: "Kira", 1041: "Lumen"}
 TEXTS = {7: {characters.FIRST_EXTRA_NAME + k: CHARACTER_NAMES[ident] for k, ident in enumerate(characters.EXTRA_IDS)},
-         11: dict([(FIRST_NAME + n, r[1]) for n, r in enumerate(RECORDS)] + [(ORE_NAME, "Ore")])}
+         11: {FIRST_NAME + n: r[1] for n, r in enumerate(RECORDS)}}
 # An icon's shape per category and its colour per record.
 SHAPES = {GEAR: "blade", BATTLE_ITEM: "flask", MATERIAL: "heap", ITEM: "disc"}
 

@@ -3,6 +3,7 @@
 menu and upgrade pages, the detail overlay; and the records the cards are drawn from in the data
 scenes: two socket gems beside the weapon, and a supporter with a skill. Path ids 2600-2799, in
 the shared assets and in the scenes alike."""
+from gamesample import characters
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, shared, solid
 from gamesample.skin import style
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
@@ -129,7 +130,10 @@ def frames(pics, front, back, border="CardBorder"):
 # recovery lines of items and skills (95-103: health, then skill points; a revive; a cure).
 # Section 2 names the statistics by number (flat, then per cent), each the format of its amount;
 # 4 the sets, 12 the supporters' skills, 15/47 the set line.
+# The supporter's name line in section 7, after the characters'.
+SUPPORTER_NAME = characters.FIRST_EXTRA_NAME + len(characters.EXTRA_IDS)
 TEXTS = {
+    7: {SUPPORTER_NAME: "Helper"},
     0: {33: "With {0}", 34: "With {0} and {1}", 35: "Holding {0}", 36: "Bond",
         40: "STR ", 41: "VIT ", 42: "DEX ", 43: "SPI ", 53: "Attack", 54: "Defence",
         73: "Skill", 74: "Bonus", 75: "Class", 78: "Effects", 79: "Team bonus",
@@ -297,7 +301,7 @@ def supporter_scene(scripts, game_data):
                          "value": 250.0, "nameIndex": 1, "duration": 10.0}]}
     record = SUPPORTERS + 10
     objects = game_object("Supporter 3001", record, [
-        {"m_Script": scripts["SupporterDataTable"], "id": 3001, "kind": 1, "value2": 2, "value4": 0,
+        {"m_Script": scripts["SupporterDataTable"], "id": 3001, "kind": 1, "value2": 2, "value4": SUPPORTER_NAME,
          "resource0": {"path": "Assets/Resources/Cards/HelperPortrait.png", "texture": None},
          "resource1": {"path": "Assets/Resources/Cards/HelperPortrait.png", "texture": None},
          "resource2": none(), "resource3": none(), "resource4": none(), "resource5": none(),
