@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gamesample import armybattle, characters, competition, inventory, labels, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
 from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
-from gamesample import fusion, online, prizes, shards, sounds  # noqa: E402
+from gamesample import fusion, headings, online, prizes, shards, sounds  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
                 "GUILoadingStateHandler", "DataTableSet", "DataTable", "TransformResourceLoader", "ItemTableSet",
@@ -117,6 +117,7 @@ def main(out, key_path, tests=False):
     pics.update(prizes.pictures(out))
     pics.update(fusion.pictures(out))
     pics.update(shards.pictures(out))
+    pics.update(headings.pictures(out))
     character_assets, resources = characters.assets(out)
     resources += upgrade.resources(pics) + inventory.resources(pics)
     resources += prizes.resources(pics)
@@ -195,6 +196,7 @@ def main(out, key_path, tests=False):
     put("Loading.json", startup.loading_scene(scripts))
     home = fusion.add_to_menu(menu.add_popup_overlay(menu.menu_scene(pics, scripts), pics, scripts), pics, scripts)
     home = menu.add_options_overlay(home, pics, scripts)
+    home = headings.add_to_menu(home, pics, scripts)
     put("Home.json", online.add_to_menu(sounds.add_to_menu(home, scripts), scripts))
     stage.STAGE_PARTS.append(stagescreens.part(out, pics))
     for ident in stage.STAGES:

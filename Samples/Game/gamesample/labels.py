@@ -126,6 +126,25 @@ LABELS = {
 }
 # The record page's captions, named with their figures.
 LABELS.update(records.CAPTIONS)
+# Each menu page's heading (headings.py places them), by page.
+HEADINGS = {
+    "Home": "Home", "Chapter": "Chapter map", "StageSelect": "Stage", "StageList": "Stage list", "Versus": "Versus",
+    "Ranking": "Ranking", "NoticeBoard": "Notices", "UpgradeMenu": "Upgrade", "Upgrade": "Upgrade", "Inventory": "Inventory",
+    "Formation": "Team", "SelectPage": "Pick materials", "ItemMall": "Shop", "FriendPage": "Friends", "AddFriendPage": "Add a friend",
+    "AllyPage": "Pick an ally", "PackagePage": "Pack contents", "RecordPage": "Player record", "BonusPage": "Weekly bonus",
+    "AchievementPage": "Quests", "LotteryPage": "Lottery", "EventTicketPage": "Events", "CardPick": "Card pick",
+    "ShardUpgrade": "Shards", "Fusion": "Fusion",
+}
+# The line saying what to do on a page whose use is not plain from its buttons, by page.
+HINTS = {
+    "CardPick": "Tap a card to win its prize. The first pick each day is free.",
+    "Fusion": "Fuse the six units on the left into the one on the right. Dark slots: units you lack.",
+    "EventTicketPage": "Play uses an event ticket for its reward. Notes tells of the event.",
+    "UpgradeMenu": "Units and Items: pick one to upgrade. Others: upgrade with shards.",
+}
+LABELS.update({"Heading %s/Heading" % page: word for page, word in HEADINGS.items()})
+LABELS.update({"Hint %s/Hint" % page: line for page, line in HINTS.items()})
+LABELS.update({"Options?/Heading": "Options", "LotteryPanel/LotteryTitle": "Draw to win a prize"})
 # "object/field": a list of pictures with rectangles in a behaviour's field, one word each.
 LABELS["Card Renderer/decorations"] = ("HP", "STR", "VIT", "ATK", "DEF")
 LABELS["Card Renderer/frontDecorations"] = ("Power",)

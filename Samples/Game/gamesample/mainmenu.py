@@ -91,6 +91,19 @@ def stone_pixel(colour):
     return pixel
 
 
+def arrow_pixel(colour):
+    """The chapter map's pointer: an arrow pointing left, at the chapter beside it, with a dark edge."""
+    edge = (60, 40, 10, 255)
+
+    def inside(x, y, grow):
+        d = abs(y - 23.5)
+        return (2 - grow <= x < 24 and d <= (x - 2) * 0.9 + grow) or (24 <= x < 46 + grow and d <= 8 + grow)
+
+    def pixel(x, y):
+        return colour if inside(x, y, 0) else edge if inside(x, y, 2) else (0, 0, 0, 0)
+    return pixel
+
+
 def picture_path(name):
     return PICTURE_BASE + sorted(picture_specs()).index(name)
 
@@ -101,7 +114,7 @@ def pictures(out):
     for i, name in enumerate(sorted(specs)):
         w, h, colour = specs[name]
         pixel = (ring(w, h, colour) if name in RINGS else characters.portrait_pixel(colour) if name in PORTRAITS
-                 else stone_pixel(colour) if name == "MenuMaterial" else solid(colour))
+                 else stone_pixel(colour) if name == "MenuMaterial" else arrow_pixel(colour) if name == "MenuPointer" else solid(colour))
         made[name] = texture(out, name, PICTURE_BASE + i, w, h, pixel)
     assert PICTURE_BASE + len(made) <= 4500
     return made

@@ -24,6 +24,7 @@ PICTURES = {
     "PopupPicture": (200, 100, (250, 230, 120, 255)),
     # A caption's backing, the background's own colour.
     "Caption320x32": (320, 32, (24, 32, 64, 255)), "Caption240x32": (240, 32, (40, 48, 80, 255)),
+    "Caption240x40": (240, 40, (40, 48, 80, 255)),
     "Caption80x40": (80, 40, (24, 32, 64, 255)), "Caption120x40": (120, 40, (24, 32, 64, 255)),
 }
 
@@ -96,6 +97,7 @@ class Layout:
         for mode in range(4):
             options.append(self.panel("Options%d" % mode, rect(180, 120, 600, 400), [
                 self.widget("Frame", 7, rect(0, 0, 600, 400), self.ref("Frame")),
+                c("Heading", 40, 2, 240, 40, ["Caption240x40"]),
                 c("MusicCaption", 40, 44, 240, 32, ["Caption240x32"]), c("SoundCaption", 40, 104, 240, 32, ["Caption240x32"]),
                 self.widget("MusicOn", 5, rect(300, 40, 80, 40), self.ref("Toggle80x40", "Toggle80x40On")),
                 self.widget("MusicOff", 5, rect(400, 40, 80, 40), self.ref("Toggle80x40", "Toggle80x40On")),
