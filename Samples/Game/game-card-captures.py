@@ -31,7 +31,7 @@ def golden(name):
 
 def play(build, folder):
     sample_captures.play_tests(build, "GameSampleCardsTests", "VORNA_CARD_CAPTURES", folder, "1280x720",
-                               "3 passed, 0 failed", "the card captures did not run (status %d)")
+                               "4 passed, 0 failed", "the card captures did not run (status %d)")
     for name in NAMES:
         if not os.path.isfile(os.path.join(folder, name + ".png")):
             raise SystemExit("no %s picture was written" % name)

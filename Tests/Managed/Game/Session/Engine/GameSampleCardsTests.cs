@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.IO;
 using System.Reflection;
 using VornaEngine;
@@ -177,6 +178,82 @@ public class GameSampleCardsTests
             team.gameRoot = teamTexts;
         if (texts != null)
             VornaEngine.Object.Destroy(texts);
+    }
+
+    static Color[] Block(Texture2D frame, Rect r)
+    {
+        return frame.GetPixels((int)r.x, frame.height - (int)(r.y + r.height), (int)r.width, (int)r.height);
+    }
+
+    static bool Near(Color a, Color b)
+    {
+        const float most = 8 / 255f;
+        return Mathf.Abs(a.r - b.r) <= most && Mathf.Abs(a.g - b.g) <= most && Mathf.Abs(a.b - b.b) <= most;
+    }
+
+    // Each character's front shows the character: inside the frame its body art, not the card's
+    // fill, and a picture of its own; left of the frame, on the large-art anchor, its pennant.
+    [Test]
+    public IEnumerator EveryCharacterFrontShowsItsCharacterInItsFrame()
+    {
+        if (string.IsNullOrEmpty(Folder))
+            yield break;
+        foreach (object f in Scenes())
+            yield return f;
+        GameObject holder = GameObject.Find("Card Renderer");
+        GUICardRenderer cards = holder.GetComponent<GUICardRenderer>();
+        List<DataTable> records = new List<DataTable>();
+        foreach (IDataTableEntry e in Find<DataTableSet>().GetEntries())
+            if (DataTableBase.IsPresent(e))
+                records.Add((DataTable)e);
+        Assert.IsTrue(records.Count > 5, "the sample's first five characters and those of its prizes");
+        const float cardX = 100, cardY = 156;
+        Rect body = cards.layout[3];
+        Rect inside = new Rect(cardX + body.x + 4, cardY + body.y + 4, body.width - 8, body.height - 8);
+        Vector2 fillAt = new Vector2(cardX + 150, cardY + 50);
+        Vector2 pennantAt = new Vector2(cardX + 18, cardY + 280);
+        Texture2D black = Black();
+        GUIPassProbe probe = holder.AddComponent<GUIPassProbe>();
+        List<Color[]> shown = new List<Color[]>();
+        List<string> faults = new List<string>();
+        foreach (DataTable record in records)
+        {
+            DataTable r = record;
+            probe.Add(() =>
+            {
+                int w = Screen.width, h = Screen.height;
+                GUI.DrawTexture(new Rect(0, 0, w, h), black);
+                cards.DrawCharacterFront(cardX, cardY, CharAttrib.CreateSnapshot(r, 0), true);
+                Texture2D frame = new Texture2D(w, h);
+                frame.ReadPixels(new Rect(0, 0, w, h), 0, 0);
+                Color fill = frame.GetPixel((int)fillAt.x, h - 1 - (int)fillAt.y);
+                Color[] block = Block(frame, inside);
+                int plain = 0;
+                foreach (Color c in block)
+                    if (Near(c, fill))
+                        ++plain;
+                if (plain * 2 > block.Length)
+                    faults.Add(string.Format("{0}: {1} of the frame's {2} pixels are the card's fill", r.id, plain, block.Length));
+                if (Near(frame.GetPixel((int)pennantAt.x, h - 1 - (int)pennantAt.y), fill))
+                    faults.Add(string.Format("{0}: no pennant left of the frame at ({1}, {2})", r.id, pennantAt.x - cardX, pennantAt.y - cardY));
+                for (int k = 0; k < shown.Count; ++k)
+                {
+                    int differing = 0;
+                    for (int i = 0; i < block.Length; ++i)
+                        if (!Near(block[i], shown[k][i]))
+                            ++differing;
+                    if (differing * 100 < block.Length)
+                        faults.Add(string.Format("{0}: the frame shows what {1}'s shows", r.id, records[k].id));
+                }
+                shown.Add(block);
+                VornaEngine.Object.Destroy(frame);
+            });
+        }
+        for (int frames = 0; frames < 60 && !probe.Idle; ++frames)
+            yield return null;
+        Assert.AreEqual(records.Count, shown.Count, "every character's front drawn in a GUI pass (awaited 60 frames)");
+        Assert.IsTrue(faults.Count == 0, string.Join("; ", faults.ToArray()));
+        VornaEngine.Object.Destroy(probe);
     }
 
     [Test]
