@@ -125,7 +125,6 @@ def body_art_pixel(colour, shape):
     hips = top + tall * 58 // 100
     arm = max(8, half * 2 // 5)
     limbs = shade(colour, 0.72)
-    floor = (52, 56, 70, 255)
 
     def pixel(x, y):
         dx = x - cx
@@ -137,12 +136,18 @@ def body_art_pixel(colour, shape):
             return limbs + (255,)
         if hips < y <= feet and half // 8 <= abs(dx) <= half * 4 // 5:
             return limbs + (255,)
-        if y > feet - 4 and (dx / (half + 24.0)) ** 2 + ((y - feet) / 8.0) ** 2 <= 1:
-            return (28, 30, 38, 255)
-        if y >= feet - 4:
-            return floor
-        return BACKDROP + (255,)
+        return stage_pixel(dx, y, feet, half + 24.0)
     return pixel
+
+
+def stage_pixel(dx, y, feet, reach):
+    """The body art's backdrop: the portraits' colour over a floor from feet - 4 down, and a
+    shadow reach wide either side of the middle, dx from it."""
+    if y > feet - 4 and (dx / reach) ** 2 + ((y - feet) / 8.0) ** 2 <= 1:
+        return (28, 30, 38, 255)
+    if y >= feet - 4:
+        return (52, 56, 70, 255)
+    return BACKDROP + (255,)
 
 
 # The pennants' white signs, one per character with the colour: disc, diamond, triangle, square,
