@@ -3,7 +3,8 @@
 4001 with two gems in its three sockets, the shield 4043, the potion 4040 and the ore 4041, each
 front and back with the sample's texts, drawn by the menu scene's card renderer over a black
 screen; and the menu scene's upgrade page and slot page of the weapon (GameSampleCardsTests in the
-sample's test bundle).
+sample's test bundle, which also checks that every character's and supporter's front shows its
+body art in its frame).
 
   game-card-captures.py regenerate --build DIR   plays the bundle and writes the golden pictures
   game-card-captures.py check --build DIR        compares with them: ImageMagick's
@@ -31,7 +32,7 @@ def golden(name):
 
 def play(build, folder):
     sample_captures.play_tests(build, "GameSampleCardsTests", "VORNA_CARD_CAPTURES", folder, "1280x720",
-                               "3 passed, 0 failed", "the card captures did not run (status %d)")
+                               "4 passed, 0 failed", "the card captures did not run (status %d)")
     for name in NAMES:
         if not os.path.isfile(os.path.join(folder, name + ".png")):
             raise SystemExit("no %s picture was written" % name)

@@ -119,6 +119,12 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
         }
     }
 
+    // The compact card leaves its frame to the 3D viewer only where there is a viewer to fill it.
+    public bool CardShowsBodyArt
+    {
+        get { return !showViewer || viewer == null; }
+    }
+
     public void UpdateViewer()
     {
         if (viewerToggle != null)
@@ -164,7 +170,7 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
                 switch (widget.name)
                 {
                     case CompactCardWidgetName:
-                        if (team == null || !team.DrawTeamSlotCard(panel, widget, currentSlot, true, !showViewer))
+                        if (team == null || !team.DrawTeamSlotCard(panel, widget, currentSlot, true, CardShowsBodyArt))
                             ScreenDrawing.DrawTexture(widget.rect, widget.Texture(0));
                         return true;
                     case DetailCardWidgetName:

@@ -18,6 +18,7 @@ QUALITIES = [(120, 120, 120), (60, 150, 70), (50, 110, 200), (150, 70, 190), (22
 SEGMENTS = {"0": "1110111", "1": "0010010", "2": "1011101", "3": "1011011", "4": "0111010",
             "5": "1101011", "6": "1101111", "7": "1010010", "8": "1111111", "9": "1111011"}
 IMAGE, CUSTOM, BUTTON, RADIO = 0, 4, 1, 2
+HELPER_COLOUR = (200, 120, 200)
 
 
 def card(colour, dark):
@@ -68,6 +69,22 @@ def disc(colour, rings):
     return pixel
 
 
+def orb_art(colour):
+    """The helper's body art: its portrait's orb floating large over its shadow, lit at the top left."""
+    width, height = characters.BODY_ART_SIZE
+    cx, cy, r, feet = width // 2, 104, 64, height - 18
+    light = characters.shade(colour, 1.2)
+
+    def pixel(x, y):
+        dx = x - cx
+        if (dx + 18) ** 2 + (y - cy + 18) ** 2 <= 30 ** 2:
+            return light + (255,)
+        if dx * dx + (y - cy) ** 2 <= r * r:
+            return colour + (255,)
+        return characters.stage_pixel(dx, y, feet, 48.0)
+    return pixel
+
+
 def pictures(out):
     """The shared pictures: (name -> object)."""
     made = Pictures(out, PICTURES)
@@ -108,7 +125,8 @@ def pictures(out):
     add("UpgradeFlash", 300, 60, solid((255, 240, 160, 255)))
     add("RuneRuby", 64, 64, diamond((220, 30, 60)))
     add("RuneJade", 64, 64, diamond((40, 200, 120)))
-    add("HelperPortrait", 64, 64, disc((200, 120, 200), 0))
+    add("HelperPortrait", 64, 64, disc(HELPER_COLOUR, 0))
+    add("HelperBodyArt", characters.BODY_ART_SIZE[0], characters.BODY_ART_SIZE[1], orb_art(HELPER_COLOUR))
     assert made.path <= 2700
     return made.by_name()
 
@@ -304,7 +322,8 @@ def supporter_scene(scripts, game_data):
         {"m_Script": scripts["SupporterDataTable"], "id": 3001, "kind": 1, "value2": 2, "value4": SUPPORTER_NAME,
          "resource0": {"path": "Assets/Resources/Cards/HelperPortrait.png", "texture": None},
          "resource1": {"path": "Assets/Resources/Cards/HelperPortrait.png", "texture": None},
-         "resource2": none(), "resource3": none(), "resource4": none(), "resource5": none(),
+         "resource2": {"path": "Assets/Resources/Cards/HelperBodyArt.png", "texture": None},
+         "resource3": none(), "resource4": none(), "resource5": none(),
          "lowLevel": level, "highLevel": level, "powerClass": 1, "baseGrade": 1, "skillNameIndex": 1}])
     objects += game_object("Supporters", SUPPORTERS, [
         {"m_Script": scripts["SupporterTableSet"], "entries": ["#%d" % (record + 2)], "baseId": 3001}])
@@ -320,4 +339,4 @@ def card_texts_level(text_script, text_asset):
 
 def resources(pics):
     """The pictures the records name by path."""
-    return [("Cards/" + name, pics[name]["path"]) for name in ("RuneRuby", "RuneJade", "HelperPortrait")]
+    return [("Cards/" + name, pics[name]["path"]) for name in ("RuneRuby", "RuneJade", "HelperPortrait", "HelperBodyArt")]

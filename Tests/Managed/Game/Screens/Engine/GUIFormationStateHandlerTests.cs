@@ -3,6 +3,18 @@ using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
+// The team screen's character cards, noted instead of drawn: whether a compact one shows its body art.
+public class FormationCardLog : GUITeamStateHandler
+{
+    public readonly List<bool> bodyArt = new List<bool>();
+
+    public override void DrawCharacterCard(Rect r, CharAttrib character, bool compact, bool option)
+    {
+        if (compact)
+            bodyArt.Add(option);
+    }
+}
+
 // The formation screen over a real player state, with the inventory screen on the same object:
 // totals and the best power, the viewer switch, the weapon picture and the inventory openings.
 [TestFixture]
@@ -17,9 +29,10 @@ public class GUIFormationStateHandlerTests
         public readonly CharacterPreview Viewer;
         public readonly GUIFormationStateHandler Formation;
         public readonly GUIInventoryStateHandler Inventory;
+        public readonly FormationCardLog Cards;
         public readonly ScreenTextTable Texts = new ScreenTextTable();
 
-        public Rig()
+        public Rig(bool withViewer = true, bool logCards = false)
         {
             Data.Hero.value4 = 10;
             Data.Mage.value4 = 11;
@@ -36,10 +49,13 @@ public class GUIFormationStateHandlerTests
             Screens.active = false;
             Menu = Screens.AddComponent<GUIMenuRootStateHandler>();
             Menu.cardRenderer = Screens.AddComponent<GUICardRenderer>();
-            Viewer = Screens.AddComponent<CharacterPreview>();
+            if (withViewer)
+                Viewer = Screens.AddComponent<CharacterPreview>();
             Screens.active = true;
             Formation = GUIStateHandler.GetOrAddHandler<GUIFormationStateHandler>(Screens);
             Inventory = GUIStateHandler.GetOrAddHandler<GUIInventoryStateHandler>(Screens);
+            if (logCards)
+                Formation.team = Cards = GUIStateHandler.GetOrAddHandler<FormationCardLog>(Screens);
         }
 
         public GameDataManager Player { get { return Data.Manager; } }
@@ -56,6 +72,31 @@ public class GUIFormationStateHandlerTests
             Texts.Dispose();
             Gui.Dispose();
             Data.Dispose();
+        }
+    }
+
+    // The compact card leaves its frame to the 3D viewer while the viewer is on; with the viewer
+    // off, or with no viewer on the menu to fill the frame, the card shows the body art.
+    [Test]
+    public void TheCompactCardShowsTheBodyArtUnlessAViewerFillsItsFrame()
+    {
+        foreach (bool withViewer in new[] { true, false })
+        {
+            using (Rig rig = new Rig(withViewer, true))
+            {
+                CharAttrib a = rig.Player.CreateCharacter(rig.Data.Hero, 1, 1, false);
+                rig.Player.teamMembers = new List<string> { a.uid };
+                rig.Menu.SetChild(rig.Formation, null);
+                GUIPanel member = rig.Gui.Manager.FindPanel(GUIFormationStateHandler.MemberPanelName);
+                GUIWidget card = GUIManagerRig.Widget(GUIFormationStateHandler.CompactCardWidgetName, GUIWidgetKind.Custom, 0, 0, 288, 407);
+                Assert.IsTrue(rig.Formation.OnDrawElement(member, 0, card));
+                rig.Click(GUIFormationStateHandler.MemberPanelName, GUIFormationStateHandler.ViewerOffWidgetName);
+                rig.Formation.OnDrawElement(member, 0, card);
+                rig.Click(GUIFormationStateHandler.MemberPanelName, GUIFormationStateHandler.ViewerOnWidgetName);
+                rig.Formation.OnDrawElement(member, 0, card);
+                bool[] expected = withViewer ? new[] { false, true, false } : new[] { true, true, true };
+                Assert.AreEqual(expected, rig.Cards.bodyArt.ToArray(), withViewer ? "with the viewer" : "with no viewer");
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.IO;
 using System.Reflection;
 using VornaEngine;
@@ -8,7 +9,8 @@ using VornaTest;
 // The game sample's character, supporter, weapon, shield, potion and ore drawn front and back with
 // the sample's texts by the menu scene's card renderer, each over a black screen; with VORNA_CARD_CAPTURES naming a folder (the capture run of
 // the sample's bundle, which holds three data scenes and the menu scene) the frames are written there.
-// The same run checks the menu scene's upgrade screens.
+// The same run checks the menu scene's upgrade screens and that every character's and supporter's
+// front shows its body art in its frame.
 [TestFixture]
 public class GameSampleCardsTests
 {
@@ -177,6 +179,100 @@ public class GameSampleCardsTests
             team.gameRoot = teamTexts;
         if (texts != null)
             VornaEngine.Object.Destroy(texts);
+    }
+
+    static Color[] Block(Texture2D frame, Rect r)
+    {
+        return frame.GetPixels((int)r.x, frame.height - (int)(r.y + r.height), (int)r.width, (int)r.height);
+    }
+
+    static bool Near(Color a, Color b)
+    {
+        const float most = 8 / 255f;
+        return Mathf.Abs(a.r - b.r) <= most && Mathf.Abs(a.g - b.g) <= most && Mathf.Abs(a.b - b.b) <= most;
+    }
+
+    // Each character's and supporter's front shows who it is: inside the frame its body art, not
+    // the card's fill, and a picture of its own; a character's pennant left of the frame, on the
+    // large-art anchor.
+    [Test]
+    public IEnumerator EveryFrontShowsItsCharacterInItsFrame()
+    {
+        if (string.IsNullOrEmpty(Folder))
+            yield break;
+        foreach (object f in Scenes())
+            yield return f;
+        GameObject holder = GameObject.Find("Card Renderer");
+        GUICardRenderer cards = holder.GetComponent<GUICardRenderer>();
+        const float cardX = 100, cardY = 156;
+        List<string> names = new List<string>();
+        List<Action> fronts = new List<Action>();
+        List<bool> pennants = new List<bool>();
+        foreach (IDataTableEntry e in Find<DataTableSet>().GetEntries())
+        {
+            if (!DataTableBase.IsPresent(e))
+                continue;
+            CharAttrib c = CharAttrib.CreateSnapshot((DataTable)e, 0);
+            names.Add("character " + e.GetId());
+            fronts.Add(() => cards.DrawCharacterFront(cardX, cardY, c, true));
+            pennants.Add(true);
+        }
+        Assert.IsTrue(names.Count > 5, "the sample's first five characters and those of its prizes");
+        foreach (IDataTableEntry e in Find<SupporterTableSet>().GetEntries())
+        {
+            if (!DataTableBase.IsPresent(e))
+                continue;
+            SupporterAttrib s = SupporterAttrib.CreateSnapshot((SupporterDataTable)e, 0);
+            names.Add("supporter " + e.GetId());
+            fronts.Add(() => cards.DrawSupporterFront(cardX, cardY, s));
+            pennants.Add(false);
+        }
+        Rect body = cards.layout[3];
+        Rect inside = new Rect(cardX + body.x + 4, cardY + body.y + 4, body.width - 8, body.height - 8);
+        Vector2 fillAt = new Vector2(cardX + 150, cardY + 50);
+        Vector2 pennantAt = new Vector2(cardX + 18, cardY + 280);
+        Texture2D black = Black();
+        GUIPassProbe probe = holder.AddComponent<GUIPassProbe>();
+        List<Color[]> shown = new List<Color[]>();
+        List<string> faults = new List<string>();
+        for (int n = 0; n < fronts.Count; ++n)
+        {
+            int j = n;
+            probe.Add(() =>
+            {
+                int w = Screen.width, h = Screen.height;
+                GUI.DrawTexture(new Rect(0, 0, w, h), black);
+                fronts[j]();
+                Texture2D frame = new Texture2D(w, h);
+                frame.ReadPixels(new Rect(0, 0, w, h), 0, 0);
+                Color fill = frame.GetPixel((int)fillAt.x, h - 1 - (int)fillAt.y);
+                Color[] block = Block(frame, inside);
+                int plain = 0;
+                foreach (Color c in block)
+                    if (Near(c, fill))
+                        ++plain;
+                if (plain * 2 > block.Length)
+                    faults.Add(string.Format("{0}: {1} of the frame's {2} pixels are the card's fill", names[j], plain, block.Length));
+                if (pennants[j] && Near(frame.GetPixel((int)pennantAt.x, h - 1 - (int)pennantAt.y), fill))
+                    faults.Add(string.Format("{0}: no pennant left of the frame at ({1}, {2})", names[j], pennantAt.x - cardX, pennantAt.y - cardY));
+                for (int k = 0; k < shown.Count; ++k)
+                {
+                    int differing = 0;
+                    for (int i = 0; i < block.Length; ++i)
+                        if (!Near(block[i], shown[k][i]))
+                            ++differing;
+                    if (differing * 100 < block.Length)
+                        faults.Add(string.Format("{0}: the frame shows what {1}'s shows", names[j], names[k]));
+                }
+                shown.Add(block);
+                VornaEngine.Object.Destroy(frame);
+            });
+        }
+        for (int frames = 0; frames < 60 && !probe.Idle; ++frames)
+            yield return null;
+        Assert.AreEqual(fronts.Count, shown.Count, "every front drawn in a GUI pass (awaited 60 frames)");
+        Assert.IsTrue(faults.Count == 0, string.Join("; ", faults.ToArray()));
+        VornaEngine.Object.Destroy(probe);
     }
 
     [Test]
