@@ -26,8 +26,9 @@ replies). The runs:
              the page opened again on the tabs lit when it was first opened: each is there to
              press, changes what the page shows and leaves a way home within three presses
   win        stage 401 with the enemies' first hits taken, then won by attacking: the gold shown is
-             the gold granted, the level-up page (no piece of the level behind it), its Next onto stage
-             402's screen, home's Play next into stage 402 (SampleBattleTests)
+             the gold granted, the level-up page (no piece of the level behind it; wider than 960
+             its side bars show its ground, and its design space its golden picture), its Next onto
+             stage 402's screen, home's Play next into stage 402 (SampleBattleTests)
   idle       stage 401 entered from the title with the party left standing: the enemies strike it
              (SampleBattleTests)
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
@@ -404,25 +405,40 @@ def check_online(args, data, folder):
 # Design-space parts of battle captures that show one colour alone: the level-up page's ground
 # right of its slots, where the battle level's pieces showed through.
 ONE_COLOUR = {"win": [("win-levelup.png", (460, 120, 480, 420))]}
+# Wider than the design space: the captures of pages drawn over the whole screen, whose side bars
+# show the page's ground alone and whose design space matches the same golden picture.
+WIDE_PAGES = {"win": [("win-levelup.png", stagescreens.PICTURES["LevelUpBackdrop"][2][:3])]}
 
 
-def check_one_colour(args, data):
+def one_colour(picture, x, y, w, h):
+    return int(subprocess.run(["convert", picture, "-alpha", "off", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                               "-format", "%k", "info:"], capture_output=True, text=True, check=True).stdout) == 1
+
+
+def check_one_colour(args, data, left):
     for name, (x, y, w, h) in ONE_COLOUR.get(args.run, []):
+        if not one_colour(os.path.join(shots(data), name), left + x, y, w, h):
+            raise SystemExit("%s shows more than one colour in (%d, %d, %d, %d), where its page's ground alone belongs"
+                             % (name, x, y, w, h))
+    for name, ground in WIDE_PAGES.get(args.run, []) if left > 0 else ():
         picture = os.path.join(shots(data), name)
-        colours = subprocess.run(["convert", picture, "-alpha", "off", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                                  "-format", "%k", "info:"], capture_output=True, text=True, check=True).stdout
-        if int(colours) != 1:
-            raise SystemExit("%s shows %s colours in (%d, %d, %d, %d), where its page's ground alone belongs"
-                             % (name, colours, x, y, w, h))
+        for x in (0, left + DESIGN_W):
+            shown = sample_captures.pixel(picture, x, DESIGN_H // 2)
+            if not one_colour(picture, x, 0, left, DESIGN_H) or not sample_captures.near(shown, ground, 8):
+                raise SystemExit("%s: the side bar at x %d is not the page's ground %s alone (shows %s)" % (name, x, ground, shown))
 
 
 def check_battle(args, data, folder):
-    check_one_colour(args, data)
+    left = (int(args.size.split("x")[0]) - DESIGN_W) // 2
+    check_one_colour(args, data, left)
     most = DESIGN_W * DESIGN_H // 100 if args.gles == "2" else ES1_MOST
-    for name in BATTLE_GOLDEN.get(args.run, []):
-        sample_captures.check_picture(os.path.join(shots(data), name), os.path.join(GOLDEN, "game-" + name), FUZZ, most,
-                                      os.path.join(folder, "difference-" + name),
-                                      os.path.join(os.path.dirname(args.bundle), "actual-gles%s-%s" % (args.gles, name)), name)
+    names = BATTLE_GOLDEN.get(args.run, []) if left == 0 else [name for name, _ in WIDE_PAGES.get(args.run, [])]
+    for name in names:
+        actual, golden = os.path.join(shots(data), name), os.path.join(GOLDEN, "game-" + name)
+        if left > 0:
+            actual, golden = design_part(actual, left, folder), design_part(golden, 0, folder)
+        sample_captures.check_picture(actual, golden, FUZZ, most, os.path.join(folder, "difference-" + name),
+                                      os.path.join(os.path.dirname(args.bundle), "actual-gles%s-%s-%s" % (args.gles, args.size, name)), name)
 
 
 def check(args):

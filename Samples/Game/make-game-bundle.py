@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gamesample import armybattle, characters, competition, inventory, labels, localdata, mainmenu, menu, results, stage, stagescreens, startup, texts, tutorial, upgrade  # noqa: E402
-from gamesample.common import SHARED, game_object, script, shared  # noqa: E402
+from gamesample.common import SHARED, game_object, picture_ref, script, shared  # noqa: E402
 from gamesample import fusion, headings, online, prizes, shards, sounds  # noqa: E402
 
 GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",
@@ -210,7 +210,9 @@ def main(out, key_path, tests=False):
                                                                 shared(startup.TEXT_ASSET)))
         put("CardTexts.json", upgrade.card_texts_level(shared(startup.TEXT_SCRIPT), shared(startup.TEXT_ASSET)))
     # Every description is in: the buttons' words go into their pictures before any is written.
-    labels.Labeller(out, assets).label_all(descriptions)
+    labeller = labels.Labeller(out, assets)
+    labeller.name_items(descriptions, scripts["ItemDataTable"], picture_ref(pics, labels.ITEM_NAME_PLATE), texts.TEXTS[11])
+    labeller.label_all(descriptions)
     for name, objects in descriptions.items():
         dump(out, name, objects)
     check_written(out)

@@ -8,6 +8,8 @@ using VornaEngine;
 public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
 {
     public const string PageName = "TeamLevelUp";
+    // The page's ground, drawn over the whole screen: the battle level stays loaded behind it.
+    public const string BackdropPanelName = "LevelUpBackdrop";
     public const string SlotPanelName = "LevelUpSlots";
     public const string BannerPanelName = "LevelUpBanner";
     public const string ExitPanelName = "LevelUpExit";
@@ -308,6 +310,13 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
             DrawSlots(panel, row, widget);
             return true;
         }
+        if (panel.name == BackdropPanelName)
+        {
+            if (widget.name != GUIBackdrop.WidgetName)
+                return false;
+            PaintBackdrop(widget);
+            return true;
+        }
         if (panel.name == BannerPanelName)
         {
             if (widget.name != BannerWidget)
@@ -398,6 +407,11 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
                     PaintTexture(rr, widget.Texture(1));
                 break;
         }
+    }
+
+    protected virtual void PaintBackdrop(GUIWidget widget)
+    {
+        GUIBackdrop.Draw(widget);
     }
 
     protected virtual void PaintTexture(Rect r, Texture t)

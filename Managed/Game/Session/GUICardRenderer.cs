@@ -246,6 +246,13 @@ public class GUICardRenderer : MonoBehaviour
         return value.ToString(CultureInfo.InvariantCulture);
     }
 
+    // A character's or supporter's name line in section 7 is its name text index; its kind is the
+    // model number that bonds match, shared by records of one model.
+    static string NameText(TextTables texts, DataTableBase record)
+    {
+        return Text(texts, 7, record.value4);
+    }
+
     static int QualityOf(DataTableBase record)
     {
         return record != null ? record.GetRarity() : 0;
@@ -300,7 +307,7 @@ public class GUICardRenderer : MonoBehaviour
         if (namePicture != null)
             NaturalPicture(nameImageRect, namePicture);
         else
-            PaintLabel(nameRect, Text(texts, 7, r.kind), nameStyle);
+            PaintLabel(nameRect, NameText(texts, r), nameStyle);
         RankMarks(rankPipRect, rankPipStep, c.rank);
         Decorate(decorations);
         CharPrimaryAttrib p = new CharPrimaryAttrib();
@@ -458,7 +465,7 @@ public class GUICardRenderer : MonoBehaviour
         if (namePicture != null)
             PaintPictureLabel(new Rect(nameImageRect.x, nameImageRect.y, namePicture.width, namePicture.height), namePicture, nameStyle);
         else
-            PaintLabel(nameRect, Text(texts, 7, r.kind), nameStyle);
+            PaintLabel(nameRect, NameText(texts, r), nameStyle);
         RankMarks(rankPipRect, rankPipStep, s.grade);
         List<string> a = new List<string>(), b = new List<string>();
         // 0 nothing more, 1 the skill form, 2 the effect form.

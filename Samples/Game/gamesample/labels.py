@@ -150,6 +150,10 @@ LABELS["Card Renderer/decorations"] = ("HP", "STR", "VIT", "ATK", "DEF")
 LABELS["Card Renderer/frontDecorations"] = ("Power",)
 # "object/field": one picture in a behaviour's field.
 LABELS["Card Renderer/levelBadgeTexture"] = "Lv"
+# Each item record's large art, which an item card's front shows: a copy of this plate with the
+# item's name (its line of text section 11), the names of all items at one size.
+ITEM_NAME_PLATE = "ItemNamePlate"
+ITEM_NAMES = "Item names"
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)
 
@@ -262,9 +266,28 @@ class Labeller:
         self.read = {}
         self.names = {}
         self.used = set()
+        self.item_jobs = []
+
+    def name_items(self, descriptions, item_script, plate, names):
+        """Gives every item record of the descriptions that has no large art the name plate with
+        its name from names (section 11 by line) as its large art."""
+        for name in sorted(descriptions):
+            objects = descriptions[name]
+            for o in objects:
+                f = o.get("fields", {})
+                if o["class"] != "MonoBehaviour" or f.get("m_Script") != item_script:
+                    continue
+                art = f.get("resource3") or {}
+                if art.get("path") or art.get("texture") is not None:
+                    continue
+                word = names.get(f.get("nameIndex"))
+                if not word:
+                    raise SystemExit("labels.py: item %d has no name line 11/%s for its card" % (f["id"], f.get("nameIndex")))
+                f["resource3"] = {"path": "", "texture": plate}
+                self.item_jobs.append((objects, {}, f["resource3"], "texture", word, 0, ITEM_NAMES))
 
     def label_all(self, descriptions):
-        jobs = [job for name in sorted(descriptions) for job in self.jobs(descriptions[name])]
+        jobs = [job for name in sorted(descriptions) for job in self.jobs(descriptions[name])] + self.item_jobs
         unused = sorted(set(LABELS) - self.used)
         if unused:
             raise SystemExit("labels.py: no button is named %s (renamed?)" % ", ".join(unused))

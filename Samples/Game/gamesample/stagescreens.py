@@ -23,9 +23,9 @@ PICTURES = {
     "SlotCard": (96, 96, (40, 48, 80, 255)), "SlotArrow": (24, 24, (90, 220, 90, 255)),
     "SlotDecoration": (8, 8, (255, 255, 255, 60)), "LevelUp": (120, 48, (90, 180, 90, 255)),
     "LevelUpOff": (120, 48, (90, 90, 90, 255)), "Banner": (400, 80, (250, 230, 120, 255)),
-    "Caption": (160, 40, (30, 36, 60, 255)), "SlotCaption": (64, 24, (30, 36, 60, 255)),
-    # The level-up page's own ground, in the battle camera's colour: the level stays loaded for Retry.
-    "LevelUpBackdrop": (16, 16, (90, 113, 156, 255)),
+    "Caption": (160, 40, (30, 36, 60, 255)), "SlotCaption": (64, 40, (30, 36, 60, 255)),
+    # The level-up page's own ground, the menu pages' colour: the level stays loaded for Retry.
+    "LevelUpBackdrop": (16, 16, (24, 32, 64, 255)),
 }
 NAMES = ["GUIManager", "GUITeamLevelUpStateHandler", "GUIInGameRootStateHandler", "GUIStageResultStateHandler",
          "GUIConnectionStateHandler", "GUITeamStateHandler", "GUIPopupQueue", "GUIWaitStateHandler"]
@@ -82,10 +82,11 @@ def screen_object(scripts, pic, shared_pics):
                      custom("Menu", 176, 162, 120, 48, ["LevelUp", "LevelUpOff"])]
     slots = panel("LevelUpSlots", rect(0, 0, DESIGN_W, DESIGN_H), slot_widgets)
     # The slots stand in one column, as many as the party has members.
-    captions = panel("LevelUpCaptions", rect(0, 92, DESIGN_W, 24), [
-        widget(name + "Caption", 0, rect(x, 0, 64, 24), [pic["SlotCaption"]])
+    captions = panel("LevelUpCaptions", rect(0, 76, DESIGN_W, 40), [
+        widget(name + "Caption", 0, rect(x, 0, 64, 40), [pic["SlotCaption"]])
         for name, x in [("Level", 166), ("Next", 258), ("Gold", 324), ("Gems", 390)]])
-    backdrop = panel("LevelUpBackdrop", rect(0, 0, DESIGN_W, DESIGN_H), [widget("Backdrop", 0, rect(0, 0, DESIGN_W, DESIGN_H), [pic["LevelUpBackdrop"]])])
+    # The page draws its ground over the whole screen, the side bars of a wider one included.
+    backdrop = panel("LevelUpBackdrop", rect(0, 0, DESIGN_W, DESIGN_H), [custom("Backdrop", 0, 0, DESIGN_W, DESIGN_H, ["LevelUpBackdrop"])])
     banner = panel("LevelUpBanner", rect(0, 0, DESIGN_W, DESIGN_H), [custom("Banner", 280, 0, 400, 80, ["Banner"])])
     exit_panel = panel("LevelUpExit", rect(0, 560, DESIGN_W, 80), [
         button(n, 20 + 188 * i, 8) for i, n in enumerate(["Retry", "Menu", "Shop", "Home", "Next"])])

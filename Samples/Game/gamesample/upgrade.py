@@ -96,6 +96,8 @@ def pictures(out):
     add("ItemFront", 288, 407, card((90, 100, 110), False))
     add("CardCaption", 44, 28, solid((30, 30, 40, 255)))
     add("ItemBack", 288, 407, card((90, 100, 110), True))
+    # The item front's name line: its ground, under the rank marks (labels.py writes the names).
+    add("ItemNamePlate", 252, 52, solid((90, 100, 110, 255)))
     add("CardBorder", 20, 12, lambda x, y: (240, 240, 240, 255) if x in (0, 19) or y in (0, 11) else (0, 0, 0, 0))
     add("WeaponKind0", 26, 32, lambda x, y: (200, 200, 210, 255) if abs(x - 13) <= 2 else (0, 0, 0, 0))
     add("WeaponKind1", 26, 32, lambda x, y: (230, 200, 120, 255) if abs(x - y * 26 // 32) <= 2 else (0, 0, 0, 0))
@@ -120,8 +122,9 @@ def pictures(out):
     add("StarOn", 18, 18, diamond((250, 210, 60), 9, 9, 8))
     add("InfoFrame", 92, 94, solid((70, 70, 90, 255)))
     add("InfoFramePressed", 92, 94, solid((120, 120, 150, 255)))
-    add("StatCaption", 110, 28, solid((30, 30, 40, 255)))
-    add("CostCaption", 64, 30, solid((30, 30, 40, 255)))
+    # As high as the other pages' caption plates, so their words read at the same size.
+    add("StatCaption", 120, 40, solid((30, 30, 40, 255)))
+    add("CostCaption", 80, 40, solid((30, 30, 40, 255)))
     add("UpgradeFlash", 300, 60, solid((255, 240, 160, 255)))
     add("RuneRuby", 64, 64, diamond((220, 30, 60)))
     add("RuneJade", 64, 64, diamond((40, 200, 120)))
@@ -187,6 +190,8 @@ def renderer(pics, scripts, base=RENDERER):
          "supporterBadgeIcons": [ref(pics, "SupporterBadge%d" % n) for n in range(5)],
          "slotFrameTexture": ref(pics, "SlotFrame"), "slotFilledTexture": ref(pics, "SlotFilled"),
          "separatorTexture": ref(pics, "Separator"),
+         # An item's large art is its name (labels.py), across the front's top band.
+         "artAnchorRect": rect(18, 32, 252, 52),
          # The back's five figures' captions on their left (the words of labels.py).
          "decorations": [{"texture": ref(pics, "CardCaption"), "rect": rect(x, y, 44, 28)} for x, y in STAT_CAPTIONS],
          # The front's bottom row: the power's caption, the power and the weapon kind on the left,
@@ -220,17 +225,17 @@ def pages_and_panels(pics):
     # kind, as the page shows them) and the two prices (the words of labels.py).
     stat_caption = [ref(pics, "StatCaption"), ref(pics, "StatCaption")]
     page = panel("UpgradePage", rect(640, 80, 300, 520), [
-        widget("StatIconA", CUSTOM, rect(0, 0, 110, 28), stat_caption),
-        widget("StatA", CUSTOM, rect(118, 4, 80, 24), []),
-        widget("StatArrowA", CUSTOM, rect(200, 4, 20, 24), []),
-        widget("StatIconB", CUSTOM, rect(0, 40, 110, 28), stat_caption),
-        widget("StatB", CUSTOM, rect(118, 44, 80, 24), []),
-        widget("StatArrowB", CUSTOM, rect(200, 44, 20, 24), []),
-        widget("CostFrame", CUSTOM, rect(0, 100, 280, 80), []),
-        widget("Cost1Caption", IMAGE, rect(0, 110, 64, 30), [ref(pics, "CostCaption")]),
-        widget("Cost1", CUSTOM, rect(70, 110, 70, 30), []),
-        widget("Cost2Caption", IMAGE, rect(146, 110, 64, 30), [ref(pics, "CostCaption")]),
-        widget("Cost2", CUSTOM, rect(216, 110, 64, 30), []),
+        widget("StatIconA", CUSTOM, rect(0, 0, 120, 40), stat_caption),
+        widget("StatA", CUSTOM, rect(124, 8, 76, 24), []),
+        widget("StatArrowA", CUSTOM, rect(200, 8, 20, 24), []),
+        widget("StatIconB", CUSTOM, rect(0, 50, 120, 40), stat_caption),
+        widget("StatB", CUSTOM, rect(124, 58, 76, 24), []),
+        widget("StatArrowB", CUSTOM, rect(200, 58, 20, 24), []),
+        widget("CostFrame", CUSTOM, rect(0, 110, 300, 60), []),
+        widget("Cost1Caption", IMAGE, rect(0, 120, 80, 40), [ref(pics, "CostCaption")]),
+        widget("Cost1", CUSTOM, rect(86, 120, 64, 40), []),
+        widget("Cost2Caption", IMAGE, rect(150, 120, 80, 40), [ref(pics, "CostCaption")]),
+        widget("Cost2", CUSTOM, rect(236, 120, 64, 40), []),
         widget("UpgradeButton", BUTTON, rect(80, 220, 120, 48), button),
         widget("Pick", BUTTON, rect(80, 300, 120, 48), button),
     ])

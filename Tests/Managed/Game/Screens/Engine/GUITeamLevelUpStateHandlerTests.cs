@@ -136,6 +136,27 @@ public class GUITeamLevelUpStateHandlerTests
         }
     }
 
+    // The page's ground is drawn over the whole screen, side bars included, and not again by the
+    // manager in the design space; another widget of its panel is the manager's to draw.
+    [Test]
+    public void TheBackdropCoversTheWholeScreen()
+    {
+        using (Rig rig = new Rig())
+        {
+            GUIPanel backdrop = GUIManagerRig.Panel(GUITeamLevelUpStateHandler.BackdropPanelName, 0, 0, 960, 640);
+            GUIWidget ground = GUIManagerRig.Widget(GUIBackdrop.WidgetName, GUIWidgetKind.Custom, 0, 0, 960, 640, 1);
+            ground.textures[0].name = "ground";
+            Assert.IsTrue(rig.Screen.OnDrawElement(backdrop, 0, ground));
+            Assert.AreEqual("backdrop ground", string.Join("|", rig.Screen.Drawn.ToArray()));
+            rig.Screen.Drawn.Clear();
+            GUIWidget other = GUIManagerRig.Widget("Other", GUIWidgetKind.Custom, 0, 0, 10, 10, 1);
+            Assert.IsFalse(rig.Screen.OnDrawElement(backdrop, 0, other));
+            GUIPanel elsewhere = GUIManagerRig.Panel("Elsewhere", 0, 0, 960, 640);
+            Assert.IsFalse(rig.Screen.OnDrawElement(elsewhere, 0, ground), "a backdrop widget of another panel");
+            Assert.AreEqual(0, rig.Screen.Drawn.Count);
+        }
+    }
+
     // Short of currency 2, then of currency 1: the matching overlay, nothing changed; in server
     // mode nothing changes either.
     [Test]

@@ -12,6 +12,11 @@ public class RecordingTeamLevelUp : GUITeamLevelUpStateHandler
         Drawn.Add("texture " + t.name + " " + r.x + "," + r.y);
     }
 
+    protected override void PaintBackdrop(GUIWidget widget)
+    {
+        Drawn.Add("backdrop " + widget.Texture(0).name);
+    }
+
     protected override void PaintNumber(Rect r, int value, int anchor)
     {
         Drawn.Add("number " + value + " " + anchor + " " + r.x + "," + r.y);

@@ -219,6 +219,7 @@ public class GUICardRendererTests
     static SupporterAttrib SkilledSupporter(params SupporterSkillEffect[] effects)
     {
         SupporterDataTable d = Records.Supporter(3001, 1, 0);
+        d.value4 = 4;
         d.skillNameIndex = 9;
         d.lowLevel.skills = new[] { new SupporterSkill { effects = effects, value = 250, nameIndex = 5, duration = 12.5f } };
         d.lowLevel.attributes = new[] { Records.Bonus(2, -900), Records.Bonus(5, 7) };
@@ -283,8 +284,8 @@ public class GUICardRendererTests
                 new SupporterSkillEffect { kind = 7, value1 = 5 });
             r.DrawSupporterBack(0, 0, s, GameRoot.GetInstance(null));
             List<string> labels = Labels(r);
-            // The name (text 7/1), then the form.
-            Assert.AreEqual("7.1|0.73|:|12.5|0.75|:|0.80|0.78|0.97|0.95|2.6|0.101|0.100|0.98|0.99|0.81", string.Join("|", labels.ToArray()));
+            // The name (text 7 at its name index, 4), then the form.
+            Assert.AreEqual("7.4|0.73|:|12.5|0.75|:|0.80|0.78|0.97|0.95|2.6|0.101|0.100|0.98|0.99|0.81", string.Join("|", labels.ToArray()));
             List<RecordingCardRenderer.Call> calls = r.Of("label");
             Assert.IsTrue(calls[1].rect == r.detailHeadRect && calls[3].rect == r.detailValueRect && calls[7].rect == r.detailListHeadRect);
             for (int i = 8; i < calls.Count; ++i)
@@ -308,17 +309,54 @@ public class GUICardRendererTests
         {
             RecordingCardRenderer r = Renderer();
             SupporterDataTable d = Records.Supporter(3001, 1, 0);
+            d.value4 = 6;
             d.skillNameIndex = 9;
             d.lowLevel.attributes = new[] { Records.Bonus(2, -300), Records.Bonus(5, 7), Records.Bonus(2, -500) };
             d.highLevel = d.lowLevel;
             r.DrawSupporterBack(0, 0, SupporterAttrib.CreateSnapshot(d, 0), GameRoot.GetInstance(null));
-            Assert.AreEqual("7.1|0.74|:|12.9|0.75|:|0.80|0.78|2.5|0.83", string.Join("|", Labels(r).ToArray()));
+            Assert.AreEqual("7.6|0.74|:|12.9|0.75|:|0.80|0.78|2.5|0.83", string.Join("|", Labels(r).ToArray()));
 
             // Only points, no effect lines: nothing after the name.
             d.lowLevel.attributes = new[] { Records.Bonus(2, -300) };
             r.calls.Clear();
             r.DrawSupporterBack(0, 0, SupporterAttrib.CreateSnapshot(d, 0), GameRoot.GetInstance(null));
-            Assert.AreEqual("7.1", string.Join("|", Labels(r).ToArray()));
+            Assert.AreEqual("7.6", string.Join("|", Labels(r).ToArray()));
+        }
+    }
+
+    // Without a name picture the backs name the record by its name text index, not by its model
+    // number, which records of one model share; with one the picture stands instead.
+    [Test]
+    public void ABackWithoutANamePictureShowsTheRecordsOwnNameLine()
+    {
+        using (Records.Scope())
+        using (ScreenTextTable texts = new ScreenTextTable())
+        {
+            RecordingCardRenderer r = Renderer();
+            TextTables tables = GameRoot.GetInstance(null);
+            CharAttrib c = Character();
+            c.record.value4 = 3;
+            SupporterDataTable d = Records.Supporter(3001, 2, 0);
+            d.value4 = 8;
+            SupporterAttrib s = SupporterAttrib.CreateSnapshot(d, 0);
+            Action[] backs = { () => r.DrawCharacterBack(0, 0, c, tables, null, null), () => r.DrawSupporterBack(0, 0, s, tables) };
+            string[] names = { "7.3", "7.8" };
+            DataTableBase[] records = { c.record, d };
+            for (int i = 0; i < backs.Length; ++i)
+            {
+                r.calls.Clear();
+                backs[i]();
+                List<RecordingCardRenderer.Call> name = r.calls.FindAll(k => k.kind == "label" && k.rect == r.nameRect);
+                Assert.AreEqual(1, name.Count, "one name line on back " + i);
+                Assert.AreEqual(names[i], name[0].text, "back " + i);
+                Texture2D picture = Tex(80, 20);
+                records[i].resource4 = new TextureRef { texture = picture };
+                r.calls.Clear();
+                backs[i]();
+                Assert.IsFalse(r.calls.Exists(k => k.rect == r.nameRect), "the name picture stands for the line on back " + i);
+                Assert.IsTrue(r.calls.Exists(k => k.rect == new Rect(r.nameImageRect.x, r.nameImageRect.y, 80, 20)), "the picture at its size on back " + i);
+                records[i].resource4 = null;
+            }
         }
     }
 

@@ -1,0 +1,90 @@
+"""The game sample's words baked into pictures, read from the generated scenes: every item's large
+art, which its card's front shows, carries its name (its line of text section 11), and the upgrade
+and level-up pages' captions are written as large as the currency bar's."""
+import glob
+import json
+import os
+import sys
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "Samples", "Game"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gamesample import labels  # noqa: E402
+from gamesample.common import SHARED  # noqa: E402
+from game_sample_names import text_table  # noqa: E402
+
+
+def ink_rows(rows):
+    """The rows of a picture that hold a pixel far from its most common colour: the word's height."""
+    counts = {}
+    for row in rows:
+        for x in range(0, len(row), 4):
+            counts[row[x:x + 3]] = counts.get(row[x:x + 3], 0) + 1
+    ground = max(counts, key=counts.get)
+    return sum(1 for row in rows if any(max(abs(row[x + i] - ground[i]) for i in range(3)) > 60 for x in range(0, len(row), 4)))
+
+
+@unittest.skipIf(not os.environ.get("GAME_SAMPLE_SCENES"), "no generated scenes")
+class SampleLookTests(unittest.TestCase):
+    def setUp(self):
+        self.folder = os.environ["GAME_SAMPLE_SCENES"]
+        self.scenes = {}
+        for path in sorted(glob.glob(os.path.join(self.folder, "*.json"))):
+            with open(path) as f:
+                data = json.load(f)
+            if isinstance(data, dict) and "objects" in data:
+                self.scenes[os.path.basename(path)] = data["objects"]
+        self.shared = {o["path"]: o for o in self.scenes["Assets.json"] if o["class"] == "Texture2D"}
+        self.table = text_table(self.scenes["Assets.json"])
+
+    def picture(self, ref, scene=None):
+        """The fields of the picture a reference names: a shared one, or one of the scene's own."""
+        if isinstance(ref, str):
+            return next(o["fields"] for o in self.scenes[scene] if "#%d" % o["path"] == ref)
+        self.assertEqual(SHARED, ref.get("file"))
+        return self.shared[ref["path"]]["fields"]
+
+    def rows(self, fields):
+        return labels.read_png(os.path.join(self.folder, fields["png"]))[2]
+
+    def test_every_item_front_shows_its_name(self):
+        plates = [o["fields"] for o in self.shared.values() if o["fields"]["m_Name"] == labels.ITEM_NAME_PLATE]
+        bare = self.rows(plates[0]) if plates else None
+        faults, seen = [], 0
+        for scene, objects in sorted(self.scenes.items()):
+            for o in objects:
+                f = o.get("fields", {})
+                if o["class"] != "MonoBehaviour" or "nameIndex" not in f or "category" not in f:
+                    continue
+                seen += 1
+                name = self.table[11][f["nameIndex"]]
+                art = (f.get("resource3") or {}).get("texture")
+                if art is None:
+                    faults.append("%s: item %d (%r) has no large art" % (scene, f["id"], name))
+                    continue
+                fields = self.picture(art)
+                word = "".join(ch for ch in name if ch.isalnum())
+                if not fields["m_Name"].startswith(labels.ITEM_NAME_PLATE + "_" + word) or self.rows(fields) == bare:
+                    faults.append("%s: item %d (%r) shows %s" % (scene, f["id"], name, fields["m_Name"]))
+        self.assertGreater(seen, 30, "the sample's items")
+        self.assertEqual([], faults)
+
+    def test_the_upgrade_and_level_up_captions_read_as_large_as_the_currency_bars(self):
+        panels = {(scene, p["name"]): {w["name"]: w for w in p["widgets"]}
+                  for scene, objects in self.scenes.items() for o in objects for p in o.get("fields", {}).get("panels", [])}
+        gold = ink_rows(self.rows(self.picture(panels[("Home.json", "CurrencyBarPanel")]["Caption1"]["textures"][0])))
+        self.assertGreater(gold, 8, "the currency bar's caption has a word")
+        small = []
+        for scene, panel, names in [("Home.json", "UpgradePage", ("StatIconA", "StatIconB", "Cost1Caption", "Cost2Caption")),
+                                    ("Stage401Main.json", "LevelUpCaptions", ("LevelCaption", "NextCaption", "GoldCaption", "GemsCaption"))]:
+            for name in names:
+                for ref in panels[(scene, panel)][name]["textures"]:
+                    fields = self.picture(ref, scene)
+                    height = ink_rows(self.rows(fields))
+                    if height < gold - 1:
+                        small.append("%s %s %s: %d rows, the currency bar's %d" % (panel, name, fields["m_Name"], height, gold))
+        self.assertEqual([], small)
+
+if __name__ == "__main__":
+    unittest.main()
