@@ -1,6 +1,6 @@
 """The sample's characters 1001-1005 (1001-1003 the first team), the prize and fusion characters
 beyond them and its weapon item: model prefabs in the resources (a box mesh from channel arrays with
-one weapon bone and five clips made from curves), portrait, name, body art and pennant pictures, the
+one weapon bone and five clips made from curves), portrait, name and body art pictures, the
 character data scene with its record set and loaders, and the item data scene."""
 import math
 
@@ -67,11 +67,10 @@ EXTRA_PICTURE_BASE = 11000
 EXTRA_MATERIAL_BASE = 11030
 EXTRA_PREFAB_BASE = 11100
 EXTRA_RECORD_BASE = 11300
-# Every character's card pictures, in IDS + EXTRA_IDS order: body art at 11200 + 2n, pennant + 1.
+# Every character's body art, in IDS + EXTRA_IDS order, at 11200 + 2n.
 ART_BASE = 11200
-# The card front's frame the body art fills; the pennant stands on the card's large-art anchor.
+# The card front's frame the body art fills.
 BODY_ART_SIZE = (240, 252)
-PENNANT_SIZE = (44, 96)
 BACKDROP = (40, 44, 56)
 
 
@@ -150,40 +149,9 @@ def stage_pixel(dx, y, feet, reach):
     return BACKDROP + (255,)
 
 
-# The pennants' white signs, one per character with the colour: disc, diamond, triangle, square,
-# cross and ring, then again.
-SIGNS = 6
-
-
-def pennant_pixel(colour, sign):
-    """A pennant in the character's colour on a light pole, a swallowtail at its foot and the
-    character's sign on it; clear around."""
-    width, height = PENNANT_SIZE
-    cx, cy, r = (width - 1) / 2.0, 38, 11
-    edge = shade(colour, 1.35)
-    # White on the colour, dark on a pale one.
-    ink = (245, 245, 245) if sum(colour) < 540 else BACKDROP
-
-    def marked(x, y):
-        dx, dy = x - cx, y - cy
-        return [dx * dx + dy * dy <= r * r, abs(dx) + abs(dy) <= r, -r <= dy <= r and abs(dx) <= (dy + r) / 2.0,
-                abs(dx) <= r - 2 and abs(dy) <= r - 2, (abs(dx) <= 3 or abs(dy) <= 3) and abs(dx) <= r and abs(dy) <= r,
-                (r - 5) ** 2 <= dx * dx + dy * dy <= r * r][sign % SIGNS]
-
-    def pixel(x, y):
-        if y < 5:
-            return (225, 225, 230, 255)
-        if x < 4 or x >= width - 4 or abs(x - cx) < (y - (height - 22)) * 0.9:
-            return (0, 0, 0, 0)
-        if x < 6 or x >= width - 6 or y < 7 or abs(x - cx) < (y - (height - 24)) * 0.9:
-            return edge + (255,)
-        return (ink if marked(x, y) else colour) + (255,)
-    return pixel
-
-
 def art_paths():
-    """(id, body art path, pennant path) of every character."""
-    return [(ident, ART_BASE + 2 * n, ART_BASE + 2 * n + 1) for n, ident in enumerate(IDS + EXTRA_IDS)]
+    """(id, body art path) of every character."""
+    return [(ident, ART_BASE + 2 * n) for n, ident in enumerate(IDS + EXTRA_IDS)]
 
 
 def picture_paths():
@@ -206,11 +174,9 @@ def pictures(out):
         colour = COLOURS[ident]
         made.append(texture(out, "Portrait%d" % ident, portrait, 64, 64, portrait_pixel(colour)))
         made.append(texture(out, "Name%d" % ident, name, 128, 16, name_pixel(colour, ident)))
-    for n, (ident, body, pennant) in enumerate(art_paths()):
+    for ident, body in art_paths():
         made.append(texture(out, "BodyArt%d" % ident, body, BODY_ART_SIZE[0], BODY_ART_SIZE[1],
                             body_art_pixel(COLOURS[ident], SHAPES[ident])))
-        made.append(texture(out, "Pennant%d" % ident, pennant, PENNANT_SIZE[0], PENNANT_SIZE[1],
-                            pennant_pixel(COLOURS[ident], n)))
     made.append(texture(out, "WeaponIcon", PICTURE_BASE + 20, 32, 32,
                         lambda x, y: (220, 220, 230, 255) if abs(x - y) <= 2 and 4 <= x <= 28 else (60, 50, 40, 255)))
     return made
@@ -316,9 +282,8 @@ def assets(out):
         resources.append((resource_name("Model", ident), root))
         resources.append((resource_name("Portrait", ident), portrait))
         resources.append((resource_name("Name", ident), name))
-    for ident, body, pennant in art_paths():
+    for ident, body in art_paths():
         resources.append((resource_name("BodyArt", ident), body))
-        resources.append((resource_name("Pennant", ident), pennant))
     resources.append(("Characters/WeaponIcon", PICTURE_BASE + 20))
     return objects, resources
 
@@ -383,7 +348,7 @@ def character_scene(scripts):
         objects += game_object("Character %d" % ident, path, [
             {"m_Script": scripts["DataTable"], "id": ident, "kind": 1, "value2": 1 + n % 3, "value4": names[n],
              "resource0": picture_ref("Portrait", ident), "resource1": picture_ref("Portrait", ident),
-             "resource2": picture_ref("BodyArt", ident), "resource3": picture_ref("Pennant", ident),
+             "resource2": picture_ref("BodyArt", ident), "resource3": no_picture(),
              "resource4": picture_ref("Name", ident),
              "resource5": no_picture(),
              "statTemplate": attribute(400 + 40 * n, 40 + 5 * n, 20 + 3 * n, 3),

@@ -193,8 +193,7 @@ public class GameSampleCardsTests
     }
 
     // Each character's and supporter's front shows who it is: inside the frame its body art, not
-    // the card's fill, and a picture of its own; a character's pennant left of the frame, on the
-    // large-art anchor.
+    // the card's fill, and a picture of its own.
     [Test]
     public IEnumerator EveryFrontShowsItsCharacterInItsFrame()
     {
@@ -207,7 +206,6 @@ public class GameSampleCardsTests
         const float cardX = 100, cardY = 156;
         List<string> names = new List<string>();
         List<Action> fronts = new List<Action>();
-        List<bool> pennants = new List<bool>();
         foreach (IDataTableEntry e in Find<DataTableSet>().GetEntries())
         {
             if (!DataTableBase.IsPresent(e))
@@ -215,7 +213,6 @@ public class GameSampleCardsTests
             CharAttrib c = CharAttrib.CreateSnapshot((DataTable)e, 0);
             names.Add("character " + e.GetId());
             fronts.Add(() => cards.DrawCharacterFront(cardX, cardY, c, true));
-            pennants.Add(true);
         }
         Assert.IsTrue(names.Count > 5, "the sample's first five characters and those of its prizes");
         foreach (IDataTableEntry e in Find<SupporterTableSet>().GetEntries())
@@ -225,12 +222,10 @@ public class GameSampleCardsTests
             SupporterAttrib s = SupporterAttrib.CreateSnapshot((SupporterDataTable)e, 0);
             names.Add("supporter " + e.GetId());
             fronts.Add(() => cards.DrawSupporterFront(cardX, cardY, s));
-            pennants.Add(false);
         }
         Rect body = cards.layout[3];
         Rect inside = new Rect(cardX + body.x + 4, cardY + body.y + 4, body.width - 8, body.height - 8);
         Vector2 fillAt = new Vector2(cardX + 150, cardY + 50);
-        Vector2 pennantAt = new Vector2(cardX + 18, cardY + 280);
         Texture2D black = Black();
         GUIPassProbe probe = holder.AddComponent<GUIPassProbe>();
         List<Color[]> shown = new List<Color[]>();
@@ -253,8 +248,6 @@ public class GameSampleCardsTests
                         ++plain;
                 if (plain * 2 > block.Length)
                     faults.Add(string.Format("{0}: {1} of the frame's {2} pixels are the card's fill", names[j], plain, block.Length));
-                if (pennants[j] && Near(frame.GetPixel((int)pennantAt.x, h - 1 - (int)pennantAt.y), fill))
-                    faults.Add(string.Format("{0}: no pennant left of the frame at ({1}, {2})", names[j], pennantAt.x - cardX, pennantAt.y - cardY));
                 for (int k = 0; k < shown.Count; ++k)
                 {
                     int differing = 0;
