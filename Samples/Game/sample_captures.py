@@ -69,8 +69,8 @@ PAGE_PANELS = {"StageResult": ("clearPanel", "overPanel")}
 
 def shown_lines(path):
     """The lines of a file of what the GUI shows (the test drive's SampleDrive.Shown): "page NAME"
-    for each page up, "panel NAME" for each panel and "overlay NAME" for each overlay shown; None
-    without the file."""
+    for each page up, "panel NAME" for each panel shown, "shows NAME" for each page whose panels
+    are all shown and "overlay NAME" for each overlay shown; None without the file."""
     try:
         with open(path, encoding="utf-8") as f:
             return f.read().splitlines()
@@ -79,8 +79,9 @@ def shown_lines(path):
 
 
 def shows(lines, page):
-    """Whether the GUI of those lines shows the page."""
-    if "page " + page not in lines:
+    """Whether the GUI of those lines shows the page: up or with all its panels shown, and with
+    one of the panels PAGE_PANELS names for it."""
+    if "page " + page not in lines and "shows " + page not in lines:
         return False
     return page not in PAGE_PANELS or any("panel " + p in lines for p in PAGE_PANELS[page])
 

@@ -91,8 +91,9 @@ internal static class SampleDrive
         File.WriteAllText(Path.ChangeExtension(shot, ".pages"), shown);
     }
 
-    // The GUI manager's active pages ("page NAME"), visible panels ("panel NAME") and active
-    // overlays ("overlay NAME"), a line each.
+    // The GUI manager's active pages ("page NAME"), visible panels ("panel NAME"), the pages whose
+    // panels are all shown ("shows NAME": a lesson over home leaves no page active) and the overlays
+    // drawn ("overlay NAME": active while the GUI is modal), a line each.
     internal static string Shown()
     {
         GUIManager manager = GUIManager.GetInstance();
@@ -105,7 +106,12 @@ internal static class SampleDrive
             foreach (GUIPanel panel in manager.panels)
                 if (panel != null && panel.visible)
                     b.Append("panel ").Append(panel.name).Append('\n');
-        if (manager != null && manager.overlays != null)
+        if (manager != null && manager.pages != null)
+            foreach (GUIPage page in manager.pages)
+                if (page != null && page.shownPanels != null && page.shownPanels.Length > 0 &&
+                    Array.TrueForAll(page.shownPanels, name => { GUIPanel p = manager.FindPanel(name); return p != null && p.visible; }))
+                    b.Append("shows ").Append(page.name).Append('\n');
+        if (manager != null && manager.modal && manager.overlays != null)
             foreach (GUIOverlay overlay in manager.overlays)
                 if (overlay != null && overlay.active)
                     b.Append("overlay ").Append(overlay.name).Append('\n');
