@@ -9,13 +9,16 @@ the real clock stepping 1/30 s a frame (the settings file holds the key of the s
 replies). The runs:
   screen-b   the first frames of screen B (the sound choice) against its golden picture (at most
              40 pixels over -fuzz 2%: glyph edges); a store product sold in the shop overlay
-  road       the whole road (SampleRoadTests): every page capture shows its marker at design
-             (940, 20), the battle capture the HUD's attack button; splash, title and home match
-             their golden pictures (at most 1 % of the pixels over -fuzz 2%); wider than 960 the
-             design space is centred and the side bars show the background, and the design
-             space's part of a capture matches the same golden pictures
-  new        a player without a save: the login page, Start with no name told why, then home with
-             lesson 16's first message below the Stages button it asks for
+  road       the whole road (SampleRoadTests): every page capture was taken with its page up (the
+             GUI's pages and panels written beside each capture, NAME.pages), the battle capture
+             with no result panel shown and the HUD's attack button; splash, title and home match
+             their golden pictures (at most 1 % of the pixels over -fuzz 2%), the title's banner
+             names the game in a word colour with a contrast of at least 4.5 with the banner's;
+             wider than 960 the design space is centred and the side bars show the background,
+             and the design space's part of a capture matches the same golden pictures
+  new        a player without a save: the login page, Start with no name told why (the pop-up's
+             shade over the page), then home with lesson 16's first message below the Stages
+             button it asks for, the lesson's shade over it
   atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
              capture but the clock's pages matches its golden picture (design space, menu bar masked),
              and a contact sheet of them all is written beside the bundle for people to look at;
@@ -61,7 +64,7 @@ import threading
 import urllib.request
 
 import sample_captures
-from gamesample import mainmenu, menus, stage, stagescreens, startup
+from gamesample import mainmenu, menus, stage, startup
 from gamesample.common import MIN_CONTRAST, contrast
 from gamesample.menu import FONT_FILE
 
@@ -71,10 +74,10 @@ SCREEN_B = os.path.join(GOLDEN, "game-sound-choice.png")
 FUZZ = "2%"
 SCREEN_B_MOST = 40
 DESIGN_W, DESIGN_H = startup.DESIGN_W, startup.DESIGN_H
-MARKER = (940, 20)
 BACKGROUND = (24, 32, 64)
-MARKERS = dict(startup.MARKERS, **mainmenu.MARKERS, **stagescreens.MARKERS)
-# The road's captures: picture -> the page whose marker it shows (None: the battle).
+# A point of the design space that shows the background on the pages the new player's road shades.
+CLEAR_POINT = (940, 20)
+# The road's captures: picture -> the page it shows (None: the battle).
 ROAD = {"road-splash.png": "Splash", "road-title.png": "Title", "road-home.png": "Home",
         "road-chapter.png": "Chapter", "road-stage.png": "StageSelect", "road-battle.png": None,
         "road-result.png": "StageResult", "road-home-again.png": "Home"}
@@ -93,7 +96,7 @@ MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})
 # lottery's wheel turns from a random start.
 ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-lottery.png")]
 NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
-# The lesson's shade over home and the pop-up's over the login page, marker included.
+# The lesson's shade over home and the pop-up's over the login page.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
 SHADES = {"new-lesson.png": SHADE, "new-empty-name.png": menus.PICTURES["Shade"][2][3]}
 # Lesson 16's first message box, below home's Stages button: the head of its portrait, which
@@ -146,13 +149,49 @@ def shots(data):
     return os.path.join(data, "vorna")
 
 
+def shown(picture):
+    """What the GUI showed when the capture was taken (the .pages file beside it)."""
+    return sample_captures.shown_lines(os.path.splitext(picture)[0] + ".pages")
+
+
+def colours(picture, x, y, w, h):
+    """The colours of a part of picture, most shown first: [((r, g, b) 0-255, pixels)]."""
+    rgb = subprocess.run(["convert", picture, "-alpha", "off", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "-depth", "8",
+                          "rgb:-"], capture_output=True, check=True).stdout
+    counts = {}
+    for i in range(0, len(rgb), 3):
+        counts[rgb[i:i + 3]] = counts.get(rgb[i:i + 3], 0) + 1
+    return sorted(((tuple(c), n) for c, n in counts.items()), key=lambda e: -e[1])
+
+
+def banner_problems(title, left):
+    """The title's banner in the capture: its picture's colour behind a word whose colour (the
+    next most shown) stands out from it by MIN_CONTRAST."""
+    if not os.path.isfile(title):
+        return []
+    x, y, w, h = menus.TITLE_BANNER
+    shown_colours = colours(title, left + x, y, w, h)
+    if len(shown_colours) < 2 or not sample_captures.near(shown_colours[0][0], menus.PICTURES["TitleBanner"][2][:3], 8):
+        return ["road-title.png: no banner at %s: %s" % (menus.TITLE_BANNER, shown_colours[:2])]
+    ratio = contrast(*(tuple(v / 255 for v in c) for c, _ in shown_colours[:2]))
+    if ratio < MIN_CONTRAST:
+        return ["road-title.png: the banner's word %s over %s, contrast %.2f" % (shown_colours[1][0], shown_colours[0][0], ratio)]
+    return []
+
+
 def page_problems(picture, page, left, shade=0, bars=True):
     problems = []
-    x, y = left + MARKER[0], MARKER[1]
-    marker = tuple(c * (255 - shade) // 255 for c in MARKERS[page][:3])
-    if not sample_captures.near(sample_captures.pixel(picture, x, y), marker, 8):
-        problems.append("%s: no %s marker at (%d, %d) but %s" % (os.path.basename(picture), page, x, y,
-                                                                 sample_captures.pixel(picture, x, y)))
+    lines = shown(picture)
+    if lines is None:
+        problems.append("%s: no pages file beside it" % os.path.basename(picture))
+    elif not sample_captures.shows(lines, page):
+        problems.append("%s: taken without the %s page shown (%s)" % (os.path.basename(picture), page, ", ".join(lines)))
+    if shade:
+        x, y = left + CLEAR_POINT[0], CLEAR_POINT[1]
+        shaded = tuple(c * (255 - shade) // 255 for c in BACKGROUND)
+        if not sample_captures.near(sample_captures.pixel(picture, x, y), shaded, 8):
+            problems.append("%s: no shade over the page at (%d, %d): %s, not %s" % (os.path.basename(picture), x, y,
+                                                                                 sample_captures.pixel(picture, x, y), shaded))
     if left > 0 and bars:
         for bar in (0, left - 1, left + DESIGN_W, 2 * left + DESIGN_W - 1):
             if not sample_captures.near(sample_captures.pixel(picture, bar, DESIGN_H // 2), BACKGROUND, 8):
@@ -193,9 +232,12 @@ def check_road(args, size, data, output, folder):
             problems.append("road-battle.png: no attack button at (%d, %d) but %s"
                             % (x, y, sample_captures.pixel(battle, x, y)))
     if os.path.isfile(battle):
-        shown = sample_captures.pixel(battle, left + MARKER[0], MARKER[1])
-        if sample_captures.near(shown, MARKERS["StageResult"][:3], 8):
-            problems.append("road-battle.png: the result's marker shows during the battle")
+        lines = shown(battle)
+        if lines is None:
+            problems.append("road-battle.png: no pages file beside it")
+        elif sample_captures.shows(lines, "StageResult"):
+            problems.append("road-battle.png: the result shows during the battle (%s)" % ", ".join(lines))
+    problems += banner_problems(os.path.join(shots(data), "road-title.png"), left)
     if problems:
         raise SystemExit("; ".join(problems))
     most = DESIGN_W * DESIGN_H // 100

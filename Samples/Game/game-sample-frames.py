@@ -5,8 +5,10 @@
   game-sample-frames.py check --build DIR        compares with it (ImageMagick: compare -alpha off
                                                  -metric AE -fuzz 1% must count 0 pixels) and, at
                                                  1136 x 640, finds the background in the side bars
-                                                 and the page's marker inside the design space;
-                                                 after the splash, the sound choice's marker
+                                                 and the same picture in the design space between
+                                                 them; after the splash, the sound choice as the
+                                                 test drive captures it (Tests/Golden/game-sound-
+                                                 choice.png, at most 40 pixels over -fuzz 2%)
 
 Frame 3 is played: the data scenes have brought the progress to 3 of 6, and the splash is still
 fully opaque (at most 1 s has passed, a frame counting at most 1/3 s). A regenerated picture is
@@ -21,12 +23,13 @@ import sample_captures
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = os.path.join(ROOT, "Tests", "Golden", "game-splash-frame-3.png")
+SOUND_CHOICE = os.path.join(ROOT, "Tests", "Golden", "game-sound-choice.png")
 FRAMES = 3
 # Enough frames for the splash's 3 s and the data scenes at any frame pace of the player.
 LATER_FRAMES = 300
 BACKGROUND = (24, 32, 64)
-SPLASH_MARKER = (255, 64, 0)
-SOUND_CHOICE_MARKER = (255, 220, 0)
+# The design space at 1136 x 640: 88 pixels of bar on each side.
+LEFT = 88
 
 
 def play(build, size, capture, frames=FRAMES):
@@ -60,13 +63,16 @@ def check(build):
         for x in (0, 40, 87, 1048, 1135):
             if not near(pixel(wide, x, 320), BACKGROUND):
                 raise SystemExit("at 1136 x 640 the bar pixel (%d, 320) is %s, not the background" % (x, pixel(wide, x, 320)))
-        # The marker at design (928, 8) lies at screen (88 + 928, 8).
-        if not near(pixel(wide, 88 + 940, 20), SPLASH_MARKER):
-            raise SystemExit("at 1136 x 640 the splash marker is missing: %s" % (pixel(wide, 88 + 940, 20),))
+        middle = os.path.join(folder, "wide-design.png")
+        subprocess.run(["convert", wide, "-crop", "960x640+%d+0" % LEFT, "+repage", middle], check=True)
+        compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", "1%", middle, GOLDEN,
+                                   os.path.join(folder, "difference-wide.png")], capture_output=True, text=True)
+        if compared.returncode != 0:
+            raise SystemExit("at 1136 x 640 the design space differs from %s in %s pixels" % (GOLDEN, compared.stderr.strip()))
         later = os.path.join(folder, "later.png")
         play(build, "960x640", later, LATER_FRAMES)
-        if not near(pixel(later, 940, 20), SOUND_CHOICE_MARKER):
-            raise SystemExit("after the splash the sound choice's marker is missing: %s" % (pixel(later, 940, 20),))
+        sample_captures.check_picture(later, SOUND_CHOICE, "2%", 40, os.path.join(folder, "difference-later.png"),
+                                      os.path.join(build, "actual-sound-choice-later.png"), "the picture after the splash")
     print("game sample splash matches")
 
 

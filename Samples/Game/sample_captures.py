@@ -62,6 +62,30 @@ def pixel(picture, x, y):
     return tuple(int(v) for v in text.split())
 
 
+# What the GUI must show for a page to be there, beside being up: the result (the battle's page
+# from its start) one of its panels.
+PAGE_PANELS = {"StageResult": ("clearPanel", "overPanel")}
+
+
+def shown_lines(path):
+    """The lines of a file of what the GUI shows (the test drive's SampleDrive.Shown): "page NAME"
+    for each page up, "panel NAME" for each panel shown, "shows NAME" for each page whose panels
+    are all shown and "overlay NAME" for each overlay shown; None without the file."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return None
+
+
+def shows(lines, page):
+    """Whether the GUI of those lines shows the page: up or with all its panels shown, and with
+    one of the panels PAGE_PANELS names for it."""
+    if "page " + page not in lines and "shows " + page not in lines:
+        return False
+    return page not in PAGE_PANELS or any("panel " + p in lines for p in PAGE_PANELS[page])
+
+
 def near(a, b, most=3):
     return all(abs(p - q) <= most for p, q in zip(a, b))
 

@@ -1,27 +1,28 @@
 #!/usr/bin/env python3
 """Plays the game sample in a real 1136 x 640 window on a virtual X display, clicked with xdotool
-at the screen points of design points and watched through `import -window`: a page is there when
-its marker (design (928, 8), 24 x 24) shows its colour. A click the player has not answered is made
-again only after the window showed frames since it (a player busy loading a scene shows none and
-reads the click later, so a second click then would reach the next page). Quits the player with
-SIGTERM.
+at the screen points of design points and watched through `import -window`. The sample is the
+test drive's bundle (the sample's scenes after the test runner's level), whose SampleWindowPages
+case starts it and writes what the GUI shows to a file whenever that changes: a page is there when
+the file has it up. A click the player has not answered is made again only after the window showed
+frames since it (a player busy loading a scene shows none and reads the click later, so a second
+click then would reach the next page). Quits the player with SIGTERM.
 
-  game_sample_window.py PLAYER BUNDLE
+  game_sample_window.py PLAYER DRIVE_BUNDLE SETTINGS
       screen B (the sound choice) with the side bars in the background colour; a click on No
       leads to the title screen
-  game_sample_window.py --road PLAYER BUNDLE DRIVE_BUNDLE SETTINGS
+  game_sample_window.py --road PLAYER DRIVE_BUNDLE SETTINGS
       the whole road as a person plays it with the mouse: the drive bundle writes the road's save
       (SampleRoadTests, headless), the sample in the window goes from the sound choice through
       title, home, chapter and stage screen into the first stage, whose attack button is clicked
       until the result shows, then home through the level-up screen; the drive bundle then finds
       the stage cleared once in the save
-  game_sample_window.py --battle PLAYER BUNDLE DRIVE_BUNDLE SETTINGS
+  game_sample_window.py --battle PLAYER DRIVE_BUNDLE SETTINGS
       the first stage entered the same way and left through its menus with the mouse: Pause,
       Resume, Pause, Quit, Yes, the defeat result's Leave and the level-up screen's Home; then
       into the stage again, where the party is left standing until it falls, the continue offer's
       Continue brings it back, it falls again and the second offer's Give up leads to the defeat
       result and home
-  game_sample_window.py --pages PLAYER BUNDLE DRIVE_BUNDLE SETTINGS
+  game_sample_window.py --pages PLAYER DRIVE_BUNDLE SETTINGS
       a new player with the mouse and the keys: the sound choice, the title, the name field clicked
       where it is drawn, a name typed, Start, home with the first lesson's message; then, over the
       save of a player past the lessons (the drive bundle's road save), every page of the page atlas
@@ -38,7 +39,7 @@ sys.path.insert(0, os.path.join(_ROOT, "Samples", "Game"))
 sys.path.insert(0, os.path.join(_ROOT, "Tests", "Classes"))
 
 import sample_captures  # noqa: E402
-from gamesample import mainmenu, stage, stagescreens, startup  # noqa: E402
+from gamesample import stage, startup  # noqa: E402
 from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
 from window_frames import WindowFrames  # noqa: E402
 
@@ -46,9 +47,9 @@ WIDTH, HEIGHT = 1136, 640
 # The design space sits in the middle: 88 pixels of bar on each side.
 LEFT = (WIDTH - startup.DESIGN_W) // 2
 NO_BUTTON = (540 + 80, 400 + 40)
-MARKER = (928 + 12, 8 + 12)
 BACKGROUND = (24, 32, 64)
-MARKERS = dict(startup.MARKERS, **mainmenu.MARKERS, **stagescreens.MARKERS)
+# The lesson's overlay over home.
+TUTORIAL = "Tutorial"
 # The road the offline drive taps (SampleRoadTests): (page, design point, the page it leads to;
 # None: the stage).
 INTO_THE_STAGE = [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Home"), ("Home", (160, 180), "Chapter"),
@@ -78,11 +79,12 @@ def near(a, b):
 class Window:
     """The player's window on the virtual display: its pixels, clicks at design points."""
 
-    def __init__(self, env, window, folder, frames):
+    def __init__(self, env, window, folder, frames, pages):
         self.env = env
         self.window = window
         self.shot = os.path.join(folder, "shot.png")
         self.frames = frames.frames
+        self.pages = pages
 
     def pixel(self, x, y):
         # A screenshot or a click waits for the X server, which a starved machine serves slowly.
@@ -90,11 +92,23 @@ class Window:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return sample_captures.pixel(self.shot, x, y)
 
-    def marker(self):
-        return self.pixel(LEFT + MARKER[0], MARKER[1])
+    def shown(self):
+        return sample_captures.shown_lines(self.pages) or []
+
+    def up(self):
+        return " ".join(line[len("page "):] for line in self.shown() if line.startswith("page ")) or "none"
 
     def showing(self, page):
-        return near(self.marker(), MARKERS[page])
+        return sample_captures.shows(self.shown(), page)
+
+    def at_home(self):
+        """Home with nothing over it (an overlay or a pop-up keeps the page behind it up)."""
+        lines = self.shown()
+        return sample_captures.shows(lines, "Home") and not any(line.startswith("overlay ") for line in lines)
+
+    def shaded(self):
+        """The lesson's shade over the GUI."""
+        return "overlay " + TUTORIAL in self.shown()
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True, timeout=TOOL_DEADLINE)
@@ -131,14 +145,14 @@ class Window:
 
 def screen_b(w, problems):
     if not wait_for(lambda: w.showing("SoundChoice"), PAGE_DEADLINE, 0.2):
-        problems.append("screen B did not come; the marker is %s" % (w.marker(),))
+        problems.append("screen B did not come; the pages up are %s" % (w.up(),))
         return
     for x in (0, LEFT - 1, WIDTH - LEFT, WIDTH - 1):
         if not near(w.pixel(x, HEIGHT // 2), BACKGROUND):
             problems.append("the bar pixel (%d, %d) is %s" % (x, HEIGHT // 2, w.pixel(x, HEIGHT // 2)))
     w.tap(NO_BUTTON)
     if not wait_for(lambda: w.showing("Title"), PAGE_DEADLINE, 0.2):
-        problems.append("the click on No did not lead to the title screen; the marker is %s" % (w.marker(),))
+        problems.append("the click on No did not lead to the title screen; the pages up are %s" % (w.up(),))
 
 
 def follow(w, steps, arrived, problems):
@@ -147,13 +161,13 @@ def follow(w, steps, arrived, problems):
     for page, point, following in steps:
         start = time.monotonic()
         if not wait_for(lambda: w.showing(page), PAGE_DEADLINE, 0.2):
-            problems.append("the page %s did not come in %.0f s; the marker is %s" % (page, time.monotonic() - start, w.marker()))
+            problems.append("the page %s did not come in %.0f s; the pages up are %s" % (page, time.monotonic() - start, w.up()))
             return False
         start, shown = time.monotonic(), w.frames()
         w.until(lambda: w.tap(point), lambda: arrived(following) or not w.showing(page), 10)
         if not wait_for(lambda: arrived(following), PAGE_DEADLINE, 0.2):
-            problems.append("the tap on %s at %s did not lead on in %.0f s (%d frames shown); the marker is %s"
-                            % (page, point, time.monotonic() - start, w.frames() - shown, w.marker()))
+            problems.append("the tap on %s at %s did not lead on in %.0f s (%d frames shown); the pages up are %s"
+                            % (page, point, time.monotonic() - start, w.frames() - shown, w.up()))
             return False
     return True
 
@@ -167,7 +181,7 @@ def road(w, problems):
     end = time.monotonic() + PAGE_DEADLINE
     while not w.showing("StageResult"):
         if time.monotonic() > end:
-            problems.append("clicking attack did not clear the field in %d s; the marker is %s" % (PAGE_DEADLINE, w.marker()))
+            problems.append("clicking attack did not clear the field in %d s; the pages up are %s" % (PAGE_DEADLINE, w.up()))
             return
         for _ in range(10):
             w.click(*ATTACK)
@@ -261,7 +275,6 @@ ATLAS = [("options", (840, 104), (700, 474)), ("team", (400, 180), BAR_HOME), ("
 
 def new_player(w, problems):
     """From the sound choice to home with the first lesson, the name typed in its field."""
-    shaded = tuple(c * (255 - mainmenu.picture_specs()["MenuShade"][2][3]) // 255 for c in MARKERS["Home"][:3])
     steps = [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Login")]
     if not follow(w, steps, w.showing, problems):
         return
@@ -270,8 +283,8 @@ def new_player(w, problems):
     w.xdotool("type", "--delay", "100", "Tester")
     time.sleep(0.5)
     w.tap(NAME_START)
-    if not wait_for(lambda: near(w.marker(), shaded), PAGE_DEADLINE, 0.2):
-        problems.append("Start after the typed name did not lead home to the first lesson; the marker is %s" % (w.marker(),))
+    if not wait_for(lambda: w.showing("Home") and w.shaded(), PAGE_DEADLINE, 0.2):
+        problems.append("Start after the typed name did not lead home to the first lesson; the pages up are %s" % (w.up(),))
 
 
 def atlas_pages(w, problems):
@@ -280,11 +293,11 @@ def atlas_pages(w, problems):
     if not follow(w, [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Home")], w.showing, problems):
         return
     for name, point, back in ATLAS:
-        if not w.until(lambda: w.tap(point), lambda: not w.showing("Home"), 5):
+        if not w.until(lambda: w.tap(point), lambda: not w.at_home(), 5):
             problems.append("the click on home at %s did not open the %s page" % (point, name))
             return
-        if not w.until(lambda: w.tap(back), lambda: w.showing("Home"), 5):
-            problems.append("the click at %s on the %s page did not lead home; the marker is %s" % (back, name, w.marker()))
+        if not w.until(lambda: w.tap(back), lambda: w.at_home(), 5):
+            problems.append("the click at %s on the %s page did not lead home; the pages up are %s" % (back, name, w.up()))
             return
 
 
@@ -300,43 +313,47 @@ def drive(drive_bundle, player, settings, run, data):
 def main():
     arguments = sys.argv[1:]
     mode = arguments[0] if arguments[:1] in (["--road"], ["--battle"], ["--pages"]) else None
-    with_road = mode is not None
-    if with_road:
+    if mode is not None:
         arguments = arguments[1:]
-    if len(arguments) != (4 if with_road else 2):
-        print("usage: game_sample_window.py [--road|--battle|--pages] PLAYER BUNDLE [DRIVE_BUNDLE SETTINGS]", file=sys.stderr)
+    if len(arguments) != 3:
+        print("usage: game_sample_window.py [--road|--battle|--pages] PLAYER DRIVE_BUNDLE SETTINGS", file=sys.stderr)
         return 2
-    player, bundle = arguments[:2]
+    player, bundle, settings = arguments
     if missing_tools("Xvfb", "xdotool", "import"):
         return SKIP
     with tempfile.TemporaryDirectory() as folder:
         if mode == "--pages":
-            status = play_window(player, bundle, folder, new_player, "a new player was named in the window")
+            status = play_window(player, bundle, settings, folder, new_player, "a new player was named in the window")
             if status != 0:
                 return status
-        if with_road:
-            problems = drive(arguments[2], player, arguments[3], "save-gems" if mode == "--battle" else "save", folder)
+        if mode is not None:
+            problems = drive(bundle, player, settings, "save-gems" if mode == "--battle" else "save", folder)
             if problems:
                 print(problems[0], file=sys.stderr)
                 return 1
-        return play_window(player, bundle, folder, {"--road": road, "--battle": battle, "--pages": atlas_pages, None: screen_b}[mode],
+        return play_window(player, bundle, settings, folder, {"--road": road, "--battle": battle, "--pages": atlas_pages, None: screen_b}[mode],
                            {"--road": "the sample's road took the clicks in the window",
                             "--battle": "the sample's battle was paused, quit, lost and continued with clicks in the window",
                             "--pages": "every atlas page opened and left with clicks in the window",
                             None: "the sample's screen B took a click in the window"}[mode],
-                           (arguments[2], arguments[3]) if mode == "--road" else None)
+                           mode == "--road")
 
 
-def play_window(player, bundle, folder, steps, done, saved_check=None):
-    """Plays the bundle in a window over the data in folder, steps(window, problems) clicking it;
-    with saved_check (drive bundle, settings) the drive then checks the save the road wrote."""
+def play_window(player, bundle, settings, folder, steps, done, saved_check=False):
+    """Plays the drive bundle's SampleWindowPages in a window over the data in folder,
+    steps(window, problems) clicking it; with saved_check the drive then checks the save the road
+    wrote."""
     xvfb, number = start_xvfb("1280x720x24")
     run = None
     try:
         if not number:
             print("Xvfb did not start", file=sys.stderr)
             return 1
-        env = dict(os.environ, DISPLAY=":" + number, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder)
+        pages = os.path.join(folder, "pages.txt")
+        if os.path.exists(pages):
+            os.remove(pages)
+        env = dict(os.environ, DISPLAY=":" + number, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder,
+                   VORNA_TEST_FILTER="SampleWindowPages", VORNA_SAMPLE_PAGES=pages, VORNA_SAMPLE_SETTINGS=settings)
         out_path = os.path.join(folder, "out.txt")
         with open(out_path, "w") as out:
             run = subprocess.Popen([player, "--bundle", bundle, "--size", "%dx%d" % (WIDTH, HEIGHT)], env=env,
@@ -355,7 +372,7 @@ def play_window(player, bundle, folder, steps, done, saved_check=None):
         problems = []
         frames = WindowFrames(env["DISPLAY"], windows[0])
         try:
-            steps(Window(env, windows[0], folder, frames), problems)
+            steps(Window(env, windows[0], folder, frames, pages), problems)
         finally:
             frames.close()
         run.send_signal(signal.SIGTERM)
@@ -364,8 +381,8 @@ def play_window(player, bundle, folder, steps, done, saved_check=None):
             problems.append("exit status %d" % status)
         if "Exception" in output():
             problems.append("the sample raised an exception")
-        if saved_check is not None and not problems:
-            problems += drive(saved_check[0], player, saved_check[1], "saved", folder)
+        if saved_check and not problems:
+            problems += drive(bundle, player, settings, "saved", folder)
         if problems:
             print("; ".join(problems) + ":\n" + output(), file=sys.stderr)
             return 1

@@ -1,9 +1,9 @@
 """The menu scene's card pick page: five cards 191 apart over the hidden holder of the fourteen
 prize pictures, the pick highlight, the shuffle banner, the three pay buttons (second, third and
-later picks) and the back button, with its marker; the screen on the GUI object, reached from
+later picks) and the back button; the screen on the GUI object, reached from
 a free entry of the menu bar."""
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, solid
-from gamesample.startup import DESIGN_W, marker_panel, panel, ref, widget
+from gamesample.startup import DESIGN_W, panel, ref, widget
 
 # Path ids: pictures 12100-12149, the screen 12150.
 PICTURES = 12100
@@ -17,7 +17,6 @@ CARD_W, CARD_H, CARD_STEP, CARD_Y = 180, 250, 191, 60
 # The middle card stands where the cards gather, x 385.
 FIRST_CARD_X = 385 - 2 * CARD_STEP
 PAY_BUTTONS = ["PaySecondPick", "PayThirdPick", "PayLaterPick"]
-MARKER = (230, 90, 150, 255)
 
 # name -> (width, height, colour)
 SOLIDS = {
@@ -46,7 +45,6 @@ def prize_picture(n):
 
 def pictures(out):
     made = Pictures(out, PICTURES)
-    made.add("Marker" + PAGE, 24, 24, solid(MARKER))
     for name in sorted(SOLIDS):
         w, h, colour = SOLIDS[name]
         made.add(name, w, h, solid(colour))
@@ -72,7 +70,7 @@ def add_to_menu(objects, pics, scripts):
     """Puts the card pick page and its screen into the menu scene's GUI object and gives the screen
     a free entry of the menu bar. Returns the objects."""
     manager = behaviour_fields(objects, scripts, "GUIManager")
-    panels = [card_panel(pics), marker_panel(pics, PAGE)]
+    panels = [card_panel(pics)]
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + [{"name": PAGE, "shownPanels": ["CurrencyBarPanel", "MenuBar"] + [p["name"] for p in panels],
                                             "preloadPanels": [], "active": False}]

@@ -114,11 +114,6 @@ class Pictures:
         self.made.append(texture(self.out, name, self.path, width, height, pixel))
         self.path += 1
 
-    def add_markers(self, pages, colours):
-        """A 24 x 24 marker "Marker<page>" of each page in its colour (RGB)."""
-        for page, colour in zip(pages, colours):
-            self.add("Marker" + page, 24, 24, solid(colour + (255,)))
-
     def add_solids(self, solids):
         """Plain pictures by name: name -> (width, height, colour)."""
         for name in sorted(solids):

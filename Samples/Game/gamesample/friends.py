@@ -1,15 +1,14 @@
 """The friend screens in the menu scene: the friend page (tabs, search bar, the repeated player
 list and the friend-point shop), the add-friend page, the ally page and the package contents page,
-each with its marker, and their screens on the GUI object with the team panel they draw from; the
+and their screens on the GUI object with the team panel they draw from; the
 reward pop-up as an overlay of the menu with its own screen."""
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, solid
-from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
+from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
 
 IMAGE, BUTTON, RADIO, LIST_ITEM, CUSTOM = 0, 1, 2, 3, 4
 PICTURES = 6200
 SCREENS = 6300
 PAGES = ["FriendPage", "AddFriendPage", "AllyPage", "PackagePage", "ServerListPage"]
-MARKERS = [(250, 120, 60), (120, 250, 60), (60, 120, 250), (250, 60, 200), (200, 250, 250)]
 STARTUP_SCREEN = 6400
 REWARD_PICTURES = 8200
 REWARD_SCREENS = 8300
@@ -58,7 +57,6 @@ SOLIDS = {
 
 def pictures(out):
     made = Pictures(out, PICTURES)
-    made.add_markers(PAGES, MARKERS)
     made.add_solids(SOLIDS)
     for t in range(TYPE_MARKS):
         made.add("FriendType%d" % t, 24, 24, solid((60 + 30 * t, 200 - 25 * t, 120, 255)))
@@ -200,7 +198,7 @@ def add_to_menu(objects, pics, scripts):
     groups = {"FriendPage": friend_panels(pics), "AddFriendPage": add_friend_panels(pics), "AllyPage": ally_panels(pics),
               "PackagePage": package_panels(pics)}
     for page in PAGES[:4]:
-        panels = groups[page] + [marker_panel(pics, page)]
+        panels = groups[page]
         manager["panels"] = manager["panels"] + panels
         shown = [p["name"] for p in panels if p["name"] != "FriendShop"] + (["MenuBar"] if page == "FriendPage" else [])
         manager["pages"] = manager["pages"] + [{"name": page, "shownPanels": ["CurrencyBarPanel"] + shown,
@@ -238,7 +236,7 @@ def server_list_panels(pics):
 def add_to_startup(objects, pics, scripts):
     """Puts the server list page and its screen into the start-up scene's objects. Returns the objects."""
     manager = behaviour_fields(objects, scripts, "GUIManager")
-    panels = server_list_panels(pics) + [marker_panel(pics, "ServerListPage")]
+    panels = server_list_panels(pics)
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + [{"name": "ServerListPage", "shownPanels": [p["name"] for p in panels],
                                             "preloadPanels": [], "active": False}]

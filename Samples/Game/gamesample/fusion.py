@@ -1,10 +1,10 @@
 """The fusion page of the menu scene: the six ingredient slots (each the ingredient's portrait, with
-a veil over the ones the player lacks), the result's card and the fuse button, with its marker; the
+a veil over the ones the player lacks), the result's card and the fuse button; the
 screen on the GUI object, reached from the menu bar; the one recipe in the character scene's game
 data and the screen's text lines. Path ids 11600-11649, in the shared assets and the menu scene."""
 from gamesample import characters
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect, shared, solid
-from gamesample.startup import DESIGN_W, marker_panel, panel, ref, widget
+from gamesample.startup import DESIGN_W, panel, ref, widget
 
 PICTURES = 11600
 SCREEN = 11620
@@ -20,7 +20,6 @@ TEXTS = {16: {160: "An ingredient is missing. Draw more characters?", 161: "Fuse
 
 def pictures(out):
     made = Pictures(out, PICTURES)
-    made.add("MarkerFusion", 24, 24, solid((250, 150, 30, 255)))
     made.add("FusionVeil", 100, 100, solid((0, 0, 0, 170)))
     made.add("FusionBack", 420, 300, solid((50, 40, 70, 255)))
     assert made.path <= SCREEN
@@ -46,7 +45,7 @@ def fusion_panel(pics):
 def add_to_menu(objects, pics, scripts):
     """Puts the fusion page and its screen into the menu scene's objects. Returns the objects."""
     manager = behaviour_fields(objects, scripts, "GUIManager")
-    panels = [fusion_panel(pics), marker_panel(pics, PAGE)]
+    panels = [fusion_panel(pics)]
     manager["panels"] = manager["panels"] + panels
     manager["pages"] = manager["pages"] + [{"name": PAGE, "shownPanels": ["CurrencyBarPanel", "MenuBar"] + [p["name"] for p in panels],
                                             "preloadPanels": [], "active": False}]

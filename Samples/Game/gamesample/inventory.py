@@ -1,10 +1,10 @@
 """The inventory, the team formation and the material selection of the menu scene (Home): their
-pages with a marker each, the pictures of tabs, cells and action buttons, the item records the
+pages, the pictures of tabs, cells and action buttons, the item records the
 inventory shows beside the weapon and gems (a battle item, a material, a pack and an armour) and
 their text lines. Path ids 4000-4399, in the shared assets and in the scenes alike."""
 from gamesample import upgrade
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, solid
-from gamesample.startup import DESIGN_W, marker_panel, panel, ref, widget
+from gamesample.startup import DESIGN_W, panel, ref, widget
 
 PICTURES = 4000
 SCREENS = 4300
@@ -53,8 +53,6 @@ def pictures(out):
     made = Pictures(out, PICTURES)
     add = made.add
 
-    for page, colour in zip(PAGES, [(240, 90, 160), (90, 220, 240), (240, 240, 90)]):
-        add("Marker" + page, 24, 24, solid(colour + (255,)))
     add("Tab", 160, 44, frame((200, 200, 220, 255), (50, 60, 90, 255), 160, 44))
     add("TabChosen", 160, 44, frame((250, 230, 140, 255), (90, 100, 150, 255), 160, 44))
     add("SortButton", 100, 44, frame((200, 200, 220, 255), (70, 50, 90, 255), 100, 44))
@@ -115,7 +113,7 @@ def inventory_panels(pics):
     listed = panel("InventoryList", rect(0, 150, DESIGN_W, 418), cell)
     listed["repeated"] = True
     listed["scroll"].update({"locked": False, "vertical": True, "stepY": ROW_STEP, "endMarginY": 10})
-    return [panel("InventoryTabs", rect(0, 70, DESIGN_W, 80), tabs), listed, marker_panel(pics, "Inventory")]
+    return [panel("InventoryTabs", rect(0, 70, DESIGN_W, 80), tabs), listed]
 
 
 def formation_panels(pics):
@@ -150,7 +148,7 @@ def formation_panels(pics):
                      [dict(widget("Skills", BUTTON, rect(0, 0, 120, 48), two(pics, "Button120x48")), visible=False)])
     detail_b = panel("FormationDetailB", rect(330, 520, 300, 60),
                      [dict(widget("Record", BUTTON, rect(0, 0, 120, 48), two(pics, "Button120x48")), visible=False)])
-    return [member, slots, actions, detail_a, detail_b, marker_panel(pics, "Formation")]
+    return [member, slots, actions, detail_a, detail_b]
 
 
 def select_panels(pics):
@@ -177,7 +175,7 @@ def select_panels(pics):
     listed = panel("SelectListPanel", rect(0, 140, DESIGN_W, 428), row)
     listed["repeated"] = True
     listed["scroll"].update({"locked": False, "vertical": True, "stepY": SELECT_STEP, "endMarginY": 10})
-    return [header, listed, marker_panel(pics, "SelectPage")]
+    return [header, listed]
 
 
 def pages_and_panels(pics):

@@ -16,7 +16,7 @@ from gamesample.menu import FONT_FILE
 # word; a tuple gives one word per picture (None leaves that picture bare).
 LABELS = {
     "SoundChoice/Yes": "Yes", "SoundChoice/No": "No",
-    "Title/Start": "Start", "Title/Prompt": "Tap to start",
+    "Title/Start": "Start", "Title/Prompt": "Tap to start", "Title/Banner": "Vorna Game Sample",
     "Login/Start": "Start", "Login/NewAccount": "New account", "Login/Register": "Register", "Login/Web1": "Web 1",
     "Login/Notice": "Notice", "Login/Web2": "Web 2", "Name/Start": "Start",
     "Name/Caption": "Your name (letters, digits)",
@@ -154,6 +154,10 @@ LABELS["Card Renderer/levelBadgeTexture"] = "Lv"
 # item's name (its line of text section 11), the names of all items at one size.
 ITEM_NAME_PLATE = "ItemNamePlate"
 ITEM_NAMES = "Item names"
+# Words drawn as large as their picture lets them: half its height, however high (the game's name).
+LARGE = {"Title/Banner"}
+# Other words are at most this high.
+MOST_HEIGHT = 30
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)
 
@@ -224,15 +228,17 @@ def inks(boxes):
     return made
 
 
-def box(width, height, drawn_width):
-    """(width, height, drawn width) of the area a word takes on a picture of that size drawn that wide."""
+def box(width, height, drawn_width, most=MOST_HEIGHT):
+    """(width, height, drawn width) of the area a word takes on a picture of that size drawn that
+    wide: half its height, at most most (None: however high)."""
     drawn = max(drawn_width - 8, 8)
-    return max(round(drawn * width / drawn_width), 8), max(min(round(height * 0.5), 30), 8), drawn
+    high = round(height * 0.5) if most is None else min(round(height * 0.5), most)
+    return max(round(drawn * width / drawn_width), 8), max(high, 8), drawn
 
 
-def behind(rows, width, height, drawn_width):
+def behind(rows, width, height, drawn_width, most):
     """The (r, g, b) of 0-1 most of a word's box shows on its picture, None where the box is clear."""
-    box_w, box_h, _ = box(width, height, drawn_width)
+    box_w, box_h, _ = box(width, height, drawn_width, most)
     left, top = (width - box_w) // 2, (height - box_h) // 2
     counts = {}
     for row in rows[max(top, 0):top + box_h]:
@@ -294,49 +300,51 @@ class Labeller:
         # The words of one group (a panel, a touch button) on boxes of one size share the size of
         # the longest, so neighbouring buttons read alike.
         groups = {}
-        for objects, local, holder, key, word, drawn, group in jobs:
+        for objects, local, holder, key, word, drawn, group, most in jobs:
             refs = holder[key] if isinstance(holder[key], list) else [holder[key]]
             for ref, w in zip(refs, words(word, len(refs))):
                 picture = self.picture(ref, local)
                 if picture is not None and w is not None:
                     width, height, _ = self.pixels(picture)
-                    groups.setdefault((group,) + box(width, height, min(drawn or width, width)), set()).add(w)
+                    groups.setdefault((group,) + box(width, height, min(drawn or width, width), most), set()).add(w)
         boxes = sorted({(w,) + g[1:] for g, ws in groups.items() for w in ws})
         fitted = fitted_sizes(boxes)
         self.sizes = {g: min(fitted[(w,) + g[1:]] for w in ws) for g, ws in groups.items()}
         self.inks = inks(sorted({(w,) + g[1:] + (self.sizes[g],) for g, ws in groups.items() for w in ws}))
-        for objects, local, holder, key, word, drawn, group in jobs:
+        for objects, local, holder, key, word, drawn, group, most in jobs:
             if isinstance(holder[key], list):
-                holder[key] = self.relabel(holder[key], word, objects, local, drawn, group)
+                holder[key] = self.relabel(holder[key], word, objects, local, drawn, group, most)
             else:
-                holder[key] = self.relabel([holder[key]], word, objects, local, drawn, group)[0]
+                holder[key] = self.relabel([holder[key]], word, objects, local, drawn, group, most)[0]
 
     def jobs(self, objects):
-        """(objects, their pictures, holder, key, word, drawn width or 0, group): holder[key] holds
-        the pictures to label; a widget of width 0 takes its picture's."""
+        """(objects, their pictures, holder, key, word, drawn width or 0, group, the word's most
+        height): holder[key] holds the pictures to label; a widget of width 0 takes its picture's."""
         local = {"#%d" % o["path"]: o for o in objects if o["class"] == "Texture2D" and "png" in o.get("fields", {})}
         by_path = {"#%d" % o["path"]: o for o in objects}
         for o in list(objects):
             for panel in panels(o.get("fields")):
                 for w in panel["widgets"]:
-                    word = label_of(panel["name"] + "/" + w["name"], self.used)
+                    name = panel["name"] + "/" + w["name"]
+                    word = label_of(name, self.used)
                     if word is not None:
-                        yield objects, local, w, "textures", word, w["rect"]["width"], panel["name"]
+                        yield objects, local, w, "textures", word, w["rect"]["width"], panel["name"], \
+                            None if name in LARGE else MOST_HEIGHT
             for c in o["fields"]["m_Component"] if o["class"] == "GameObject" else ():
                 part = by_path.get(c["second"])
                 for key, value in sorted(part["fields"].items()) if part is not None else ():
                     word = label_of(o["name"] + "/" + key, self.used)
                     if word is not None and not isinstance(value, list) and self.picture(value, local) is not None:
-                        yield objects, local, part["fields"], key, word, 0, o["name"] + "/" + key
+                        yield objects, local, part["fields"], key, word, 0, o["name"] + "/" + key, MOST_HEIGHT
                     for d, w in zip(value, words(word, len(value))) if word is not None and isinstance(value, list) else ():
-                        yield objects, local, d, "texture", w, d["rect"]["width"], o["name"] + "/" + key
+                        yield objects, local, d, "texture", w, d["rect"]["width"], o["name"] + "/" + key, MOST_HEIGHT
             word = label_of(o["name"], self.used) if o["class"] == "GameObject" else None
             if word is not None:
                 for c in o["fields"]["m_Component"]:
                     part = by_path.get(c["second"])
                     for key, value in sorted(part["fields"].items()) if part is not None else ():
                         if self.picture(value, local) is not None:
-                            yield objects, local, part["fields"], key, word, 0, o["name"]
+                            yield objects, local, part["fields"], key, word, 0, o["name"], MOST_HEIGHT
 
     def picture(self, ref, local):
         if isinstance(ref, dict) and ref.get("file") == SHARED:
@@ -351,7 +359,7 @@ class Labeller:
             self.read[name] = read_png(os.path.join(self.out, name))
         return self.read[name]
 
-    def relabel(self, refs, word, objects, local, drawn, group):
+    def relabel(self, refs, word, objects, local, drawn, group, most):
         result = []
         for ref, w in zip(refs, words(word, len(refs))):
             picture = self.picture(ref, local)
@@ -363,25 +371,25 @@ class Labeller:
                 result.append(ref)
                 continue
             drawn_width = min(drawn or width, width)
-            background = behind(rows, width, height, drawn_width)
+            background = behind(rows, width, height, drawn_width, most)
             colour = text_colour(background)
             if background is not None and contrast(tuple(v / 255 for v in colour), background) < MIN_CONTRAST:
                 raise SystemExit("labels.py: %s \"%s\" in #%02x%02x%02x over #%02x%02x%02x (%s), contrast %.2f" % (
                     group, w, *colour, *(round(255 * v) for v in background), picture["name"],
                     contrast(tuple(v / 255 for v in colour), background)))
             owner = None if isinstance(ref, dict) else objects
-            points = self.sizes[(group,) + box(width, height, drawn_width)]
-            key = (id(owner), picture["path"], w, colour, drawn_width, points)
+            points = self.sizes[(group,) + box(width, height, drawn_width, most)]
+            key = (id(owner), picture["path"], w, colour, drawn_width, points, most)
             if key not in self.made:
-                self.made[key] = self.bake(picture, w, colour, owner, drawn_width, points)
+                self.made[key] = self.bake(picture, w, colour, owner, drawn_width, points, most)
             made = self.made[key]
             result.append({"file": SHARED, "path": made["path"]} if owner is None else "#%d" % made["path"])
         return result
 
-    def bake(self, picture, word, colour, owner, drawn_width, points):
+    def bake(self, picture, word, colour, owner, drawn_width, points, most):
         """The labelled copy, in the shared assets (owner None) or in the owner scene."""
         width, height, rows = self.pixels(picture)
-        box_w, box_h, drawn = box(width, height, drawn_width)
+        box_w, box_h, drawn = box(width, height, drawn_width, most)
         ink = self.inks[(word, box_w, box_h, drawn, points)]
         left, top = (width - box_w) // 2, (height - box_h) // 2
 

@@ -2,12 +2,12 @@
 (its panel first, under the currency and menu bars), two turning lights, the grid of the rarest
 prizes, the wheel of twelve slots with its highlight, the two draw buttons in one place (one shows
 at a time) and the hidden link; the event page's ticket counter, ticket picture and its two
-buttons; each page with its marker, the two screens, two free entries of the menu bar and the
+buttons; the two screens, two free entries of the menu bar and the
 texts they name."""
 import math
 
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, rect
-from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
+from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
 
 IMAGE, BUTTON, CUSTOM = 0, 1, 4
 # Path ids: pictures 9640-9689, the screens 9690-9691.
@@ -15,7 +15,6 @@ PICTURES = 9640
 SCREENS = 9690
 SCRIPTS = ["GUILotteryStateHandler", "GUIEventTicketStateHandler"]
 PAGES = ["LotteryPage", "EventTicketPage"]
-MARKERS = [(240, 90, 200), (90, 240, 200)]
 # The menu bar's entries of the two screens, taken when free.
 # The lottery opens from menu-bar entry 12, the event tickets from home's event buttons.
 BAR_ENTRIES = [12]
@@ -54,7 +53,6 @@ def rays(size, colour):
 
 def pictures(out):
     made = Pictures(out, PICTURES)
-    made.add_markers(PAGES, MARKERS)
     made.add_solids(SOLIDS)
     made.add("LotteryHighlight", 84, 84, ring(84, 6, (255, 255, 255, 255)))
     made.add("LotteryLight", 200, 200, rays(200, (255, 240, 160, 90)))
@@ -97,10 +95,9 @@ def add_to_menu(objects, pics, scripts):
     first so that its backdrop lies under every other panel. Returns the objects."""
     manager = behaviour_fields(objects, scripts, "GUIManager")
     groups = {"LotteryPage": lottery_panel(pics), "EventTicketPage": event_panel(pics)}
-    manager["panels"] = [groups["LotteryPage"]] + manager["panels"] + [groups["EventTicketPage"]] + [
-        marker_panel(pics, page) for page in PAGES]
+    manager["panels"] = [groups["LotteryPage"]] + manager["panels"] + [groups["EventTicketPage"]]
     manager["pages"] = manager["pages"] + [
-        {"name": page, "shownPanels": [groups[page]["name"], "CurrencyBarPanel", "MenuBar", "Marker " + page],
+        {"name": page, "shownPanels": [groups[page]["name"], "CurrencyBarPanel", "MenuBar"],
          "preloadPanels": [], "active": False} for page in PAGES]
     add_gui_behaviours(objects, SCREENS, [dict({"m_Script": scripts[name]}, **SCREEN_FIELDS.get(name, {})) for name in SCRIPTS])
     bar = behaviour_fields(objects, scripts, "GUIMenuBarStateHandler")

@@ -1,5 +1,5 @@
 """The main menu's pages in the menu scene: home (main and side groups), the menu bar, the chapter
-list, the stage screen, the stage list, versus, ranking and notices, each page with its marker;
+list, the stage screen, the stage list, versus, ranking and notices;
 the tutorial controller with its overlay (the backdrop alone in its panel, the 11-texture lesson
 widget); the chapter's five stages (401, 402, 404, 405, 406, each after the one before) with the
 material item 4205 of their first-clear reward, in the item data scene so that the reward can name
@@ -25,12 +25,6 @@ FIRST_CLEAR_GOLD = 50
 FIRST_CLEAR_EXPERIENCE = 30
 
 BUTTON, PRESSED, GREYED = (70, 110, 200, 255), (40, 70, 150, 255), (110, 110, 110, 255)
-# Each page's marker: the 24 x 24 square at design (928, 8), centre (940, 20).
-MARKERS = {
-    "Home": (255, 128, 128, 255), "Chapter": (128, 255, 128, 255), "StageSelect": (128, 128, 255, 255),
-    "StageList": (255, 255, 128, 255), "Versus": (255, 128, 255, 255), "Ranking": (128, 255, 255, 255),
-    "NoticeBoard": (200, 100, 40, 255),
-}
 # The scripts of the menu scene's new screens and of the stage records; make-game-bundle.py lists them.
 SCRIPTS = ["GUIHomeStateHandler", "GUIMenuBarStateHandler", "GUIChapterStateHandler", "GUIStageSelectStateHandler",
            "GUIStageListStateHandler", "GUIVersusStateHandler", "GUIRankingStateHandler", "GUITutorStateHandler",
@@ -68,8 +62,6 @@ def picture_specs():
     })
     for n in range(9):
         specs["MenuLessonFrame%d" % n] = (16, 16, (40 + 10 * n, 48, 80, 240))
-    for page, colour in MARKERS.items():
-        specs["Marker" + page] = (24, 24, colour)
     return specs
 
 
@@ -138,9 +130,6 @@ class Pages:
 
     def custom(self, name, x, y, w, h, pictures=()):
         return widget(name, 4, rect(x, y, w, h), [self.ref(p) for p in pictures])
-
-    def marker(self, page):
-        return panel("Marker " + page, rect(928, 8, 24, 24), [widget("Marker", 0, rect(0, 0, 24, 24), [self.ref("Marker" + page)])])
 
     def menu_bar(self):
         navigation = [self.button("Nav%d" % i, 64 * i, 8, (64, 56)) for i in range(15)]
@@ -268,15 +257,15 @@ class Pages:
         return [backdrop, panel("TutorialContent", rect(0, 0, DESIGN_W, DESIGN_H), [lesson], True)]
 
     def pages(self):
-        """(panels, pages): each page shows its groups, the currency bar, the menu bar and its marker."""
+        """(panels, pages): each page shows its groups, the currency bar and the menu bar."""
         groups = {"Home": self.home(), "Chapter": self.chapter(), "StageSelect": self.stage_select(),
                   "StageList": self.stage_list(), "Versus": self.versus(), "Ranking": self.ranking(), "NoticeBoard": self.notice()}
         panels = [self.menu_bar()]
         pages = []
         for name in sorted(groups):
             shown = [p["name"] for p in groups[name] if p["name"] != "StageSide"]
-            panels += groups[name] + [self.marker(name)]
-            pages.append({"name": name, "shownPanels": shown + ["CurrencyBarPanel", "MenuBar", "Marker " + name],
+            panels += groups[name]
+            pages.append({"name": name, "shownPanels": shown + ["CurrencyBarPanel", "MenuBar"],
                           "preloadPanels": [], "active": False})
         return panels, pages
 

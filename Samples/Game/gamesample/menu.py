@@ -1,10 +1,10 @@
 """The menu scene, the home scene the title, the login and the session load: the menu root with a blank first screen, the currency bar, the shop overlay and
-the pop-up queue; the page shows the bar and its marker. The shop overlay is the manager's
+the pop-up queue; the page shows the bar. The shop overlay is the manager's
 not-enough overlay: a backdrop, the purchase panel with three store products and the exchange
 panel. The sample's own font (DejaVu Sans Bold from fonts-dejavu-core) is the skins' font."""
 from gamesample import cardpick, friends, inventory, itemmall, lottery, mainmenu, menus, records, shards, skin, upgrade
 from gamesample.common import add_gui_behaviours, behaviour_fields, game_object, rect, shared, solid, texture
-from gamesample.startup import DESIGN_H, DESIGN_W, marker_panel, panel, ref, widget
+from gamesample.startup import DESIGN_H, DESIGN_W, panel, ref, widget
 
 SKIN_SCRIPT = {"file": "mainData", "path": 250}
 FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -82,7 +82,7 @@ def menu_scene(pics, scripts):
         widget("Shop1Button", 1, rect(420, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
         widget("Shop2Button", 1, rect(560, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
     ])
-    pages = [{"name": "Default", "shownPanels": ["CurrencyBarPanel", "Marker Default"], "preloadPanels": [], "active": False}]
+    pages = [{"name": "Default", "shownPanels": ["CurrencyBarPanel"], "preloadPanels": [], "active": False}]
     gui = 100
     screens = ["GUIManager", "GUIMenuRootStateHandler", "GUIBlankStateHandler", "GUICurrencyBarStateHandler",
                "GUIShopOverlayStateHandler", "GUIPopupQueue"]
@@ -90,7 +90,7 @@ def menu_scene(pics, scripts):
     overlays = [{"name": NOT_ENOUGH, "content": "#%d" % (SHOP_SET + 2), "active": False}]
     behaviours = [
         {"m_Script": scripts["GUIManager"], "skin": "#300", "background": ref(pics, "Background"), "background2": None,
-         "rootHandler": at["GUIMenuRootStateHandler"], "panels": [bar, marker_panel(pics, "Default")], "pages": pages,
+         "rootHandler": at["GUIMenuRootStateHandler"], "panels": [bar], "pages": pages,
          "overlays": overlays, "designWidth": DESIGN_W, "designHeight": DESIGN_H, "useGUILayout": False, "modal": False,
          "fillEmptyCustom": False, "refreshPending": False},
         {"m_Script": scripts["GUIMenuRootStateHandler"], "firstScreen": at["GUIBlankStateHandler"],

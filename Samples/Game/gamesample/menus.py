@@ -8,6 +8,8 @@ from gamesample.common import picture_ref, rect, solid, texture
 W, H = 960, 640
 BUTTON, PRESSED = (70, 110, 200, 255), (40, 70, 150, 255)
 CLEAR = (0, 0, 0, 0)
+# The title's banner with the game's name (x, y, width, height).
+TITLE_BANNER = (120, 180, 720, 120)
 
 # name -> (width, height, colour)
 PICTURES = {
@@ -15,6 +17,8 @@ PICTURES = {
     "Button200x60": (200, 60, BUTTON), "Button200x60Pressed": (200, 60, PRESSED),
     "Button120x48": (120, 48, BUTTON), "Button120x48Pressed": (120, 48, PRESSED),
     "Prompt": (240, 40, (250, 230, 120, 255)),
+    # The game's name on the title, in the splash logo's gold.
+    "TitleBanner": TITLE_BANNER[2:] + ((230, 180, 40, 255),),
     "StartArea": (960, 160, CLEAR),
     "StartImage": (180, 84, (230, 180, 40, 255)), "StartImagePressed": (180, 84, (200, 150, 20, 255)),
     "Toggle80x40": (80, 40, (100, 100, 100, 255)), "Toggle80x40On": (80, 40, (90, 200, 90, 255)),
@@ -63,6 +67,7 @@ class Layout:
             c("Question", 180, 200, 600, 80),
             b("Yes", 260, 400, (160, 80)), b("No", 540, 400, (160, 80))])
         title = self.panel("Title", rect(0, 0, W, H), [
+            self.widget("Banner", 0, rect(*TITLE_BANNER), self.ref("TitleBanner")),
             c("Version", 20, 600, 240, 30),
             c("Prompt", 360, 540, 240, 40, ["Prompt"]),
             c("Start", 0, 480, 960, 160, ["StartArea", "StartImage", "StartImagePressed"])])

@@ -44,8 +44,6 @@ SOLIDS = {
     "QuestFrame": (72, 72, (90, 90, 140, 255)), "QuestDefault": (72, 72, (140, 110, 70, 255)),
     "QuestStamp": (72, 30, (200, 60, 60, 200)), "QuestBarBack": (300, 20, (30, 30, 40, 255)),
     "QuestBar": (300, 20, (90, 200, 90, 255)),
-    "MarkerRecordPage": (24, 24, (200, 120, 60, 255)), "MarkerBonusPage": (24, 24, (60, 200, 120, 255)),
-    "MarkerAchievementPage": (24, 24, (120, 60, 200, 255)),
 }
 
 # The two tabs' figures, three to a row, each with its caption (the words of labels.py).
@@ -115,9 +113,6 @@ class Layout:
 
     def custom(self, name, x, y, w, h, names=()):
         return widget(name, CUSTOM, rect(x, y, w, h), self.refs(names))
-
-    def marker(self, page):
-        return panel("Marker " + page, rect(928, 40, 24, 24), [widget("Marker", IMAGE, rect(0, 0, 24, 24), self.refs(["Marker" + page]))])
 
     def record_page(self):
         lab = self.label
@@ -189,8 +184,8 @@ class Layout:
         panels, pages = [], []
         for name in PAGES:
             shown = [p["name"] for p in groups[name]]
-            panels += groups[name] + [self.marker(name)]
-            pages.append({"name": name, "shownPanels": shown + ["CurrencyBarPanel", "MenuBar", "Marker " + name],
+            panels += groups[name]
+            pages.append({"name": name, "shownPanels": shown + ["CurrencyBarPanel", "MenuBar"],
                           "preloadPanels": [], "active": False})
         return panels, pages
 

@@ -1,11 +1,11 @@
-"""The shard upgrade page of the menu scene (Home) with its marker: the tab bar (characters and
+"""The shard upgrade page of the menu scene (Home): the tab bar (characters and
 supporters, items, back) with the marker under the current tab, and the repeated card list; its
 screen on the GUI object beside the team panel it draws cards with, reached from the upgrade menu's
 third button. In the item data scene: three shard items and the shard table, whose kinds make the
 sword 4001, the character 1002 and the supporter 3001. Path ids 9400-9499, in the shared assets
 and in the scenes alike."""
 from gamesample.common import Pictures, add_gui_behaviours, behaviour_fields, game_object, rect, solid
-from gamesample.startup import DESIGN_W, marker_panel, panel, ref, widget
+from gamesample.startup import DESIGN_W, panel, ref, widget
 
 PICTURES = 9400
 SCREENS = 9450
@@ -19,7 +19,6 @@ TAB_STEP = 171
 CARD_STEP = 300
 # The shard items: (id, item type, name index, target item, target unit).
 SHARDS = [(4301, 21, 90, 4001, 0), (4302, 22, 91, 0, 1002), (4303, 23, 92, 0, 3001)]
-MARKER = (40, 170, 170)
 
 TEXTS = {
     11: {90: "Sword shard", 91: "Bren shard", 92: "Helper shard"},
@@ -38,7 +37,6 @@ SOLIDS = {
 
 def pictures(out):
     made = Pictures(out, PICTURES)
-    made.add("Marker" + PAGE, 24, 24, solid(MARKER + (255,)))
     for name in sorted(SOLIDS):
         w, h, colour = SOLIDS[name]
         made.add(name, w, h, solid(colour))
@@ -61,7 +59,7 @@ def page_panels(pics):
         widget("ShardDetails", CUSTOM, rect(0, 476, 120, 32), [ref(pics, "ShardDetails"), ref(pics, "ShardDetailsPressed")])])
     cards["repeated"] = True
     cards["scroll"].update({"locked": False, "vertical": False, "stepX": CARD_STEP})
-    return [tabs, cards, marker_panel(pics, PAGE)]
+    return [tabs, cards]
 
 
 def add_to_menu(objects, pics, scripts):

@@ -1,8 +1,7 @@
 """The battle level's screens, added to Stage401Main through stage.STAGE_PARTS: the GUI manager,
 the team level-up screen (the object's first screen, where Leave goes), the in-game root, the
 stage result (the root's first child: its clear and game-over panels are root panels of its page),
-the connection watcher, the team panel and the pop-up queue with its overlay; each page has its
-marker (the result's shows with its panels, not while the battle goes on)."""
+the connection watcher, the team panel and the pop-up queue with its overlay."""
 from gamesample import menus, skin, upgrade
 from gamesample.common import rect, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
@@ -14,7 +13,6 @@ SKIN_PATH = 3330
 GUI_PATH = 3340
 RENDERER_PATH = 3380
 SKIN_SCRIPT = {"file": "mainData", "path": 250}
-MARKERS = {"StageResult": (255, 140, 0, 255), "TeamLevelUp": (0, 160, 90, 255)}
 # name -> (width, height, colour)
 PICTURES = {
     "ResultButton": (160, 64, (70, 110, 200, 255)), "ResultButtonPressed": (160, 64, (40, 70, 150, 255)),
@@ -35,9 +33,8 @@ SCRIPTS = NAMES[1:]
 
 def pictures(out):
     made = []
-    names = sorted(PICTURES) + ["Marker" + p for p in sorted(MARKERS)]
-    for i, name in enumerate(names):
-        w, h, colour = PICTURES[name] if name in PICTURES else (24, 24, MARKERS[name[len("Marker"):]])
+    for i, name in enumerate(sorted(PICTURES)):
+        w, h, colour = PICTURES[name]
         made.append(texture(out, "Stage" + name, PICTURE_BASE + i, w, h, solid(colour)))
     return made, {o["name"][len("Stage"):]: "#%d" % o["path"] for o in made}
 
@@ -90,19 +87,13 @@ def screen_object(scripts, pic, shared_pics):
     banner = panel("LevelUpBanner", rect(0, 0, DESIGN_W, DESIGN_H), [custom("Banner", 280, 0, 400, 80, ["Banner"])])
     exit_panel = panel("LevelUpExit", rect(0, 560, DESIGN_W, 80), [
         button(n, 20 + 188 * i, 8) for i, n in enumerate(["Retry", "Menu", "Shop", "Home", "Next"])])
-    # The result screen is the battle's screen from the start: its marker comes with the result's
-    # panels, the level-up page's with a panel of its own.
-    result_marker = widget("Marker", 0, rect(928, 8, 24, 24), [pic["MarkerStageResult"]])
-    clear["widgets"].append(result_marker)
-    over["widgets"].append(result_marker)
-    markers = [panel("Marker TeamLevelUp", rect(928, 8, 24, 24), [widget("Marker", 0, rect(0, 0, 24, 24), [pic["MarkerTeamLevelUp"]])])]
     pages = [
         {"name": "StageResult", "shownPanels": [], "preloadPanels": ["clearPanel", "overPanel"],
          "active": False},
-        {"name": "TeamLevelUp", "shownPanels": ["LevelUpBackdrop", "LevelUpSlots", "LevelUpCaptions", "LevelUpBanner", "LevelUpExit", "Marker TeamLevelUp"],
+        {"name": "TeamLevelUp", "shownPanels": ["LevelUpBackdrop", "LevelUpSlots", "LevelUpCaptions", "LevelUpBanner", "LevelUpExit"],
          "preloadPanels": [], "active": False}]
     at, overlay_sets, manager = in_game_manager(scripts, shared_pics, GUI_PATH, NAMES, SKIN_PATH,
-                                                [clear, over, backdrop, slots, captions, banner, exit_panel] + markers, pages)
+                                                [clear, over, backdrop, slots, captions, banner, exit_panel], pages)
     behaviours = [
         manager,
         {"m_Script": scripts["GUITeamLevelUpStateHandler"]},

@@ -4,15 +4,7 @@ from gamesample import menus
 from gamesample.common import game_object, picture_ref, rect, shared, solid, texture
 
 DESIGN_W, DESIGN_H = 960, 640
-# Each page's marker: a 24 x 24 square at design (928, 8) in a colour of its own.
-MARKERS = {
-    "Splash": (255, 64, 0, 255),
-    "Default": (0, 200, 255, 255),
-    "SoundChoice": (255, 220, 0, 255),
-    "Title": (160, 0, 255, 255),
-    "Login": (0, 255, 120, 255),
-    "Register": (255, 0, 160, 255),
-}
+PAGES = ["Default", "Login", "Register", "SoundChoice", "Splash", "Title"]
 DATA_SCENES = ["GameData1", "GameData2", "GameData3", "GameData4"]
 
 
@@ -32,8 +24,6 @@ def pictures(out):
         texture(out, "LogoSecond", 404, 128, 64, logo((40, 160, 90, 255), (140, 230, 170, 255))),
         texture(out, "ProgressBar", 405, 8, 8, solid((90, 200, 255, 255))),
     ]
-    for i, (page, colour) in enumerate(sorted(MARKERS.items())):
-        made.append(texture(out, "Marker" + page, 410 + i, 24, 24, solid(colour)))
     made += menus.pictures(out, 500)
     return {o["name"]: o for o in made}
 
@@ -54,11 +44,6 @@ def panel(name, r, widgets, visible=False):
             "widgets": widgets, "visible": visible, "rect": r, "repeated": False, "freeDrag": False, "selection": -1}
 
 
-def marker_panel(pics, page):
-    return panel("Marker " + page, rect(928, 8, 24, 24),
-                 [widget("Marker", 0, rect(0, 0, 24, 24), [ref(pics, "Marker" + page)])])
-
-
 def level0(pics, scripts):
     splash = panel("Splash", rect(0, 0, DESIGN_W, DESIGN_H), [
         widget("Logo", 4, rect(352, 192, 256, 128),
@@ -69,9 +54,8 @@ def level0(pics, scripts):
     menu_panels, menu_pages = layout.pages()
     shown = {"Splash": ["Splash"], "Default": []}
     shown.update(menu_pages)
-    panels = [splash] + menu_panels + [marker_panel(pics, page) for page in sorted(MARKERS)]
-    pages = [{"name": page, "shownPanels": shown[page] + ["Marker " + page], "preloadPanels": [], "active": False}
-             for page in sorted(MARKERS)]
+    panels = [splash] + menu_panels
+    pages = [{"name": page, "shownPanels": shown[page], "preloadPanels": [], "active": False} for page in PAGES]
     gui = 100
     # The behaviours of the GUI object, in order from gui + 2.
     screens = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandler", "GUIBlankStateHandler",

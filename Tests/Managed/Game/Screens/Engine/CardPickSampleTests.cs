@@ -24,7 +24,7 @@ public class CardPickSampleTests
         GUIMenuBarStateHandler bar = menu.GetComponent<GUIMenuBarStateHandler>();
         Assert.IsTrue(Array.IndexOf(bar.screens, screen) >= 0, "a menu bar entry opens it");
         menu.SetChild(screen, null);
-        Assert.IsTrue(manager.FindPanel("Marker " + screen.GetPageName()).visible);
+        Assert.IsTrue(SampleDrive.PageUp(screen.GetPageName()), "its page");
         GUIPanel panel = manager.FindPanel(GUICardPickStateHandler.CardPanelName);
         Assert.IsTrue(panel != null && panel == screen.cardPanel && panel.visible, "the card panel");
 

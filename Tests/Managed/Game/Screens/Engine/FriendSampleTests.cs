@@ -48,7 +48,7 @@ public class FriendSampleTests
             GUIStateHandler screen = screens[s];
             Assert.IsNotNull(screen, "screen " + s);
             menu.SetChild(screen, null);
-            Assert.IsTrue(manager.FindPanel("Marker " + screen.GetPageName()).visible, screen.GetPageName());
+            Assert.IsTrue(SampleDrive.PageUp(screen.GetPageName()), screen.GetPageName());
             GUIFriendStateHandler friend = screen as GUIFriendStateHandler;
             if (friend != null)
             {

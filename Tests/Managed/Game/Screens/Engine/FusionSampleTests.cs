@@ -149,7 +149,6 @@ public class FusionSampleTests
         GUIManager manager = GUIManager.GetInstance();
         menu.SetChild(fusion, null);
         Assert.IsTrue(SampleDrive.PageUp(GUIFusionStateHandler.PageName), "the fusion page");
-        Assert.IsTrue(manager.FindPanel("Marker " + GUIFusionStateHandler.PageName).visible, "its marker");
         GUIPanel panel = manager.FindPanel(GUIFusionStateHandler.FusionPanel);
         Assert.IsTrue(panel != null && panel.visible);
         List<string> names = new List<string>();

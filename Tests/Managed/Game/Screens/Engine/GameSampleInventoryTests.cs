@@ -46,7 +46,7 @@ public class GameSampleInventoryTests
     }
 
     // The three screens find their panels in the menu scene; then the inventory's armour tab with
-    // three shields, one worn by the team's member: the marker, two cells a column apart and the
+    // three shields, one worn by the team's member: its page up, two cells a column apart and the
     // free shield's discard button, which the worn one lacks.
     [Test]
     public IEnumerator TheInventoryPageShowsTheOwnedArmour()
@@ -111,7 +111,7 @@ public class GameSampleInventoryTests
         {
             Assert.AreEqual(3, inventory.entries.Count, "the three shields");
             Assert.AreEqual(2, inventory.listPanel.scroll.itemCount, "in two rows");
-            Near(frame, 940, 20, Rgb(240, 90, 160), "the page's marker");
+            Assert.IsTrue(SampleDrive.PageUp(inventory.GetPageName()), "the inventory's page is up");
             GUIWidget back = manager.FindWidget(inventory.listPanel, GUIInventoryStateHandler.BackgroundWidgetName);
             GUIWidget discard = manager.FindWidget(inventory.listPanel, GUIInventoryStateHandler.DiscardWidgetName);
             int top = (int)inventory.listPanel.rect.y;

@@ -42,7 +42,7 @@ public class LotterySampleTests
         {
             GUIStateHandler screen = (GUIStateHandler)s[0];
             menu.SetChild(screen, null);
-            Assert.IsTrue(manager.FindPanel("Marker " + screen.GetPageName()).visible, screen.GetPageName());
+            Assert.IsTrue(SampleDrive.PageUp(screen.GetPageName()), screen.GetPageName());
             GUIPanel panel = manager.FindPanel((string)s[1]);
             Assert.IsTrue(panel != null && panel.visible, (string)s[1]);
             foreach (string name in (string[])s[2])

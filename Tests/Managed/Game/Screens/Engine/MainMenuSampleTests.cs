@@ -11,28 +11,21 @@ using VornaTest;
 [TestFixture]
 public class MainMenuSampleTests
 {
-    static readonly string[] MarkedPages = { "Home", "Chapter", "StageSelect", "StageList", "Versus", "Ranking", "NoticeBoard" };
+    static readonly string[] MenuPages = { "Home", "Chapter", "StageSelect", "StageList", "Versus", "Ranking", "NoticeBoard" };
 
     static GUIPage Page(GUIManager manager, string name)
     {
         return Array.Find(manager.pages, p => p != null && p.name == name);
     }
 
-    static void MarkersAreTheirOwn(GUIManager manager)
+    static void PagesShowTheBar(GUIManager manager)
     {
-        HashSet<Texture2D> seen = new HashSet<Texture2D>();
-        List<string> pages = new List<string>(MarkedPages) { GUIStateHandler.DefaultPageName };
-        foreach (string name in pages)
+        Assert.IsNotNull(Page(manager, GUIStateHandler.DefaultPageName), "the page " + GUIStateHandler.DefaultPageName);
+        foreach (string name in MenuPages)
         {
             GUIPage page = Page(manager, name);
             Assert.IsNotNull(page, "the page " + name);
-            Assert.IsTrue(Array.IndexOf(page.shownPanels, "Marker " + name) >= 0, name + " shows its marker");
-            GUIPanel marker = manager.FindPanel("Marker " + name);
-            Assert.IsTrue(marker != null && marker.rect == new Rect(928, 8, 24, 24), name + "'s marker at (928, 8)");
-            Texture2D picture = marker.widgets[0].Texture(0);
-            Assert.IsTrue(picture != null && seen.Add(picture), name + "'s marker has a picture of its own");
-            if (name != GUIStateHandler.DefaultPageName)
-                Assert.IsTrue(Array.IndexOf(page.shownPanels, GUIMenuBarStateHandler.GroupName) >= 0, name + " shows the bar");
+            Assert.IsTrue(Array.IndexOf(page.shownPanels, GUIMenuBarStateHandler.GroupName) >= 0, name + " shows the bar");
         }
     }
 
@@ -72,7 +65,7 @@ public class MainMenuSampleTests
                 GUITutorStateHandler tutor = root.GetComponent<GUITutorStateHandler>();
                 GUINoticeBoardStateHandler notices = root.GetComponent<GUINoticeBoardStateHandler>();
                 Assert.IsTrue(root.child == home && Page(manager, GUIHomeStateHandler.ScreenName).active, "home first");
-                Assert.IsTrue(manager.FindPanel("Marker Home").visible && bar.group.visible);
+                Assert.IsTrue(SampleDrive.PageUp(GUIHomeStateHandler.ScreenName) && bar.group.visible);
                 Assert.IsTrue(home.stagesScreen == chapter, "home's stage map leads to the chapters");
                 Assert.IsTrue(root.tutorialGuide == tutor && tutor.homeScreen == home, "the tutorial guides the root");
                 Found("home main", home.mainGroup, "home side", home.sideGroup, "home tier", home.tierWidget,
@@ -110,7 +103,7 @@ public class MainMenuSampleTests
                 Assert.AreEqual(GUIWidgetKind.ListItem, chapter.chapterWidget.kind, "chapters are list items");
                 Assert.IsTrue(chapter.chapterGroup.repeated, "one entry per chapter");
                 Assert.IsTrue(select.startButton.kind == GUIWidgetKind.Button && select.startButton.Texture(2) != null, "Start has its greyed look");
-                MarkersAreTheirOwn(manager);
+                PagesShowTheBar(manager);
 
                 GUIOverlay overlay = manager.FindOverlay(GUITutorStateHandler.OverlayName);
                 Assert.IsTrue(overlay != null && overlay.content != null, "the tutorial overlay");
@@ -125,7 +118,7 @@ public class MainMenuSampleTests
                 foreach (GUIStateHandler screen in new GUIStateHandler[] { chapter, select, list, versus, ranking, notices, home })
                 {
                     root.SetChild(screen, null);
-                    Assert.IsTrue(manager.FindPanel("Marker " + screen.GetPageName()).visible && bar.group.visible, screen.GetPageName());
+                    Assert.IsTrue(SampleDrive.PageUp(screen.GetPageName()) && bar.group.visible, screen.GetPageName());
                 }
                 Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
             }

@@ -73,18 +73,49 @@ internal static class SampleDrive
     }
 
     // The screen captured through Application.CaptureScreenshot as name (a file of the documents
-    // folder), once the file is there.
+    // folder), once the file is there, with what the GUI showed beside it (NAME.pages, Shown); the
+    // GUI may not change while the capture is taken.
     internal static IEnumerator Capture(string name)
     {
         Directory.CreateDirectory(DocumentsFolder());
         string shot = Path.Combine(DocumentsFolder(), name);
         File.Delete(shot);
+        string shown = Shown();
         Application.CaptureScreenshot(name);
         for (int frames = 0; !File.Exists(shot); frames++)
         {
             Assert.IsTrue(frames < 120, "the capture " + shot + " was not written");
             yield return null;
         }
+        Assert.AreEqual(shown, Shown(), "what the GUI shows changed while " + name + " was captured");
+        File.WriteAllText(Path.ChangeExtension(shot, ".pages"), shown);
+    }
+
+    // The GUI manager's active pages ("page NAME"), visible panels ("panel NAME"), the pages whose
+    // panels are all shown ("shows NAME": a lesson over home leaves no page active) and the overlays
+    // drawn ("overlay NAME": active while the GUI is modal), a line each.
+    internal static string Shown()
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        System.Text.StringBuilder b = new System.Text.StringBuilder();
+        if (manager != null && manager.pages != null)
+            foreach (GUIPage page in manager.pages)
+                if (page != null && page.active)
+                    b.Append("page ").Append(page.name).Append('\n');
+        if (manager != null && manager.panels != null)
+            foreach (GUIPanel panel in manager.panels)
+                if (panel != null && panel.visible)
+                    b.Append("panel ").Append(panel.name).Append('\n');
+        if (manager != null && manager.pages != null)
+            foreach (GUIPage page in manager.pages)
+                if (page != null && page.shownPanels != null && page.shownPanels.Length > 0 &&
+                    Array.TrueForAll(page.shownPanels, name => { GUIPanel p = manager.FindPanel(name); return p != null && p.visible; }))
+                    b.Append("shows ").Append(page.name).Append('\n');
+        if (manager != null && manager.modal && manager.overlays != null)
+            foreach (GUIOverlay overlay in manager.overlays)
+                if (overlay != null && overlay.active)
+                    b.Append("overlay ").Append(overlay.name).Append('\n');
+        return b.ToString();
     }
 
     internal static bool PageUp(string name)

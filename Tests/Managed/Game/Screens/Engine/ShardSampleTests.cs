@@ -108,7 +108,7 @@ public class ShardSampleTests
             Assert.IsTrue(upgrades.OnWidgetClicked(manager.FindPanel(GUIUpgradeMenuStateHandler.MenuPanelName), 0,
                 manager.FindWidget(manager.FindPanel(GUIUpgradeMenuStateHandler.MenuPanelName), GUIUpgradeMenuStateHandler.OtherWidgetName)));
             Assert.IsTrue(root.child == screen, "the upgrade menu's third button");
-            Assert.IsTrue(tabs.visible && screen.listPanel.visible && manager.FindPanel("Marker " + screen.GetPageName()).visible);
+            Assert.IsTrue(tabs.visible && screen.listPanel.visible && SampleDrive.PageUp(screen.GetPageName()));
             foreach (ShardEntry e in data.shardTable.entries)
                 data.AddItems(e.Shard(), 15, 0, false);
             screen.RefreshList(0, true);

@@ -40,8 +40,7 @@ public class StageScreensSampleTests
                 GUIManager manager = GUIManager.GetInstance();
                 Assert.IsTrue(result.clearPanel != null && result.overPanel != null && result.doubleButton != null);
                 Assert.IsFalse(result.clearPanel.visible || result.overPanel.visible, "neither panel before the end");
-                Assert.IsTrue(manager.FindWidget(result.clearPanel, "Marker") != null && manager.FindWidget(result.overPanel, "Marker") != null,
-                              "the result's marker shows with its panels, not during the battle");
+                Assert.IsTrue(SampleDrive.PageUp(GUIStageResultStateHandler.PageName), "the result's page is up from the start");
                 Assert.IsTrue(result.hud != null && result.hud.EndState < 9);
 
                 result.hud.EndState = 10;
@@ -53,7 +52,7 @@ public class StageScreensSampleTests
                 GUIWidget leave = manager.FindWidget(result.clearPanel, GUIStageResultStateHandler.LeaveWidget);
                 manager.NotifyWidgetClicked(result.clearPanel, 0, leave);
                 Assert.IsTrue(root.child == levelUp);
-                Assert.IsTrue(manager.FindPanel("Marker TeamLevelUp").visible && manager.FindPanel("LevelUpExit").visible);
+                Assert.IsTrue(SampleDrive.PageUp(GUITeamLevelUpStateHandler.PageName) && manager.FindPanel("LevelUpExit").visible);
                 Assert.IsFalse(result.clearPanel.visible, "the result page is left");
                 Assert.AreEqual(6, levelUp.levelSlots.Count);
                 Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
