@@ -290,7 +290,7 @@ class Labeller:
                 if not word:
                     raise SystemExit("labels.py: item %d has no name line 11/%s for its card" % (f["id"], f.get("nameIndex")))
                 f["resource3"] = {"path": "", "texture": plate}
-                self.item_jobs.append((objects, {}, f["resource3"], "texture", word, 0, ITEM_NAMES))
+                self.item_jobs.append((objects, {}, f["resource3"], "texture", word, 0, ITEM_NAMES, MOST_HEIGHT))
 
     def label_all(self, descriptions):
         jobs = [job for name in sorted(descriptions) for job in self.jobs(descriptions[name])] + self.item_jobs
