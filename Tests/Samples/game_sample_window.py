@@ -253,7 +253,8 @@ def battle(w, problems):
     follow(w, BACK_FROM_DEFEAT, arrived, problems)
 
 
-# The new player's road: the sound choice's Yes, the title's start area, then the name page, whose
+# The new player's road: the sound choice's Yes, the title tapped in its middle (on the game's name:
+# the whole page starts, as its prompt says), then the name page, whose
 # field (design (320, 240), 320 x 40) and Start (380, 340, 200 x 60) are clicked at their middles.
 NAME_FIELD, NAME_START = (480, 260), (480, 370)
 # The menu bar's entries (64 wide from x 0, at y 568 + 8, 56 high) and home's Home entry.
@@ -275,7 +276,7 @@ ATLAS = [("options", (840, 104), (700, 474)), ("team", (400, 180), BAR_HOME), ("
 
 def new_player(w, problems):
     """From the sound choice to home with the first lesson, the name typed in its field."""
-    steps = [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Login")]
+    steps = [("SoundChoice", (340, 440), "Title"), ("Title", (480, 320), "Login")]
     if not follow(w, steps, w.showing, problems):
         return
     w.tap(NAME_FIELD)

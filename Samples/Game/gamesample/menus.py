@@ -70,7 +70,7 @@ class Layout:
             self.widget("Banner", 0, rect(*TITLE_BANNER), self.ref("TitleBanner")),
             c("Version", 20, 600, 240, 30),
             c("Prompt", 360, 540, 240, 40, ["Prompt"]),
-            c("Start", 0, 480, 960, 160, ["StartArea", "StartImage", "StartImagePressed"])])
+            c("Start", 0, 0, W, H, ["StartArea", "StartImage", "StartImagePressed"])])
         login = self.panel("Login", rect(0, 0, W, H), [
             c("Label1", 120, 150, 200, 40), self.field("Account", 320, 150),
             c("Label2", 120, 210, 200, 40), self.field("Password", 320, 210), self.field("Code", 320, 270),
