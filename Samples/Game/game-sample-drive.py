@@ -64,7 +64,7 @@ import threading
 import urllib.request
 
 import sample_captures
-from gamesample import mainmenu, menus, stage, startup
+from gamesample import mainmenu, menus, stage, stagescreens, startup
 from gamesample.common import MIN_CONTRAST, contrast
 from gamesample.menu import FONT_FILE
 
