@@ -50,7 +50,7 @@ struct JobGroup
     Semaphore doneSemaphore;
 };
 
-JobScheduler::JobScheduler(int threadCount, int groupCount, int processor)
+JobScheduler::JobScheduler(int threadCount, int groupCount, int processor, WorkerHook beforeIdle, void* beforeIdleData)
     : m_Groups(nullptr)
     , m_GroupCount(std::max(groupCount, 1))
     , m_ThreadCount(std::max(threadCount, 0))
@@ -61,6 +61,8 @@ JobScheduler::JobScheduler(int threadCount, int groupCount, int processor)
     , m_IdleWorkers(0)
     , m_WakingWorkers(0)
     , m_LastGroup(0)
+    , m_BeforeIdle(beforeIdle)
+    , m_BeforeIdleData(beforeIdleData)
 {
     m_Groups = new JobGroup[m_GroupCount];
     if (m_ThreadCount == 0)
@@ -163,14 +165,31 @@ bool JobScheduler::SubmitJob(int groupID, JobFunction function, void* userData, 
 
 bool JobScheduler::WakeWorker()
 {
-    if (m_IdleWorkers.fetch_sub(1) - 1 < 0)
-    {
-        m_IdleWorkers.fetch_add(1);
+    // Never below 0, even for a moment: a worker going idle reads the count to take its own mark back.
+    if (!TakeIdleMark())
         return false;
-    }
     m_WakingWorkers.fetch_add(1);
     m_WorkSemaphore->Signal();
     return true;
+}
+
+bool JobScheduler::TakeIdleMark()
+{
+    int idle = m_IdleWorkers.load();
+    while (idle > 0)
+    {
+        if (m_IdleWorkers.compare_exchange_weak(idle, idle - 1))
+            return true;
+    }
+    return false;
+}
+
+int JobScheduler::UntakenJobs() const
+{
+    int untaken = 0;
+    for (int g = 0; g < m_GroupCount; ++g)
+        untaken += std::max(m_Groups[g].jobCount.load() - m_Groups[g].nextJob.load(), 0);
+    return untaken;
 }
 
 void JobScheduler::WakeMoreWorkersIfWorkWaits()
@@ -180,10 +199,7 @@ void JobScheduler::WakeMoreWorkersIfWorkWaits()
     // woken worker: the wake-ups spread as a tree, not a chain.
     for (int i = 0; i < 2; ++i)
     {
-        int untaken = 0;
-        for (int g = 0; g < m_GroupCount; ++g)
-            untaken += std::max(m_Groups[g].jobCount.load() - m_Groups[g].nextJob.load(), 0);
-        if (untaken <= m_WakingWorkers.load() || !WakeWorker())
+        if (UntakenJobs() <= m_WakingWorkers.load() || !WakeWorker())
             break;
     }
 }
@@ -272,7 +288,18 @@ void* JobScheduler::WorkerLoop(void* self)
         }
         else
         {
+            if (scheduler.m_BeforeIdle != nullptr)
+                scheduler.m_BeforeIdle(scheduler.m_BeforeIdleData);
             scheduler.m_IdleWorkers.fetch_add(1);
+            // A job submitted between the search above and this mark found no idle worker to
+            // wake; its count rose before its submitter read the idle count, so it shows here.
+            // Take the mark back and look again rather than sleep on it; when the mark is gone,
+            // a waker took it and its signal is on the way.
+            if (scheduler.UntakenJobs() > 0 && scheduler.TakeIdleMark())
+            {
+                woken = true;
+                continue;
+            }
             scheduler.m_WorkSemaphore->WaitForSignal();
             scheduler.m_WakingWorkers.fetch_sub(1);
             woken = true;

@@ -14,8 +14,12 @@ class JobScheduler
 public:
     typedef void* (*JobFunction)(void* userData);
 
+    typedef void (*WorkerHook)(void* data);
+
     // processor < 0 gives the workers no processor value; otherwise worker i gets processor + i.
-    JobScheduler(int threadCount, int groupCount, int processor = -1);
+    // beforeIdle, for tests: a worker that found no job calls it just before it marks itself idle.
+    JobScheduler(int threadCount, int groupCount, int processor = -1, WorkerHook beforeIdle = nullptr,
+                 void* beforeIdleData = nullptr);
     ~JobScheduler();
     JobScheduler(const JobScheduler&) = delete;
     JobScheduler& operator=(const JobScheduler&) = delete;
@@ -36,6 +40,8 @@ private:
     void RunJob(int group, const JobInfo& job);
     bool IsValidGroup(int group) const { return group >= 0 && group < m_GroupCount; }
     bool WakeWorker();
+    bool TakeIdleMark();
+    int UntakenJobs() const;
     void WakeMoreWorkersIfWorkWaits();
 
     JobGroup* m_Groups;
@@ -49,6 +55,8 @@ private:
     // Signals sent whose worker has not yet woken: while one is on its way, nobody else wakes a worker.
     std::atomic<int> m_WakingWorkers;
     std::atomic<int> m_LastGroup;
+    WorkerHook m_BeforeIdle;
+    void* m_BeforeIdleData;
 };
 
 // Workers: one per additional processor, at most 128.

@@ -36,7 +36,9 @@ A SPEC is {"doc": {...}} (the document, sent as it is), or {"set": {PATH: VALUE}
 is written with labels too, "@table" a header row and one row of 33 cells "1"), and/or
 {"fault": F} with F one of
 badSignature, emptySignature, nonBase64Signature, noBar, barOnly, noSeparator, serviceClosed,
-statusFailure (optional "status", "message"), sessionEnded, close (no reply), hold ("seconds",
+statusFailure (optional "status", "message"), sessionEnded, close (no reply), unanswered (no
+reply, and none to each later request of the same bytes: a transfer that resends a request its
+kept-alive connection closed unanswered fails however many connections it tries), hold ("seconds",
 then the reply of the rest of the entry).
 """
 import argparse
@@ -65,6 +67,8 @@ BODY_LIMIT = 1 << 20
 # The tests' own requests (/__script) may carry a scripted reply larger than any game request.
 SCRIPT_BODY_LIMIT = 64 << 20
 LOG_LIMIT = 10000
+# Faults that close the connection without a reply: the request was never handled.
+CLOSING_FAULTS = ("close", "unanswered")
 REFUSED_STATUS = "NG"
 REFUSED_MESSAGE = "refused"
 FORM_TYPE = "application/x-www-form-urlencoded"
@@ -256,7 +260,7 @@ class Protocol:
             doc = {t["statusMember"]: "NG", t["messageMember"]: t["sessionEnded"]}
         text = self.document_text(doc)
         sep = t["separator"]
-        if fault == "close":
+        if fault in CLOSING_FAULTS:
             return None
         if fault == "serviceClosed":
             return t["serviceClosed"]
@@ -326,6 +330,8 @@ class State:
         self.lock = threading.Lock()
         self.log = collections.deque(maxlen=LOG_LIMIT)
         self.scripts = {}
+        # Digests of the bodies scripted "unanswered", per path.
+        self.unanswered = set()
         self.store = store
 
 
@@ -416,6 +422,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with state.lock:
                 state.log.clear()
                 state.scripts.clear()
+                state.unanswered.clear()
                 state.store.forget()
             self.send(200, "ok")
             return
@@ -437,14 +444,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if not problems and state.store.online and not state.store.accounts.registered(account):
                 problems.append("account %r is not registered" % account[:40])
             queue = state.scripts.get(request["slot"], [])
+            sent = (path, hashlib.sha256(body).digest())
             if problems:
                 spec = protocol.refusal()
+            elif sent in state.unanswered:
+                spec = {"fault": "unanswered"}
             elif not queue and state.store.accounts.registered(account):
                 spec = self.played(request, fields, account, token, sequence, problems)
             else:
                 spec = queue.pop(0) if queue else {}
+                if spec.get("fault") == "unanswered":
+                    state.unanswered.add(sent)
                 # A request closed unanswered was never handled: the client may send it again.
-                if spec.get("fault") != "close":
+                if spec.get("fault") not in CLOSING_FAULTS:
                     state.store.take_sequence(account, token, sequence)
             state.log.append({"path": path, "request": request["name"], "slot": request["slot"],
                               "fields": protocol.logged_fields(fields), "problems": problems,

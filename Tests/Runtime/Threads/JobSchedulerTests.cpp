@@ -104,21 +104,35 @@ INSTANTIATE_TEST_SUITE_P(Workers, JobSchedulerWorkers, ::testing::Values(0, 1, -
 
 namespace
 {
+typedef std::chrono::steady_clock Clock;
+
+// Spins until done() holds or the limit passes; the seconds it took.
+template <typename Done>
+double SpinUntil(Done done, double limitSeconds)
+{
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limitSeconds));
+    while (!done() && Clock::now() < deadline)
+        std::this_thread::yield();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+const double kMeetingSeconds = 10.0;
+
 struct MeetingJob
 {
     std::atomic<int>* arrived;
     int expected;
     bool met; // written by the job, read by the owner after the wait
+    double waited;
 };
 
-// Waits (at most ten seconds) until every job of the meeting runs at the same time.
+// Waits (at most kMeetingSeconds) until every job of the meeting runs at the same time.
 void* Meet(void* data)
 {
     MeetingJob* job = static_cast<MeetingJob*>(data);
     job->arrived->fetch_add(1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (job->arrived->load() < job->expected && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
+    job->waited = SpinUntil([job] { return job->arrived->load() >= job->expected; }, kMeetingSeconds);
     job->met = job->arrived->load() >= job->expected;
     return nullptr;
 }
@@ -128,25 +142,82 @@ void* Meet(void* data)
 TEST(JobSchedulerTests, ABurstOfJobsReachesEveryWorkerWhileTheSubmitterWaitsApart)
 {
     const int workers = 5;
+    const double limit = 15.0;
     JobScheduler scheduler(workers, 4);
     for (int round = 0; round < 20; ++round)
     {
         std::atomic<int> arrived(0);
-        std::vector<MeetingJob> jobs(workers, MeetingJob{&arrived, workers, false});
+        std::vector<MeetingJob> jobs(workers, MeetingJob{&arrived, workers, false, 0.0});
         const int group = scheduler.BeginGroup(workers);
         ASSERT_GE(group, 0);
         for (MeetingJob& job : jobs)
             ASSERT_TRUE(scheduler.SubmitJob(group, Meet, &job, nullptr));
         // Not waiting on the group yet, so only workers can have taken the jobs.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (arrived.load() < workers && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
+        const double waited = SpinUntil([&] { return arrived.load() >= workers; }, limit);
         const int onWorkers = arrived.load();
         scheduler.WaitForGroup(group);
-        EXPECT_EQ(workers, onWorkers) << "round " << round << ": jobs started by workers before the owner waited";
+        EXPECT_EQ(workers, onWorkers) << "round " << round << ": jobs started by workers before the owner waited, awaited all "
+                                      << workers << " for " << waited << " s (limit " << limit << " s)";
         for (int i = 0; i < workers; ++i)
-            ASSERT_TRUE(jobs[i].met) << "round " << round << ", job " << i;
+            ASSERT_TRUE(jobs[i].met) << "round " << round << ", job " << i << " awaited the other jobs' start for " << jobs[i].waited
+                                     << " s (limit " << kMeetingSeconds << " s)";
     }
+}
+
+namespace
+{
+// Holds the first worker that finds no job just before it marks itself idle, until released.
+struct IdleGate
+{
+    std::atomic<bool> armed{true};
+    std::atomic<bool> holding{false};
+    std::atomic<bool> released{false};
+};
+
+void HoldBeforeIdle(void* data)
+{
+    IdleGate* gate = static_cast<IdleGate*>(data);
+    if (!gate->armed.exchange(false))
+        return;
+    gate->holding.store(true);
+    while (!gate->released.load())
+        std::this_thread::yield();
+}
+
+struct FlagJob
+{
+    std::atomic<bool> ran{false};
+    Thread::ThreadID ranOn = Thread::ThreadID();
+};
+
+void* RaiseFlag(void* data)
+{
+    FlagJob* job = static_cast<FlagJob*>(data);
+    job->ranOn = Thread::GetCurrentThreadID();
+    job->ran.store(true);
+    return nullptr;
+}
+} // namespace
+
+// The only worker has found nothing and not yet marked itself idle when a job comes: its submitter
+// finds no idle worker to wake, so the worker must see the job before it sleeps.
+TEST(JobSchedulerTests, AJobSubmittedAsTheWorkerGoesIdleIsTakenByTheWorker)
+{
+    const double limit = 30.0;
+    IdleGate gate;
+    JobScheduler scheduler(1, 4, -1, HoldBeforeIdle, &gate);
+    double waited = SpinUntil([&] { return gate.holding.load(); }, limit);
+    ASSERT_TRUE(gate.holding.load()) << "awaited the worker's first search for " << waited << " s (limit " << limit << " s)";
+    FlagJob job;
+    const int group = scheduler.BeginGroup(1);
+    ASSERT_GE(group, 0);
+    ASSERT_TRUE(scheduler.SubmitJob(group, RaiseFlag, &job, nullptr));
+    gate.released.store(true);
+    waited = SpinUntil([&] { return job.ran.load(); }, limit);
+    const bool ranBeforeTheWait = job.ran.load();
+    scheduler.WaitForGroup(group);
+    EXPECT_TRUE(ranBeforeTheWait) << "awaited the job on the worker for " << waited << " s (limit " << limit << " s)";
+    EXPECT_FALSE(Thread::IsCurrentThread(job.ranOn)) << "the job ran on the owner";
 }
 
 TEST(JobSchedulerTests, FifthGroupIsRefused)

@@ -399,6 +399,23 @@ class GameServerTests(unittest.TestCase):
         self.assertEqual(["NG"], [json.loads(self.split(self.post("/p1", fields)[1])[1])[self.texts["statusMember"]]],
                          "an answered one may not")
 
+    def test_unanswered_closes_the_request_and_each_resend_of_it_and_then_the_next_reply_comes(self):
+        self.call("POST", "/__script", json.dumps({"slot": 1, "replies": [{"fault": "unanswered"}]}).encode())
+        fields = self.login_fields()
+        for attempt in range(3):
+            with self.assertRaises((http.client.HTTPException, ConnectionError), msg="attempt %d" % attempt):
+                self.post("/p1", fields)
+        self.assertEqual(3, len(self.log()))
+        # The next request, a new sequence, is answered: the one fault stood for one request.
+        status, body = self.post("/p1", self.login_fields())
+        self.assertEqual(200, status)
+        self.assertTrue(self.verifies(*self.split(body)))
+        self.assertEqual([[], [], [], []], [e["problems"] for e in self.log()])
+        # A reset forgets it.
+        self.call("POST", "/__reset", b"")
+        self.assertEqual(200, self.post("/p1", fields)[0])
+        self.assertEqual([], self.log()[0]["problems"])
+
     def test_every_path_of_the_catalogue_is_served(self):
         for slot, path in enumerate(self.catalogue["urls"]["paths"], 1):
             status, _ = self.post(path, self.login_fields())

@@ -269,7 +269,7 @@ public class GameConnectionTests
             new[] { "{\"fault\":\"serviceClosed\"}", "Warning GameConnection: Login failed: " + ConnectionTexts.ServiceClosed },
             new[] { "{\"fault\":\"sessionEnded\"}", "Warning GameConnection: Login failed: " + ConnectionTexts.SessionEnded },
             new[] { "{\"drop\":[\"M2\"]}", "Warning GameConnection: Login failed: its part " + ServerTexts.M2 + " did not read" },
-            new[] { "{\"fault\":\"close\"},{\"fault\":\"close\"}", "Warning GameConnection: Login failed: the transfer failed (" },
+            new[] { "{\"fault\":\"unanswered\"}", "Warning GameConnection: Login failed: the transfer failed (" },
             new[] { "{\"fault\":\"badSignature\"}", "Error " + ServerTexts.EnvelopeLine },
         };
         foreach (string[] c in cases)
@@ -502,8 +502,8 @@ public class GameConnectionTests
         }
         using (ConnectionRecorder r = new ConnectionRecorder())
         {
-            // The transfer retries once on a fresh connection when a kept-alive one closes unanswered.
-            GameServerPeer.Script("Login", "{\"fault\":\"close\"},{\"fault\":\"close\"}");
+            // The transfer resends a request that a kept-alive connection closed unanswered: its resends go unanswered too.
+            GameServerPeer.Script("Login", "{\"fault\":\"unanswered\"}");
             Assert.IsTrue(r.Connection.Login(1));
             foreach (object step in r.UntilIdle())
                 yield return step;

@@ -119,6 +119,27 @@ public static class GameServerPeer
         Exchange("POST", "/__script", "{\"request\":\"" + request + "\",\"replies\":[" + spec + "]}");
     }
 
+    // Leaves count kept-alive connections to the server idle in the transfers' pool (one request
+    // each, side by side): a request one of them closes unanswered is resent on the next.
+    public static IEnumerable<object> KeepConnectionsAlive(int count)
+    {
+        List<VornaEngine.WWW> transfers = new List<VornaEngine.WWW>();
+        for (int i = 0; i < count; i++)
+            transfers.Add(new VornaEngine.WWW(Url + "/__log"));
+        const int frameLimit = 1200;
+        for (int frames = 0; !transfers.TrueForAll(t => t.isDone); frames++)
+        {
+            if (frames > frameLimit)
+                Assert.Fail("awaited " + count + " transfers of the game server's log for " + frameLimit + " frames");
+            yield return null;
+        }
+        foreach (VornaEngine.WWW t in transfers)
+        {
+            Assert.IsTrue(string.IsNullOrEmpty(t.error), "the game server's log: " + t.error);
+            t.Dispose();
+        }
+    }
+
     public static List<Received> Log()
     {
         List<Received> all = new List<Received>();

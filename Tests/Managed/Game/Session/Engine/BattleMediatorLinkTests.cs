@@ -64,7 +64,7 @@ public class BattleMediatorLinkTests
                 Assert.AreEqual("Message 1 t4", screen.Calls[screen.Calls.Count - 1], "the relayed message picks the text");
                 Assert.IsTrue(m.IsPaused);
 
-                GameServerPeer.Script("CheckSession", "{\"fault\":\"close\"},{\"fault\":\"close\"}");
+                GameServerPeer.Script("CheckSession", "{\"fault\":\"unanswered\"}");
                 mediator.EnqueueRequest(new CheckSessionCommand());
                 for (int frames = 0; !mediator.holdAfterFailure; frames++)
                 {

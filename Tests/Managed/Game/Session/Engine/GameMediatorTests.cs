@@ -170,18 +170,34 @@ public class GameMediatorTests
         }
     }
 
+    // What a request carried but its sequence and signature.
+    static string Carried(GameServerPeer.Received request)
+    {
+        List<string> carried = new List<string>();
+        for (int i = 0; i < request.Keys.Count; i++)
+        {
+            if (request.Keys[i] != ServerTexts.SequenceField && request.Keys[i] != ServerTexts.SignatureField)
+                carried.Add(request.Keys[i] + "=" + request.Values[i]);
+        }
+        return request.Request + " " + string.Join("&", carried.ToArray());
+    }
+
     [Test]
     public IEnumerator ATransportErrorHoldsTheHeadUntilResumedAndThenSendsExactlyIt()
     {
         using (Rig rig = new Rig())
         {
-            GameServerPeer.Script("SaveFormation", "{\"fault\":\"close\"},{\"fault\":\"close\"}");
+            // The transfer resends a request that a kept-alive connection closed unanswered on the
+            // next one, then on a fresh one: however many there are, the send fails once.
+            foreach (object step in GameServerPeer.KeepConnectionsAlive(2))
+                yield return step;
+            GameServerPeer.Script("SaveFormation", "{\"fault\":\"unanswered\"}");
             RecordingCommand head = new RecordingCommand("save", rig.Runs, Formation(9));
             rig.Mediator.EnqueueRequest(head);
             rig.Mediator.EnqueueRequest(new RecordingCommand("later", rig.Runs, Formation(1)));
             foreach (object step in rig.Until(() => rig.States.Count > 0, "no state event"))
                 yield return step;
-            Assert.AreEqual("2", rig.States[0]);
+            Assert.AreEqual("2", rig.States[0], "the first state event");
             Assert.IsTrue(rig.Mediator.holdAfterFailure);
             Assert.IsFalse(rig.Mediator.IsRequestInFlight());
             Assert.AreEqual(GameMediator.FailureText, rig.Mediator.statusText);
@@ -189,10 +205,21 @@ public class GameMediatorTests
                 yield return null;
             Assert.AreEqual(1, rig.Runs.Count, "nothing is sent while held");
             Assert.IsTrue(ReferenceEquals(head, rig.Mediator.requestQueue[0]));
+            List<GameServerPeer.Received> attempts = GameServerPeer.Log();
+            Assert.IsTrue(attempts.Count > 0, "the server saw the failed send");
+            string failed = attempts[0].Value(ServerTexts.SequenceField);
+            Assert.IsTrue(attempts.TrueForAll(a => a.Value(ServerTexts.SequenceField) == failed && Carried(a) == Carried(attempts[0])),
+                          "every attempt the server saw while held is the failed send's: " + attempts.Count);
             rig.Mediator.ResumeRequests();
             foreach (object step in rig.Until(() => rig.Mediator.requestQueue.Count == 0, "the queue did not drain"))
                 yield return step;
             Assert.AreEqual("save save later", string.Join(" ", rig.Runs.ConvertAll(r => r.Split('@')[0]).ToArray()));
+            List<GameServerPeer.Received> log = GameServerPeer.Log();
+            Assert.AreEqual(attempts.Count + 2, log.Count, "after the resume: the head once, then the next");
+            Assert.AreEqual(Carried(attempts[0]), Carried(log[attempts.Count]), "the head sent again");
+            Assert.AreNotEqual(failed, log[attempts.Count].Value(ServerTexts.SequenceField), "as a new request");
+            Assert.AreNotEqual(Carried(attempts[0]), Carried(log[attempts.Count + 1]), "the next is the later command");
+            Assert.AreEqual("2 3 3", string.Join(" ", rig.States.ToArray()));
         }
     }
 

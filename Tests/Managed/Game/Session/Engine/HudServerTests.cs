@@ -50,7 +50,7 @@ public class HudServerTests
                 hud.SetState(2);
                 Time.timeScale = 1;
                 mediator.holdAfterFailure = false;
-                GameServerPeer.Script("QueryText", "{\"fault\":\"close\"},{\"fault\":\"close\"}");
+                GameServerPeer.Script("QueryText", "{\"fault\":\"unanswered\"}");
                 QueryTextCommand use = new QueryTextCommand();
                 use.count = 4005;
                 mediator.EnqueueRequest(use);
