@@ -26,8 +26,9 @@ replies). The runs:
              panel behind it: a contrast ratio of at least 4.5 between its colour and the colour
              most of its box shows in the capture
   explore    every pressable widget of every atlas page pressed in a seeded order (PageAtlasSampleTests),
-             the page opened again on the tabs lit when it was first opened: each is there to
-             press, changes what the page shows and leaves a way home within three presses
+             the page opened again on the tabs lit when it was first opened, then those each tab
+             of the page reveals, the page brought to that tab: each is there to press, changes
+             what the page shows and leaves a way home within three presses
   win        stage 401 with the enemies' first hits taken, then won by attacking: the gold shown is
              the gold granted, the level-up page (no piece of the level behind it; wider than 960
              its side bars show its ground, and its design space its golden picture), its Next onto
@@ -90,11 +91,11 @@ MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 # The atlas: each page's capture (home and the pages with the menu bar masked like home).
 ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "events", "map", "list",
                                              "versus", "rank", "friends", "cards", "record", "bonus", "quests", "lottery", "fusion",
-                                             "record-stats")]
+                                             "record-stats", "mall-store", "mall-tier", "bonus-member", "quests-collection")]
 MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})
 # Pages compared with golden pictures: the record and bonus pages show the clock and the date, the
 # lottery's wheel turns from a random start.
-ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-lottery.png")]
+ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-bonus-member.png", "atlas-lottery.png")]
 NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
 # The lesson's shade over home and the pop-up's over the login page.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]

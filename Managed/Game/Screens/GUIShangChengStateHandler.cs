@@ -68,7 +68,8 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public const string ItemKey = "MallItems";
     public const string PackKey = GUIMenuRootStateHandler.ShopCategory1;
     public const string StoreKey = GUIMenuRootStateHandler.ShopCategory2;
-    public const string TierKey = "MallTier";
+    // The weekly bonus page's way to membership opens the tier page.
+    public const string TierKey = GUIWeeklyBonusStateHandler.ShopCategory3;
     public static readonly string[] TierChoiceKeys = { "MallTier0", "MallTier1", "MallTier2" };
     public static readonly string[] TierInfoKeys = { "TierInfo0", "TierInfo1", "TierInfo2" };
 
@@ -377,6 +378,9 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         if (tab == 13)
         {
             SetVisible(tierGroup, true);
+            // The chosen option is lit, also when a key chose it.
+            if (manager != null)
+                manager.SelectWidget(tierGroup, TierOptionPrefix + tierChoice.ToString(CultureInfo.InvariantCulture));
             int tier = PlayerTier();
             if (tierBuyWidget != null)
                 tierBuyWidget.visible = tier == tierChoice && tier >= 0 && tier <= 2;

@@ -499,7 +499,9 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
 
     void DrawDay(GUIWidget widget, Rect cell, int d)
     {
-        if (PressButton(cell))
+        // The lock cover drawn over the days takes their touches: the day under it would take
+        // them first.
+        if ((lockWidget == null || !lockWidget.visible) && PressButton(cell))
         {
             BonusReward shown = currentList != null && d - 1 < currentList.Count ? currentList[d - 1] : null;
             if (selectedDay == d && shown != null && shown.info != null)

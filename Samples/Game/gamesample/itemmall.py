@@ -58,6 +58,7 @@ def mall_row(ident, kind, title, price_a=0, price_b=0, object_id=0, grade=0, cou
 
 
 ON_SALE = (-DAY, 7 * DAY)
+TIER_PRICES = (100, 200, 300)
 ENDED = (-7 * DAY, -DAY)
 
 MALL_ROWS = [
@@ -72,7 +73,10 @@ MALL_ROWS = [
 ] + [mall_row("11%d" % n, "pack", "Gold pack %d" % (n + 1), price_b=5 * (n + 1), grant_a=1000 * (n + 1), icon="IconGems")
      for n in range(5)] + [
     mall_row("12%d" % n, "store", "Gem offer %d" % (n + 1), store="sample.offer%d" % n, grant_b=50 * (n + 1),
-             price_text="Store", hot=1 if n == 3 else 0, icon="IconGems") for n in range(5)]
+             price_text="Store", hot=1 if n == 3 else 0, icon="IconGems") for n in range(5)] + [
+    # The tier page's three membership steps, bought with gems; they show in no list.
+    mall_row("13%d" % n, "none", "Member %d" % (n + 1), price_b=TIER_PRICES[n], store="membership.level%d" % (n + 1))
+    for n in range(3)]
 
 
 def mall_panels(pics):
@@ -81,6 +85,9 @@ def mall_panels(pics):
     tabs = panel("MallTabs", rect(0, 72, DESIGN_W, 56),
                  [widget(name, RADIO, rect(4 + 96 * i, 0, 92, 48), pair("MallTab")) for i, name in enumerate(TABS)]
                  + [widget("Highlight", CUSTOM, rect(4, 48, 96, 8), [ref(pics, "MallHighlight")])])
+    # The highlight steps 120 a tab position over seven positions; the sample's ten tabs stand 96
+    # apart and light themselves: it would mark another tab than the lit one.
+    tabs["widgets"][-1]["visible"] = False
     tabs["selection"] = 0
     categories = panel("MallCategories", rect(100, 160, 760, 120),
                        [widget("Category%d" % (i + 1), BUTTON, rect(190 * (i % 4), 60 * (i // 4), 180, 48), pair("MallTab"))
@@ -99,16 +106,19 @@ def mall_panels(pics):
     ])
     rows["repeated"] = True
     rows["scroll"].update({"locked": False, "vertical": True, "stepY": 84, "endMarginY": 0})
+    # The three membership steps are lit while chosen. The tier information page is not in the
+    # sample: its button is hidden. The link is drawn (and answered) by the mall.
     tier = panel("MallTier", rect(100, 140, 760, 420), [
-        widget("TierOption0", BUTTON, rect(0, 0, 120, 48), pair("MallTab")),
-        widget("TierOption1", BUTTON, rect(0, 60, 120, 48), pair("MallTab")),
-        widget("TierOption2", BUTTON, rect(0, 120, 120, 48), pair("MallTab")),
+        widget("TierOption0", RADIO, rect(0, 0, 120, 48), pair("MallTab")),
+        widget("TierOption1", RADIO, rect(0, 60, 120, 48), pair("MallTab")),
+        widget("TierOption2", RADIO, rect(0, 120, 120, 48), pair("MallTab")),
         widget("TierChoice", CUSTOM, rect(200, 0, 300, 160), [ref(pics, "TierChoice%d" % n) for n in range(3)]),
         widget("TierDays", CUSTOM, rect(200, 200, 120, 40), [ref(pics, "TierDays")]),
         widget("TierBuy", BUTTON, rect(560, 300, 100, 40), pair("MallBuy")),
-        widget("TierInfo", BUTTON, rect(0, 300, 120, 48), pair("MallTab")),
-        widget("Link", BUTTON, rect(200, 300, 120, 48), pair("MallTab")),
+        dict(widget("TierInfo", BUTTON, rect(0, 300, 120, 48), pair("MallTab")), visible=False),
+        widget("Link", CUSTOM_BUTTON, rect(200, 300, 120, 48), pair("MallTab")),
     ])
+    tier["selection"] = 0
     def offer_page(name, badge):
         widgets = [
             widget("BigPicture", CUSTOM, rect(0, 0, 380, 440), [ref(pics, "OfferBigHot"), ref(pics, "OfferBig")]),
@@ -120,7 +130,8 @@ def mall_panels(pics):
         if badge:
             widgets += [widget("BigBadge", CUSTOM, rect(300, 10, 32, 16), [ref(pics, "MallHot")]),
                         widget("GridBadge", CUSTOM, rect(630, 10, 32, 16), [ref(pics, "MallHot")]),
-                        widget("Link", BUTTON, rect(10, 390, 120, 40), pair("MallTab")),
+                        # Between the grid's rows: over an offer, the offer would take its touch.
+                        widget("Link", CUSTOM_BUTTON, rect(600, 200, 120, 40), pair("MallTab")),
                         widget("StoreHidden", BUTTON, rect(250, 390, 120, 40), pair("MallTab"))]
         # The grid's right column reaches the design space's edge; its second row ends above the
         # menu bar.

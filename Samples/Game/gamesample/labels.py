@@ -9,7 +9,7 @@ import subprocess
 import zlib
 
 from gamesample.common import MIN_CONTRAST, SHARED, contrast, given_rows, texture
-from gamesample import records
+from gamesample import itemmall, records
 from gamesample.menu import FONT_FILE
 
 # "panel/widget" (shell patterns allowed) or the name of a scene object with a touch button -> its
@@ -80,6 +80,12 @@ LABELS = {
     "MallTabs/TabItems": "Items", "MallTabs/TabConsumables": "Use", "MallTabs/TabPacks": "Packs",
     "MallTabs/TabLimited": "Limited", "MallTabs/TabStore": "Store", "MallTabs/TabExtra": "Extra", "MallTabs/TabTier": "Tier",
     "MallHeader/Back": "Back", "MallList/Buy": "Buy", "MallTier/TierBuy": "Buy",
+    # The tier page: the three membership steps, what the chosen one gives for its price in gems,
+    # and the mall's web page.
+    "MallTier/TierOption0": "Member 1", "MallTier/TierOption1": "Member 2", "MallTier/TierOption2": "Member 3",
+    "MallTier/TierChoice": tuple("Member %d: %s, %d gems" % (n + 1, "7 days" if n == 0 else "10 days more", price)
+                                 for n, price in enumerate(itemmall.TIER_PRICES)),
+    "MallTier/Link": "Web page", "MallStorePage/Link": "Web page",
     # The store and pack pages' offers (the catalogue's store offers 1-5 and gold packs 1-5): the
     # big one and the grid's four, as the pages place the catalogue's slots, with what each gives
     # and, for the packs, its price in gems.
@@ -95,8 +101,11 @@ LABELS = {
     "AddFriendEntry/RequestButton": "Request", "*/AllyBackButton": "Back",
     "RecordProfilePanel/RecordGiftButton": "Gift", "RecordProfilePanel/RecordTierUpButton": "Tier up",
     "RecordFooterPanel/RecordTab0": "Profile", "RecordFooterPanel/RecordTab1": "Stats",
-    "BonusMainPanel/BonusClaimButton*": "Claim", "QuestListPanel/ClaimButton": "Claim",
+    "BonusMainPanel/BonusClaimButton*": "Claim", "BonusMainPanel/BonusLockCover": "Members only: tap to join",
+    "QuestListPanel/ClaimButton": "Claim",
     "AchievementTabBar/QuestsTab": "Quests", "AchievementTabBar/CollectionTab": "Collection",
+    "CollectionPanel/FilterAllTab": "All", "CollectionPanel/FilterCharactersTab": "Units",
+    "CollectionPanel/FilterSupportersTab": "Allies", "CollectionPanel/FilterItemsTab": "Items",
     "CompetitionResultPanel/Retry": "Retry", "CompetitionResultPanel/Continue": "Continue",
     "CompetitionResultPanel/Leave": "Leave", "CompetitionResultPanel/RankButton": "Ranks",
     "CompetitionResultPanel/PlayerButton": "Player", "*Panel/Close": "Close", "*Panel/Send": "Send",

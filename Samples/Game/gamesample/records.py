@@ -162,11 +162,15 @@ class Layout:
             self.tab(name, 260 + 130 * i, 0) for i, name in enumerate(["RecordsTab1", "RecordsTab2", "RecordsTab3", "RecordsTab4"])] + [
             self.custom("PointsBack", 780, 8, 150, 28, ["PointsBack"]), self.label("PointsLabel", 780, 8, 150)])
         bar["selection"] = 0
+        # The filter shown is lit; the page starts on all entries.
         collection = panel("CollectionPanel", rect(30, 120, 900, 440), [
-            self.tab(name, 130 * i, 0) for i, name in enumerate(["FilterAllTab", "FilterCharactersTab", "FilterSupportersTab", "FilterItemsTab"])] + [
+            dict(self.tab(name, 130 * i, 0), kind=RADIO) for i, name in enumerate(
+                ["FilterAllTab", "FilterCharactersTab", "FilterSupportersTab", "FilterItemsTab"])] + [
             self.custom("GridScrollThumb", 860, 60, 16, 40, ["GridThumb"])])
+        collection["selection"] = 0
         grid = panel("CollectionGridPanel", rect(30, 170, 820, 320), [
-            self.custom("EntryIcon", 0, 0, 72, 70, ["GridCell", "GridCell", "GridCell", "GridVeil", "GridFrame"])])
+            # The grid's view: four rows of ten cells, 80 apart, scrolled within it.
+            self.custom("EntryIcon", 0, 0, 820, 320, ["GridCell", "GridCell", "GridCell", "GridVeil", "GridFrame"])])
         quests = panel("QuestListPanel", rect(30, 120, 900, 440), [
             self.custom("QuestRowBack", 0, 0, 880, 100, ["QuestRowBack"]),
             self.custom("QuestIcon", 10, 10, 72, 72, ["QuestFrame", "QuestDefault", "QuestStamp"]),

@@ -57,7 +57,10 @@ public class GUIShangChengStateHandlerTests
                 GUIManagerRig.Widget(GUIShangChengStateHandler.TabButtonNames[9], GUIWidgetKind.RadioButton, 10, 0, 100, 40));
             Tier = GUIManagerRig.Panel(GUIShangChengStateHandler.TierGroupName, 0, 0, 960, 640,
                 GUIManagerRig.Widget(GUIShangChengStateHandler.TierBuyWidgetName, GUIWidgetKind.Button, 0, 0, 60, 60),
-                GUIManagerRig.Widget(GUIShangChengStateHandler.TierDaysWidgetName, GUIWidgetKind.Custom, 0, 100, 60, 60, 1));
+                GUIManagerRig.Widget(GUIShangChengStateHandler.TierDaysWidgetName, GUIWidgetKind.Custom, 0, 100, 60, 60, 1),
+                GUIManagerRig.Widget(GUIShangChengStateHandler.TierOptionPrefix + "0", GUIWidgetKind.RadioButton, 0, 200, 60, 40),
+                GUIManagerRig.Widget(GUIShangChengStateHandler.TierOptionPrefix + "1", GUIWidgetKind.RadioButton, 0, 240, 60, 40),
+                GUIManagerRig.Widget(GUIShangChengStateHandler.TierOptionPrefix + "2", GUIWidgetKind.RadioButton, 0, 280, 60, 40));
             Gui = new GUIManagerRig(new[] { List, Tabs, Tier });
             Queue = Gui.Holder.AddComponent<GUIPopupQueue>();
             Queue.OnInit();
@@ -570,8 +573,12 @@ public class GUIShangChengStateHandlerTests
             Assert.AreEqual(1, rig.Mall.tierChoice);
             Assert.IsTrue(rig.Mall.tierBuyWidget.visible, "the buy button for the player's own tier");
             Assert.AreEqual(1, rig.Tabs.selection, "the tier button is selected");
+            Assert.AreEqual(3, rig.Tier.selection, "the key's option is lit");
             rig.Mall.OnWidgetClicked(rig.Tier, 0, GUIManagerRig.Widget(GUIShangChengStateHandler.TierOptionPrefix + "2", GUIWidgetKind.Button, 0, 0, 1, 1));
             Assert.IsFalse(rig.Mall.tierBuyWidget.visible);
+            rig.Mall.ShowTab(0);
+            rig.Mall.ShowTab(13);
+            Assert.AreEqual(4, rig.Tier.selection, "the option chosen last is lit again");
 
             rig.Data.Manager.currency2 = 29;
             Assert.IsFalse(GUIShangChengStateHandler.BuyNextTier(rig.Mall.catalogue, rig.Mall));
@@ -584,6 +591,9 @@ public class GUIShangChengStateHandlerTests
 
             rig.Mall.OnEnter("another argument");
             Assert.AreEqual(13, rig.Mall.currentTab, "the last tab again");
+            rig.Mall.ShowTab(0);
+            rig.Mall.OnEnter(new GUIScreenArg(GUIWeeklyBonusStateHandler.ShopCategory3));
+            Assert.AreEqual(13, rig.Mall.currentTab, "the bonus page's membership offer opens the tier page");
         }
     }
 

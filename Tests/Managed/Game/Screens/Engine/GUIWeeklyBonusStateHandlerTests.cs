@@ -302,6 +302,14 @@ public class GUIWeeklyBonusStateHandlerTests
             rig.Screen.Draw(rig.Main, cells);
             Assert.AreEqual(1, rig.Screen.selectedDay, "a day without an item is only selected");
             Assert.IsNull(rig.Screen.detailShown);
+
+            // Under the lock cover of a track the player is not a member of, a tap reaches the cover.
+            rig.Screen.SetTab(2);
+            Assert.IsTrue(rig.Cover.visible);
+            int day = rig.Screen.selectedDay;
+            rig.Screen.pressedDay = day == 1 ? 2 : 1;
+            rig.Screen.Draw(rig.Main, cells);
+            Assert.AreEqual(day, rig.Screen.selectedDay, "a covered day takes no touch");
         }
     }
 }

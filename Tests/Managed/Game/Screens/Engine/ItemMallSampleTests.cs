@@ -5,8 +5,8 @@ using VornaEngine;
 using VornaTest;
 
 // The game sample's item mall catalogue, egg pools and boxes against its three data scenes, in the
-// run of the sample's data (VORNA_GAME_SAMPLE_RUN=1): every object they name exists, and the
-// catalogue fills the mall's tabs.
+// run of the sample's data (VORNA_GAME_SAMPLE_RUN=1): every object they name exists, the
+// catalogue fills the mall's tabs and prices each membership step.
 [TestFixture]
 public class ItemMallSampleTests
 {
@@ -89,6 +89,12 @@ public class ItemMallSampleTests
                                         GUIShangChengStateHandler.KindSupporter, GUIShangChengStateHandler.KindPack,
                                         GUIShangChengStateHandler.KindStore, GUIShangChengStateHandler.KindSpecial })
             Assert.IsTrue(kinds.Contains(kind), "the sample has a " + kind + " offer");
+        // The tier page's buy button raises the membership one step at the price of that step's offer.
+        foreach (string id in GUIShangChengStateHandler.TierStoreIds())
+        {
+            GameItemmallData.Data step = GUIShangChengStateHandler.FindByStoreProductId(id, mall.list);
+            Assert.IsTrue(step != null && step.Price2 > 0, "the membership step " + id + " has an offer priced in gems");
+        }
 
         // A second after the replies were read: offers whose sale ends are both 0 have ended.
         DateTime read = DateTime.Now;

@@ -12,9 +12,11 @@ using VornaTest;
 // (atlas-NAME.texts, for the drive's contrast check), and left by its own way back, which must
 // lead home within three touches; every text must fit its box. The explorer
 // (VORNA_SAMPLE_EXPLORE=1): on every page each pressable widget is pressed in a seeded order, the
-// page opened again between presses on the tabs lit when it was first opened; each press must
+// page opened again between presses on the tabs lit when it was first opened; then, for each tab
+// (a radio button) whose press shows widgets not pressed yet, those widgets the same way, the page
+// brought to that tab between presses (tabs such a tab shows too, one level down). Each press must
 // change what the page shows and leave a way home within three presses, and each widget must be
-// there to press. A fault names the page and the widget.
+// there to press. A fault names the page, the tab and the widget.
 [TestFixture]
 public class PageAtlasSampleTests
 {
@@ -63,8 +65,17 @@ public class PageAtlasSampleTests
     static readonly Entry Home = new Entry("home", -1, -1, BarHomeX, BarHomeY);
 
     // Pages the atlas captures behind a tab of an atlas page: the record page's Stats tab at
-    // (130, 0) of its footer at (30, 72), 120 x 48.
-    static readonly Entry[] TabPages = { new Entry("record-stats", 64 * 9 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 96) };
+    // (130, 0) of its footer at (30, 72), 120 x 48; the mall's Store and Tier tabs at (676, 0) and
+    // (868, 0) of its tab bar at (0, 72), 92 x 48; the bonus page's first membership track at
+    // (260, 0) and the quests page's Collection tab at (130, 0) of their tab bars at (30, 72),
+    // 120 x 40.
+    static readonly Entry[] TabPages =
+    {
+        new Entry("record-stats", 64 * 9 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 96),
+        new Entry("mall-store", 160, 340, BarHomeX, BarHomeY, 722, 96), new Entry("mall-tier", 160, 340, BarHomeX, BarHomeY, 914, 96),
+        new Entry("bonus-member", 64 * 10 + 32, BarHomeY, BarHomeX, BarHomeY, 350, 92),
+        new Entry("quests-collection", 64 * 11 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 92),
+    };
 
     static Entry BarEntry(string name, int n)
     {
@@ -211,11 +222,183 @@ public class PageAtlasSampleTests
             yield return SampleDrive.Touch(back.Value.rect.center.x, back.Value.rect.center.y);
             for (int i = 0; !AtHome() && i < 60; i++)
                 yield return null;
-            for (int i = 0; i < 5; i++)
+            for (int i = 0; !AtHome() && i < 5; i++)
                 yield return null;
             if (PageWidgets.Layout() == before)
                 dead.Add(back.Value.name);
         }
+    }
+
+    // How deep tabs a tab reveals are opened in turn (the quests page's filters lie under its
+    // collection tab).
+    const int TabDepth = 2;
+
+    // A page as the explorer opens it again: from home, on the tabs lit when it was first
+    // listed, then on the tabs of path pressed in turn, then on the tabs of other panels that
+    // were lit once the path was pressed (a tab's page of its own tabs).
+    sealed class Visit
+    {
+        public Entry page;
+        public List<PageWidgets.Pressable> lit, path = new List<PageWidgets.Pressable>(), after = new List<PageWidgets.Pressable>();
+        public List<PageWidgets.Pressable> widgets;
+
+        public string Name()
+        {
+            return page.name + (path.Count == 0 ? "" : ", tab " + string.Join(" > ", path.Select(t => t.name).ToArray()));
+        }
+    }
+
+    // What one exploration gathers across the pages.
+    sealed class Exploration
+    {
+        public System.Random order;
+        public List<string> faults = new List<string>();
+        public string[] print = new string[1];
+        public bool[] opened = new bool[1];
+        public int pressed, tabVisits;
+    }
+
+    static List<PageWidgets.Pressable> Explorable(Entry page)
+    {
+        return PageWidgets.Pressables().Where(b => page.name == "home" || !b.bar)
+            .Where(b => Array.IndexOf(Battles, b.name) < 0 && Array.IndexOf(Here, b.name) < 0).ToList();
+    }
+
+    static void Shuffle(List<PageWidgets.Pressable> list, System.Random order)
+    {
+        for (int i = list.Count - 1; i > 0; i--)
+        {
+            int j = order.Next(i + 1);
+            PageWidgets.Pressable swap = list[i];
+            list[i] = list[j];
+            list[j] = swap;
+        }
+    }
+
+    static IEnumerator Press(PageWidgets.Pressable p)
+    {
+        yield return SampleDrive.Touch(p.rect.center.x, p.rect.center.y);
+        for (int i = 0; i < 4; i++)
+            yield return null;
+    }
+
+    static string PanelOf(PageWidgets.Pressable tab)
+    {
+        return tab.name.Substring(0, tab.name.IndexOf('/'));
+    }
+
+    // The page opened again keeps what earlier presses chose (a tab, a slot): its lit tabs are
+    // pressed again where they are not lit, the path's over those of their panels.
+    static IEnumerator Restore(Visit visit)
+    {
+        List<string> pathPanels = visit.path.Select(PanelOf).ToList();
+        foreach (PageWidgets.Pressable tab in visit.lit.Where(t => !pathPanels.Contains(PanelOf(t))).Concat(visit.path)
+                     .Concat(visit.after.Where(t => !pathPanels.Contains(PanelOf(t)))))
+        {
+            PageWidgets.Pressable now = PageWidgets.Pressables().FirstOrDefault(b => b.name == tab.name);
+            if (now.name != null)
+                yield return Press(now);
+        }
+    }
+
+    // Presses each widget of the visit in a seeded order, the page opened again between presses;
+    // a tab whose press shows widgets not seen yet on the page adds a visit to it to tabs.
+    static IEnumerator ExploreVisit(Visit visit, bool ticking, HashSet<string> seen, List<Visit> tabs, Exploration run)
+    {
+        Shuffle(visit.widgets, run.order);
+        bool restored = false;
+        if (visit.path.Count > 0)
+        {
+            run.tabVisits++;
+            yield return Restore(visit);
+            restored = true;
+            yield return Ticking(run.print, ticking);
+            ticking = run.print[0] == "ticking";
+        }
+        foreach (PageWidgets.Pressable listed in visit.widgets)
+        {
+            // On the first tabs a widget is pressed where it is now, the page restored only when
+            // an earlier press hid it; under a tab the page is always brought to it.
+            if (visit.path.Count > 0 && !restored)
+                yield return Restore(visit);
+            PageWidgets.Pressable button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
+            if (button.name == null && visit.path.Count == 0)
+            {
+                yield return Restore(visit);
+                button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
+            }
+            restored = false;
+            if (button.name == null)
+            {
+                run.faults.Add(visit.Name() + ": " + listed.name + " is not shown once the page is opened again on "
+                               + (visit.path.Count == 0 ? "its first tabs" : "that tab"));
+                continue;
+            }
+            run.pressed++;
+            yield return Fingerprint(run.print, ticking);
+            string before = run.print[0];
+            yield return SampleDrive.Touch(button.rect.center.x, button.rect.center.y);
+            // Looked at often: a toast shows for a second only.
+            bool changed = false;
+            for (int wait = 0; wait < 12 && !changed; wait++)
+            {
+                for (int i = 0; i < (wait == 0 ? 2 : 4); i++)
+                    yield return null;
+                yield return Fingerprint(run.print, ticking);
+                changed = run.print[0] != before;
+            }
+            if (!changed)
+            {
+                GUIPopupQueue popups = GUIPopupQueue.GetInstance();
+                run.faults.Add(visit.Name() + ": " + button.name + " did nothing (up: " + Where() + ", pop-ups waiting: "
+                               + (popups != null && popups.queue != null ? popups.queue.Count : 0) + ")");
+                // Nothing changed: the page is as it was.
+                restored = true;
+                continue;
+            }
+            if (button.tab && visit.path.Count < TabDepth)
+            {
+                for (int i = 0; i < 10; i++)
+                    yield return null;
+                List<PageWidgets.Pressable> revealed = Explorable(visit.page).Where(b => !seen.Contains(b.name)).ToList();
+                if (revealed.Count > 0)
+                {
+                    foreach (PageWidgets.Pressable b in revealed)
+                        seen.Add(b.name);
+                    List<string> panels = visit.lit.Concat(visit.path).Concat(visit.after).Select(PanelOf).Concat(new[] { PanelOf(button) }).ToList();
+                    tabs.Add(new Visit { page = visit.page, lit = visit.lit, path = visit.path.Concat(new[] { button }).ToList(),
+                                         after = visit.after.Concat(PageWidgets.LitTabs().Where(t => !panels.Contains(PanelOf(t)))).ToList(),
+                                         widgets = revealed });
+                }
+            }
+            string reached = Where();
+            List<string> taken = new List<string>();
+            yield return WayHome(3, taken);
+            if (!AtHome())
+            {
+                run.faults.Add(visit.Name() + ": " + button.name + " led to " + reached + ", from where three presses ("
+                               + string.Join(", ", taken.ToArray()) + ") did not lead home but to " + Where());
+                yield return WayHome(10, taken);
+                Assert.IsTrue(AtHome(), "the explorer could not get home again; so far: " + string.Join("; ", run.faults.ToArray()));
+            }
+            yield return Open(visit.page, run.opened);
+            Assert.IsTrue(run.opened[0], visit.page.name + " did not open again after " + button.name);
+        }
+    }
+
+    // "ticking" in into[0] when what the page shows changes by itself within 1.5 s (or ticking
+    // was already known).
+    static IEnumerator Ticking(string[] into, bool known)
+    {
+        into[0] = "ticking";
+        if (known)
+            yield break;
+        yield return Fingerprint(into, false);
+        string first = into[0];
+        for (int i = 0; i < 45; i++)
+            yield return null;
+        yield return Fingerprint(into, false);
+        into[0] = into[0] != first ? "ticking" : "still";
     }
 
     static IEnumerator Explore()
@@ -225,101 +408,34 @@ public class PageAtlasSampleTests
         string seedText = Environment.GetEnvironmentVariable("VORNA_SAMPLE_EXPLORE_SEED");
         int seed = string.IsNullOrEmpty(seedText) ? 129 : int.Parse(seedText);
         Debug.Log("PageExplorer: presses in the order of seed " + seed);
-        System.Random order = new System.Random(seed);
+        Exploration run = new Exploration { order = new System.Random(seed) };
         yield return SampleDrive.StartUpNamed();
         Assert.IsTrue(GameDataManager.Instance.Save(), "the save is written");
         yield return SampleDrive.ToHome();
-        List<string> faults = new List<string>();
-        bool[] opened = new bool[1];
-        string[] print = new string[1];
-        int pressed = 0;
         foreach (Entry page in new[] { Home }.Concat(Pages))
         {
-            yield return Open(page, opened);
-            if (!opened[0])
+            yield return Open(page, run.opened);
+            if (!run.opened[0])
             {
-                faults.Add(page.name + ": its touch on home opened nothing");
+                run.faults.Add(page.name + ": its touch on home opened nothing");
                 continue;
             }
-            yield return Fingerprint(print, false);
-            string first = print[0];
-            for (int i = 0; i < 45; i++)
-                yield return null;
-            yield return Fingerprint(print, false);
-            bool ticking = print[0] != first;
-            List<PageWidgets.Pressable> buttons = PageWidgets.Pressables().Where(b => page.name == "home" || !b.bar)
-                .Where(b => Array.IndexOf(Battles, b.name) < 0 && Array.IndexOf(Here, b.name) < 0).ToList();
-            for (int i = buttons.Count - 1; i > 0; i--)
-            {
-                int j = order.Next(i + 1);
-                PageWidgets.Pressable swap = buttons[i];
-                buttons[i] = buttons[j];
-                buttons[j] = swap;
-            }
-            List<PageWidgets.Pressable> lit = PageWidgets.LitTabs();
-            foreach (PageWidgets.Pressable listed in buttons)
-            {
-                // A page opened again keeps what earlier presses chose (a tab, a slot): a widget
-                // that choice hides is pressed on the tabs lit when the page was listed, one it
-                // moved is pressed where it is now, one still hidden is left out.
-                PageWidgets.Pressable button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
-                if (button.name == null)
-                {
-                    List<string> litNow = PageWidgets.LitTabs().Select(t => t.name).ToList();
-                    foreach (PageWidgets.Pressable tab in lit.Where(t => !litNow.Contains(t.name)))
-                    {
-                        yield return SampleDrive.Touch(tab.rect.center.x, tab.rect.center.y);
-                        for (int i = 0; i < 10; i++)
-                            yield return null;
-                    }
-                    button = PageWidgets.Pressables().FirstOrDefault(b => b.name == listed.name);
-                }
-                if (button.name == null)
-                {
-                    faults.Add(page.name + ": " + listed.name + " is not shown once the page is opened again on its first tabs");
-                    continue;
-                }
-                pressed++;
-                yield return Fingerprint(print, ticking);
-                string before = print[0];
-                yield return SampleDrive.Touch(button.rect.center.x, button.rect.center.y);
-                // Looked at often: a toast shows for a second only.
-                bool changed = false;
-                for (int wait = 0; wait < 12 && !changed; wait++)
-                {
-                    for (int i = 0; i < 4; i++)
-                        yield return null;
-                    yield return Fingerprint(print, ticking);
-                    changed = print[0] != before;
-                }
-                if (!changed)
-                {
-                    GUIPopupQueue popups = GUIPopupQueue.GetInstance();
-                    faults.Add(page.name + ": " + button.name + " did nothing (up: " + Where() + ", pop-ups waiting: "
-                               + (popups != null && popups.queue != null ? popups.queue.Count : 0) + ")");
-                    continue;
-                }
-                string reached = Where();
-                List<string> taken = new List<string>();
-                yield return WayHome(3, taken);
-                if (!AtHome())
-                {
-                    faults.Add(page.name + ": " + button.name + " led to " + reached + ", from where three presses (" + string.Join(", ", taken.ToArray())
-                               + ") did not lead home but to " + Where());
-                    yield return WayHome(10, taken);
-                    Assert.IsTrue(AtHome(), "the explorer could not get home again; so far: " + string.Join("; ", faults.ToArray()));
-                }
-                yield return Open(page, opened);
-                Assert.IsTrue(opened[0], page.name + " did not open again after " + button.name);
-            }
+            yield return Ticking(run.print, false);
+            bool ticking = run.print[0] == "ticking";
+            Visit visit = new Visit { page = page, lit = PageWidgets.LitTabs(), widgets = Explorable(page) };
+            HashSet<string> seen = new HashSet<string>(visit.widgets.Select(b => b.name).Concat(visit.lit.Select(t => t.name)));
+            List<Visit> tabs = new List<Visit>();
+            yield return ExploreVisit(visit, ticking, seen, tabs, run);
+            for (int n = 0; n < tabs.Count; n++)
+                yield return ExploreVisit(tabs[n], ticking, seen, tabs, run);
             List<string> home = new List<string>();
             yield return WayHome(3, home);
             if (!AtHome())
-                faults.Add(page.name + ": three presses (" + string.Join(", ", home.ToArray()) + ") did not lead home but to " + Where());
+                run.faults.Add(page.name + ": three presses (" + string.Join(", ", home.ToArray()) + ") did not lead home but to " + Where());
             yield return WayHome(10, home);
-            Assert.IsTrue(AtHome(), "the explorer could not get home again; so far: " + string.Join("; ", faults.ToArray()));
+            Assert.IsTrue(AtHome(), "the explorer could not get home again; so far: " + string.Join("; ", run.faults.ToArray()));
         }
-        Debug.Log("PageExplorer: " + pressed + " presses on " + (Pages.Length + 1) + " pages");
-        Assert.AreEqual("", string.Join("; ", faults.ToArray()));
+        Debug.Log("PageExplorer: " + run.pressed + " presses on " + (Pages.Length + 1) + " pages and " + run.tabVisits + " of their tabs");
+        Assert.AreEqual("", string.Join("; ", run.faults.ToArray()));
     }
 }

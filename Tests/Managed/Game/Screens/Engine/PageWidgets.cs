@@ -15,7 +15,7 @@ internal static class PageWidgets
     {
         public string name;
         public Rect rect;
-        public bool bar;
+        public bool bar, tab;
     }
 
     // A text drawn in a frame: the style's box, the laid-out text's box, the part the clip kept,
@@ -97,13 +97,13 @@ internal static class PageWidgets
                     continue;
                 Rect r = Intersect(new Rect(origin.x + w.rect.x, origin.y + w.rect.y, w.rect.width, w.rect.height), shown);
                 if (r.width >= 4 && r.height >= 4)
-                    found.Add(new Pressable { name = panel.name + "/" + w.name, rect = r, bar = bar });
+                    found.Add(new Pressable { name = panel.name + "/" + w.name, rect = r, bar = bar, tab = w.kind == GUIWidgetKind.RadioButton });
             }
         });
         return found;
     }
 
-    // The lit tabs shown: each panel's selected radio button.
+    // The lit tabs shown: each panel's selected radio button. A tab is a radio button.
     internal static List<Pressable> LitTabs()
     {
         List<Pressable> lit = new List<Pressable>();
