@@ -5,8 +5,8 @@ using System.Linq;
 using VornaEngine;
 using VornaTest;
 
-// The game sample's battles played off the road's straight way, by the test drive at its fixed
-// real-clock step (VORNA_SAMPLE_ROAD picks the run), the scripts' random numbers seeded as a stage's
+// The game sample's battles played off the road's straight way, by the test drive at its battle
+// step (VORNA_SAMPLE_ROAD picks the run), the scripts' random numbers seeded as a stage's
 // level loads so that the enemies come where they came when the golden pictures were made: "win"
 // lets the enemies strike the party, then wins stage 401 by attacking, sees the gold granted as
 // shown, the level-up page's Next onto stage 402's screen and home's Play next into stage 402;
@@ -32,7 +32,7 @@ public class SampleBattleTests
     // the third stage the save holds the first two won and the stage screen's Next selects it.
     static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401)
     {
-        SampleDrive.Begin(true);
+        SampleDrive.BeginBattle();
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
         GameDataManager data = GameDataManager.Instance;
