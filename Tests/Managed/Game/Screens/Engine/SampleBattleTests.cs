@@ -122,6 +122,12 @@ public class SampleBattleTests
         }
         yield return null;
         Assert.IsTrue(hud.healthGauge.value < 1f, "the health bar fell: " + hud.healthGauge.value);
+        // The blow's spark stands on the struck body, between its feet and its head.
+        GameObject spark = GameObject.Find("Hit Spark(Clone)");
+        Assert.IsTrue(spark != null, "the blow shows its spark");
+        float rise = spark.transform.position.y - selected.transform.position.y;
+        float height = selected.GetUnitDefinition().Height;
+        Assert.IsTrue(rise > 0.25f * height && rise < height, "the spark stands " + rise + " over the struck unit's feet, on its body of " + height);
         yield return SampleDrive.Capture("win-struck.png");
         GuiButton attack = hud.attackButton;
         Rect r = attack.guiTexture.GetScreenRect();
