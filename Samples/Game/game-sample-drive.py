@@ -5,8 +5,9 @@
   game-sample-drive.py check --bundle DIR --player FILE --settings FILE [--run RUN] [--size WxH]
 
 The drive bundle (GameSampleDriveTests) plays the sample under the test runner with --test-hooks,
-the real clock stepping 1/30 s a frame (the settings file holds the key of the sample's local
-replies). The runs:
+the real clock stepping 1/30 s a frame (in the battle runs both clocks a little more, with one
+physics step a frame, so that a battle plays alike on either device; the settings file holds the
+key of the sample's local replies). The runs:
   screen-b   the first frames of screen B (the sound choice) against its golden picture (at most
              40 pixels over -fuzz 2%: glyph edges); a store product sold in the shop overlay
   road       the whole road (SampleRoadTests): every page capture was taken with its page up (the

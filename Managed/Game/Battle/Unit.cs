@@ -124,7 +124,8 @@ public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, 
             if (projector != null)
                 projector.orthographicSize = definition.Size;
         }
-        if (definition != null)
+        // A definition with a set per weapon kind leaves the set to the weapon the character wore.
+        if (definition != null && AttackSets() == null)
             attackSet = definition.AttackSet;
         int layer = gameObject.layer;
         UnitLayers |= 1 << layer;

@@ -1,8 +1,9 @@
 using System.Collections;
 using VornaEngine;
 
-// The record of one character: base and growth numbers, bonds, weapon models and its model loader.
-public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition, IUnitAttackSets, IModelSource
+// The record of one character: base and growth numbers, bonds, weapon models, its model loader and
+// the body its unit stands in.
+public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition, IUnitAttackSets, IUnitDefinition
 {
     public EffectBehaviour[] weaponModels;
     public CharPrimaryAttrib basePrimary;
@@ -22,10 +23,32 @@ public class DataTable : DataTableBase, ILoadableResource, ICharacterDefinition,
     public ActionData[] skills;
     public int stagger;
     public UnitAttackSet[] attackSets;
+    // The body: its height and its radius, by which the model is scaled too.
+    public float height = 1.8f;
+    public float size = 1f;
+    public AudioClip[] actionSounds;
+    public bool stanceLocked;
 
     public ActionData[] Skills { get { return skills; } }
     public UnitAttackSet[] AttackSets { get { return attackSets; } }
     public int Stagger { get { return stagger; } }
+    public float Height { get { return height; } }
+    public float Size { get { return size; } }
+    public AudioClip[] ActionSounds { get { return actionSounds; } }
+    public bool StanceLocked { get { return stanceLocked; } }
+
+    // The bare hands' set (kind 0); a unit picks its set by the weapon it wears from AttackSets.
+    public UnitAttackSet AttackSet
+    {
+        get
+        {
+            if (attackSets != null)
+                foreach (UnitAttackSet set in attackSets)
+                    if (set != null && set.Kind == 0)
+                        return set;
+            return null;
+        }
+    }
 
     // The model its loader has loaded.
     public Transform ModelPrefab

@@ -354,7 +354,9 @@ def character_scene(scripts):
              "statTemplate": attribute(400 + 40 * n, 40 + 5 * n, 20 + 3 * n, 3),
              "statGrowth": attribute(30, 4, 2, 0),
              "loader": "#%d" % loader, "baseLevel": 1, "sortKey": ident, "bodyIndex": 0, "stagger": 10,
-             "defaultWeapon": "#%d" % hands, "attackSets": [attack_set("#%d" % attack)]},
+             "defaultWeapon": "#%d" % hands, "attackSets": [attack_set("#%d" % attack)],
+             # Its unit's body: as high as the model; its model is shown at its own scale.
+             "height": SHAPES[ident][1], "size": 1.0},
             {"m_Script": scripts["TransformResourceLoader"], "assetPath": resource_path("Model", ident, ".prefab"),
              "dependencies": [], "mode": 0, "stateMirror": 0, "directAsset": None},
         ])

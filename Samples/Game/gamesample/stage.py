@@ -70,6 +70,8 @@ STAGES = {
 }
 HERO_ID = 2002
 HERO_MAX_HP = 400
+# The level's own player unit's body: half width, height and half depth.
+HERO_SHAPE = (0.4, 1.8, 0.4)
 
 # The scripts the level's objects use; make-game-bundle.py appends them to GAME_SCRIPTS.
 SCRIPTS = ["GameHUD", "StageController", "GuiButton", "GUIGauge", "VirtualStick", "WaveSpawner", "WaveSet",
@@ -196,13 +198,16 @@ def kind_prefab(kind):
 
 
 def kind_definition_fields(script, kind, armed=False):
-    _, _, _, max_hp, attack, speed = ENEMY_KINDS[kind]
-    return enemy_definition_fields(script, armed, kind, max_hp, attack, speed)
+    _, _, shape, max_hp, attack, speed = ENEMY_KINDS[kind]
+    return enemy_definition_fields(script, armed, kind, max_hp, attack, speed, shape)
 
 
-def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=ENEMY_ATTACK_POWER, speed=ENEMY_SPEED):
-    """A monster definition; an armed one (in the shared assets, beside its attack) can fight."""
+def enemy_definition_fields(script, armed=False, ident=ENEMY_ID, max_hp=ENEMY_MAX_HP, attack=ENEMY_ATTACK_POWER, speed=ENEMY_SPEED,
+                            shape=HERO_SHAPE):
+    """A monster definition; an armed one (in the shared assets, beside its attack) can fight. Its
+    unit's body is as high as its box and as wide as the box's larger half side."""
     return {"m_Script": script, "id": ident, "kind": 2, "value2": 1, "value4": 0,
+            "height": shape[1], "size": max(shape[0], shape[2]),
             "resource0": characters.no_picture(), "resource1": characters.no_picture(),
             "resource2": characters.no_picture(), "resource3": characters.no_picture(),
             "resource4": characters.no_picture(), "resource5": characters.no_picture(),

@@ -5,8 +5,8 @@ using System.Linq;
 using VornaEngine;
 using VornaTest;
 
-// The game sample's battles played off the road's straight way, by the test drive at its fixed
-// real-clock step (VORNA_SAMPLE_ROAD picks the run), the scripts' random numbers seeded as a stage's
+// The game sample's battles played off the road's straight way, by the test drive at its battle
+// step (VORNA_SAMPLE_ROAD picks the run), the scripts' random numbers seeded as a stage's
 // level loads so that the enemies come where they came when the golden pictures were made: "win"
 // lets the enemies strike the party, then wins stage 401 by attacking, sees the gold granted as
 // shown, the level-up page's Next onto stage 402's screen and home's Play next into stage 402;
@@ -32,7 +32,7 @@ public class SampleBattleTests
     // the third stage the save holds the first two won and the stage screen's Next selects it.
     static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401)
     {
-        SampleDrive.Begin(true);
+        SampleDrive.BeginBattle();
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
         GameDataManager data = GameDataManager.Instance;
@@ -122,6 +122,12 @@ public class SampleBattleTests
         }
         yield return null;
         Assert.IsTrue(hud.healthGauge.value < 1f, "the health bar fell: " + hud.healthGauge.value);
+        // The blow's spark stands on the struck body, between its feet and its head.
+        GameObject spark = GameObject.Find("Hit Spark(Clone)");
+        Assert.IsTrue(spark != null, "the blow shows its spark");
+        float rise = spark.transform.position.y - selected.transform.position.y;
+        float height = selected.GetUnitDefinition().Height;
+        Assert.IsTrue(rise > 0.25f * height && rise < height, "the spark stands " + rise + " over the struck unit's feet, on its body of " + height);
         yield return SampleDrive.Capture("win-struck.png");
         GuiButton attack = hud.attackButton;
         Rect r = attack.guiTexture.GetScreenRect();

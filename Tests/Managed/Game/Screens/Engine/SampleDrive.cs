@@ -4,8 +4,9 @@ using System.IO;
 using VornaEngine;
 using VornaTest;
 
-// The test drive's steps through the game sample's pages at a fixed real-clock step of 1/30 s:
-// waits for a page, touches at design points, nested steps flattened for the runner.
+// The test drive's steps through the game sample's pages at a fixed real-clock step of 1/30 s (a
+// battle's a little longer): waits for a page, touches at design points, nested steps flattened
+// for the runner.
 internal static class SampleDrive
 {
     internal const double Step = 1.0 / 30;
@@ -14,10 +15,31 @@ internal static class SampleDrive
     // game clock at 30 frames a second.
     internal static void Begin(bool captureFrames)
     {
-        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
-        VornaTestHooks.SetRealClockStep(Step);
+        Begin(Step);
         if (captureFrames)
             Time.captureFramerate = 30;
+    }
+
+    // A battle's timers (the HUD's 5 s opening on the real clock, the units' clips and the waves on
+    // the game clock) last whole numbers of 1/30 s: on clocks stepped by exactly that, the frame one
+    // ends on is left to the float rounding of where the clocks stood when the drive began, which
+    // the player's start-up decides. A step a little longer ends each on one frame.
+    internal const double BattleStep = 1.0 / 30 + 1.0 / 120000;
+
+    // As Begin, both clocks stepping by BattleStep (the game clock follows the real clock), and the
+    // physics once a frame: a unit's controller sees the others where the last physics step put
+    // them, so at 0.02 s the frames' share of steps, set by the clocks' start, moves units that touch.
+    internal static void BeginBattle()
+    {
+        Begin(BattleStep);
+        Time.captureFramerate = 0;
+        Time.fixedDeltaTime = (float)BattleStep;
+    }
+
+    static void Begin(double step)
+    {
+        VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
+        VornaTestHooks.SetRealClockStep(step);
     }
 
     // The settings file VORNA_SAMPLE_SETTINGS names, when it names one.
