@@ -26,7 +26,8 @@ replies). The runs:
              the page opened again on the tabs lit when it was first opened: each is there to
              press, changes what the page shows and leaves a way home within three presses
   battle-explore  every pressable widget of the pause menu, its confirm dialog, both results, the
-             level-up page and its not-enough overlay pressed in a seeded order (BattleExplorerSampleTests)
+             level-up page, its not-enough overlay and the continue panel pressed in a seeded order,
+             the page restored between presses: each answers (BattleExplorerSampleTests)
   win        stage 401 with the enemies' first hits taken, then won by attacking: the gold shown is
              the gold granted, the level-up page (no piece of the level behind it), its Next onto stage
              402's screen, home's Play next into stage 402 (SampleBattleTests)

@@ -7,18 +7,20 @@ using VornaTest;
 
 // The battle's pages explored as the page explorer explores home's (VORNA_SAMPLE_ROAD
 // "battle-explore"): stage 401 played with the road's saved player; on the pause menu, its confirm
-// dialog, the defeat and the clear result, the level-up page and its not-enough overlay each
-// pressable widget is pressed in a seeded order, the page restored between presses (the menu
-// opened again, the stage played again to its result); the presses that leave a page for good go
-// last. Each press must change what is shown (the HUD's drawn buttons, the pages, overlays and
-// texts), a press whose word names a page must lead there, and each widget listed must be there to
-// press. A fault names the page and the widget.
+// dialog, the defeat and the clear result, the level-up page, its not-enough overlay and stage
+// 404's continue panel each pressable widget is pressed in a seeded order, the page restored
+// between presses (the menu opened again, the stage played again to its result); the presses
+// that leave a page for good go last. Each press must change what is shown (the HUD's drawn
+// buttons, the pages, overlays and texts), a press whose word names a page must lead there, and
+// each widget listed must be there to press. A fault names the page and the widget.
 [TestFixture]
 public class BattleExplorerSampleTests
 {
     const int Seed = 129;
     // Gold for a stage's cost; on the level-up page enough for one level-up only.
     const int PlentyOfGold = 5000, OneLevelUp = 150;
+    // The stage whose enemies fell an idle party within a minute.
+    const int ContinueStage = 404;
 
     // A thing to press: its name and where, in screen points for the HUD's buttons, in design
     // points for the GUI manager's widgets.
@@ -43,7 +45,8 @@ public class BattleExplorerSampleTests
         { "clearPanel/Leave", GUITeamLevelUpStateHandler.PageName }, { "overPanel/Leave", GUITeamLevelUpStateHandler.PageName },
         { "overPanel/OverTouch", GUITeamLevelUpStateHandler.PageName },
         { "Resume Button", "battle" }, { "Pause Button", "battle" }, { "Quit Button", "asked" }, { "Confirm No Button", "paused" },
-        { "Confirm Yes Button", GUIStageResultStateHandler.PageName },
+        { "Confirm Yes Button", GUIStageResultStateHandler.PageName }, { "Continue Button", "battle" },
+        { "Give Up Button", GUIStageResultStateHandler.PageName },
     };
 
     // A pop-up's ways back, as a person closes it.
@@ -299,6 +302,27 @@ public class BattleExplorerSampleTests
         yield return Until(() => PanelShown("PurchasePanel"), 60, "the not-enough overlay's purchase panel");
     }
 
+    // The chapter's third stage played with 25 gems, the first two won, the party left standing
+    // until it falls: the continue panel.
+    static IEnumerator ContinuePanel()
+    {
+        GameDataManager data = GameDataManager.Instance;
+        data.currency2 = 25;
+        if (Hud() != null && Hud().continuePanel.active)
+            yield break;
+        if (!InBattle(2) || SessionGameData.CurrentStage().stageId != ContinueStage)
+        {
+            data.RecordStageResult(401, true, true, 30, 0, 0, false);
+            data.RecordStageResult(402, true, true, 30, 0, 0, false);
+            data.currency1 = PlentyOfGold;
+            yield return Until(() => GUIManager.GetInstance() != null && SampleDrive.ActivePages() != "", 900, "a page to leave");
+            GameMediator.Instance.StartStage(data.stageTables.LocateEntry(ContinueStage), null);
+            Time.timeScale = 1f;
+            yield return Until(() => InBattle(2) && SessionGameData.CurrentStage().stageId == ContinueStage, 1800, "stage " + ContinueStage + " with its party");
+        }
+        yield return Until(() => Hud() != null && Hud().continuePanel.active, 30 * 120, "the continue panel once the idle party fell");
+    }
+
     static Press HudPress(GuiButton b)
     {
         Assert.IsTrue(b != null && b.gameObject.active && b.guiTexture != null && b.guiTexture.enabled, "a drawn button to tap: " + (b != null ? b.name : "none"));
@@ -398,6 +422,7 @@ public class BattleExplorerSampleTests
         yield return ExplorePage("the not-enough overlay for gold", NotEnoughGold, PagePresses, new string[0], order, faults, pressed);
         yield return ExplorePage("the not-enough overlay for gems", NotEnoughGems, PagePresses, new string[0], order, faults, pressed);
         yield return ExplorePage("the clear result", ClearResult, PagePresses, new[] { "clearPanel/Leave" }, order, faults, pressed);
+        yield return ExplorePage("the continue panel", ContinuePanel, HudPresses, new[] { "Give Up Button" }, order, faults, pressed);
         Debug.Log("BattleExplorer: " + pressed[0] + " presses");
         Assert.AreEqual("", string.Join("; ", faults.ToArray()));
     }
