@@ -49,6 +49,9 @@ public class BattleExplorerSampleTests
         { "Give Up Button", GUIStageResultStateHandler.PageName },
     };
 
+    // The names pressed so far.
+    static readonly HashSet<string> Pressed = new HashSet<string>();
+
     // A pop-up's ways back, as a person closes it.
     static readonly string[] WaysBack = { "Right", "Single", "Close", "CloseButton", "Cancel", "No" };
 
@@ -365,6 +368,7 @@ public class BattleExplorerSampleTests
                 continue;
             }
             pressed[0]++;
+            Pressed.Add(press.name);
             yield return Fingerprint(print);
             string before = print[0];
             yield return Tap(press);
@@ -424,6 +428,8 @@ public class BattleExplorerSampleTests
         yield return ExplorePage("the clear result", ClearResult, PagePresses, new[] { "clearPanel/Leave" }, order, faults, pressed);
         yield return ExplorePage("the continue panel", ContinuePanel, HudPresses, new[] { "Give Up Button" }, order, faults, pressed);
         Debug.Log("BattleExplorer: " + pressed[0] + " presses");
+        foreach (string named in Leads.Keys.Where(k => !Pressed.Contains(k)))
+            faults.Add(named + " was not found to press on any page");
         Assert.AreEqual("", string.Join("; ", faults.ToArray()));
     }
 }
