@@ -30,6 +30,9 @@ key of the sample's local replies). The runs:
              the page opened again on the tabs lit when it was first opened, then those each tab
              of the page reveals, the page brought to that tab: each is there to press, changes
              what the page shows and leaves a way home within three presses
+  battle-explore  every pressable widget of the pause menu, its confirm dialog, both results, the
+             level-up page, its not-enough overlay and the continue panel pressed in a seeded order,
+             the page restored between presses: each answers (BattleExplorerSampleTests)
   win        stage 401 with the enemies' first hits taken, then won by attacking: the gold shown is
              the gold granted, the level-up page (no piece of the level behind it; wider than 960
              its side bars show its ground, and its design space its golden picture), its Next onto
@@ -107,13 +110,13 @@ PORTRAIT = (332 + 32, 256 + 24)
 RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "road": ("SampleRoadTests", "3 passed, 0 failed"), "new": ("SampleRoadTests", "3 passed, 0 failed"),
         "atlas": ("PageAtlasSampleTests", "2 passed, 0 failed"), "explore": ("PageAtlasSampleTests", "2 passed, 0 failed"),
-        "win": ("SampleBattleTests", "4 passed, 0 failed"),
+        "win": ("SampleBattleTests", "4 passed, 0 failed"), "battle-explore": ("BattleExplorerSampleTests", "1 passed, 0 failed"),
         "idle": ("SampleBattleTests", "4 passed, 0 failed"), "pause": ("SampleBattleTests", "4 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
         "online": ("SampleOnlineTests", "1 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
-BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke"]
+BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke", "battle-explore"]
 # The battle runs' captures against their golden pictures (the scripts' random numbers are seeded,
 # so the enemies come where they came): at most 1 % of the pixels over -fuzz 2% on ES 2.0 (a unit
 # may stand a frame further on), and on ES 1.1 against the same pictures at most 0.25 % (the
@@ -138,7 +141,7 @@ def play(args, run, size, data, capture=None, gles="2"):
         variables["VORNA_SAMPLE_ONLINE"] = "1"
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
-    long = run == "explore"
+    long = run in ("explore", "battle-explore")
     status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables, gles,
                                                 frames=200000 if long else 20000, timeout=1800 if long else 600)
     if status != 0 or passed not in output or ABSENT.search(output):

@@ -15,6 +15,8 @@ public class GUIShopOverlayStateHandler : GUIStateHandler, IPurchaseListener
     public const string CloseWidgetName = "CloseButton";
     public const string SwitchWidgetName = "SwitchButton";
     public const string BackdropWidgetName = "CellFrame";
+    public const string PurchaseFailedTag = "ShopPurchaseFailed";
+    public const int PurchaseFailedLine = 61;
     public const string Product1WidgetName = "Product1Button";
     public const string Product2WidgetName = "Product2Button";
     public const string Product3WidgetName = "Product3Button";
@@ -119,8 +121,11 @@ public class GUIShopOverlayStateHandler : GUIStateHandler, IPurchaseListener
             PurchaseResult(ok, product, doubled, firstTime);
     }
 
+    // A purchase the store did not complete is told, in the mall's line for nothing to give; a
+    // purchase the player cancelled is not.
     public void OnPurchaseNotice2()
     {
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, PurchaseFailedTag, GameRoot.GetText(16, PurchaseFailedLine), 1, 1, 0, 1.0f, -1));
     }
 
     public void OnPurchaseNotice3()

@@ -36,7 +36,8 @@ public class GameHudStageResult : IStageResultSource
             {
                 foreach (Unit u in hud.partyUnits)
                 {
-                    if (u != null && !u.IsAlive)
+                    // A member waiting off the field is not alive to the battle, but not down.
+                    if (u != null && (u.character != null ? u.character.IsDead : !u.IsAlive))
                         ++n;
                 }
             }

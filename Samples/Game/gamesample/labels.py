@@ -126,6 +126,8 @@ LABELS = {
     "ChapterMain/ModePicture": ("Normal mode", "Hard mode"),
     # The battle's result and level-up figures (their own block).
     "clearPanel/GradeCaption": "Grade", "clearPanel/RewardCaption": "Reward", "overPanel/GradeCaption": "Grade",
+    # The grade emblems, a letter each (no unit down reads A); a defeat's emblem reads D.
+    "clearPanel/Grade": ("A", "B", "C"), "overPanel/Grade": "D",
     "LevelUpCaptions/LevelCaption": "Level", "LevelUpCaptions/NextCaption": "Next",
     "LevelUpCaptions/GoldCaption": "Gold", "LevelUpCaptions/GemsCaption": "Gems",
     # The upgrade page's figures: a character's first two primary values or an item's attack range

@@ -286,6 +286,8 @@ def add_to_menu(objects, pics, scripts):
     root["tutorialGuide"] = at["GUITutorStateHandler"]
     # The battle's level-up page opens the stage screen on the stage after the one played.
     root["screenD"] = at["GUIStageSelectStateHandler"]
+    # Its Menu opens the chapter map.
+    root["screenB"] = at["GUIChapterStateHandler"]
     bar = [None] * 15
     bar[0] = at["GUIHomeStateHandler"]
     bar[1] = at["GUIChapterStateHandler"]

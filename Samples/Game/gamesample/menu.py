@@ -73,8 +73,9 @@ def shop_panels(pics):
     return [backdrop, purchase, exchange]
 
 
-def menu_scene(pics, scripts):
-    bar = panel("CurrencyBarPanel", rect(0, 0, DESIGN_W, 64), [
+def currency_bar(pics):
+    """The currency bar: the two currencies with their captions and a shop button each."""
+    return panel("CurrencyBarPanel", rect(0, 0, DESIGN_W, 64), [
         widget("Caption1", 4, rect(10, 12, 80, 40), [ref(pics, "Caption80x40")]),
         widget("Counter1Label", 4, rect(90, 12, 110, 40), []),
         widget("Caption2", 4, rect(210, 12, 80, 40), [ref(pics, "Caption80x40")]),
@@ -82,6 +83,10 @@ def menu_scene(pics, scripts):
         widget("Shop1Button", 1, rect(420, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
         widget("Shop2Button", 1, rect(560, 8, 120, 48), [ref(pics, "Button120x48"), ref(pics, "Button120x48Pressed")]),
     ])
+
+
+def menu_scene(pics, scripts):
+    bar = currency_bar(pics)
     pages = [{"name": "Default", "shownPanels": ["CurrencyBarPanel"], "preloadPanels": [], "active": False}]
     gui = 100
     screens = ["GUIManager", "GUIMenuRootStateHandler", "GUIBlankStateHandler", "GUICurrencyBarStateHandler",

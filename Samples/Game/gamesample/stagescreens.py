@@ -1,8 +1,9 @@
 """The battle level's screens, added to Stage401Main through stage.STAGE_PARTS: the GUI manager,
 the team level-up screen (the object's first screen, where Leave goes), the in-game root, the
 stage result (the root's first child: its clear and game-over panels are root panels of its page),
-the connection watcher, the team panel and the pop-up queue with its overlay."""
-from gamesample import menus, skin, upgrade
+the connection watcher, the team panel, the pop-up queue with its overlay, the not-enough overlay
+and the cards' detail pop-up; the level-up page shows the currency bar."""
+from gamesample import menu, menus, skin, upgrade
 from gamesample.common import rect, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
@@ -13,12 +14,21 @@ SKIN_PATH = 3330
 GUI_PATH = 3340
 RENDERER_PATH = 3380
 SKIN_SCRIPT = {"file": "mainData", "path": 250}
-# name -> (width, height, colour)
+def arrow(colour):
+    """The pixel function of an arrow pointing right, its shaft in the middle third."""
+    def pixel(x, y):
+        head = abs(y - 11.5) <= 0.9 * (22 - x) and x >= 11
+        shaft = 2 <= x <= 12 and 8 <= y <= 15
+        return colour if head or shaft else (0, 0, 0, 0)
+    return pixel
+
+
+# name -> (width, height, colour or pixel function)
 PICTURES = {
     "ResultButton": (160, 64, (70, 110, 200, 255)), "ResultButtonPressed": (160, 64, (40, 70, 150, 255)),
     "GradeA": (96, 96, (250, 210, 60, 255)), "GradeB": (96, 96, (200, 200, 210, 255)), "GradeC": (96, 96, (200, 130, 60, 255)),
     "OverPicture": (200, 100, (180, 40, 40, 255)), "Clear": (8, 8, (0, 0, 0, 0)),
-    "SlotCard": (96, 96, (40, 48, 80, 255)), "SlotArrow": (24, 24, (90, 220, 90, 255)),
+    "SlotCard": (96, 96, (40, 48, 80, 255)), "SlotArrow": (24, 24, arrow((90, 220, 90, 255))),
     "SlotDecoration": (8, 8, (255, 255, 255, 60)), "LevelUp": (120, 48, (90, 180, 90, 255)),
     "LevelUpOff": (120, 48, (90, 90, 90, 255)), "Banner": (400, 80, (250, 230, 120, 255)),
     "Caption": (160, 40, (30, 36, 60, 255)), "SlotCaption": (64, 40, (30, 36, 60, 255)),
@@ -35,7 +45,7 @@ def pictures(out):
     made = []
     for i, name in enumerate(sorted(PICTURES)):
         w, h, colour = PICTURES[name]
-        made.append(texture(out, "Stage" + name, PICTURE_BASE + i, w, h, solid(colour)))
+        made.append(texture(out, "Stage" + name, PICTURE_BASE + i, w, h, solid(colour) if isinstance(colour, tuple) else colour))
     return made, {o["name"][len("Stage"):]: "#%d" % o["path"] for o in made}
 
 
@@ -90,10 +100,11 @@ def screen_object(scripts, pic, shared_pics):
     pages = [
         {"name": "StageResult", "shownPanels": [], "preloadPanels": ["clearPanel", "overPanel"],
          "active": False},
-        {"name": "TeamLevelUp", "shownPanels": ["LevelUpBackdrop", "LevelUpSlots", "LevelUpCaptions", "LevelUpBanner", "LevelUpExit"],
+        {"name": "TeamLevelUp", "shownPanels": ["LevelUpBackdrop", "LevelUpSlots", "LevelUpCaptions", "LevelUpBanner", "LevelUpExit",
+                                                 "CurrencyBarPanel"],
          "preloadPanels": [], "active": False}]
     at, overlay_sets, manager = in_game_manager(scripts, shared_pics, GUI_PATH, NAMES, SKIN_PATH,
-                                                [clear, over, backdrop, slots, captions, banner, exit_panel], pages)
+                                                [clear, over, backdrop, slots, captions, banner, exit_panel, menu.currency_bar(shared_pics)], pages)
     behaviours = [
         manager,
         {"m_Script": scripts["GUITeamLevelUpStateHandler"]},
@@ -102,17 +113,25 @@ def screen_object(scripts, pic, shared_pics):
          "screenA": at["GUIStageResultStateHandler"], "screenB": at["GUIStageResultStateHandler"]},
     ] + [{"m_Script": scripts[name]} for name in NAMES[3:]]
     behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": sets} for _, sets in overlay_sets]
+    # The detail pop-up of a card the pages show (the result's reward, the level-up page's slots),
+    # the root's overlay A as in the menu.
+    detail_set = GUI_PATH + 2 + len(behaviours)
+    manager["overlays"].append({"name": "InfoDetail", "content": "#%d" % detail_set, "active": False})
+    behaviours[2]["overlayA"] = "#%d" % (detail_set + 1)
+    behaviours += [{"m_Script": scripts["GUIPanelSet"], "panels": upgrade.pages_and_panels(shared_pics)[2]},
+                   {"m_Script": scripts["GUIInfoDetailStateHandler"], "cardRenderer": "#%d" % (RENDERER_PATH + 2)}]
     from gamesample.common import game_object
     return game_object("Stage Screens", GUI_PATH, behaviours)
 
 
 def in_game_manager(scripts, shared_pics, gui_path, names, skin_path, panels, pages):
-    """An in-game GUI object's manager with the pop-up queue's and the waiting overlays: the paths of
+    """An in-game GUI object's manager with the not-enough, the pop-up queue's and the waiting overlays: the paths of
     the scripts names from gui_path + 2 on, the overlays' panel sets after them. Returns those paths
     by script name, the overlays' (name, panels) and the manager's fields."""
     at = {name: "#%d" % (gui_path + 2 + i) for i, name in enumerate(names)}
     layout = menus.Layout(shared_pics, widget, panel)
-    overlay_sets = [(name, sets) for name, sets in layout.overlays() if name in ("PopupQueue", "Wait")]
+    overlay_sets = [(menu.NOT_ENOUGH, menu.shop_panels(shared_pics))]
+    overlay_sets += [(name, sets) for name, sets in layout.overlays() if name in ("PopupQueue", "Wait")]
     first_set = gui_path + 2 + len(names)
     overlays = [{"name": name, "content": "#%d" % (first_set + i), "active": False} for i, (name, _) in enumerate(overlay_sets)]
     manager = {"m_Script": scripts["GUIManager"], "skin": "#%d" % skin_path, "background": None, "background2": None,

@@ -15,6 +15,7 @@ public class GUIShopOverlayStateHandlerTests
         public readonly PlayerRig Data = new PlayerRig();
         public readonly SignedAssets Assets = new SignedAssets();
         public readonly GUIShopOverlayStateHandler Overlay;
+        public readonly GUIPopupQueue Popups;
         public readonly GUIPanel Panel;
         public readonly List<string> Asked = new List<string>();
         public readonly List<string> Results = new List<string>();
@@ -36,6 +37,7 @@ public class GUIShopOverlayStateHandlerTests
             GUIShopOverlayStateHandler.PurchaseResult = (ok, product, doubled, first) =>
                 Results.Add(ok + " " + (product != null ? product.Identifier : "-") + " " + doubled + " " + first);
             Overlay = new GameObject("Shop").AddComponent<GUIShopOverlayStateHandler>();
+            Popups = Overlay.gameObject.AddComponent<GUIPopupQueue>();
             Panel = GUIManagerRig.Panel(GUIShopOverlayStateHandler.PurchasePanelName, 0, 0, 960, 640,
                 GUIManagerRig.Widget(GUIShopOverlayStateHandler.Product1WidgetName, GUIWidgetKind.Button, 100, 100, 80, 40),
                 GUIManagerRig.Widget(GUIShopOverlayStateHandler.Product2WidgetName, GUIWidgetKind.Button, 200, 100, 80, 40),
@@ -87,7 +89,8 @@ public class GUIShopOverlayStateHandlerTests
                                              "12", GameAssets.ShopProduct2, 300, 1, "Pack two",
                                              "13", GameAssets.ShopProduct3, 900, 0, "Pack three");
 
-    // The store's answers: only a completed, paid purchase of the product shown is credited.
+    // The store's answers: only a completed, paid purchase of the product shown is credited; one
+    // the store did not complete is told in a pop-up, one the player cancelled is not.
     [Test]
     public IEnumerator OnlyACompletedPaidPurchaseOfTheShownProductIsCredited()
     {
@@ -113,6 +116,10 @@ public class GUIShopOverlayStateHandlerTests
                 Assert.AreEqual(5, data.currency2, (string)cases[i + 1]);
                 Assert.AreEqual(saves, rig.Saves, (string)cases[i + 1]);
                 Assert.AreEqual(0, rig.Results.Count, (string)cases[i + 1]);
+                PopupRequest told = rig.Popups.GetHead();
+                Assert.AreEqual((string)cases[i + 1] == "cancelled" ? "none" : GUIShopOverlayStateHandler.PurchaseFailedTag + " Text 16.61",
+                                told != null ? told.tag + " " + told.text : "none", (string)cases[i + 1]);
+                rig.Popups.queue.Clear();
             }
             Assert.AreEqual(cases.Length / 2, rig.Asked.Count, "the store was asked each time");
 

@@ -279,6 +279,43 @@ public class GUIStageResultStateHandlerTests
             Assert.IsFalse(rig.Screen.OnPopupResult("another", 1));
         }
     }
+    // The grade counts the party's fallen members: one waiting off the field (its object put away
+    // until the player calls it in) is not down.
+    [Test]
+    public void TheGradeCountsTheFallenMembersNotTheOnesOffTheField()
+    {
+        using (HudRig hudRig = new HudRig())
+        {
+            List<GameObject> made = new List<GameObject>();
+            try
+            {
+                hudRig.Hud.partyUnits = new List<Unit>();
+                for (int i = 0; i < 3; i++)
+                {
+                    GameObject o = new GameObject("Member " + i);
+                    made.Add(o);
+                    Unit u = o.AddComponent<Unit>();
+                    u.character = o.AddComponent<HeroCharacter>();
+                    u.SetAlive(true);
+                    hudRig.Hud.partyUnits.Add(u);
+                }
+                GameHudStageResult result = new GameHudStageResult(hudRig.Hud);
+                Assert.AreEqual(0, result.DownedUnits, "the whole party stands");
+                made[1].active = false;
+                hudRig.Hud.partyUnits[1].SetAlive(false);
+                Assert.AreEqual(0, result.DownedUnits, "a member off the field");
+                hudRig.Hud.partyUnits[2].character.IsDead = true;
+                hudRig.Hud.partyUnits[2].SetAlive(false);
+                Assert.AreEqual(1, result.DownedUnits, "one member fell");
+            }
+            finally
+            {
+                foreach (GameObject o in made)
+                    VornaEngine.Object.DestroyImmediate(o);
+            }
+        }
+    }
+
     // Read from the battle HUD: once the HUD has granted the stage offline, the screen shows its
     // grant and books nothing; a HUD that granted nothing leaves the booking to the screen.
     [Test]

@@ -183,13 +183,7 @@ public class PageAtlasSampleTests
 
     static string Where()
     {
-        GUIManager manager = GUIManager.GetInstance();
-        string overlays = "";
-        if (manager != null && manager.overlays != null)
-            foreach (GUIOverlay o in manager.overlays)
-                if (o != null && o.active)
-                    overlays += " +" + o.name;
-        return (SampleDrive.ActivePages() + overlays).Trim();
+        return (SampleDrive.ActivePages() + SampleDrive.ActiveOverlays()).Trim();
     }
 
     // Presses ways back until home, at most presses times; the names pressed go to taken. A way

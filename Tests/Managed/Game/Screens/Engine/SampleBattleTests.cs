@@ -30,7 +30,7 @@ public class SampleBattleTests
 
     // From the title into stage 401 with the road's save, until the battle runs with its party; for
     // the third stage the save holds the first two won and the stage screen's Next selects it.
-    static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401)
+    internal static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401)
     {
         SampleDrive.BeginBattle();
         SampleDrive.ApplySettings();

@@ -162,6 +162,18 @@ internal static class SampleDrive
         return up;
     }
 
+    // The overlays up, each as " +NAME".
+    internal static string ActiveOverlays()
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        string overlays = "";
+        if (manager != null && manager.overlays != null)
+            foreach (GUIOverlay o in manager.overlays)
+                if (o != null && o.active)
+                    overlays += " +" + o.name;
+        return overlays;
+    }
+
     internal static IEnumerator WaitFor(string page, int frames)
     {
         for (int i = 0; !PageUp(page); i++)
