@@ -344,8 +344,10 @@ public class PageAtlasSampleTests
             if (!changed)
             {
                 GUIPopupQueue popups = GUIPopupQueue.GetInstance();
-                run.faults.Add(visit.Name() + ": " + button.name + " did nothing (up: " + Where() + ", pop-ups waiting: "
-                               + (popups != null && popups.queue != null ? popups.queue.Count : 0) + ")");
+                // A chosen option pressed again (a switch's On when it is on) rightly changes nothing.
+                if (!button.chosen)
+                    run.faults.Add(visit.Name() + ": " + button.name + " did nothing (up: " + Where() + ", pop-ups waiting: "
+                                   + (popups != null && popups.queue != null ? popups.queue.Count : 0) + ")");
                 // Nothing changed: the page is as it was.
                 restored = true;
                 continue;

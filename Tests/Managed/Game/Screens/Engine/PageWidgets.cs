@@ -10,12 +10,13 @@ using VornaTest;
 // overlays' alone while one is modal), the texts drawn in a frame, and a fingerprint of it all.
 internal static class PageWidgets
 {
-    // A pressable widget: "panel/widget" and the part of it its panels leave visible.
+    // A pressable widget: "panel/widget" and the part of it its panels leave visible; chosen when
+    // it is a switch that is on.
     internal struct Pressable
     {
         public string name;
         public Rect rect;
-        public bool bar, tab;
+        public bool bar, tab, chosen;
     }
 
     // A text drawn in a frame: the style's box, the laid-out text's box, the part the clip kept,
@@ -97,7 +98,8 @@ internal static class PageWidgets
                     continue;
                 Rect r = Intersect(new Rect(origin.x + w.rect.x, origin.y + w.rect.y, w.rect.width, w.rect.height), shown);
                 if (r.width >= 4 && r.height >= 4)
-                    found.Add(new Pressable { name = panel.name + "/" + w.name, rect = r, bar = bar, tab = w.kind == GUIWidgetKind.RadioButton });
+                    found.Add(new Pressable { name = panel.name + "/" + w.name, rect = r, bar = bar, tab = w.kind == GUIWidgetKind.RadioButton,
+                                             chosen = w.kind == GUIWidgetKind.Toggle && w.@checked });
             }
         });
         return found;
