@@ -246,6 +246,14 @@ public class BattleExplorerSampleTests
 
     static IEnumerator ClearResult()
     {
+        // A press may leave the result up under its pop-up, or counting its doubled reward again.
+        GUIStageResultStateHandler shown = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+        if (shown != null && shown.finished && shown.won && SampleDrive.PageUp(GUIStageResultStateHandler.PageName))
+        {
+            if (Modal())
+                GUIManager.GetInstance().ShowOverlay("");
+            yield return Until(() => ResultUp(true), 900, "the clear result, counted up again");
+        }
         if (ResultUp(true))
             yield break;
         yield return IntoABattle();
