@@ -127,8 +127,9 @@ public class GUIFormationStateHandler : GUIStateHandler, IFormationWeaponView
 
     public void UpdateViewer()
     {
+        // Without a viewer to fill the card's frame the switch would change nothing.
         if (viewerToggle != null)
-            viewerToggle.visible = currentSlot < SupporterSlot;
+            viewerToggle.visible = viewer != null && currentSlot < SupporterSlot;
         if (!showViewer || viewer == null)
             return;
         ItemCharSupporterInfo slot = Selected;

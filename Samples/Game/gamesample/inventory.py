@@ -72,6 +72,8 @@ def pictures(out):
     add("SlotTile", 100, 100, frame((200, 200, 220, 255), (40, 50, 80, 255), 100, 100))
     add("SlotTileChosen", 100, 100, frame((250, 230, 140, 255), (70, 80, 130, 255), 100, 100))
     add("TotalCaption", 80, 30, solid((24, 32, 64, 255)))
+    add("GearCaption", 120, 30, solid((24, 32, 64, 255)))
+    add("BattleItemsCaption", 250, 30, solid((24, 32, 64, 255)))
     add("EmptyUpper", 70, 30, solid((60, 60, 70, 255)))
     add("EmptyLower", 70, 30, solid((40, 40, 50, 255)))
     add("SelectRow", 908, 100, solid((210, 205, 190, 255)))
@@ -123,8 +125,9 @@ def formation_panels(pics):
         widget("CompactCard", CUSTOM, rect(0, 0, 288, 407), [ref(pics, "CellBack")]),
         widget("DetailCard", CUSTOM, rect(300, 0, 288, 407), []),
         widget("Viewer", CUSTOM, rect(0, 0, 288, 407), []),
-        widget("ViewerOn", RADIO, rect(600, 0, 20, 20), [ref(pics, "Tab"), ref(pics, "TabChosen")]),
-        widget("ViewerOff", RADIO, rect(600, 30, 20, 20), [ref(pics, "Tab"), ref(pics, "TabChosen")]),
+        # The sample has no character viewer: its switch is hidden.
+        dict(widget("ViewerOn", RADIO, rect(600, 0, 20, 20), [ref(pics, "Tab"), ref(pics, "TabChosen")]), visible=False),
+        dict(widget("ViewerOff", RADIO, rect(600, 30, 20, 20), [ref(pics, "Tab"), ref(pics, "TabChosen")]), visible=False),
         widget("TotalACaption", IMAGE, rect(0, 410, 80, 30), [ref(pics, "TotalCaption")]),
         widget("TotalA", CUSTOM, rect(80, 413, 70, 24), []),
         widget("TotalBCaption", IMAGE, rect(160, 410, 80, 30), [ref(pics, "TotalCaption")]),
@@ -138,9 +141,11 @@ def formation_panels(pics):
         widget("Member", BUTTON, rect(0, 0, 120, 48), two(pics, "Button120x48")),
         dict(widget("ViewerToggle", BUTTON, rect(140, 0, 120, 48), two(pics, "Button120x48")), visible=False),
         widget("Gear", CUSTOM_BUTTON, rect(0, 60, 70, 50), empty),
+        widget("GearCaption", IMAGE, rect(80, 70, 120, 30), [ref(pics, "GearCaption")]),
         widget("BattleItem1", CUSTOM_BUTTON, rect(0, 120, 70, 50), empty),
         widget("BattleItem2", CUSTOM_BUTTON, rect(90, 120, 70, 50), empty),
         widget("BattleItem3", CUSTOM_BUTTON, rect(180, 120, 70, 50), empty),
+        widget("BattleItemsCaption", IMAGE, rect(0, 175, 250, 30), [ref(pics, "BattleItemsCaption")]),
     ])
     # The member's skills and record pages and the character viewer are not in the sample: their
     # buttons are hidden.

@@ -76,7 +76,8 @@ public class GUIFormationStateHandlerTests
     }
 
     // The compact card leaves its frame to the 3D viewer while the viewer is on; with the viewer
-    // off, or with no viewer on the menu to fill the frame, the card shows the body art.
+    // off, or with no viewer on the menu to fill the frame, the card shows the body art, and the
+    // viewer's switch, which would change nothing, is hidden.
     [Test]
     public void TheCompactCardShowsTheBodyArtUnlessAViewerFillsItsFrame()
     {
@@ -87,6 +88,7 @@ public class GUIFormationStateHandlerTests
                 CharAttrib a = rig.Player.CreateCharacter(rig.Data.Hero, 1, 1, false);
                 rig.Player.teamMembers = new List<string> { a.uid };
                 rig.Menu.SetChild(rig.Formation, null);
+                Assert.AreEqual(withViewer, rig.Formation.viewerToggle.visible, withViewer ? "the switch with the viewer" : "the switch with no viewer");
                 GUIPanel member = rig.Gui.Manager.FindPanel(GUIFormationStateHandler.MemberPanelName);
                 GUIWidget card = GUIManagerRig.Widget(GUIFormationStateHandler.CompactCardWidgetName, GUIWidgetKind.Custom, 0, 0, 288, 407);
                 Assert.IsTrue(rig.Formation.OnDrawElement(member, 0, card));
