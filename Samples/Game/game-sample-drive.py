@@ -458,8 +458,7 @@ WIDE_PAGES = {"win": [("win-levelup.png", stagescreens.PICTURES["LevelUpBackdrop
 
 
 def one_colour(picture, x, y, w, h):
-    return int(subprocess.run(["convert", picture, "-alpha", "off", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                               "-format", "%k", "info:"], capture_output=True, text=True, check=True).stdout) == 1
+    return len(colours(picture, x, y, w, h)) == 1
 
 
 def check_one_colour(args, data, left):

@@ -65,10 +65,8 @@ def check(build):
                 raise SystemExit("at 1136 x 640 the bar pixel (%d, 320) is %s, not the background" % (x, pixel(wide, x, 320)))
         middle = os.path.join(folder, "wide-design.png")
         subprocess.run(["convert", wide, "-crop", "960x640+%d+0" % LEFT, "+repage", middle], check=True)
-        compared = subprocess.run(["compare", "-alpha", "off", "-metric", "AE", "-fuzz", "1%", middle, GOLDEN,
-                                   os.path.join(folder, "difference-wide.png")], capture_output=True, text=True)
-        if compared.returncode != 0:
-            raise SystemExit("at 1136 x 640 the design space differs from %s in %s pixels" % (GOLDEN, compared.stderr.strip()))
+        sample_captures.check_picture(middle, GOLDEN, "1%", 0, os.path.join(folder, "difference-wide.png"),
+                                      os.path.join(build, "actual-splash-wide.png"), "the design space at 1136 x 640")
         later = os.path.join(folder, "later.png")
         play(build, "960x640", later, LATER_FRAMES)
         sample_captures.check_picture(later, SOUND_CHOICE, "2%", 40, os.path.join(folder, "difference-later.png"),
