@@ -3,8 +3,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // Present in the API; this build has no profiler.
-    /// <summary>Marks parts of the frame for the profiler.</summary>
+    /// <summary>Present in the API; this build has no profiler.</summary>
     public sealed partial class Profiler
     {
         /// <summary>Starts a named sample; EndSample ends it.</summary>

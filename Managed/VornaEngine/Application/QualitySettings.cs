@@ -2,8 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The project's quality levels and the values of the current one.
-    /// <summary>The rendering quality levels.</summary>
+    /// <summary>The project's quality levels and the values of the current one.</summary>
     public sealed partial class QualitySettings : Object
     {
 

@@ -1,7 +1,6 @@
 namespace VornaEngine
 {
-    // A display mode; the engine fills a fourth word that no property shows.
-    /// <summary>A screen size and refresh rate.</summary>
+    /// <summary>A display mode; the engine fills a fourth word that no property shows.</summary>
     public struct Resolution
     {
         int m_Width;

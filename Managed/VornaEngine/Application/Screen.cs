@@ -2,8 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The display: its size, resolution requests, orientations, sleep timeout and cursor.
-    /// <summary>The screen: its size, resolution and orientation.</summary>
+    /// <summary>The display: its size, resolution requests, orientations, sleep timeout and cursor.</summary>
     public sealed partial class Screen
     {
 

@@ -1,7 +1,6 @@
 namespace VornaEngine
 {
-    // One host of the master server's list; the engine writes the fields in this order.
-    /// <summary>One game server the master server lists.</summary>
+    /// <summary>One host of the master server's list; the engine writes the fields in this order.</summary>
     public sealed class HostData
     {
         private int m_Nat;

@@ -4,8 +4,7 @@ using System.Runtime.Serialization;
 
 namespace VornaEngine.Serialization
 {
-    // A generic dictionary writes itself; it is read back from the members it wrote.
-    /// <summary>Serializes a generic dictionary as its keys and values.</summary>
+    /// <summary>A generic dictionary writes itself; it is read back from the members it wrote.</summary>
     public class GenericDictionarySurrogate<TKey, TValue> : ISerializationSurrogate
     {
         const string kComparer = "Comparer";

@@ -6,8 +6,7 @@ using System.Text;
 
 namespace VornaEngine
 {
-    // Named fields for an HTTP POST: url-encoded, or multipart once a binary field is added.
-    /// <summary>Fields and files to post with WWW, as URL-encoded or multipart form data.</summary>
+    /// <summary>Named fields for an HTTP POST: url-encoded, or multipart once a binary field is added.</summary>
     public sealed class WWWForm
     {
         private List<byte[]> formData;
