@@ -8,7 +8,7 @@
 #include "Runtime/Allocator/LowLevelAllocator.h"
 #include "Runtime/Allocator/STLAllocator.h"
 #include "Runtime/Allocator/StackAllocator.h"
-#include "Runtime/Allocator/TLSAllocator.h"
+#include "Runtime/Allocator/Private/TLSAllocator.h"
 #include "Runtime/Allocator/VornaDefaultAllocator.h"
 #include "Runtime/Utilities/LogAssert.h"
 

@@ -1,4 +1,4 @@
-#include "Runtime/Allocator/TLSAllocator.h"
+#include "Runtime/Allocator/Private/TLSAllocator.h"
 
 #include "Runtime/Allocator/StackAllocator.h"
 

@@ -1,4 +1,4 @@
-#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/Private/AudioCustomFilter.h"
 
 #include <string.h>
 
