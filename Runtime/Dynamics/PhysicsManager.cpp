@@ -22,7 +22,7 @@
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/Private/ContactMessage.h"
 #include "Runtime/Dynamics/ClothSimulationOwner.h"
-#include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/Private/ErrorStream.h"
 #include "Runtime/Dynamics/Private/NovodexAllocator.h"
 #include "Runtime/Dynamics/Joint.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"

@@ -3,7 +3,8 @@
 sources, its private headers, a script of the library and the tests that mirror the library
 passes; each use from outside fails and names the file, line and header: a source of another
 library, a sub-folder with a CMakeLists.txt of its own, a test of another folder, a public header
-of the same library, and a list naming it for generated sources. --list names the public headers
+of the same library, a list naming it for generated sources and, with --generated, a generated
+source written under another library's folder (one under its own passes). --list names the public headers
 only their library uses, leaving out those a public header of the library includes."""
 
 import os
@@ -86,6 +87,16 @@ def main():
             status, output = run(root)
             expect(status == 1 and line in output.splitlines(), "the check fails with %r" % line, output)
             expect(len([l for l in output.splitlines() if "private to" in l]) == 1, "only that use fails", output)
+    with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as generated:
+        make_tree(root, {})
+        for path in ("Runtime/Lib/Table.cpp", "Runtime/Other/Table.cpp"):
+            os.makedirs(os.path.join(generated, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(generated, path), "w") as f:
+                f.write("#include \"%s\"\n" % INNER)
+        status, output = run(root, "--generated", generated)
+        line = "%s:1: includes %s, which is private to Runtime/Lib" % (os.path.join(generated, "Runtime/Other/Table.cpp"), INNER)
+        expect(status == 1 and line in output.splitlines(), "a generated source of another folder fails", output)
+        expect(len([l for l in output.splitlines() if "private to" in l]) == 1, "the generated source of the library passes", output)
     print("private headers check: ok")
     return 0
 
