@@ -13,7 +13,7 @@ namespace VornaEngine
             return RandomRangeInt(min, max);
         }
 
-        /// <summary>A random number from min to max, both included.</summary>
+        /// <summary>The same as Range: a random number between min and max, max included.</summary>
         /// <param name="min">the smallest result</param>
         /// <param name="max">the largest result</param>
         public static float RangeAlias(float min, float max)
